@@ -325,7 +325,7 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
       "SERVICE IServiceSpecialite.Creer Générale " + s(gt),
       "SERVICE IServiceOption.Creer Latin/L2/L3",
       "SERVICE IServiceRelationSpecialiteOption.Creer " + s(latin) + " " + s(specialiteGT),
-      "SERVICE IServiceNature.Creer Voie",
+      "SERVICE IServiceNature.Creer",
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(gt) + " 9001 " + s(voie),
       "SERVICE IServiceNiveau.Creer",
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(gt) + " " + s(seconde) + " " + s(voie),

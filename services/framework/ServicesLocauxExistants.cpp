@@ -81,6 +81,13 @@
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
+#include "services/s17-school-life/ImplServiceTrv_MotifAbsenceEleve.h"
+#include "services/s17-school-life/ImplServiceTrv_MotifAbsenceRessource.h"
+#include "services/s17-school-life/ImplServiceTrv_MotifDeSortie.h"
+#include "services/s17-school-life/ImplServiceTrv_MotifRetard.h"
+#include "services/s17-school-life/ImplServiceTrv_Nature.h"
+#include "services/s17-school-life/ImplServiceTrv_NaturePunition.h"
+#include "services/s17-school-life/ImplServiceTrv_NatureSanction.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -257,6 +264,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCommunication>(AListe, ABase, ANetBase);
   CreerService<TServiceMedia>(AListe, ABase, ANetBase);
   CreerService<TServiceCorrespondance>(AListe, ABase, ANetBase);
+  // The reasons and natures that qualify the school-life events.
+  CreerService<TServiceMotifAbsenceEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceMotifAbsenceRessource>(AListe, ABase, ANetBase);
+  CreerService<TServiceMotifDeSortie>(AListe, ABase, ANetBase);
+  CreerService<TServiceMotifRetard>(AListe, ABase, ANetBase);
+  CreerService<TServiceNature>(AListe, ABase, ANetBase);
+  CreerService<TServiceNaturePunition>(AListe, ABase, ANetBase);
+  CreerService<TServiceNatureSanction>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

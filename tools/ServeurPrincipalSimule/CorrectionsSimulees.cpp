@@ -2,14 +2,12 @@
 
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/Encodage.h"
-#include "services/interfaces/ServiceTrv_Nature.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_Nature.h"
 #include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
@@ -18,26 +16,6 @@ namespace CorrectionsSimulees {
 namespace {
 
 using TEtatSimule = std::shared_ptr<TServicesServeurSimule::TEtat>;
-
-class TServiceNatureSimule final : public TServiceLigneSimule, public IServiceNature {
- public:
-  TServiceNatureSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                       TEtatSimule AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceNature") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceNature, 8 | 16, Base()); }
-  void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override {
-    Debut("Creer", VersUtf8(ALibelle));
-    TypeNature nature{};
-    nature.Libelle = ALibelle;
-    ANumeroCree = CreerLigne(*BaseTrv().XiNature(), nature);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceNatureSimule, IServiceNature>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
 
 // The grade-book password of a teacher: it goes into the teacher's
 // grade-book credential, whose change the clients receive. The password is
@@ -132,7 +110,6 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
 
 void CreerServices(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
                    const std::shared_ptr<TServicesServeurSimule::TEtat>& AEtat) {
-  CreerService<TServiceNatureSimule>(AListe, ABase, ANetBase, AEtat);
   CreerService<TServiceProfesseurSimule>(AListe, ABase, ANetBase, AEtat);
 }
 

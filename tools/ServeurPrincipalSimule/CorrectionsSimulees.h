@@ -1,10 +1,9 @@
 #pragma once
 // The services of the simulated main server that the work done on a school
 // base around its loading calls besides those of ServicesSimules.h and the
-// program's own local services: the creation of natures the default
-// orientations make, the grade-book password of a teacher, and the rows a
-// test of the corrections after loading finds on both sides. Main thread
-// only.
+// program's own local services: the grade-book password of a teacher, and
+// the rows a test of the corrections after loading finds on both sides.
+// Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@ namespace CorrectionsSimulees {
 void CreerLignes(TBaseXi& ABase, bool AOrdreInverse);
 
 // Offers in the list for client bases, to the kinds of client 8 and 16:
-// IServiceNature.Creer and
 // IServiceProfesseur.ModifierMotDePasseTessarin (the teacher's grade-book
 // credential takes the password and the hide flag; a teacher without one is
 // refused). Each change goes to the clients as the other services' do.

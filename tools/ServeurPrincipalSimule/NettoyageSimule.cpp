@@ -12,7 +12,6 @@
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
-#include "services/interfaces/ServiceTrv_MotifAbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
@@ -29,7 +28,6 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Punition.h"
@@ -322,7 +320,6 @@ const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
     {&DescriptionServiceAppreciationAnnuelle, MK_TABLE_NETTOYEE(AppreciationAnnuelle)},
     {&DescriptionServiceDevoir, MK_TABLE_NETTOYEE(Devoir)},
     {&DescriptionServiceLettreEnvoyee, MK_TABLE_NETTOYEE(LettreEnvoyee)},
-    {&DescriptionServiceMotifAbsenceRessource, MK_TABLE_NETTOYEE(MotifAbsenceRessource)},
     {&DescriptionServicePassageInfirmerie, MK_TABLE_NETTOYEE(PassageInfirmerie)},
     {&DescriptionServicePunition, MK_TABLE_NETTOYEE(Punition)},
     {&DescriptionServiceRelationElevePilierDeCompetence, MK_TABLE_NETTOYEE(RelationElevePilierDeCompetence)},

@@ -2,12 +2,12 @@
 // The services of the new-year cleaning over the base the simulated main
 // server serves (--services-base): besides the deletions and services its
 // list for client bases already offers, the deletions of homework,
-// punishments, sanctions, letters sent, teacher-absence reasons, skill
-// validations, annual appreciations, infirmary visits and internships, and
-// the changes the cleaning asks of the class-period relations (closures,
-// school-life closing date, publication dates of the report and of the
-// bulletin), of the services (weekly volume, deletion with the sub-services
-// and children), of the course rules (the deletion of courses, which the
+// punishments, sanctions, letters sent, skill validations, annual
+// appreciations, infirmary visits and internships, and the changes the
+// cleaning asks of the class-period relations (closures, school-life
+// closing date, publication dates of the report and of the bulletin), of
+// the services (weekly volume, deletion with the sub-services and
+// children), of the course rules (the deletion of courses, which the
 // program asks through its course API; their other methods recorded), of
 // the pupils (the move to a new year) and of the year (the first date, the
 // last one moved as far).

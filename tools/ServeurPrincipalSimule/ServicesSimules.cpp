@@ -733,6 +733,15 @@ class TServiceRelationOrientationNiveauSimule final : public TServiceLigneSimule
     relation.NumeroNature = ANumeroNature;
     ANumeroCree = CreerLigne(*BaseTrv().XiRelationOrientationNiveau(), relation);
   }
+  // A deleted nature's relations lose it.
+  void ModifierNature(uint32_t ANumeroRelationOrientationNiveau, uint32_t ANumeroNature) override {
+    Debut("ModifierNature", Idents(BaseTrv().XiRelationOrientationNiveau(), {ANumeroRelationOrientationNiveau}) + " " +
+                                Idents(BaseTrv().XiNature(), {ANumeroNature}));
+    BaseTrv().XiNature()->VerifierArticleExiste(ANumeroNature, true);
+    ModifierLigne<TypeRelationOrientationNiveau>(
+        *BaseTrv().XiRelationOrientationNiveau(), ANumeroRelationOrientationNiveau,
+        [&](TypeRelationOrientationNiveau& ARelation) { ARelation.NumeroNature = ANumeroNature; });
+  }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

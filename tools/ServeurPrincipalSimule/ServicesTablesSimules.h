@@ -229,9 +229,12 @@ class TServiceLigneSimule : public TServiceTableSimule {
 // with this class's dispatcher, which runs each method by its name
 // ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
 // option; "SupprimerToutes" and "SupprimerTous" of every row, with the
-// option; "CreerSurModele" of a whole row, as given). Any other method of
-// the interface is refused.
-class TServiceSuppressionsSimule final : public TServiceTableSimule {
+// option; "Modifier" of a whole row; "CreerSurModele" of a whole row, as
+// given). Any other method of the interface is refused. Called in the
+// server itself (by one of the program's services, a deletion's cascade),
+// it answers its interface through the description's stub, whose calls run
+// the same way.
+class TServiceSuppressionsSimule final : public TServiceTableSimule, public IAppelService {
  public:
   using TTable = TXiClientServeur_* (*)(TBaseXiTrv&);
   TServiceSuppressionsSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
@@ -244,6 +247,18 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
   }
 
   void EnregistrerProxies() override { EnregistrerProxyAuto(FDescription, 8 | 16, Base()); }
+  void Appeler(int32_t ASlot, void* const* AArguments) override { Dispatcher(this, ASlot, AArguments); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    if (AIID == FDescription.Guid && FDescription.CreerStub != nullptr) {
+      if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
+      *AObj = FStub->InterfaceService();
+      return true;
+    }
+    return ChercherInterfaces<TServiceSuppressionsSimule, IAppelService>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
 
  private:
   static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
@@ -267,6 +282,16 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
       ArgumentService<IPtr<IResultat>>(AArguments, 0) =
           SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
                           [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
+    } else if (nom == u"Modifier" && AMethode.Resultat == nullptr && AMethode.NombreParametres == 2) {
+      // The whole row written back (a reference that a cascade clears),
+      // its stored ident kept: a row record's first field is its Ident.
+      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+      Debut(methode, Idents(table, {numero}));
+      table->VerifierArticleExiste(numero, false);
+      void* record = AArguments[1];
+      *static_cast<uint32_t*>(record) = table->GetIdentDeNumero(numero);
+      if (!table->Modifier(numero, record)) LeverResultatArticleParDefaut(table);
+      Noter(table, numero, GMA_Modification);
     } else if ((nom == u"SupprimerToutes" || nom == u"SupprimerTous") && AMethode.Resultat != nullptr) {
       TDynArray<uint32_t> numeros;
       table->GetNumerosArticles(numeros);
@@ -291,4 +316,5 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
   std::string FNom;
   TDescriptionService FDescription;
   TTable FTable;
+  std::unique_ptr<TStubService> FStub;
 };

@@ -86,7 +86,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 2},
       {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 29},
       {"IServiceModalite", DescriptionServiceModalite, "{30A8D099-E920-47BA-9367-99E1294D2BFB}", 8},
-      {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 1},
+      {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 11},
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
       {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
       {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 23},
@@ -208,7 +208,7 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "Creer(ANumeroModaliteGEP: Cardinal; AOrigineCreation: TypeOrigineCreationModalite; const ACode: string; "
        "const ALibelle: string; out ANumeroCree: Cardinal) | ANumeroModaliteGEP: numero TXiModaliteGEP"
        " | ANumeroCree: numero TXiModalite"},
-      {DescriptionServiceNaturePunition, 0,
+      {DescriptionServiceNaturePunition, 1,
        "Creer(const ALibelle: string; AGenre: TypeGenrePunition; out ANumeroCree: Cardinal)"
        " | ANumeroCree: numero TXiNaturePunition"},
       {DescriptionServiceNiveau, 6, "Supprimer(ANumeroNiveau: Cardinal) | ANumeroNiveau: numero TXiNiveau"},

@@ -67,7 +67,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
        "{73D19CB4-A67B-4991-850F-D4416ACB46E9}", 20},
       {"IServiceLettreEnvoyee", DescriptionServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}", 12},
       {"IServiceMatiereGEP", DescriptionServiceMatiereGEP, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}", 10},
-      {"IServiceMotifRetard", DescriptionServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}", 1},
+      {"IServiceMotifRetard", DescriptionServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}", 9},
       {"IServiceParametresCalculateur", DescriptionServiceParametresCalculateur,
        "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}", 19},
       {"IServicePeriodeNotation", DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}", 4},

@@ -101,7 +101,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceRelationOrientationEtablissement", DescriptionServiceRelationOrientationEtablissement,
        "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}", 1},
       {"IServiceRelationOrientationNiveau", DescriptionServiceRelationOrientationNiveau,
-       "{5650693F-D055-4DB6-A604-268DDE2B32B3}", 2},
+       "{5650693F-D055-4DB6-A604-268DDE2B32B3}", 3},
       {"IServiceRelationPeriodeNotationEleve", DescriptionServiceRelationPeriodeNotationEleve,
        "{5EE5FFB6-B750-487B-AA41-E77F726ABF61}", 2},
       {"IServiceRelationSpecialiteOption", DescriptionServiceRelationSpecialiteOption,
