@@ -71,6 +71,14 @@ bool RassemblerSubstituts(void* AParametre, const TInfosCoursSurAbsence& AInfos,
   return false;
 }
 
+// The absences of the resource and of the resources tied to it (its
+// components, the class or groups that hold it).
+void AbsencesDeRessourceEtLiees(TRequetesAbsenceRessource& ARequetes, TypeGenreRessource AGenre,
+                                uint32_t ANumeroRessource, TypeListeCardinal& AAbsences) {
+  ARequetes.AbsencesDeRessource(AGenre, ANumeroRessource, 0, cAbsencesAvecComposants | cAbsencesAvecContenants,
+                                AAbsences);
+}
+
 }  // namespace
 
 TXiAbsenceRessource& TServiceAbsenceRessource::Xi() const { return *BaseTrv().XiAbsenceRessource(); }
@@ -206,10 +214,11 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(uint32_t AN
   const TSemainesDAbsence semaines(BaseTrv());
   TRequetesAbsenceRessource& requetes = Requetes();
   DansTransaction([&] {
-    // The resource's absences that hold one place of the slot in one of the
-    // weeks.
+    // The absences of the resource and of the resources tied to it that hold
+    // one place of the slot in one of the weeks: what is entered over the
+    // slot replaces them there.
     TypeListeCardinal siennes;
-    requetes.AbsencesDeRessource(AGenreRessource, ANumeroRessource, 0, 0, siennes);
+    AbsencesDeRessourceEtLiees(requetes, AGenreRessource, ANumeroRessource, siennes);
     std::vector<uint32_t> touchees;
     for (int32_t i = 0; i < siennes.Count(); ++i) {
       TypeAbsenceRessource absence;
@@ -420,8 +429,7 @@ void TServiceAbsenceRessource::CreerLesAnnulationsCoursManquantesDuesDeLaRessour
   VerifierRessource(AGenreRessource, ANumeroRessource);
   DansTransaction([&] {
     TypeListeCardinal absences;
-    Requetes().AbsencesDeRessource(AGenreRessource, ANumeroRessource, 0,
-                                   cAbsencesAvecComposants | cAbsencesAvecContenants, absences);
+    AbsencesDeRessourceEtLiees(Requetes(), AGenreRessource, ANumeroRessource, absences);
     for (int32_t i = 0; i < absences.Count(); ++i) EtapeAnnulations(absences.Element(i));
   });
 }

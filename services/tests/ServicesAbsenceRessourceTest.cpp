@@ -36,6 +36,7 @@
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_PartieDeClasse.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TypeValeursParDefautGrille.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
@@ -284,6 +285,26 @@ TEST_F(AbsenceRessource, SaisieSurUnCreneauHebdomadaire) {
                                                        false, false, false);
             }),
             u"");
+}
+
+TEST_F(AbsenceRessource, SaisieDUneClasseRemplaceLesAbsencesDeSesParties) {
+  TypePartieDeClasse ligne{};
+  ligne.Nom = u"3A1";
+  ligne.NumeroClasse = Classe;
+  const uint32_t partie = LigneBrute(*Base().XiPartieDeClasse(), ligne);
+  constexpr TypeGenreRessource cPartie = TypeGenreRessource::PartieDivision;
+  Absence(cPartie, partie, P(10, 3, 0), P(10, 3, 9), Maladie);
+  // The class's outing from the third to the sixth place of Thursday takes
+  // that slot out of its part's absence.
+  S->TraiterSaisieDeRessourceNumeroDuGenre(Classe, cClasse, Formation, Q(3, 2), Q(3, 5), Semaines({10}), false, false,
+                                           false);
+  EXPECT_EQ(AbsencesDe(cClasse, Classe), (std::vector<std::string>{Span(P(10, 3, 2), P(10, 3, 5), Formation)}));
+  EXPECT_EQ(AbsencesDe(cPartie, partie), (std::vector<std::string>{Span(P(10, 3, 0), P(10, 3, 1), Maladie),
+                                                                   Span(P(10, 3, 6), P(10, 3, 9), Maladie)}));
+  // Removing the class's absences over the whole day removes its part's too.
+  S->TraiterSaisieDeRessourceNumeroDuGenre(Classe, cClasse, 0, Q(3, 0), Q(3, 9), Semaines({10}), true, false, false);
+  EXPECT_TRUE(AbsencesDe(cClasse, Classe).empty());
+  EXPECT_TRUE(AbsencesDe(cPartie, partie).empty());
 }
 
 TEST_F(AbsenceRessource, SaisieDeSuppressionDUnAccompagnateurRetireSesLiens) {
