@@ -63,6 +63,7 @@
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
+#include "services/s17-school-life/ImplServiceTrv_CoefficientGeneral.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
@@ -76,6 +77,7 @@
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
@@ -272,6 +274,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNature>(AListe, ABase, ANetBase);
   CreerService<TServiceNaturePunition>(AListe, ABase, ANetBase);
   CreerService<TServiceNatureSanction>(AListe, ABase, ANetBase);
+  // The coefficient sets and the general coefficients.
+  CreerService<TServiceJeuCoefficient>(AListe, ABase, ANetBase);
+  CreerService<TServiceCoefficientGeneral>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

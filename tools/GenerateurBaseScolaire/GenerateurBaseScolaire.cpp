@@ -83,6 +83,8 @@
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/teaching/TableTrv_JeuCoefficient.h"
+#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_Mention.h"
@@ -1962,6 +1964,38 @@ void TGenerateur::EcoleRealiste() {
       element.PublicationWeb = dossier.PublicationWeb;
       b.XiElementDossier()->Creer(element);
     }
+  }
+
+  // A coefficient set "Renforcé" of the first collège class outside the
+  // fixture, for its first trimester: mathematics and French at 1.00 (the
+  // coefficient of a subject without one, so that no average changes), its
+  // first pupil attached. Nothing drawn.
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    const TClasseGeneree& classe = FClasses[c];
+    if (estClasseEssai(c) || EstNiveauSemestriel(classe.Niveau) || classe.Eleves.empty()) continue;
+    const uint32_t periode = PeriodesDeClasse(classe).front().Numero;
+    TypeJeuCoefficient jeu;
+    b.XiJeuCoefficient()->InitialiserArticle(jeu);
+    jeu.NumeroClasse = classe.Numero;
+    jeu.NumeroPeriodeNotation = periode;
+    jeu.Libelle = u"Renforcé";
+    const uint32_t numeroJeu = b.XiJeuCoefficient()->Creer(jeu);
+    for (const int32_t m : {0, 1}) {
+      TypeCoefficientGeneral coefficient;
+      b.XiCoefficientGeneral()->InitialiserArticle(coefficient);
+      coefficient.NumeroMatiere = FMatieres[m];
+      coefficient.NumeroJeuCoefficient = numeroJeu;
+      coefficient.NumeroClasse = classe.Numero;
+      coefficient.NumeroPeriodeNotation = periode;
+      b.XiCoefficientGeneral()->Creer(coefficient);
+    }
+    TypeRelationEleveJeuCoefficient lien;
+    b.XiRelationEleveJeuCoefficient()->InitialiserArticle(lien);
+    lien.NumeroEleve = classe.Eleves.front();
+    lien.NumeroJeuCoefficient = numeroJeu;
+    lien.NumeroPeriodeNotation = periode;
+    b.XiRelationEleveJeuCoefficient()->Creer(lien);
+    break;
   }
 }
 

@@ -24,10 +24,12 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -357,9 +359,9 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
-                                                      &DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceRelationAbsenceRessourceProf};
+const TDescriptionService* const cDoublesAppeles[] = {
+    &DescriptionServiceRelationCoursEtiquette, &DescriptionServiceSuiviAbsenceRetard,
+    &DescriptionServiceRelationAbsenceRessourceProf, &DescriptionServiceRelationEleveJeuCoefficient};
 
 // The table whose rows the array deletion of a double deletes, as the main
 // server's service would (the rows that refer to an absence must go before
@@ -369,14 +371,23 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
   if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
+  if (ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID) return base->XiRelationEleveJeuCoefficient();
   return nullptr;
+}
+
+// Whether the single deletion (Supprimer, one number) of that double
+// deletes its row too: a coefficient set's deletion takes its pupils'
+// links one by one.
+bool SupprimeUnParUn(const TDescriptionService& ADescription) {
+  return ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID;
 }
 
 // The recording double of ADescription offered under its GUID: each call
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The array deletion of the
-// follow-ups deletes their rows.
+// follow-ups deletes their rows; the pupils' coefficient-set links go by
+// their single deletion too.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase) {
   TEtat* etat = &AEtat;
@@ -386,6 +397,9 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
     etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
     if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
       for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
+    if (table != nullptr && SupprimeUnParUn(*description) &&
+        DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
+      table->Supprimer(ArgumentService<uint32_t>(AArguments, 0));
   });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);
