@@ -68,6 +68,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
+#include "services/s17-school-life/ImplServiceTrv_Devoir.h"
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
@@ -272,6 +273,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNature>(AListe, ABase, ANetBase);
   CreerService<TServiceNaturePunition>(AListe, ABase, ANetBase);
   CreerService<TServiceNatureSanction>(AListe, ABase, ANetBase);
+  // The assessments, their means and the teachers' running sums.
+  CreerService<TServiceDevoir>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

@@ -22,12 +22,22 @@
 #include "platform/Conversions.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/ServiceTrv_Devoir.h"
+#include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/interfaces/ServiceTrv_RelationDevoirService.h"
+#include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -357,9 +367,69 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
-                                                      &DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceRelationAbsenceRessourceProf};
+const TDescriptionService* const cDoublesAppeles[] = {
+    &DescriptionServiceRelationCoursEtiquette,       &DescriptionServiceSuiviAbsenceRetard,
+    &DescriptionServiceRelationAbsenceRessourceProf, &DescriptionServiceNoteDEleve,
+    &DescriptionServiceRelationDevoirService,        &DescriptionServiceRelationProfMetaMatiere};
+
+// What the doubles of the marks, the assessment links and the teacher links
+// do to the rows, as their services would, so that the assessments'
+// service can work on the served base: a mark's value written, a mark
+// deleted (its assessment recomputed through AListe when asked), a link
+// deleted, a teacher link created (its three numbers checked) or written
+// (its stored Ident kept; "Article inexistant" for a missing row).
+void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
+                       TBaseXiTrv& ABase, TListeProxiesServicesInvocables& AListe) {
+  using DoublesServicesEssai::Methode;
+  if (ADescription.Guid == IServiceNoteDEleve::IID) {
+    TXiNoteDEleve& notes = *ABase.XiNoteDEleve();
+    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+    notes.VerifierArticleExiste(numero, false);
+    TypeNoteDEleve note;
+    notes.LireArticle(numero, note);
+    bool recalculer = false;
+    if (Methode(ADescription, ASlot, u"ModifierValeur")) {
+      note.Note = ArgumentService<uint16_t>(AArguments, 1);
+      if (!notes.Modifier(numero, note)) TServicesBase::LeverResultatArticleParDefaut(&notes);
+      recalculer = ArgumentService<Boolean>(AArguments, 2);
+    } else if (Methode(ADescription, ASlot, u"Supprimer")) {
+      if (!notes.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&notes);
+      recalculer = ArgumentService<Boolean>(AArguments, 1);
+    }
+    if (recalculer) ServicesInvocables::Service<IServiceDevoir>(&AListe)->CalculerMoyenneEtEcartType(note.NumeroDevoir);
+  } else if (ADescription.Guid == IServiceRelationDevoirService::IID) {
+    if (!Methode(ADescription, ASlot, u"Supprimer")) return;
+    TXiRelationDevoirService& liens = *ABase.XiRelationDevoirService();
+    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+    liens.VerifierArticleExiste(numero, false);
+    if (!liens.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&liens);
+  } else if (ADescription.Guid == IServiceRelationProfMetaMatiere::IID) {
+    TXiRelationProfMetaMatiere& relations = *ABase.XiRelationProfMetaMatiere();
+    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+    if (Methode(ADescription, ASlot, u"Creer")) {
+      ABase.XiProfesseur()->VerifierArticleExiste(numero, false);
+      ABase.XiMetaMatiere()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 1), false);
+      ABase.XiNiveau()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 2), false);
+      TypeRelationProfMetaMatiere relation;
+      relations.InitialiserArticle(relation);
+      relation.NumeroProfesseur = numero;
+      relation.NumeroMetaMatiere = ArgumentService<uint32_t>(AArguments, 1);
+      relation.NumeroNiveau = ArgumentService<uint32_t>(AArguments, 2);
+      const uint32_t cree = relations.Creer(relation);
+      if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&relations);
+      ArgumentService<uint32_t>(AArguments, 3) = cree;
+    } else if (Methode(ADescription, ASlot, u"Modifier")) {
+      TypeRelationProfMetaMatiere stockee;
+      relations.LireArticle(numero, stockee);
+      TypeRelationProfMetaMatiere relation = ArgumentService<TypeRelationProfMetaMatiere>(AArguments, 1);
+      relation.Ident = stockee.Ident;
+      if (!relations.Modifier(numero, relation)) TServicesBase::LeverResultatArticleParDefaut(&relations);
+    } else if (Methode(ADescription, ASlot, u"Supprimer")) {
+      relations.VerifierArticleExiste(numero, false);
+      if (!relations.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&relations);
+    }
+  }
+}
 
 // The table whose rows the array deletion of a double deletes, as the main
 // server's service would (the rows that refer to an absence must go before
@@ -378,15 +448,19 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
 // parameters left out); it answers nothing. The array deletion of the
 // follow-ups deletes their rows.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
-                                                   TBaseXi* ABase) {
+                                                   TBaseXi* ABase, TListeProxiesServicesInvocables& AListe) {
   TEtat* etat = &AEtat;
   TXiClientServeur_* table = TableSupprimee(ADescription, ABase);
   const TDescriptionService* description = &ADescription;
-  AEtat.Enregistreurs.Simuler(ADescription, [etat, table, description](int32_t ASlot, void* const* AArguments) {
-    etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
-    if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
-      for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
-  });
+  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
+  TListeProxiesServicesInvocables* liste = &AListe;
+  AEtat.Enregistreurs.Simuler(
+      ADescription, [etat, table, description, base, liste](int32_t ASlot, void* const* AArguments) {
+        etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
+        if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
+          for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
+        if (base != nullptr) AgirDoubleDevoirs(*description, ASlot, AArguments, *base, *liste);
+      });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);
   const IPtr<IInterface> double_ = AEtat.ListeEnregistreurs.Proxy(ADescription.Guid);
@@ -471,7 +545,7 @@ void TServicesLocauxSimules::Offrir() {
   }
   for (const TDescriptionService* description : cDoublesAppeles) {
     if (liste.ProxyRecense(description->Guid)) continue;
-    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *description, base);
+    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *description, base, liste);
     liste.SetProxy(description->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
     FOfferts.push_back(description->Guid);
   }
