@@ -1,6 +1,7 @@
 #include "tools/ServeurPrincipalSimule/ServicesLocauxSimules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
+#include "platform/DateHeure.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
@@ -31,13 +33,17 @@
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -551,7 +557,129 @@ void TServicesLocauxSimules::Offrir() {
   }
 }
 
+namespace {
+
+// The assessment of the "devoir" command in the served base: the rows made
+// straight through the tables; its ident, or an error text.
+std::string CreerDevoirEssai(TBaseXiTrv& ABase, const std::vector<std::string>& AArguments) {
+  const Chaine nomClasse = DepuisUtf8(AArguments[1]);
+  uint32_t classe = 0;
+  for (const uint32_t numero : NumerosArticles(*ABase.XiClasse())) {
+    TypeClasse ligne;
+    ABase.XiClasse()->LireArticle(numero, ligne);
+    if (classe == 0 && ligne.Nom == nomClasse) classe = numero;
+  }
+  if (classe == 0) return "ERREUR aucune classe " + AArguments[1];
+  uint32_t modele = 0;
+  for (const uint32_t service : NumerosArticles(*ABase.XiService())) {
+    if (modele != 0 || ABase.XiService()->NumeroClasseDeService(service) != classe) continue;
+    const TypeListeCardinal devoirs = ABase.XiDevoir()->NumerosDevoirsDeService(service);
+    if (devoirs.Count() > 0) modele = devoirs.Element(0);
+  }
+  if (modele == 0) return "ERREUR aucun devoir de la classe " + AArguments[1];
+  std::vector<TypeNote> valeurs;
+  const std::string& texte = AArguments[2];
+  for (size_t debut = 0; debut <= texte.size();) {
+    const size_t fin = std::min(texte.find(',', debut), texte.size());
+    // A point before the hundredths, whatever the program's decimal
+    // separator: the marks are comma-separated.
+    double valeur = -1;
+    const auto lu = std::from_chars(texte.data() + debut, texte.data() + fin, valeur);
+    if (lu.ec != std::errc() || lu.ptr != texte.data() + fin || valeur < 0 || valeur > 100)
+      return "ERREUR notes " + texte;
+    valeurs.push_back(Type_Note::ReelEnNote(valeur));
+    debut = fin + 1;
+  }
+  const TypeListeCardinal eleves = ABase.XiNoteDEleve()->NumerosElevesDeDevoir(modele);
+  if (static_cast<int32_t>(valeurs.size()) > eleves.Count()) return "ERREUR trop de notes pour le devoir modèle";
+  Chaine nature = DepuisUtf8(AArguments[3]);
+  for (size_t i = 4; i < AArguments.size(); ++i) nature += u" " + DepuisUtf8(AArguments[i]);
+
+  TypeDevoir source;
+  ABase.XiDevoir()->LireArticle(modele, source);
+  TypeDevoir devoir;
+  ABase.XiDevoir()->InitialiserArticle(devoir);
+  devoir.NumeroService = source.NumeroService;
+  devoir.DateDevoir = source.DateDevoir;
+  devoir.Coefficient = cNoteCoefficientNeutre;
+  devoir.Bareme = cNoteBaremeParDefaut;
+  devoir.NatureDevoir = nature;
+  devoir.DatePublication = source.DateDevoir;
+  devoir.DateCreation = Now();
+  ABase.XiDevoir()->RendreDateCreationUnique(devoir, 0);
+  const uint32_t numero = ABase.XiDevoir()->Creer(devoir);
+  TXiRelationDevoirService& liens = *ABase.XiRelationDevoirService();
+  TypeRelationDevoirService lienSource;
+  liens.LireArticle(liens.NumerosRelationsDeDevoir(modele).Element(0), lienSource);
+  TypeRelationDevoirService lien;
+  liens.InitialiserArticle(lien);
+  lien.NumeroDevoir = numero;
+  lien.NumeroService = source.NumeroService;
+  lien.NumeroPeriodeNotationPrincipale = lienSource.NumeroPeriodeNotationPrincipale;
+  if (numero == 0 || liens.Creer(lien) == 0) return "ERREUR devoir refusé par la base";
+  for (size_t i = 0; i < valeurs.size(); ++i) {
+    TypeNoteDEleve note;
+    ABase.XiNoteDEleve()->InitialiserArticle(note);
+    note.NumeroDevoir = numero;
+    note.NumeroEleve = eleves.Element(static_cast<int32_t>(i));
+    note.Note = valeurs[i];
+    if (ABase.XiNoteDEleve()->Creer(note) == 0) return "ERREUR note refusée par la base";
+  }
+  return "DEVOIR " + std::to_string(ABase.XiDevoir()->GetIdentDeNumero(numero));
+}
+
+// The "metamatieres" command: each subject without a meta-subject (the
+// empty subject aside) gets one of its own, "Groupe <code>"; their count.
+int32_t DonnerMetaMatieres(TBaseXiTrv& ABase) {
+  TXiMatiere& matieres = *ABase.XiMatiere();
+  TXiMetaMatiere& metas = *ABase.XiMetaMatiere();
+  int32_t nombre = 0;
+  for (const uint32_t matiere : NumerosArticles(matieres)) {
+    TypeMatiere ligne;
+    matieres.LireArticle(matiere, ligne);
+    if (ligne.NumeroMetaMatiere != 0 || !matieres.EstModifiable(matiere)) continue;
+    TypeMetaMatiere meta;
+    metas.InitialiserArticle(meta);
+    meta.Libelle = u"Groupe " + ligne.Code;
+    meta.LibelleLong = ligne.Libelle;
+    meta.Ordre = static_cast<int32_t>(metas.NbArticles()) + 1;
+    ligne.NumeroMetaMatiere = metas.Creer(meta);
+    if (ligne.NumeroMetaMatiere == 0 || !matieres.Modifier(matiere, ligne))
+      throw Exception(u"Groupe de matières refusé : " + ligne.Code);
+    ++nombre;
+  }
+  return nombre;
+}
+
+}  // namespace
+
 bool TServicesLocauxSimules::ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse) {
+  const bool devoir = !AArguments.empty() && AArguments[0] == "devoir";
+  if (devoir || (AArguments.size() == 1 && AArguments[0] == "metamatieres")) {
+    TBaseXiVlm* base = FServices.Etat()->Base;
+    if (devoir && AArguments.size() < 4) {
+      AReponse = "ERREUR devoir <classe> <notes> <nature>";
+    } else if (base == nullptr) {
+      AReponse = "ERREUR aucune base servie (--services-base)";
+    } else {
+      // Their rows go to the clients as the changes of a service call do.
+      if (FEtat->AppelsEnCours++ == 0) ++FEtat->Serveur->ChangementsSuivis;
+      try {
+        const std::string ligne =
+            devoir ? CreerDevoirEssai(*base, AArguments) : "METAMATIERES " + std::to_string(DonnerMetaMatieres(*base));
+        if (ligne.rfind("ERREUR", 0) == 0) {
+          AReponse = ligne;
+        } else {
+          FEtat->Serveur->Ecrire(ligne);
+          AReponse = "OK";
+        }
+      } catch (const Exception& e) {
+        AReponse = "ERREUR " + VersUtf8(e.Message());
+      }
+      if (--FEtat->AppelsEnCours == 0) --FEtat->Serveur->ChangementsSuivis;
+    }
+    return true;
+  }
   if (AArguments.empty() || AArguments[0] != "doubles") return false;
   if (AArguments.size() != 1) {
     AReponse = "ERREUR doubles";
