@@ -69,6 +69,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
+#include "services/s17-school-life/ImplServiceTrv_Devoir.h"
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
@@ -277,6 +278,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The coefficient sets and the general coefficients.
   CreerService<TServiceJeuCoefficient>(AListe, ABase, ANetBase);
   CreerService<TServiceCoefficientGeneral>(AListe, ABase, ANetBase);
+  // The assessments, their means and the teachers' running sums.
+  CreerService<TServiceDevoir>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

@@ -9,7 +9,6 @@
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
-#include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
@@ -26,7 +25,6 @@
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
@@ -318,7 +316,6 @@ struct TSuppressionsNettoyage {
 // otherwise.
 const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
     {&DescriptionServiceAppreciationAnnuelle, MK_TABLE_NETTOYEE(AppreciationAnnuelle)},
-    {&DescriptionServiceDevoir, MK_TABLE_NETTOYEE(Devoir)},
     {&DescriptionServiceLettreEnvoyee, MK_TABLE_NETTOYEE(LettreEnvoyee)},
     {&DescriptionServicePassageInfirmerie, MK_TABLE_NETTOYEE(PassageInfirmerie)},
     {&DescriptionServicePunition, MK_TABLE_NETTOYEE(Punition)},

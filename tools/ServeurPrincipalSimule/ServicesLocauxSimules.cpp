@@ -1,6 +1,7 @@
 #include "tools/ServeurPrincipalSimule/ServicesLocauxSimules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,16 +21,31 @@
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
+#include "platform/DateHeure.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/ServiceTrv_Devoir.h"
+#include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
+#include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -359,9 +375,72 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {
-    &DescriptionServiceRelationCoursEtiquette, &DescriptionServiceSuiviAbsenceRetard,
-    &DescriptionServiceRelationAbsenceRessourceProf, &DescriptionServiceRelationEleveJeuCoefficient};
+const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
+                                                      &DescriptionServiceSuiviAbsenceRetard,
+                                                      &DescriptionServiceRelationAbsenceRessourceProf,
+                                                      &DescriptionServiceRelationEleveJeuCoefficient,
+                                                      &DescriptionServiceNoteDEleve,
+                                                      &DescriptionServiceRelationDevoirService,
+                                                      &DescriptionServiceRelationProfMetaMatiere};
+
+// What the doubles of the marks, the assessment links and the teacher links
+// do to the rows, as their services would, so that the assessments'
+// service can work on the served base: a mark's value written, a mark
+// deleted (its assessment recomputed through AListe when asked), a link
+// deleted, a teacher link created (its three numbers checked) or written
+// (its stored Ident kept; "Article inexistant" for a missing row).
+void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
+                       TBaseXiTrv& ABase, TListeProxiesServicesInvocables& AListe) {
+  using DoublesServicesEssai::Methode;
+  if (ADescription.Guid == IServiceNoteDEleve::IID) {
+    TXiNoteDEleve& notes = *ABase.XiNoteDEleve();
+    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+    notes.VerifierArticleExiste(numero, false);
+    TypeNoteDEleve note;
+    notes.LireArticle(numero, note);
+    bool recalculer = false;
+    if (Methode(ADescription, ASlot, u"ModifierValeur")) {
+      note.Note = ArgumentService<uint16_t>(AArguments, 1);
+      if (!notes.Modifier(numero, note)) TServicesBase::LeverResultatArticleParDefaut(&notes);
+      recalculer = ArgumentService<Boolean>(AArguments, 2);
+    } else if (Methode(ADescription, ASlot, u"Supprimer")) {
+      if (!notes.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&notes);
+      recalculer = ArgumentService<Boolean>(AArguments, 1);
+    }
+    if (recalculer) ServicesInvocables::Service<IServiceDevoir>(&AListe)->CalculerMoyenneEtEcartType(note.NumeroDevoir);
+  } else if (ADescription.Guid == IServiceRelationDevoirService::IID) {
+    if (!Methode(ADescription, ASlot, u"Supprimer")) return;
+    TXiRelationDevoirService& liens = *ABase.XiRelationDevoirService();
+    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+    liens.VerifierArticleExiste(numero, false);
+    if (!liens.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&liens);
+  } else if (ADescription.Guid == IServiceRelationProfMetaMatiere::IID) {
+    TXiRelationProfMetaMatiere& relations = *ABase.XiRelationProfMetaMatiere();
+    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+    if (Methode(ADescription, ASlot, u"Creer")) {
+      ABase.XiProfesseur()->VerifierArticleExiste(numero, false);
+      ABase.XiMetaMatiere()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 1), false);
+      ABase.XiNiveau()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 2), false);
+      TypeRelationProfMetaMatiere relation;
+      relations.InitialiserArticle(relation);
+      relation.NumeroProfesseur = numero;
+      relation.NumeroMetaMatiere = ArgumentService<uint32_t>(AArguments, 1);
+      relation.NumeroNiveau = ArgumentService<uint32_t>(AArguments, 2);
+      const uint32_t cree = relations.Creer(relation);
+      if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&relations);
+      ArgumentService<uint32_t>(AArguments, 3) = cree;
+    } else if (Methode(ADescription, ASlot, u"Modifier")) {
+      TypeRelationProfMetaMatiere stockee;
+      relations.LireArticle(numero, stockee);
+      TypeRelationProfMetaMatiere relation = ArgumentService<TypeRelationProfMetaMatiere>(AArguments, 1);
+      relation.Ident = stockee.Ident;
+      if (!relations.Modifier(numero, relation)) TServicesBase::LeverResultatArticleParDefaut(&relations);
+    } else if (Methode(ADescription, ASlot, u"Supprimer")) {
+      relations.VerifierArticleExiste(numero, false);
+      if (!relations.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&relations);
+    }
+  }
+}
 
 // The table whose rows the array deletion of a double deletes, as the main
 // server's service would (the rows that refer to an absence must go before
@@ -389,18 +468,22 @@ bool SupprimeUnParUn(const TDescriptionService& ADescription) {
 // follow-ups deletes their rows; the pupils' coefficient-set links go by
 // their single deletion too.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
-                                                   TBaseXi* ABase) {
+                                                   TBaseXi* ABase, TListeProxiesServicesInvocables& AListe) {
   TEtat* etat = &AEtat;
   TXiClientServeur_* table = TableSupprimee(ADescription, ABase);
   const TDescriptionService* description = &ADescription;
-  AEtat.Enregistreurs.Simuler(ADescription, [etat, table, description](int32_t ASlot, void* const* AArguments) {
-    etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
-    if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
-      for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
-    if (table != nullptr && SupprimeUnParUn(*description) &&
-        DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
-      table->Supprimer(ArgumentService<uint32_t>(AArguments, 0));
-  });
+  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
+  TListeProxiesServicesInvocables* liste = &AListe;
+  AEtat.Enregistreurs.Simuler(
+      ADescription, [etat, table, description, base, liste](int32_t ASlot, void* const* AArguments) {
+        etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
+        if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
+          for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
+        if (table != nullptr && SupprimeUnParUn(*description) &&
+            DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
+          table->Supprimer(ArgumentService<uint32_t>(AArguments, 0));
+        if (base != nullptr) AgirDoubleDevoirs(*description, ASlot, AArguments, *base, *liste);
+      });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);
   const IPtr<IInterface> double_ = AEtat.ListeEnregistreurs.Proxy(ADescription.Guid);
@@ -485,13 +568,135 @@ void TServicesLocauxSimules::Offrir() {
   }
   for (const TDescriptionService* description : cDoublesAppeles) {
     if (liste.ProxyRecense(description->Guid)) continue;
-    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *description, base);
+    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *description, base, liste);
     liste.SetProxy(description->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
     FOfferts.push_back(description->Guid);
   }
 }
 
+namespace {
+
+// The assessment of the "devoir" command in the served base: the rows made
+// straight through the tables; its ident, or an error text.
+std::string CreerDevoirEssai(TBaseXiTrv& ABase, const std::vector<std::string>& AArguments) {
+  const Chaine nomClasse = DepuisUtf8(AArguments[1]);
+  uint32_t classe = 0;
+  for (const uint32_t numero : NumerosArticles(*ABase.XiClasse())) {
+    TypeClasse ligne;
+    ABase.XiClasse()->LireArticle(numero, ligne);
+    if (classe == 0 && ligne.Nom == nomClasse) classe = numero;
+  }
+  if (classe == 0) return "ERREUR aucune classe " + AArguments[1];
+  uint32_t modele = 0;
+  for (const uint32_t service : NumerosArticles(*ABase.XiService())) {
+    if (modele != 0 || ABase.XiService()->NumeroClasseDeService(service) != classe) continue;
+    const TypeListeCardinal devoirs = ABase.XiDevoir()->NumerosDevoirsDeService(service);
+    if (devoirs.Count() > 0) modele = devoirs.Element(0);
+  }
+  if (modele == 0) return "ERREUR aucun devoir de la classe " + AArguments[1];
+  std::vector<TypeNote> valeurs;
+  const std::string& texte = AArguments[2];
+  for (size_t debut = 0; debut <= texte.size();) {
+    const size_t fin = std::min(texte.find(',', debut), texte.size());
+    // A point before the hundredths, whatever the program's decimal
+    // separator: the marks are comma-separated.
+    double valeur = -1;
+    const auto lu = std::from_chars(texte.data() + debut, texte.data() + fin, valeur);
+    if (lu.ec != std::errc() || lu.ptr != texte.data() + fin || valeur < 0 || valeur > 100)
+      return "ERREUR notes " + texte;
+    valeurs.push_back(Type_Note::ReelEnNote(valeur));
+    debut = fin + 1;
+  }
+  const TypeListeCardinal eleves = ABase.XiNoteDEleve()->NumerosElevesDeDevoir(modele);
+  if (static_cast<int32_t>(valeurs.size()) > eleves.Count()) return "ERREUR trop de notes pour le devoir modèle";
+  Chaine nature = DepuisUtf8(AArguments[3]);
+  for (size_t i = 4; i < AArguments.size(); ++i) nature += u" " + DepuisUtf8(AArguments[i]);
+
+  TypeDevoir source;
+  ABase.XiDevoir()->LireArticle(modele, source);
+  TypeDevoir devoir;
+  ABase.XiDevoir()->InitialiserArticle(devoir);
+  devoir.NumeroService = source.NumeroService;
+  devoir.DateDevoir = source.DateDevoir;
+  devoir.Coefficient = cNoteCoefficientNeutre;
+  devoir.Bareme = cNoteBaremeParDefaut;
+  devoir.NatureDevoir = nature;
+  devoir.DatePublication = source.DateDevoir;
+  devoir.DateCreation = Now();
+  ABase.XiDevoir()->RendreDateCreationUnique(devoir, 0);
+  const uint32_t numero = ABase.XiDevoir()->Creer(devoir);
+  TXiRelationDevoirService& liens = *ABase.XiRelationDevoirService();
+  TypeRelationDevoirService lienSource;
+  liens.LireArticle(liens.NumerosRelationsDeDevoir(modele).Element(0), lienSource);
+  TypeRelationDevoirService lien;
+  liens.InitialiserArticle(lien);
+  lien.NumeroDevoir = numero;
+  lien.NumeroService = source.NumeroService;
+  lien.NumeroPeriodeNotationPrincipale = lienSource.NumeroPeriodeNotationPrincipale;
+  if (numero == 0 || liens.Creer(lien) == 0) return "ERREUR devoir refusé par la base";
+  for (size_t i = 0; i < valeurs.size(); ++i) {
+    TypeNoteDEleve note;
+    ABase.XiNoteDEleve()->InitialiserArticle(note);
+    note.NumeroDevoir = numero;
+    note.NumeroEleve = eleves.Element(static_cast<int32_t>(i));
+    note.Note = valeurs[i];
+    if (ABase.XiNoteDEleve()->Creer(note) == 0) return "ERREUR note refusée par la base";
+  }
+  return "DEVOIR " + std::to_string(ABase.XiDevoir()->GetIdentDeNumero(numero));
+}
+
+// The "metamatieres" command: each subject without a meta-subject (the
+// empty subject aside) gets one of its own, "Groupe <code>"; their count.
+int32_t DonnerMetaMatieres(TBaseXiTrv& ABase) {
+  TXiMatiere& matieres = *ABase.XiMatiere();
+  TXiMetaMatiere& metas = *ABase.XiMetaMatiere();
+  int32_t nombre = 0;
+  for (const uint32_t matiere : NumerosArticles(matieres)) {
+    TypeMatiere ligne;
+    matieres.LireArticle(matiere, ligne);
+    if (ligne.NumeroMetaMatiere != 0 || !matieres.EstModifiable(matiere)) continue;
+    TypeMetaMatiere meta;
+    metas.InitialiserArticle(meta);
+    meta.Libelle = u"Groupe " + ligne.Code;
+    meta.LibelleLong = ligne.Libelle;
+    meta.Ordre = static_cast<int32_t>(metas.NbArticles()) + 1;
+    ligne.NumeroMetaMatiere = metas.Creer(meta);
+    if (ligne.NumeroMetaMatiere == 0 || !matieres.Modifier(matiere, ligne))
+      throw Exception(u"Groupe de matières refusé : " + ligne.Code);
+    ++nombre;
+  }
+  return nombre;
+}
+
+}  // namespace
+
 bool TServicesLocauxSimules::ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse) {
+  const bool devoir = !AArguments.empty() && AArguments[0] == "devoir";
+  if (devoir || (AArguments.size() == 1 && AArguments[0] == "metamatieres")) {
+    TBaseXiVlm* base = FServices.Etat()->Base;
+    if (devoir && AArguments.size() < 4) {
+      AReponse = "ERREUR devoir <classe> <notes> <nature>";
+    } else if (base == nullptr) {
+      AReponse = "ERREUR aucune base servie (--services-base)";
+    } else {
+      // Their rows go to the clients as the changes of a service call do.
+      if (FEtat->AppelsEnCours++ == 0) ++FEtat->Serveur->ChangementsSuivis;
+      try {
+        const std::string ligne =
+            devoir ? CreerDevoirEssai(*base, AArguments) : "METAMATIERES " + std::to_string(DonnerMetaMatieres(*base));
+        if (ligne.rfind("ERREUR", 0) == 0) {
+          AReponse = ligne;
+        } else {
+          FEtat->Serveur->Ecrire(ligne);
+          AReponse = "OK";
+        }
+      } catch (const Exception& e) {
+        AReponse = "ERREUR " + VersUtf8(e.Message());
+      }
+      if (--FEtat->AppelsEnCours == 0) --FEtat->Serveur->ChangementsSuivis;
+    }
+    return true;
+  }
   if (AArguments.empty() || AArguments[0] != "doubles") return false;
   if (AArguments.size() != 1) {
     AReponse = "ERREUR doubles";

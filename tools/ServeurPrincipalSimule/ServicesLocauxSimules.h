@@ -42,7 +42,16 @@ class TServicesLocauxSimules {
   void Offrir();
   // "doubles": every declared interface whose calls translate rows is
   // answered by a recording double from now on (for the tests of those
-  // translations over the link); false for another command.
+  // translations over the link).
+  // "devoir <classe> <notes> <nature...>": a new assessment of the nature on
+  // the class's first service that has assessments, on its first
+  // assessment's date and main period, linked to the service, with the
+  // marks (decimal, comma-separated) of that assessment's first pupils, its
+  // mean left empty; its rows go to the clients; writes "DEVOIR <ident>".
+  // "metamatieres": each subject without a meta-subject (the empty subject
+  // aside) gets one of its own, "Groupe <code>", sent to the clients;
+  // writes "METAMATIERES <count>". Both answer "OK".
+  // False for another command.
   bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
 
   struct TEtat;

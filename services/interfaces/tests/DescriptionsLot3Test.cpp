@@ -81,7 +81,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceCivilite", DescriptionServiceCivilite, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}", 5},
       {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}",
        2},
-      {"IServiceDevoir", DescriptionServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}", 4},
+      {"IServiceDevoir", DescriptionServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}", 22},
       {"IServiceGrade", DescriptionServiceGrade, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}", 4},
       {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 2},
       {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 29},
@@ -192,10 +192,10 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "ANumeroConvoque: Cardinal; out ANumeroCree: Cardinal) | ANumeroConseil: numero TXiConseilDeClasse"
        " | ANumeroConvoque: numero-genre AGenreConvoque [TXiPersonnel, TXiEleve, TXiResponsable, TXiPersonnel]"
        " | ANumeroCree: numero TXiConvocationConseil"},
-      {DescriptionServiceDevoir, 0,
+      {DescriptionServiceDevoir, 4,
        "ModifierService(ANumeroDevoir: Cardinal; ANumeroService: Cardinal) | ANumeroDevoir: numero TXiDevoir"
        " | ANumeroService: numero TXiService"},
-      {DescriptionServiceDevoir, 3,
+      {DescriptionServiceDevoir, 21,
        "SupprimerTableau(const ATableauDevoirs: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat"
        " | ATableauDevoirs.Elements: numero TXiDevoir"},
       {DescriptionServiceInternetCategorie, 1,
