@@ -24,10 +24,19 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationEleveElementPilier.h"
+#include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
+#include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
+#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
+#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
+#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -357,9 +366,11 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
-                                                      &DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceRelationAbsenceRessourceProf};
+const TDescriptionService* const cDoublesAppeles[] = {
+    &DescriptionServiceRelationCoursEtiquette,       &DescriptionServiceSuiviAbsenceRetard,
+    &DescriptionServiceRelationAbsenceRessourceProf, &DescriptionServiceRelationEvaluationSousItem,
+    &DescriptionServiceRelationEleveCompetence,      &DescriptionServiceRelationElevePilierDeCompetence,
+    &DescriptionServiceRelationEleveElementPilier,   &DescriptionServiceSousItem};
 
 // The table whose rows the array deletion of a double deletes, as the main
 // server's service would (the rows that refer to an absence must go before
@@ -369,7 +380,22 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
   if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
+  if (ADescription.Guid == IServiceRelationEvaluationSousItem::IID) return base->XiRelationEvaluationSousItem();
+  if (ADescription.Guid == IServiceRelationEleveCompetence::IID) return base->XiRelationEleveCompetence();
+  if (ADescription.Guid == IServiceRelationEleveElementPilier::IID) return base->XiRelationEleveElementPilier();
   return nullptr;
+}
+
+// A row the array deletion of a double deletes, after the rows that its
+// service deletes with it: the pupils' results on an evaluation link.
+void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t ANumero) {
+  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
+  if (base != nullptr && &ATable == base->XiRelationEvaluationSousItem()) {
+    const TCardinalDynArray resultats =
+        base->XiRelationEvaluationEleve()->NumerosRelationsDeRelationEvaluation(ANumero).VersTableau();
+    for (const uint32_t resultat : resultats) base->XiRelationEvaluationEleve()->Supprimer(resultat);
+  }
+  ATable.Supprimer(ANumero);
 }
 
 // The recording double of ADescription offered under its GUID: each call
@@ -382,10 +408,11 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
   TEtat* etat = &AEtat;
   TXiClientServeur_* table = TableSupprimee(ADescription, ABase);
   const TDescriptionService* description = &ADescription;
-  AEtat.Enregistreurs.Simuler(ADescription, [etat, table, description](int32_t ASlot, void* const* AArguments) {
+  AEtat.Enregistreurs.Simuler(ADescription, [etat, table, description, ABase](int32_t ASlot, void* const* AArguments) {
     etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
     if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
-      for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
+      for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1))
+        SupprimerAvecDependants(*table, ABase, numero);
   });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);

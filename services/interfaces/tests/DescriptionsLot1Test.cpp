@@ -90,7 +90,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceClasse", DescriptionServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}", 70, 70},
     {"IServiceCopieUtilisateur", DescriptionServiceCopieUtilisateur, "{887900F8-22E8-4A2F-8611-90BBF66A2D45}", 5, 5},
     {"IServiceElementPilierDeCompetence", DescriptionServiceElementPilierDeCompetence,
-     "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}", 4, 8},
+     "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}", 8, 8},
     {"IServiceEntete", DescriptionServiceEntete, "{D6749427-FB29-404F-9346-9D4A3154AC87}", 24, 0},
     {"IServiceEtablissement", DescriptionServiceEtablissement, "{2C25FF07-E67B-4C56-B771-2F43F28226A6}", 27, 27},
     {"IServiceGroupe", DescriptionServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}", 24, 24},
