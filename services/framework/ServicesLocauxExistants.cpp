@@ -65,6 +65,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
 #include "services/s17-school-life/ImplServiceTrv_CoefficientGeneral.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
+#include "services/s17-school-life/ImplServiceTrv_Competence.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
@@ -75,7 +76,10 @@
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
+#include "services/s17-school-life/ImplServiceTrv_ElementPilierDeCompetence.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
+#include "services/s17-school-life/ImplServiceTrv_Evaluation.h"
+#include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
@@ -280,6 +284,12 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCoefficientGeneral>(AListe, ABase, ANetBase);
   // The assessments, their means and the teachers' running sums.
   CreerService<TServiceDevoir>(AListe, ABase, ANetBase);
+  // The competence evaluations (this year's and former years'), the
+  // competences and the pillar elements.
+  CreerService<TServiceEvaluation>(AListe, ABase, ANetBase);
+  CreerService<TServiceEvaluationHistorique>(AListe, ABase, ANetBase);
+  CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
+  CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

@@ -111,6 +111,14 @@ class TServicesCompetencesEssai : public TObjetInterfacable,
   void ModifierSurModele(uint32_t ANumero, TypeCompetence& ACompetence) override {
     FBase->XiCompetence()->ModifierArticle(ANumero, ACompetence);
   }
+  // The import changes competences only whole.
+  void Creer(uint32_t, int32_t, const Chaine&, const Chaine&, bool, uint32_t&) override {
+    throw Exception(u"inattendu");
+  }
+  void ModifierTexteLibelle(uint32_t, const Chaine&) override { throw Exception(u"inattendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"inattendu");
+  }
   // ---- sub-items
   void CreerSurModele(TypeSousItem& ASousItem, uint32_t& ANumeroCree) override {
     ANumeroCree = CreerLigne(*FBase->XiSousItem(), ASousItem);
@@ -165,6 +173,15 @@ class TServiceElementsEssai : public TObjetInterfacable, public IServiceElementP
     Modifier(ANumero, [&](TypeElementPilierDeCompetence& E) { E.NumeroPalier = ANumeroPalier; });
   }
   void Supprimer(uint32_t ANumero) override { FSupprimes.push_back(ANumero); }
+  // Not asked by the import.
+  void Creer(uint32_t, uint32_t, int32_t, const Chaine&, const Chaine&, bool, uint32_t&) override {
+    throw Exception(u"inattendu");
+  }
+  void ModifierCode(uint32_t, const Chaine&) override { throw Exception(u"inattendu"); }
+  void EchangerOrdre(uint32_t, uint32_t) override { throw Exception(u"inattendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"inattendu");
+  }
   std::vector<uint32_t> FSupprimes;
 
  protected:

@@ -285,6 +285,12 @@ class TServicesReferentielEssai : public TObjetInterfacable,
     competence.DepuisXML = ADepuisXML;
     ANumeroCree = CreerLigne(*FBase->XiCompetence(), competence);
   }
+  void ModifierCode(uint32_t, const Chaine&) override { throw Exception(u"inattendu"); }
+  void ModifierTexteLibelle(uint32_t, const Chaine&) override { throw Exception(u"inattendu"); }
+  void EchangerOrdre(uint32_t, uint32_t) override { throw Exception(u"inattendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"inattendu");
+  }
 
   void CreerSurModele(TypeSousItem&, uint32_t&) override { throw Exception(u"inattendu"); }
   void Modifier(uint32_t ANumero, TypeSousItem& ASousItem) override {

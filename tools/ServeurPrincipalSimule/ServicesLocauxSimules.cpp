@@ -29,8 +29,13 @@
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
+#include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationEleveElementPilier.h"
 #include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
+#include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
@@ -43,7 +48,11 @@
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
+#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
+#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
@@ -381,7 +390,12 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelatio
                                                       &DescriptionServiceRelationEleveJeuCoefficient,
                                                       &DescriptionServiceNoteDEleve,
                                                       &DescriptionServiceRelationDevoirService,
-                                                      &DescriptionServiceRelationProfMetaMatiere};
+                                                      &DescriptionServiceRelationProfMetaMatiere,
+                                                      &DescriptionServiceRelationEvaluationSousItem,
+                                                      &DescriptionServiceRelationEleveCompetence,
+                                                      &DescriptionServiceRelationElevePilierDeCompetence,
+                                                      &DescriptionServiceRelationEleveElementPilier,
+                                                      &DescriptionServiceSousItem};
 
 // What the doubles of the marks, the assessment links and the teacher links
 // do to the rows, as their services would, so that the assessments'
@@ -451,6 +465,9 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
   if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
   if (ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID) return base->XiRelationEleveJeuCoefficient();
+  if (ADescription.Guid == IServiceRelationEvaluationSousItem::IID) return base->XiRelationEvaluationSousItem();
+  if (ADescription.Guid == IServiceRelationEleveCompetence::IID) return base->XiRelationEleveCompetence();
+  if (ADescription.Guid == IServiceRelationEleveElementPilier::IID) return base->XiRelationEleveElementPilier();
   return nullptr;
 }
 
@@ -461,12 +478,25 @@ bool SupprimeUnParUn(const TDescriptionService& ADescription) {
   return ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID;
 }
 
+// A row the array deletion of a double deletes, after the rows that its
+// service deletes with it: the pupils' results on an evaluation link.
+void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t ANumero) {
+  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
+  if (base != nullptr && &ATable == base->XiRelationEvaluationSousItem()) {
+    const TCardinalDynArray resultats =
+        base->XiRelationEvaluationEleve()->NumerosRelationsDeRelationEvaluation(ANumero).VersTableau();
+    for (const uint32_t resultat : resultats) base->XiRelationEvaluationEleve()->Supprimer(resultat);
+  }
+  ATable.Supprimer(ANumero);
+}
+
 // The recording double of ADescription offered under its GUID: each call
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
 // services' tests' doubles print them (the server's row numbers, out
-// parameters left out); it answers nothing. The array deletion of the
-// follow-ups deletes their rows; the pupils' coefficient-set links go by
-// their single deletion too.
+// parameters left out); it answers nothing. The array deletions of the
+// follow-ups, the evaluation links and the pupils' results delete their
+// rows; the pupils' coefficient-set links go by their single deletion too;
+// the marks, assessment links and teacher links act on their rows.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, TListeProxiesServicesInvocables& AListe) {
   TEtat* etat = &AEtat;
@@ -475,10 +505,11 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   TListeProxiesServicesInvocables* liste = &AListe;
   AEtat.Enregistreurs.Simuler(
-      ADescription, [etat, table, description, base, liste](int32_t ASlot, void* const* AArguments) {
+      ADescription, [etat, table, description, base, liste, ABase](int32_t ASlot, void* const* AArguments) {
         etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
         if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
-          for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
+          for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1))
+            SupprimerAvecDependants(*table, ABase, numero);
         if (table != nullptr && SupprimeUnParUn(*description) &&
             DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
           table->Supprimer(ArgumentService<uint32_t>(AArguments, 0));

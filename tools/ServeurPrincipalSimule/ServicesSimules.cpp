@@ -49,7 +49,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_Appreciation.h"
-#include "services/interfaces/ServiceTrv_Evaluation.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_InternetEvenement.h"
@@ -92,7 +91,6 @@
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Communication.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_OffreDeStage.h"
@@ -624,7 +622,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceAppreciation, MK_TABLE_SIMULEE(Appreciation)},
-    {&DescriptionServiceEvaluation, MK_TABLE_SIMULEE(Evaluation)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
     {&DescriptionServiceInternetEvenement, MK_TABLE_SIMULEE(InternetEvenement)},
     {&DescriptionServiceInternetInfosDiverses, MK_TABLE_SIMULEE(InternetInfosDiverses)},

@@ -90,7 +90,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceClasse", DescriptionServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}", 70, 70},
     {"IServiceCopieUtilisateur", DescriptionServiceCopieUtilisateur, "{887900F8-22E8-4A2F-8611-90BBF66A2D45}", 5, 5},
     {"IServiceElementPilierDeCompetence", DescriptionServiceElementPilierDeCompetence,
-     "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}", 4, 8},
+     "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}", 8, 0},
     {"IServiceEntete", DescriptionServiceEntete, "{D6749427-FB29-404F-9346-9D4A3154AC87}", 24, 0},
     {"IServiceEtablissement", DescriptionServiceEtablissement, "{2C25FF07-E67B-4C56-B771-2F43F28226A6}", 27, 27},
     {"IServiceGroupe", DescriptionServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}", 24, 24},
@@ -157,7 +157,7 @@ TEST(DescriptionsLot1, GuidsMethodesEtOperations) {
   EXPECT_EQ(VersUtf8(DescriptionServiceEntete.Methodes[18].Nom), "_Supprimer");
   EXPECT_EQ(VersUtf8(DescriptionServiceEntete.Methodes[20].Nom), "CreerSurModele");
   EXPECT_EQ(VersUtf8(IServiceClasse::cOperations[41]), "AjouterOuRetirerJoursDansJoursConcernesDemiPension");
-  EXPECT_EQ(VersUtf8(IServiceElementPilierDeCompetence::cOperations[3]), "ModifierPalier");
+  EXPECT_EQ(VersUtf8(DescriptionServiceElementPilierDeCompetence.Methodes[3].Nom), "ModifierPalier");
   EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[18]), "MettreAJourSurChangementAnneeScolaire");
 }
 
@@ -289,7 +289,9 @@ TEST(DescriptionsLot1, ParametresEtTraductions) {
   std::string ordre;
   for (int32_t i = 0; i < DescriptionServiceElementPilierDeCompetence.NombreMethodes; ++i)
     ordre += VersUtf8(DescriptionServiceElementPilierDeCompetence.Methodes[i].Nom) + " ";
-  EXPECT_EQ(ordre, "CreerSurModele ModifierPalier ModifierLibelle Supprimer ");
+  EXPECT_EQ(ordre,
+            "CreerSurModele Creer ModifierCode ModifierPalier ModifierLibelle EchangerOrdre Supprimer "
+            "SupprimerTableau ");
 }
 
 // Every translation names a parameter, a field of a record parameter or the

@@ -71,7 +71,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceDispense", DescriptionServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}", 4},
       {"IServiceDocumentJoint", DescriptionServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}", 0},
       {"IServiceEntreprise", DescriptionServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}", 38},
-      {"IServiceEvaluation", DescriptionServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}", 1},
+      {"IServiceEvaluation", DescriptionServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}", 12},
       {"IServiceGestionLiveEdu", DescriptionServiceGestionLiveEdu, "{EF0E367C-619D-4227-8F36-A85FE6AC35A5}", 1},
       {"IServiceHistorique", DescriptionServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}", 12},
       {"IServiceInformationBase", DescriptionServiceInformationBase, "{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}", 6},
