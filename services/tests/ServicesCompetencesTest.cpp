@@ -15,6 +15,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "foundation/ExceptionResultat.h"
+#include "platform/Conversions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Competence.h"

@@ -21,6 +21,7 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "foundation/ResultatOperationTableau.h"
 #include "link/ProxyServiceInvocable.h"
+#include "link/ResultatsServices.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
