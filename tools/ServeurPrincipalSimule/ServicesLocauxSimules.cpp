@@ -24,10 +24,14 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -357,26 +361,31 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
-                                                      &DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceRelationAbsenceRessourceProf};
+const TDescriptionService* const cDoublesAppeles[] = {
+    &DescriptionServiceRelationCoursEtiquette,       &DescriptionServiceSuiviAbsenceRetard,
+    &DescriptionServiceRelationAbsenceRessourceProf, &DescriptionServiceRelationExamenScolaireMetaMatiere,
+    &DescriptionServiceRelationMetaMatiereEleve,
+};
 
-// The table whose rows the array deletion of a double deletes, as the main
-// server's service would (the rows that refer to an absence must go before
-// it); nil for the doubles that only record.
+// The table whose rows the deletions of a double delete, as the main
+// server's service would (the rows that refer to an absence, or to an exam
+// and its pupils, must go before it); nil for the doubles that only record.
 TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
   if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
+  if (ADescription.Guid == IServiceRelationExamenScolaireMetaMatiere::IID)
+    return base->XiRelationExamenScolaireMetaMatiere();
+  if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
   return nullptr;
 }
 
 // The recording double of ADescription offered under its GUID: each call
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
 // services' tests' doubles print them (the server's row numbers, out
-// parameters left out); it answers nothing. The array deletion of the
-// follow-ups deletes their rows.
+// parameters left out); it answers nothing. The deletions (single and
+// array) of the doubles that have a table delete their rows.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase) {
   TEtat* etat = &AEtat;
@@ -386,6 +395,8 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
     etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
     if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
       for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
+    if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
+      table->Supprimer(*static_cast<const uint32_t*>(AArguments[0]));
   });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);
