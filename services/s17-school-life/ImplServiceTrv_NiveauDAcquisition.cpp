@@ -35,9 +35,10 @@ void TServiceNiveauDAcquisition::Creer(const Chaine& ALibelle, int32_t AOrdre, u
 
 void TServiceNiveauDAcquisition::Modifier(uint32_t ANumeroNiveauDAcquisition,
                                           TypeNiveauDAcquisition& ANiveauDAcquisition) {
-  // The read raises for an absent row before the caller's record is
-  // touched or anything written.
-  RemplacementSurModele(Xi(), ANumeroNiveauDAcquisition, ANiveauDAcquisition);
+  // A copy takes the stored Ident: the caller's record stays as it was
+  // passed. The read raises for an absent row before anything is written.
+  TypeNiveauDAcquisition copie = ANiveauDAcquisition;
+  RemplacementSurModele(Xi(), ANumeroNiveauDAcquisition, copie);
 }
 
 void TServiceNiveauDAcquisition::ModifierLibelle(uint32_t ANumeroNiveauDAcquisition, const Chaine& ALibelle) {

@@ -24,9 +24,9 @@ class TServiceNiveauDAcquisition final : public TServiceLocal, public IServiceNi
   // The table's defaults (a modifiable user level, active for nothing) with
   // the label and the order; the table refuses a label or order taken.
   void Creer(const Chaine& ALibelle, int32_t AOrdre, uint32_t& ANumeroCree) override;
-  // The record replaces the row, keeping the stored Ident (copied into the
-  // caller's record); no modifiability check. An absent row raises
-  // "Article inexistant" and nothing is written.
+  // A copy of the record, with the stored Ident, replaces the row (the
+  // caller's record is left as it was passed); no modifiability check. An
+  // absent row raises "Article inexistant" and nothing is written.
   void Modifier(uint32_t ANumeroNiveauDAcquisition, TypeNiveauDAcquisition& ANiveauDAcquisition) override;
   // The one-field changes: refused on an unmodifiable level.
   void ModifierLibelle(uint32_t ANumeroNiveauDAcquisition, const Chaine& ALibelle) override;

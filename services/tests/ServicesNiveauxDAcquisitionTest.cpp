@@ -136,15 +136,15 @@ TEST_F(NiveauxDAcquisition, CreationsEtChampsSurNiveauNonModifiable) {
   for (size_t i = 0; i < changements.size(); ++i) EXPECT_EQ(MessageDe(changements[i]), cParDefaut) << i;
   EXPECT_EQ(Etat(), avant);
 
-  // The whole row goes through whatever the flag, keeping the stored Ident,
-  // which the caller's record receives.
+  // The whole row goes through whatever the flag, keeping the stored Ident;
+  // the caller's record stays as it was passed.
   TypeNiveauDAcquisition niveau = Lire(Xi(), acquis);
   const uint32_t ident = niveau.Ident;
   niveau.Ident = ident + 77;
   niveau.Libelle = u"Réussi";
   niveau.Couleur = 0x00FF00;
   S->Modifier(acquis, niveau);
-  EXPECT_EQ(niveau.Ident, ident);
+  EXPECT_EQ(niveau.Ident, ident + 77);
   const TypeNiveauDAcquisition stocke = Lire(Xi(), acquis);
   EXPECT_EQ(stocke.Ident, ident);
   EXPECT_EQ(stocke.Libelle, u"Réussi");
