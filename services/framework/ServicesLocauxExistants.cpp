@@ -75,12 +75,15 @@
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
+#include "services/s17-school-life/ImplServiceTrv_ECTSEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementPilierDeCompetence.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_Evaluation.h"
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
+#include "services/s17-school-life/ImplServiceTrv_ExamenScolaire.h"
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
+#include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
@@ -95,6 +98,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Nature.h"
 #include "services/s17-school-life/ImplServiceTrv_NaturePunition.h"
 #include "services/s17-school-life/ImplServiceTrv_NatureSanction.h"
+#include "services/s17-school-life/ImplServiceTrv_NiveauDAcquisition.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -290,6 +294,12 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceEvaluationHistorique>(AListe, ABase, ANetBase);
   CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
   CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
+  // The acquisition levels, the exams, the pupils' certificate data and
+  // their ECTS credits.
+  CreerService<TServiceNiveauDAcquisition>(AListe, ABase, ANetBase);
+  CreerService<TServiceExamenScolaire>(AListe, ABase, ANetBase);
+  CreerService<TServiceInfosBrevetEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceECTSEleve>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

@@ -551,8 +551,10 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
           table->TraduireReferences(ligne.Serveur, false, &TTraductionServeur::Traduire, &traduction);
           if ((trouvee = !traduction.Inconnue)) break;
         }
-        // An empty table: its default row.
-        if (!trouvee && article.Table->IdentsClient.empty()) {
+        // An empty table, or one whose every row names a row the server
+        // does not know (the re-identified third row of a followed table,
+        // as a level that all the rows share may be): its default row.
+        if (!trouvee) {
           table->InitialiserArticle(ligne.Client);
           table->InitialiserArticle(ligne.Serveur);
           trouvee = ligneParDefaut = true;

@@ -34,6 +34,8 @@
 #include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
+#include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
@@ -53,6 +55,8 @@
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
 #include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
@@ -395,7 +399,9 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelatio
                                                       &DescriptionServiceRelationEleveCompetence,
                                                       &DescriptionServiceRelationElevePilierDeCompetence,
                                                       &DescriptionServiceRelationEleveElementPilier,
-                                                      &DescriptionServiceSousItem};
+                                                      &DescriptionServiceSousItem,
+                                                      &DescriptionServiceRelationExamenScolaireMetaMatiere,
+                                                      &DescriptionServiceRelationMetaMatiereEleve};
 
 // What the doubles of the marks, the assessment links and the teacher links
 // do to the rows, as their services would, so that the assessments'
@@ -456,9 +462,9 @@ void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, v
   }
 }
 
-// The table whose rows the array deletion of a double deletes, as the main
-// server's service would (the rows that refer to an absence must go before
-// it); nil for the doubles that only record.
+// The table whose rows the deletions of a double delete, as the main
+// server's service would (the rows that refer to an absence, or to an exam
+// and its pupils, must go before it); nil for the doubles that only record.
 TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
@@ -468,17 +474,13 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (ADescription.Guid == IServiceRelationEvaluationSousItem::IID) return base->XiRelationEvaluationSousItem();
   if (ADescription.Guid == IServiceRelationEleveCompetence::IID) return base->XiRelationEleveCompetence();
   if (ADescription.Guid == IServiceRelationEleveElementPilier::IID) return base->XiRelationEleveElementPilier();
+  if (ADescription.Guid == IServiceRelationExamenScolaireMetaMatiere::IID)
+    return base->XiRelationExamenScolaireMetaMatiere();
+  if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
   return nullptr;
 }
 
-// Whether the single deletion (Supprimer, one number) of that double
-// deletes its row too: a coefficient set's deletion takes its pupils'
-// links one by one.
-bool SupprimeUnParUn(const TDescriptionService& ADescription) {
-  return ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID;
-}
-
-// A row the array deletion of a double deletes, after the rows that its
+// A row a deletion of a double deletes, after the rows that its
 // service deletes with it: the pupils' results on an evaluation link.
 void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t ANumero) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
@@ -493,10 +495,10 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // The recording double of ADescription offered under its GUID: each call
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
 // services' tests' doubles print them (the server's row numbers, out
-// parameters left out); it answers nothing. The array deletions of the
-// follow-ups, the evaluation links and the pupils' results delete their
-// rows; the pupils' coefficient-set links go by their single deletion too;
-// the marks, assessment links and teacher links act on their rows.
+// parameters left out); it answers nothing. The deletions (single and
+// array) of the doubles that have a table delete their rows (an evaluation
+// link with the pupils' results on it); the marks, assessment links and
+// teacher links act on their rows.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, TListeProxiesServicesInvocables& AListe) {
   TEtat* etat = &AEtat;
@@ -510,9 +512,8 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
         if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
           for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1))
             SupprimerAvecDependants(*table, ABase, numero);
-        if (table != nullptr && SupprimeUnParUn(*description) &&
-            DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
-          table->Supprimer(ArgumentService<uint32_t>(AArguments, 0));
+        if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
+          SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
         if (base != nullptr) AgirDoubleDevoirs(*description, ASlot, AArguments, *base, *liste);
       });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));

@@ -97,7 +97,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        GetterLot6<IServiceClasseHistorique, ServiceClasseHistorique>()},
       {"IServiceEleveHistorique", DescriptionServiceEleveHistorique, "{10C48E18-49B5-4168-96FC-20F16EC0123C}", 3, 3,
        GetterLot6<IServiceEleveHistorique, ServiceEleveHistorique>()},
-      {"IServiceExamenScolaire", DescriptionServiceExamenScolaire, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}", 2, 4,
+      {"IServiceExamenScolaire", DescriptionServiceExamenScolaire, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}", 4, 4,
        GetterLot6<IServiceExamenScolaire, ServiceExamenScolaire>()},
       {"IServiceGenreEtablissement", DescriptionServiceGenreEtablissement, "{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}", 4,
        4, GetterLot6<IServiceGenreEtablissement, ServiceGenreEtablissement>()},
