@@ -48,6 +48,27 @@ void Modification(TXiClientServeur<T>& ATable, uint32_t ANumero, TChangement&& A
   Ecriture(ATable, ANumero, record);
 }
 
+// The orders (field Ordre) of two rows of one parent exchanged without two
+// rows ever sharing one, which the table's unique index on parent and order
+// refuses: both checked as modifiable, B parked at order -1, A given B's
+// order, then B A's. The caller holds the transaction.
+template <class T>
+void EchangeDOrdres(TXiClientServeur<T>& ATable, uint32_t ANumeroA, uint32_t ANumeroB) {
+  TServicesBase::VerifierArticleModifiable(&ATable, ANumeroA);
+  TServicesBase::VerifierArticleModifiable(&ATable, ANumeroB);
+  T a;
+  T b;
+  ATable.LireArticle(ANumeroA, a);
+  ATable.LireArticle(ANumeroB, b);
+  const auto ordreA = a.Ordre;
+  a.Ordre = b.Ordre;
+  b.Ordre = -1;
+  Ecriture(ATable, ANumeroB, b);
+  Ecriture(ATable, ANumeroA, a);
+  b.Ordre = ordreA;
+  Ecriture(ATable, ANumeroB, b);
+}
+
 // One field of the row changed (Modifier<Champ>): the row checked as
 // modifiable, read, its field set, written (the table checks the
 // references).

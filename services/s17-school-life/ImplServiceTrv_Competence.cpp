@@ -85,21 +85,7 @@ void TServiceCompetence::ModifierTexteLibelle(uint32_t ANumeroCompetence, const 
 }
 
 void TServiceCompetence::EchangerOrdre(uint32_t ANumeroCompetenceA, uint32_t ANumeroCompetenceB) {
-  DansTransaction([&] {
-    Verifier(&Xi(), ANumeroCompetenceA, Controle::Modifiable);
-    Verifier(&Xi(), ANumeroCompetenceB, Controle::Modifiable);
-    TypeCompetence a;
-    TypeCompetence b;
-    Xi().LireArticle(ANumeroCompetenceA, a);
-    Xi().LireArticle(ANumeroCompetenceB, b);
-    const int32_t ordreA = a.Ordre;
-    a.Ordre = b.Ordre;
-    b.Ordre = -1;
-    Ecriture(Xi(), ANumeroCompetenceB, b);
-    Ecriture(Xi(), ANumeroCompetenceA, a);
-    b.Ordre = ordreA;
-    Ecriture(Xi(), ANumeroCompetenceB, b);
-  });
+  DansTransaction([&] { EchangeDOrdres(Xi(), ANumeroCompetenceA, ANumeroCompetenceB); });
 }
 
 void TServiceCompetence::SupprimerLiensEvaluations(uint32_t ANumeroCompetence) {

@@ -50,21 +50,7 @@ void TServiceElementPilierDeCompetence::ModifierLibelle(uint32_t ANumeroElementP
 }
 
 void TServiceElementPilierDeCompetence::EchangerOrdre(uint32_t ANumeroElementPilierA, uint32_t ANumeroElementPilierB) {
-  DansTransaction([&] {
-    Verifier(&Xi(), ANumeroElementPilierA, Controle::Modifiable);
-    Verifier(&Xi(), ANumeroElementPilierB, Controle::Modifiable);
-    TypeElementPilierDeCompetence a;
-    TypeElementPilierDeCompetence b;
-    Xi().LireArticle(ANumeroElementPilierA, a);
-    Xi().LireArticle(ANumeroElementPilierB, b);
-    const int32_t ordreA = a.Ordre;
-    a.Ordre = b.Ordre;
-    b.Ordre = -1;
-    Ecriture(Xi(), ANumeroElementPilierB, b);
-    Ecriture(Xi(), ANumeroElementPilierA, a);
-    b.Ordre = ordreA;
-    Ecriture(Xi(), ANumeroElementPilierB, b);
-  });
+  DansTransaction([&] { EchangeDOrdres(Xi(), ANumeroElementPilierA, ANumeroElementPilierB); });
 }
 
 void TServiceElementPilierDeCompetence::Supprimer(uint32_t ANumeroElementPilierDeCompetence) {
