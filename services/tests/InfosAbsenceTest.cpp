@@ -487,4 +487,33 @@ TEST_F(InfosAbsence, DemiJournees) {
   }
 }
 
+// With Wednesday closed, a half-day still ends on its own day: the day of
+// a place is that of the whole week's places, closed days counted, not the
+// rank of its day among the open ones; after Tuesday comes Thursday.
+TEST_F(InfosAbsence, DemiJourneesAvecUnJourFermeEnSemaine) {
+  TypeValeursParDefautGrille valeurs;
+  for (int rang = 0; rang < 5; ++rang) valeurs.JoursOuvres[size_t(rang)] = Boolean(rang != Mercredi);
+  valeurs.PremierJourSemaine = 2;
+  valeurs.PlacesParSequence = 1;
+  valeurs.SequencesParJour = cParJour;
+  valeurs.DureeSequence = TypeDuree::DepuisReel(55.0 / 1440);
+  TParametresGrille& grille = *Base().ParametresGrille();
+  grille.AppliquerValeursParDefaut(valeurs);
+  grille.SetPlaceDemiJourneeAbsence(5);
+  grille.SetDemiPensionDebutFin(5, 6);
+  const auto texte = [](uint32_t ADebut, uint32_t AFin, const char* AQuand) {
+    return std::to_string(ADebut) + "-" + std::to_string(AFin) + " " + AQuand;
+  };
+  TInfosAbsences infos(&Base(), Absence(G::Professeur, Prof, Place(12, Mardi, 7), Place(12, Jeudi, 8)), {});
+  V demiJournees;
+  uint32_t debut = 0, fin = 0;
+  TypeDemiJournee demiJournee = TypeDemiJournee::Matin;
+  for (bool encore = infos.PremiereDemiJournee(debut, fin, demiJournee); encore && demiJournees.size() < 20;
+       encore = infos.DemiJourneeSuivante(debut, fin, demiJournee))
+    demiJournees.push_back(texte(debut, fin, demiJournee == TypeDemiJournee::Matin ? "matin" : "après-midi"));
+  EXPECT_EQ(demiJournees, (V{texte(Place(12, Mardi, 7), Place(12, Mardi, 9), "après-midi"),
+                             texte(Place(12, Jeudi, 0), Place(12, Jeudi, 5), "matin"),
+                             texte(Place(12, Jeudi, 6), Place(12, Jeudi, 8), "après-midi")}));
+}
+
 }  // namespace InfosAbsenceTest
