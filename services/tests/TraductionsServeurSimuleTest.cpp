@@ -42,6 +42,7 @@
 #include "link/ProxyServiceInvocable.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
+#include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Guid.h"
@@ -555,8 +556,13 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
         // does not know (the re-identified third row of a followed table,
         // as a level that all the rows share may be): its default row.
         if (!trouvee) {
+          // Both sides' default rows stamped at one instant: a row whose
+          // defaults hold the time of its making (a base information's
+          // date) would otherwise differ by the time between the two.
+          FixerHorloge(Now());
           table->InitialiserArticle(ligne.Client);
           table->InitialiserArticle(ligne.Serveur);
+          LibererHorloge();
           trouvee = ligneParDefaut = true;
         }
         lignesEnvoyees.push_back(ligne);
