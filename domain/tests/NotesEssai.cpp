@@ -283,6 +283,13 @@ class TServiceBulletinNotesEssai : public TServiceNotesEssai, public IServiceBul
     Noter("Bulletin.Modifier", N(ANumero));
     B().XiBulletin()->ModifierArticle(ANumero, ABulletin);
   }
+  void CreerSurModele(TypeBulletin&, uint32_t&) override { throw Exception(u"non attendu"); }
+  void ModifierNom(uint32_t, const Chaine&) override { throw Exception(u"non attendu"); }
+  void ModifierNumeroEntete(uint32_t, uint32_t) override { throw Exception(u"non attendu"); }
+  void Supprimer(uint32_t) override { throw Exception(u"non attendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"non attendu");
+  }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

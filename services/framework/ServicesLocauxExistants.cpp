@@ -62,6 +62,7 @@
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
+#include "services/s17-school-life/ImplServiceTrv_Bulletin.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
 #include "services/s17-school-life/ImplServiceTrv_CoefficientGeneral.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
@@ -90,6 +91,7 @@
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
+#include "services/s17-school-life/ImplServiceTrv_Mention.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s17-school-life/ImplServiceTrv_MotifAbsenceEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_MotifAbsenceRessource.h"
@@ -300,6 +302,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceExamenScolaire>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosBrevetEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceECTSEleve>(AListe, ABase, ANetBase);
+  // The report-card layouts and the council's mentions.
+  CreerService<TServiceBulletin>(AListe, ABase, ANetBase);
+  CreerService<TServiceMention>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

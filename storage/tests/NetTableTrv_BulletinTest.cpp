@@ -32,6 +32,14 @@ class TServiceBulletinEssai : public TObjetInterfacable, public IServiceBulletin
     bulletin.Nom = ANom;
     ANumeroCree = FTable->CreerArticle(bulletin);
   }
+  void Modifier(uint32_t, TypeBulletin&) override { throw Exception(u"non attendu"); }
+  void CreerSurModele(TypeBulletin&, uint32_t&) override { throw Exception(u"non attendu"); }
+  void ModifierNom(uint32_t, const Chaine&) override { throw Exception(u"non attendu"); }
+  void ModifierNumeroEntete(uint32_t, uint32_t) override { throw Exception(u"non attendu"); }
+  void Supprimer(uint32_t) override { throw Exception(u"non attendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"non attendu");
+  }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

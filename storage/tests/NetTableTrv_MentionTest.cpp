@@ -31,6 +31,12 @@ class TServiceMentionEssai : public TObjetInterfacable, public IServiceMention {
     mention.Libelle = ALibelle;
     ANumeroCree = CreerLigne(*FTable, mention);
   }
+  void CreerSurModele(TypeMention&, uint32_t&) override { throw Exception(u"non attendu"); }
+  void ModifierLibelle(uint32_t, const Chaine&) override { throw Exception(u"non attendu"); }
+  void Supprimer(uint32_t) override { throw Exception(u"non attendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"non attendu");
+  }
 
   bool FRefuser = false;
   int FCreations = 0;

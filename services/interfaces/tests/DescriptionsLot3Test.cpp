@@ -77,7 +77,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
   const TCasInterfaceLot3 cas[] = {
       {"IServiceAlternance", DescriptionServiceAlternance, "{92D53126-5302-44C8-81D9-A0B8C8449B85}", 9},
       {"IServiceAvisOrientation", DescriptionServiceAvisOrientation, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}", 1},
-      {"IServiceBulletin", DescriptionServiceBulletin, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}", 2},
+      {"IServiceBulletin", DescriptionServiceBulletin, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}", 7},
       {"IServiceCivilite", DescriptionServiceCivilite, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}", 5},
       {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}",
        2},
@@ -181,7 +181,7 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "AChoixFrequence: TypeChoixFrequencePlace; const ADomaineAlternance: TypeDomaine; out ANumeroCree: Cardinal)"
        " | ANumeroCree: numero TXiAlternance"},
       {DescriptionServiceAlternance, 6, "SupprimerpourCalendrierhebdoInutilisees()"},
-      {DescriptionServiceBulletin, 1,
+      {DescriptionServiceBulletin, 2,
        "Modifier(ANumeroBulletin: Cardinal; var ABulletin: TypeBulletin) | ANumeroBulletin: numero TXiBulletin"
        " | ABulletin: article TXiBulletin"},
       {DescriptionServiceCivilite, 0,

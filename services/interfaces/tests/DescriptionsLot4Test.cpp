@@ -118,7 +118,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceInfosBrevetEleve", DescriptionServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}", 10,
        NombreOperationsEssai<IServiceInfosBrevetEleve>()},
       {"IServiceLibelleCours", DescriptionServiceLibelleCours, "{03941B19-F3F2-405B-B1E1-35AF189E5C7F}", 4, 0},
-      {"IServiceMention", DescriptionServiceMention, "{D8C06B3A-4F51-4669-8614-89CFD8649A1D}", 1,
+      {"IServiceMention", DescriptionServiceMention, "{D8C06B3A-4F51-4669-8614-89CFD8649A1D}", 5,
        NombreOperationsEssai<IServiceMention>()},
       {"IServiceMotifAbsenceRessource", DescriptionServiceMotifAbsenceRessource,
        "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}", 8, 0},
