@@ -89,6 +89,7 @@
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
+#include "services/s17-school-life/ImplServiceTrv_MaquetteReleve.h"
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s17-school-life/ImplServiceTrv_MotifAbsenceEleve.h"
@@ -300,6 +301,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceExamenScolaire>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosBrevetEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceECTSEleve>(AListe, ABase, ANetBase);
+  // The marks statements' templates.
+  CreerService<TServiceMaquetteReleve>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
