@@ -31,7 +31,7 @@ struct TReglageMaquette {
 // header are set without a check of their own, the read refusing a missing
 // row. The four fields without a setter (the absence counts' boarding and
 // half-board variants, the stamp, the origin) are absent.
-const TReglageMaquette cReglages[] = {
+const TReglageMaquette cReglagesMaquette[] = {
     {&TypeMaquetteReleve::Libelle, Controle::Modifiable},
     {&TypeMaquetteReleve::TitreReleve, Controle::Existence},
     {&TypeMaquetteReleve::AfficherEnteteEtablissement, Controle::Existence},
@@ -88,8 +88,8 @@ const TReglageMaquette cReglages[] = {
     {&TypeMaquetteReleve::NumeroEntete, Controle::Aucun},
 };
 
-Controle ControleDuChamp(const TChampMaquette& AChamp) {
-  for (const TReglageMaquette& reglage : cReglages)
+Controle ControleDuChampDeMaquette(const TChampMaquette& AChamp) {
+  for (const TReglageMaquette& reglage : cReglagesMaquette)
     if (reglage.Champ == AChamp) return reglage.Verification;
   // Each setter names a field of the table above.
   MK_ASSERT(false, u"champ de maquette sans réglage");
@@ -99,15 +99,16 @@ Controle ControleDuChamp(const TChampMaquette& AChamp) {
 // The field's check, then the row read, changed, written back (the table
 // still checks the header reference).
 template <class TValeur, class TChangement>
-void Changer(TXiMaquetteReleve& ATable, uint32_t ANumero, TValeur TypeMaquetteReleve::*AChamp,
-             TChangement&& AChangement) {
-  TServiceLocal::Verifier(&ATable, ANumero, ControleDuChamp(AChamp));
+void ChangerMaquette(TXiMaquetteReleve& ATable, uint32_t ANumero, TValeur TypeMaquetteReleve::*AChamp,
+                     TChangement&& AChangement) {
+  TServiceLocal::Verifier(&ATable, ANumero, ControleDuChampDeMaquette(AChamp));
   ModificationSansControle(ATable, ANumero, std::forward<TChangement>(AChangement));
 }
 
 template <class TValeur>
-void Regler(TXiMaquetteReleve& ATable, uint32_t ANumero, TValeur TypeMaquetteReleve::*AChamp, const TValeur& AValeur) {
-  Changer(ATable, ANumero, AChamp, [&](TypeMaquetteReleve& AMaquette) { AMaquette.*AChamp = AValeur; });
+void ReglerMaquette(TXiMaquetteReleve& ATable, uint32_t ANumero, TValeur TypeMaquetteReleve::*AChamp,
+                    const TValeur& AValeur) {
+  ChangerMaquette(ATable, ANumero, AChamp, [&](TypeMaquetteReleve& AMaquette) { AMaquette.*AChamp = AValeur; });
 }
 
 }  // namespace
@@ -119,269 +120,285 @@ void TServiceMaquetteReleve::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree
 }
 
 void TServiceMaquetteReleve::ModifierLibelle(uint32_t ANumeroMaquetteReleve, const Chaine& ALibelle) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::Libelle, ALibelle);
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::Libelle, ALibelle);
 }
 
 void TServiceMaquetteReleve::ModifierTitreReleve(uint32_t ANumeroMaquetteReleve, const Chaine& ATitreReleve) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::TitreReleve, ATitreReleve);
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::TitreReleve, ATitreReleve);
 }
 
 void TServiceMaquetteReleve::ModifierAfficherEnteteEtablissement(uint32_t ANumeroMaquetteReleve,
                                                                  bool AAfficherEnteteEtablissement) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEnteteEtablissement,
-         Boolean(AAfficherEnteteEtablissement));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEnteteEtablissement,
+                 Boolean(AAfficherEnteteEtablissement));
 }
 
 void TServiceMaquetteReleve::ModifierNomEntete(uint32_t ANumeroMaquetteReleve, const Chaine& ANomEntete) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NomEntete, ANomEntete);
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NomEntete, ANomEntete);
 }
 
 void TServiceMaquetteReleve::ModifierDestinataireNomPlusPrenom(uint32_t ANumeroMaquetteReleve,
                                                                bool ADestinataireNomPlusPrenom) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::DestinataireNomPlusPrenom,
-         Boolean(ADestinataireNomPlusPrenom));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::DestinataireNomPlusPrenom,
+                 Boolean(ADestinataireNomPlusPrenom));
 }
 
 void TServiceMaquetteReleve::ModifierDestinataireFormatEnveloppe(uint32_t ANumeroMaquetteReleve,
                                                                  bool ADestinataireFormatEnveloppe) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::DestinataireFormatEnveloppe,
-         Boolean(ADestinataireFormatEnveloppe));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::DestinataireFormatEnveloppe,
+                 Boolean(ADestinataireFormatEnveloppe));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherCadreAdresse(uint32_t ANumeroMaquetteReleve, bool AAfficherCadreAdresse) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCadreAdresse, Boolean(AAfficherCadreAdresse));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCadreAdresse,
+                 Boolean(AAfficherCadreAdresse));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherConseilDeClasse(uint32_t ANumeroMaquetteReleve,
                                                              bool AAfficherConseilDeClasse) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherConseilDeClasse, Boolean(AAfficherConseilDeClasse));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherConseilDeClasse,
+                 Boolean(AAfficherConseilDeClasse));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherMEF(uint32_t ANumeroMaquetteReleve, bool AAfficherMEF) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMEF, Boolean(AAfficherMEF));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMEF, Boolean(AAfficherMEF));
 }
 
 void TServiceMaquetteReleve::ModifierAfficher2ndPrenom(uint32_t ANumeroMaquetteReleve, bool AAfficher2ndPrenom) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::Afficher2ndPrenom, Boolean(AAfficher2ndPrenom));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::Afficher2ndPrenom, Boolean(AAfficher2ndPrenom));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherEffectif(uint32_t ANumeroMaquetteReleve, bool AAfficherEffectif) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEffectif, Boolean(AAfficherEffectif));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEffectif, Boolean(AAfficherEffectif));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherSanction(uint32_t ANumeroMaquetteReleve, bool AAfficherSanction) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherSanction, Boolean(AAfficherSanction));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherSanction, Boolean(AAfficherSanction));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherPunition(uint32_t ANumeroMaquetteReleve, bool AAfficherPunition) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherPunition, Boolean(AAfficherPunition));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherPunition, Boolean(AAfficherPunition));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherRetard(uint32_t ANumeroMaquetteReleve, bool AAfficherRetard) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherRetard, Boolean(AAfficherRetard));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherRetard, Boolean(AAfficherRetard));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherAbsenceInjustifiees(uint32_t ANumeroMaquetteReleve,
                                                                  bool AAfficherAbsenceInjustifiees) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAbsenceInjustifiees,
-         Boolean(AAfficherAbsenceInjustifiees));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAbsenceInjustifiees,
+                 Boolean(AAfficherAbsenceInjustifiees));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherHCoursManquees(uint32_t ANumeroMaquetteReleve,
                                                             bool AAfficherHCoursManquees) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherHCoursManquees, Boolean(AAfficherHCoursManquees));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherHCoursManquees,
+                 Boolean(AAfficherHCoursManquees));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherAbsence(uint32_t ANumeroMaquetteReleve, bool AAfficherAbsence) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAbsence, Boolean(AAfficherAbsence));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAbsence, Boolean(AAfficherAbsence));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherNaissance(uint32_t ANumeroMaquetteReleve, bool AAfficherNaissance) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNaissance, Boolean(AAfficherNaissance));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNaissance, Boolean(AAfficherNaissance));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherPhotoEleve(uint32_t ANumeroMaquetteReleve, bool AAfficherPhotoEleve) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherPhotoEleve, Boolean(AAfficherPhotoEleve));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherPhotoEleve, Boolean(AAfficherPhotoEleve));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherNoNational(uint32_t ANumeroMaquetteReleve, bool AAfficherNoNational) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNoNational, Boolean(AAfficherNoNational));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNoNational, Boolean(AAfficherNoNational));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherRegime(uint32_t ANumeroMaquetteReleve, bool AAfficherRegime) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherRegime, Boolean(AAfficherRegime));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherRegime, Boolean(AAfficherRegime));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherRedoublant(uint32_t ANumeroMaquetteReleve, bool AAfficherRedoublant) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherRedoublant, Boolean(AAfficherRedoublant));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherRedoublant, Boolean(AAfficherRedoublant));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherEtabPrecedent(uint32_t ANumeroMaquetteReleve,
                                                            bool AAfficherEtabPrecedent) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEtabPrecedent, Boolean(AAfficherEtabPrecedent));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEtabPrecedent,
+                 Boolean(AAfficherEtabPrecedent));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherProfPrincipal(uint32_t ANumeroMaquetteReleve,
                                                            bool AAfficherProfPrincipal) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherProfPrincipal, Boolean(AAfficherProfPrincipal));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherProfPrincipal,
+                 Boolean(AAfficherProfPrincipal));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherCommentaire(uint32_t ANumeroMaquetteReleve, bool AAfficherCommentaire) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCommentaire, Boolean(AAfficherCommentaire));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCommentaire, Boolean(AAfficherCommentaire));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherCoefficients(uint32_t ANumeroMaquetteReleve, bool AAfficherCoefficients) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCoefficients, Boolean(AAfficherCoefficients));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCoefficients,
+                 Boolean(AAfficherCoefficients));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherMoyenneDevoirs(uint32_t ANumeroMaquetteReleve,
                                                             bool AAfficherMoyenneDevoirs) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMoyenneDevoirs, Boolean(AAfficherMoyenneDevoirs));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMoyenneDevoirs,
+                 Boolean(AAfficherMoyenneDevoirs));
 }
 
 void TServiceMaquetteReleve::ModifierAfficheMoyennesAnneeEtPeriode(uint32_t ANumeroMaquetteReleve,
                                                                    bool AAfficheMoyennesAnneeEtPeriode) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficheMoyennesAnneeEtPeriode,
-         Boolean(AAfficheMoyennesAnneeEtPeriode));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficheMoyennesAnneeEtPeriode,
+                 Boolean(AAfficheMoyennesAnneeEtPeriode));
 }
 
 void TServiceMaquetteReleve::ModifierAfficheMoyennesInfEtSup(uint32_t ANumeroMaquetteReleve,
                                                              bool AAfficheMoyennesInfEtSup) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficheMoyennesInfEtSup, Boolean(AAfficheMoyennesInfEtSup));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficheMoyennesInfEtSup,
+                 Boolean(AAfficheMoyennesInfEtSup));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherAppreciations(uint32_t ANumeroMaquetteReleve,
                                                            bool AAfficherAppreciations) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAppreciations, Boolean(AAfficherAppreciations));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAppreciations,
+                 Boolean(AAfficherAppreciations));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherAppreciationParSousService(uint32_t ANumeroMaquetteReleve,
                                                                         bool AAfficherAppreciationParSousService) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAppreciationParSousService,
-         Boolean(AAfficherAppreciationParSousService));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAppreciationParSousService,
+                 Boolean(AAfficherAppreciationParSousService));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherAppreciationPiedDeReleve(uint32_t ANumeroMaquetteReleve,
                                                                       bool AAfficherAppreciationPiedDeReleve) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAppreciationPiedDeReleve,
-         Boolean(AAfficherAppreciationPiedDeReleve));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherAppreciationPiedDeReleve,
+                 Boolean(AAfficherAppreciationPiedDeReleve));
 }
 
 void TServiceMaquetteReleve::ModifierAppliquerOrdreMatiereBulletin(uint32_t ANumeroMaquetteReleve,
                                                                    bool AAppliquerOrdreMatiereBulletin) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AppliquerOrdreMatiereBulletin,
-         Boolean(AAppliquerOrdreMatiereBulletin));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AppliquerOrdreMatiereBulletin,
+                 Boolean(AAppliquerOrdreMatiereBulletin));
 }
 
 void TServiceMaquetteReleve::ModifierOrientationPortrait(uint32_t ANumeroMaquetteReleve, bool AOrientationPortrait) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::OrientationPortrait, Boolean(AOrientationPortrait));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::OrientationPortrait, Boolean(AOrientationPortrait));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherSignature(uint32_t ANumeroMaquetteReleve, bool AAfficherSignature) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherSignature, Boolean(AAfficherSignature));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherSignature, Boolean(AAfficherSignature));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherNomSignataire(uint32_t ANumeroMaquetteReleve,
                                                            bool AAfficherNomSignataire) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNomSignataire, Boolean(AAfficherNomSignataire));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNomSignataire,
+                 Boolean(AAfficherNomSignataire));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherCoSignature(uint32_t ANumeroMaquetteReleve, bool AAfficherCoSignature) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCoSignature, Boolean(AAfficherCoSignature));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCoSignature, Boolean(AAfficherCoSignature));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherNomCoSignataire(uint32_t ANumeroMaquetteReleve,
                                                              bool AAfficherNomCoSignataire) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNomCoSignataire, Boolean(AAfficherNomCoSignataire));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherNomCoSignataire,
+                 Boolean(AAfficherNomCoSignataire));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherDate(uint32_t ANumeroMaquetteReleve, bool AAfficherDate) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherDate, Boolean(AAfficherDate));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherDate, Boolean(AAfficherDate));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherDateDevoir(uint32_t ANumeroMaquetteReleve, bool AAfficherDate) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherDateDevoir, Boolean(AAfficherDate));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherDateDevoir, Boolean(AAfficherDate));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherMoyenneGenerale(uint32_t ANumeroMaquetteReleve,
                                                              bool AAfficherMoyenneGenerale) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMoyenneGenerale, Boolean(AAfficherMoyenneGenerale));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMoyenneGenerale,
+                 Boolean(AAfficherMoyenneGenerale));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherMoyenneClasse(uint32_t ANumeroMaquetteReleve,
                                                            bool AAfficherMoyenneClasse) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMoyenneClasse, Boolean(AAfficherMoyenneClasse));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMoyenneClasse,
+                 Boolean(AAfficherMoyenneClasse));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherClassement(uint32_t ANumeroMaquetteReleve, bool AAfficherClassement) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherClassement, Boolean(AAfficherClassement));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherClassement, Boolean(AAfficherClassement));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherMention(uint32_t ANumeroMaquetteReleve, bool AAfficherMention) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMention, Boolean(AAfficherMention));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherMention, Boolean(AAfficherMention));
 }
 
 void TServiceMaquetteReleve::ModifierTexteMention(uint32_t ANumeroMaquetteReleve, const Chaine& ATexteMention) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::TexteMention, ATexteMention);
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::TexteMention, ATexteMention);
 }
 
 void TServiceMaquetteReleve::ModifierAjoutMentionNoDePage(uint32_t ANumeroMaquetteReleve, bool AAjoutMentionNoDePage) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AjoutMentionNoDePage, Boolean(AAjoutMentionNoDePage));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AjoutMentionNoDePage,
+                 Boolean(AAjoutMentionNoDePage));
 }
 
 void TServiceMaquetteReleve::ModifierNomSignataire(uint32_t ANumeroMaquetteReleve, const Chaine& ANomSignataire) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NomSignataire, ANomSignataire);
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NomSignataire, ANomSignataire);
 }
 
 void TServiceMaquetteReleve::ModifierNomCoSignataire(uint32_t ANumeroMaquetteReleve, const Chaine& ANomCoSignataire) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NomCoSignataire, ANomCoSignataire);
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NomCoSignataire, ANomCoSignataire);
 }
 
 void TServiceMaquetteReleve::ModifierAfficherCompetences(uint32_t ANumeroMaquetteReleve, bool AAfficherCompetences) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCompetences, Boolean(AAfficherCompetences));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherCompetences, Boolean(AAfficherCompetences));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherItemsValides(uint32_t ANumeroMaquetteReleve, bool AAfficherItemsValides) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherItemsValides, Boolean(AAfficherItemsValides));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherItemsValides,
+                 Boolean(AAfficherItemsValides));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherEvaluations(uint32_t ANumeroMaquetteReleve, bool AAfficherEvaluations) {
-  Regler(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEvaluations, Boolean(AAfficherEvaluations));
+  ReglerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherEvaluations, Boolean(AAfficherEvaluations));
 }
 
 void TServiceMaquetteReleve::ModifierAfficherDestinataire(uint32_t ANumeroMaquetteReleve,
                                                           TypeAffichageDestinataire AAfficherDestinataire) {
-  Changer(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherDestinataire, [&](TypeMaquetteReleve& AMaquette) {
-    AMaquette.AfficherDestinataire = AAfficherDestinataire;
-    switch (AAfficherDestinataire) {
-      case AD_NePasAfficher:
-        AMaquette.DestinataireFormatEnveloppe = false;
-        AMaquette.DestinataireNomPlusPrenom = false;
-        break;
-      case AD_AfficherNom: AMaquette.DestinataireFormatEnveloppe = false; break;
-      case AD_AfficherAdresse: break;
-    }
-  });
+  ChangerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::AfficherDestinataire,
+                  [&](TypeMaquetteReleve& AMaquette) {
+                    AMaquette.AfficherDestinataire = AAfficherDestinataire;
+                    switch (AAfficherDestinataire) {
+                      case AD_NePasAfficher:
+                        AMaquette.DestinataireFormatEnveloppe = false;
+                        AMaquette.DestinataireNomPlusPrenom = false;
+                        break;
+                      case AD_AfficherNom: AMaquette.DestinataireFormatEnveloppe = false; break;
+                      case AD_AfficherAdresse: break;
+                    }
+                  });
 }
 
 void TServiceMaquetteReleve::ModifierAvecCadreEsthetiqueReleve(uint32_t ANumeroMaquetteReleve,
                                                                TypeBlocsPiedDeReleve ABlocsPiedDeReleve,
                                                                bool AAvecCadre) {
-  Changer(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::EsthetiqueReleve, [&](TypeMaquetteReleve& AMaquette) {
-    AMaquette.EsthetiqueReleve.at(ABlocsPiedDeReleve).AvecCadre = AAvecCadre;
-  });
+  ChangerMaquette(
+      Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::EsthetiqueReleve,
+      [&](TypeMaquetteReleve& AMaquette) { AMaquette.EsthetiqueReleve.at(ABlocsPiedDeReleve).AvecCadre = AAvecCadre; });
 }
 
 void TServiceMaquetteReleve::ModifierCouleurFondEsthetiqueReleve(uint32_t ANumeroMaquetteReleve,
                                                                  TypeBlocsPiedDeReleve ABlocsPiedDeReleve,
                                                                  int32_t ACouleur) {
-  Changer(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::EsthetiqueReleve, [&](TypeMaquetteReleve& AMaquette) {
-    AMaquette.EsthetiqueReleve.at(ABlocsPiedDeReleve).CouleurFond = ACouleur;
-  });
+  ChangerMaquette(
+      Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::EsthetiqueReleve,
+      [&](TypeMaquetteReleve& AMaquette) { AMaquette.EsthetiqueReleve.at(ABlocsPiedDeReleve).CouleurFond = ACouleur; });
 }
 
 void TServiceMaquetteReleve::ModifierNumeroEntete(uint32_t ANumeroMaquetteReleve, uint32_t ANumeroEntete) {
-  Changer(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NumeroEntete, [&](TypeMaquetteReleve& AMaquette) {
+  ChangerMaquette(Xi(), ANumeroMaquetteReleve, &TypeMaquetteReleve::NumeroEntete, [&](TypeMaquetteReleve& AMaquette) {
     AMaquette.NumeroEntete = ANumeroEntete;
     AMaquette.AfficherEnteteEtablissement = true;
   });
