@@ -90,6 +90,7 @@
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
+#include "services/s17-school-life/ImplServiceTrv_MaquetteReleve.h"
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/s17-school-life/ImplServiceTrv_Mention.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
@@ -305,6 +306,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The report-card layouts and the council's mentions.
   CreerService<TServiceBulletin>(AListe, ABase, ANetBase);
   CreerService<TServiceMention>(AListe, ABase, ANetBase);
+  // The marks statements' templates.
+  CreerService<TServiceMaquetteReleve>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
