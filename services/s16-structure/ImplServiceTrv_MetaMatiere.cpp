@@ -140,10 +140,9 @@ IPtr<IResultat> TServiceMetaMatiere::SupprimerInutilisees(TypeOptionOperationTab
   const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(partiel);
   edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&table)));
   const bool continuer = AOption != OOT_AnnulerSiErreur;
-  // Listed once, before anything goes; each is judged at its turn, since an
-  // earlier deletion may have taken rows that named a later one (a summary
-  // history row's details) or the group itself. One passed over counts as
-  // nothing.
+  // Listed once, before anything goes, in ident order; each is judged at
+  // its turn, as a deletion before it may have changed what names it. One
+  // passed over counts as nothing.
   TDynArray<uint32_t> numeros;
   table.GetNumerosParIdent(numeros);
   for (const uint32_t numero : numeros) {

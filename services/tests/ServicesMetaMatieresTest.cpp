@@ -457,6 +457,29 @@ TEST_F(MetaMatieres, SupprimerInutiliseesDansLOrdreDesIdents) {
   EXPECT_TRUE(Xi().ArticleExiste(dernier));
 }
 
+// Each group is judged at its turn: while the first is deleted, the second
+// goes and a subject comes to name the third; neither is then attempted.
+TEST_F(MetaMatieres, SupprimerInutiliseesJugeChaqueGroupeASonTour) {
+  const uint32_t premier = Meta(u"Premier");
+  const uint32_t second = Meta(u"Second");
+  const uint32_t troisieme = Meta(u"Troisième");
+  uint32_t dessin = 0;
+  // The first deletion's only call, the pupils' links'.
+  D.EchouerAuAppel(1, [&] {
+    ASSERT_TRUE(Xi().Supprimer(second));
+    dessin = Matiere(u"Dessin", troisieme);
+  });
+  const IPtr<IResultat> resultat = Service->SupprimerInutilisees(OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_EQ(Partiel(resultat)->NombreReussites(), 1);
+  EXPECT_EQ(Partiel(resultat)->NombreErreurs(), 0);
+  EXPECT_FALSE(Xi().ArticleExiste(premier));
+  EXPECT_TRUE(Xi().ArticleExiste(troisieme));
+  ASSERT_NE(dessin, 0u);
+  EXPECT_EQ(Lire(Matieres(), dessin).NumeroMetaMatiere, troisieme);
+  EXPECT_EQ(D.Journal(), (V{"IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)"}));
+}
+
 // With nothing to delete: nil, but the empty partial result when the caller
 // asks for one.
 TEST_F(MetaMatieres, SupprimerInutiliseesSansRienASupprimer) {
