@@ -1,8 +1,10 @@
 #include "services/s16-structure/ImplServiceTrv_MetaMatiere.h"
 
-#include <vector>
-
 #include "base/BaseXiTrv.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "foundation/XiClientServeurBase.h"
+#include "link/ResultatsServices.h"
+#include "platform/Exceptions.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
@@ -30,8 +32,8 @@ void TServiceMetaMatiere::CreerSurModele(TypeMetaMatiere& AMetaMatiere, uint32_t
   ANumeroCree = Creation(Xi(), AMetaMatiere);
 }
 
-void TServiceMetaMatiere::Creer(const Chaine& ALibelle, const Chaine& ALibelleLong,
-                                uint32_t ANumeroPilierDeCompetence, uint32_t& ANumeroCree) {
+void TServiceMetaMatiere::Creer(const Chaine& ALibelle, const Chaine& ALibelleLong, uint32_t ANumeroPilierDeCompetence,
+                                uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeMetaMatiere& AMeta) {
     AMeta.Libelle = ALibelle;
     AMeta.LibelleLong = ALibelleLong;
@@ -53,14 +55,13 @@ void TServiceMetaMatiere::ModifierCouleur(uint32_t ANumeroMetaMatiere, int32_t A
   ModificationChampSansControle(Xi(), ANumeroMetaMatiere, &TypeMetaMatiere::CouleurMeta, ACouleur);
 }
 
-IPtr<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(TOpenArray<uint32_t> ATableauMetaMatieres,
-                                                            int32_t ACouleur, TypeOptionOperationTableau AOption) {
+IPtr<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(TOpenArray<uint32_t> ATableauMetaMatieres, int32_t ACouleur,
+                                                            TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMetaMatieres, AOption,
                           [&](uint32_t ANumero) { ModifierCouleur(ANumero, ACouleur); });
 }
 
-void TServiceMetaMatiere::ModifierPilierDeCompetence(uint32_t ANumeroMetaMatiere,
-                                                     uint32_t ANumeroPilierDeCompetence) {
+void TServiceMetaMatiere::ModifierPilierDeCompetence(uint32_t ANumeroMetaMatiere, uint32_t ANumeroPilierDeCompetence) {
   ModificationChampSansControle(Xi(), ANumeroMetaMatiere, &TypeMetaMatiere::NumeroPilierDeCompetence,
                                 ANumeroPilierDeCompetence);
 }
@@ -134,10 +135,27 @@ IPtr<IResultat> TServiceMetaMatiere::SupprimerTableau(TOpenArray<uint32_t> ATabl
 
 IPtr<IResultat> TServiceMetaMatiere::SupprimerInutilisees(TypeOptionOperationTableau AOption) {
   TXiMetaMatiere& table = Xi();
+  IPtr<IResultat> partiel;
+  ResultatBase::CreerResultatSuppressionTableauPartielle(false, partiel);
+  const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(partiel);
+  edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&table)));
+  const bool continuer = AOption != OOT_AnnulerSiErreur;
+  // Listed once, before anything goes, in ident order; each is judged at
+  // its turn, as a deletion before it may have changed what names it. One
+  // passed over counts as nothing.
   TDynArray<uint32_t> numeros;
   table.GetNumerosParIdent(numeros);
-  std::vector<uint32_t> inutilisees;
-  for (const uint32_t n : numeros)
-    if (table.EstSupprimable(n) && !table.EstReference(n)) inutilisees.push_back(n);
-  return SupprimerTableau(inutilisees, AOption);
+  for (const uint32_t numero : numeros) {
+    if (!table.EstSupprimable(numero) || table.EstReference(numero)) continue;
+    try {
+      Supprimer(numero);
+    } catch (Exception& e) {
+      edition->AjouterException(e, numero, continuer);
+      continue;
+    }
+    edition->AjouterReussite();
+  }
+  IPtr<IResultat> resultat;
+  edition->GetResultatSiNecessaire(resultat, static_cast<uint8_t>(AOption));
+  return resultat;
 }

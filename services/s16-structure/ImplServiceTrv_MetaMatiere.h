@@ -42,8 +42,9 @@ class TServiceMetaMatiere final : public TServiceLocal, public IServiceMetaMatie
   void Supprimer(uint32_t ANumeroMetaMatiere) override;
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMetaMatieres,
                                    TypeOptionOperationTableau AOption) override;
-  // Supprimer over the meta-subjects, in ident order, that the table lets
-  // delete and that no row of another table refers to.
+  // Supprimer over the meta-subjects, listed once in ident order, that the
+  // table lets delete and that no row of another table refers to, each
+  // judged at its turn; one passed over counts as nothing.
   IPtr<IResultat> SupprimerInutilisees(TypeOptionOperationTableau AOption) override;
 
  protected:

@@ -36,6 +36,7 @@
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
 #include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
+#include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
@@ -57,6 +58,7 @@
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
@@ -401,14 +403,16 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelatio
                                                       &DescriptionServiceRelationEleveElementPilier,
                                                       &DescriptionServiceSousItem,
                                                       &DescriptionServiceRelationExamenScolaireMetaMatiere,
-                                                      &DescriptionServiceRelationMetaMatiereEleve};
+                                                      &DescriptionServiceRelationMetaMatiereEleve,
+                                                      &DescriptionServiceRelationNiveauMetaMatiere};
 
 // What the doubles of the marks, the assessment links and the teacher links
 // do to the rows, as their services would, so that the assessments'
 // service can work on the served base: a mark's value written, a mark
 // deleted (its assessment recomputed through AListe when asked), a link
 // deleted, a teacher link created (its three numbers checked) or written
-// (its stored Ident kept; "Article inexistant" for a missing row).
+// (its stored Ident kept; "Article inexistant" for a missing row), a
+// level–subject-group link created.
 void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
                        TBaseXiTrv& ABase, TListeProxiesServicesInvocables& AListe) {
   using DoublesServicesEssai::Methode;
@@ -459,6 +463,18 @@ void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, v
       relations.VerifierArticleExiste(numero, false);
       if (!relations.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&relations);
     }
+  } else if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) {
+    // A level given to a subject group (a subject moved into it): the link
+    // made, so that the group is seen as used.
+    if (!Methode(ADescription, ASlot, u"AffecterNiveauALaMetaMatiere")) return;
+    TXiRelationNiveauMetaMatiere& relations = *ABase.XiRelationNiveauMetaMatiere();
+    TypeRelationNiveauMetaMatiere relation;
+    relations.InitialiserArticle(relation);
+    relation.NumeroNiveau = ArgumentService<uint32_t>(AArguments, 0);
+    relation.NumeroMetaMatiere = ArgumentService<uint32_t>(AArguments, 1);
+    const uint32_t cree = relations.Creer(relation);
+    if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&relations);
+    ArgumentService<uint32_t>(AArguments, 2) = cree;
   }
 }
 
@@ -477,6 +493,7 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (ADescription.Guid == IServiceRelationExamenScolaireMetaMatiere::IID)
     return base->XiRelationExamenScolaireMetaMatiere();
   if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
+  if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) return base->XiRelationNiveauMetaMatiere();
   return nullptr;
 }
 
