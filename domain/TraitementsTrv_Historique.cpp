@@ -30,8 +30,10 @@ bool Appeler(const Chaine& ANomAppel, TOperation&& AOperation) {
 
 bool CreerSurModele(const TypeHistorique& AHistorique) {
   uint32_t numeroCree = 0;
+  // The service may write into the record it is given: the caller's stays.
+  TypeHistorique historique = AHistorique;
   if (!Appeler(u"TraitementsTrv_Historique.CreerSurModele",
-               [&](IServiceHistorique& S) { S.CreerSurModele(AHistorique, numeroCree); }))
+               [&](IServiceHistorique& S) { S.CreerSurModele(historique, numeroCree); }))
     return false;
   TXiHistorique* historiques = TableHistorique();
   if (historiques == nullptr || numeroCree == 0 || !historiques->ArticleExiste(numeroCree)) return false;
@@ -39,8 +41,9 @@ bool CreerSurModele(const TypeHistorique& AHistorique) {
 }
 
 bool Modifier(uint32_t ANumeroHistorique, const TypeHistorique& AHistorique) {
+  TypeHistorique historique = AHistorique;
   return Appeler(u"TraitementsTrv_Historique.Modifier",
-                 [&](IServiceHistorique& S) { S.Modifier(ANumeroHistorique, AHistorique); });
+                 [&](IServiceHistorique& S) { S.Modifier(ANumeroHistorique, historique); });
 }
 
 bool ModifierCourant(const TypeHistorique& AHistorique) {

@@ -1,12 +1,14 @@
 // The filing of yearly results into the history against the simulated main
-// server's history service: every change is made there, comes back as an
+// server, which serves the program's own history service over its base:
+// every change is made there, comes back as an
 // article command and is applied here before the call returns, so that the
 // rows of both sides agree (references and parents as idents). A line with
 // one result is one parent row; the same subject, teacher and class again
 // updates it (weights 1 to 1); another teacher makes a family; a third class
 // adds a child and weighs the parent's averages 2 to 1; a special code adds
 // nothing to an existing line; a parent's deletion takes its children; a
-// refusal answers False and changes nothing.
+// parent travels as its ident, and one that no row holds is refused there;
+// a refusal answers False and changes nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -165,6 +167,22 @@ TEST_F(HistoriqueServeurSimule, SuppressionDesPeresAvecLeursEnfants) {
   EXPECT_TRUE(TraitementsTrv_Historique::SupprimerTableau(peres, 0));
   EXPECT_EQ(FBase->XiHistorique()->NbArticles(), 1u);
   EXPECT_EQ(Lignes(), "4*>4:2025:1002,1002,1003,1002,1003,1002:1:" + Mot(Note(8)) + "/" + Mot(Note(9)));
+}
+
+TEST_F(HistoriqueServeurSimule, UnPereQueNulleLigneNePorteEstRefuse) {
+  ASSERT_TRUE(Enregistrer(Resultat(Alice, Algebre, Durand, C6A, Note(12), Note(10))));
+  ASSERT_TRUE(Enregistrer(Resultat(Bruno, Francais, Martin, C5A, Note(8), Note(9))));
+  const std::string avant = Lignes();
+  const uint32_t bruno = FBase->XiHistorique()->GetNumeroDIdent(2);
+  ASSERT_NE(bruno, 0u);
+  // The ident goes as it is: 1 is Alice's row there, whatever its number
+  // here; 999 is no row's.
+  EXPECT_FALSE(TraitementsTrv_Historique::ModifierIdentPere(bruno, 999));
+  EXPECT_EQ(FConnexion.Serveur.AttendreLigne("SERVICE IServiceHistorique.ModifierIdentPere"),
+            "SERVICE IServiceHistorique.ModifierIdentPere 2");
+  EXPECT_EQ(Lignes(), avant);
+  ASSERT_TRUE(TraitementsTrv_Historique::ModifierIdentPere(bruno, 1));
+  EXPECT_NE(Lignes().find(" 2>1:2025:1002,"), std::string::npos);
 }
 
 TEST_F(HistoriqueServeurSimule, UnRefusDonneFauxSansChangement) {

@@ -37,12 +37,12 @@ namespace H = VlmConstructionHistorique;
 class TServiceHistoriqueEssai : public TObjetInterfacable, public IServiceHistorique {
  public:
   explicit TServiceHistoriqueEssai(TXiHistorique& ATable) : TObjetInterfacable(true), FTable(ATable) {}
-  void CreerSurModele(const TypeHistorique& AHistorique, uint32_t& ANumeroCree) override {
+  void CreerSurModele(TypeHistorique& AHistorique, uint32_t& ANumeroCree) override {
     if (Refus) throw Exception(u"refusé");
     TypeHistorique h = AHistorique;
     ANumeroCree = CreerLigne(FTable, h);
   }
-  void Modifier(uint32_t ANumero, const TypeHistorique& AHistorique) override {
+  void Modifier(uint32_t ANumero, TypeHistorique& AHistorique) override {
     TypeHistorique h = AHistorique;
     h.Ident = FTable.GetIdentDeNumero(ANumero);
     FTable.ModifierArticle(ANumero, h);
@@ -196,8 +196,8 @@ TEST(ConstructionHistorique, LesLignesDeLAnnee) {
   EXPECT_EQ(lignes, attendues);
 
   // One step per class membership of the year (A's two included).
-  EXPECT_EQ(progression.Etapes, (std::vector<std::string>{"titre Import des données de l'année dernière...",
-                                                          "total 6", "commencer", "terminer"}));
+  EXPECT_EQ(progression.Etapes, (std::vector<std::string>{"titre Import des données de l'année dernière...", "total 6",
+                                                          "commencer", "terminer"}));
   EXPECT_EQ(progression.Avances, 6);
   EXPECT_TRUE(journaux.Lignes().empty());
 }

@@ -83,6 +83,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Evaluation.h"
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
 #include "services/s17-school-life/ImplServiceTrv_ExamenScolaire.h"
+#include "services/s17-school-life/ImplServiceTrv_Historique.h"
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
@@ -295,6 +296,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // competences and the pillar elements.
   CreerService<TServiceEvaluation>(AListe, ABase, ANetBase);
   CreerService<TServiceEvaluationHistorique>(AListe, ABase, ANetBase);
+  // The pupils' results of former years.
+  CreerService<TServiceHistorique>(AListe, ABase, ANetBase);
   CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
   CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
   // The acquisition levels, the exams, the pupils' certificate data and

@@ -131,9 +131,9 @@ class NettoyageServeurSimule : public ::testing::Test {
       ++nombres[relation.NumeroPeriodeNotation];
     }
     if (nombres.empty()) return 0;
-    const uint32_t periode =
-        std::max_element(nombres.begin(), nombres.end(), [](const auto& A, const auto& B) { return A.second < B.second; })
-            ->first;
+    const uint32_t periode = std::max_element(nombres.begin(), nombres.end(), [](const auto& A, const auto& B) {
+                               return A.second < B.second;
+                             })->first;
     TXiPeriodeNotation& periodes = *FBase->XiPeriodeNotation();
     const uint32_t ident = periodes.GetIdentDeNumero(periode);
     EXPECT_EQ(FConnexion.Serveur.Commande("libelleperiode " + std::to_string(ident) + " " + ALibelle), "OK");
@@ -162,8 +162,7 @@ class NettoyageServeurSimule : public ::testing::Test {
     return messages;
   }
   static bool Contient(const std::vector<std::string>& ALignes, const std::string& APrefixe) {
-    return std::any_of(ALignes.begin(), ALignes.end(),
-                       [&](const std::string& L) { return L.rfind(APrefixe, 0) == 0; });
+    return std::any_of(ALignes.begin(), ALignes.end(), [&](const std::string& L) { return L.rfind(APrefixe, 0) == 0; });
   }
   // The school-life closing dates of the relations of the period.
   std::set<int64_t> DatesClotureVS(uint32_t APeriode) {
@@ -229,10 +228,27 @@ TEST_F(NettoyageServeurSimule, SansOptionElevesEtServicesGardesCopiesEgales) {
   // "Annuelle" closed on the year's date of kind 5.
   const TParametresAnnee& annee = *FBase->ParametresAnnee();
   EXPECT_EQ(static_cast<int64_t>(annee.GetPremiereDate()), static_cast<int64_t>(options.PremiereDate));
-  const TDateTime dateAnnuelle = annee.GetDateFinPeriodeNotationOfficielle(static_cast<TypePeriodeNotationOfficielle>(5));
+  const TDateTime dateAnnuelle =
+      annee.GetDateFinPeriodeNotationOfficielle(static_cast<TypePeriodeNotationOfficielle>(5));
   EXPECT_NE(static_cast<int64_t>(dateAnnuelle), 0);
   EXPECT_EQ(DatesClotureVS(annuelle), std::set<int64_t>{static_cast<int64_t>(dateAnnuelle)});
 
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+// The year's averages archived first: the rows go through the program's own
+// history service on the server, and both copies end with the same rows.
+TEST_F(NettoyageServeurSimule, ArchiveDesMoyennesParLeServiceDHistorique) {
+  const uint32_t historiques = FBase->XiHistorique()->NbArticles();
+  LignesServeur();
+  TypeOptionsNettoyage options;
+  options.ArchiverMoyennes = true;
+  options.PremiereDate = FBase->ParametresAnnee()->GetPremiereDate() + 364;
+  const IPtr<IResultat> echecs = Nettoyer(options);
+  EXPECT_TRUE(Messages(echecs).empty()) << Messages(echecs).front();
+  const std::vector<std::string> lignes = LignesServeur();
+  EXPECT_GT(FBase->XiHistorique()->NbArticles(), historiques);
+  EXPECT_TRUE(Contient(lignes, "SERVICE IServiceHistorique.CreerSurModele"));
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 

@@ -26,6 +26,7 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
+#include "services/interfaces/ServiceTrv_ProfesseurHistorique.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
@@ -49,6 +50,7 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationEleveCompetence.h"
@@ -404,7 +406,8 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelatio
                                                       &DescriptionServiceSousItem,
                                                       &DescriptionServiceRelationExamenScolaireMetaMatiere,
                                                       &DescriptionServiceRelationMetaMatiereEleve,
-                                                      &DescriptionServiceRelationNiveauMetaMatiere};
+                                                      &DescriptionServiceRelationNiveauMetaMatiere,
+                                                      &DescriptionServiceProfesseurHistorique};
 
 // What the doubles of the marks, the assessment links and the teacher links
 // do to the rows, as their services would, so that the assessments'
@@ -494,6 +497,7 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
     return base->XiRelationExamenScolaireMetaMatiere();
   if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
   if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) return base->XiRelationNiveauMetaMatiere();
+  if (ADescription.Guid == IServiceProfesseurHistorique::IID) return base->XiProfesseurHistorique();
   return nullptr;
 }
 

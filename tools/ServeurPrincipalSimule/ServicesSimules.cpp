@@ -49,7 +49,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_Appreciation.h"
-#include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_InternetEvenement.h"
 #include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
@@ -498,115 +497,6 @@ class TServiceResponsableSimule final : public TServiceTableSimule, public IServ
   void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Responsables(), ANumero); }
 };
 
-// The yearly history rows: every method of IServiceHistorique. A parent
-// row's deletion takes its children with it.
-class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServiceHistorique {
- public:
-  TServiceHistoriqueSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                           std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceHistorique") {}
-
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceHistorique, 8 | 16, Base()); }
-
-  void CreerSurModele(const TypeHistorique& AHistorique, uint32_t& ANumeroCree) override {
-    Debut("CreerSurModele", "");
-    // The table gives the new row its ident.
-    TypeHistorique historique = AHistorique;
-    ANumeroCree = Historiques().Creer(historique);
-    if (ANumeroCree == 0) LeverResultatArticleParDefaut(&Historiques());
-    Noter(&Historiques(), ANumeroCree, GMA_Creation);
-  }
-  void Modifier(uint32_t ANumeroHistorique, const TypeHistorique& AHistorique) override {
-    Debut("Modifier", Idents(&Historiques(), {ANumeroHistorique}));
-    // The stored ident stays.
-    Changer(ANumeroHistorique, [&](TypeHistorique& AHistoriqueStocke) {
-      const uint32_t ident = AHistoriqueStocke.Ident;
-      AHistoriqueStocke = AHistorique;
-      AHistoriqueStocke.Ident = ident;
-    });
-  }
-  void ModifierIdentPere(uint32_t ANumeroHistorique, uint32_t AIdentPere) override {
-    Debut("ModifierIdentPere", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.IdentHistoriquePere = AIdentPere; });
-  }
-  void ModifierNumeroClasse(uint32_t ANumeroHistorique, TypeGenreClasseHistorique AGenre, uint32_t ANumero) override {
-    Debut("ModifierNumeroClasse", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) {
-      H.GenreClasseHistorique = AGenre;
-      H.NumeroClasse = ANumero;
-    });
-  }
-  void ModifierNumeroMetaMatiere(uint32_t ANumeroHistorique, uint32_t ANumeroMetaMatiere) override {
-    Debut("ModifierNumeroMetaMatiere", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.NumeroMetaMatiere = ANumeroMetaMatiere; });
-  }
-  void ModifierNumeroNiveau(uint32_t ANumeroHistorique, uint32_t ANumeroNiveau) override {
-    Debut("ModifierNumeroNiveau", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.NumeroNiveau = ANumeroNiveau; });
-  }
-  void ModifierNumeroEleve(uint32_t ANumeroHistorique, TypeGenreEleveHistorique AGenre, uint32_t ANumero) override {
-    Debut("ModifierNumeroEleve", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) {
-      H.GenreEleveHistorique = AGenre;
-      H.NumeroEleve = ANumero;
-    });
-  }
-  void ModifierNumeroProfesseur(uint32_t ANumeroHistorique, TypeGenreProfesseurHistorique AGenre,
-                                uint32_t ANumero) override {
-    Debut("ModifierNumeroProfesseur", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) {
-      H.GenreProfesseurHistorique = AGenre;
-      H.NumeroProfesseur = ANumero;
-    });
-  }
-  void ModifierMoyenneEleve(uint32_t ANumeroHistorique, uint16_t AMoyenneEleve) override {
-    Debut("ModifierMoyenneEleve", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.MoyenneEleve = AMoyenneEleve; });
-  }
-  void ModifierMoyenneClasse(uint32_t ANumeroHistorique, uint16_t AMoyenneClasse) override {
-    Debut("ModifierMoyenneClasse", Idents(&Historiques(), {ANumeroHistorique}));
-    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.MoyenneClasse = AMoyenneClasse; });
-  }
-  void Supprimer(uint32_t ANumeroHistorique) override {
-    Debut("Supprimer", Idents(&Historiques(), {ANumeroHistorique}));
-    SupprimerAvecDetails(ANumeroHistorique);
-  }
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauHistoriques,
-                                   TypeOptionOperationTableau AOption) override {
-    Debut("SupprimerTableau", Idents(&Historiques(), ATableauHistoriques));
-    // The idents first: a parent's deletion may take a row of the array.
-    std::vector<uint32_t> idents;
-    for (uint32_t numero : ATableauHistoriques) idents.push_back(Historiques().GetIdentDeNumero(numero));
-    return SupprimerChacun(idents, AOption, [this](uint32_t AIdent) {
-      SupprimerAvecDetails(Historiques().GetNumeroDIdentAvecException(AIdent));
-    });
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceHistoriqueSimule, IServiceHistorique>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiHistorique& Historiques() const { return *BaseTrv().XiHistorique(); }
-  void Changer(uint32_t ANumero, const std::function<void(TypeHistorique&)>& AChangement) {
-    ModifierLigne<TypeHistorique>(Historiques(), ANumero, AChangement);
-  }
-  void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Historiques(), ANumero); }
-  void SupprimerAvecDetails(uint32_t ANumero) {
-    VerifierArticleSupprimable(&Historiques(), ANumero);
-    TypeHistorique historique;
-    Historiques().LireArticle(ANumero, historique);
-    if (historique.EstPere) {
-      TCardinalDynArray details;
-      Historiques().NumerosDetailsHistorique(ANumero, details);
-      for (int32_t i = 0; i < details.Length(); ++i)
-        if (details[i] != ANumero) SupprimerUn(details[i]);
-    }
-    SupprimerUn(ANumero);
-  }
-};
 
 #define MK_TABLE_SIMULEE(X) [](TBaseXiTrv& B) -> TXiClientServeur_* { return B.Xi##X(); }
 struct TSuppressionsOffertes {
@@ -820,7 +710,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   TServiceGestionProxiesSimule::Enregistrer(FListeBasesClientes.get(), FTus);
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
-  CreerService<TServiceHistoriqueSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   for (const TSuppressionsOffertes& offerte : cSuppressionsOffertes)
     CreerService<TServiceSuppressionsSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,
                                              *offerte.Description, offerte.Table);

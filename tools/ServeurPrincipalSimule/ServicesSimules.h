@@ -78,7 +78,8 @@ std::string LignesResponsables(TBaseXi& ABase);
 void CreerLignesHistorique(TBaseXi& ABase);
 // Each history row in ident order, its references as idents ("h<ident>" for
 // an archived pupil, teacher or class), separated by blanks:
-// "<ident>[*]><ident du père>:<année>:<élève>,<groupe>,<matière>,<professeur>,<classe>,<niveau>:<occurrence>:<moyenne élève>/<moyenne classe>"
+// "<ident>[*]><ident du père>:<année>:<élève>,<groupe>,<matière>,<professeur>,<classe>,<niveau>:<occurrence>:<moyenne
+// élève>/<moyenne classe>"
 // ("*" marks a parent row; the averages as mark words).
 std::string LignesHistoriques(TBaseXi& ABase);
 // The idents of the rows of the stored table ANomTable, ascending,
@@ -92,9 +93,9 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // service and a table service over its base: the guardians
 // (IServiceResponsable: Supprimer, SupprimerTableau) (the holidays are the
 // program's own service, ServicesLocauxSimules.h);
-// and the yearly history rows (IServiceHistorique, every method; a parent
-// row's deletion takes its children), over the rows CreerLignesHistorique
-// makes; the creations of the default orientations (IServiceOrientation,
+// the yearly history rows that CreerLignesHistorique makes are the
+// program's own history service's (ServicesLocauxSimules.h); the creations
+// of the default orientations (IServiceOrientation,
 // IServiceSpecialite, IServiceOption, IServiceRelationOrientationNiveau and
 // IServiceRelationSpecialiteOption: Creer) and the deletions of the
 // corrections after loading (IServiceRelationSpecialiteOption,

@@ -25,6 +25,7 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_FonctionEntreprise.h"
 #include "services/interfaces/ServiceTrv_FonctionPersonnel.h"
+#include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/ServiceTrv_InspecteurPedagogique.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_MatiereGEP.h"
@@ -60,8 +61,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceCompetence", DescriptionServiceCompetence, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}", 8},
       {"IServiceContenuDeCours", DescriptionServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}", 1},
       {"IServiceEleve", DescriptionServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}", 155},
-      {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}",
-       4},
+      {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}", 4},
       {"IServiceFonctionPersonnel", DescriptionServiceFonctionPersonnel, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}", 7},
       {"IServiceInspecteurPedagogique", DescriptionServiceInspecteurPedagogique,
        "{73D19CB4-A67B-4991-850F-D4416ACB46E9}", 20},
@@ -71,8 +71,8 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceParametresCalculateur", DescriptionServiceParametresCalculateur,
        "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}", 19},
       {"IServicePeriodeNotation", DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}", 4},
-      {"IServiceProfesseurHistorique", DescriptionServiceProfesseurHistorique,
-       "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}", 1},
+      {"IServiceProfesseurHistorique", DescriptionServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}",
+       3},
       {"IServiceRegimeSortie", DescriptionServiceRegimeSortie, "{7188A1D3-7DEA-4CB3-85D7-B1048839DEE1}", 5},
       {"IServiceRelationEleveSousItem", DescriptionServiceRelationEleveSousItem,
        "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 2},
@@ -224,6 +224,20 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
       {DescriptionServiceProfesseurHistorique, u"Creer",
        "ANom:string:const APrenom:string:const ANumeroCivilite:Cardinal:- ANumeroCree:Cardinal:out",
        "ANumeroCivilite numero TXiCivilite ANumeroCree numero TXiProfesseurHistorique"},
+      {DescriptionServiceProfesseurHistorique, u"Supprimer", "ANumeroProfesseurHistorique:Cardinal:-",
+       "ANumeroProfesseurHistorique numero TXiProfesseurHistorique"},
+      {DescriptionServiceProfesseurHistorique, u"SupprimerTableau",
+       "ATableauProfesseursHistoriques:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauProfesseursHistoriques.Elements numero TXiProfesseurHistorique"},
+      {DescriptionServiceHistorique, u"CreerSurModele", "AHistorique:TypeHistorique:var ANumeroCree:Cardinal:out",
+       "AHistorique article TXiHistorique ANumeroCree numero TXiHistorique"},
+      {DescriptionServiceHistorique, u"Modifier", "ANumeroHistorique:Cardinal:- AHistorique:TypeHistorique:var",
+       "ANumeroHistorique numero TXiHistorique AHistorique article TXiHistorique"},
+      {DescriptionServiceHistorique, u"ModifierIdentPere", "ANumeroHistorique:Cardinal:- AIdentPere:Cardinal:-",
+       "ANumeroHistorique numero TXiHistorique"},
+      {DescriptionServiceHistorique, u"ModifierNumeroEleve",
+       "ANumeroHistorique:Cardinal:- AGenreEleveHistorique:TypeGenreEleveHistorique:- ANumeroEleve:Cardinal:-",
+       "ANumeroHistorique numero TXiHistorique ANumeroEleve genre TXiEleve,TXiEleveHistorique/AGenreEleveHistorique"},
       {DescriptionServiceRegimeSortie, u"SupprimerTableau",
        "ATableauRegimesSortie:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:- =IResultat",
        "ATableauRegimesSortie.Elements numero TXiRegimeSortie"},
@@ -326,8 +340,7 @@ TEST(DescriptionsLot5, LettreEnvoyeeParLeStubEtLeDispatcher) {
   uint32_t numeroCree = 0;
   IPtr<IResultat> resultat = service->Creer(u"lettre.rtf", &flux, GIM_Responsable, u"M. Durand", 7, GIM_Eleve,
                                             u"Paul Durand", u"4B", 12, static_cast<TypeCategorieMessage>(1),
-                                            TDateTime(45000.5), u"Convocation", 3, 2, media, PMK_VIRAMEL,
-                                            numeroCree);
+                                            TDateTime(45000.5), u"Convocation", 3, 2, media, PMK_VIRAMEL, numeroCree);
   EXPECT_EQ(resultat, nullptr);
   EXPECT_EQ(numeroCree, 41u);
   EXPECT_EQ(implementation.Journal,
@@ -427,8 +440,7 @@ class TRelationCoursRessourceLot5 : public TObjetInterfacable, public IServiceRe
 TEST(DescriptionsLot5, RelationCoursRessourceParLeStubEtLeDispatcher) {
   TRelationCoursRessourceLot5 implementation;
   TAppelServiceEssai appel(DescriptionServiceRelationCoursRessource, implementation.CommeInterface());
-  IPtr<IServiceRelationCoursRessource> service =
-      InterfaceComme<IServiceRelationCoursRessource>(appel.CommeInterface());
+  IPtr<IServiceRelationCoursRessource> service = InterfaceComme<IServiceRelationCoursRessource>(appel.CommeInterface());
   const struct {
     uint32_t Cours;
     uint32_t Ressource;
