@@ -62,9 +62,15 @@
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
+#include "services/s17-school-life/ImplServiceTrv_Appreciation.h"
+#include "services/s17-school-life/ImplServiceTrv_AppreciationAnnuelle.h"
+#include "services/s17-school-life/ImplServiceTrv_AppreciationGenerique.h"
+#include "services/s17-school-life/ImplServiceTrv_AvisChefDEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_AvisOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_Bulletin.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
 #include "services/s17-school-life/ImplServiceTrv_CoefficientGeneral.h"
+#include "services/s17-school-life/ImplServiceTrv_CommentaireOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_Competence.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
@@ -94,6 +100,7 @@
 #include "services/s17-school-life/ImplServiceTrv_MaquetteReleve.h"
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/s17-school-life/ImplServiceTrv_Mention.h"
+#include "services/s17-school-life/ImplServiceTrv_ModeleOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s17-school-life/ImplServiceTrv_MotifAbsenceEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_MotifAbsenceRessource.h"
@@ -311,6 +318,15 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceMention>(AListe, ABase, ANetBase);
   // The marks statements' templates.
   CreerService<TServiceMaquetteReleve>(AListe, ABase, ANetBase);
+  // The appreciations (per period, per year, ready-made) and the
+  // orientation reference records.
+  CreerService<TServiceAppreciation>(AListe, ABase, ANetBase);
+  CreerService<TServiceAppreciationAnnuelle>(AListe, ABase, ANetBase);
+  CreerService<TServiceAppreciationGenerique>(AListe, ABase, ANetBase);
+  CreerService<TServiceAvisChefDEtablissement>(AListe, ABase, ANetBase);
+  CreerService<TServiceAvisOrientation>(AListe, ABase, ANetBase);
+  CreerService<TServiceCommentaireOrientation>(AListe, ABase, ANetBase);
+  CreerService<TServiceModeleOrientation>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

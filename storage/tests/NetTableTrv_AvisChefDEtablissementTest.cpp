@@ -1,5 +1,3 @@
-#include "storage/NetTableTrv_AvisChefDEtablissement.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_AvisChefDEtablissement.h"
+#include "storage/NetTableTrv_AvisChefDEtablissement.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
@@ -31,13 +30,21 @@ class TServiceAvisChefDEtablissementEssai : public TObjetInterfacable, public IS
     TypeAvisChefDEtablissement avis = AAvis;
     ANumeroCree = CreerLigne(*FTable, avis);
   }
+  // The initial rows' manager creates only.
+  void ModifierSurModele(uint32_t, TypeAvisChefDEtablissement&) override { throw Exception(u"inattendu"); }
+  void ModifierLibelle(uint32_t, const Chaine&) override { throw Exception(u"inattendu"); }
+  void ModifierOrdre(uint32_t, int32_t) override { throw Exception(u"inattendu"); }
+  void ModifierActivation(uint32_t, bool) override { throw Exception(u"inattendu"); }
+  void Supprimer(uint32_t) override { throw Exception(u"inattendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"inattendu");
+  }
   std::string FAppels;
   Chaine FRefus;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceAvisChefDEtablissementEssai, IServiceAvisChefDEtablissement>(this, AIID,
-                                                                                                   AObj) ||
+    return ChercherInterfaces<TServiceAvisChefDEtablissementEssai, IServiceAvisChefDEtablissement>(this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
   }
 
@@ -49,14 +56,21 @@ class TServiceAvisChefDEtablissementEssai : public TObjetInterfacable, public IS
 
 TEST(NetTableTrv_AvisChefDEtablissement, EnregistrementOctets) {
   auto base = NouvelleBaseXiTrvEssai();
-  auto net = Mapping<TNetAvisChefDEtablissement>(base.get(), base->XiAvisChefDEtablissement(), u"AVISCHEFDETABLISSEMENT");
+  auto net =
+      Mapping<TNetAvisChefDEtablissement>(base.get(), base->XiAvisChefDEtablissement(), u"AVISCHEFDETABLISSEMENT");
   TypeAvisChefDEtablissement avis{};
   avis.Ident = 3;
   avis.OrigineCreation = OCACDE_Favorable;
   avis.Libelle = u"Favorable";
   avis.Ordre = 2;
   avis.Actif = true;
-  const std::string hexa = "03000000" "02" "09000000" "4661766F7261626C65" "02000000" "01";
+  const std::string hexa =
+      "03000000"
+      "02"
+      "09000000"
+      "4661766F7261626C65"
+      "02000000"
+      "01";
   EXPECT_EQ(Ecrire(*net, avis), hexa);
   const auto lu = Lire<TypeAvisChefDEtablissement>(*net, hexa);
   EXPECT_EQ(lu.OrigineCreation, OCACDE_Favorable);

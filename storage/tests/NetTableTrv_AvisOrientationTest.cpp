@@ -1,5 +1,3 @@
-#include "storage/NetTableTrv_AvisOrientation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_AvisOrientation.h"
+#include "storage/NetTableTrv_AvisOrientation.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
@@ -28,6 +27,13 @@ class TServiceAvisOrientationEssai : public TObjetInterfacable, public IServiceA
     TypeAvisOrientation avis{};
     avis.Libelle = ALibelle;
     ANumeroCree = CreerLigne(*FTable, avis);
+  }
+  // The initial rows' manager creates only.
+  void CreerSurModele(TypeAvisOrientation&, uint32_t&) override { throw Exception(u"inattendu"); }
+  void ModifierLibelle(uint32_t, const Chaine&) override { throw Exception(u"inattendu"); }
+  void Supprimer(uint32_t) override { throw Exception(u"inattendu"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) override {
+    throw Exception(u"inattendu");
   }
   std::string FAppels;
   Chaine FRefus;
@@ -50,7 +56,10 @@ TEST(NetTableTrv_AvisOrientation, EnregistrementOctets) {
   TypeAvisOrientation avis{};
   avis.Ident = 7;
   avis.Libelle = u"Réservé";
-  const std::string hexa = "07000000" "09000000" "52C3A973657276C3A9";
+  const std::string hexa =
+      "07000000"
+      "09000000"
+      "52C3A973657276C3A9";
   EXPECT_EQ(Ecrire(*net, avis), hexa);
   EXPECT_EQ(Lire<TypeAvisOrientation>(*net, hexa).Libelle, u"Réservé");
 }
@@ -69,8 +78,7 @@ TEST(NetTableTrv_AvisOrientation, AvisParDefaut) {
   TGestionnaireArticlesInitiauxAvisOrientation gestionnaire(base.get(), false);
   service->FRefus = u"Très réservé";
   gestionnaire.InitialiserArticlesParDefaut(1);
-  EXPECT_EQ(service->FAppels,
-            "C Très favorable;C Doit faire ses preuves;C Réservé;C Très réservé;C Défavorable;");
+  EXPECT_EQ(service->FAppels, "C Très favorable;C Doit faire ses preuves;C Réservé;C Très réservé;C Défavorable;");
   EXPECT_EQ(table->NbArticles(), 5u);
   base->SetServices(nullptr);
   // Without a service nothing raises.

@@ -51,6 +51,9 @@ class TServiceModeleOrientationEssai : public TObjetInterfacable, public IServic
     if (FRefuser) throw Exception(u"refusé");
     ANumeroCree = CreerLigne(*FTable, AModele);
   }
+  // The initial rows' manager creates only.
+  void Modifier(uint32_t, TypeModeleOrientation&) override { throw Exception(u"inattendu"); }
+  void Supprimer(uint32_t) override { throw Exception(u"inattendu"); }
 
   bool FRefuser = false;
   int FAppels = 0;

@@ -7,7 +7,6 @@
 
 #include "datacore/NetParametresBase.h"
 #include "services/interfaces/DescriptionService.h"
-#include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
@@ -23,7 +22,6 @@
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
@@ -315,7 +313,6 @@ struct TSuppressionsNettoyage {
 // The deletions of one table each that the server's list does not offer
 // otherwise.
 const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
-    {&DescriptionServiceAppreciationAnnuelle, MK_TABLE_NETTOYEE(AppreciationAnnuelle)},
     {&DescriptionServiceLettreEnvoyee, MK_TABLE_NETTOYEE(LettreEnvoyee)},
     {&DescriptionServicePassageInfirmerie, MK_TABLE_NETTOYEE(PassageInfirmerie)},
     {&DescriptionServicePunition, MK_TABLE_NETTOYEE(Punition)},

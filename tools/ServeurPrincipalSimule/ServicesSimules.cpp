@@ -48,7 +48,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceInternat.h"
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
-#include "services/interfaces/ServiceTrv_Appreciation.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_InternetEvenement.h"
 #include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
@@ -86,7 +85,6 @@
 #include "tables/teaching/TableTrv_AbsenceInternat.h"
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_Appreciation.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Communication.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
@@ -511,7 +509,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceInternat, MK_TABLE_SIMULEE(AbsenceInternat)},
     {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
-    {&DescriptionServiceAppreciation, MK_TABLE_SIMULEE(Appreciation)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
     {&DescriptionServiceInternetEvenement, MK_TABLE_SIMULEE(InternetEvenement)},
     {&DescriptionServiceInternetInfosDiverses, MK_TABLE_SIMULEE(InternetInfosDiverses)},

@@ -59,7 +59,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceFiliere", DescriptionServiceFiliere, "{C75F00F6-BF95-4B49-A337-6B4E1E978314}", 5},
       {"IServiceInfoMedicale", DescriptionServiceInfoMedicale, "{9DF9A06B-7F7D-4D9B-BE3E-2FBDC0C4926B}", 7},
       {"IServiceMaquetteReleve", DescriptionServiceMaquetteReleve, "{2F55CB2A-D529-4360-BA80-3391F81E07E8}", 58},
-      {"IServiceModeleOrientation", DescriptionServiceModeleOrientation, "{97485690-254D-423B-A2D9-1746E99BFC70}", 2},
+      {"IServiceModeleOrientation", DescriptionServiceModeleOrientation, "{97485690-254D-423B-A2D9-1746E99BFC70}", 4},
       {"IServiceModeleTravailAFaire", DescriptionServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}",
        4},
       {"IServiceMotifAbsenceEleve", DescriptionServiceMotifAbsenceEleve, "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}", 9},

@@ -61,7 +61,9 @@ std::string RenduMethode(const TDescriptionMethode& AMethode) {
   for (int32_t t = 0; t < AMethode.NombreTraductions; ++t) {
     const TDescriptionTraduction& tr = AMethode.Traductions[t];
     texte += " | " + Utf8Lot3(tr.Chemin) + ": ";
-    texte += tr.Genre == GenreTraduction::Numero ? "numero" : tr.Genre == GenreTraduction::Article ? "article" : "numero-genre";
+    texte += tr.Genre == GenreTraduction::Numero    ? "numero"
+             : tr.Genre == GenreTraduction::Article ? "article"
+                                                    : "numero-genre";
     texte += tr.Genre == GenreTraduction::NumeroGenre ? " " + Utf8Lot3(tr.ParametreGenre) + " [" : " ";
     for (int32_t k = 0; k < tr.NombreTables; ++k) {
       if (k != 0) texte += ", ";
@@ -76,11 +78,10 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterfaceLot3 cas[] = {
       {"IServiceAlternance", DescriptionServiceAlternance, "{92D53126-5302-44C8-81D9-A0B8C8449B85}", 9},
-      {"IServiceAvisOrientation", DescriptionServiceAvisOrientation, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}", 1},
+      {"IServiceAvisOrientation", DescriptionServiceAvisOrientation, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}", 5},
       {"IServiceBulletin", DescriptionServiceBulletin, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}", 7},
       {"IServiceCivilite", DescriptionServiceCivilite, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}", 5},
-      {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}",
-       2},
+      {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}", 2},
       {"IServiceDevoir", DescriptionServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}", 22},
       {"IServiceGrade", DescriptionServiceGrade, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}", 4},
       {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 2},
@@ -143,8 +144,8 @@ TEST(DescriptionsLot3, RangsDesOperations) {
        std::size(IServiceMaitreDeStage::cOperations), 29},
       {"Niveau.Supprimer", RangOperation(IServiceNiveau::cOperations, u"Supprimer"), 6,
        std::size(IServiceNiveau::cOperations), 8},
-      {"Professeur.ModifierLoginInternet", RangOperation(IServiceProfesseur::cOperations, u"ModifierLoginInternet"),
-       90, std::size(IServiceProfesseur::cOperations), 156},
+      {"Professeur.ModifierLoginInternet", RangOperation(IServiceProfesseur::cOperations, u"ModifierLoginInternet"), 90,
+       std::size(IServiceProfesseur::cOperations), 156},
       {"Professeur.ModifierLoginCAS", RangOperation(IServiceProfesseur::cOperations, u"ModifierLoginCAS"), 106,
        std::size(IServiceProfesseur::cOperations), 156},
       {"Professeur.Supprimer", RangOperation(IServiceProfesseur::cOperations, u"Supprimer"), 153,
@@ -355,7 +356,7 @@ class TConvocationsLot3 : public TObjetInterfacable, public IServiceConvocationC
 TEST(DescriptionsLot3, AppelDUneConvocationParLeStub) {
   TConvocationsLot3 implementation;
   TAppelServiceEssai appel(DescriptionServiceConvocationConseil,
-                             static_cast<IServiceConvocationConseil*>(&implementation));
+                           static_cast<IServiceConvocationConseil*>(&implementation));
   // The number-and-genre finds its genre in the table: the genre's
   // container is the second, before the number it chooses the table of.
   TypeGenreConvocationConseil genreVu = GCC_President;
@@ -399,7 +400,7 @@ class TMetaMatieresLot3 : public TObjetInterfacable, public IServiceRelationMeta
 TEST(DescriptionsLot3, TableauOuvertEtResultatParLeStub) {
   TMetaMatieresLot3 implementation;
   TAppelServiceEssai appel(DescriptionServiceRelationMetaMatiereEleve,
-                             static_cast<IServiceRelationMetaMatiereEleve*>(&implementation));
+                           static_cast<IServiceRelationMetaMatiereEleve*>(&implementation));
   // The open array travels as its address and its highest index, with no
   // copy of the elements.
   int32_t plusHautIndice = -2;
@@ -425,8 +426,8 @@ TEST(DescriptionsLot3, TableauOuvertEtResultatParLeStub) {
 class TModelesSMSLot3 : public TObjetInterfacable, public IServiceSMSType {
  public:
   TModelesSMSLot3() : TObjetInterfacable(false) {}
-  IPtr<IResultat> Creer(TypeOrigineCreationSMSType, TypeGenreIndividuMessage AGenreDestinataire,
-                        TypeCategorieMessage, const Chaine& ALibelle, const Chaine& ATexte, TypeProduitsMessage,
+  IPtr<IResultat> Creer(TypeOrigineCreationSMSType, TypeGenreIndividuMessage AGenreDestinataire, TypeCategorieMessage,
+                        const Chaine& ALibelle, const Chaine& ATexte, TypeProduitsMessage,
                         TypeOptionsVisibiliteMessage AOptionsVisibilite, uint32_t& ANumeroCree) override {
     Genre = AGenreDestinataire;
     Libelle = ALibelle;
@@ -455,9 +456,8 @@ TEST(DescriptionsLot3, CreationDUnModeleSMSParLeStub) {
   TypeOptionsVisibiliteMessage options;
   options.FOctets[0] = 0x05;
   uint32_t cree = 0;
-  IPtr<IResultat> resultat =
-      service->Creer(TypeOrigineCreationSMSType{}, GIM_Responsable, TypeCategorieMessage{}, u"Absence", u"Votre enfant",
-                     TypeProduitsMessage{}, options, cree);
+  IPtr<IResultat> resultat = service->Creer(TypeOrigineCreationSMSType{}, GIM_Responsable, TypeCategorieMessage{},
+                                            u"Absence", u"Votre enfant", TypeProduitsMessage{}, options, cree);
   EXPECT_EQ(resultat, nullptr);
   EXPECT_EQ(cree, 3u);
   EXPECT_EQ(implementation.Genre, GIM_Responsable);

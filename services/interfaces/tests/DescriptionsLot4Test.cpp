@@ -108,7 +108,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceAutorisationProfesseur", DescriptionServiceAutorisationProfesseur,
        "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}", 7, NombreOperationsEssai<IServiceAutorisationProfesseur>()},
       {"IServiceAvisChefDEtablissement", DescriptionServiceAvisChefDEtablissement,
-       "{5D18714C-9716-4007-B111-768B5349A1A9}", 1, 0},
+       "{5D18714C-9716-4007-B111-768B5349A1A9}", 7, 0},
       {"IServiceContrat", DescriptionServiceContrat, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}", 3,
        NombreOperationsEssai<IServiceContrat>()},
       {"IServiceCoordonnees", DescriptionServiceCoordonnees, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}", 26,
@@ -346,7 +346,9 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     };
     const uint32_t numeros[] = {9, 2, 5};
-    EXPECT_EQ(service->SupprimerTableau(TOpenArray<uint32_t>(numeros, 3), TypeOptionOperationTableau::OOT_ContinuerSiErreur), nullptr);
+    EXPECT_EQ(
+        service->SupprimerTableau(TOpenArray<uint32_t>(numeros, 3), TypeOptionOperationTableau::OOT_ContinuerSiErreur),
+        nullptr);
     EXPECT_EQ(implementation.Numeros, (std::vector<uint32_t>{9, 2, 5}));
     EXPECT_EQ(implementation.Option, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
 
