@@ -16,6 +16,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "foundation/ExceptionResultat.h"
 #include "platform/DateHeure.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
