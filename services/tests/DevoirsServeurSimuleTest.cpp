@@ -38,10 +38,6 @@ using namespace std::chrono_literals;
 
 class DevoirsServeurSimule : public ServicesServeurSimuleEssai {
  protected:
-  template <class I>
-  IPtr<I> Service() const {
-    return ServicesInvocables::Service<I>(FListe);
-  }
   static TDynArray<uint32_t> Numeros(const TXi& ATable) {
     TDynArray<uint32_t> numeros;
     ATable.GetNumerosArticles(numeros);

@@ -28,10 +28,6 @@ using ResultatsServicesEssai::MessageDe;
 
 class MaquettesReleveServeurSimule : public ServicesServeurSimuleEssai {
  protected:
-  template <class I>
-  IPtr<I> Service() const {
-    return ServicesInvocables::Service<I>(FListe);
-  }
   TXiMaquetteReleve& Maquettes() const { return *FBase->XiMaquetteReleve(); }
   TypeMaquetteReleve Maquette(uint32_t ANumero) const {
     TypeMaquetteReleve ligne;

@@ -44,29 +44,6 @@ using ResultatsServicesEssai::Partiel;
 
 class MotifsEtNaturesServeurSimule : public ServicesServeurSimuleEssai {
  protected:
-  template <class I>
-  IPtr<I> Service() const {
-    return ServicesInvocables::Service<I>(FListe);
-  }
-
-  // The rows of every stored table of the client's copy whose references do
-  // not all hold, as "table:ident".
-  std::set<std::string> LignesAReferencesInvalides() const {
-    std::set<std::string> lignes;
-    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i) {
-      auto* table = dynamic_cast<TXiClientServeur_*>(FCopies.NetBase->GetNetXi(i)->GetXi());
-      if (table == nullptr) continue;
-      TDynArray<uint32_t> numeros;
-      table->GetNumerosArticles(numeros);
-      for (const uint32_t numero : numeros) {
-        std::vector<TReferencement*> invalides;
-        table->ReferencesInvalides(table->RecordDeNumero(numero), invalides);
-        if (!invalides.empty())
-          lignes.insert(VersUtf8(table->ClassName()) + ":" + std::to_string(table->GetIdentDeNumero(numero)));
-      }
-    }
-    return lignes;
-  }
 };
 
 TEST_F(MotifsEtNaturesServeurSimule, NatureParDefautRefuseeDansLeProgramme) {

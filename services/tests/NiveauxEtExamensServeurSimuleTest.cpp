@@ -32,10 +32,6 @@ using ResultatsServicesEssai::MessageDe;
 
 class NiveauxEtExamensServeurSimule : public ServicesServeurSimuleEssai {
  protected:
-  template <class I>
-  IPtr<I> Service() const {
-    return ServicesInvocables::Service<I>(FListe);
-  }
 };
 
 TEST_F(NiveauxEtExamensServeurSimule, LibelleDuNiveauAcquisRefuseDansLeProgramme) {

@@ -9,14 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
-#include "foundation/Publisher.h"
+#include "datacore/Referencement.h"
+#include "datacore/XiClientServeur.h"
 #include "domain/tests/CopiesServeurSimule.h"
+#include "foundation/Publisher.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Conversions.h"
@@ -77,6 +81,31 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
     return false;
   }
 
+  // The service I of the published base's list.
+  template <class I>
+  IPtr<I> Service() const {
+    return ServicesInvocables::Service<I>(FListe);
+  }
+
+  // The rows of every stored table of the client's copy whose references do
+  // not all hold, as "table:ident".
+  std::set<std::string> LignesAReferencesInvalides() const {
+    std::set<std::string> lignes;
+    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i) {
+      auto* table = dynamic_cast<TXiClientServeur_*>(FCopies.NetBase->GetNetXi(i)->GetXi());
+      if (table == nullptr) continue;
+      TDynArray<uint32_t> numeros;
+      table->GetNumerosArticles(numeros);
+      for (const uint32_t numero : numeros) {
+        std::vector<TReferencement*> invalides;
+        table->ReferencesInvalides(table->RecordDeNumero(numero), invalides);
+        if (!invalides.empty())
+          lignes.insert(VersUtf8(table->ClassName()) + ":" + std::to_string(table->GetIdentDeNumero(numero)));
+      }
+    }
+    return lignes;
+  }
+
   // A teacher of the fixture: its number in the client's copy.
   uint32_t Professeur() const {
     TDynArray<uint32_t> numeros;
@@ -89,4 +118,3 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
   TBaseXiVlm* FBase = nullptr;
   TListeProxiesServicesInvocables* FListe = nullptr;
 };
-
