@@ -80,6 +80,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Devoir.h"
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
+#include "services/s17-school-life/ImplServiceTrv_DisponibiliteRencontre.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
 #include "services/s17-school-life/ImplServiceTrv_ECTSEleve.h"
@@ -90,6 +91,8 @@
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
 #include "services/s17-school-life/ImplServiceTrv_ExamenScolaire.h"
 #include "services/s17-school-life/ImplServiceTrv_Historique.h"
+#include "services/s17-school-life/ImplServiceTrv_IndisponibiliteConseil.h"
+#include "services/s17-school-life/ImplServiceTrv_IndisponibiliteParticipantConseil.h"
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
@@ -305,6 +308,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceEvaluationHistorique>(AListe, ABase, ANetBase);
   // The pupils' results of former years.
   CreerService<TServiceHistorique>(AListe, ABase, ANetBase);
+  // Where councils and their participants cannot be placed in a council
+  // session; the unavailability maps of parents' meeting participants.
+  CreerService<TServiceIndisponibiliteConseil>(AListe, ABase, ANetBase);
+  CreerService<TServiceIndisponibiliteParticipantConseil>(AListe, ABase, ANetBase);
+  CreerService<TServiceDisponibiliteRencontre>(AListe, ABase, ANetBase);
   CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
   CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
   // The acquisition levels, the exams, the pupils' certificate data and
