@@ -74,8 +74,10 @@
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_Competence.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
+#include "services/s17-school-life/ImplServiceTrv_ConvocationConseil.h"
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
+#include "services/s17-school-life/ImplServiceTrv_CoursConseilDeClasse.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
 #include "services/s17-school-life/ImplServiceTrv_Devoir.h"
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
@@ -249,6 +251,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // modification dates.
   CreerService<TServiceAnnulationCours>(AListe, ABase, ANetBase);
   CreerService<TServiceAnnulationCoursDirect>(AListe, ABase, ANetBase);
+  // The class councils' courses and convocations.
+  CreerService<TServiceCoursConseilDeClasse>(AListe, ABase, ANetBase);
+  CreerService<TServiceConvocationConseil>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosDemandeRemplacement>(AListe, ABase, ANetBase);
   CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
   // The availabilities of the resources and courses.

@@ -81,7 +81,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceAvisOrientation", DescriptionServiceAvisOrientation, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}", 5},
       {"IServiceBulletin", DescriptionServiceBulletin, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}", 7},
       {"IServiceCivilite", DescriptionServiceCivilite, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}", 5},
-      {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}", 2},
+      {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}", 9},
       {"IServiceDevoir", DescriptionServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}", 22},
       {"IServiceGrade", DescriptionServiceGrade, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}", 4},
       {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 2},
@@ -188,7 +188,7 @@ TEST(DescriptionsLot3, MethodesDecrites) {
       {DescriptionServiceCivilite, 0,
        "CreerSurModele(var ACivilite: TypeCivilite; out ANumeroCree: Cardinal) | ACivilite: article TXiCivilite"
        " | ANumeroCree: numero TXiCivilite"},
-      {DescriptionServiceConvocationConseil, 0,
+      {DescriptionServiceConvocationConseil, 2,
        "CreerObligatoire(ANumeroConseil: Cardinal; const AGenreConvoque: TypeGenreConvocationConseil; "
        "ANumeroConvoque: Cardinal; out ANumeroCree: Cardinal) | ANumeroConseil: numero TXiConseilDeClasse"
        " | ANumeroConvoque: numero-genre AGenreConvoque [TXiPersonnel, TXiEleve, TXiResponsable, TXiPersonnel]"
@@ -367,7 +367,7 @@ TEST(DescriptionsLot3, AppelDUneConvocationParLeStub) {
   uint32_t cree = 0;
   service->CreerObligatoire(12, GCC_Responsable, 7, cree);
   service->_Release();
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{2}));
   EXPECT_EQ(genreVu, GCC_Responsable);
   EXPECT_EQ(implementation.Recu, "12/2/7");
   EXPECT_EQ(cree, 41u);
@@ -479,12 +479,12 @@ TEST(DescriptionsLot3, RangHorsDeLInterface) {
   TConvocationsLot3 implementation;
   Chaine message;
   try {
-    DescriptionServiceConvocationConseil.Dispatcher(static_cast<IServiceConvocationConseil*>(&implementation), 2,
+    DescriptionServiceConvocationConseil.Dispatcher(static_cast<IServiceConvocationConseil*>(&implementation), 9,
                                                     nullptr);
   } catch (const Exception& e) {
     message = e.Message();
   }
-  EXPECT_EQ(message, u"L'indice de méthode 5 est invalide");
+  EXPECT_EQ(message, u"L'indice de méthode 12 est invalide");
 }
 
 }  // namespace DescriptionsLot3Test
