@@ -73,6 +73,7 @@
 #include "services/s17-school-life/ImplServiceTrv_CommentaireOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_Competence.h"
+#include "services/s17-school-life/ImplServiceTrv_ContrainteMatiereClasse.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
@@ -90,6 +91,7 @@
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
 #include "services/s17-school-life/ImplServiceTrv_ExamenScolaire.h"
 #include "services/s17-school-life/ImplServiceTrv_Historique.h"
+#include "services/s17-school-life/ImplServiceTrv_HoraireSession.h"
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
@@ -261,6 +263,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
   // The courses that hinder the council sessions.
   CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
+  // The clock times of the council sessions' places and the subject
+  // constraints of the classes.
+  CreerService<TServiceHoraireSession>(AListe, ABase, ANetBase);
+  CreerService<TServiceContrainteMatiereClasse>(AListe, ABase, ANetBase);
   // The pupils' absences.
   CreerService<TServiceAbsenceEleve>(AListe, ABase, ANetBase);
   // The canteen: the pupils' meal absences and the daily control counts.
