@@ -292,6 +292,21 @@ TEST_F(Contraintes, SuppressionEmporteLesViolationsEtSAnnuleEntiere) {
   EXPECT_EQ(journal[3], "IServiceViolation.Supprimer(" + std::to_string(v1) + ")");
 }
 
+TEST_F(Contraintes, ReinitialisationAnnuleeEntiere) {
+  const uint32_t n = Creer(Classe5, Maths, K::OrdreHebdo, Francais);
+  TypeViolation v{};
+  v.FIdentite.FNumeroRessource = Classe5;
+  v.FIdentite.FNumeroContrainteMatiere = n;
+  LigneBrute(*Base().XiViolation(), v);
+  Creer(Classe5, Maths, K::MemeJournee, Francais);
+  const std::string avant = Etat();
+  // The deletion of every constraint fails on the violation: nothing of
+  // the reset stays.
+  D.EchouerAuAppel(1, [] { throw Exception(u"refus"); });
+  EXPECT_NE(MessageDe([&] { S->Reinitialiser(); }), u"(aucune exception)");
+  EXPECT_EQ(Etat(), avant);
+}
+
 TEST_F(Contraintes, TableauEtToutesSansCompterLesSucces) {
   Creer(Classe5, Maths, K::MemeJournee, Francais);
   const uint32_t ordre = Creer(Classe5, Maths, K::OrdreHebdo, Francais);
