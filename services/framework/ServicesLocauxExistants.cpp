@@ -73,6 +73,7 @@
 #include "services/s17-school-life/ImplServiceTrv_CommentaireOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_Competence.h"
+#include "services/s17-school-life/ImplServiceTrv_ContrainteMatiereClasse.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_ConvocationConseil.h"
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
@@ -93,6 +94,7 @@
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
 #include "services/s17-school-life/ImplServiceTrv_ExamenScolaire.h"
 #include "services/s17-school-life/ImplServiceTrv_Historique.h"
+#include "services/s17-school-life/ImplServiceTrv_HoraireSession.h"
 #include "services/s17-school-life/ImplServiceTrv_IndisponibiliteConseil.h"
 #include "services/s17-school-life/ImplServiceTrv_IndisponibiliteParticipantConseil.h"
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
@@ -269,6 +271,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
   // The courses that hinder the council sessions.
   CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
+  // The clock times of the council sessions' places and the subject
+  // constraints of the classes.
+  CreerService<TServiceHoraireSession>(AListe, ABase, ANetBase);
+  CreerService<TServiceContrainteMatiereClasse>(AListe, ABase, ANetBase);
   // The pupils' absences.
   CreerService<TServiceAbsenceEleve>(AListe, ABase, ANetBase);
   // The canteen: the pupils' meal absences and the daily control counts.
