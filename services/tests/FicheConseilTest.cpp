@@ -268,6 +268,25 @@ TEST_F(Fiche, DepassementNbMaxConseils) {
   EXPECT_FALSE(F.DepassementNbMaxConseils);
 }
 
+// A session without places gives a sheet without per-place data; a
+// council that does not exist, an empty sheet.
+TEST_F(Fiche, SessionSansPlacesEtConseilAbsent) {
+  const uint32_t conseil = Conseil(E::Pose, 0);
+  Professeur(conseil, Prof);
+  Indisponible(PC_Professeur, Prof, 0, 1);
+  Changer(*Base().XiSessionConseil(), Session, [](TypeSessionConseil& S) { S.PlacesDansSession = 0; });
+  const TypeRubriqueConseil& rubrique = Rubrique(conseil, Prof);
+  EXPECT_TRUE(rubrique.DiagnosticRubrique.empty());
+  EXPECT_TRUE(rubrique.QELRubrique.empty());
+  EXPECT_TRUE(F.Impossibilites.empty());
+  EXPECT_TRUE(F.DiagnosticFiche.empty());
+  EXPECT_EQ(F.NombreRubriques, 9u);
+  EXPECT_FALSE(Diagnostic(conseil, cTous));
+  ConstruireFicheConseil(Contexte, 999, F);
+  EXPECT_TRUE(F.ListeRubriques.empty());
+  EXPECT_EQ(F.NumeroSessionFiche, 0u);
+}
+
 // The words: sections taken by a placed council counted in bits 0 to 23,
 // classes left out; bit 28 where a participant is unavailable; with two
 // councils, bit 30 where one of them is unavailable, bit 26 where both are.
