@@ -7,6 +7,7 @@
 // deletion with its convocations, unavailabilities and (locked) course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
+#include "link/ResultatsServices.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
@@ -70,6 +72,31 @@ constexpr uint32_t cDureeParJour = 20;
 // Monday 7 to Friday 18 September 2026: ten open days.
 const TDateTime cDebutSession = EncodeDate(2026, 9, 7);
 const TDateTime cFinSession = EncodeDate(2026, 9, 18);
+
+// The journal events, "description|detail".
+class TJournauxEssai final : public TObjetInterfacable, public IJournauxEvenements {
+ public:
+  TJournauxEssai() : TObjetInterfacable(true) {}
+  void Initialiser() override {}
+  void AjouterEvenement(const Chaine&, const Chaine&, const Chaine& ADescription, const Chaine& ADetail,
+                        uint32_t) override {
+    Evenements.push_back(VersUtf8(ADescription) + "|" + VersUtf8(ADetail));
+  }
+  void AjouterCategorie(const Chaine&, const Chaine&, const Chaine&, bool, uint32_t, uint32_t) override {}
+  void SetNiveauActivation(const Chaine&, uint32_t) override {}
+  void SetActif(int32_t, bool) override {}
+  IPtr<IJournalEvenements> GetJournal(int32_t) override { return IPtr<IJournalEvenements>(); }
+  Chaine GetNomFichier(int32_t) override { return Chaine(); }
+  int64_t GetTaille(int32_t) override { return 0; }
+  void Afficher(int32_t) override {}
+  std::vector<std::string> Evenements;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TJournauxEssai, IJournauxEvenements>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
 
 class ConseilsDeClasse : public ::testing::Test {
  protected:
@@ -177,6 +204,38 @@ class ConseilsDeClasse : public ::testing::Test {
     uint32_t conseil = 0;
     S->NouveauAvecClasses(Session, AClasses, {}, 0, false, false, conseil);
     return conseil;
+  }
+  // Two councils placed over one another (places 20-22 and 21-23).
+  std::pair<uint32_t, uint32_t> DeuxConseilsQuiSeChevauchent() {
+    const uint32_t premier = Nouveau({});
+    const uint32_t second = Nouveau({});
+    Placer(premier, 20);
+    Placer(second, 21);
+    return {premier, second};
+  }
+  void Placer(uint32_t AConseil, uint32_t APlace) {
+    Changer(Cours(), CoursDe(AConseil), [&](TypeCours& C) {
+      C.Etat = TypeEtatCours::Pose;
+      C.Place = APlace;
+    });
+  }
+  // The teacher linked to the council, not obligatory.
+  void Lier(uint32_t AProfesseur, uint32_t AConseil) {
+    ASSERT_NE(CreerLigne<TypeRelationCoursRessource>(*Base().XiRelationCoursRessource(),
+                                                     [&](TypeRelationCoursRessource& L) {
+                                                       L.NumeroCours = CoursDe(AConseil);
+                                                       L.NumeroRessource = AProfesseur;
+                                                       L.GenreRessource = TypeGenreRessource::Professeur;
+                                                       L.DomaineRelation = DomaineComplet;
+                                                       L.RessourceObligatoire = Boolean(false);
+                                                     }),
+              0u);
+  }
+  uint32_t Convoquer(uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint32_t APersonnel) {
+    uint32_t convocation = 0;
+    ServicesInvocables::Service<IServiceConvocationConseil>(B.Liste())->Creer(AConseil, AGenre, APersonnel,
+                                                                              convocation);
+    return convocation;
   }
   uint32_t CoursDe(uint32_t AConseil) const { return Lire(Conseils(), AConseil).NumeroCours; }
   // The council's unavailabilities as "[a,b]", ascending.
@@ -434,6 +493,78 @@ TEST_F(ConseilsDeClasse, RendreObligatoireEnAjoutantEtTableauxDeSortieMemeSurExc
                                                                             depositionnes, OOT_ContinuerSiErreur);
   ASSERT_TRUE(Partiel(resultat));
   EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), V{9999});
+}
+
+TEST_F(ConseilsDeClasse, ConflitDepositionneSiPermisSinonDrapeauInchange) {
+  const auto [premier, second] = DeuxConseilsQuiSeChevauchent();
+  const uint32_t prof = Professeur(u"PROF");
+  Lier(prof, premier);
+  Lier(prof, second);
+  const TypeDiagnosticsConseil conseils{DConseil};
+  TCardinalDynArray depositionnes{5};
+  // Not allowed to unplace: nothing changes, silently.
+  EXPECT_FALSE(S->SetObligatoireTableauProfsDansTableau({prof}, {premier}, true, conseils, false, depositionnes,
+                                                        OOT_AnnulerSiErreur));
+  EXPECT_EQ(Professeurs(premier), std::to_string(prof) + ":0");
+  EXPECT_EQ(Lire(Cours(), CoursDe(premier)).Place, 20u);
+  EXPECT_EQ(depositionnes.Length(), 0);
+  // A constraint the diagnosis does not meet: the flag is set, the council
+  // stays.
+  S->SetObligatoireTableauProfsDansTableau({prof}, {premier}, true, {DIndisponible}, true, depositionnes,
+                                           OOT_AnnulerSiErreur);
+  EXPECT_EQ(Professeurs(premier), std::to_string(prof) + ":1");
+  EXPECT_EQ(Lire(Cours(), CoursDe(premier)).Place, 20u);
+  S->SetObligatoireTableauProfsDansTableau({prof}, {premier}, false, {}, true, depositionnes, OOT_AnnulerSiErreur);
+  // Allowed: unplaced, then obligatory. A second pair of councils later in
+  // the session; the councils asked in descending order, twice: each
+  // unplaced one listed once, ascending.
+  const auto [troisieme, quatrieme] = DeuxConseilsQuiSeChevauchent();
+  Placer(troisieme, 40);
+  Placer(quatrieme, 41);
+  Lier(prof, troisieme);
+  Lier(prof, quatrieme);
+  S->SetObligatoireTableauProfsDansTableau({prof, prof}, {quatrieme, premier}, true, conseils, true, depositionnes,
+                                           OOT_AnnulerSiErreur);
+  EXPECT_EQ(Professeurs(premier), std::to_string(prof) + ":1");
+  EXPECT_EQ(Professeurs(quatrieme), std::to_string(prof) + ":1");
+  const TypeCours cours = Lire(Cours(), CoursDe(premier));
+  EXPECT_EQ(cours.Place, cSansPlace);
+  EXPECT_EQ(cours.Etat, TypeEtatCours::APoser);
+  EXPECT_EQ(Lire(Cours(), CoursDe(quatrieme)).Place, cSansPlace);
+  // The other council of each pair no longer meets it.
+  EXPECT_EQ(Lire(Cours(), CoursDe(second)).Place, 21u);
+  EXPECT_EQ(Numeros(depositionnes), (V{premier, quatrieme}));
+}
+
+TEST_F(ConseilsDeClasse, PersonnelObligatoireDepositionnementRefuseJournalise) {
+  const auto [premier, second] = DeuxConseilsQuiSeChevauchent();
+  const uint32_t autre = Personnel(u"AUTRE", false);
+  const uint32_t convocation = Convoquer(premier, GCC_AutrePersonnel, autre);
+  Convoquer(second, GCC_AutrePersonnel, autre);
+  // A staff member convoked to neither: nothing.
+  const uint32_t absent = Personnel(u"ABSENT", false);
+  TCardinalDynArray depositionnes;
+  S->SetObligatoireTableauPersonnelsDansTableau({absent}, {premier}, true, {}, true, depositionnes,
+                                                OOT_AnnulerSiErreur);
+  // The unplacing refused: the flag is still set, the refusal journaled.
+  const IPtr<IJournauxEvenements> avant = GetExtensionTypee<IJournauxEvenements>();
+  auto* journaux = new TJournauxEssai();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                     IPtr<IInterface>(journaux->CommeInterface()));
+  D.Simuler(DescriptionServiceCoursConseilDeClasse, [](int32_t, void* const*) {
+    throw EResultat(IPtr<IResultat>(new TResultatBaseModificationElementImpossible()));
+  });
+  S->SetObligatoireTableauPersonnelsDansTableau({autre}, {premier}, true, {DConseil}, true, depositionnes,
+                                                OOT_AnnulerSiErreur);
+  const std::vector<std::string> evenements = journaux->Evenements;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  if (avant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(avant));
+  EXPECT_TRUE(Lire(*Base().XiConvocationConseil(), convocation).EstObligatoire);
+  EXPECT_EQ(depositionnes.Length(), 0);
+  ASSERT_EQ(evenements.size(), 1u);
+  EXPECT_NE(evenements[0].find("|Modification impossible"), std::string::npos) << evenements[0];
+  EXPECT_EQ(Lire(Cours(), CoursDe(premier)).Place, 20u);
 }
 
 // ---- Deletion
