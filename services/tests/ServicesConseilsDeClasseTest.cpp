@@ -38,9 +38,11 @@
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/TypeValeursParDefautGrille.h"
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
@@ -375,8 +377,26 @@ TEST_F(ConseilsDeClasse, DemiJourneesLibresDeLaGrilleIndisponibles) {
 TEST_F(ConseilsDeClasse, ProfesseursPrincipauxEtSessionModele) {
   const uint32_t principal = Professeur(u"PRINCIPAL");
   const uint32_t a = Classe(u"6A", 1, principal);
+  // A delegate who left the class long ago is convoked too; a pupil who is
+  // no delegate is not.
+  uint32_t eleves[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    TypeEleve eleve{};
+    eleve.Nom = i == 0 ? u"DELEGUE" : u"AUTRE";
+    eleve.EstDelegue = Boolean(i == 0);
+    eleves[i] = LigneBrute(*Base().XiEleve(), eleve);
+    TypeRelationRessourceEleve relation{};
+    relation.GenreRessource = TypeGenreRessource::Classe;
+    relation.NumeroRessource = a;
+    relation.NumeroEleve = eleves[i];
+    relation.DateDebut = EncodeDate(2020, 9, 1);
+    relation.DateFin = EncodeDate(2021, 7, 1);
+    LigneBrute(*Base().XiRelationRessourceEleve(), relation);
+  }
   const uint32_t conseil = Nouveau({a});
   EXPECT_EQ(Professeurs(conseil), std::to_string(principal) + ":1");
+  EXPECT_NE(Base().XiConvocationConseil()->NumeroConvocation(GCC_Eleve, eleves[0], conseil), 0u);
+  EXPECT_EQ(Base().XiConvocationConseil()->NumeroConvocation(GCC_Eleve, eleves[1], conseil), 0u);
   // Adding the class again from a model session: the principal teacher's
   // link stays obligatory, the model's other teacher keeps his flag.
   const uint32_t autre = Professeur(u"AUTRE");
