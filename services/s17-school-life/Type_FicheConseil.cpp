@@ -393,26 +393,16 @@ bool DiagnosticRencontre(const TypeRubriqueConseil* ARubrique, uint32_t APlace, 
   return (ARubrique->DiagnosticRubrique[APlace] & OctetDeDiagnostics(AContraintes)) != 0;
 }
 
-// Builds the council's sheet, answers from it, then empties and releases it
-// whatever happens.
+// Builds the council's sheet, answers from it, then empties and releases
+// it. The sheet owns all it holds, so an exception passing releases it too.
 template <typename F>
 bool DiagnostiquerAvecFiche(const TypeContexteFicheConseil& AContexte, uint32_t AConseil, F ALire) {
   TypeFicheConseil fiche;
-  struct Vidage {
-    const TypeContexteFicheConseil& Contexte;
-    uint32_t Conseil;
-    TypeFicheConseil& Fiche;
-    ~Vidage() {
-      try {
-        EnleverConseilDeFiche(Contexte, Conseil, true, Fiche);
-      } catch (...) {
-        // The sheet is released below all the same.
-      }
-      LibererFiche(Fiche);
-    }
-  } vidage{AContexte, AConseil, fiche};
   ConstruireFicheConseil(AContexte, AConseil, fiche);
-  return ALire(fiche);
+  const bool reponse = ALire(fiche);
+  EnleverConseilDeFiche(AContexte, AConseil, true, fiche);
+  LibererFiche(fiche);
+  return reponse;
 }
 
 }  // namespace
