@@ -1,46 +1,45 @@
 #include "link/RessourcesLien.h"
 
 const TResourceString rsLienImpossiblePublierDeuxBases{"lien.ImpossiblePublierDeuxBases",
-                                                        u"Impossible de publier deux bases"};
+                                                       u"Impossible de publier deux bases"};
 
 const TResourceString rsLienVersionNonSupportee{"lien.VersionNonSupportee", u"Version %d non supportée"};
 const TResourceString rsLienFormatInconnu{"lien.FormatInconnu", u"Format %d inconnu"};
 const TResourceString rsLienExceptionDecodageOrdre{"lien.ExceptionDecodageOrdre",
-                                                    u"Exception (%s) pendant le décodége de l'ordre"};
+                                                   u"Exception (%s) pendant le décodége de l'ordre"};
 const TResourceString rsLienTailleErronee{"lien.TailleErronee", u"Taille erronée !"};
 const TResourceString rsLienTrameClaireRefusee{"lien.TrameClaireRefusee",
-                                                u"Format %d refusé : la réception de cette liaison est chiffrée"};
+                                               u"Format %d refusé : la réception de cette liaison est chiffrée"};
 const TResourceString rsLienFileReceptionSaturee{"lien.FileReceptionSaturee",
-                                                  u"File de réception saturée (%d octets en attente, %d au plus)"};
+                                                 u"File de réception saturée (%d octets en attente, %d au plus)"};
 const TResourceString rsLienOrdreReseauNonTrouveHexa{"lien.OrdreReseauNonTrouveHexa",
-                                                      u"Ordre réseau (0x%x) non trouvé"};
+                                                     u"Ordre réseau (0x%x) non trouvé"};
 const TResourceString rsLienOrdreReseauNonTrouve{"lien.OrdreReseauNonTrouve", u"Ordre réseau (%d) non trouvé"};
 const TResourceString rsLienTailleErroneePourOrdre{"lien.TailleErroneePourOrdre",
-                                                    u"Taille erronée (%d hors de [%d,%d])pour ordre %s (0x%x)"};
+                                                   u"Taille erronée (%d hors de [%d,%d])pour ordre %s (0x%x)"};
 
 const TResourceString rsLienNiveauInformations{"lien.NiveauInformations", u"Informations"};
 const TResourceString rsLienNiveauAvertissement{"lien.NiveauAvertissement", u"Avertissement"};
 const TResourceString rsLienSuppressionSurErreurFatale{"lien.SuppressionSurErreurFatale",
-                                                        u"Suppression sur erreur fatale"};
+                                                       u"Suppression sur erreur fatale"};
 const TResourceString rsLienSuppressionSurErreursMultiples{"lien.SuppressionSurErreursMultiples",
-                                                            u"Suppression sur erreurs multiples"};
+                                                           u"Suppression sur erreurs multiples"};
 const TResourceString rsLienMiseEnErreur{"lien.MiseEnErreur", u"Mise en erreur"};
 const TResourceString rsLienChangementPriorite{"lien.ChangementPriorite", u"Changement priorité"};
 const TResourceString rsLienExceptionSurOrdre{"lien.ExceptionSurOrdre", u"Exception sur Ordre"};
 const TResourceString rsLienSousRepertoireCourrier{"lien.SousRepertoireCourrier", u"Courrier"};
 const TResourceString rsLienSousRepertoireOriginaux{"lien.SousRepertoireOriginaux", u"Originaux"};
-const TResourceString rsLienSousRepertoireCourrierEnvoye{"lien.SousRepertoireCourrierEnvoye",
-                                                          u"Courriers envoyés"};
+const TResourceString rsLienSousRepertoireCourrierEnvoye{"lien.SousRepertoireCourrierEnvoye", u"Courriers envoyés"};
 const TResourceString rsLienSousRepertoireRapportImport{"lien.SousRepertoireRapportImport", u"Rapports import"};
 const TResourceString rsLienRangBaseFichierExterneInconnu{"lien.RangBaseFichierExterneInconnu",
-                                                           u"Aucune base ouverte au rang %d"};
+                                                          u"Aucune base ouverte au rang %d"};
 const TResourceString rsLienTailleFichierExterneDepassee{
     "lien.TailleFichierExterneDepassee", u"Le fichier reçu dépasse sa taille annoncée (%d octets au lieu de %d)"};
 const TResourceString rsLienEmpreinteFichierExterneFausse{
     "lien.EmpreinteFichierExterneFausse", u"L'empreinte du fichier reçu (%s) diffère de celle de la base (%s)"};
 const TResourceString rsLienAucunInterlocuteur{"lien.AucunInterlocuteur", u"Aucun interlocuteur de genre %d"};
 const TResourceString rsLienCompteRenduFichierExterneInconnu{"lien.CompteRenduFichierExterneInconnu",
-                                                              u"Compte rendu de fichier externe inconnu : %d"};
+                                                             u"Compte rendu de fichier externe inconnu : %d"};
 
 const TResourceString rsLienAdresseInvalide{"lien.AdresseInvalide", u"la chaîne %s n'est pas une adresse valide"};
 const TResourceString RS_ErreurConversionPortTcp{
@@ -60,8 +59,7 @@ const TResourceString rsLienErreurGenerale{"lien.ErreurGenerale", u"Erreur gén�
 const TResourceString rsLienErreurEnvoi{"lien.ErreurEnvoi", u"Erreur d'envoi"};
 const TResourceString rsLienErreurLecture{"lien.ErreurLecture", u"Erreur de lecture"};
 const TResourceString rsLienConnexionImpossible{"lien.ConnexionImpossible", u"Connexion impossible"};
-const TResourceString rsLienErreurFermetureConnexion{"lien.ErreurFermetureConnexion",
-                                                     u"Erreur fermeture de connexion"};
+const TResourceString rsLienErreurFermetureConnexion{"lien.ErreurFermetureConnexion", u"Erreur fermeture de connexion"};
 const TResourceString rsLienProblemeAcceptationConnexion{"lien.ProblemeAcceptationConnexion",
                                                          u"Problème acceptation connexion cliente"};
 const TResourceString rsLienErreurInconnue{"lien.ErreurInconnue", u"Erreur inconnue"};
@@ -71,58 +69,59 @@ const TResourceString rsLienMessageNonEnvoye{
     "lien.MessageNonEnvoye",
     u"Un message de %d octets n'a pas été envoyé au serveur %s : la connexion n'est pas établie."};
 const TResourceString rsLienReponseAutreConnexion{
-    "lien.ReponseAutreConnexion",
-    u"Réponse %s de la connexion %d laissée : ce poste est la connexion %d."};
+    "lien.ReponseAutreConnexion", u"Réponse %s de la connexion %d laissée : ce poste est la connexion %d."};
 
 const TResourceString rsLienAnnulationTraitementAvecErreur{"lien.AnnulationTraitementAvecErreur",
-                                                            u"Erreur sur traitement comptabilisée dans les Echecs"};
+                                                           u"Erreur sur traitement comptabilisée dans les Echecs"};
 const TResourceString rsLienAnnulationTraitementSansErreur{"lien.AnnulationTraitementSansErreur",
-                                                            u"Erreur sur traitement comptabilisée dans les Succes"};
+                                                           u"Erreur sur traitement comptabilisée dans les Succes"};
 const TResourceString rsLienDroitsInsuffisants{"lien.DroitsInsuffisants", u"Droits insuffisants"};
 const TResourceString rsLienSuppressionElementImpossible{"lien.SuppressionElementImpossible",
-                                                          u"Erreur(s) lors de la suppression d'un article"};
+                                                         u"Erreur(s) lors de la suppression d'un article"};
 const TResourceString rsLienModificationElementImpossible{"lien.ModificationElementImpossible",
-                                                           u"Modification impossible"};
+                                                          u"Modification impossible"};
 const TResourceString rsLienModificationElementParDefautImpossible{"lien.ModificationElementParDefautImpossible",
-                                                                    u"C'est un article par défaut !!"};
+                                                                   u"C'est un article par défaut !!"};
 const TResourceString rsLienLettreOriginaleInexistante{
     "lien.LettreOriginaleInexistante", u"Le modèle original de la lettre type est introuvable sur le disque."};
 const TResourceString rsLienRepertoireLettresOriginalesInexistant{
-    "lien.RepertoireLettresOriginalesInexistant", u"Le répertoire contenant les lettres types originales n'existe pas."};
+    "lien.RepertoireLettresOriginalesInexistant",
+    u"Le répertoire contenant les lettres types originales n'existe pas."};
 const TResourceString rsLienLoginDejaUtilise{"lien.LoginDejaUtilise", u"Cet identifiant est déjà utilisé !"};
 const TResourceString rsLienErreurFichierPhoto{"lien.ErreurFichierPhoto",
-                                                u"Erreur lors de la manipulation d'un fichier photo"};
+                                               u"Erreur lors de la manipulation d'un fichier photo"};
 const TResourceString rsLienSuppressionTableauPartielle{"lien.SuppressionTableauPartielle",
-                                                         u"Erreur(s) lors de la suppression d'un tableau d'articles"};
+                                                        u"Erreur(s) lors de la suppression d'un tableau d'articles"};
 const TResourceString rsLienModificationTableauPartielle{"lien.ModificationTableauPartielle",
-                                                          u"Erreur(s) lors de la modification d'un tableau d'articles"};
+                                                         u"Erreur(s) lors de la modification d'un tableau d'articles"};
 const TResourceString rsLienCreationTableauPartielle{"lien.CreationTableauPartielle",
-                                                      u"Erreur(s) lors de la création d'un tableau d'articles"};
+                                                     u"Erreur(s) lors de la création d'un tableau d'articles"};
 const TResourceString rsLienContexteIncorrect{"lien.ContexteIncorrect", u"Contexte d'appel incorrect"};
 const TResourceString rsLienArticleAvecReferencesInvalides{"lien.ArticleAvecReferencesInvalides",
-                                                            u"Article %s spécifié avec références invalides"};
+                                                           u"Article %s spécifié avec références invalides"};
 const TResourceString rsLienReferenceInvalide{"lien.ReferenceInvalide", u"Référence %s %u invalide lors de : %s"};
 const TResourceString rsLienCourrierFichierOriginalInexistant{
     "lien.CourrierFichierOriginalInexistant", u"Le modèle original de la lettre type n'existe pas sur le disque."};
 const TResourceString rsLienCourrierFichierCourrier{"lien.CourrierFichierCourrier",
                                                     u"Erreur lors de la manipulation d'un fichier courrier"};
 const TResourceString rsLienErreurLogiqueMetier{"lien.ErreurLogiqueMetier", u"Erreur logique metier"};
+const TResourceString rsLienCreationConseilsTableauPartielle{"lien.CreationConseilsTableauPartielle",
+                                                             u"Problème de construction de conseil pour classe"};
 
 const TResourceString rsLienListeProxiesNonRecensee{"lien.ListeProxiesNonRecensee", u"Liste proxies non recensée %s"};
 const TResourceString rsLienEnvoiSurConnexionClose{"lien.EnvoiSurConnexionClose",
-                                                    u"Tentative d'envoi sur connexion close"};
+                                                   u"Tentative d'envoi sur connexion close"};
 const TResourceString rsLienReentranceEnvoiSynchrone{"lien.ReentranceEnvoiSynchrone",
-                                                      u"EnvoyerOrdreReseauSynchrone : réentrance"};
+                                                     u"EnvoyerOrdreReseauSynchrone : réentrance"};
 const TResourceString rsLienPerteConnexion{"lien.PerteConnexion",
-                                            u"Erreur réseau : probablement dûe à une perte de connexion"};
+                                           u"Erreur réseau : probablement dûe à une perte de connexion"};
 const TResourceString rsLienReponseInattendue{"lien.ReponseInattendue",
-                                               u"Réponse inattendue du serveur \"%0:s\" au lieu de \"%1:s\""};
+                                              u"Réponse inattendue du serveur \"%0:s\" au lieu de \"%1:s\""};
 const TResourceString rsLienReponseForceeNonAutorisee{"lien.ReponseForceeNonAutorisee",
-                                                       u" Réponse forcée sur requete non autorisée"};
+                                                      u" Réponse forcée sur requete non autorisée"};
 const TResourceString rsLienMessageDuServeur{"lien.MessageDuServeur", u"Message du serveur"};
 
-const TResourceString rsLienIndiceMethodeInvalide{"lien.IndiceMethodeInvalide",
-                                                  u"L'indice de méthode %d est invalide"};
+const TResourceString rsLienIndiceMethodeInvalide{"lien.IndiceMethodeInvalide", u"L'indice de méthode %d est invalide"};
 const TResourceString rsLienInvocationDistanteInterdite{
     "lien.InvocationDistanteInterdite", u"L'invocation à distance n'est pas autorisée pour ce type de service"};
 const TResourceString rsLienMethodeDistanteAbsente{"lien.MethodeDistanteAbsente",

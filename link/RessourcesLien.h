@@ -73,6 +73,7 @@ extern const TResourceString rsLienReferenceInvalide;
 extern const TResourceString rsLienCourrierFichierOriginalInexistant;
 extern const TResourceString rsLienCourrierFichierCourrier;
 extern const TResourceString rsLienErreurLogiqueMetier;
+extern const TResourceString rsLienCreationConseilsTableauPartielle;
 
 // Orders over the link: interlocutors, the client/server component, the
 // TCP client's requests.

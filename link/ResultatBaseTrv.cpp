@@ -7,6 +7,8 @@ MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatCourrierModeleOriginalInexistant
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatErreurFichierCourrier, TResultatBase,
                                        new TResultatErreurFichierCourrier())
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatErreurLogiqueMetier, TResultatBase, new TResultatErreurLogiqueMetier())
+MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatBaseCreationConseilsTableauPartielle, TResultatOperationTableau,
+                                       new TResultatBaseCreationConseilsTableauPartielle())
 
 Chaine TResultatCourrierModeleOriginalInexistant::GetMessage() {
   return LoadResString(rsLienCourrierFichierOriginalInexistant);
@@ -16,8 +18,13 @@ Chaine TResultatErreurFichierCourrier::GetMessage() { return LoadResString(rsLie
 
 Chaine TResultatErreurLogiqueMetier::GetMessage() { return LoadResString(rsLienErreurLogiqueMetier); }
 
+Chaine TResultatBaseCreationConseilsTableauPartielle::GetMessage() {
+  return LoadResString(rsLienCreationConseilsTableauPartielle);
+}
+
 void DeclarerResultatsBaseTrv() {
   TResultatCourrierModeleOriginalInexistant::GetMetaInfoClasse();
   TResultatErreurFichierCourrier::GetMetaInfoClasse();
   TResultatErreurLogiqueMetier::GetMetaInfoClasse();
+  TResultatBaseCreationConseilsTableauPartielle::GetMetaInfoClasse();
 }

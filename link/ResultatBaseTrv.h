@@ -1,12 +1,14 @@
 #pragma once
 // The refusals of the school layer that cross the link like every service
-// result: a business rule broken, and the two errors of the letter files.
+// result: a business rule broken, and the two errors of the letter files, and the
+// partial result of the councils made class by class.
 // Plain errors (no field, no sub-result of their own, not cancellations),
 // each answering its translated text from its class alone; declared by name
 // with the services' results (DeclarerResultatsServices), so that a remote
 // caller rebuilds the same class. A service refuses by raising one at once:
 //   IPtr<IResultat>(new TResultatErreurLogiqueMetier())->Lever();
 #include "datacore/ResultatsBase.h"
+#include "foundation/ResultatOperationTableau.h"
 
 // "Le modèle original de la lettre type n'existe pas sur le disque.".
 class TResultatCourrierModeleOriginalInexistant : public TResultatBase {
@@ -36,5 +38,15 @@ class TResultatErreurLogiqueMetier : public TResultatBase {
   Chaine GetMessage() override;
 };
 
-// Declares the three classes for reading by name (once, at start).
+// "Problème de construction de conseil pour classe": the partial result of
+// the creation of one class council per class, its elements the classes.
+class TResultatBaseCreationConseilsTableauPartielle : public TResultatOperationTableau {
+  MK_OBJET_SERIALISABLE(TResultatBaseCreationConseilsTableauPartielle, TResultatOperationTableau);
+
+ public:
+  TResultatBaseCreationConseilsTableauPartielle() = default;
+  Chaine GetMessage() override;
+};
+
+// Declares the four classes for reading by name (once, at start).
 void DeclarerResultatsBaseTrv();

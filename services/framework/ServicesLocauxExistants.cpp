@@ -73,6 +73,7 @@
 #include "services/s17-school-life/ImplServiceTrv_CommentaireOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_Competence.h"
+#include "services/s17-school-life/ImplServiceTrv_ConseilDeClasse.h"
 #include "services/s17-school-life/ImplServiceTrv_ContrainteMatiereClasse.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_ConvocationConseil.h"
@@ -253,9 +254,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // modification dates.
   CreerService<TServiceAnnulationCours>(AListe, ABase, ANetBase);
   CreerService<TServiceAnnulationCoursDirect>(AListe, ABase, ANetBase);
-  // The class councils' courses and convocations.
+  // The class councils, their courses and convocations.
   CreerService<TServiceCoursConseilDeClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceConvocationConseil>(AListe, ABase, ANetBase);
+  CreerService<TServiceConseilDeClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosDemandeRemplacement>(AListe, ABase, ANetBase);
   CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
   // The availabilities of the resources and courses.
