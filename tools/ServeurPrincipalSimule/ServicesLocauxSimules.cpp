@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,10 +44,13 @@
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
@@ -63,6 +67,7 @@
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SessionConseil.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -721,11 +726,61 @@ int32_t DonnerMetaMatieres(TBaseXiTrv& ABase) {
   return nombre;
 }
 
+// The "sessionconseil" command: a council session of one school week, from
+// the first Monday eight weeks after the year's first date to its Friday,
+// with the table's own defaults for its grid (a day after the timetable's
+// last place, two sequences a day, councils one sequence long) over every
+// open day of that week, at most two councils at a time for a person; the
+// staff member of the lowest ident presides the councils unless one does
+// already. Its text, or an error text.
+std::string CreerSessionConseilEssai(TBaseXiTrv& ABase) {
+  TXiPersonnel& personnels = *ABase.XiPersonnel();
+  uint32_t president = 0;
+  for (const uint32_t numero : NumerosArticles(personnels)) {
+    TypePersonnel ligne;
+    personnels.LireArticle(numero, ligne);
+    if (ligne.PresidentConseil && president == 0) president = numero;
+  }
+  if (president == 0) {
+    const TDynArray<uint32_t> numeros = NumerosArticles(personnels);
+    if (numeros.Length() == 0) return "ERREUR aucun personnel pour présider";
+    uint32_t premier = numeros[0];
+    for (const uint32_t numero : numeros)
+      if (personnels.GetIdentDeNumero(numero) < personnels.GetIdentDeNumero(premier)) premier = numero;
+    TypePersonnel ligne;
+    personnels.LireArticle(premier, ligne);
+    ligne.PresidentConseil = true;
+    if (!personnels.Modifier(premier, ligne)) return "ERREUR président refusé par la base";
+    president = premier;
+  }
+
+  const TParametresAnnee& annee = *ABase.ParametresAnnee();
+  const TParametresGrille& grille = *ABase.ParametresGrille();
+  TXiSessionConseil& sessions = *ABase.XiSessionConseil();
+  TypeSessionConseil session;
+  sessions.InitialiserArticle(session);
+  session.Libelle = u"Conseils d'essai";
+  TDateTime debut = std::floor(annee.GetPremiereDate()) + 56;
+  while (DayOfWeek(debut) != 2) debut += 1;
+  session.DateDebut = debut;
+  session.DateFin = debut + 4;
+  if (session.DateFin > annee.GetDerniereDate()) return "ERREUR année scolaire trop courte pour une session";
+  session.JoursDansSession = static_cast<uint32_t>(grille.NombreJoursOuvresEntre(session.DateDebut, session.DateFin));
+  session.PlacesDansSession = session.JoursDansSession * session.DureeParJour;
+  session.NbMaxConseils = 2;
+  if (session.JoursDansSession == 0 || session.DureeParJour == 0 || session.NumeroPeriodeNotation == 0)
+    return "ERREUR grille ou périodes sans session possible";
+  const uint32_t numero = sessions.Creer(session);
+  if (numero == 0) return "ERREUR session refusée par la base";
+  return "SESSIONCONSEIL " + std::to_string(sessions.GetIdentDeNumero(numero)) +
+         " president=" + std::to_string(personnels.GetIdentDeNumero(president));
+}
 }  // namespace
 
 bool TServicesLocauxSimules::ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse) {
   const bool devoir = !AArguments.empty() && AArguments[0] == "devoir";
-  if (devoir || (AArguments.size() == 1 && AArguments[0] == "metamatieres")) {
+  const bool session = AArguments.size() == 1 && AArguments[0] == "sessionconseil";
+  if (devoir || session || (AArguments.size() == 1 && AArguments[0] == "metamatieres")) {
     TBaseXiVlm* base = FServices.Etat()->Base;
     if (devoir && AArguments.size() < 4) {
       AReponse = "ERREUR devoir <classe> <notes> <nature>";
@@ -735,8 +790,9 @@ bool TServicesLocauxSimules::ExecuterCommande(const std::vector<std::string>& AA
       // Their rows go to the clients as the changes of a service call do.
       if (FEtat->AppelsEnCours++ == 0) ++FEtat->Serveur->ChangementsSuivis;
       try {
-        const std::string ligne =
-            devoir ? CreerDevoirEssai(*base, AArguments) : "METAMATIERES " + std::to_string(DonnerMetaMatieres(*base));
+        const std::string ligne = devoir    ? CreerDevoirEssai(*base, AArguments)
+                                  : session ? CreerSessionConseilEssai(*base)
+                                            : "METAMATIERES " + std::to_string(DonnerMetaMatieres(*base));
         if (ligne.rfind("ERREUR", 0) == 0) {
           AReponse = ligne;
         } else {

@@ -50,7 +50,11 @@ class TServicesLocauxSimules {
   // mean left empty; its rows go to the clients; writes "DEVOIR <ident>".
   // "metamatieres": each subject without a meta-subject (the empty subject
   // aside) gets one of its own, "Groupe <code>", sent to the clients;
-  // writes "METAMATIERES <count>". Both answer "OK".
+  // writes "METAMATIERES <count>".
+  // "sessionconseil": a council session over one school week (eight weeks
+  // after the year's first date), the staff member of the lowest ident made
+  // president of the councils unless one is; both go to the clients; writes
+  // "SESSIONCONSEIL <ident> president=<staff ident>". Each answers "OK".
   // False for another command.
   bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
 
