@@ -58,9 +58,26 @@ const TResourceString rsConseilDepositionnementEchoue{
 
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
-// Ascending copy of a list of numbers.
+// A list of numbers, in its order.
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
   return TCardinalDynArray(ANumeros.data(), static_cast<int32_t>(ANumeros.size()));
+}
+
+// Runs AOperation; the caller's out array receives what AReponse gives at its
+// end, also when it raises, so the councils already created or unplaced are
+// never hidden from the caller.
+IPtr<IResultat> AvecReponseMemeSurException(TCardinalDynArray& ASortie,
+                                            const std::function<TCardinalDynArray()>& AReponse,
+                                            const std::function<IPtr<IResultat>()>& AOperation) {
+  ASortie = TCardinalDynArray();
+  try {
+    IPtr<IResultat> resultat = AOperation();
+    ASortie = AReponse();
+    return resultat;
+  } catch (...) {
+    ASortie = AReponse();
+    throw;
+  }
 }
 
 // A journal line; a missing journal or a failing write is swallowed, as
@@ -355,32 +372,31 @@ IPtr<IResultat> TServiceConseilDeClasse::NouveauxParClasseTableau(
     uint32_t ANumeroSession, TOpenArray<uint32_t> ATableauClasses, TOpenArray<uint32_t> ATableauPeriodesCalendrier,
     uint32_t ANumeroSessionPourPresence, bool AAvecTouteLEquipe, bool AConserverCritereObligatoire,
     TCardinalDynArray& AConseilsCrees, TypeOptionOperationTableau AOption) {
-  AConseilsCrees = TCardinalDynArray();
   std::vector<uint32_t> crees;
-  try {
-    BaseTrv().XiSessionConseil()->VerifierArticleExiste(ANumeroSession, false);
-    BaseTrv().XiSessionConseil()->VerifierArticleExiste(ANumeroSessionPourPresence, true);
-    auto* partiel = new TResultatBaseCreationConseilsTableauPartielle();
-    const IPtr<IResultat> resultat(static_cast<IResultat*>(partiel));
-    const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(resultat);
-    edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(BaseTrv().XiClasse())));
-    const bool continuer = AOption != OOT_AnnulerSiErreur;
-    for (const uint32_t classe : ATableauClasses) {
-      try {
-        crees.push_back(NouveauPourClasse(ANumeroSession, classe, ATableauPeriodesCalendrier,
-                                          ANumeroSessionPourPresence, AAvecTouteLEquipe, AConserverCritereObligatoire));
-      } catch (Exception& e) {
-        edition->AjouterException(e, classe, continuer);
-      }
-    }
-    IPtr<IResultat> final;
-    edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
-    AConseilsCrees = EnTableau(crees);
-    return final;
-  } catch (...) {
-    AConseilsCrees = EnTableau(crees);
-    throw;
-  }
+  return AvecReponseMemeSurException(
+      AConseilsCrees, [&] { return EnTableau(crees); },
+      [&]() -> IPtr<IResultat> {
+        BaseTrv().XiSessionConseil()->VerifierArticleExiste(ANumeroSession, false);
+        BaseTrv().XiSessionConseil()->VerifierArticleExiste(ANumeroSessionPourPresence, true);
+        auto* partiel = new TResultatBaseCreationConseilsTableauPartielle();
+        const IPtr<IResultat> resultat(static_cast<IResultat*>(partiel));
+        const IPtr<IEditionResultatOperationTableau> edition =
+            InterfaceComme<IEditionResultatOperationTableau>(resultat);
+        edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(BaseTrv().XiClasse())));
+        const bool continuer = AOption != OOT_AnnulerSiErreur;
+        for (const uint32_t classe : ATableauClasses) {
+          try {
+            crees.push_back(NouveauPourClasse(ANumeroSession, classe, ATableauPeriodesCalendrier,
+                                              ANumeroSessionPourPresence, AAvecTouteLEquipe,
+                                              AConserverCritereObligatoire));
+          } catch (Exception& e) {
+            edition->AjouterException(e, classe, continuer);
+          }
+        }
+        IPtr<IResultat> final;
+        edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
+        return final;
+      });
 }
 
 void TServiceConseilDeClasse::NouveauAvecClasses(uint32_t ANumeroSession, TOpenArray<uint32_t> ATableauClasses,
@@ -751,20 +767,16 @@ IPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauPersonnelsDansTabl
     TypeDiagnosticsConseil AContraintesAPrendreEnCompte, bool ADepositionnerConseil,
     TCardinalDynArray& AConseilsDepositionnes, TypeOptionOperationTableau AOption) {
   std::vector<uint32_t> depositionnes;
-  AConseilsDepositionnes = TCardinalDynArray();
-  try {
-    const IPtr<IResultat> resultat = BouclePaires(
-        Xi(), ATableauPersonnels, ATableauConseilsDeClasse, AOption, [&](uint32_t APersonnel, uint32_t AConseil) {
-          if (SetObligatoirePersonnelDansConseil(APersonnel, AConseil, AObligatoire, AContraintesAPrendreEnCompte,
-                                                 ADepositionnerConseil))
-            depositionnes.push_back(AConseil);
-        });
-    AConseilsDepositionnes = EnTableau(depositionnes);
-    return resultat;
-  } catch (...) {
-    AConseilsDepositionnes = EnTableau(depositionnes);
-    throw;
-  }
+  return AvecReponseMemeSurException(
+      AConseilsDepositionnes, [&] { return EnTableau(depositionnes); },
+      [&]() -> IPtr<IResultat> {
+        return BouclePaires(
+            Xi(), ATableauPersonnels, ATableauConseilsDeClasse, AOption, [&](uint32_t APersonnel, uint32_t AConseil) {
+              if (SetObligatoirePersonnelDansConseil(APersonnel, AConseil, AObligatoire, AContraintesAPrendreEnCompte,
+                                                     ADepositionnerConseil))
+                depositionnes.push_back(AConseil);
+            });
+      });
 }
 
 IPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableau(
@@ -772,20 +784,16 @@ IPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableau(
     TypeDiagnosticsConseil AContraintesAPrendreEnCompte, bool ADepositionnerConseil,
     TCardinalDynArray& AConseilsDepositionnes, TypeOptionOperationTableau AOption) {
   TypeEnsembleCardinal depositionnes;
-  AConseilsDepositionnes = TCardinalDynArray();
-  try {
-    const IPtr<IResultat> resultat = BouclePaires(
-        Xi(), ATableauProfesseurs, ATableauConseils, AOption, [&](uint32_t AProfesseur, uint32_t AConseil) {
-          if (SetObligatoireProfDansConseil(AProfesseur, AConseil, AObligatoire, AContraintesAPrendreEnCompte,
-                                            ADepositionnerConseil))
-            depositionnes.Ajouter(AConseil);
-        });
-    AConseilsDepositionnes = depositionnes.VersTableau();
-    return resultat;
-  } catch (...) {
-    AConseilsDepositionnes = depositionnes.VersTableau();
-    throw;
-  }
+  return AvecReponseMemeSurException(
+      AConseilsDepositionnes, [&] { return depositionnes.VersTableau(); },
+      [&]() -> IPtr<IResultat> {
+        return BouclePaires(Xi(), ATableauProfesseurs, ATableauConseils, AOption,
+                            [&](uint32_t AProfesseur, uint32_t AConseil) {
+                              if (SetObligatoireProfDansConseil(AProfesseur, AConseil, AObligatoire,
+                                                                AContraintesAPrendreEnCompte, ADepositionnerConseil))
+                                depositionnes.Ajouter(AConseil);
+                            });
+      });
 }
 
 IPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(
@@ -793,19 +801,15 @@ IPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireEnLAjoutantSiNecessair
     TypeDiagnosticsConseil AContraintesAPrendreEnCompte, TCardinalDynArray& AConseilsDepositionnes,
     TypeOptionOperationTableau AOption) {
   std::vector<uint32_t> depositionnes;
-  AConseilsDepositionnes = TCardinalDynArray();
-  try {
-    const IPtr<IResultat> resultat = OperationTableau(
-        GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauConseilsDeClasse, AOption,
-        [&](uint32_t AConseil) {
-          if (RendreObligatoireProfDansConseil(AConseil, ANumeroProfesseur, AAjouterRessourceDansConseil,
-                                               AContraintesAPrendreEnCompte))
-            depositionnes.push_back(AConseil);
-        });
-    AConseilsDepositionnes = EnTableau(depositionnes);
-    return resultat;
-  } catch (...) {
-    AConseilsDepositionnes = EnTableau(depositionnes);
-    throw;
-  }
+  return AvecReponseMemeSurException(
+      AConseilsDepositionnes, [&] { return EnTableau(depositionnes); },
+      [&]() -> IPtr<IResultat> {
+        return OperationTableau(
+            GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauConseilsDeClasse, AOption,
+            [&](uint32_t AConseil) {
+              if (RendreObligatoireProfDansConseil(AConseil, ANumeroProfesseur, AAjouterRessourceDansConseil,
+                                                   AContraintesAPrendreEnCompte))
+                depositionnes.push_back(AConseil);
+            });
+      });
 }

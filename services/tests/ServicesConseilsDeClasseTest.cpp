@@ -35,6 +35,7 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/I_JournalEvenements.h"
+#include "shell/tests/JournauxEvenementsEssai.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
@@ -74,31 +75,6 @@ constexpr uint32_t cDureeParJour = 20;
 // Monday 7 to Friday 18 September 2026: ten open days.
 const TDateTime cDebutSession = EncodeDate(2026, 9, 7);
 const TDateTime cFinSession = EncodeDate(2026, 9, 18);
-
-// The journal events, "description|detail".
-class TJournauxEssai final : public TObjetInterfacable, public IJournauxEvenements {
- public:
-  TJournauxEssai() : TObjetInterfacable(true) {}
-  void Initialiser() override {}
-  void AjouterEvenement(const Chaine&, const Chaine&, const Chaine& ADescription, const Chaine& ADetail,
-                        uint32_t) override {
-    Evenements.push_back(VersUtf8(ADescription) + "|" + VersUtf8(ADetail));
-  }
-  void AjouterCategorie(const Chaine&, const Chaine&, const Chaine&, bool, uint32_t, uint32_t) override {}
-  void SetNiveauActivation(const Chaine&, uint32_t) override {}
-  void SetActif(int32_t, bool) override {}
-  IPtr<IJournalEvenements> GetJournal(int32_t) override { return IPtr<IJournalEvenements>(); }
-  Chaine GetNomFichier(int32_t) override { return Chaine(); }
-  int64_t GetTaille(int32_t) override { return 0; }
-  void Afficher(int32_t) override {}
-  std::vector<std::string> Evenements;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TJournauxEssai, IJournauxEvenements>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class ConseilsDeClasse : public ::testing::Test {
  protected:
@@ -568,7 +544,7 @@ TEST_F(ConseilsDeClasse, PersonnelObligatoireDepositionnementRefuseJournalise) {
                                                 OOT_AnnulerSiErreur);
   // The unplacing refused: the flag is still set, the refusal journaled.
   const IPtr<IJournauxEvenements> avant = GetExtensionTypee<IJournauxEvenements>();
-  auto* journaux = new TJournauxEssai();
+  auto* journaux = new TJournauxEvenementsEssai();
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                      IPtr<IInterface>(journaux->CommeInterface()));
@@ -577,13 +553,14 @@ TEST_F(ConseilsDeClasse, PersonnelObligatoireDepositionnementRefuseJournalise) {
   });
   S->SetObligatoireTableauPersonnelsDansTableau({autre}, {premier}, true, {DConseil}, true, depositionnes,
                                                 OOT_AnnulerSiErreur);
-  const std::vector<std::string> evenements = journaux->Evenements;
+  const std::vector<TEvenementEssai> evenements = journaux->Evenements;
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   if (avant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(avant));
   EXPECT_TRUE(Lire(*Base().XiConvocationConseil(), convocation).EstObligatoire);
   EXPECT_EQ(depositionnes.Length(), 0);
   ASSERT_EQ(evenements.size(), 1u);
-  EXPECT_NE(evenements[0].find("|Modification impossible"), std::string::npos) << evenements[0];
+  EXPECT_NE(VersUtf8(evenements[0].Detail).find("Modification impossible"), std::string::npos)
+      << VersUtf8(evenements[0].Detail);
   EXPECT_EQ(Lire(Cours(), CoursDe(premier)).Place, 20u);
 }
 
