@@ -1,8 +1,8 @@
 #include "services/s17-school-life/ImplServiceTrv_CahierDeTexte.h"
 
-#include <vector>
-
 #include "base/BaseXiTrv.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "link/ResultatsServices.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
@@ -146,17 +146,28 @@ void TServiceCahierDeTexte::ModifierDomaineSurModificationPremierLundi(uint32_t 
 
 IPtr<IResultat> TServiceCahierDeTexte::VerifierTableauSurModificationDerniereDate(
     TOpenArray<uint32_t> ATableauCahierDeTexte, const TypeDomaine& ADomaineAnnee, TypeOptionOperationTableau AOption) {
-  // The entries passed over count neither as successes nor as failures: the
-  // loop sees only those to delete.
-  std::vector<uint32_t> hors;
+  // The array loop by hand: its partial result is bound to no table (its
+  // numbers travel as they are), and the entries passed over count neither
+  // as successes nor as failures.
+  IPtr<IResultat> resultat;
+  ResultatBase::CreerResultatModificationTableauPartielle(false, resultat);
+  const IPtr<IEditionResultatOperationTableau> edition =
+      InterfaceComme<IEditionResultatOperationTableau>(resultat.get());
+  const bool continuer = AOption != OOT_AnnulerSiErreur;
   for (const uint32_t numero : ATableauCahierDeTexte) {
     TypeCahierDeTexte cahier;
-    if (Xi().TryLireArticle(numero, cahier) && !SeRencontrent(cahier.Domaine, ADomaineAnnee)) hors.push_back(numero);
+    if (!Xi().TryLireArticle(numero, cahier) || SeRencontrent(cahier.Domaine, ADomaineAnnee)) continue;
+    try {
+      Supprimer(numero, true);
+    } catch (Exception& e) {
+      edition->AjouterException(e, numero, continuer);
+      continue;
+    }
+    edition->AjouterResultatElement(IPtr<IResultat>(), numero, continuer);
   }
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), hors, AOption, [&](uint32_t ANumero) {
-    // An earlier deletion may have taken it with its own.
-    if (Xi().ArticleExiste(ANumero)) Supprimer(ANumero, true);
-  });
+  IPtr<IResultat> final;
+  edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
+  return final;
 }
 
 void TServiceCahierDeTexte::Supprimer(uint32_t ANumeroCahierDeTexte, const bool ASuppressionFichierExterne) {

@@ -58,7 +58,8 @@ class TServiceCahierDeTexte final : public TServiceLocal, public IServiceCahierD
                                                   const TypeDomaine& ADomaineAnnee) override;
   // The year's last date changed: each existing entry that no longer shares
   // a week with ADomaineAnnee is deleted with its files (and counted);
-  // the others, and numbers without a row, are passed over.
+  // the others, and numbers without a row, are passed over. The partial
+  // result is bound to no table.
   IPtr<IResultat> VerifierTableauSurModificationDerniereDate(TOpenArray<uint32_t> ATableauCahierDeTexte,
                                                              const TypeDomaine& ADomaineAnnee,
                                                              TypeOptionOperationTableau AOption) override;
