@@ -88,6 +88,7 @@
 #include "services/s17-school-life/ImplServiceTrv_DisponibiliteRencontre.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
+#include "services/s17-school-life/ImplServiceTrv_DossierProgression.h"
 #include "services/s17-school-life/ImplServiceTrv_ECTSEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementPilierDeCompetence.h"
@@ -297,6 +298,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDossierMedical>(AListe, ABase, ANetBase);
   CreerService<TServiceInfoMedicale>(AListe, ABase, ANetBase);
   CreerService<TServiceActeMedical>(AListe, ABase, ANetBase);
+  // The folders of the progressions and the official programmes.
+  CreerService<TServiceDossierProgression>(AListe, ABase, ANetBase);
   // The exemptions, the communications with the families and their media,
   // and the timetabling product's correspondences.
   CreerService<TServiceDispense>(AListe, ABase, ANetBase);
