@@ -6,7 +6,9 @@
 // through the published base's proxy runs there by idents, its elements
 // copied in link order; the new rows come back to the client before the
 // reply and both copies agree. A second copy onto the same course and week
-// is refused on both sides and changes nothing.
+// is refused on both sides and changes nothing. The programmes that the web
+// login lists for a level come from the program's progression-folders
+// service on the server, which reads "Programmes.xml" beside it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,8 +17,10 @@
 
 #include "platform/Conversions.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_DossierProgression.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
@@ -119,6 +123,33 @@ TEST_F(CahierDeTexteServeurSimule, CopieDeLaSemaine11SurLaSemaine12ParLeProxy) {
             u"Cet article existe déjà");
   EXPECT_EQ(cahiers.NbArticles(), entrees);
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+// What the login asks for each level, through the same list: the 6ème's
+// programmes, read on the server by the program's own service.
+TEST_F(CahierDeTexteServeurSimule, ProgrammesDeLaSixiemeParLeServiceDuServeur) {
+  TXiNiveau& niveaux = *FBase->XiNiveau();
+  TDynArray<uint32_t> numeros;
+  niveaux.GetNumerosArticles(numeros);
+  uint32_t sixieme = 0;
+  for (const uint32_t numero : numeros) {
+    Chaine libelle;
+    niveaux.GetLibelleNiveau(numero, false, libelle);
+    if (libelle == u"6ème") sixieme = numero;
+  }
+  ASSERT_NE(sixieme, 0u);
+  LignesServeur();
+  IPtr<IServiceDossierProgression> service;
+  ServiceTrv_DossierProgression::ServiceDossierProgression(FBase->Services(), service);
+  TLignes titres;
+  for (const TStringMatiereProgramme& matiere : service->ListeMatieres(sixieme))
+    titres.push_back(VersUtf8(matiere.TitreProgramme));
+  EXPECT_EQ(titres, (TLignes{"Mathématiques, cycle 3", "Français, cycle 3"}));
+  const TLignes serveur = LignesServeur();
+  EXPECT_EQ(
+      Debutant(serveur, "SERVICE IServiceDossierProgression."),
+      TLignes{"SERVICE IServiceDossierProgression.ListeMatieres " + std::to_string(niveaux.GetIdentDeNumero(sixieme))})
+      << ::testing::PrintToString(serveur);
 }
 
 }  // namespace CahierDeTexteServeurSimuleTest
