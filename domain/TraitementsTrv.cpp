@@ -137,7 +137,7 @@ bool TraitementsTrv_CahierDeTexte::SupprimerTableau(TOpenArray<uint32_t> ANumero
   return AppelService::AppelerTableau(
       ListeServicesBaseOuverte(), ServiceTrv_CahierDeTexte::ServiceCahierDeTexte,
       u"TraitementsTrv_CahierDeTexte.SupprimerTableau", ANumeros,
-      [&](IServiceCahierDeTexte& S) { return S.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur, AFichiersExternes); });
+      [&](IServiceCahierDeTexte& S) { return S.SupprimerTableau(ANumeros, AFichiersExternes, OOT_ContinuerSiErreur); });
 }
 
 bool TraitementsTrv_Etablissement::Supprimer(uint32_t ANumero) {

@@ -66,6 +66,10 @@ void TServicesBase::LeverResultatModificationImpossible(TXi* ATable) {
   throw EResultat(IPtr<IResultat>(new TResultatBaseModificationImpossible(PersistanceDe(ATable))));
 }
 
+void TServicesBase::LeverResultatCreationImpossible(TXi* ATable) {
+  throw EResultat(IPtr<IResultat>(new TResultatBaseCreationImpossible(PersistanceDe(ATable))));
+}
+
 void TServicesBase::VerifierArticleSupprimable(TXi* ATable, uint32_t ANumero) {
   ATable->VerifierArticleExiste(ANumero, false);
   if (!ATable->EstSupprimable(ANumero)) LeverResultatArticleParDefaut(ATable);

@@ -81,6 +81,10 @@ class TServicesBase : public TServiceInvocable {
   // change the service refuses for the row's sake ("Modification
   // impossible").
   [[noreturn]] static void LeverResultatModificationImpossible(TXi* ATable);
+  // EResultat with a TResultatBaseCreationImpossible on the table, without
+  // index information: a creation the service refuses because the row it
+  // would make already exists ("Cet article existe déjà").
+  [[noreturn]] static void LeverResultatCreationImpossible(TXi* ATable);
 
   TBaseXi* Base() const { return FBase; }
 

@@ -100,8 +100,8 @@ class TCoordonneesCAC final : public TSuppressionCAC<IServiceCoordonnees> {
 class TCahierDeTexteCAC final : public TObjetInterfacable, public IServiceCahierDeTexte {
  public:
   explicit TCahierDeTexteCAC(TJournalCAC& AJournal) : TObjetInterfacable(true), FJournal(AJournal) {}
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption,
-                                   bool ASuppressionFichierExterne) override {
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, bool ASuppressionFichierExterne,
+                                   TypeOptionOperationTableau AOption) override {
     std::string texte = "CahierDeTexte.SupprimerTableau [";
     for (uint32_t n : ATableau) texte += (texte.back() == '[' ? "" : ",") + std::to_string(n);
     FJournal.Noter(texte + "] " + std::to_string(AOption) + " " + std::to_string(ASuppressionFichierExterne));

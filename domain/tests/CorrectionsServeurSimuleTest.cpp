@@ -123,7 +123,7 @@ TEST_F(CorrectionsServeurSimule, CorrectionsDeConversionSeulement) {
     const char* Service;
   } cas[] = {
       {"cahier de textes", &TraitementsTrv_CahierDeTexte::CorrigerApresChargement, FBase->XiCahierDeTexte(), 9001,
-       "SERVICE IServiceCahierDeTexte.SupprimerTableau 9001 fichiers"},
+       "SERVICE IServiceCahierDeTexte.SupprimerTableau 9001"},
       {"LV1", &TraitementsTrv_RelationEtablissementLV1::CorrigerApresChargement, FBase->XiRelationEtablissementLV1(),
        9001, "SERVICE IServiceRelationEtablissementLV1.Supprimer 9001"},
       {"orientation-établissement", &TraitementsTrv_RelationOrientationEtablissement::CorrigerApresChargement,
@@ -176,8 +176,7 @@ TEST_F(CorrectionsServeurSimule, FichesOrphelines) {
   const auto rang = [&](const std::string& ALigne) {
     return std::find(services.begin(), services.end(), ALigne) - services.begin();
   };
-  EXPECT_LT(rang("SERVICE IServiceAuthentifiant.Supprimer 9001"),
-            rang("SERVICE IServiceCoordonnees.Supprimer 9001"));
+  EXPECT_LT(rang("SERVICE IServiceAuthentifiant.Supprimer 9001"), rang("SERVICE IServiceCoordonnees.Supprimer 9001"));
   EXPECT_LT(rang("SERVICE IServiceCoordonnees.Supprimer 9001"), static_cast<std::ptrdiff_t>(services.size()));
   for (const std::string& ligne : services) {
     EXPECT_EQ(ligne.find(" 9002"), std::string::npos) << ligne;
@@ -346,8 +345,7 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
 
   // The nature is missing: the level and the orientation stay, no link.
   Charger("<ORIENTATIONS><NIVEAU Libelle=\"1ERE\"><ORIENTATION Libelle=\"1G\" Cycle=\"C\"/></NIVEAU></ORIENTATIONS>");
-  EXPECT_EQ(Services(b.XiOrientation()),
-            (V{"SERVICE IServiceNiveau.Creer", "SERVICE IServiceOrientation.Creer 1G"}));
+  EXPECT_EQ(Services(b.XiOrientation()), (V{"SERVICE IServiceNiveau.Creer", "SERVICE IServiceOrientation.Creer 1G"}));
   const uint32_t g = Ident(*b.XiOrientation(), &TypeOrientation::Libelle, Chaine(u"1G"));
   EXPECT_NE(g, 0u);
   EXPECT_TRUE(LaBas(b.XiOrientation(), g));

@@ -68,7 +68,9 @@
 #include "services/s17-school-life/ImplServiceTrv_AvisChefDEtablissement.h"
 #include "services/s17-school-life/ImplServiceTrv_AvisOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_Bulletin.h"
+#include "services/s17-school-life/ImplServiceTrv_CahierDeTexte.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
+#include "services/s17-school-life/ImplServiceTrv_CategorieCahierDeTexte.h"
 #include "services/s17-school-life/ImplServiceTrv_CoefficientGeneral.h"
 #include "services/s17-school-life/ImplServiceTrv_CommentaireOrientation.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
@@ -87,6 +89,7 @@
 #include "services/s17-school-life/ImplServiceTrv_DisponibiliteRencontre.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
+#include "services/s17-school-life/ImplServiceTrv_DossierProgression.h"
 #include "services/s17-school-life/ImplServiceTrv_ECTSEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementPilierDeCompetence.h"
@@ -109,6 +112,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/s17-school-life/ImplServiceTrv_Mention.h"
 #include "services/s17-school-life/ImplServiceTrv_ModeleOrientation.h"
+#include "services/s17-school-life/ImplServiceTrv_ModeleTravailAFaire.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s17-school-life/ImplServiceTrv_MotifAbsenceEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_MotifAbsenceRessource.h"
@@ -296,6 +300,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDossierMedical>(AListe, ABase, ANetBase);
   CreerService<TServiceInfoMedicale>(AListe, ABase, ANetBase);
   CreerService<TServiceActeMedical>(AListe, ABase, ANetBase);
+  // The folders of the progressions and the official programmes.
+  CreerService<TServiceDossierProgression>(AListe, ABase, ANetBase);
   // The exemptions, the communications with the families and their media,
   // and the timetabling product's correspondences.
   CreerService<TServiceDispense>(AListe, ABase, ANetBase);
@@ -337,6 +343,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The report-card layouts and the council's mentions.
   CreerService<TServiceBulletin>(AListe, ABase, ANetBase);
   CreerService<TServiceMention>(AListe, ABase, ANetBase);
+  // The lesson book: its categories, homework templates and entries.
+  CreerService<TServiceCategorieCahierDeTexte>(AListe, ABase, ANetBase);
+  CreerService<TServiceModeleTravailAFaire>(AListe, ABase, ANetBase);
+  CreerService<TServiceCahierDeTexte>(AListe, ABase, ANetBase);
   // The marks statements' templates.
   CreerService<TServiceMaquetteReleve>(AListe, ABase, ANetBase);
   // The appreciations (per period, per year, ready-made) and the

@@ -225,7 +225,7 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours) 
       base.XiAnnulationCours()->NumerosAnnulationsDeCours(ANumeroCours).VersTableau();
   if (annulations.Length() > 0) Service<IServiceAnnulationCoursDirect>()->SupprimerTableau(annulations, option);
   const TDynArray<uint32_t> cahiers = base.XiCahierDeTexte()->NumerosCahiersDeTexteDeCours(ANumeroCours).VersTableau();
-  if (cahiers.Length() > 0) Service<IServiceCahierDeTexte>()->SupprimerTableau(cahiers, option, true);
+  if (cahiers.Length() > 0) Service<IServiceCahierDeTexte>()->SupprimerTableau(cahiers, true, option);
   TypeCours cours;
   LireCours(ANumeroCours, cours);
   TDynArray<uint32_t> substitutions;

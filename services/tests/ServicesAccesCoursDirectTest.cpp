@@ -438,7 +438,7 @@ TEST_F(AccesCours, SuppressionDesDependancesDansLOrdre) {
                              "IServiceRelationCoursEtiquette.SupprimerTableau([" + N(etiquette) + "],0)",
                              "IServiceDisponibilite.SupprimerTableau([" + N(dispo) + "],0)",
                              "IServiceAnnulationCoursDirect.SupprimerTableau([" + N(annulation) + "],0)",
-                             "IServiceCahierDeTexte.SupprimerTableau([" + N(cdt) + "],0,1)",
+                             "IServiceCahierDeTexte.SupprimerTableau([" + N(cdt) + "],1,0)",
                              "IServiceRelationCoursSubstitut.Supprimer(" + N(substitution) + ")",
                              "IServicePrecisionDroit.SupprimerTableau([" + N(droit) + "],0)",
                          }));

@@ -1,46 +1,23 @@
 #include "tools/ServeurPrincipalSimule/ProgrammesSimules.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "link/ProxyServiceInvocable.h"
-#include "platform/DocumentXml.h"
 #include "platform/Exceptions.h"
+#include "services/interfaces/ProgrammesOfficiels.h"
 #include "services/interfaces/ServiceTrv_DossierProgression.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
 namespace ProgrammesSimules {
 
-std::string FichierParDefaut() {
-  std::error_code erreur;
-  const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
-  return (erreur ? std::filesystem::path() : programme.parent_path() / "Programmes.xml").string();
-}
+std::string FichierParDefaut() { return VersUtf8(ProgrammesOfficiels::FichierDuProgramme()); }
 
 TStringMatiereProgrammeDynArray MatieresDuNiveau(const std::string& AFichier, const Chaine& ANiveau) {
-  TStringMatiereProgrammeDynArray matieres;
-  TDocumentXml document = TDocumentXml::Creer();
-  try {
-    document.ChargerFichier(DepuisUtf8(AFichier));
-  } catch (const std::exception&) {
-    // Missing, unreadable or malformed: no programme.
-    return matieres;
-  }
-  // The level's label is compared here rather than written into the path:
-  // a label holding a quote must neither break the selection nor change it.
-  for (const TNoeudXml& niveau : document.Noeud().SelectionnerNoeuds(u"//PROGRAMMES/NIVEAU")) {
-    Chaine libelle;
-    if (!niveau.LireAttribut(u"Libelle", libelle) || libelle != ANiveau) continue;
-    for (const TNoeudXml& matiere : niveau.SelectionnerNoeuds(u"MATIERE")) {
-      TStringMatiereProgramme programme;
-      matiere.LireAttribut(u"Libelle", programme.Libelle);
-      matiere.LireAttribut(u"TitreProgramme", programme.TitreProgramme);
-      matieres.push_back(std::move(programme));
-    }
-  }
-  return matieres;
+  // The program's own reading of the file: the level's label compared, never
+  // written into a path.
+  return ProgrammesOfficiels::ListeMatieres(ProgrammesOfficiels::Charger(DepuisUtf8(AFichier)), ANiveau);
 }
 
 }  // namespace ProgrammesSimules
@@ -75,8 +52,8 @@ class TServiceDossierProgressionSimule final : public TObjetInterfacable, public
   std::function<void(const std::string&)> FSortie;
 };
 
-TProgrammesSimules::TProgrammesSimules(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase,
-                                       std::string AFichier, std::function<void(const std::string&)> ASortie)
+TProgrammesSimules::TProgrammesSimules(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, std::string AFichier,
+                                       std::function<void(const std::string&)> ASortie)
     : FListe(AListe), FService(new TServiceDossierProgressionSimule(ABase, std::move(AFichier), std::move(ASortie))) {
   Enregistrer(ABase);
 }

@@ -23,12 +23,15 @@
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "services/framework/Archetypes.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_ProfesseurHistorique.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
+#include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
@@ -42,6 +45,8 @@
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
+#include "services/interfaces/ServiceTrv_TravailAFaire.h"
+#include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -52,11 +57,16 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
+#include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
 #include "tables/teaching/TableTrv_RelationEleveCompetence.h"
 #include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
@@ -66,9 +76,12 @@
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -412,7 +425,11 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelatio
                                                       &DescriptionServiceRelationExamenScolaireMetaMatiere,
                                                       &DescriptionServiceRelationMetaMatiereEleve,
                                                       &DescriptionServiceRelationNiveauMetaMatiere,
-                                                      &DescriptionServiceProfesseurHistorique};
+                                                      &DescriptionServiceProfesseurHistorique,
+                                                      &DescriptionServiceContenuDeCours,
+                                                      &DescriptionServiceTravailAFaire,
+                                                      &DescriptionServiceRelationCahierDeTexteElement,
+                                                      &DescriptionServiceVisaCahierDeTexte};
 
 // What the doubles of the marks, the assessment links and the teacher links
 // do to the rows, as their services would, so that the assessments'
@@ -486,6 +503,88 @@ void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, v
   }
 }
 
+// The element of that kind placed last in the entry; its link.
+uint32_t LierALEntree(TBaseXiTrv& ABase, uint32_t AEntree, TypeGenreElementCDT AGenre, uint32_t AElement) {
+  TXiRelationCahierDeTexteElement& liens = *ABase.XiRelationCahierDeTexteElement();
+  TypeRelationCahierDeTexteElement lien;
+  liens.InitialiserArticle(lien);
+  lien.NumeroCahierDeTexte = AEntree;
+  lien.GenreElementCDT = AGenre;
+  lien.NumeroElementCDT = AElement;
+  lien.Ordre = liens.DernierOrdre(AEntree, AGenre) + 1;
+  const uint32_t cree = liens.Creer(lien);
+  if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&liens);
+  return cree;
+}
+
+// A copy of the element (row read, created anew) placed in the entry and
+// sharing the element's documents; its number.
+template <class T>
+uint32_t CopierElement(TBaseXiTrv& ABase, TXiClientServeur<T>& ATable, TypeGenreElementCDT AGenre, uint32_t AElement,
+                       uint32_t AEntree) {
+  ABase.XiCahierDeTexte()->VerifierArticleExiste(AEntree, false);
+  T ligne;
+  ATable.LireArticle(AElement, ligne);
+  const uint32_t copie = ATable.Creer(ligne);
+  if (copie == 0) TServicesBase::LeverResultatArticleParDefaut(&ATable);
+  LierALEntree(ABase, AEntree, AGenre, copie);
+  TXiRelationDocumentJointTAF& documents = *ABase.XiRelationDocumentJointTAF();
+  for (const uint32_t numero : documents.NumerosRelationsDElement(AElement, AGenre)) {
+    TypeRelationDocumentJointTAF lien;
+    documents.LireArticle(numero, lien);
+    lien.NumeroElementCDT = copie;
+    if (documents.Creer(lien) == 0) TServicesBase::LeverResultatArticleParDefaut(&documents);
+  }
+  return copie;
+}
+
+// What the doubles of the lesson contents, homework, lesson-book links and
+// visas do to the rows, as their services would, so that the lesson-book
+// entries' service can work on the served base: an element created, or
+// copied into an entry with its link there and its documents shared; a
+// link created at the end of its kind; a visa created on a model.
+void AgirDoubleCahierDeTexte(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
+                             TBaseXiTrv& ABase) {
+  using DoublesServicesEssai::Methode;
+  if (ADescription.Guid == IServiceContenuDeCours::IID) {
+    if (Methode(ADescription, ASlot, u"Creer")) {
+      ABase.XiCategorieCahierDeTexte()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 0), true);
+      TypeContenuDeCours contenu;
+      ABase.XiContenuDeCours()->InitialiserArticle(contenu);
+      contenu.NumeroCategorie = ArgumentService<uint32_t>(AArguments, 0);
+      contenu.Titre = ArgumentService<Chaine>(AArguments, 1);
+      contenu.Libelle = ArgumentService<Chaine>(AArguments, 2);
+      ArgumentService<uint32_t>(AArguments, 3) = Creation(*ABase.XiContenuDeCours(), contenu);
+    } else if (Methode(ADescription, ASlot, u"CopierSurCahierDeTexte")) {
+      ArgumentService<uint32_t>(AArguments, 2) =
+          CopierElement(ABase, *ABase.XiContenuDeCours(), tGECDT_ContenuDeCours,
+                        ArgumentService<uint32_t>(AArguments, 0), ArgumentService<uint32_t>(AArguments, 1));
+    }
+  } else if (ADescription.Guid == IServiceTravailAFaire::IID) {
+    if (Methode(ADescription, ASlot, u"Creer")) {
+      TypeTravailAFaire travail;
+      ABase.XiTravailAFaire()->InitialiserArticle(travail);
+      travail.Libelle = ArgumentService<Chaine>(AArguments, 0);
+      travail.Date = ArgumentService<TDateTime>(AArguments, 1);
+      travail.GenreTAF = ArgumentService<TypeGenreTravailAFaire>(AArguments, 2);
+      ArgumentService<uint32_t>(AArguments, 3) = Creation(*ABase.XiTravailAFaire(), travail);
+    } else if (Methode(ADescription, ASlot, u"CopierSurCahierDeTexte")) {
+      ArgumentService<uint32_t>(AArguments, 4) =
+          CopierElement(ABase, *ABase.XiTravailAFaire(), tGECDT_TravailAFaire, ArgumentService<uint32_t>(AArguments, 0),
+                        ArgumentService<uint32_t>(AArguments, 1));
+    }
+  } else if (ADescription.Guid == IServiceRelationCahierDeTexteElement::IID) {
+    if (!Methode(ADescription, ASlot, u"Creer")) return;
+    ArgumentService<uint32_t>(AArguments, 3) =
+        LierALEntree(ABase, ArgumentService<uint32_t>(AArguments, 0),
+                     ArgumentService<TypeGenreElementCDT>(AArguments, 1), ArgumentService<uint32_t>(AArguments, 2));
+  } else if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) {
+    if (!Methode(ADescription, ASlot, u"CreerSurModele")) return;
+    ArgumentService<uint32_t>(AArguments, 1) =
+        Creation(*ABase.XiVisaCahierDeTexte(), ArgumentService<TypeVisaCahierDeTexte>(AArguments, 0));
+  }
+}
+
 // The table whose rows the deletions of a double delete, as the main
 // server's service would (the rows that refer to an absence, or to an exam
 // and its pupils, must go before it); nil for the doubles that only record.
@@ -503,13 +602,32 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
   if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) return base->XiRelationNiveauMetaMatiere();
   if (ADescription.Guid == IServiceProfesseurHistorique::IID) return base->XiProfesseurHistorique();
+  if (ADescription.Guid == IServiceContenuDeCours::IID) return base->XiContenuDeCours();
+  if (ADescription.Guid == IServiceTravailAFaire::IID) return base->XiTravailAFaire();
+  if (ADescription.Guid == IServiceRelationCahierDeTexteElement::IID) return base->XiRelationCahierDeTexteElement();
+  if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) return base->XiVisaCahierDeTexte();
   return nullptr;
 }
 
 // A row a deletion of a double deletes, after the rows that its
-// service deletes with it: the pupils' results on an evaluation link.
+// service deletes with it: the pupils' results on an evaluation link; a
+// lesson element's links to entries and documents.
 void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t ANumero) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
+  for (const TypeGenreElementCDT genre : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire}) {
+    if (base == nullptr ||
+        &ATable != (genre == tGECDT_ContenuDeCours ? static_cast<TXiClientServeur_*>(base->XiContenuDeCours())
+                                                   : base->XiTravailAFaire()))
+      continue;
+    for (const uint32_t lien : base->XiRelationCahierDeTexteElement()->NumerosRelationsDElement(ANumero, genre))
+      base->XiRelationCahierDeTexteElement()->Supprimer(lien);
+    for (const uint32_t lien : base->XiRelationDocumentJointTAF()->NumerosRelationsDElement(ANumero, genre))
+      base->XiRelationDocumentJointTAF()->Supprimer(lien);
+    if (genre != tGECDT_TravailAFaire) continue;
+    TCardinalDynArray eleves;
+    base->XiRelationTravailAFaireEleve()->NumerosRelationsDeTravailAFaire(ANumero, eleves);
+    for (const uint32_t lien : eleves) base->XiRelationTravailAFaireEleve()->Supprimer(lien);
+  }
   if (base != nullptr && &ATable == base->XiRelationEvaluationSousItem()) {
     const TCardinalDynArray resultats =
         base->XiRelationEvaluationEleve()->NumerosRelationsDeRelationEvaluation(ANumero).VersTableau();
@@ -541,6 +659,7 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
         if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
           SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
         if (base != nullptr) AgirDoubleDevoirs(*description, ASlot, AArguments, *base, *liste);
+        if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
       });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);

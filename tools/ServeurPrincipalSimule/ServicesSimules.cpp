@@ -1,4 +1,3 @@
-#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_Option.h"
 #include "services/interfaces/ServiceTrv_Orientation.h"
 #include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
@@ -6,7 +5,6 @@
 #include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_Nature.h"
 #include "tables/teaching/TableTrv_Option.h"
 #include "tables/teaching/TableTrv_Orientation.h"
@@ -665,27 +663,6 @@ class TServiceRelationSpecialiteOptionSimule final : public TServiceLigneSimule,
   }
 };
 
-class TServiceCahierDeTexteSimule final : public TServiceLigneSimule, public IServiceCahierDeTexte {
- public:
-  TServiceCahierDeTexteSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                              std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceCahierDeTexte") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceCahierDeTexte, 8 | 16, Base()); }
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption,
-                                   bool ASuppressionFichierExterne) override {
-    Debut("SupprimerTableau", Idents(BaseTrv().XiCahierDeTexte(), ATableau) +
-                                  (ASuppressionFichierExterne ? " fichiers" : " sans-fichiers"));
-    return SupprimerChacun(ATableau, AOption,
-                           [this](uint32_t ANumero) { SupprimerLigne(*BaseTrv().XiCahierDeTexte(), ANumero); });
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceCahierDeTexteSimule, IServiceCahierDeTexte>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
-
 }  // namespace
 
 TServicesServeurSimule::TServicesServeurSimule(
@@ -716,7 +693,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   CreerService<TServiceRelationOrientationNiveauSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
                                                         FEtat);
   CreerService<TServiceRelationSpecialiteOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
-  CreerService<TServiceCahierDeTexteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CorrectionsSimulees::CreerServices(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 

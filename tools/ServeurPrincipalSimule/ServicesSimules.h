@@ -100,9 +100,10 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // IServiceRelationSpecialiteOption: Creer) and the deletions of the
 // corrections after loading (IServiceRelationSpecialiteOption,
 // IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement,
-// IServiceInternetRelationRepasAliment: Supprimer; IServiceCahierDeTexte:
-// SupprimerTableau) and the services of CorrectionsSimulees.h (the orphan
-// contact records and credentials go through the program's own services).
+// IServiceInternetRelationRepasAliment: Supprimer; the lesson-book entries
+// go through the program's own service) and the services of
+// CorrectionsSimulees.h (the orphan contact records and credentials go
+// through the program's own services).
 //
 // Rows travel by ident. Each call runs inside the transaction that the
 // list's annex-data manager opens: a call made in simulation by the client

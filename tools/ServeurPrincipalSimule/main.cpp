@@ -204,14 +204,15 @@ int main(int argc, char** argv) {
   // The input service of the web client (SaisiesSimulees.h).
   TSaisiesSimulees saisies(serveur);
   // The official programmes of the progression folders, on the levels of the
-  // base it serves once that base is open (ProgrammesSimules.h).
-  TProgrammesSimules programmesSimules(
-      serveur.ListeBasesClientes(),
-      servicesBase ? static_cast<TBaseXiVlm*>(
-                         ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>())->GetBaseXi())
-                   : &serveur.Services().BaseXi(),
-      programmes, Ecrire);
-  serveur.SurBaseOuverte.push_back([&programmesSimules](TBaseXiVlm* ABase) { programmesSimules.ServirBase(ABase); });
+  // base it serves once that base is open (ProgrammesSimules.h). Serving its
+  // base with the program's own services, it lets the program's progression
+  // folders' service answer them, from the file beside it.
+  std::unique_ptr<TProgrammesSimules> programmesSimules;
+  if (!servicesBase) {
+    programmesSimules = std::make_unique<TProgrammesSimules>(serveur.ListeBasesClientes(), &serveur.Services().BaseXi(),
+                                                             programmes, Ecrire);
+    serveur.SurBaseOuverte.push_back([&programmesSimules](TBaseXiVlm* ABase) { programmesSimules->ServirBase(ABase); });
+  }
   std::unique_ptr<TUtilisateursSimules> utilisateurs;
   if (avecUtilisateurs) utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));
   if (!versionHost.empty()) {

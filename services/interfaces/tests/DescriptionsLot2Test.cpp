@@ -61,7 +61,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceMaquetteReleve", DescriptionServiceMaquetteReleve, "{2F55CB2A-D529-4360-BA80-3391F81E07E8}", 58},
       {"IServiceModeleOrientation", DescriptionServiceModeleOrientation, "{97485690-254D-423B-A2D9-1746E99BFC70}", 4},
       {"IServiceModeleTravailAFaire", DescriptionServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}",
-       4},
+       5},
       {"IServiceMotifAbsenceEleve", DescriptionServiceMotifAbsenceEleve, "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}", 9},
       {"IServiceParametresBrevet", DescriptionServiceParametresBrevet, "{A4269208-7A9A-4EDB-B1BA-C9D488A4BA24}", 3},
       {"IServicePoleDisciplinaire", DescriptionServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}", 5},

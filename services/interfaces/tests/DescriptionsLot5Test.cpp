@@ -59,7 +59,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceLettreTypeCP", DescriptionServiceLettreTypeCP, "{2C50A92F-93AC-4DF1-B717-6E5118174560}", 14},
       {"IServiceActeurDossier", DescriptionServiceActeurDossier, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}", 4},
       {"IServiceCompetence", DescriptionServiceCompetence, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}", 8},
-      {"IServiceContenuDeCours", DescriptionServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}", 1},
+      {"IServiceContenuDeCours", DescriptionServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}", 13},
       {"IServiceEleve", DescriptionServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}", 155},
       {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}", 4},
       {"IServiceFonctionPersonnel", DescriptionServiceFonctionPersonnel, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}", 7},

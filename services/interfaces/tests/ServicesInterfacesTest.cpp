@@ -65,7 +65,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceAbsenceRessource", DescriptionServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}", 18},
       {"IServiceAppreciation", DescriptionServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}", 7},
       {"IServiceBasesProfesseurs", DescriptionServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}", 5},
-      {"IServiceCahierDeTexte", DescriptionServiceCahierDeTexte, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}", 3},
+      {"IServiceCahierDeTexte", DescriptionServiceCahierDeTexte, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}", 13},
       {"IServiceConseilDeClasse", DescriptionServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}", 20},
       {"IServiceCorrespondance", DescriptionServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}", 3},
       {"IServiceDispense", DescriptionServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}", 4},
