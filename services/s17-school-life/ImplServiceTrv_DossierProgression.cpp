@@ -61,6 +61,9 @@ TXiRelationDossierProgressionElement& TServiceDossierProgression::Elements() con
 }
 
 uint32_t TServiceDossierProgression::CreerDossier(uint32_t ANumeroProgression, const Chaine& ATitre, int32_t AOrdre) {
+  // A progression without a row is a missing article, as the folders and
+  // parents are, before the table's own reference check.
+  BaseTrv().XiProgression()->VerifierArticleExiste(ANumeroProgression, false);
   return CreationInitialisee(Xi(), [&](TypeDossierProgression& ADossier) {
     ADossier.NumeroProgression = ANumeroProgression;
     ADossier.Titre = ATitre;

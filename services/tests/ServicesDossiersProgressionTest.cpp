@@ -380,6 +380,13 @@ TEST_F(Dossiers, LeTitreChangeEtUnDossierAbsentEstRefuse) {
   S->ModifierTitre(a, u"Algèbre");
   EXPECT_EQ(Arbre(P1), "Algèbre:1");
   EXPECT_EQ(MessageDe([&] { S->ModifierOrdre(999, 1, true); }), u"Article inexistant");
+  // A folder names a progression that exists; no other order moves.
+  const std::string avant = Etat();
+  uint32_t cree = 0;
+  EXPECT_EQ(MessageDe([&] { S->Creer(999, u"x", 1, cree); }), u"Article inexistant");
+  EXPECT_EQ(Etat(), avant);
+  S->Creer(P1, u"Deux", 1, cree);
+  EXPECT_EQ(Arbre(P1), "Algèbre:1 Deux:1");
   EXPECT_EQ(MessageDe([&] { S->Supprimer(0, false); }), u"Article inexistant");
 }
 
