@@ -264,7 +264,8 @@ TEST_F(DocumentsJoints, LienWebSansFichier) {
 TEST_F(DocumentsJoints, NomsHorsDuDossierDuProfesseurRefuses) {
   const std::string avant = Etat();
   for (const Chaine nom : {u"..\\43\\x.pdf", u"../43/x.pdf"}) {
-    EXPECT_THROW(Joindre(nom, "intrus"), Exception) << VersUtf8(nom);
+    // The external files' guard names the whole relative name.
+    EXPECT_EQ(MessageDe([&] { Joindre(nom, "intrus"); }), u"Erreur indéterminée (42\\" + nom + u")") << VersUtf8(nom);
     EXPECT_EQ(Etat(), avant) << VersUtf8(nom);
   }
   EXPECT_FALSE(fs::exists(Racine() / "43"));
@@ -273,7 +274,8 @@ TEST_F(DocumentsJoints, NomsHorsDuDossierDuProfesseurRefuses) {
   // A renaming towards another folder changes neither the row nor the file.
   const uint32_t numero = Joindre(u"a.pdf", "a");
   const std::string apres = Etat();
-  EXPECT_THROW(S->ModifierLibellePublie(numero, u"..\\43\\x.pdf"), Exception);
+  EXPECT_EQ(MessageDe([&] { S->ModifierLibellePublie(numero, u"..\\43\\x.pdf"); }),
+            u"Erreur indéterminée (42\\..\\43\\x.pdf)");
   EXPECT_EQ(Etat(), apres);
   EXPECT_EQ(LireFichier(Racine() / "42" / "a.pdf"), "a");
 }
