@@ -69,7 +69,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceConseilDeClasse", DescriptionServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}", 1},
       {"IServiceCorrespondance", DescriptionServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}", 3},
       {"IServiceDispense", DescriptionServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}", 4},
-      {"IServiceDocumentJoint", DescriptionServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}", 0},
+      {"IServiceDocumentJoint", DescriptionServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}", 1},
       {"IServiceEntreprise", DescriptionServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}", 38},
       {"IServiceEvaluation", DescriptionServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}", 12},
       {"IServiceGestionLiveEdu", DescriptionServiceGestionLiveEdu, "{EF0E367C-619D-4227-8F36-A85FE6AC35A5}", 1},
