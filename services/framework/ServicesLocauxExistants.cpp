@@ -87,6 +87,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_DisponibiliteRencontre.h"
+#include "services/s17-school-life/ImplServiceTrv_DocumentJoint.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
 #include "services/s17-school-life/ImplServiceTrv_ECTSEleve.h"
@@ -151,6 +152,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);
   CreerService<TServiceFichierExterne>(AListe, ABase, ANetBase);
+  // The documents attached to lesson contents and homework, and their files.
+  CreerService<TServiceDocumentJoint>(AListe, ABase, ANetBase);
   CreerService<TServiceRapportDImport>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissementBase>(AListe, ABase, ANetBase);
