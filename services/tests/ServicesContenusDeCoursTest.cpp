@@ -6,13 +6,19 @@
 // one, and the entry it leaves empty. The link, entry and document services
 // are recording doubles that change the tables as the real ones would.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "foundation/DisqueVolumeInformations.h"
+#include "foundation/FluxSerialisable.h"
+#include "link/ImplConfigurationFichierExterne.h"
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
@@ -21,12 +27,15 @@
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationDocumentJointTAF.h"
 #include "services/interfaces/ServiceTrv_RelationDossierProgressionElement.h"
+#include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceTrv_CahierDeTexte.h"
 #include "services/s17-school-life/ImplServiceTrv_ContenuDeCours.h"
+#include "services/s17-school-life/ImplServiceTrv_DocumentJoint.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
@@ -131,6 +140,8 @@ class ContenusDeCours : public ::testing::Test {
         ArgumentService<uint32_t>(A, 3) = LigneBrute(*t, r);
       } else if (Methode(*d, ASlot, u"Supprimer")) {
         t->Supprimer(ArgumentService<uint32_t>(A, 0));
+      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
+        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
       }
     });
   }
@@ -487,6 +498,83 @@ TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
   S->Supprimer(Contenus(cahier)[0], false);
   EXPECT_FALSE(Base().XiCahierDeTexte()->ArticleExiste(cahier));
   EXPECT_TRUE(Existe(source));
+}
+
+// The attached documents' files, kind 1, under the program's folder.
+class TInstanciateurEssai final : public TInstanciateurConfigurationFichierExterne {
+ public:
+  TInstanciateurEssai(TBaseXi* ABase, Chaine ARacine)
+      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
+  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
+    auto* configuration = new TConfigurationFichierExterne(FBase);
+    IPtr<IConfigurationFichierExterne> garde(configuration);
+    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(1, FRacine, u"DocJoint\\1", u"", {}));
+    return garde;
+  }
+
+ private:
+  Chaine FRacine;
+};
+
+// With the documents' and external files' own services: a document a
+// content alone held goes with it, its file only when asked.
+TEST_F(ContenusDeCours, AvecLesDocumentsEtLeursFichiers) {
+  namespace fs = std::filesystem;
+  char modele[] = "/tmp/mk-contenus-de-cours-XXXXXX";
+  ASSERT_NE(mkdtemp(modele), nullptr);
+  // The program's folder given back and the files removed however the test
+  // ends.
+  struct TNettoyage {
+    fs::path Dossier;
+    ~TNettoyage() {
+      DisqueVolumeInformations::FixerRepertoireApplication(u"");
+      std::error_code erreur;
+      fs::remove_all(Dossier, erreur);
+    }
+  } nettoyage{modele};
+  const fs::path programme = nettoyage.Dossier / "programme";
+  fs::create_directories(programme);
+  DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(programme.string() + "/"));
+  Base().XiFichierExterne()->SetInstanciateurConfiguration(
+      new TInstanciateurEssai(&Base(), DepuisUtf8(programme.string() + "/")));
+  // The documents' service yields to one already registered: the double goes.
+  B.Liste()->SetProxy(IServiceDocumentJoint::IID, nullptr);
+  CreerService<TServiceFichierExterne>(B.Liste(), &B.Base(), B.NetBase());
+  CreerService<TServiceDocumentJoint>(B.Liste(), &B.Base(), B.NetBase());
+  IPtr<IServiceDocumentJoint> documents = ServicesInvocables::Service<IServiceDocumentJoint>(B.Liste());
+  TypeProfesseur professeur;
+  Base().XiProfesseur()->InitialiserArticle(professeur);
+  professeur.Nom = u"MARTIN";
+  professeur.Ident = 42;
+  const uint32_t numeroProfesseur = Base().XiProfesseur()->CreerArticle(professeur);
+  ASSERT_NE(numeroProfesseur, 0u);
+
+  const uint32_t cahier = Cahier(Cours, Semaines({6}));
+  const uint32_t garde = ContenuDansCahier(cahier, u"Garde");
+  const uint32_t efface = ContenuDansCahier(cahier, u"Efface");
+  ContenuDansCahier(cahier, u"Reste");
+  auto joindre = [&](const Chaine& ANom, const char* AOctets, uint32_t AContenu) {
+    TFluxSerialisable flux;
+    flux.Write(AOctets, 1);
+    flux.SetPosition(0);
+    uint32_t document = 0;
+    documents->CreerPieceJointe(numeroProfesseur, Chaine(), ANom, &flux, DJ_Fichier, 0, cahier, document);
+    Lier(document, tGECDT_ContenuDeCours, AContenu);
+    return document;
+  };
+  const uint32_t documentGarde = joindre(u"garde.pdf", "g", garde);
+  const uint32_t documentEfface = joindre(u"efface.pdf", "e", efface);
+  const fs::path racine = programme / "DocJoint" / "1" / "42";
+  ASSERT_TRUE(fs::exists(racine / "garde.pdf"));
+  ASSERT_TRUE(fs::exists(racine / "efface.pdf"));
+
+  S->Supprimer(garde, false);
+  EXPECT_FALSE(Base().XiDocumentJoint()->ArticleExiste(documentGarde));
+  EXPECT_TRUE(fs::exists(racine / "garde.pdf"));
+  S->Supprimer(efface, true);
+  EXPECT_FALSE(Base().XiDocumentJoint()->ArticleExiste(documentEfface));
+  EXPECT_FALSE(fs::exists(racine / "efface.pdf"));
+  EXPECT_FALSE(Existe(garde) || Existe(efface));
 }
 
 }  // namespace ServicesContenusDeCoursTest
