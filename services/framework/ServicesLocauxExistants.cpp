@@ -76,6 +76,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_Competence.h"
 #include "services/s17-school-life/ImplServiceTrv_ConseilDeClasse.h"
+#include "services/s17-school-life/ImplServiceTrv_ContenuDeCours.h"
 #include "services/s17-school-life/ImplServiceTrv_ContrainteMatiereClasse.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_ConvocationConseil.h"
@@ -330,6 +331,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceEvaluationHistorique>(AListe, ABase, ANetBase);
   // The pupils' results of former years.
   CreerService<TServiceHistorique>(AListe, ABase, ANetBase);
+  // The lesson contents.
+  CreerService<TServiceContenuDeCours>(AListe, ABase, ANetBase);
   // Where councils and their participants cannot be placed in a council
   // session; the unavailability maps of parents' meeting participants.
   CreerService<TServiceIndisponibiliteConseil>(AListe, ABase, ANetBase);

@@ -108,7 +108,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 5,
      21},
     {"IServiceRelationCahierDeTexteElement", DescriptionServiceRelationCahierDeTexteElement,
-     "{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}", 2, 7},
+     "{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}", 3, 7},
     {"IServiceRelationExamenScolaireMetaMatiere", DescriptionServiceRelationExamenScolaireMetaMatiere,
      "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}", 2, 0},
     {"IServiceRelationNiveauPeriodeNotation", DescriptionServiceRelationNiveauPeriodeNotation,
@@ -570,9 +570,9 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
 TEST(DescriptionsLot1, EmplacementInconnuRefuse) {
   IPtr<TPublicsActualiteLot1> implementation(new TPublicsActualiteLot1);
   EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
-              DescriptionServiceRelationCahierDeTexteElement.Dispatcher(implementation->CommeInterface(), 2, nullptr);
+              DescriptionServiceRelationCahierDeTexteElement.Dispatcher(implementation->CommeInterface(), 3, nullptr);
             })),
-            "L'indice de méthode 5 est invalide");
+            "L'indice de méthode 6 est invalide");
 }
 
 }  // namespace DescriptionsLot1Test

@@ -183,6 +183,15 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
        "ANumeroElementPilierDeCompetence:Cardinal:- AOrdre:Integer:- ALibelle:string:const "
        "AIdCompetence:string:const ADepuisXML:Boolean:- ANumeroCree:Cardinal:out",
        "ANumeroElementPilierDeCompetence numero TXiElementPilierDeCompetence ANumeroCree numero TXiCompetence"},
+      {DescriptionServiceContenuDeCours, u"AffecterAuCoursEtDomaine",
+       "ANumeroProfesseur:Cardinal:- ANumeroElement:Cardinal:- AOptionTitre:TypeOptionTitreContenu:- "
+       "ATableauCoursDomaine:TypeCoursDomaine:const",
+       "ANumeroProfesseur numero TXiProfesseur ANumeroElement numero TXiContenuDeCours "
+       "ATableauCoursDomaine.Cours.Elements numero TXiCours"},
+      {DescriptionServiceContenuDeCours, u"SupprimerTableau",
+       "ATableauContenusDeCours:Cardinal:const:ouvert ASuppressionFichierExterne:Boolean:- "
+       "AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauContenusDeCours.Elements numero TXiContenuDeCours"},
       {DescriptionServiceEleve, u"ModifierExamenScolaireTableau",
        "ATableauEleves:Cardinal:const:ouvert ANumeroExamenScolaire:Cardinal:- "
        "AOption:TypeOptionOperationTableau:- =IResultat",
