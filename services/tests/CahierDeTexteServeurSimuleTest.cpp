@@ -96,8 +96,15 @@ TEST_F(CahierDeTexteServeurSimule, CopieDeLaSemaine11SurLaSemaine12ParLeProxy) {
   EXPECT_EQ(Debutant(serveur, "SERVICE IServiceCahierDeTexte."),
             TLignes{"SERVICE IServiceCahierDeTexte.CopierSurCoursEtDomaine " + std::to_string(identSource) + " " +
                     std::to_string(identCours)});
-  EXPECT_EQ(Debutant(serveur, "DOUBLE IServiceContenuDeCours.CopierSurCahierDeTexte").size(), contenus)
-      << ::testing::PrintToString(serveur);
+  // The contents are copied by the program's own content service on the
+  // server: each copy is announced as a new content.
+  size_t contenusCrees = 0;
+  for (const std::string& ligne : Debutant(serveur, "NOTIFICATION "))
+    for (size_t i = ligne.find("MA:CONTENUDECOURS:0:"); i != std::string::npos;
+         i = ligne.find("MA:CONTENUDECOURS:0:", i + 1))
+      ++contenusCrees;
+  EXPECT_EQ(contenusCrees, contenus) << ::testing::PrintToString(serveur);
+  EXPECT_TRUE(Debutant(serveur, "DOUBLE IServiceContenuDeCours.").empty());
   EXPECT_EQ(Debutant(serveur, "DOUBLE IServiceTravailAFaire.CopierSurCahierDeTexte").size(), 2u);
   EXPECT_TRUE(Notifie(serveur, &cahiers, 0, cahiers.GetIdentDeNumero(copie))) << ::testing::PrintToString(serveur);
 
