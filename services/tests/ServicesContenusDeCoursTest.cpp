@@ -32,6 +32,7 @@
 #include "services/s17-school-life/ImplServiceTrv_ContenuDeCours.h"
 #include "services/s17-school-life/ImplServiceTrv_DocumentJoint.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -500,22 +501,6 @@ TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
   EXPECT_TRUE(Existe(source));
 }
 
-// The attached documents' files, kind 1, under the program's folder.
-class TInstanciateurEssai final : public TInstanciateurConfigurationFichierExterne {
- public:
-  TInstanciateurEssai(TBaseXi* ABase, Chaine ARacine)
-      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
-    auto* configuration = new TConfigurationFichierExterne(FBase);
-    IPtr<IConfigurationFichierExterne> garde(configuration);
-    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(1, FRacine, u"DocJoint\\1", u"", {}));
-    return garde;
-  }
-
- private:
-  Chaine FRacine;
-};
-
 // With the documents' and external files' own services: a document a
 // content alone held goes with it, its file only when asked.
 TEST_F(ContenusDeCours, AvecLesDocumentsEtLeursFichiers) {
@@ -536,7 +521,7 @@ TEST_F(ContenusDeCours, AvecLesDocumentsEtLeursFichiers) {
   fs::create_directories(programme);
   DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(programme.string() + "/"));
   Base().XiFichierExterne()->SetInstanciateurConfiguration(
-      new TInstanciateurEssai(&Base(), DepuisUtf8(programme.string() + "/")));
+      new TInstanciateurDossiersEssai(&Base(), DepuisUtf8(programme.string() + "/"), {{1, u"DocJoint\\1", {}}}));
   // The documents' service yields to one already registered: the double goes.
   B.Liste()->SetProxy(IServiceDocumentJoint::IID, nullptr);
   CreerService<TServiceFichierExterne>(B.Liste(), &B.Base(), B.NetBase());

@@ -38,6 +38,7 @@
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceTrv_DocumentJoint.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -60,29 +61,6 @@ using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 
 const Chaine cInexistant = u"Article inexistant";
-
-// Kind 1, the attached documents, under the program's folder.
-class TInstanciateurEssai final : public TInstanciateurConfigurationFichierExterne {
- public:
-  TInstanciateurEssai(TBaseXi* ABase, Chaine ARacine)
-      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
-    auto* configuration = new TConfigurationFichierExterne(FBase);
-    IPtr<IConfigurationFichierExterne> garde(configuration);
-    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(1, FRacine, u"DocJoint\\1", u"", {}));
-    return garde;
-  }
-
- private:
-  Chaine FRacine;
-};
-
-std::string LireFichier(const fs::path& AChemin) {
-  std::ifstream fichier(AChemin, std::ios::binary);
-  std::stringstream contenu;
-  contenu << fichier.rdbuf();
-  return contenu.str();
-}
 
 std::unique_ptr<TFluxSerialisable> Flux(const std::string& AContenu) {
   auto flux = std::make_unique<TFluxSerialisable>();
@@ -111,7 +89,7 @@ class DocumentsJoints : public ::testing::Test {
     DeclarerServicesInterfaces();
     B = std::make_unique<TBaseServicesEssai>();
     Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurEssai(&Base(), DepuisUtf8(Programme.string() + "/")));
+        new TInstanciateurDossiersEssai(&Base(), DepuisUtf8(Programme.string() + "/"), {{1, u"DocJoint\\1", {}}}));
     D = std::make_unique<TDoublesServices>(B->Liste());
     SimulerElements();
     CreerService<TServiceFichierExterne>(B->Liste(), &Base(), B->NetBase());
@@ -207,7 +185,7 @@ TEST_F(DocumentsJoints, FichierDuProfesseurLuEtDesynchronise) {
   const TypeFichierExterne fichier = Lire(Fichiers(), document.LienExterne.NumeroFichierExterne);
   EXPECT_EQ(fichier.Genre, 1u);
   EXPECT_EQ(fichier.CheminRelatif, u"42\\cours.pdf");
-  EXPECT_EQ(LireFichier(Racine() / "42" / "cours.pdf"), "%PDF-1.4 cours");
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "cours.pdf"), "%PDF-1.4 cours");
 
   TFluxSerialisable* flux = nullptr;
   EXPECT_EQ(Serveur->RecupererSurLeClient(numero, flux), nullptr);
@@ -229,7 +207,7 @@ TEST_F(DocumentsJoints, AdresseDonneeGardeeEtFichierRemplace) {
   auto flux = Flux("version 2");
   S->Modifier(numero, u"D:\\plan.odt", flux.get());
   EXPECT_EQ(Document(numero).LienExterne.AdressePhysique, u"D:\\plan.odt");
-  EXPECT_EQ(LireFichier(Racine() / "42" / "plan.odt"), "version 2");
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "plan.odt"), "version 2");
   TFluxSerialisable* lu = nullptr;
   Serveur->RecupererSurLeClient(numero, lu);
   EXPECT_EQ(Contenu(lu), "version 2");
@@ -238,7 +216,7 @@ TEST_F(DocumentsJoints, AdresseDonneeGardeeEtFichierRemplace) {
   EXPECT_EQ(Document(numero).LienExterne.LibellePublie, u"plan final.odt");
   EXPECT_EQ(Lire(Fichiers(), Document(numero).LienExterne.NumeroFichierExterne).CheminRelatif, u"42\\plan final.odt");
   EXPECT_FALSE(fs::exists(Racine() / "42" / "plan.odt"));
-  EXPECT_EQ(LireFichier(Racine() / "42" / "plan final.odt"), "version 2");
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "plan final.odt"), "version 2");
 }
 
 TEST_F(DocumentsJoints, LienWebSansFichier) {
@@ -277,7 +255,7 @@ TEST_F(DocumentsJoints, NomsHorsDuDossierDuProfesseurRefuses) {
   EXPECT_EQ(MessageDe([&] { S->ModifierLibellePublie(numero, u"..\\43\\x.pdf"); }),
             u"Erreur indéterminée (42\\..\\43\\x.pdf)");
   EXPECT_EQ(Etat(), apres);
-  EXPECT_EQ(LireFichier(Racine() / "42" / "a.pdf"), "a");
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "a.pdf"), "a");
 }
 
 TEST_F(DocumentsJoints, VerificationsAvantToutFichier) {
@@ -339,7 +317,7 @@ TEST_F(DocumentsJoints, SuppressionAvecOuSansFichierExterne) {
   S->Supprimer(garde, false, true);
   EXPECT_FALSE(Documents().ArticleExiste(garde));
   EXPECT_FALSE(Fichiers().ArticleExiste(fichierGarde));
-  EXPECT_EQ(LireFichier(Racine() / "42" / "garde.pdf"), "g");
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "garde.pdf"), "g");
   ASSERT_EQ(D->Journal().size(), appels + 1);
   EXPECT_EQ(D->Journal().back(),
             "IServiceRelationDocumentJointTAF.SupprimerTableau([" + std::to_string(lien) + "],1,0)");
@@ -365,7 +343,7 @@ TEST_F(DocumentsJoints, SansServiceDeFichiersExternesLaSuppressionLaisseLeFichie
   S->Supprimer(numero, true, false);
   EXPECT_FALSE(Documents().ArticleExiste(numero));
   EXPECT_TRUE(Fichiers().ArticleExiste(fichier));
-  EXPECT_EQ(LireFichier(Racine() / "42" / "cours.pdf"), "c");
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "cours.pdf"), "c");
 }
 
 TEST_F(DocumentsJoints, SuppressionDUnTableau) {

@@ -24,6 +24,7 @@
 #include "services/s17-school-life/ImplServiceVlm_FichierExterne.h"
 #include "services/s17-school-life/ParametresAntiVirus.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/EcouteurIcapEssai.h"
 #include "services/tests/EicarEssai.h"
 #include "services/tests/PairIcapEssai.h"
@@ -37,22 +38,6 @@ namespace ServicesFichierExterneVlmTest {
 
 namespace fs = std::filesystem;
 using namespace ResultatsServicesEssai;
-
-// Kind 1 only, under the program's folder.
-class TInstanciateurVlmEssai final : public TInstanciateurConfigurationFichierExterne {
- public:
-  TInstanciateurVlmEssai(TBaseXi* ABase, Chaine ARacine)
-      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
-    auto* configuration = new TConfigurationFichierExterne(FBase);
-    IPtr<IConfigurationFichierExterne> garde(configuration);
-    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(1, FRacine, u"DocJoint", u"", {}));
-    return garde;
-  }
-
- private:
-  Chaine FRacine;
-};
 
 class TFournisseurEssai final : public TObjetInterfacable, public IFournisseurParametresSse {
  public:
@@ -119,7 +104,7 @@ class FichierExterneVlm : public ::testing::Test {
     DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Dossier.string() + "/"));
     B = std::make_unique<TBaseServicesEssai>();
     B->Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurVlmEssai(&B->Base(), DepuisUtf8(Dossier.string() + "/")));
+        new TInstanciateurDossiersEssai(&B->Base(), DepuisUtf8(Dossier.string() + "/"), {{1, u"DocJoint", {}}}));
     Service = CreerService<TServiceFichierExterneVlm>(B->Liste(), &B->Base(), B->NetBase());
     JournauxAvant = GetExtensionTypee<IJournauxEvenements>();
     Journaux = new TJournauxEssai();

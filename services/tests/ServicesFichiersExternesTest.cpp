@@ -26,6 +26,7 @@
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableCP_RapportDImport.h"
@@ -34,35 +35,6 @@ namespace ServicesFichiersExternesTest {
 
 namespace fs = std::filesystem;
 using namespace ResultatsServicesEssai;
-
-// Kinds: 8 the reports ("Rapports import" under the program's folder, as
-// the school configures them), 1 mirrored with its obsolete files purged,
-// 6 mirrored without purge.
-class TInstanciateurEssai final : public TInstanciateurConfigurationFichierExterne {
- public:
-  TInstanciateurEssai(TBaseXi* ABase, Chaine ARacine)
-      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
-    auto* configuration = new TConfigurationFichierExterne(FBase);
-    IPtr<IConfigurationFichierExterne> garde(configuration);
-    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(8, FRacine, u"Rapports import", u"", {}));
-    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(
-        1, FRacine, u"DocJoint\\1", u"", {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes}));
-    configuration->AjouterInfosGenre(
-        new TInfosGenreFichierExterne(6, FRacine, u"Categories", u"", {OGFEX_ASynchroniser}));
-    return garde;
-  }
-
- private:
-  Chaine FRacine;
-};
-
-std::string Lire(const fs::path& AChemin) {
-  std::ifstream fichier(AChemin, std::ios::binary);
-  std::stringstream contenu;
-  contenu << fichier.rdbuf();
-  return contenu.str();
-}
 
 void Ecrire(const fs::path& AChemin, const std::string& AContenu) {
   fs::create_directories(AChemin.parent_path());
@@ -98,7 +70,13 @@ class FichiersExternes : public ::testing::Test {
     DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Programme.string() + "/"));
     B = std::make_unique<TBaseServicesEssai>();
     B->Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurEssai(&B->Base(), DepuisUtf8(Programme.string() + "/")));
+        new TInstanciateurDossiersEssai(&B->Base(), DepuisUtf8(Programme.string() + "/"),
+                                        // 8 the reports ("Rapports import", as the school configures
+                                        // them), 1 mirrored with its obsolete files purged, 6 mirrored
+                                        // without purge.
+                                        {{8, u"Rapports import", {}},
+                                         {1, u"DocJoint\\1", {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes}},
+                                         {6, u"Categories", {OGFEX_ASynchroniser}}}));
     Service = CreerService<TServiceFichierExterne>(B->Liste(), &B->Base(), B->NetBase());
     Rapports = CreerService<TServiceRapportDImport>(B->Liste(), &B->Base(), B->NetBase());
   }
@@ -135,7 +113,7 @@ TEST_F(FichiersExternes, RapportCreeLuDesynchroniseEtRefuse) {
   EXPECT_FALSE(Rapports->Creer(u"r1", 45000.5, 3, Flux("hello").get(), TypeProduitsMessage(), numero));
   ASSERT_NE(numero, 0u);
   const fs::path chemin = Programme / "Rapports import" / "r1.xml";
-  EXPECT_EQ(Lire(chemin), "hello");
+  EXPECT_EQ(LireFichierEssai(chemin), "hello");
   TypeRapportDImport rapport{};
   B->Base().XiRapportDImport()->LireArticle(numero, rapport);
   EXPECT_EQ(VersUtf8(rapport.Libelle), "r1");
@@ -164,7 +142,7 @@ TEST_F(FichiersExternes, RapportCreeLuDesynchroniseEtRefuse) {
   EXPECT_NE(MessageDe([&] { Rapports->Creer(u"r1", 45001, 4, Flux("autre").get(), TypeProduitsMessage(), second); }),
             u"(aucune exception)");
   EXPECT_EQ(TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()}), avant);
-  EXPECT_EQ(Lire(chemin), "hellO");
+  EXPECT_EQ(LireFichierEssai(chemin), "hellO");
 
   const auto refus = [&](const Chaine& ALibelle, TFluxSerialisable* AFlux) {
     return VersUtf8(MessageDe([&] {
@@ -181,7 +159,7 @@ TEST_F(FichiersExternes, RapportModifieEtSupprime) {
   uint32_t numero = 0;
   Rapports->Creer(u"bilan.xml", 45000, 1, Flux("v1").get(), TypeProduitsMessage(), numero);
   const fs::path chemin = Programme / "Rapports import" / "bilan.xml.xml";
-  EXPECT_EQ(Lire(chemin), "v1");
+  EXPECT_EQ(LireFichierEssai(chemin), "v1");
   EXPECT_FALSE(Rapports->Modifier(numero, 45002, 7, Flux("v2!").get()));
   TypeRapportDImport rapport{};
   B->Base().XiRapportDImport()->LireArticle(numero, rapport);
@@ -192,7 +170,7 @@ TEST_F(FichiersExternes, RapportModifieEtSupprime) {
   Rapports->RecupererStreamFichier(numero, lu);
   EXPECT_EQ(Contenu(lu), "v2!");
   // The previous content is staged under the file row's ident.
-  EXPECT_EQ(Lire(Staging() / std::to_string(Ligne(rapport.NumeroFichierExterne).Ident)), "v1");
+  EXPECT_EQ(LireFichierEssai(Staging() / std::to_string(Ligne(rapport.NumeroFichierExterne).Ident)), "v1");
 
   // A number that designates no report changes nothing.
   const std::string avant = TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()});
@@ -212,14 +190,14 @@ TEST_F(FichiersExternes, ContenusPrecedentsRemisParRollBack) {
   Service->ModifierFichier(numero, Flux("b").get(), false);
   Service->ModifierFichier(numero, Flux("c").get(), false);
   const fs::path chemin = Programme / "DocJoint" / "1" / "42" / "a.txt";
-  EXPECT_EQ(Lire(chemin), "c");
+  EXPECT_EQ(LireFichierEssai(chemin), "c");
   EXPECT_EQ(Ligne(numero).Taille, 1);
   // The oldest content is the one staged, under the decimal ident.
-  EXPECT_EQ(Lire(Staging() / std::to_string(ident)), "a");
+  EXPECT_EQ(LireFichierEssai(Staging() / std::to_string(ident)), "a");
   // A staged file whose name is no number is passed over.
   Ecrire(Staging() / "abc", "zzz");
   Service->RollBack();
-  EXPECT_EQ(Lire(chemin), "a");
+  EXPECT_EQ(LireFichierEssai(chemin), "a");
   EXPECT_TRUE(fs::exists(Staging()));
   EXPECT_TRUE(fs::is_empty(Staging()));
   // Only the file went back: the row describes "c" still.
@@ -257,18 +235,18 @@ TEST_F(FichiersExternes, SuppressionsEtRenommages) {
   Service->SupprimerFichier(present, false);
   EXPECT_FALSE(Table().ArticleExiste(present));
   EXPECT_FALSE(fs::exists(Programme / "DocJoint" / "1" / "present.txt"));
-  EXPECT_EQ(Lire(Staging() / std::to_string(ident)), "p");
+  EXPECT_EQ(LireFichierEssai(Staging() / std::to_string(ident)), "p");
 
   const uint32_t numero = Creer(u"un.txt", 1, "1");
   Creer(u"deux.txt", 1, "2");
   EXPECT_FALSE(Service->RenommerFichierPhysique(u"un.txt", u"deux.txt", 1));
-  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "deux.txt"), "2");
+  EXPECT_EQ(LireFichierEssai(Programme / "DocJoint" / "1" / "deux.txt"), "2");
   EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierNomFichier(numero, u"sous/trois.txt"); })),
             "Erreur lors du renommage du fichier physique");
   EXPECT_EQ(VersUtf8(Ligne(numero).CheminRelatif), "un.txt");
   Service->ModifierNomFichier(numero, u"trois.txt");
   EXPECT_EQ(VersUtf8(Ligne(numero).CheminRelatif), "trois.txt");
-  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "trois.txt"), "1");
+  EXPECT_EQ(LireFichierEssai(Programme / "DocJoint" / "1" / "trois.txt"), "1");
   EXPECT_EQ(VersUtf8(MessageDe([&] { Service->SupprimerArticle(999); })), "Article Inexistant");
   EXPECT_FALSE(Service->SupprimerFichierPhysique(999));
 
@@ -285,7 +263,7 @@ TEST_F(FichiersExternes, LignesSansToucherAuxFichiers) {
   Service->CreerEnregistrementFichier(u"depose.txt", 1, Flux("abc").get(), numero);
   ASSERT_NE(numero, 0u);
   EXPECT_EQ(Ligne(numero).Taille, 3);
-  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "depose.txt"), "sur disque");
+  EXPECT_EQ(LireFichierEssai(Programme / "DocJoint" / "1" / "depose.txt"), "sur disque");
   EXPECT_TRUE(Service->ModifierEnregistrement(numero, Flux("sur disque").get()));
   EXPECT_EQ(Ligne(numero).Taille, 10);
   EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierEnregistrement(numero, nullptr); })), "Article Inexistant");
@@ -317,16 +295,16 @@ TEST_F(FichiersExternes, PurgeDesFichiersObsoletes) {
   fs::create_directory_symlink(Dehors / "sous", racine / "lien");
   fs::create_symlink(Dehors / "sous" / "precieux.txt", racine / "lienfichier");
   Service->SupprimerFichiersObsoletes();
-  EXPECT_EQ(Lire(racine / "42" / "a.pdf"), "a");
-  EXPECT_EQ(Lire(racine / "b.pdf"), "b");
+  EXPECT_EQ(LireFichierEssai(racine / "42" / "a.pdf"), "a");
+  EXPECT_EQ(LireFichierEssai(racine / "b.pdf"), "b");
   EXPECT_FALSE(fs::exists(racine / "B.pdf"));
   EXPECT_FALSE(fs::exists(racine / "42" / "orphelin.pdf"));
   EXPECT_FALSE(fs::exists(racine / "vide"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(racine / "lien")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(racine / "lienfichier")));
   EXPECT_TRUE(fs::exists(racine));
-  EXPECT_EQ(Lire(Dehors / "sous" / "precieux.txt"), "!");
-  EXPECT_EQ(Lire(Programme / "Categories" / "orphelin.txt"), "c");
+  EXPECT_EQ(LireFichierEssai(Dehors / "sous" / "precieux.txt"), "!");
+  EXPECT_EQ(LireFichierEssai(Programme / "Categories" / "orphelin.txt"), "c");
 }
 
 TEST_F(FichiersExternes, NomsHorsDeLaRacineRefuses) {
@@ -355,7 +333,7 @@ TEST_F(FichiersExternes, NomsHorsDeLaRacineRefuses) {
   EXPECT_FALSE(Service->RenommerFichierPhysique(u"nom.txt", u"../../../x.txt", 1));
   EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierNomFichier(numero, u"../x.txt"); })),
             "Erreur indéterminée (../x.txt)");
-  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "nom.txt"), "n");
+  EXPECT_EQ(LireFichierEssai(Programme / "DocJoint" / "1" / "nom.txt"), "n");
 }
 
 TEST_F(FichiersExternes, LiensSousLaRacineJamaisSuivis) {
@@ -378,10 +356,10 @@ TEST_F(FichiersExternes, LiensSousLaRacineJamaisSuivis) {
             }),
             u"(aucune exception)");
   EXPECT_NE(MessageDe([&] { Service->ModifierFichier(numero, Flux("pirate").get(), false); }), u"(aucune exception)");
-  EXPECT_EQ(Lire(Dehors / "cible.txt"), "cible");
+  EXPECT_EQ(LireFichierEssai(Dehors / "cible.txt"), "cible");
   // Deleting the row's file removes the link, not its target.
   Service->SupprimerFichier(numero, false);
-  EXPECT_EQ(Lire(Dehors / "cible.txt"), "cible");
+  EXPECT_EQ(LireFichierEssai(Dehors / "cible.txt"), "cible");
   EXPECT_FALSE(fs::exists(fs::symlink_status(racine / "f.txt")));
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The folder configuration of external files the services' tests use: each
+// kind given in its own sub-folder of one root, and the reading back of a
+// file written there.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "link/ImplConfigurationFichierExterne.h"
+#include "platform/Texte.h"
+#include "tables/reference/ConfigurationFichierExterne.h"
+
+struct TGenreFichiersEssai {
+  uint32_t Genre;
+  Chaine SousDossier;
+  TypeOptionsGenreFichierExterne Options;
+};
+
+class TInstanciateurDossiersEssai final : public TInstanciateurConfigurationFichierExterne {
+ public:
+  TInstanciateurDossiersEssai(TBaseXi* ABase, Chaine ARacine, std::vector<TGenreFichiersEssai> AGenres)
+      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)), FGenres(std::move(AGenres)) {}
+  IPtr<IConfigurationFichierExterne> CreerConfiguration() override;
+
+ private:
+  Chaine FRacine;
+  std::vector<TGenreFichiersEssai> FGenres;
+};
+
+// The whole file, as bytes; empty when it cannot be read.
+std::string LireFichierEssai(const std::filesystem::path& AChemin);
