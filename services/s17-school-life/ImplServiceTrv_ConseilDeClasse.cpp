@@ -22,6 +22,7 @@
 #include "services/interfaces/ServiceTrv_CoursConseilDeClasse.h"
 #include "services/interfaces/ServiceTrv_IndisponibiliteConseil.h"
 #include "services/interfaces/ServiceTrv_IndisponibiliteParticipantConseil.h"
+#include "services/s17-school-life/ImplServiceTrv_CoursConseilDeClasse.h"
 #include "services/s17-school-life/Type_FicheConseil.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
@@ -47,7 +48,6 @@ MK_DEFINIR_CLASSE(TServiceConseilDeClasse, TServiceAccesCoursDirect, nullptr)
 namespace {
 
 // The place of a council that is not placed.
-constexpr uint32_t cPlaceConseilNonPose = 0xFFFF;
 // The colour of a council whose classes do not share one.
 constexpr int32_t cCouleurConseilClassesDiverses = 0x99FFFF;
 
@@ -55,8 +55,6 @@ const TResourceString rsConseilDepositionnementEchoue{
     "services.ConseilDepositionnementEchoue",
     u"Conseil de classe %d : le conseil n'a pas pu être déplacé hors de sa place pour rendre obligatoire le personnel "
     u"%d"};
-
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 // A list of numbers, in its order.
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
@@ -82,7 +80,7 @@ IPtr<IResultat> AvecReponseMemeSurException(TCardinalDynArray& ASortie,
 
 // A journal line; a missing journal or a failing write is swallowed, as
 // journals never raise.
-void Journaliser(const Chaine& ADescription, const Chaine& ADetail) {
+void JournaliserAvertissement(const Chaine& ADescription, const Chaine& ADetail) {
   try {
     if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
       journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
@@ -452,7 +450,7 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroC
                                        static_cast<uint32_t>(AFin));
   };
   DansTransaction([&] {
-    if (EstPlace(cours.Etat) && AOffSetDateDebut != 0) {
+    if (EtatConseilPlace(cours.Etat) && AOffSetDateDebut != 0) {
       cours.Place = static_cast<uint32_t>(int64_t(cours.Place) - decalage);
       DoModifierCours(conseil.NumeroCours, cours);
     }
@@ -487,7 +485,7 @@ void TServiceConseilDeClasse::TraiterSurChangementAnneeScolaire(uint32_t ANumero
   TypeCours cours;
   LireCours(conseil.NumeroCours, cours);
   DansTransaction([&] {
-    if (ADepositionner || (EstPlace(cours.Etat) && cours.Place + cours.Duree > APlacesDansSession))
+    if (ADepositionner || (EtatConseilPlace(cours.Etat) && cours.Place + cours.Duree > APlacesDansSession))
       Service<IServiceCoursConseilDeClasse>()->Depositionner(conseil.NumeroCours);
     const IPtr<IServiceIndisponibiliteConseil> indisponibilites = Service<IServiceIndisponibiliteConseil>();
     TCardinalDynArray numeros;
@@ -551,7 +549,7 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
     if (cours.Duree == 0) cours.Duree = cible.DureeParDefaut;
     if (cours.Duree > cible.DureeParJour) cours.Duree = cible.DureeParJour;
     bool depositionner = ADepositionnerConseils;
-    if (!depositionner && EstPlace(cours.Etat)) {
+    if (!depositionner && EtatConseilPlace(cours.Etat)) {
       const TParametresGrille& grille = *base.ParametresGrille();
       if (cible.DureeParJour == 0) {
         depositionner = true;
@@ -729,9 +727,10 @@ bool TServiceConseilDeClasse::SetObligatoirePersonnelDansConseil(uint32_t ANumer
           Service<IServiceCoursConseilDeClasse>()->Depositionner(conseil.NumeroCours);
           depositionne = true;
         } catch (Exception& e) {
-          Journaliser(Format(LoadResString(rsConseilDepositionnementEchoue),
-                             {static_cast<int64_t>(conseil.Ident), static_cast<int64_t>(ANumeroPersonnel)}),
-                      e.Message());
+          JournaliserAvertissement(
+              Format(LoadResString(rsConseilDepositionnementEchoue),
+                     {static_cast<int64_t>(conseil.Ident), static_cast<int64_t>(ANumeroPersonnel)}),
+              e.Message());
         }
       }
     } else if (president) {

@@ -6,13 +6,6 @@
 
 MK_DEFINIR_CLASSE(TServiceCoursConseilDeClasse, TServiceAccesCoursDirect, nullptr)
 
-namespace {
-
-// The place of a council that is not placed.
-constexpr uint32_t cPlaceConseilNonPose = 0xFFFF;
-
-}  // namespace
-
 TServiceCoursConseilDeClasse::TServiceCoursConseilDeClasse(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
                                                            TNetBase* ANetBase)
     : TServiceAccesCoursDirect(AListe, ABase, ANetBase) {}

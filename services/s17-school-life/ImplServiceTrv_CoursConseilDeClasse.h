@@ -7,8 +7,13 @@
 // transaction; a change whose condition does not hold writes and announces
 // nothing. Registered only while its list holds no proxy of the interface
 // yet (mask 10). Main thread only.
+#include <cstdint>
+
 #include "services/interfaces/ServiceTrv_CoursConseilDeClasse.h"
 #include "services/s17-school-life/ImplServiceTrv_AccesCoursDirect.h"
+
+// The place of a council that is not placed.
+inline constexpr uint32_t cPlaceConseilNonPose = 0xFFFF;
 
 class TServiceCoursConseilDeClasse final : public TServiceAccesCoursDirect, public IServiceCoursConseilDeClasse {
   MK_CLASSE(TServiceCoursConseilDeClasse);

@@ -39,11 +39,9 @@ TypeDiagnosticsConseil DiagnosticsDOctet(uint8_t AOctet) {
 
 namespace {
 
-constexpr uint8_t Bit(TypeDiagnosticConseil ADiagnostic) { return uint8_t(1u << ADiagnostic); }
+constexpr uint8_t BitDiagnostic(TypeDiagnosticConseil ADiagnostic) { return uint8_t(1u << ADiagnostic); }
 
-bool EstPlace(const TypeCours& ACours) {
-  return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
-}
+bool CoursConseilPlace(const TypeCours& ACours) { return EtatConseilPlace(ACours.Etat); }
 
 bool EstRubriqueProfesseur(TypeGenreRubriqueConseil AGenre) {
   return AGenre == RubProfPrincipalConseil || AGenre == RubProfesseurConseil;
@@ -261,7 +259,7 @@ void RemplirRubrique(const TypeContexteFicheConseil& AContexte, TypeFicheConseil
   for (int32_t i = 0; i < conseils.Count(); ++i) {
     const uint32_t conseil = conseils.Element(i);
     const ConseilEtCours lu = LireConseil(AContexte, conseil);
-    if (lu.Cours == nullptr || !EstPlace(*lu.Cours)) continue;
+    if (lu.Cours == nullptr || !CoursConseilPlace(*lu.Cours)) continue;
     for (uint32_t p = lu.Cours->Place; p < lu.Cours->Place + lu.Cours->Duree && p < nombre; ++p)
       ARubrique.QELRubrique[p].Ajouter(conseil);
   }
@@ -340,13 +338,13 @@ void CalculerDiagnosticsFiche(const TypeContexteFicheConseil& AContexte, TypeFic
     for (uint32_t p = 0; p < nombre; ++p) {
       uint8_t& d = AFiche.DiagnosticFiche[p];
       const bool pc = rubrique.EstEnCoursPrioritaire(p);
-      if (pc) d |= Bit(DCoursGenant);
+      if (pc) d |= BitDiagnostic(DCoursGenant);
       TypeEnsembleCardinal autres = rubrique.QELRubrique[p];
       autres.Enlever(conseil);
       bool ob = false;
       if (autres.Count() > 0) {
         if (professeur) {
-          d |= Bit(DConseilProf);
+          d |= BitDiagnostic(DConseilProf);
           for (int32_t i = 0; i < autres.Count() && !ob; ++i) {
             const ConseilEtCours lu = LireConseil(AContexte, autres.Element(i));
             if (lu.Conseil != nullptr)
@@ -354,16 +352,16 @@ void CalculerDiagnosticsFiche(const TypeContexteFicheConseil& AContexte, TypeFic
                                            lu.Conseil->NumeroCours);
           }
         } else if (genre == RubAutreConseil) {
-          d |= Bit(DConseilAutre);
+          d |= BitDiagnostic(DConseilAutre);
         } else {
-          d |= Bit(DConseil);
+          d |= BitDiagnostic(DConseil);
         }
       }
       const bool ind = rubrique.EstIndisponible(p);
       if (ind) {
-        d |= Bit(DIndisponible);
+        d |= BitDiagnostic(DIndisponible);
         if (professeur || genre == RubEleveConseil || genre == RubParentDEleveConseil || genre == RubAutreConseil)
-          d |= Bit(DConseilProf);
+          d |= BitDiagnostic(DConseilProf);
       }
       if (professeur) {
         if (rubrique.NombreConseilsObligatoires > 0) {
@@ -406,6 +404,8 @@ bool DiagnostiquerAvecFiche(const TypeContexteFicheConseil& AContexte, uint32_t 
 }
 
 }  // namespace
+
+bool EtatConseilPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 bool TypeRubriqueConseil::EstIndisponible(uint32_t APlace) const {
   const size_t mot = APlace / 32;
@@ -562,17 +562,17 @@ void ConstruireFicheConseil(const TypeContexteFicheConseil& AContexte, uint32_t 
     if (s >= nombre) continue;
     uint8_t& octet = rubrique.DiagnosticRubrique[s];
     for (uint32_t p = s; p < s + n && p < nombre; ++p) {
-      if (rubrique.EstIndisponible(p)) octet |= Bit(DIndisponible);
-      if (rubrique.EstEnCoursPrioritaire(p)) octet |= Bit(DCoursGenant);
+      if (rubrique.EstIndisponible(p)) octet |= BitDiagnostic(DIndisponible);
+      if (rubrique.EstEnCoursPrioritaire(p)) octet |= BitDiagnostic(DCoursGenant);
       const TypeEnsembleCardinal& conseils = rubrique.QELRubrique[p];
       for (int32_t i = 0; i < conseils.Count(); ++i) {
         const uint32_t autre = conseils.Element(i);
         if (autre == AConseil) continue;
         const ConseilEtCours x = LireConseil(AContexte, autre);
         if (x.Cours == nullptr) continue;
-        octet |= x.Cours->Etat == TypeEtatCours::Impose ? Bit(DConseilVerrouille) : Bit(DConseil);
+        octet |= x.Cours->Etat == TypeEtatCours::Impose ? BitDiagnostic(DConseilVerrouille) : BitDiagnostic(DConseil);
         if (EstObligatoireDansConseil(AContexte, rubrique, autre, x.Conseil->NumeroCours))
-          octet |= Bit(DConseilObligatoire);
+          octet |= BitDiagnostic(DConseilObligatoire);
       }
     }
   }
@@ -627,7 +627,7 @@ bool DiagnosticProfesseurDansConseil(TBaseXi* ABase, TypeGenreRessource AGenre, 
   if (!contexte.RequetesCoursDeRessource->RessourceDansCours(AGenre, AProfesseur, cours, DomaineComplet, false,
                                                              TypeListeCardinal()))
     temporaire.emplace(contexte.RelationsCoursRessource, cours, AGenre, AProfesseur, AObligatoire);
-  if (!EstPlace(*lu.Cours)) return false;
+  if (!CoursConseilPlace(*lu.Cours)) return false;
   return DiagnostiquerAvecFiche(contexte, AConseil, [&](const TypeFicheConseil& AFiche) {
     const TypeRubriqueConseil* rubrique = ChercherRubrique(AFiche, AProfesseur, [&](TypeGenreRubriqueConseil G) {
       return !EstRubriqueDeConvocation(G) && GenreRessourceDeRubrique(G) == AGenre;
@@ -641,7 +641,7 @@ bool DiagnosticPersonnelDansConseil(TBaseXi* ABase, TypeGenreConvocationConseil 
   TypeContexteFicheConseil contexte;
   InitialiserContexteFiche(ABase, contexte);
   const ConseilEtCours lu = LireConseil(contexte, AConseil);
-  if (lu.Cours == nullptr || !EstPlace(*lu.Cours)) return false;
+  if (lu.Cours == nullptr || !CoursConseilPlace(*lu.Cours)) return false;
   const uint32_t place = lu.Cours->Place;
   return DiagnostiquerAvecFiche(contexte, AConseil, [&](const TypeFicheConseil& AFiche) {
     const TypeRubriqueConseil* rubrique = ChercherRubrique(AFiche, APersonnel, [&](TypeGenreRubriqueConseil G) {

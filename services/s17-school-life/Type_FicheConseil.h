@@ -15,6 +15,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "services/interfaces/Types_ServiceTrv_ConseilDeClasse.h"
 #include "tables/reference/Type_GenreRessource.h"
+#include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/Type_GenreConvocationConseil.h"
 #include "tables/teaching/Type_ParticipantConseil.h"
 
@@ -131,6 +132,10 @@ struct TypeContexteFicheConseil {
   TRequetesSubstituts* RequetesSubstituts = nullptr;
   TParametresAnnee* ParametresAnnee = nullptr;
 };
+
+// A council's course is in the way of others, and can be in conflict, only
+// while placed or locked.
+bool EtatConseilPlace(TypeEtatCours AEtat);
 
 // What a kind of section maps back to.
 TypeGenreRessource GenreRessourceDeRubrique(TypeGenreRubriqueConseil AGenre);
