@@ -185,11 +185,16 @@ TEST_F(CahierDeTexteEspaceServeurSimule, LaConnexionListeLesProgrammesDeLaSixiem
     niveau.LireAttribut(u"L", libelle);
     niveaux.push_back(VersUtf8(libelle));
     if (libelle != u"6ème") continue;
-    for (const IXMLNode& titre : niveau.SelectionnerNoeuds(u"M/T")) titresSixieme.push_back(VersUtf8(titre.Texte()));
+    for (const IXMLNode& matiere : niveau.SelectionnerNoeuds(u"M")) {
+      Chaine matiereLibelle;
+      matiere.LireAttribut(u"L", matiereLibelle);
+      const IXMLNode titre = matiere.SelectionnerNoeud(u"T");
+      titresSixieme.push_back(VersUtf8(matiereLibelle) + "=" + VersUtf8(titre ? titre.Texte() : Chaine()));
+    }
   }
   EXPECT_NE(std::find(niveaux.begin(), niveaux.end(), "6ème"), niveaux.end())
       << VersUtf8(reponse.ElementDocument().Xml());
-  EXPECT_EQ(titresSixieme, (TLignes{"Mathématiques, cycle 3", "Français, cycle 3"}));
+  EXPECT_EQ(titresSixieme, (TLignes{"Mathématiques=Mathématiques, cycle 3", "Français=Français, cycle 3"}));
   // The service ran on the server, over each level by its ident.
   const TLignes serveur = FCopies.LignesServeur();
   TDynArray<uint32_t> numeros;
@@ -253,11 +258,16 @@ TEST_F(CahierDeTexteEspaceServeurSimule, CopieDeLaSemaine11VueSurLaPageDeLaSemai
             TLignes{"SERVICE IServiceCahierDeTexte.CopierSurCoursEtDomaine " +
                     std::to_string(cahiers.GetIdentDeNumero(source)) + " " +
                     std::to_string(FBase->XiCours()->GetIdentDeNumero(lu.NumeroCours))});
+  // The entries' stored table is named alike on both sides.
+  std::string table;
+  for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i)
+    if (FCopies.NetBase->GetNetXi(i)->GetXi() == &cahiers) table = VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom());
+  ASSERT_FALSE(table.empty());
+  const std::string annonce = " MA:" + table + ":0:" + std::to_string(cahiers.GetIdentDeNumero(copie));
   bool annoncee = false;
-  for (const std::string& ligne : Debutant(serveur, "NOTIFICATION "))
-    if (ligne.find("MA:") != std::string::npos &&
-        ligne.find(":0:" + std::to_string(cahiers.GetIdentDeNumero(copie))) != std::string::npos)
-      annoncee = true;
+  for (const std::string& ligne : Debutant(serveur, "NOTIFICATION MA:"))
+    for (size_t p = ligne.find(annonce); p != std::string::npos; p = ligne.find(annonce, p + 1))
+      annoncee = annoncee || p + annonce.size() == ligne.size() || ligne[p + annonce.size()] == ' ';
   EXPECT_TRUE(annoncee) << ::testing::PrintToString(serveur);
   EXPECT_EQ(cahiers.NumeroCahierDeTexte(lu.NumeroCours, semaine12), copie);
   EXPECT_EQ(TitresContenus(copie), TitresContenus(source));
@@ -270,7 +280,7 @@ TEST_F(CahierDeTexteEspaceServeurSimule, CopieDeLaSemaine11VueSurLaPageDeLaSemai
     attendue += " " + std::to_string(FBase->XiContenuDeCours()->GetIdentDeNumero(contenu));
   TLignes apres = entreesDeLaPage();
   const auto p = std::find(apres.begin(), apres.end(), attendue);
-  ASSERT_NE(p, apres.end()) << attendue << " in " << ::testing::PrintToString(apres);
+  ASSERT_TRUE(p != apres.end()) << attendue << " in " << ::testing::PrintToString(apres);
   apres.erase(p);
   EXPECT_EQ(apres, avant);
 }
