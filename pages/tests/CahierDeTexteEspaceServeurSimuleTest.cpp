@@ -195,7 +195,8 @@ TEST_F(CahierDeTexteEspaceServeurSimule, LaConnexionListeLesProgrammesDeLaSixiem
   EXPECT_NE(std::find(niveaux.begin(), niveaux.end(), "6ème"), niveaux.end())
       << VersUtf8(reponse.ElementDocument().Xml());
   EXPECT_EQ(titresSixieme, (TLignes{"Mathématiques=Mathématiques, cycle 3", "Français=Français, cycle 3"}));
-  // The service ran on the server, over each level by its ident.
+  // The program's own service ran on the server, over each level by its
+  // ident (the stand-in it replaces would add the count to each line).
   const TLignes serveur = FCopies.LignesServeur();
   TDynArray<uint32_t> numeros;
   FBase->XiNiveau()->GetNumerosArticles(numeros);
