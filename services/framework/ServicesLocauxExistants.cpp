@@ -108,6 +108,7 @@
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
+#include "services/s17-school-life/ImplServiceTrv_LettreEnvoyee.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_MaquetteReleve.h"
@@ -312,6 +313,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCommunication>(AListe, ABase, ANetBase);
   CreerService<TServiceMedia>(AListe, ABase, ANetBase);
   CreerService<TServiceCorrespondance>(AListe, ABase, ANetBase);
+  // The letters sent, with their documents (deleted with them).
+  CreerService<TServiceLettreEnvoyee>(AListe, ABase, ANetBase, true);
   // The reasons and natures that qualify the school-life events.
   CreerService<TServiceMotifAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceMotifAbsenceRessource>(AListe, ABase, ANetBase);

@@ -9,7 +9,6 @@
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
-#include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
@@ -23,7 +22,6 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Punition.h"
@@ -313,7 +311,6 @@ struct TSuppressionsNettoyage {
 // The deletions of one table each that the server's list does not offer
 // otherwise.
 const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
-    {&DescriptionServiceLettreEnvoyee, MK_TABLE_NETTOYEE(LettreEnvoyee)},
     {&DescriptionServicePassageInfirmerie, MK_TABLE_NETTOYEE(PassageInfirmerie)},
     {&DescriptionServicePunition, MK_TABLE_NETTOYEE(Punition)},
     {&DescriptionServiceRelationElevePilierDeCompetence, MK_TABLE_NETTOYEE(RelationElevePilierDeCompetence)},

@@ -63,6 +63,8 @@ TEST(DescriptionsFormeCommune, GuidsGettersEtMethodes) {
        GetterSurListeVide<IServiceLettreEnvoyeeCP, ServiceLettreEnvoyeeCP>(), nullptr},
       {"IServiceLettreEnvoyee", DescriptionServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}", 12,
        GetterSurListeVide<IServiceLettreEnvoyee, ServiceLettreEnvoyee>(), &DescriptionServiceLettreEnvoyeeCP},
+      {"IServiceLettreEnvoyeeServeur", DescriptionServiceLettreEnvoyeeServeur, "{D1555D58-98A6-4BD8-B06E-5C88F04C5DCF}",
+       1, GetterSurListeVide<IServiceLettreEnvoyeeServeur, ServiceLettreEnvoyeeServeur>(), nullptr},
       {"IServiceLettreTypeCP", DescriptionServiceLettreTypeCP, "{2C50A92F-93AC-4DF1-B717-6E5118174560}", 14,
        GetterSurListeVide<IServiceLettreTypeCP, ServiceLettreTypeCP>(), nullptr},
       {"IServiceLettreType", DescriptionServiceLettreType, "{03D0FE5C-6DBD-4565-9432-513B787B8AC8}", 16,
@@ -112,6 +114,18 @@ TEST(DescriptionsFormeCommune, Traductions) {
                        "GererSuppressionCibleOuDestinataire(AGenreCibleOuDestinataire: TypeGenreIndividuMessage; "
                        "ANumeroCibleOuDestinataire: Cardinal)",
                        {"ANumeroCibleOuDestinataire: numero-genre AGenreCibleOuDestinataire " + std::string(genres)});
+  VerifierMethodeEssai(DescriptionServiceLettreEnvoyeeServeur, 0,
+                       "RecupererStreamFichier(ANumeroLettreEnvoyee: Cardinal; out AStreamFichier: TFluxSerialisable): "
+                       "IResultat options 12",
+                       {"ANumeroLettreEnvoyee: numero TXiLettreEnvoyee"});
+  VerifierMethodeEssai(DescriptionServiceLettreEnvoyeeLocal, 0,
+                       "CreerSansFichier(AGenreDestinataire: TypeGenreIndividuMessage; const ANomDestinataire: string; "
+                       "ANumeroDestinataire: Cardinal; AGenreCible: TypeGenreIndividuMessage; const ANomCible: string; "
+                       "const ANomClasseCible: string; ANumeroCible: Cardinal; ACategorie: TypeCategorieMessage; "
+                       "ADateEnvoi: TDateTime; const ALibelleLettreType: string; ANumeroLettreType: Cardinal; "
+                       "AMedia: TypeMediaLettreEnvoyee; AProduitEnvoyeur: TypeProduitMessage; out ANumeroCree: "
+                       "Cardinal): IResultat",
+                       {});
   VerifierMethodeEssai(DescriptionServiceLettreTypeCP, 9,
                        "ModifierEntete(ANumeroLettreType: Cardinal; ANumeroEntete: Cardinal): IResultat",
                        {"ANumeroLettreType: numero TXiLettreType"});
