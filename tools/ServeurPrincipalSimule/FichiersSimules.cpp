@@ -15,6 +15,8 @@
 #include "foundation/Fichier.h"
 #include "foundation/I_InformationApplication.h"
 #include "foundation/InformationApplication.h"
+#include "link/ConfigurationFichierExterneVlm.h"
+#include "link/ImplConfigurationFichierExterne.h"
 #include "link/OrdreTelechargementFichierExterne.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
@@ -177,6 +179,7 @@ bool TFichiersExternesSimules::Charger(const std::string& ABase, const std::stri
     TNetBase* base = liste->GetNetBase(0, instanciateur);
     FCharge = true;
     FRacine = DepuisCheminNatif(ARacine);
+    FBase = DepuisCheminNatif(ABase);
     IPtr<IResultat> erreur;
     // Read-only and shared: the stream transfers serve the same file.
     base->Ouvrir(DepuisCheminNatif(ABase), {GOF_LectureSeule}, erreur, nullptr, 0, 0, nullptr);
@@ -194,6 +197,39 @@ bool TFichiersExternesSimules::Charger(const std::string& ABase, const std::stri
     AErreur = VersUtf8(e.Message());
     return false;
   }
+}
+
+namespace {
+
+// Every configured folder of the external files is the served one.
+class TRepertoiresFichiersSimules : public TObjetInterfacable, public IConfigurationRepertoiresFichiersExternes {
+ public:
+  explicit TRepertoiresFichiersSimules(Chaine ARacine) : TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
+  Chaine GetRepertoire(const Chaine&) override { return FRacine; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TRepertoiresFichiersSimules, IConfigurationRepertoiresFichiersExternes>(this, AIID,
+                                                                                                      AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  Chaine FRacine;
+};
+
+}  // namespace
+
+void TFichiersExternesSimules::ConfigurerFichiersDesServices() {
+  if (FRacine.empty() || !FCharge) return;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConfigurationRepertoiresFichiersExternes::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IConfigurationRepertoiresFichiersExternes::IID,
+      IPtr<IInterface>((new TRepertoiresFichiersSimules(FRacine))->CommeInterface()));
+  TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
+  TXiFichierExterne* fichiers = static_cast<TBaseXiVlm*>(base->GetBaseXi())->XiFichierExterne();
+  fichiers->SetInstanciateurConfiguration(new TInstanciateurConfigurationFichierExterneVlm(base->GetBaseXi()));
+  fichiers->ReinitialiserConfiguration(FBase);
 }
 
 bool TFichiersExternesSimules::DeplacerFichier(uint32_t AGenre, const Chaine& AAncien, const Chaine& ANouveau,

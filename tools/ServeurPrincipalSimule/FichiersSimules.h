@@ -46,6 +46,12 @@ class TFichiersExternesSimules {
   bool RemplacerContenu(uint32_t AGenre, const Chaine& AChemin, const std::vector<uint8_t>& AOctets,
                         std::string& AErreur);
 
+  // With a served folder, the program's services that work on the opened
+  // base (--services-base) store there the external files they make, as
+  // the grades product lays them out: every kind's root is the folder (the
+  // letters sent under "Archive/<n>/", kind 3). Nothing without a folder.
+  void ConfigurerFichiersDesServices();
+
   // Where the commands of the changes committed on the opened base go (the
   // clients, when the server's table services work on it); unset, the base
   // treats them as any client-server base does.
@@ -54,6 +60,7 @@ class TFichiersExternesSimules {
  private:
   std::function<void(const std::string&)> FSortie;
   Chaine FRacine;
+  Chaine FBase;
   IPtr<IInterface> FPersonnalisation;
   bool FCharge = false;
 };

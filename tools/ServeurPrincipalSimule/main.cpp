@@ -21,8 +21,8 @@
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/InvocationService.h"
-#include "link/OrdreTelechargementFichierExterne.h"
 #include "link/OrdreDeclencherException.h"
+#include "link/OrdreTelechargementFichierExterne.h"
 #include "link/OrdresEnregistrementBase.h"
 #include "link/ResultatsServices.h"
 #include "link/TransfertFlux.h"
@@ -33,10 +33,10 @@
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
 #include "tools/ServeurPrincipalSimule/MessagesSimules.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
-#include "tools/ServeurPrincipalSimule/SaisiesSimulees.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/PhotosSimulees.h"
 #include "tools/ServeurPrincipalSimule/ProgrammesSimules.h"
+#include "tools/ServeurPrincipalSimule/SaisiesSimulees.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesLocauxSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     Stockage::ChangerBaseCourante(0);
     servie->GetBaseXi()->SetServices(&serveur.Services().ListeBasesClientes());
     serveur.SuivreContexteServices();
+    fichiersExternes.ConfigurerFichiersDesServices();
     NettoyageSimule::OffrirServices(serveur.Services());
     servicesLocaux.Offrir();
     serveur.CommandesSupplementaires.push_back(
