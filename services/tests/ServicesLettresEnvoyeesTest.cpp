@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "datacore/HookXi.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/DisqueVolumeInformations.h"
@@ -94,6 +96,22 @@ class TJournauxRemplaces {
   IPtr<IJournauxEvenements> FAvant;
   TJournauxEvenementsEssai* FJournaux;  // kept alive by FGarde
   IPtr<IInterface> FGarde;
+};
+
+// Refuses every external file whose path begins with APrefixe, whatever
+// its rank: the search of a free path must give up.
+class TRefusChemins final : public THookXi {
+ public:
+  TRefusChemins(TXi* AXi, Chaine APrefixe) : THookXi(AXi), FPrefixe(std::move(APrefixe)) {}
+  bool AvantCreation(uint32_t, const void* ARecord) override {
+    return static_cast<const TypeFichierExterne*>(ARecord)->CheminRelatif.rfind(FPrefixe, 0) != 0;
+  }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+
+ private:
+  Chaine FPrefixe;
 };
 
 class LettresEnvoyees : public ::testing::Test {
@@ -260,6 +278,17 @@ TEST_F(LettresEnvoyees, SansFichierNumerotesParLibelle) {
   S->Supprimer(premiere);
   EXPECT_EQ(Fichier(Lettre(EnvoyerSansFichier(u"Relance")).NumeroFichierExterne).CheminRelatif,
             u"Relance_SansFichier_1");
+}
+
+// A table that refuses every path of the label: the search stops past as
+// many ranks as there are files, and the record's refusal comes back with
+// nothing written.
+TEST_F(LettresEnvoyees, SansFichierRefuseParLaTableSansBoucler) {
+  EnvoyerSansFichier(u"Relance");
+  Fichiers().AjouterHook(new TRefusChemins(&Fichiers(), u"Bilan"));
+  const std::string avant = Etat();
+  EXPECT_THROW(EnvoyerSansFichier(u"Bilan"), Exception);
+  EXPECT_EQ(Etat(), avant);
 }
 
 TEST_F(LettresEnvoyees, SuppressionSelonLeModeEtFichierDejaParti) {
