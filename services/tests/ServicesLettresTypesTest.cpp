@@ -289,6 +289,32 @@ TEST_F(LettresTypes, NouveauContenuRemetLaPresence) {
   EXPECT_EQ(MessageDe([&] { S->ModifierEnregistrementStreamFichier(lettre, nullptr); }), cContexteIncorrect);
 }
 
+// ---- Field changes
+
+TEST_F(LettresTypes, ProposeeParDefautTableauEtCategorieControlee) {
+  const uint32_t a = Creer(u"A.odt", "a", u"A");
+  const uint32_t b = Creer(u"B.odt", "b", u"B");
+  EXPECT_EQ(S->ModifierProposeeParDefautTableau({a, b}, false, OOT_ContinuerSiErreur), nullptr);
+  EXPECT_FALSE(Lire(Lettres(), a).ProposeeParDefaut);
+  EXPECT_FALSE(Lire(Lettres(), b).ProposeeParDefaut);
+  // Only an element's EResultat is recorded: a missing row goes to the
+  // caller, the elements before it changed.
+  EXPECT_THROW(S->ModifierProposeeParDefautTableau({a, 999}, true, OOT_ContinuerSiErreur), Exception);
+  EXPECT_TRUE(Lire(Lettres(), a).ProposeeParDefaut);
+  // With the option that always answers, an empty partial result: no
+  // success is counted.
+  const IPtr<IResultatOperationTableau> partiel = ResultatsServicesEssai::Partiel(
+      S->ModifierProposeeParDefautTableau({b}, true, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(partiel);
+  EXPECT_EQ(partiel->NombreReussites(), 0);
+  EXPECT_TRUE(Lire(Lettres(), b).ProposeeParDefaut);
+
+  ASSERT_EQ(S->ModifierCategorie(a, CM_Absence), nullptr);
+  EXPECT_EQ(Lire(Lettres(), a)._Categorie, CM_Absence);
+  EXPECT_THROW(S->ModifierCategorie(a, static_cast<TypeCategorieMessage>(200)), ERangeError);
+  EXPECT_EQ(Lire(Lettres(), a)._Categorie, CM_Absence);
+}
+
 // ---- The originals
 
 TEST_F(LettresTypes, RestaurerSansDossierOuSansOriginalNeChangeRien) {
