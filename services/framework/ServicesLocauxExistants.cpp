@@ -109,6 +109,7 @@
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LettreEnvoyee.h"
+#include "services/s17-school-life/ImplServiceTrv_LettreType.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_MaquetteReleve.h"
@@ -158,6 +159,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The documents attached to lesson contents and homework, and their files.
   CreerService<TServiceDocumentJoint>(AListe, ABase, ANetBase);
   CreerService<TServiceRapportDImport>(AListe, ABase, ANetBase);
+  // The letter templates and their documents.
+  CreerService<TServiceLettreType>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissementBase>(AListe, ABase, ANetBase);
   CreerService<TServiceGenreEtablissement>(AListe, ABase, ANetBase);

@@ -116,7 +116,7 @@ TEST(DescriptionsAbsencesInternatEtGEP, MethodesDecrites) {
        "SupprimerToutesLes(AOption: TypeOptionOperationTableau): IResultat",
        {}},
       {DescriptionServiceSuiviAbsenceRetard,
-       4,
+       5,
        "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}},
   });

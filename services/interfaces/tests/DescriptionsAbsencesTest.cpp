@@ -22,7 +22,7 @@ TEST(DescriptionsAbsences, GuidsEtNombresDeMethodes) {
   VerifierInterfacesEssai({
       {"IServiceAbsenceEleve", DescriptionServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}", 35},
       {"IServiceElementDossier", DescriptionServiceElementDossier, "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}", 5},
-      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 5},
+      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 6},
   });
   EXPECT_EQ(std::size(IServiceAbsenceEleve::cOperations), 35u);
   EXPECT_EQ(std::size(IServiceSuiviAbsenceRetard::cOperations), 19u);
@@ -204,10 +204,15 @@ TEST(DescriptionsAbsences, MethodesEtTraductions) {
        {"ASuiviAbsenceRetard: article TXiSuiviAbsenceRetard", "ANumeroCree: numero TXiSuiviAbsenceRetard"}},
       {sr,
        3,
+       "ModifierLettreTypeTableau(const ATableauSuivis: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard", "ANumeroLettreType: numero TXiLettreType"}},
+      {sr,
+       4,
        "Supprimer(ANumeroSuiviAbsenceRetard: Cardinal)",
        {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard"}},
       {sr,
-       4,
+       5,
        "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}},
   });

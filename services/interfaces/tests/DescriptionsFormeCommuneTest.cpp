@@ -69,6 +69,8 @@ TEST(DescriptionsFormeCommune, GuidsGettersEtMethodes) {
        GetterSurListeVide<IServiceLettreTypeCP, ServiceLettreTypeCP>(), nullptr},
       {"IServiceLettreType", DescriptionServiceLettreType, "{03D0FE5C-6DBD-4565-9432-513B787B8AC8}", 16,
        GetterSurListeVide<IServiceLettreType, ServiceLettreType>(), &DescriptionServiceLettreTypeCP},
+      {"IServiceLettreTypeServeur", DescriptionServiceLettreTypeServeur, "{52CD4C7E-7831-41D5-B553-BA9821D8BFC5}", 1,
+       GetterSurListeVide<IServiceLettreTypeServeur, ServiceLettreTypeServeur>(), nullptr},
       {"IServiceMailTypeCP", DescriptionServiceMailTypeCP, "{154740FA-D5EC-432A-9C2C-03720BC61CDE}", 4,
        GetterSurListeVide<IServiceMailTypeCP, ServiceMailTypeCP>(), nullptr},
       {"IServiceMailType", DescriptionServiceMailType, "{8D06BF61-2985-4B3F-BE7E-335993A67557}", 6,
@@ -129,6 +131,11 @@ TEST(DescriptionsFormeCommune, Traductions) {
   VerifierMethodeEssai(DescriptionServiceLettreTypeCP, 9,
                        "ModifierEntete(ANumeroLettreType: Cardinal; ANumeroEntete: Cardinal): IResultat",
                        {"ANumeroLettreType: numero TXiLettreType"});
+  VerifierMethodeEssai(DescriptionServiceLettreTypeServeur, 0,
+                       "RecupererStreamFichier(ANumeroLettreType: Cardinal; out AStreamFichier: TFluxSerialisable): "
+                       "IResultat options 12",
+                       {"ANumeroLettreType: numero TXiLettreType"});
+  EXPECT_EQ(DescriptionServiceLettreTypeServeur.Methodes[0].Options, 12);
   VerifierMethodeEssai(DescriptionServiceMailType, 5,
                        "Modifier(ANumeroMailType: Cardinal; AOrigineCreation: TypeOrigineCreationMailType; ACategorie: "
                        "TypeCategorieModeleMail; const ALibelle: string; const AObjet: string; const ATexte: string; "

@@ -91,7 +91,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
       {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
       {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 23},
-      {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 10},
+      {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 11},
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
        "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 2},
       {"IServiceRelationEleveResponsable", DescriptionServiceRelationEleveResponsable,
@@ -230,10 +230,14 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "CreerSurModele(var APunition: TypePunition; AAffecterDureeSelonCours: Boolean; ANumeroProfesseur: Cardinal; "
        "out ANumeroCree: Cardinal) | APunition: article TXiPunition | ANumeroProfesseur: numero TXiProfesseur"
        " | ANumeroCree: numero TXiPunition"},
-      {DescriptionServicePunition, 6,
+      {DescriptionServicePunition, 3,
+       "ModifierLettreTypeTableau(const ATableauPunitions: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat | ATableauPunitions.Elements: numero TXiPunition"
+       " | ANumeroLettreType: numero TXiLettreType"},
+      {DescriptionServicePunition, 7,
        "DepersonnaliserTableau(const ATableauPunitions: array of Cardinal; AOption: TypeOptionOperationTableau)"
        " | ATableauPunitions.Elements: numero TXiPunition"},
-      {DescriptionServicePunition, 9, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat"},
+      {DescriptionServicePunition, 10, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat"},
       {DescriptionServiceRelationAssouplissementMatiereRessource, 0,
        "CreerSurModele(var ARelationAssouplissementMatiereRessource: TypeRelationAssouplissementMatiereRessource; "
        "out ANumeroCree: Cardinal) | ARelationAssouplissementMatiereRessource: article "

@@ -66,10 +66,10 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
        4},
       {"IServiceRelationProfMetaMatiere", DescriptionServiceRelationProfMetaMatiere,
        "{854A3583-72A5-4450-9B35-7572B7058703}", 3},
-      {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 8},
+      {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 9},
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 3},
-      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 1},
+      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 2},
   };
   for (const TCasInterfaceLot7& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists of operations keep the repeats of the overloads.
@@ -170,15 +170,25 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        0,
        "ModifierLieuDossier(ANumeroSuiviStage: Cardinal; ANumeroLieuDossier: Cardinal)",
        {"ANumeroSuiviStage: numero TXiSuiviStage", "ANumeroLieuDossier: numero TXiLieuDossier"}},
+      {DescriptionServiceSuiviStage,
+       1,
+       "ModifierLettreTypeTableau(const ATableauSuivis: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauSuivis.Elements: numero TXiSuiviStage", "ANumeroLettreType: numero TXiLettreType"}},
       {DescriptionServiceSanction,
        0,
        "Creer(var ASanction: TypeSanction; out ANumeroCree: Cardinal)",
        {"ASanction: article TXiSanction", "ANumeroCree: numero TXiSanction"}},
       {DescriptionServiceSanction,
-       3,
+       1,
+       "ModifierLettreTypeTableau(const ATableauSanctions: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauSanctions.Elements: numero TXiSanction", "ANumeroLettreType: numero TXiLettreType"}},
+      {DescriptionServiceSanction,
+       4,
        "ModifierDuree(ANumeroSanction: Cardinal; ADuree: Single; AGenreDuree: TypeGenreDureeSanction)",
        {"ANumeroSanction: numero TXiSanction"}},
-      {DescriptionServiceSanction, 7, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat", {}},
+      {DescriptionServiceSanction, 8, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat", {}},
       {DescriptionServiceCoefficientGeneral,
        0,
        "Creer(ANumeroMatiere: Cardinal; ANumeroSimulation: Cardinal; ANumeroJeuCoefficient: Cardinal; "
@@ -222,30 +232,38 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        2,
        "Supprimer(ANumeroPassageInfirmerie: Cardinal)",
        {"ANumeroPassageInfirmerie: numero TXiPassageInfirmerie"}},
-      {DescriptionServiceAppreciationAnnuelle, 1,
+      {DescriptionServiceAppreciationAnnuelle,
+       1,
        "Creer(ANumeroEleve: Cardinal; ANumeroMetaMatiere: Cardinal; ANumeroNiveau: Cardinal; ANumeroService: "
        "Cardinal; const ALibelle: string; out ANumeroCree: Cardinal)",
        {"ANumeroEleve: numero TXiEleve", "ANumeroMetaMatiere: numero TXiMetaMatiere", "ANumeroNiveau: numero TXiNiveau",
         "ANumeroService: numero TXiService", "ANumeroCree: numero TXiAppreciationAnnuelle"}},
-      {DescriptionServiceAppreciationAnnuelle, 4, "Supprimer(ANumeroAppreciationAnnuelle: Cardinal)",
+      {DescriptionServiceAppreciationAnnuelle,
+       4,
+       "Supprimer(ANumeroAppreciationAnnuelle: Cardinal)",
        {"ANumeroAppreciationAnnuelle: numero TXiAppreciationAnnuelle"}},
-      {DescriptionServiceAppreciationGenerique, 3,
+      {DescriptionServiceAppreciationGenerique,
+       3,
        "Supprimer(ANumeroAppreciationGenerique: Cardinal; AForcerSiParDefaut: Boolean)",
        {"ANumeroAppreciationGenerique: numero TXiAppreciationGenerique"}},
-      {DescriptionServiceFamilleGenerique, 1,
+      {DescriptionServiceFamilleGenerique,
+       1,
        "Creer(AGenre: TypeGenreFamilleGenerique; const ALibelle: string; ANumeroProfesseur: Cardinal; "
        "out ANumeroCree: Cardinal)",
        {"ANumeroProfesseur: numero TXiProfesseur", "ANumeroCree: numero TXiFamilleGenerique"}},
-      {DescriptionServiceJeuCoefficient, 0,
+      {DescriptionServiceJeuCoefficient,
+       0,
        "Creer(ANumeroClasse: Cardinal; const ALibelle: string; ANumeroPeriodeNotation: Cardinal; "
        "out ANumeroCree: Cardinal)",
        {"ANumeroClasse: numero TXiClasse", "ANumeroPeriodeNotation: numero TXiPeriodeNotation",
         "ANumeroCree: numero TXiJeuCoefficient"}},
-      {DescriptionServiceSimulation, 4,
+      {DescriptionServiceSimulation,
+       4,
        "SupprimerTableau(const ATableauSimulations: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSimulations.Elements: numero TXiSimulation"}},
       // A parameter block: places and positions are no rows.
-      {DescriptionServiceParametresLibelle, 5,
+      {DescriptionServiceParametresLibelle,
+       5,
        "RemplirLibelleHeures(APlaceDebut: Cardinal; APositionPlage: TypePositionPlage; ARepercuter: Boolean; "
        "ADepuisSaisie: Boolean; AHoraire: TDateTime)",
        {}},
@@ -419,7 +437,7 @@ TEST(DescriptionsLot7, SanctionParLeStub) {
   EXPECT_EQ(sanction->Numero, 9u);
   EXPECT_FLOAT_EQ(sanction->Duree, 0.5f);
   EXPECT_EQ(sanction->Genre, DS_Semaine);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 3}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 4}));
 }
 
 }  // namespace DescriptionsLot7Test

@@ -153,6 +153,11 @@ TEST(DescriptionsMotifsEtNatures, MethodesDecrites) {
        5,
        "Modifier(ANumeroRetard: Cardinal; var ARetard: TypeRetard)",
        {"ANumeroRetard: numero TXiRetard", "ARetard: article TXiRetard"}},
+      {DescriptionServiceRetard,
+       7,
+       "ModifierLettreTypeEntrepriseTableau(const ATableauRetards: array of Cardinal; ANumeroLettreTypeEntreprise: "
+       "Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauRetards.Elements: numero TXiRetard", "ANumeroLettreTypeEntreprise: numero TXiLettreType"}},
       {DescriptionServiceRelationOrientationNiveau,
        1,
        "ModifierNature(ANumeroRelationOrientationNiveau: Cardinal; ANumeroNature: Cardinal)",
