@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
 #include "foundation/XiClientServeurBase.h"
 #include "link/ResultatBaseTrv.h"
