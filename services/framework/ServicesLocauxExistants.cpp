@@ -50,6 +50,7 @@
 #include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
+#include "services/s17-school-life/ImplServiceCP_LiveEdu.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceFormatGEP.h"
@@ -95,6 +96,7 @@
 #include "services/s17-school-life/ImplServiceTrv_ECTSEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementPilierDeCompetence.h"
+#include "services/s17-school-life/ImplServiceTrv_Entete.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_Evaluation.h"
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
@@ -112,6 +114,7 @@
 #include "services/s17-school-life/ImplServiceTrv_LettreType.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
+#include "services/s17-school-life/ImplServiceTrv_MailType.h"
 #include "services/s17-school-life/ImplServiceTrv_MaquetteReleve.h"
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/s17-school-life/ImplServiceTrv_Mention.h"
@@ -161,6 +164,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRapportDImport>(AListe, ABase, ANetBase);
   // The letter templates and their documents.
   CreerService<TServiceLettreType>(AListe, ABase, ANetBase);
+  // The letter headers, the mail templates and the LiveEdu account records.
+  CreerService<TServiceEntete>(AListe, ABase, ANetBase);
+  CreerService<TServiceMailType>(AListe, ABase, ANetBase);
+  CreerService<TServiceLiveEdu>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissementBase>(AListe, ABase, ANetBase);
   CreerService<TServiceGenreEtablissement>(AListe, ABase, ANetBase);

@@ -8,7 +8,7 @@
 // back as the link carries any exception that is not its own (a serialisable
 // exception with the message, its class lost), and changes nothing. A mail
 // account's password, which travels in clear, reaches neither the server's
-// output nor the link's traces.
+// output nor the link's traces, whether the call is refused there or runs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,20 +152,26 @@ TEST_F(AuthentifiantServeurSimule, MotDePasseDeCompteLiveEduNiSortiNiTrace) {
   const std::string secret = "Secret-Qz81";
   LignesServeur();
   TTracesActives traces(FCopies.Dossier);
-  // The server has no account service of its own: the call runs there and
-  // comes back refused, its transaction undone.
-  EXPECT_THROW(ServicesInvocables::Service<IServiceLiveEduUtilisateur>(FListe)->CreerLiveEduEleve(
-                   eleves[0], u"eleve@exemple.fr", DepuisUtf8(secret)),
-               Exception);
+  const IPtr<IServiceLiveEduUtilisateur> comptes = ServicesInvocables::Service<IServiceLiveEduUtilisateur>(FListe);
+  // Refused on the server (no pupil 0): the password came along all the
+  // same.
+  EXPECT_THROW(comptes->CreerLiveEduEleve(0, u"zero@exemple.fr", DepuisUtf8(secret)), Exception);
+  // Run there by the program's own account records, the pupil then named.
+  comptes->CreerLiveEduEleve(eleves[0], u"eleve@exemple.fr", DepuisUtf8(secret));
   const std::string texteTraces = traces.Lire();
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            std::vector<std::string>{"SERVICE IServiceLiveEduUtilisateur.CreerLiveEduEleve " +
-                                     std::to_string(FBase->XiEleve()->GetIdentDeNumero(eleves[0]))});
+            (std::vector<std::string>{"SERVICE IServiceLiveEduUtilisateur.CreerLiveEduEleve 0",
+                                      "SERVICE IServiceLiveEduUtilisateur.CreerLiveEduEleve " +
+                                          std::to_string(FBase->XiEleve()->GetIdentDeNumero(eleves[0]))}));
   EXPECT_FALSE(texteTraces.empty());
   EXPECT_EQ(texteTraces.find(secret), std::string::npos) << texteTraces;
-  for (const std::string& ligne : lignes) EXPECT_EQ(ligne.find(secret), std::string::npos) << ligne;
-  EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:"), std::vector<std::string>{});
+  EXPECT_EQ(texteTraces.find("SECRET-QZ81"), std::string::npos) << texteTraces;
+  for (const std::string& ligne : lignes) {
+    EXPECT_EQ(ligne.find(secret), std::string::npos) << ligne;
+    EXPECT_EQ(ligne.find("SECRET-QZ81"), std::string::npos) << ligne;
+  }
+  EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:"), std::vector<std::string>{"NOTIFICATION MA:LIVEEDU:0:1 MA:ELEVE:1:1"});
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 

@@ -14,4 +14,10 @@ int32_t CategorieModeleMailEnEntier(TypeCategorieModeleMail AValeur) {
   return entier;
 }
 
+int32_t OrigineCreationMailTypeEnEntier(TypeOrigineCreationMailType AValeur) {
+  int32_t entier = 0;
+  TableCP_LettreType::OrdinalEnumere(entier, &AValeur, &TypeInfo_TypeOrigineCreationMailType);
+  return entier;
+}
+
 }  // namespace TableTrv_MailType

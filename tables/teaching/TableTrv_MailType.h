@@ -26,5 +26,7 @@ namespace TableTrv_MailType {
 // The integer that _Categorie stores; ERangeError for a value outside the
 // enumeration.
 int32_t CategorieModeleMailEnEntier(TypeCategorieModeleMail AValeur);
+// The integer that _OrigineCreation stores; ERangeError likewise.
+int32_t OrigineCreationMailTypeEnEntier(TypeOrigineCreationMailType AValeur);
 
 }  // namespace TableTrv_MailType
