@@ -18,6 +18,7 @@
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_EquipePedagogique.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/JournalServices.h"
 #include "services/interfaces/ServiceTrv_ConvocationConseil.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_CoursConseilDeClasse.h"
@@ -76,18 +77,6 @@ IPtr<IResultat> AvecReponseMemeSurException(TCardinalDynArray& ASortie,
   } catch (...) {
     ASortie = AReponse();
     throw;
-  }
-}
-
-// A journal line; a missing journal or a failing write is swallowed, as
-// journals never raise.
-void JournaliserAvertissement(const Chaine& ADescription, const Chaine& ADetail) {
-  try {
-    if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-      journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
-                                 LoadResString(I_JournalEvenements_RS_PrioriteWarning), ADescription, ADetail, 1);
-  } catch (...) {
-    // A journal never makes the operation fail.
   }
 }
 

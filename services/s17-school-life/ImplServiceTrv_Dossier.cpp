@@ -9,6 +9,7 @@
 #include "platform/Ressources.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
+#include "services/framework/JournalServices.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
@@ -40,32 +41,6 @@ const TResourceString rsGenreElementDossierRefuse{
 int64_t IdentJournal(TXiClientServeur_& ATable, uint32_t ANumero) {
   const uint32_t ident = ATable.GetIdentDeNumero(ANumero);
   return ident != 0 ? ident : ANumero;
-}
-
-// One warning per element that an array operation run under
-// OOT_ContinuerSiErreur left failed, titled by ATitre (given the element's
-// ident), with the element's own error as its detail. The callers keep
-// their behaviour of going on without the failed elements: the journal is
-// where an administrator learns of them.
-void JournaliserEchecs(const IPtr<IResultat>& AResultat, TXiClientServeur_& ATable,
-                       const std::function<Chaine(int64_t)>& ATitre) {
-  const IPtr<IResultatOperationTableau> partiel = Supports<IResultatOperationTableau>(AResultat.get());
-  if (!partiel || !AResultat->EstErreur()) return;
-  const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
-  if (!journaux) return;
-  // The sub-results follow the elements in order; the errors among them
-  // are those of the failed list, in the same order.
-  std::vector<IPtr<IResultat>> erreurs;
-  for (const IPtr<IResultat>& sousResultat : AResultat->GetResultats())
-    if (sousResultat && sousResultat->EstErreur()) erreurs.push_back(sousResultat);
-  const TDynArray<uint32_t> echecs = partiel->NumerosEnErreur();
-  for (int32_t i = 0; i < echecs.Length(); ++i) {
-    const size_t rang = static_cast<size_t>(i);
-    const Chaine detail = rang < erreurs.size() ? erreurs[rang]->GetMessage() : AResultat->GetMessage();
-    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
-                               LoadResString(I_JournalEvenements_RS_PrioriteWarning),
-                               ATitre(IdentJournal(ATable, echecs[i])), detail, 1);
-  }
 }
 
 }  // namespace
@@ -139,7 +114,7 @@ void TServiceDossier::ModifierPublicationWeb(uint32_t ANumeroDossier, bool AEstP
   const IPtr<IResultat> resultat = Service<IServiceElementDossier>()->ModifierPublicationWebTableau(
       elements.NumerosElementsDeDossier(ANumeroDossier), AEstPublie, OOT_ContinuerSiErreur);
   const int64_t identDossier = IdentJournal(Xi(), ANumeroDossier);
-  JournaliserEchecs(resultat, elements, [&](int64_t AIdentElement) {
+  JournaliserEchecsTableau(resultat, elements, [&](int64_t AIdentElement) {
     return Format(LoadResString(rsElementDossierNonPublie), {identDossier, AIdentElement});
   });
 }
@@ -242,7 +217,7 @@ void TServiceDossier::SupprimerDossiersComportementDePlusDUnAn() {
   const TCardinalDynArray dossiers = Xi().NumerosDossiersComportementDePlusDUnAn();
   if (dossiers.Length() == 0) return;
   const IPtr<IResultat> resultat = SupprimerTableau(dossiers, OOT_ContinuerSiErreur);
-  JournaliserEchecs(resultat, Xi(), [](int64_t AIdentDossier) {
+  JournaliserEchecsTableau(resultat, Xi(), [](int64_t AIdentDossier) {
     return Format(LoadResString(rsDossierComportementNonPurge), {AIdentDossier});
   });
 }

@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "platform/Ressources.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/JournalServices.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_InfosDemandeRemplacement.h"
@@ -31,38 +32,6 @@ const TResourceString rsLettreCommunicationNonSupprimee{
 const TResourceString rsLettreDemandeRemplacementNonModifiee{
     "services.LettreDemandeRemplacementNonModifiee",
     u"Suppression de la lettre envoyée (ident %d) : la demande de remplacement (ident %d) la désigne encore"};
-
-// One warning per element that a cascade's array operation, run under
-// OOT_ContinuerSiErreur, left failed: titled by ATitre (given the
-// element's ident, or its number when the row is gone), with the element's
-// own error as detail. The cascade goes on past them; the journal is where
-// an administrator learns of them.
-void JournaliserLignesLettreEchouees(const IPtr<IResultat>& AResultat, TXiClientServeur_& ATable,
-                                     const std::function<Chaine(int64_t)>& ATitre) {
-  if (!AResultat || !AResultat->EstErreur()) return;
-  const IPtr<IResultatOperationTableau> partiel = Supports<IResultatOperationTableau>(AResultat.get());
-  if (!partiel) return;
-  try {
-    const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
-    if (!journaux) return;
-    // The sub-results follow the elements in order; the errors among them
-    // are those of the failed list, in the same order.
-    std::vector<IPtr<IResultat>> erreurs;
-    for (const IPtr<IResultat>& sousResultat : AResultat->GetResultats())
-      if (sousResultat && sousResultat->EstErreur()) erreurs.push_back(sousResultat);
-    const TDynArray<uint32_t> echecs = partiel->NumerosEnErreur();
-    for (int32_t i = 0; i < echecs.Length(); ++i) {
-      const size_t rang = static_cast<size_t>(i);
-      const uint32_t ident = ATable.GetIdentDeNumero(echecs[i]);
-      const Chaine detail = rang < erreurs.size() ? erreurs[rang]->GetMessage() : AResultat->GetMessage();
-      journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
-                                 LoadResString(I_JournalEvenements_RS_PrioriteWarning),
-                                 ATitre(ident != 0 ? ident : echecs[i]), detail, 1);
-    }
-  } catch (...) {
-    // A journal never makes the deletion fail.
-  }
-}
 
 // The stored integer of a kind of person: ERangeError outside the
 // enumeration.
@@ -96,7 +65,7 @@ void TServiceLettreEnvoyee::AvantSupprimer(uint32_t ANumeroLettreEnvoyee) {
   if (communications.Length() > 0) {
     const IPtr<IResultat> resultat =
         Service<IServiceCommunication>()->SupprimerTableau(communications, OOT_ContinuerSiErreur);
-    JournaliserLignesLettreEchouees(resultat, *base.XiCommunication(), [&](int64_t AIdent) {
+    JournaliserEchecsTableau(resultat, *base.XiCommunication(), [&](int64_t AIdent) {
       return Format(LoadResString(rsLettreCommunicationNonSupprimee), {identLettre, AIdent});
     });
   }
@@ -105,7 +74,7 @@ void TServiceLettreEnvoyee::AvantSupprimer(uint32_t ANumeroLettreEnvoyee) {
   if (demandes.Length() > 0) {
     const IPtr<IResultat> resultat =
         Service<IServiceInfosDemandeRemplacement>()->ModifierLettreEnvoyeeTableau(demandes, 0, OOT_ContinuerSiErreur);
-    JournaliserLignesLettreEchouees(resultat, *base.XiInfosDemandeRemplacement(), [&](int64_t AIdent) {
+    JournaliserEchecsTableau(resultat, *base.XiInfosDemandeRemplacement(), [&](int64_t AIdent) {
       return Format(LoadResString(rsLettreDemandeRemplacementNonModifiee), {identLettre, AIdent});
     });
   }

@@ -25,8 +25,8 @@ class TServiceLettreEnvoyee final : public TServiceLettreEnvoyeeCP,
   MK_CLASSE(TServiceLettreEnvoyee);
 
  public:
-  // The piece of a document-less letter's path between the template's
-  // label and its rank.
+  // What stands between the template's label and the rank in the path of
+  // a letter without document.
   static constexpr const char16_t* cMarqueSansFichier = u"_SansFichier_";
 
   // AModeSuppressionFichierExterne: as the common service's (on in the

@@ -10,6 +10,7 @@
 #include "platform/Format.h"
 #include "platform/Ressources.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/JournalServices.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
 #include "services/interfaces/ServiceTrv_AbsenceInternat.h"
@@ -59,17 +60,6 @@ std::vector<uint32_t> NumerosDe(TXiClientServeur<T>& ATable, uint32_t T::*AChamp
   return numeros;
 }
 
-// A journal never makes the deletion fail.
-void Journaliser(const Chaine& ADescription, const Chaine& ADetail) {
-  try {
-    if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-      journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
-                                 LoadResString(I_JournalEvenements_RS_PrioriteWarning), ADescription, ADetail, 1);
-  } catch (...) {
-    // Swallowed on purpose: the journal is a witness, not a step.
-  }
-}
-
 // The messages of a result's sub-results, one a line; its own message when
 // it has none.
 Chaine Messages(IResultat& AResultat) {
@@ -111,11 +101,12 @@ void TServiceLettreType::AvantSupprimer(uint32_t ANumeroLettreType) {
     const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(resultat.get());
     const Chaine detail = Messages(*resultat);
     if (!tableau) {
-      Journaliser(Format(LoadResString(rsLettreTypeDetachementEchoue), {lettre.Libelle, int64_t(0), AAppel}), detail);
+      JournaliserAvertissement(
+          Format(LoadResString(rsLettreTypeDetachementEchoue), {lettre.Libelle, int64_t(0), AAppel}), detail);
       return;
     }
     for (const uint32_t numero : tableau->NumerosEnErreur())
-      Journaliser(
+      JournaliserAvertissement(
           Format(LoadResString(rsLettreTypeDetachementEchoue), {lettre.Libelle, static_cast<int64_t>(numero), AAppel}),
           detail);
   };
