@@ -18,3 +18,19 @@ std::string LireFichierEssai(const std::filesystem::path& AChemin) {
   contenu << fichier.rdbuf();
   return contenu.str();
 }
+
+std::unique_ptr<TFluxSerialisable> FluxEssai(const std::string& AContenu) {
+  auto flux = std::make_unique<TFluxSerialisable>();
+  if (!AContenu.empty()) flux->Write(AContenu.data(), static_cast<int32_t>(AContenu.size()));
+  flux->SetPosition(0);
+  return flux;
+}
+
+std::string ContenuFluxEssai(TFluxSerialisable* AFlux) {
+  std::unique_ptr<TFluxSerialisable> garde(AFlux);
+  if (!AFlux) return "(nil)";
+  AFlux->SetPosition(0);
+  std::string octets(static_cast<size_t>(AFlux->GetSize()), '\0');
+  if (!octets.empty()) AFlux->Read(octets.data(), static_cast<int32_t>(octets.size()));
+  return octets;
+}

@@ -1,13 +1,15 @@
 #pragma once
 // The folder configuration of external files the services' tests use: each
-// kind given in its own sub-folder of one root, and the reading back of a
-// file written there.
+// kind given in its own sub-folder of one root, the reading back of a file
+// written there, and the streams handed to and taken from the services.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/FluxSerialisable.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "platform/Texte.h"
 #include "tables/reference/ConfigurationFichierExterne.h"
@@ -31,3 +33,10 @@ class TInstanciateurDossiersEssai final : public TInstanciateurConfigurationFich
 
 // The whole file, as bytes; empty when it cannot be read.
 std::string LireFichierEssai(const std::filesystem::path& AChemin);
+
+// A stream holding AContenu, at its start.
+std::unique_ptr<TFluxSerialisable> FluxEssai(const std::string& AContenu);
+
+// The whole content of AFlux, read from its start, AFlux then freed;
+// "(nil)" for no stream.
+std::string ContenuFluxEssai(TFluxSerialisable* AFlux);

@@ -543,19 +543,16 @@ TEST_F(ConseilsDeClasse, PersonnelObligatoireDepositionnementRefuseJournalise) {
   S->SetObligatoireTableauPersonnelsDansTableau({absent}, {premier}, true, {}, true, depositionnes,
                                                 OOT_AnnulerSiErreur);
   // The unplacing refused: the flag is still set, the refusal journaled.
-  const IPtr<IJournauxEvenements> avant = GetExtensionTypee<IJournauxEvenements>();
-  auto* journaux = new TJournauxEvenementsEssai();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                     IPtr<IInterface>(journaux->CommeInterface()));
-  D.Simuler(DescriptionServiceCoursConseilDeClasse, [](int32_t, void* const*) {
-    throw EResultat(IPtr<IResultat>(new TResultatBaseModificationElementImpossible()));
-  });
-  S->SetObligatoireTableauPersonnelsDansTableau({autre}, {premier}, true, {DConseil}, true, depositionnes,
-                                                OOT_AnnulerSiErreur);
-  const std::vector<TEvenementEssai> evenements = journaux->Evenements;
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-  if (avant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(avant));
+  std::vector<TEvenementEssai> evenements;
+  {
+    const TJournauxEvenementsRemplaces journaux;
+    D.Simuler(DescriptionServiceCoursConseilDeClasse, [](int32_t, void* const*) {
+      throw EResultat(IPtr<IResultat>(new TResultatBaseModificationElementImpossible()));
+    });
+    S->SetObligatoireTableauPersonnelsDansTableau({autre}, {premier}, true, {DConseil}, true, depositionnes,
+                                                  OOT_AnnulerSiErreur);
+    evenements = journaux.Evenements();
+  }
   EXPECT_TRUE(Lire(*Base().XiConvocationConseil(), convocation).EstObligatoire);
   EXPECT_EQ(depositionnes.Length(), 0);
   ASSERT_EQ(evenements.size(), 1u);

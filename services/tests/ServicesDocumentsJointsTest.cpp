@@ -62,21 +62,6 @@ using ResultatsServicesEssai::MessageDe;
 
 const Chaine cInexistant = u"Article inexistant";
 
-std::unique_ptr<TFluxSerialisable> Flux(const std::string& AContenu) {
-  auto flux = std::make_unique<TFluxSerialisable>();
-  if (!AContenu.empty()) flux->Write(AContenu.data(), static_cast<int32_t>(AContenu.size()));
-  flux->SetPosition(0);
-  return flux;
-}
-
-std::string Contenu(TFluxSerialisable* AFlux) {
-  std::unique_ptr<TFluxSerialisable> garde(AFlux);
-  if (!AFlux) return "(nil)";
-  std::string octets(static_cast<size_t>(AFlux->GetSize()), '\0');
-  if (!octets.empty()) AFlux->Read(octets.data(), static_cast<int32_t>(octets.size()));
-  return octets;
-}
-
 class DocumentsJoints : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -159,7 +144,7 @@ class DocumentsJoints : public ::testing::Test {
   uint32_t Joindre(const Chaine& ALibelle, const std::string& AOctets, TypeNatureLienExterne ANature = DJ_Fichier,
                    const Chaine& AAdresse = Chaine(), uint32_t ATravail = 0) {
     uint32_t numero = 0;
-    auto flux = Flux(AOctets);
+    auto flux = FluxEssai(AOctets);
     S->CreerPieceJointe(Professeur, AAdresse, ALibelle, flux.get(), ANature, ATravail, Cahier, numero);
     return numero;
   }
@@ -191,7 +176,7 @@ TEST_F(DocumentsJoints, FichierDuProfesseurLuEtDesynchronise) {
   EXPECT_EQ(Serveur->RecupererSurLeClient(numero, flux), nullptr);
   ASSERT_NE(flux, nullptr);
   EXPECT_EQ(flux->GetPosition(), 0);
-  EXPECT_EQ(Contenu(flux), "%PDF-1.4 cours");
+  EXPECT_EQ(ContenuFluxEssai(flux), "%PDF-1.4 cours");
 
   std::ofstream(Racine() / "42" / "cours.pdf", std::ios::binary | std::ios::trunc) << "%PDF-1.4 autre";
   flux = nullptr;
@@ -204,13 +189,13 @@ TEST_F(DocumentsJoints, FichierDuProfesseurLuEtDesynchronise) {
 TEST_F(DocumentsJoints, AdresseDonneeGardeeEtFichierRemplace) {
   const uint32_t numero = Joindre(u"plan.odt", "v1", DJ_Fichier, u"C:\\Mes documents\\plan.odt");
   EXPECT_EQ(Document(numero).LienExterne.AdressePhysique, u"C:\\Mes documents\\plan.odt");
-  auto flux = Flux("version 2");
+  auto flux = FluxEssai("version 2");
   S->Modifier(numero, u"D:\\plan.odt", flux.get());
   EXPECT_EQ(Document(numero).LienExterne.AdressePhysique, u"D:\\plan.odt");
   EXPECT_EQ(LireFichierEssai(Racine() / "42" / "plan.odt"), "version 2");
   TFluxSerialisable* lu = nullptr;
   Serveur->RecupererSurLeClient(numero, lu);
-  EXPECT_EQ(Contenu(lu), "version 2");
+  EXPECT_EQ(ContenuFluxEssai(lu), "version 2");
 
   S->ModifierLibellePublie(numero, u"plan final.odt");
   EXPECT_EQ(Document(numero).LienExterne.LibellePublie, u"plan final.odt");
@@ -229,7 +214,7 @@ TEST_F(DocumentsJoints, LienWebSansFichier) {
   EXPECT_FALSE(fs::exists(Racine()));
 
   const std::string avant = Etat();
-  auto flux = Flux("contenu");
+  auto flux = FluxEssai("contenu");
   EXPECT_EQ(MessageDe([&] { S->Modifier(numero, u"https://ailleurs.fr", flux.get()); }), u"Article Inexistant");
   EXPECT_EQ(Etat(), avant);
 
@@ -261,7 +246,7 @@ TEST_F(DocumentsJoints, NomsHorsDuDossierDuProfesseurRefuses) {
 TEST_F(DocumentsJoints, VerificationsAvantToutFichier) {
   const std::string avant = Etat();
   uint32_t numero = 0;
-  auto flux = Flux("x");
+  auto flux = FluxEssai("x");
   const struct {
     const char* nom;
     uint32_t professeur, travail, cahier;
@@ -298,7 +283,7 @@ TEST_F(DocumentsJoints, CreationLieeAuTravailEtAnnulee) {
   const std::string avant = Etat();
   D->EchouerAuAppel(2, [] { throw Exception(u"refusé"); });
   uint32_t autre = 0;
-  auto flux = Flux("g");
+  auto flux = FluxEssai("g");
   EXPECT_EQ(MessageDe([&] {
               S->CreerPieceJointe(Professeur, Chaine(), u"fiche2.pdf", flux.get(), DJ_Fichier, travail, Cahier, autre);
             }),
@@ -372,7 +357,7 @@ TEST_F(DocumentsJoints, CreationAvecElementDansUnCahierExistant) {
   uint32_t cahierCree = 7;
   uint32_t dossierCree = 7;
   uint32_t numero = 0;
-  auto flux = Flux("x");
+  auto flux = FluxEssai("x");
   S->CreerAvecElement(Professeur, Chaine(), u"x.pdf", flux.get(), DJ_Fichier, tGECDT_ContenuDeCours, contenu, travail,
                       classeur, cahierCree, dossierCree, numero);
   EXPECT_EQ(cahierCree, Cahier);
@@ -388,7 +373,7 @@ TEST_F(DocumentsJoints, CreationAvecElementDansUnCahierExistant) {
 
   // An existing content: the document and its link only.
   const size_t appels = D->Journal().size();
-  flux = Flux("y");
+  flux = FluxEssai("y");
   S->CreerAvecElement(Professeur, Chaine(), u"y.pdf", flux.get(), DJ_Fichier, tGECDT_ContenuDeCours, contenu, travail,
                       classeur, cahierCree, dossierCree, numero);
   EXPECT_EQ(D->Journal().size(), appels + 1);

@@ -466,15 +466,6 @@ class TTemoinsEssai {
       trace->Activer(9);
       FTraces.push_back(trace);
     }
-    FAvant = GetExtensionTypee<IJournauxEvenements>();
-    FJournaux = new TJournauxEvenementsEssai();
-    FGarde = IPtr<IInterface>(FJournaux->CommeInterface());
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FGarde);
-  }
-  ~TTemoinsEssai() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    if (FAvant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(FAvant));
   }
   // Everything the traces and the journal hold; the traces inactive and
   // emptied.
@@ -486,7 +477,7 @@ class TTemoinsEssai {
       texte += std::string((std::istreambuf_iterator<char>(lecture)), std::istreambuf_iterator<char>());
       trace->Effacer();
     }
-    for (const TEvenementEssai& e : FJournaux->Evenements)
+    for (const TEvenementEssai& e : FJournaux.Evenements())
       texte += VersUtf8(e.Categorie + u" " + e.Description + u" " + e.Detail) + "\n";
     return texte;
   }
@@ -494,9 +485,7 @@ class TTemoinsEssai {
  private:
   std::vector<std::unique_ptr<TTraceSimple>> FPropres;
   std::vector<TTraceSimple*> FTraces;
-  IPtr<IJournauxEvenements> FAvant;
-  TJournauxEvenementsEssai* FJournaux = nullptr;
-  IPtr<IInterface> FGarde;
+  TJournauxEvenementsRemplaces FJournaux;
 };
 
 TEST_F(EnregistrementsLiveEdu, AucunMotDePasseDansLesMessagesTracesEtJournaux) {

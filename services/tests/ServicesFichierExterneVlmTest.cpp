@@ -88,13 +88,6 @@ std::string Lire(const fs::path& AChemin) {
   return contenu.str();
 }
 
-std::unique_ptr<TFluxSerialisable> Flux(const std::string& AContenu) {
-  auto flux = std::make_unique<TFluxSerialisable>();
-  if (!AContenu.empty()) flux->Write(AContenu.data(), static_cast<int32_t>(AContenu.size()));
-  flux->SetPosition(0);
-  return flux;
-}
-
 class FichierExterneVlm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -132,7 +125,7 @@ class FichierExterneVlm : public ::testing::Test {
   std::string Creer(const Chaine& ANom, const std::string& AContenu) {
     return VersUtf8(MessageDe([&] {
       uint32_t numero = 0;
-      Service->CreerFichier(ANom, 1, Flux(AContenu).get(), numero);
+      Service->CreerFichier(ANom, 1, FluxEssai(AContenu).get(), numero);
     }));
   }
   fs::path Fichier(const std::string& ANom) const { return Dossier / "DocJoint" / ANom; }
@@ -206,7 +199,8 @@ TEST_F(FichierExterneVlm, RefusDUneReecritureEtServeurAbsent) {
   {
     TEcouteurIcapEssai ecouteur({{"ICAP/1.0 200 OK\r\nX: Threat=V;\r\n\r\n"}});
     Fournir(ecouteur.Parametres());
-    EXPECT_NE(MessageDe([&] { Service->ModifierFichier(1, Flux("nouveau").get(), false); }), u"(aucune exception)");
+    EXPECT_NE(MessageDe([&] { Service->ModifierFichier(1, FluxEssai("nouveau").get(), false); }),
+              u"(aucune exception)");
     EXPECT_EQ(Lire(Fichier("r.txt")), "ancien");
   }
   // The listener is gone: its port refuses the connection, the content goes
@@ -218,7 +212,7 @@ TEST_F(FichierExterneVlm, RefusDUneReecritureEtServeurAbsent) {
   }
   Fournir(absent);
   Journaux->Evenements.clear();
-  Service->ModifierFichier(1, Flux("nouveau").get(), false);
+  Service->ModifierFichier(1, FluxEssai("nouveau").get(), false);
   EXPECT_EQ(Lire(Fichier("r.txt")), "nouveau");
   ASSERT_EQ(Journaux->Evenements.size(), 1u);
   EXPECT_EQ(Journaux->Evenements[0],

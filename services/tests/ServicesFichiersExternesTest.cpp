@@ -41,22 +41,6 @@ void Ecrire(const fs::path& AChemin, const std::string& AContenu) {
   std::ofstream(AChemin, std::ios::binary | std::ios::trunc) << AContenu;
 }
 
-std::unique_ptr<TFluxSerialisable> Flux(const std::string& AContenu) {
-  auto flux = std::make_unique<TFluxSerialisable>();
-  if (!AContenu.empty()) flux->Write(AContenu.data(), static_cast<int32_t>(AContenu.size()));
-  flux->SetPosition(0);
-  return flux;
-}
-
-std::string Contenu(TFluxSerialisable* AFlux) {
-  std::unique_ptr<TFluxSerialisable> garde(AFlux);
-  if (!AFlux) return "(nil)";
-  std::string octets(static_cast<size_t>(AFlux->GetSize()), '\0');
-  AFlux->SetPosition(0);
-  if (!octets.empty()) AFlux->Read(octets.data(), static_cast<int32_t>(octets.size()));
-  return octets;
-}
-
 class FichiersExternes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -96,7 +80,7 @@ class FichiersExternes : public ::testing::Test {
   fs::path Staging() const { return Programme / "_SysTransaction"; }
   uint32_t Creer(const Chaine& ANom, uint32_t AGenre, const std::string& AContenu) {
     uint32_t numero = 0;
-    Service->CreerFichier(ANom, AGenre, Flux(AContenu).get(), numero);
+    Service->CreerFichier(ANom, AGenre, FluxEssai(AContenu).get(), numero);
     return numero;
   }
 
@@ -110,7 +94,7 @@ class FichiersExternes : public ::testing::Test {
 
 TEST_F(FichiersExternes, RapportCreeLuDesynchroniseEtRefuse) {
   uint32_t numero = 0;
-  EXPECT_FALSE(Rapports->Creer(u"r1", 45000.5, 3, Flux("hello").get(), TypeProduitsMessage(), numero));
+  EXPECT_FALSE(Rapports->Creer(u"r1", 45000.5, 3, FluxEssai("hello").get(), TypeProduitsMessage(), numero));
   ASSERT_NE(numero, 0u);
   const fs::path chemin = Programme / "Rapports import" / "r1.xml";
   EXPECT_EQ(LireFichierEssai(chemin), "hello");
@@ -125,13 +109,13 @@ TEST_F(FichiersExternes, RapportCreeLuDesynchroniseEtRefuse) {
   EXPECT_EQ(VersUtf8(fichier.Checksum), "5D41402ABC4B2A76B9719D911017C592");
   TFluxSerialisable* lu = nullptr;
   Rapports->RecupererStreamFichier(numero, lu);
-  EXPECT_EQ(Contenu(lu), "hello");
+  EXPECT_EQ(ContenuFluxEssai(lu), "hello");
 
   Ecrire(chemin, "hellO");
   EXPECT_EQ(VersUtf8(MessageDe([&] {
               TFluxSerialisable* flux = nullptr;
               Rapports->RecupererStreamFichier(numero, flux);
-              Contenu(flux);
+              ContenuFluxEssai(flux);
             })),
             "Le fichier physique est desynchronisé des informations de la base");
 
@@ -139,8 +123,9 @@ TEST_F(FichiersExternes, RapportCreeLuDesynchroniseEtRefuse) {
   // not written.
   const std::string avant = TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()});
   uint32_t second = 0;
-  EXPECT_NE(MessageDe([&] { Rapports->Creer(u"r1", 45001, 4, Flux("autre").get(), TypeProduitsMessage(), second); }),
-            u"(aucune exception)");
+  EXPECT_NE(
+      MessageDe([&] { Rapports->Creer(u"r1", 45001, 4, FluxEssai("autre").get(), TypeProduitsMessage(), second); }),
+      u"(aucune exception)");
   EXPECT_EQ(TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()}), avant);
   EXPECT_EQ(LireFichierEssai(chemin), "hellO");
 
@@ -150,17 +135,17 @@ TEST_F(FichiersExternes, RapportCreeLuDesynchroniseEtRefuse) {
       Rapports->Creer(ALibelle, 45001, 4, AFlux, TypeProduitsMessage(), n);
     }));
   };
-  EXPECT_EQ(refus(u"", Flux("x").get()), "Contexte d'appel incorrect");
+  EXPECT_EQ(refus(u"", FluxEssai("x").get()), "Contexte d'appel incorrect");
   EXPECT_EQ(refus(u"r2", nullptr), "Contexte d'appel incorrect");
   EXPECT_EQ(TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()}), avant);
 }
 
 TEST_F(FichiersExternes, RapportModifieEtSupprime) {
   uint32_t numero = 0;
-  Rapports->Creer(u"bilan.xml", 45000, 1, Flux("v1").get(), TypeProduitsMessage(), numero);
+  Rapports->Creer(u"bilan.xml", 45000, 1, FluxEssai("v1").get(), TypeProduitsMessage(), numero);
   const fs::path chemin = Programme / "Rapports import" / "bilan.xml.xml";
   EXPECT_EQ(LireFichierEssai(chemin), "v1");
-  EXPECT_FALSE(Rapports->Modifier(numero, 45002, 7, Flux("v2!").get()));
+  EXPECT_FALSE(Rapports->Modifier(numero, 45002, 7, FluxEssai("v2!").get()));
   TypeRapportDImport rapport{};
   B->Base().XiRapportDImport()->LireArticle(numero, rapport);
   EXPECT_EQ(rapport.Createur, 7u);
@@ -168,13 +153,13 @@ TEST_F(FichiersExternes, RapportModifieEtSupprime) {
   EXPECT_EQ(Ligne(rapport.NumeroFichierExterne).Taille, 3);
   TFluxSerialisable* lu = nullptr;
   Rapports->RecupererStreamFichier(numero, lu);
-  EXPECT_EQ(Contenu(lu), "v2!");
+  EXPECT_EQ(ContenuFluxEssai(lu), "v2!");
   // The previous content is staged under the file row's ident.
   EXPECT_EQ(LireFichierEssai(Staging() / std::to_string(Ligne(rapport.NumeroFichierExterne).Ident)), "v1");
 
   // A number that designates no report changes nothing.
   const std::string avant = TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()});
-  EXPECT_EQ(VersUtf8(MessageDe([&] { Rapports->Modifier(99, 45003, 1, Flux("x").get()); })), "Article Inexistant");
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Rapports->Modifier(99, 45003, 1, FluxEssai("x").get()); })), "Article Inexistant");
   EXPECT_EQ(TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()}), avant);
 
   // A document removed by hand does not keep its report.
@@ -187,8 +172,8 @@ TEST_F(FichiersExternes, RapportModifieEtSupprime) {
 TEST_F(FichiersExternes, ContenusPrecedentsRemisParRollBack) {
   const uint32_t numero = Creer(u"42\\a.txt", 1, "a");
   const uint32_t ident = Ligne(numero).Ident;
-  Service->ModifierFichier(numero, Flux("b").get(), false);
-  Service->ModifierFichier(numero, Flux("c").get(), false);
+  Service->ModifierFichier(numero, FluxEssai("b").get(), false);
+  Service->ModifierFichier(numero, FluxEssai("c").get(), false);
   const fs::path chemin = Programme / "DocJoint" / "1" / "42" / "a.txt";
   EXPECT_EQ(LireFichierEssai(chemin), "c");
   EXPECT_EQ(Ligne(numero).Taille, 1);
@@ -204,7 +189,7 @@ TEST_F(FichiersExternes, ContenusPrecedentsRemisParRollBack) {
   EXPECT_EQ(VersUtf8(MessageDe([&] {
               TFluxSerialisable* flux = nullptr;
               Service->GetStreamFichier(numero, flux);
-              Contenu(flux);
+              ContenuFluxEssai(flux);
             })),
             "Le fichier physique est desynchronisé des informations de la base");
 }
@@ -212,11 +197,11 @@ TEST_F(FichiersExternes, ContenusPrecedentsRemisParRollBack) {
 TEST_F(FichiersExternes, RienStageQuandLaBaseLeDit) {
   const uint32_t numero = Creer(u"x.txt", 1, "a");
   B->NetBase()->SetEnregistrementModifications(true);
-  Service->ModifierFichier(numero, Flux("b").get(), false);
+  Service->ModifierFichier(numero, FluxEssai("b").get(), false);
   EXPECT_FALSE(fs::exists(Staging() / std::to_string(Ligne(numero).Ident)));
   // Physical file only: the row stays as it was, nothing staged either.
   B->NetBase()->SetEnregistrementModifications(false);
-  Service->ModifierFichier(numero, Flux("ccc").get(), true);
+  Service->ModifierFichier(numero, FluxEssai("ccc").get(), true);
   EXPECT_EQ(Ligne(numero).Taille, 1);
   EXPECT_FALSE(fs::exists(Staging() / std::to_string(Ligne(numero).Ident)));
 }
@@ -252,7 +237,7 @@ TEST_F(FichiersExternes, SuppressionsEtRenommages) {
 
   // Nothing on disk: no row.
   uint32_t cree = 77;
-  Service->CreerEnregistrementFichier(u"rien.txt", 1, Flux("r").get(), cree);
+  Service->CreerEnregistrementFichier(u"rien.txt", 1, FluxEssai("r").get(), cree);
   EXPECT_EQ(cree, 77u);
 }
 
@@ -260,17 +245,18 @@ TEST_F(FichiersExternes, LignesSansToucherAuxFichiers) {
   // A file already on disk gets a row describing the content given.
   Ecrire(Programme / "DocJoint" / "1" / "depose.txt", "sur disque");
   uint32_t numero = 0;
-  Service->CreerEnregistrementFichier(u"depose.txt", 1, Flux("abc").get(), numero);
+  Service->CreerEnregistrementFichier(u"depose.txt", 1, FluxEssai("abc").get(), numero);
   ASSERT_NE(numero, 0u);
   EXPECT_EQ(Ligne(numero).Taille, 3);
   EXPECT_EQ(LireFichierEssai(Programme / "DocJoint" / "1" / "depose.txt"), "sur disque");
-  EXPECT_TRUE(Service->ModifierEnregistrement(numero, Flux("sur disque").get()));
+  EXPECT_TRUE(Service->ModifierEnregistrement(numero, FluxEssai("sur disque").get()));
   EXPECT_EQ(Ligne(numero).Taille, 10);
   EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierEnregistrement(numero, nullptr); })), "Article Inexistant");
-  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierEnregistrement(99, Flux("x").get()); })), "Article Inexistant");
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierEnregistrement(99, FluxEssai("x").get()); })),
+            "Article Inexistant");
   TFluxSerialisable* lu = nullptr;
   Service->GetStreamFichier(numero, lu);
-  EXPECT_EQ(Contenu(lu), "sur disque");
+  EXPECT_EQ(ContenuFluxEssai(lu), "sur disque");
   Service->GestionFichierPhysiqueAbsent(numero);
   EXPECT_EQ(Ligne(numero).Taille, 0);
   EXPECT_TRUE(Ligne(numero).Checksum.empty());
@@ -352,10 +338,11 @@ TEST_F(FichiersExternes, LiensSousLaRacineJamaisSuivis) {
   EXPECT_NE(MessageDe([&] {
               TFluxSerialisable* lu = nullptr;
               Service->GetStreamFichierServeur(numero, lu);
-              Contenu(lu);
+              ContenuFluxEssai(lu);
             }),
             u"(aucune exception)");
-  EXPECT_NE(MessageDe([&] { Service->ModifierFichier(numero, Flux("pirate").get(), false); }), u"(aucune exception)");
+  EXPECT_NE(MessageDe([&] { Service->ModifierFichier(numero, FluxEssai("pirate").get(), false); }),
+            u"(aucune exception)");
   EXPECT_EQ(LireFichierEssai(Dehors / "cible.txt"), "cible");
   // Deleting the row's file removes the link, not its target.
   Service->SupprimerFichier(numero, false);

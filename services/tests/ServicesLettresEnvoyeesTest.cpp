@@ -59,45 +59,6 @@ using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
 
-std::unique_ptr<TFluxSerialisable> Flux(const std::string& AContenu) {
-  auto flux = std::make_unique<TFluxSerialisable>();
-  if (!AContenu.empty()) flux->Write(AContenu.data(), static_cast<int32_t>(AContenu.size()));
-  flux->SetPosition(0);
-  return flux;
-}
-
-std::string Contenu(TFluxSerialisable* AFlux) {
-  std::unique_ptr<TFluxSerialisable> garde(AFlux);
-  if (!AFlux) return "(nil)";
-  AFlux->SetPosition(0);
-  std::string octets(static_cast<size_t>(AFlux->GetSize()), '\0');
-  if (!octets.empty()) AFlux->Read(octets.data(), static_cast<int32_t>(octets.size()));
-  return octets;
-}
-
-// The event journals of the program replaced by a recording one while it
-// lives.
-class TJournauxRemplaces {
- public:
-  TJournauxRemplaces()
-      : FAvant(GetExtensionTypee<IJournauxEvenements>()),
-        FJournaux(new TJournauxEvenementsEssai()),
-        FGarde(FJournaux->CommeInterface()) {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FGarde);
-  }
-  ~TJournauxRemplaces() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    if (FAvant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(FAvant));
-  }
-  const std::vector<TEvenementEssai>& Evenements() const { return FJournaux->Evenements; }
-
- private:
-  IPtr<IJournauxEvenements> FAvant;
-  TJournauxEvenementsEssai* FJournaux;  // kept alive by FGarde
-  IPtr<IInterface> FGarde;
-};
-
 // Refuses every external file whose path begins with APrefixe, whatever
 // its rank: the search of a free path must give up.
 class TRefusChemins final : public THookXi {
@@ -187,7 +148,7 @@ class LettresEnvoyees : public ::testing::Test {
   // A letter to the guardian about the pupil, with its document.
   uint32_t Envoyer(const Chaine& ANomFichier, const std::string& AOctets, TDateTime ADate = 45000.0) {
     uint32_t numero = 0;
-    auto flux = Flux(AOctets);
+    auto flux = FluxEssai(AOctets);
     S->Creer(ANomFichier, flux.get(), GIM_Responsable, u"M. DURAND", Responsable, GIM_Eleve, u"DURAND Léa", u"6A",
              Eleve, TypeCategorieMessage(0), ADate, u"Convocation", 0, 0, TypeMediaLettreEnvoyee{MLE_Lettre},
              TypeProduitMessage{}, numero);
@@ -231,12 +192,12 @@ TEST_F(LettresEnvoyees, CreationAvecDocumentLuEtRefusSansNomNiFlux) {
   EXPECT_EQ(LireFichierEssai(Racine() / "Lettres" / "convocation_durand.pdf"), "%PDF lettre");
   TFluxSerialisable* flux = nullptr;
   EXPECT_EQ(Serveur->RecupererStreamFichier(numero, flux), nullptr);
-  EXPECT_EQ(Contenu(flux), "%PDF lettre");
+  EXPECT_EQ(ContenuFluxEssai(flux), "%PDF lettre");
 
   // No name or no stream: refused before anything is written.
   const std::string avant = Etat();
   uint32_t autre = 0;
-  auto contenu = Flux("x");
+  auto contenu = FluxEssai("x");
   EXPECT_EQ(MessageDe([&] {
               S->Creer(u"", contenu.get(), GIM_Responsable, u"", Responsable, GIM_Eleve, u"", u"", Eleve,
                        TypeCategorieMessage(0), 1.0, u"", 0, 0, {}, TypeProduitMessage{}, autre);
@@ -375,7 +336,7 @@ void LettresEnvoyees::VerifierEchecJournalise(bool ARefuserCommunication) {
   };
   const std::string avant = etat();
 
-  TJournauxRemplaces journaux;
+  TJournauxEvenementsRemplaces journaux;
   EXPECT_THROW(S->Supprimer(lettre), Exception);
   // Both steps ran.
   EXPECT_EQ(D->NombreAppels(), 2);
@@ -442,7 +403,7 @@ TEST_F(LettresEnvoyees, TableauxEtModificationsUnitaires) {
 TEST_F(LettresEnvoyees, PersonneSupprimeeGardeLettreEtNom) {
   const uint32_t aResponsable = Envoyer(u"a.pdf", "A");
   uint32_t surResponsable = 0;
-  auto flux = Flux("B");
+  auto flux = FluxEssai("B");
   S->Creer(u"b.pdf", flux.get(), GIM_Eleve, u"DURAND Léa", Eleve, GIM_Responsable, u"M. DURAND", u"", Responsable,
            TypeCategorieMessage(0), 1.0, u"", 0, 0, {}, TypeProduitMessage{}, surResponsable);
   S->GererSuppressionCibleOuDestinataire(GIM_Responsable, Responsable);

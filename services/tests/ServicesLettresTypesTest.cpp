@@ -68,22 +68,6 @@ const Chaine cContexteIncorrect = u"Contexte d'appel incorrect";
 const Chaine cSansRepertoireOriginaux = u"Le répertoire contenant les lettres types originales n'existe pas.";
 const Chaine cSansOriginal = u"Le modèle original de la lettre type est introuvable sur le disque.";
 
-std::unique_ptr<TFluxSerialisable> Flux(const std::string& AContenu) {
-  auto flux = std::make_unique<TFluxSerialisable>();
-  if (!AContenu.empty()) flux->Write(AContenu.data(), static_cast<int32_t>(AContenu.size()));
-  flux->SetPosition(0);
-  return flux;
-}
-
-std::string Contenu(TFluxSerialisable* AFlux) {
-  std::unique_ptr<TFluxSerialisable> garde(AFlux);
-  if (!AFlux) return "(nil)";
-  std::string octets(static_cast<size_t>(AFlux->GetSize()), '\0');
-  AFlux->SetPosition(0);
-  if (!octets.empty()) AFlux->Read(octets.data(), static_cast<int32_t>(octets.size()));
-  return octets;
-}
-
 void Ecrire(const fs::path& AChemin, const std::string& AContenu) {
   fs::create_directories(AChemin.parent_path());
   std::ofstream(AChemin, std::ios::binary) << AContenu;
@@ -186,7 +170,7 @@ class LettresTypes : public ::testing::Test {
 
   // A template of the user, its document "ANom" holding AContenu.
   uint32_t Creer(const Chaine& ANom, const std::string& AContenu, const Chaine& ALibelle) {
-    auto flux = Flux(AContenu);
+    auto flux = FluxEssai(AContenu);
     uint32_t numero = 0;
     EXPECT_EQ(
         S->Creer(ANom, flux.get(), OCLT_Utilisateur, ALibelle, CM_Retard, 0, 7, 45000.5, GIM_Responsable, GIM_Eleve,
@@ -230,7 +214,7 @@ TEST_F(LettresTypes, CreerRangeLeDocumentEnGenreDeux) {
 
 TEST_F(LettresTypes, CreerSansNomOuSansFluxRefuseSansRienEcrire) {
   const std::string avant = Rangees();
-  auto flux = Flux("x");
+  auto flux = FluxEssai("x");
   uint32_t numero = 0;
   const auto creer = [&](const Chaine& ANom, TFluxSerialisable* AFlux) {
     return MessageDe([&] {
@@ -274,14 +258,14 @@ TEST_F(LettresTypes, DocumentEffaceALaMainPuisRemis) {
 
   Ecrire(Document("Avis.odt"), "avis");
   ASSERT_EQ(Serveur->RecupererStreamFichier(lettre, flux), nullptr);
-  EXPECT_EQ(Contenu(flux), "avis");
+  EXPECT_EQ(ContenuFluxEssai(flux), "avis");
   EXPECT_TRUE(Lire(Lettres(), lettre).FichierPresent);
 }
 
 TEST_F(LettresTypes, NouveauContenuRemetLaPresence) {
   const uint32_t lettre = Creer(u"Avis.odt", "avis", u"Avis");
   ASSERT_EQ(S->ModifierFichierPresent(lettre, false), nullptr);
-  auto flux = Flux("nouveau");
+  auto flux = FluxEssai("nouveau");
   ASSERT_EQ(S->ModifierStreamFichier(lettre, flux.get(), false), nullptr);
   EXPECT_EQ(LireFichierEssai(Document("Avis.odt")), "nouveau");
   EXPECT_TRUE(Lire(Lettres(), lettre).FichierPresent);
@@ -401,18 +385,15 @@ TEST_F(LettresTypes, UnDetachementRefuseEstJournaliseEtLaSuiteContinue) {
         IPtr<IResultat>(new TResultatBaseModificationElementImpossible()), m, true);
     *static_cast<IPtr<IResultat>*>(A[0]) = partiel;
   });
-  const IPtr<IJournauxEvenements> avant = GetExtensionTypee<IJournauxEvenements>();
-  auto* journaux = new TJournauxEvenementsEssai();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                     IPtr<IInterface>(journaux->CommeInterface()));
   const std::string rangees = Rangees();
-  // The row still names the template: the table refuses the deletion at the
-  // end, after every other service was asked.
-  EXPECT_THROW(S->Supprimer(lettre), Exception);
-  const std::vector<TEvenementEssai> evenements = journaux->Evenements;
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-  if (avant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(avant));
+  std::vector<TEvenementEssai> evenements;
+  {
+    const TJournauxEvenementsRemplaces journaux;
+    // The row still names the template: the table refuses the deletion at the
+    // end, after every other service was asked.
+    EXPECT_THROW(S->Supprimer(lettre), Exception);
+    evenements = journaux.Evenements();
+  }
 
   EXPECT_EQ(D->NombreAppels(), static_cast<int32_t>(std::size(kDetachements)));
   ASSERT_EQ(evenements.size(), 1u);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Texte.h"
 #include "shell/I_JournalEvenements.h"
@@ -35,4 +36,29 @@ class TJournauxEvenementsEssai : public TObjetInterfacable, public IJournauxEven
     return ChercherInterfaces<TJournauxEvenementsEssai, IJournauxEvenements>(this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
   }
+};
+
+// The program's event journals replaced by a recording one while it lives,
+// the previous ones put back after.
+class TJournauxEvenementsRemplaces {
+ public:
+  TJournauxEvenementsRemplaces()
+      : FAvant(GetExtensionTypee<IJournauxEvenements>()),
+        FJournaux(new TJournauxEvenementsEssai()),
+        FGarde(FJournaux->CommeInterface()) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FGarde);
+  }
+  TJournauxEvenementsRemplaces(const TJournauxEvenementsRemplaces&) = delete;
+  TJournauxEvenementsRemplaces& operator=(const TJournauxEvenementsRemplaces&) = delete;
+  ~TJournauxEvenementsRemplaces() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    if (FAvant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(FAvant));
+  }
+  const std::vector<TEvenementEssai>& Evenements() const { return FJournaux->Evenements; }
+
+ private:
+  IPtr<IJournauxEvenements> FAvant;
+  TJournauxEvenementsEssai* FJournaux;  // kept alive by FGarde
+  IPtr<IInterface> FGarde;
 };
