@@ -1,7 +1,12 @@
 #include "services/tests/DossiersFichiersExternesEssai.h"
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include "foundation/DisqueVolumeInformations.h"
 
 IPtr<IConfigurationFichierExterne> TInstanciateurDossiersEssai::CreerConfiguration() {
   auto* configuration = new TConfigurationFichierExterne(FBase);
@@ -33,4 +38,21 @@ std::string ContenuFluxEssai(TFluxSerialisable* AFlux) {
   std::string octets(static_cast<size_t>(AFlux->GetSize()), '\0');
   if (!octets.empty()) AFlux->Read(octets.data(), static_cast<int32_t>(octets.size()));
   return octets;
+}
+
+bool CreerDossierProgrammeEssai(const char* AModele, std::filesystem::path& ADossier,
+                                std::filesystem::path& AProgramme) {
+  std::string modele(AModele);
+  if (mkdtemp(modele.data()) == nullptr) return false;
+  ADossier = modele;
+  AProgramme = ADossier / "programme";
+  std::filesystem::create_directories(AProgramme);
+  DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(AProgramme.string() + "/"));
+  return true;
+}
+
+void LibererDossierProgrammeEssai(const std::filesystem::path& ADossier) {
+  DisqueVolumeInformations::FixerRepertoireApplication(u"");
+  std::error_code erreur;
+  std::filesystem::remove_all(ADossier, erreur);
 }

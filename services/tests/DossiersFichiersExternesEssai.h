@@ -40,3 +40,11 @@ std::unique_ptr<TFluxSerialisable> FluxEssai(const std::string& AContenu);
 // The whole content of AFlux, read from its start, AFlux then freed;
 // "(nil)" for no stream.
 std::string ContenuFluxEssai(TFluxSerialisable* AFlux);
+
+// A fresh temporary folder ADossier (from the mkdtemp pattern AModele)
+// holding AProgramme, its "programme" folder, made the program's folder.
+// False when the folder cannot be made.
+bool CreerDossierProgrammeEssai(const char* AModele, std::filesystem::path& ADossier,
+                                std::filesystem::path& AProgramme);
+// The program's folder put back to none and ADossier removed whole.
+void LibererDossierProgrammeEssai(const std::filesystem::path& ADossier);

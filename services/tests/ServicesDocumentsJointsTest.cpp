@@ -65,12 +65,7 @@ const Chaine cInexistant = u"Article inexistant";
 class DocumentsJoints : public ::testing::Test {
  protected:
   void SetUp() override {
-    char modele[] = "/tmp/mk-documents-joints-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    Dossier = modele;
-    Programme = Dossier / "programme";
-    fs::create_directories(Programme);
-    DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Programme.string() + "/"));
+    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-documents-joints-XXXXXX", Dossier, Programme));
     DeclarerServicesInterfaces();
     B = std::make_unique<TBaseServicesEssai>();
     Base().XiFichierExterne()->SetInstanciateurConfiguration(
@@ -95,9 +90,7 @@ class DocumentsJoints : public ::testing::Test {
     Serveur = nullptr;
     D.reset();
     B.reset();
-    DisqueVolumeInformations::FixerRepertoireApplication(u"");
-    std::error_code erreur;
-    fs::remove_all(Dossier, erreur);
+    LibererDossierProgrammeEssai(Dossier);
   }
 
   // The element and binder services make the rows they are asked for; the

@@ -78,12 +78,7 @@ class TRefusChemins final : public THookXi {
 class LettresEnvoyees : public ::testing::Test {
  protected:
   void SetUp() override {
-    char modele[] = "/tmp/mk-lettres-envoyees-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    Dossier = modele;
-    Programme = Dossier / "programme";
-    fs::create_directories(Programme);
-    DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Programme.string() + "/"));
+    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-lettres-envoyees-XXXXXX", Dossier, Programme));
     DeclarerServicesInterfaces();
     B = std::make_unique<TBaseServicesEssai>();
     Base().XiFichierExterne()->SetInstanciateurConfiguration(
@@ -104,9 +99,7 @@ class LettresEnvoyees : public ::testing::Test {
     Serveur = nullptr;
     D.reset();
     B.reset();
-    DisqueVolumeInformations::FixerRepertoireApplication(u"");
-    std::error_code erreur;
-    fs::remove_all(Dossier, erreur);
+    LibererDossierProgrammeEssai(Dossier);
   }
 
   // The communications' deletion deletes the rows, refusing the one of

@@ -116,12 +116,7 @@ const TDetachement kDetachements[] = {
 class LettresTypes : public ::testing::Test {
  protected:
   void SetUp() override {
-    char modele[] = "/tmp/mk-lettres-types-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    Dossier = modele;
-    Programme = Dossier / "programme";
-    fs::create_directories(Programme);
-    DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Programme.string() + "/"));
+    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-lettres-types-XXXXXX", Dossier, Programme));
     DeclarerServicesInterfaces();
     B = std::make_unique<TBaseServicesEssai>();
     Base().XiFichierExterne()->SetInstanciateurConfiguration(
@@ -138,9 +133,7 @@ class LettresTypes : public ::testing::Test {
     Serveur = nullptr;
     D.reset();
     B.reset();
-    DisqueVolumeInformations::FixerRepertoireApplication(u"");
-    std::error_code erreur;
-    fs::remove_all(Dossier, erreur);
+    LibererDossierProgrammeEssai(Dossier);
   }
 
   // The doubles of the array services clear the template of the absences
