@@ -80,29 +80,20 @@ IPtr<IResultat> AvecReponseMemeSurException(TCardinalDynArray& ASortie,
   }
 }
 
-// Every (person, council) pair, persons outside: one modification partial
-// result over the council table, each failure recorded for its council,
-// successes not counted; under OOT_AnnulerSiErreur the first failure raises
-// it.
+// Every (person, council) pair, persons outside, as one array operation
+// over the councils (each council once per person): one modification
+// partial result, each failure recorded for its council, successes not
+// counted; under OOT_AnnulerSiErreur the first failure raises it.
 IPtr<IResultat> BouclePaires(TXiClientServeur_& AConseils, TOpenArray<uint32_t> APersonnes,
                              TOpenArray<uint32_t> ANumerosConseils, TypeOptionOperationTableau AOption,
                              const std::function<void(uint32_t, uint32_t)>& AOperation) {
-  IPtr<IResultat> resultat;
-  ResultatBase::CreerResultatModificationTableauPartielle(false, resultat);
-  const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(resultat);
-  edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&AConseils)));
-  const bool continuer = AOption != OOT_AnnulerSiErreur;
-  for (const uint32_t personne : APersonnes)
-    for (const uint32_t conseil : ANumerosConseils) {
-      try {
-        AOperation(personne, conseil);
-      } catch (Exception& e) {
-        edition->AjouterException(e, conseil, continuer);
-      }
-    }
-  IPtr<IResultat> final;
-  edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
-  return final;
+  std::vector<uint32_t> conseils;
+  for (int32_t p = 0; p < APersonnes.Length(); ++p)
+    for (const uint32_t conseil : ANumerosConseils) conseils.push_back(conseil);
+  int32_t rang = 0;
+  return TServiceLocal::OperationTableau(
+      GenreTableau::Modification, Comptage::SansSucces, AConseils, conseils, AOption,
+      [&](uint32_t AConseil) { AOperation(APersonnes[rang++ / ANumerosConseils.Length()], AConseil); });
 }
 
 }  // namespace
