@@ -414,7 +414,9 @@ class MajLogicielSWInstallation : public MajLogicielSW {
     MajLogicielSW::SetUp();
     Sortie = FDossier.Chemin("sortie.txt");
     Script = fs::path(FDossier.Chemin("fichiers")) / "setup.sh";
-    std::ofstream(Script, std::ios::binary) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << Sortie << "'\n";
+    // Written aside then renamed, so the file appears whole: the test waits for it to exist.
+    std::ofstream(Script, std::ios::binary) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << Sortie << ".tmp' && mv '"
+                                            << Sortie << ".tmp' '" << Sortie << "'\n";
     ASSERT_TRUE(Pki().Signer(Script, "editeur.key"));
     GParametresMiseAJour.InstallationAutorisee = true;
     GParametresMiseAJour.CleSignature = DepuisUtf8(Lire(Pki().Dossier / "editeur.pub"));
