@@ -54,7 +54,7 @@ parcours_cas "la double authentification échoue" doubleauth ESSAI.ELEVE Eleve.A
 arreter_programme
 
 # Both bindings name the same pupil.
-idents=$(sed -n 's/^SERVICE IServiceEleve\.ModifierLoginCAS \([0-9]*\)$/\1/p' "$essai/serveur.out" | sort -u)
+idents=$(sed -n 's/^SERVICE IServiceEleve\.ModifierLoginCAS \([0-9]*\) login=.*$/\1/p' "$essai/serveur.out" | sort -u)
 [ -n "$idents" ] || echec "aucune liaison CAS"
 [ "$(printf '%s\n' "$idents" | wc -l)" -eq 1 ] || echec "les deux liaisons ne visent pas le même élève : $idents"
 echo quitter >&3

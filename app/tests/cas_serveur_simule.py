@@ -45,7 +45,7 @@ from navigateur_essai import Navigateur, dossier_captures  # noqa: E402
 
 ESPACE_ELEVE = 3
 DELAI = 30
-LIGNE_LOGIN_CAS = re.compile(r"^SERVICE IServiceEleve\.ModifierLoginCAS (\d+)$")
+LIGNE_LOGIN_CAS = re.compile(r"^SERVICE IServiceEleve\.ModifierLoginCAS (\d+) login=.*$")
 
 
 class Echecs:

@@ -86,8 +86,10 @@ TEST_F(EleveServeurSimule, IdentiteCASParLeWrapperDuDomaine) {
   EXPECT_EQ(authentifiant.GenreConnexion, GConnex_Eleves);
   EXPECT_EQ(authentifiant.Login.GetLogin(), u"ELEVE.CAS.PROXY");
   std::vector<std::string> lignes = LignesServeur();
-  // The credential is made by the server's own service, called from within.
-  EXPECT_EQ(Debutant(lignes, "SERVICE "), V{"SERVICE IServiceEleve.ModifierLoginCAS " + Ident(eleve)});
+  // The credential is made by the server's own service, called from within;
+  // the server writes the login it received, as stored.
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            V{"SERVICE IServiceEleve.ModifierLoginCAS " + Ident(eleve) + " login=ELEVE.CAS.PROXY"});
   EXPECT_TRUE(Notifie(lignes, &Authentifiants(), 0, Authentifiants().GetIdentDeNumero(cas)))
       << ::testing::PrintToString(lignes);
   EXPECT_TRUE(Notifie(lignes, &Eleves(), 1, Eleves().GetIdentDeNumero(eleve))) << ::testing::PrintToString(lignes);
@@ -98,6 +100,8 @@ TEST_F(EleveServeurSimule, IdentiteCASParLeWrapperDuDomaine) {
   Authentifiants().LireArticle(cas, authentifiant);
   EXPECT_EQ(authentifiant.Login.GetLogin(), u"ELEVE.CAS.AUTRE");
   lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            V{"SERVICE IServiceEleve.ModifierLoginCAS " + Ident(eleve) + " login=ELEVE.CAS.AUTRE"});
   EXPECT_TRUE(Notifie(lignes, &Authentifiants(), 1, Authentifiants().GetIdentDeNumero(cas)))
       << ::testing::PrintToString(lignes);
   EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});

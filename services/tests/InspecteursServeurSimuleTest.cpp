@@ -118,11 +118,11 @@ TEST_F(InspecteursServeurSimule, LiaisonCASParLeProxyPuisCopiesEgales) {
   Service()->ModifierLoginCAS(numero, login.EnHexa());
 
   // The server made the login and changed the inspector, both back by "MA"
-  // before the reply.
+  // before the reply; it writes the login it received, as stored.
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             std::vector<std::string>{"SERVICE IServiceInspecteurPedagogique.ModifierLoginCAS " +
-                                     std::to_string(avant.Ident)});
+                                     std::to_string(avant.Ident) + " login=ETIENNE.ESSAI@CAS.ACADEMIE.FR"});
   const TypeInspecteurPedagogique apres = Lire(numero);
   ASSERT_TRUE(FBase->XiAuthentifiant()->ArticleExiste(apres.NumeroAuthentifiantCAS));
   EXPECT_EQ(FBase->XiAuthentifiant()->NbArticles(), nombre + 1);
@@ -153,7 +153,10 @@ TEST_F(InspecteursServeurSimule, LoginNonHexadecimalRefuseSansChangement) {
     EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
   }
   const std::vector<std::string> lignes = LignesServeur();
-  EXPECT_EQ(Debutant(lignes, "SERVICE ").size(), 1u) << ::testing::PrintToString(lignes);
+  // A text that is no scrambled login shows as such.
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            std::vector<std::string>{"SERVICE IServiceInspecteurPedagogique.ModifierLoginCAS " +
+                                     std::to_string(avant.Ident) + " login=?"});
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:"), std::vector<std::string>{}) << ::testing::PrintToString(lignes);
   EXPECT_EQ(Lire(numero).NumeroAuthentifiantCAS, avant.NumeroAuthentifiantCAS);
   EXPECT_EQ(FBase->XiAuthentifiant()->NbArticles(), nombre);

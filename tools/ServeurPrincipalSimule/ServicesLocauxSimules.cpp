@@ -16,6 +16,7 @@
 #include "datacore/NetParametresBase.h"
 #include "datacore/NetXi.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/LoginCrypte.h"
 #include "foundation/ParametresBase.h"
 #include "foundation/SerialisateurParametreTableau.h"
 #include "link/InvocationService.h"
@@ -201,11 +202,39 @@ void RestaurerParametres(TEtat& AEtat) {
   AEtat.Blocs.clear();
 }
 
+// The methods whose line is written even when another of the program's
+// services calls them inside the server, where it reaches the service
+// through its interface rather than its proxy: the CAS logins of the people
+// services, which the ENT's answer to the identifier export stores there.
+bool SuivieDansLeServeur(const TDescriptionMethode& AMethode) { return Chaine(AMethode.Nom) == u"ModifierLoginCAS"; }
+
+// What the line of a call shows besides the idents: for a CAS login, the
+// login received, unscrambled as it is stored (trimmed, upper-cased), "?"
+// for a text that is no scrambled login (the service then refuses it).
+std::string DetailAppel(const TDescriptionMethode& AMethode, void* const* AArguments) {
+  if (!SuivieDansLeServeur(AMethode)) return std::string();
+  for (int32_t p = 0; p < AMethode.NombreParametres; ++p) {
+    if (Chaine(AMethode.Parametres[p].Nom) != u"ALoginCAS" || AMethode.Parametres[p].Type != &TypeInfo_String)
+      continue;
+    TypeLoginCrypte login;
+    try {
+      login.DepuisHexa(ArgumentService<Chaine>(AArguments, p + (AMethode.Resultat != nullptr ? 1 : 0)));
+    } catch (const Exception&) {
+      return " login=?";
+    }
+    return " login=" + VersUtf8(login.GetLogin());
+  }
+  return std::string();
+}
+
 // A service as the server offers it: its proxy's calls pass here first (the
 // refusal, the output line, the changes followed), then go to the service
 // through its own description's dispatcher. Asked for an interface of the
-// service, it answers the service's.
-class TServiceLocalOffert final : public TObjetInterfacable {
+// service, it answers the service's; asked for the offered interface when
+// one of its methods is followed inside the server (SuivieDansLeServeur),
+// it answers the description's stub, whose calls of those methods pass
+// here too and whose other calls go straight to the service.
+class TServiceLocalOffert final : public TObjetInterfacable, public IAppelService {
  public:
   TServiceLocalOffert(const IPtr<IInterface>& AService, const TDescriptionService& ADescription, TBaseXi* ABase,
                       TNetBase* ANetBase, std::shared_ptr<TEtat> AEtat)
@@ -218,9 +247,20 @@ class TServiceLocalOffert final : public TObjetInterfacable {
         FNetBase(ANetBase),
         FEtat(std::move(AEtat)) {
     FDescription.Dispatcher = &TServiceLocalOffert::Dispatcher;
+    for (int32_t m = 0; m < FDescription.NombreMethodes; ++m)
+      FSuiviDansLeServeur = FSuiviDansLeServeur || SuivieDansLeServeur(FDescription.Methodes[m]);
   }
 
   const TDescriptionService& Description() const { return FDescription; }
+
+  // A call through the stub, by another service inside the server.
+  void Appeler(int32_t ASlot, void* const* AArguments) override {
+    if (ASlot < 0 || ASlot >= FDescription.NombreMethodes) LeverIndiceMethodeService(ASlot);
+    if (SuivieDansLeServeur(FDescription.Methodes[ASlot]))
+      Executer(ASlot, AArguments);
+    else
+      FDispatcherService(FService.get(), ASlot, AArguments);
+  }
 
   // The stand-in that answers, under the same GUID, the methods the cleaning
   // still stands in for (NettoyageSimule::SuppleeServiceLocal).
@@ -228,6 +268,11 @@ class TServiceLocalOffert final : public TObjetInterfacable {
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    if (FSuiviDansLeServeur && AIID == FDescription.Guid && FDescription.CreerStub != nullptr) {
+      if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
+      *AObj = FStub->InterfaceService();
+      return true;
+    }
     return TObjetInterfacable::ChercherInterface(AIID, AObj) ||
            (FService && FService->QueryInterface(AIID, AObj) == S_OK);
   }
@@ -250,7 +295,7 @@ class TServiceLocalOffert final : public TObjetInterfacable {
     if (FEtat->Serveur->Refus) throw EResultat(IPtr<IResultat>(new TResultatBaseDroitsInsuffisants()));
     const std::string idents = Idents(methode, AArguments);
     FEtat->Serveur->Ecrire("SERVICE " + FNom + "." + VersUtf8(Chaine(methode.Nom)) + (idents.empty() ? "" : " ") +
-                           idents);
+                           idents + DetailAppel(methode, AArguments));
     // The outermost call lets the blocks record; a service may call
     // another.
     if (FEtat->AppelsEnCours++ == 0) {
@@ -310,6 +355,8 @@ class TServiceLocalOffert final : public TObjetInterfacable {
   TBaseXi* FBase;
   TNetBase* FNetBase;
   std::shared_ptr<TEtat> FEtat;
+  bool FSuiviDansLeServeur = false;
+  std::unique_ptr<TStubService> FStub;
 };
 
 // A recording double of a declared interface, for the tests of the
