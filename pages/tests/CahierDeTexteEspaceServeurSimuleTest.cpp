@@ -11,25 +11,19 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
-#include "domain/VlmGlobales.h"
 #include "domain/tests/CopiesServeurSimule.h"
-#include "http/BlackListServeurHttp.h"
-#include "link/ProxiesBaseCliente.h"
-#include "pages/tests/PagesEssai.h"
+#include "pages/tests/EspaceServeurSimuleEssai.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
-#include "shell/OptionsProduits.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/Type_GenreOngletInternet.h"
@@ -38,100 +32,15 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
-#include "web/CryptageInternet.h"
-#include "web/GestionnaireRequetesHttp.h"
-#include "web/SessionUtilisateurXMLVlm.h"
 
 namespace CahierDeTexteEspaceServeurSimuleTest {
 
 using CopiesServeurSimule::Debutant;
 using TLignes = std::vector<std::string>;
 
-class CahierDeTexteEspaceServeurSimule : public ::testing::Test {
+class CahierDeTexteEspaceServeurSimule : public EspaceServeurSimuleEssai {
  protected:
-  void SetUp() override {
-    FCopies.Ouvrir(5, true);
-    if (HasFatalFailure()) return;
-    FBase = FCopies.Base;
-    // The published base's list, as the web server's base instanciator
-    // gives it.
-    FListe = new TProxiesServicesDistantsServeurHttpVLM(FCopies.Connexion.Interlocuteur.get(), FBase, FCopies.NetBase);
-    FCopies.NetBase->SetProxiesClients(FListe);
-    AppelerSurLaBase([&] { FRegistre = std::make_unique<TGestionnaireRequetesHttp>(FBase, nullptr, false); });
-    FBase->AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), FRegistre.get());
-  }
-  void TearDown() override {
-    FSession.reset();
-    if (FBase != nullptr && FRegistre) FBase->AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), nullptr);
-    FRegistre.reset();
-    FCopies.Fermer();
-  }
-
-  // AAction with the clock in the fixture week, the web server's default
-  // options (row numbers in clear) and the product state of the base loaded
-  // then; all given back afterwards.
-  void AppelerSurLaBase(const std::function<void()>& AAction) {
-    const TypeOptionsApplicationServeurHttp options = GOptionsApplicationServeurHttp;
-    FixerHorloge(PagesEssai::InstantEssai());
-    GOptionsApplicationServeurHttp = cOptionsApplicationServeurHttpDefaut;
-    GOptionsApplicationServeurHttp.ChiffrementNumeroRessource = false;
-    VlmGlobales::Etat() = TypeEtatVlm();
-    VlmGlobales::SurInitialisationBase(0);
-    AAction();
-    VlmGlobales::Etat() = TypeEtatVlm();
-    GOptionsApplicationServeurHttp = options;
-    LibererHorloge();
-  }
-
-  // One call of the session: the answer parsed ("Chrono" left in), nil when
-  // empty.
-  IXMLDocument Executer(const Chaine& AFonction, const Chaine& AXml) {
-    Chaine texte;
-    AppelerSurLaBase([&] {
-      typeEvenementAccesSurSite evenement = E_A_AccesSurPagePublique;
-      TypeHttpErreurRequete erreur = HttpErreurRequete_Aucune;
-      FSession->Execute(
-          evenement, AFonction, texte, [](const Chaine& AChemin, uint32_t) { return AChemin; }, erreur, Chaine(), false,
-          Chaine(), AXml);
-    });
-    if (texte.empty()) return IXMLDocument();
-    IXMLDocument document = TDocumentXml::Creer();
-    document.ChargerXml(texte);
-    return document;
-  }
-
-  // ESSAI.PROF logged in to the teachers' space as a browser does: the
-  // space's parameters, the identification with his login, then the
-  // challenge deciphered with his password lower-cased (its odd positions
-  // before "__") and sent back enciphered. The authentication's answer.
-  IXMLDocument ConnecterProfesseur() {
-    const GenerateurBaseScolaire::TCompteEssai* compte = nullptr;
-    for (const GenerateurBaseScolaire::TCompteEssai& c : GenerateurBaseScolaire::ComptesEssai())
-      if (Chaine(c.Login) == u"ESSAI.PROF") compte = &c;
-    if (compte == nullptr) return IXMLDocument();
-    TGestionnaireRequetesHttp* registre = FRegistre.get();
-    FSession = std::make_unique<Objet_SessionutilisateurXML>(u"12", u"CleDeSession1234", u"ChallengeABCDEFG",
-                                                             [registre]() { return registre; });
-    Executer(u"FonctionParametres",
-             u"<FonctionParametres><Espace G=\"" + IntToStr(Espace_Professeur) + u"\"/></FonctionParametres>");
-    const IXMLDocument identification =
-        Executer(u"Identification",
-                 u"<Identification><Identifiant T=\"3\">" + Chaine(compte->Login) + u"</Identifiant></Identification>");
-    Chaine crypte;
-    if (identification) {
-      const IXMLNode challenge = identification.ElementDocument().SelectionnerNoeud(u"Challenge");
-      if (challenge) challenge.LireAttribut(u"L", crypte);
-    }
-    const Chaine cle = AnsiLowerCase(Chaine(compte->MotDePasse));
-    const Chaine texte = TCryptageInternet::TryFluxDecrypteString(crypte, cle);
-    const Chaine avant = texte.substr(0, texte.find(u"__"));
-    Chaine challenge;
-    for (size_t i = 0; i < avant.size(); i += 2) challenge += avant[i];
-    return Executer(u"Authentification", u"<Authentification><Challenge T=\"3\">" +
-                                             TCryptageInternet::FluxCrypteString(challenge, cle) +
-                                             u"</Challenge></Authentification>");
-  }
+  IXMLDocument ConnecterProfesseur() { return Connecter(u"ESSAI.PROF", Espace_Professeur); }
 
   // ESSAI.PROF's week-11 entry whose first content is "La fable": the 13:00
   // lesson.
@@ -165,11 +74,6 @@ class CahierDeTexteEspaceServeurSimule : public ::testing::Test {
     return titres;
   }
 
-  CopiesServeurSimule::TCopiesServeurSimule FCopies;
-  TBaseXiVlm* FBase = nullptr;
-  TListeProxiesServicesInvocables* FListe = nullptr;
-  std::unique_ptr<TGestionnaireRequetesHttp> FRegistre;
-  std::unique_ptr<Objet_SessionutilisateurXML> FSession;
 };
 
 // The login's answer lists, under the 6ème, the programmes the server's
@@ -178,7 +82,7 @@ TEST_F(CahierDeTexteEspaceServeurSimule, LaConnexionListeLesProgrammesDeLaSixiem
   FCopies.LignesServeur();
   const IXMLDocument reponse = ConnecterProfesseur();
   ASSERT_TRUE(reponse);
-  ASSERT_TRUE(FSession->EstAuthentifie()) << VersUtf8(reponse.ElementDocument().Xml());
+  ASSERT_TRUE(Authentifie()) << VersUtf8(reponse.ElementDocument().Xml());
   TLignes niveaux, titresSixieme;
   for (const IXMLNode& niveau : reponse.ElementDocument().SelectionnerNoeuds(u"//ListeProgrammesNiveaux/N")) {
     Chaine libelle;
@@ -226,7 +130,7 @@ TEST_F(CahierDeTexteEspaceServeurSimule, CopieDeLaSemaine11VueSurLaPageDeLaSemai
       u"\"/></_Signature_><Ressource G=\"1\" N=\"" + UIntToStr(FBase->XiClasse()->GetIdentDeNumero(classe)) +
       u"\"/><DateDebut T=\"7\">17/11/2025</DateDebut><DateFin T=\"7\">23/11/2025</DateFin></PageCahierDeTexte>";
   ASSERT_TRUE(ConnecterProfesseur());
-  ASSERT_TRUE(FSession->EstAuthentifie());
+  ASSERT_TRUE(Authentifie());
   // The entries the page of week 12 shows, each as its ident and its
   // contents' idents.
   const auto entreesDeLaPage = [&] {
