@@ -73,18 +73,6 @@ class ConseilsServeurSimule : public ServicesServeurSimuleEssai {
     return ligne;
   }
 
-  // The class of that name in the client's copy.
-  uint32_t Classe(const Chaine& ANom) const {
-    TDynArray<uint32_t> numeros;
-    FBase->XiClasse()->GetNumerosArticles(numeros);
-    for (const uint32_t numero : numeros) {
-      TypeClasse ligne;
-      FBase->XiClasse()->LireArticle(numero, ligne);
-      if (ligne.Nom == ANom) return numero;
-    }
-    return 0;
-  }
-
   // The councils of the session for the classes, created through the proxy
   // with each class's whole team; the councils it answers.
   TCardinalDynArray CreerConseils(std::initializer_list<uint32_t> AClasses) {

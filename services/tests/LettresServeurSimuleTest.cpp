@@ -38,32 +38,12 @@ using CopiesServeurSimule::Debutant;
 using ResultatsServicesEssai::MessageDe;
 using TLignes = std::vector<std::string>;
 
-class LettresServeurSimule : public ServicesServeurSimuleEssai {
+class LettresServeurSimule : public ServicesServeurSimuleFichiersEssai {
  protected:
-  void SetUp() override {
-    char modele[] = "/tmp/mk-lettres-serveur-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    FFichiers = modele;
-    FCopies.ArgumentsServeur = {"--fichiers", FFichiers.string()};
-    ServicesServeurSimuleEssai::SetUp();
-  }
-  void TearDown() override {
-    ServicesServeurSimuleEssai::TearDown();
-    std::error_code erreur;
-    fs::remove_all(FFichiers, erreur);
-  }
-
   // The guardians of the pupils of the class of that name, in the client's
   // copy, each once.
   std::vector<uint32_t> ResponsablesDeClasse(const Chaine& ANom) const {
-    uint32_t classe = 0;
-    TDynArray<uint32_t> classes;
-    FBase->XiClasse()->GetNumerosArticles(classes);
-    for (const uint32_t numero : classes) {
-      TypeClasse ligne;
-      FBase->XiClasse()->LireArticle(numero, ligne);
-      if (ligne.Nom == ANom) classe = numero;
-    }
+    const uint32_t classe = Classe(ANom);
     TypeEnsembleCardinal eleves;
     if (classe != 0) FBase->RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe, classe, 0, eleves);
     std::set<uint32_t> dansLaClasse;
@@ -80,22 +60,6 @@ class LettresServeurSimule : public ServicesServeurSimuleEssai {
     }
     return responsables;
   }
-
-  // The server's stored files, as paths relative to its folder.
-  std::set<std::string> FichiersServeur() const {
-    std::set<std::string> fichiers;
-    for (const auto& entree : fs::recursive_directory_iterator(FFichiers))
-      if (entree.is_regular_file()) fichiers.insert(fs::relative(entree.path(), FFichiers).generic_string());
-    return fichiers;
-  }
-
-  uint32_t FichiersDeGenre(uint32_t AGenre) const {
-    TypeListeCardinal fichiers;
-    FBase->XiFichierExterne()->GetFichiersDeGenre(AGenre, fichiers);
-    return static_cast<uint32_t>(fichiers.Count());
-  }
-
-  fs::path FFichiers;
 };
 
 TEST_F(LettresServeurSimule, UneLettreParResponsablePuisToutesSupprimeesAuNouvelAn) {

@@ -8,7 +8,10 @@
 // reply.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +29,8 @@
 #include "platform/Conversions.h"
 #include "platform/TableauDynamique.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
 // A subscriber of the base's publisher that keeps the path of each
@@ -113,8 +118,56 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
     return numeros.Length() > 0 ? numeros[0] : 0;
   }
 
+  // The class of that name in the client's copy; 0 when none is.
+  uint32_t Classe(const Chaine& ANom) const {
+    TDynArray<uint32_t> numeros;
+    FBase->XiClasse()->GetNumerosArticles(numeros);
+    for (const uint32_t numero : numeros) {
+      TypeClasse ligne;
+      if (FBase->XiClasse()->TryLireArticle(numero, ligne) && ligne.Nom == ANom) return numero;
+    }
+    return 0;
+  }
+
   CopiesServeurSimule::TCopiesServeurSimule FCopies;
   ConnexionServeurSimule::TConnexionServeurSimule& FConnexion = FCopies.Connexion;
   TBaseXiVlm* FBase = nullptr;
   TListeProxiesServicesInvocables* FListe = nullptr;
+};
+
+// The same, the server keeping the external files of the served base under
+// a folder of its own (--fichiers), empty at start and removed afterwards:
+// the files the program's services make there land in it.
+class ServicesServeurSimuleFichiersEssai : public ServicesServeurSimuleEssai {
+ protected:
+  void SetUp() override {
+    char modele[] = "/tmp/mk-fichiers-serveur-XXXXXX";
+    ASSERT_NE(mkdtemp(modele), nullptr);
+    FFichiers = modele;
+    FCopies.ArgumentsServeur = {"--fichiers", FFichiers.string()};
+    ServicesServeurSimuleEssai::SetUp();
+  }
+  void TearDown() override {
+    ServicesServeurSimuleEssai::TearDown();
+    std::error_code erreur;
+    std::filesystem::remove_all(FFichiers, erreur);
+  }
+
+  // The server's stored files, as paths relative to its folder.
+  std::set<std::string> FichiersServeur() const {
+    std::set<std::string> fichiers;
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(FFichiers))
+      if (entree.is_regular_file())
+        fichiers.insert(std::filesystem::relative(entree.path(), FFichiers).generic_string());
+    return fichiers;
+  }
+
+  // How many file rows of that kind the client's copy holds.
+  uint32_t FichiersDeGenre(uint32_t AGenre) const {
+    TypeListeCardinal fichiers;
+    FBase->XiFichierExterne()->GetFichiersDeGenre(AGenre, fichiers);
+    return static_cast<uint32_t>(fichiers.Count());
+  }
+
+  std::filesystem::path FFichiers;
 };
