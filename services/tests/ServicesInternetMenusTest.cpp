@@ -47,9 +47,9 @@ class MenusInternet : public ::testing::Test {
     CreerService<TServiceInternetRepas>(B.Liste(), &B.Base(), B.NetBase());
     CreerService<TServiceInternetAliment>(B.Liste(), &B.Base(), B.NetBase());
     CreerService<TServiceInternetRelationRepasAliment>(B.Liste(), &B.Base(), B.NetBase());
-    Repas = ServicesInvocables::Service<IServiceInternetRepas>(B.Liste());
-    Aliments = ServicesInvocables::Service<IServiceInternetAliment>(B.Liste());
-    Relations = ServicesInvocables::Service<IServiceInternetRelationRepasAliment>(B.Liste());
+    ServiceTrv_InternetRepas::ServiceInternetRepas(B.Liste(), Repas);
+    ServiceTrv_InternetAliment::ServiceInternetAliment(B.Liste(), Aliments);
+    ServiceTrv_InternetRelationRepasAliment::ServiceInternetRelationRepasAliment(B.Liste(), Relations);
   }
   void TearDown() override {
     Repas.reset();

@@ -63,8 +63,8 @@ class PublicsInternet : public ::testing::Test {
     CreerService<TServiceInternetRelationEvenementPublic>(B.Liste(), &B.Base(), B.NetBase());
     CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(B.Liste(), &B.Base(), B.NetBase());
     CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(B.Liste(), &B.Base(), B.NetBase());
-    Actualites = ServicesInvocables::Service<IServiceInternetRelationActualitePublic>(B.Liste());
-    Evenements = ServicesInvocables::Service<IServiceInternetRelationEvenementPublic>(B.Liste());
+    ServiceTrv_InternetRelationActualitePublic::ServiceInternetRelationActualitePublic(B.Liste(), Actualites);
+    ServiceTrv_InternetRelationEvenementPublic::ServiceInternetRelationEvenementPublic(B.Liste(), Evenements);
   }
   void TearDown() override {
     Actualites.reset();

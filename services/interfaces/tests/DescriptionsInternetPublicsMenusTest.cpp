@@ -1,6 +1,6 @@
 // The service interfaces of the publics of the web's news items and agenda
-// events and of the canteen's menus: each one's GUID, getter and method
-// count, its methods in slot order (its whole list of operations), against
+// events and of the canteen's menus: each one's GUID, method count and
+// getter, its methods in slot order (its whole list of operations), against
 // expectations written here by hand; the signatures and translations of
 // the telling methods (members whose table the genre chooses, alone and in
 // arrays, whole rows, arrays of dishes); calls through the generated stubs
@@ -8,6 +8,7 @@
 // pass (a course of dish, a meal's date, name and flag).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -24,26 +25,6 @@
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsInternetPublicsMenusTest {
-
-// The getter on a list without the service refuses with the GUID in braces;
-// on a list holding an object that offers the interface, it gives that
-// object.
-template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
-void VerifierGetter(const TDescriptionService& ADescription, const char* AGuid) {
-  TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
-              IPtr<I> service;
-              AGetter(&liste, service);
-            })),
-            std::string("Service non recensé ") + AGuid);
-  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(ADescription, nullptr, true));
-  IPtr<I> enregistre = appel->template Service<I>();
-  liste.SetProxy(I::IID, enregistre.get());
-  IPtr<I> service;
-  AGetter(&liste, service);
-  EXPECT_EQ(service.get(), enregistre.get()) << AGuid;
-  liste.Vider();
-}
 
 template <class I>
 std::string NomsOperations() {
@@ -63,7 +44,6 @@ struct TCasInterface {
   const char* Nom;
   const TDescriptionService& Description;
   const char* Guid;
-  void (*Getter)(const TDescriptionService&, const char*);
   int32_t NombreMethodes;
   // Every method, in slot order.
   const char* Methodes;
@@ -71,32 +51,25 @@ struct TCasInterface {
   std::string Operations;
 };
 
-#define MK_GETTER(UNITE, COURT) &VerifierGetter<IService##COURT, &UNITE::Service##COURT>
-
-TEST(DescriptionsInternetPublicsMenus, GuidsGettersEtMethodes) {
+TEST(DescriptionsInternetPublicsMenus, GuidsEtMethodes) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
       {"IServiceInternetRelationActualitePublic", DescriptionServiceInternetRelationActualitePublic,
-       "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}",
-       MK_GETTER(ServiceTrv_InternetRelationActualitePublic, InternetRelationActualitePublic), 6,
+       "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}", 6,
        "CreerSurModele, AjouterPublicAActualite, AjouterTableauPublicsAActualite, ModifierActualiteLu, Supprimer, "
        "SupprimerTableau",
        NomsOperations<IServiceInternetRelationActualitePublic>()},
       {"IServiceInternetRelationEvenementPublic", DescriptionServiceInternetRelationEvenementPublic,
-       "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}",
-       MK_GETTER(ServiceTrv_InternetRelationEvenementPublic, InternetRelationEvenementPublic), 5,
+       "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}", 5,
        "CreerSurModele, AjouterPublicAEvenement, AjouterTableauPublicsAEvenement, Supprimer, SupprimerTableau",
        NomsOperations<IServiceInternetRelationEvenementPublic>()},
-      {"IServiceInternetRepas", DescriptionServiceInternetRepas, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}",
-       MK_GETTER(ServiceTrv_InternetRepas, InternetRepas), 6,
+      {"IServiceInternetRepas", DescriptionServiceInternetRepas, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}", 6,
        "CreerSurModele, Creer, ModifierDate, ModifierNom, ModifierPublie, Supprimer",
        NomsOperations<IServiceInternetRepas>()},
-      {"IServiceInternetAliment", DescriptionServiceInternetAliment, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}",
-       MK_GETTER(ServiceTrv_InternetAliment, InternetAliment), 4, "CreerSurModele, Creer, ModifierNom, Supprimer",
-       NomsOperations<IServiceInternetAliment>()},
+      {"IServiceInternetAliment", DescriptionServiceInternetAliment, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}", 4,
+       "CreerSurModele, Creer, ModifierNom, Supprimer", NomsOperations<IServiceInternetAliment>()},
       {"IServiceInternetRelationRepasAliment", DescriptionServiceInternetRelationRepasAliment,
-       "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}",
-       MK_GETTER(ServiceTrv_InternetRelationRepasAliment, InternetRelationRepasAliment), 5,
+       "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}", 5,
        "CreerSurModele, AjouterRelationAlimentAuRepas, AjouterTableauRelationAlimentAuRepas, Supprimer, "
        "SupprimerTableauRelationAlimentDuRepas",
        NomsOperations<IServiceInternetRelationRepasAliment>()},
@@ -106,11 +79,43 @@ TEST(DescriptionsInternetPublicsMenus, GuidsGettersEtMethodes) {
     EXPECT_EQ(NomsMethodes(c.Description), c.Methodes) << c.Nom;
     // Each declaration is whole: its operations are its methods.
     EXPECT_EQ(c.Operations, c.Methodes) << c.Nom;
-    c.Getter(c.Description, c.Guid);
   }
 }
 
-#undef MK_GETTER
+// Each getter, on a list without its service, names the GUID it looked for
+// (the services' tests reach their services through the same getters).
+TEST(DescriptionsInternetPublicsMenus, GettersSansService) {
+  TListeProxiesServicesInvocables liste;
+  const std::pair<std::function<void()>, const char16_t*> cas[] = {
+      {[&] {
+         IPtr<IServiceInternetRelationActualitePublic> s;
+         ServiceTrv_InternetRelationActualitePublic::ServiceInternetRelationActualitePublic(&liste, s);
+       },
+       u"{DAFDF9D5-700A-4EBE-90BE-936260E3E400}"},
+      {[&] {
+         IPtr<IServiceInternetRelationEvenementPublic> s;
+         ServiceTrv_InternetRelationEvenementPublic::ServiceInternetRelationEvenementPublic(&liste, s);
+       },
+       u"{DE5E72F2-E631-4DB4-91A1-F2E24293B957}"},
+      {[&] {
+         IPtr<IServiceInternetRepas> s;
+         ServiceTrv_InternetRepas::ServiceInternetRepas(&liste, s);
+       },
+       u"{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}"},
+      {[&] {
+         IPtr<IServiceInternetAliment> s;
+         ServiceTrv_InternetAliment::ServiceInternetAliment(&liste, s);
+       },
+       u"{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}"},
+      {[&] {
+         IPtr<IServiceInternetRelationRepasAliment> s;
+         ServiceTrv_InternetRelationRepasAliment::ServiceInternetRelationRepasAliment(&liste, s);
+       },
+       u"{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}"},
+  };
+  for (const auto& [getter, guid] : cas)
+    EXPECT_EQ(MessageExceptionEssai(getter), Chaine(u"Service non recensé ") + guid);
+}
 
 // The tables of the members of a public, in the order of its genres.
 #define MK_PUBLICS                                                                                              \
