@@ -49,8 +49,6 @@
 #include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_InternetEvenement.h"
 #include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
-#include "services/interfaces/ServiceTrv_InternetRelationRepasAliment.h"
-#include "services/interfaces/ServiceTrv_InternetRepas.h"
 #include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
@@ -510,8 +508,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
     {&DescriptionServiceInternetEvenement, MK_TABLE_SIMULEE(InternetEvenement)},
     {&DescriptionServiceInternetInfosDiverses, MK_TABLE_SIMULEE(InternetInfosDiverses)},
-    {&DescriptionServiceInternetRelationRepasAliment, MK_TABLE_SIMULEE(InternetRelationRepasAliment)},
-    {&DescriptionServiceInternetRepas, MK_TABLE_SIMULEE(InternetRepas)},
     {&DescriptionServiceInternetReponseQuest, MK_TABLE_SIMULEE(InternetReponseQuest)},
     {&DescriptionServiceOffreDeStage, MK_TABLE_SIMULEE(OffreDeStage)},
     {&DescriptionServiceOrientationEleve, MK_TABLE_SIMULEE(OrientationEleve)},

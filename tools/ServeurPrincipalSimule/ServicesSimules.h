@@ -99,9 +99,9 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // IServiceSpecialite, IServiceOption, IServiceRelationOrientationNiveau and
 // IServiceRelationSpecialiteOption: Creer) and the deletions of the
 // corrections after loading (IServiceRelationSpecialiteOption,
-// IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement,
-// IServiceInternetRelationRepasAliment: Supprimer; the lesson-book entries
-// go through the program's own service) and the services of
+// IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement:
+// Supprimer; the meals' dishes and the lesson-book entries go through the
+// program's own services) and the services of
 // CorrectionsSimulees.h (the orphan contact records and credentials go
 // through the program's own services).
 //
