@@ -108,6 +108,8 @@
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetCategorie.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetEvenement.h"
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LettreEnvoyee.h"
@@ -325,6 +327,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCorrespondance>(AListe, ABase, ANetBase);
   // The letters sent, with their documents (deleted with them).
   CreerService<TServiceLettreEnvoyee>(AListe, ABase, ANetBase, true);
+  // The web spaces' news categories with their pictures, and the agenda's
+  // events.
+  CreerService<TServiceInternetCategorie>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetEvenement>(AListe, ABase, ANetBase);
   // The reasons and natures that qualify the school-life events.
   CreerService<TServiceMotifAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceMotifAbsenceRessource>(AListe, ABase, ANetBase);

@@ -77,7 +77,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceGestionLiveEdu", DescriptionServiceGestionLiveEdu, "{EF0E367C-619D-4227-8F36-A85FE6AC35A5}", 1},
       {"IServiceHistorique", DescriptionServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}", 12},
       {"IServiceInformationBase", DescriptionServiceInformationBase, "{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}", 6},
-      {"IServiceInternetEvenement", DescriptionServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C563732}", 2},
+      {"IServiceInternetEvenement", DescriptionServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C563732}", 16},
       {"IServiceInternetInfosDiverses", DescriptionServiceInternetInfosDiverses,
        "{337F2A76-332B-4121-8041-7FBCE30B1BE4}", 1},
       {"IServiceInternetRelationRepasAliment", DescriptionServiceInternetRelationRepasAliment,
