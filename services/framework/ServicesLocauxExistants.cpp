@@ -108,6 +108,10 @@
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetEnumere.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetInfosDiverses.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetListeReponse.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetReponseQuest.h"
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LettreEnvoyee.h"
@@ -263,6 +267,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServicePrioriteRessourceGroupeDeSalles>(AListe, ABase, ANetBase);
   CreerService<TServicePrefsOptim>(AListe, ABase, ANetBase);
   CreerService<TServicePrecisionDroit>(AListe, ABase, ANetBase);
+  // The web news items, their lists of choices and the pupils' answers.
+  CreerService<TServiceInternetInfosDiverses>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetEnumere>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetListeReponse>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetReponseQuest>(AListe, ABase, ANetBase);
   // The sequences, business sectors and precision entries.
   CreerService<TServiceSequence>(AListe, ABase, ANetBase);
   CreerService<TServiceSequenceAbsence>(AListe, ABase, ANetBase);
