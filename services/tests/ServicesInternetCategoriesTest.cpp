@@ -4,7 +4,8 @@
 // that collides with the first, a rewritten picture, the removals with and
 // without the file and without the external-file service, the deletion of a
 // category with its news items (the news service a recording double that
-// deletes the rows it is asked for), and the registrations beside a main
+// deletes the rows it is asked for, then the real services of the items,
+// their answers and relations), and the registrations beside a main
 // server's proxy.
 #include <gtest/gtest.h>
 
@@ -26,12 +27,17 @@
 #include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetCategorie.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetInfosDiverses.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationActualitePublic.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetReponseQuest.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/reference/TableTrv_DocJointEtablissement.h"
 #include "tables/reference/TableTrv_InternetCategorie.h"
 #include "tables/reference/TableTrv_InternetInfosDiverses.h"
 #include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
@@ -368,6 +374,47 @@ TEST_F(Categories, Inscriptions) {
             nullptr);
   EXPECT_EQ(ContenuFluxEssai(flux), "image locale");
   EXPECT_EQ(principal.NombreAppels(), 1);
+}
+
+// The items' own services in place of the double: each item goes with its
+// answers and its relations, through their services.
+class CategoriesEtActualites : public Categories {
+ protected:
+  void SetUp() override {
+    Categories::SetUp();
+    CreerService<TServiceInternetInfosDiverses>(B->Liste(), &Base(), B->NetBase());
+    CreerService<TServiceInternetReponseQuest>(B->Liste(), &Base(), B->NetBase());
+    CreerService<TServiceInternetRelationActualitePublic>(B->Liste(), &Base(), B->NetBase());
+    CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(B->Liste(), &Base(), B->NetBase());
+  }
+};
+
+TEST_F(CategoriesEtActualites, SuppressionParLesServicesDesActualites) {
+  TypeDocJointEtablissement plan{};
+  plan.LienExterne.LibellePublie = u"plan.pdf";
+  const uint32_t document = LigneBrute(*Base().XiDocJointEtablissement(), plan);
+  Actualite(u"Sortie au musée", Categorie);
+  Actualite(u"Sortie au théâtre", Categorie);
+  uint32_t autre = 0;
+  S->Creer(u"Sports", false, true, autre);
+  const uint32_t gardee = Actualite(u"Tournoi", autre);
+  CreerImage(Categorie, "image");
+  const uint32_t fichier = Image(Categorie);
+  ASSERT_EQ(Base().XiInternetReponseQuest()->NbArticles(), 6u);
+
+  S->Supprimer(Categorie);
+  EXPECT_FALSE(Categories_().ArticleExiste(Categorie));
+  EXPECT_FALSE(Fichiers().ArticleExiste(fichier));
+  EXPECT_FALSE(fs::exists(Racine() / "12.jpg"));
+  // Only the other category's item is left, with its answers and relations.
+  EXPECT_EQ(Base().XiInternetInfosDiverses()->NbArticles(), 1u);
+  EXPECT_TRUE(Base().XiInternetInfosDiverses()->ArticleExiste(gardee));
+  EXPECT_EQ(Base().XiInternetReponseQuest()->NbArticles(), 2u);
+  EXPECT_EQ(Base().XiInternetRelationActualitePublic()->NbArticles(), 1u);
+  EXPECT_EQ(Base().XiInternetRelationActualiteDocJointEtablissement()->NbArticles(), 1u);
+  // The establishment's document stays.
+  EXPECT_TRUE(Base().XiDocJointEtablissement()->ArticleExiste(document));
+  EXPECT_TRUE(D->Journal().empty());
 }
 
 }  // namespace ServicesInternetCategoriesTest

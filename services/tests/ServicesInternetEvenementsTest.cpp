@@ -2,8 +2,9 @@
 // they come (an event may end before it starts), the one-field changes, the
 // author and locked flag behind the may-modify check, the deletion with the
 // event's publics and document links (the two relation services recording
-// doubles that delete the rows they are given, or fail on cue), the array
-// deletion under each option, and the registration.
+// doubles that delete the rows they are given, or fail on cue, then the
+// real relation services), the array deletion under each option, and the
+// registration.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +21,8 @@
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementPublic.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetEvenement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationEvenementPublic.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
@@ -294,6 +297,48 @@ TEST_F(Evenements, Inscription) {
       Supports<IProxyServiceInvocable>(B.Liste()->Proxy(IServiceInternetEvenement::IID).get());
   ASSERT_TRUE(proxy);
   EXPECT_EQ(proxy->GetTypesClient(), 10);
+}
+
+// The relation services themselves in place of the doubles.
+class EvenementsEtRelations : public Evenements {
+ protected:
+  void SetUp() override {
+    Evenements::SetUp();
+    CreerService<TServiceInternetRelationEvenementPublic>(B.Liste(), &Base(), B.NetBase());
+    CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(B.Liste(), &Base(), B.NetBase());
+  }
+};
+
+TEST_F(EvenementsEtRelations, SuppressionParLesServicesDesRelations) {
+  const uint32_t n = Creer(u"Portes ouvertes");
+  const uint32_t autre = Creer(u"Kermesse");
+  Public(n, InternetPublic_Classe, 3);
+  Public(n, InternetPublic_Eleve, 8);
+  Public(n, InternetPublic_Professeur, 2);
+  const uint32_t document = Document();
+  LienDocument(n, document);
+  const uint32_t lienGarde = LienDocument(autre, document);
+
+  S->Supprimer(n);
+  EXPECT_FALSE(Xi().ArticleExiste(n));
+  EXPECT_EQ(Base().XiInternetRelationEvenementPublic()->NbArticles(), 0u);
+  EXPECT_EQ(Base().XiInternetRelationEvenementDocJointEtablissement()->NbArticles(), 1u);
+  EXPECT_TRUE(Base().XiInternetRelationEvenementDocJointEtablissement()->ArticleExiste(lienGarde));
+  EXPECT_TRUE(Base().XiDocJointEtablissement()->ArticleExiste(document));
+  EXPECT_TRUE(D->Journal().empty());
+
+  // Of three events, the second missing: the others go, with their links.
+  const uint32_t premier = Creer(u"A");
+  const uint32_t troisieme = Creer(u"C");
+  Public(premier, InternetPublic_Classe, 3);
+  const IPtr<IResultat> resultat = S->SupprimerTableau({premier, 999, troisieme}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), std::vector<uint32_t>{999});
+  EXPECT_EQ(Partiel(resultat)->NombreReussites(), 2);
+  EXPECT_FALSE(Xi().ArticleExiste(premier));
+  EXPECT_FALSE(Xi().ArticleExiste(troisieme));
+  EXPECT_EQ(Base().XiInternetRelationEvenementPublic()->NbArticles(), 0u);
 }
 
 }  // namespace ServicesInternetEvenementsTest
