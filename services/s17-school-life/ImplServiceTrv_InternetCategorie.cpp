@@ -112,7 +112,8 @@ void TServiceInternetCategorie::Supprimer(uint32_t ANumeroInternetCategorie) {
   TypeInternetCategorie categorie;
   Xi().LireArticle(ANumeroInternetCategorie, categorie);
   DansTransaction([&] {
-    const TypeListeCardinal infos = BaseTrv().XiInternetInfosDiverses()->NumerosInfosDeCategorie(ANumeroInternetCategorie);
+    const TypeListeCardinal infos =
+        BaseTrv().XiInternetInfosDiverses()->NumerosInfosDeCategorie(ANumeroInternetCategorie);
     if (infos.Count() != 0) {
       const IPtr<IServiceInternetInfosDiverses> service = Service<IServiceInternetInfosDiverses>();
       for (const uint32_t info : infos.VersTableau()) service->Supprimer(info);

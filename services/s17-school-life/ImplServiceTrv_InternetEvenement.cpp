@@ -109,7 +109,7 @@ void TServiceInternetEvenement::Supprimer(uint32_t ANumeroInternetEvenement) {
         BaseTrv().XiInternetRelationEvenementDocJointEtablissement()->NumerosRelationsDEvenement(
             ANumeroInternetEvenement);
     Service<IServiceInternetRelationEvenementDocJointEtablissement>()->SupprimerTableau(documents.VersTableau(),
-                                                                                       OOT_AnnulerSiErreur);
+                                                                                        OOT_AnnulerSiErreur);
   });
 }
 

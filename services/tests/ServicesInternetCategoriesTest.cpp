@@ -200,8 +200,9 @@ TEST_F(Categories, ImageNommeeDApresLIdentEtLue) {
 
   // A second picture collides with the first's row: nothing changes.
   const std::string avant = Etat();
-  EXPECT_EQ(MessageDe([&] { CreerImage(Categorie, "JPEG deux"); }).rfind(u"Erreur : création de l'article impossible", 0),
-            0u);
+  EXPECT_EQ(
+      MessageDe([&] { CreerImage(Categorie, "JPEG deux"); }).rfind(u"Erreur : création de l'article impossible", 0),
+      0u);
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(LireFichierEssai(Racine() / "12.jpg"), "JPEG une");
 

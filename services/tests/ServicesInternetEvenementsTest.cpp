@@ -267,8 +267,7 @@ TEST_F(Evenements, SuppressionDUnTableau) {
     const uint32_t premier = Creer(u"A");
     const uint32_t troisieme = Creer(u"C");
     IPtr<IResultat> resultat;
-    const Chaine message =
-        MessageDe([&] { resultat = S->SupprimerTableau({premier, 999, troisieme}, c.option); });
+    const Chaine message = MessageDe([&] { resultat = S->SupprimerTableau({premier, 999, troisieme}, c.option); });
     EXPECT_FALSE(Xi().ArticleExiste(premier)) << c.nom;
     EXPECT_EQ(Xi().ArticleExiste(troisieme), !c.troisiemeSupprime) << c.nom;
     if (c.leve) {

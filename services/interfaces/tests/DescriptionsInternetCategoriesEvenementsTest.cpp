@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/FluxSerialisable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -23,40 +22,6 @@
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsInternetCategoriesEvenementsTest {
-
-// The getter on a list without the service refuses with the GUID in braces;
-// on a list holding an object that offers the interface, it gives that
-// object.
-template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
-void VerifierGetter(const TDescriptionService& ADescription, const char* AGuid) {
-  TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
-              IPtr<I> service;
-              AGetter(&liste, service);
-            })),
-            std::string("Service non recensé ") + AGuid);
-  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(ADescription, nullptr, true));
-  IPtr<I> enregistre = appel->template Service<I>();
-  liste.SetProxy(I::IID, enregistre.get());
-  IPtr<I> service;
-  AGetter(&liste, service);
-  EXPECT_EQ(service.get(), enregistre.get()) << AGuid;
-  liste.Vider();
-}
-
-std::string NomsMethodes(const TDescriptionService& ADescription) {
-  std::string texte;
-  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
-    texte += (i != 0 ? ", " : "") + VersUtf8(ADescription.Methodes[i].Nom);
-  return texte;
-}
-
-template <class I>
-std::string NomsOperations() {
-  std::string texte;
-  for (size_t i = 0; i < std::size(I::cOperations); ++i) texte += (i != 0 ? ", " : "") + VersUtf8(I::cOperations[i]);
-  return texte;
-}
 
 const char* const cMethodesCategorie =
     "CreerSurModele, Creer, ModifierNom, ModifierPubliee, CreerImage, ModifierImage, LireToutesImages, "
@@ -74,18 +39,18 @@ TEST(DescriptionsInternetCategoriesEvenements, GuidsGettersEtMethodes) {
                          "{75320013-4E5E-4F36-BE48-93EEA57B1E09}", 1);
   VerifierInterfaceEssai("IServiceInternetEvenement", DescriptionServiceInternetEvenement,
                          "{8C7BF32A-4741-404B-B087-4B1D3C563732}", 16);
-  EXPECT_EQ(NomsMethodes(DescriptionServiceInternetCategorie), cMethodesCategorie);
-  EXPECT_EQ(NomsMethodes(DescriptionServiceInternetCategorieServeur), "LireImage");
-  EXPECT_EQ(NomsMethodes(DescriptionServiceInternetEvenement), cMethodesEvenement);
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceInternetCategorie), cMethodesCategorie);
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceInternetCategorieServeur), "LireImage");
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceInternetEvenement), cMethodesEvenement);
   // Each declaration is whole: the operations both ends name are its
   // methods in slot order.
-  EXPECT_EQ(NomsOperations<IServiceInternetCategorie>(), cMethodesCategorie);
-  EXPECT_EQ(NomsOperations<IServiceInternetEvenement>(), cMethodesEvenement);
-  VerifierGetter<IServiceInternetCategorie, &ServiceTrv_InternetCategorie::ServiceInternetCategorie>(
+  EXPECT_EQ(NomsOperationsEssai<IServiceInternetCategorie>(), cMethodesCategorie);
+  EXPECT_EQ(NomsOperationsEssai<IServiceInternetEvenement>(), cMethodesEvenement);
+  VerifierGetterEssai<IServiceInternetCategorie, &ServiceTrv_InternetCategorie::ServiceInternetCategorie>(
       DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}");
-  VerifierGetter<IServiceInternetCategorieServeur, &ServiceTrv_InternetCategorie::ServiceInternetCategorieServeur>(
+  VerifierGetterEssai<IServiceInternetCategorieServeur, &ServiceTrv_InternetCategorie::ServiceInternetCategorieServeur>(
       DescriptionServiceInternetCategorieServeur, "{75320013-4E5E-4F36-BE48-93EEA57B1E09}");
-  VerifierGetter<IServiceInternetEvenement, &ServiceTrv_InternetEvenement::ServiceInternetEvenement>(
+  VerifierGetterEssai<IServiceInternetEvenement, &ServiceTrv_InternetEvenement::ServiceInternetEvenement>(
       DescriptionServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C563732}");
 }
 
@@ -231,8 +196,7 @@ TEST(DescriptionsInternetCategoriesEvenements, EvenementParLeStub) {
 TEST(DescriptionsInternetCategoriesEvenements, ImageParLeStub) {
   auto* implementation = new TWebEssai();
   IPtr<IInterface> garde(implementation->CommeInterface());
-  IPtr<TAppelServiceEssai> appel(
-      new TAppelServiceEssai(DescriptionServiceInternetCategorieServeur, garde.get(), true));
+  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(DescriptionServiceInternetCategorieServeur, garde.get(), true));
   IPtr<IServiceInternetCategorieServeur> service = appel->Service<IServiceInternetCategorieServeur>();
   ASSERT_TRUE(service);
 
