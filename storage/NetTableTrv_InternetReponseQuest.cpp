@@ -11,14 +11,6 @@
 
 namespace {
 
-// The 7 stored bytes are the first bytes of the in-memory set; its eighth
-// byte stays clear.
-TypeEnsembleReponsesInternet NetTableTrvInternetReponseQuestReponses(const TypeDomaineHebdomadaire& AStocke) {
-  TypeEnsembleReponsesInternet reponses;
-  for (int i = 0; i < 7; ++i) reponses.FOctets[i] = AStocke.Octets[i];
-  return reponses;
-}
-
 // What every format shares.
 void NetTableTrvInternetReponseQuestCommun(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentInfos,
                                            uint32_t AIdentEleve, TDateTime ADateReponse,
@@ -30,7 +22,7 @@ void NetTableTrvInternetReponseQuestCommun(TNetXiTrv* ANetXi, uint32_t AIdent, u
       IdentVersNumero(base->XiInternetInfosDiverses(), AIdentInfos, true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), AIdentEleve, true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.DateReponse = ADateReponse;
-  AArticle.ReponseEnumere = NetTableTrvInternetReponseQuestReponses(AReponses);
+  AArticle.ReponseEnumere = ReponsesInternetDeDomaine(AReponses);
   AArticle.ReponseSurInternet = AReponseSurInternet;
 }
 

@@ -109,12 +109,18 @@
 #include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetAliment.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetCategorie.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetEnumere.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetEvenement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetInfosDiverses.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetListeReponse.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetRelationActualitePublic.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetRelationEvenementPublic.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetRelationRepasAliment.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetRepas.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetReponseQuest.h"
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LettreEnvoyee.h"
@@ -281,6 +287,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceInternetRepas>(AListe, ABase, ANetBase);
   CreerService<TServiceInternetAliment>(AListe, ABase, ANetBase);
   CreerService<TServiceInternetRelationRepasAliment>(AListe, ABase, ANetBase);
+  // The web news items, their lists of choices and the pupils' answers.
+  CreerService<TServiceInternetInfosDiverses>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetEnumere>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetListeReponse>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetReponseQuest>(AListe, ABase, ANetBase);
   // The sequences, business sectors and precision entries.
   CreerService<TServiceSequence>(AListe, ABase, ANetBase);
   CreerService<TServiceSequenceAbsence>(AListe, ABase, ANetBase);
@@ -343,6 +354,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCorrespondance>(AListe, ABase, ANetBase);
   // The letters sent, with their documents (deleted with them).
   CreerService<TServiceLettreEnvoyee>(AListe, ABase, ANetBase, true);
+  // The web spaces' news categories with their pictures, and the agenda's
+  // events.
+  CreerService<TServiceInternetCategorie>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetEvenement>(AListe, ABase, ANetBase);
   // The reasons and natures that qualify the school-life events.
   CreerService<TServiceMotifAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceMotifAbsenceRessource>(AListe, ABase, ANetBase);

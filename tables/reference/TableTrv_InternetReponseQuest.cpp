@@ -1,8 +1,15 @@
 #include "tables/reference/TableTrv_InternetReponseQuest.h"
 
+#include "foundation/Domaine.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InternetInfosDiverses.h"
+
+TypeEnsembleReponsesInternet ReponsesInternetDeDomaine(const TypeDomaineHebdomadaire& ADomaine) {
+  TypeEnsembleReponsesInternet reponses;
+  for (int i = 0; i < 7; ++i) reponses.FOctets[i] = ADomaine.Octets[i];
+  return reponses;
+}
 
 MK_DEFINIR_CLASSE(TXiInternetReponseQuest_Base, TXiClientServeur<TypeInternetReponseQuest>, nullptr)
 MK_DEFINIR_CLASSE(TXiInternetReponseQuest, TXiInternetReponseQuest_Base, nullptr)

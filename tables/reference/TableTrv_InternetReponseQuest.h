@@ -12,6 +12,7 @@
 
 class TXiEleve;
 class TXiInternetInfosDiverses;
+struct TypeDomaineHebdomadaire;
 
 // A chosen answer, 0 to 63 (0 is not used).
 inline constexpr TTypeInfo TypeInfo_TypeRangReponseInternet{
@@ -22,6 +23,9 @@ inline constexpr TTypeInfo TypeInfo_TypeRangReponseInternet{
 using TypeEnsembleReponsesInternet = TEnsemble<uint8_t, 0, 63>;
 MK_TYPEINFO_ENSEMBLE(TypeEnsembleReponsesInternet, &TypeInfo_TypeRangReponseInternet);
 static_assert(sizeof(TypeEnsembleReponsesInternet) == 8);
+// The chosen answers as a week set of 7 bytes carries them (in stored rows
+// and in service calls): the set's first 7 bytes, its eighth clear.
+TypeEnsembleReponsesInternet ReponsesInternetDeDomaine(const TypeDomaineHebdomadaire& ADomaine);
 
 struct TypeInternetReponseQuest {
   uint32_t Ident;

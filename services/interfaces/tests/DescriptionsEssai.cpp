@@ -46,6 +46,13 @@ std::vector<std::string> TraductionsEssai(const TDescriptionMethode& AMethode) {
   return lignes;
 }
 
+std::string NomsMethodesEssai(const TDescriptionService& ADescription) {
+  std::string texte;
+  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
+    texte += (i != 0 ? ", " : "") + VersUtf8(ADescription.Methodes[i].Nom);
+  return texte;
+}
+
 Chaine MessageExceptionEssai(const std::function<void()>& AAppel) {
   try {
     AAppel();

@@ -84,7 +84,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}", 9},
       {"IServiceDevoir", DescriptionServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}", 22},
       {"IServiceGrade", DescriptionServiceGrade, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}", 4},
-      {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 2},
+      {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 9},
       {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 29},
       {"IServiceModalite", DescriptionServiceModalite, "{30A8D099-E920-47BA-9367-99E1294D2BFB}", 8},
       {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 11},
@@ -199,7 +199,7 @@ TEST(DescriptionsLot3, MethodesDecrites) {
       {DescriptionServiceDevoir, 21,
        "SupprimerTableau(const ATableauDevoirs: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat"
        " | ATableauDevoirs.Elements: numero TXiDevoir"},
-      {DescriptionServiceInternetCategorie, 1,
+      {DescriptionServiceInternetCategorie, 4,
        "CreerImage(ANumeroInternetCategorie: Cardinal; const AStreamImage: TFluxSerialisable)"
        " | ANumeroInternetCategorie: numero TXiInternetCategorie"},
       {DescriptionServiceMaitreDeStage, 21,
