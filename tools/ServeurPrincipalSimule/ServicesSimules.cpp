@@ -47,9 +47,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
-#include "services/interfaces/ServiceTrv_InternetEvenement.h"
-#include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
-#include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
@@ -65,11 +62,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InformationBase.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
 #include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
 #include "tables/reference/TableTrv_InternetRepas.h"
-#include "tables/reference/TableTrv_InternetReponseQuest.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
@@ -506,9 +500,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
-    {&DescriptionServiceInternetEvenement, MK_TABLE_SIMULEE(InternetEvenement)},
-    {&DescriptionServiceInternetInfosDiverses, MK_TABLE_SIMULEE(InternetInfosDiverses)},
-    {&DescriptionServiceInternetReponseQuest, MK_TABLE_SIMULEE(InternetReponseQuest)},
     {&DescriptionServiceOffreDeStage, MK_TABLE_SIMULEE(OffreDeStage)},
     {&DescriptionServiceOrientationEleve, MK_TABLE_SIMULEE(OrientationEleve)},
     {&DescriptionServiceRelationEleveService, MK_TABLE_SIMULEE(RelationEleveService)},
