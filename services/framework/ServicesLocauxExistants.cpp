@@ -109,6 +109,13 @@
 #include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosBrevetEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetAliment.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationActualitePublic.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationEvenementPublic.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationRepasAliment.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRepas.h"
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LettreEnvoyee.h"
@@ -267,6 +274,17 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServicePrioriteRessourceGroupeDeSalles>(AListe, ABase, ANetBase);
   CreerService<TServicePrefsOptim>(AListe, ABase, ANetBase);
   CreerService<TServicePrecisionDroit>(AListe, ABase, ANetBase);
+  // The publics of the web's news items and agenda events, and the
+  // documents of the establishment they point to.
+  CreerService<TServiceInternetRelationActualitePublic>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetRelationEvenementPublic>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(AListe, ABase, ANetBase);
+  // The canteen's menus on the web: the meals, the dishes and the dishes of
+  // each meal.
+  CreerService<TServiceInternetRepas>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetAliment>(AListe, ABase, ANetBase);
+  CreerService<TServiceInternetRelationRepasAliment>(AListe, ABase, ANetBase);
   // The sequences, business sectors and precision entries.
   CreerService<TServiceSequence>(AListe, ABase, ANetBase);
   CreerService<TServiceSequenceAbsence>(AListe, ABase, ANetBase);

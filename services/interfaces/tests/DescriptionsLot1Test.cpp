@@ -97,7 +97,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceIntegriteEtablissement", DescriptionServiceIntegriteEtablissement,
      "{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}", 1, 1},
     {"IServiceInternetRelationActualitePublic", DescriptionServiceInternetRelationActualitePublic,
-     "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}", 2, 6},
+     "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}", 6, 6},
     {"IServiceLieuDossier", DescriptionServiceLieuDossier, "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}", 6, 6},
     {"IServiceMatiere", DescriptionServiceMatiere, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}", 22, 22},
     {"IServiceModaliteAffectation", DescriptionServiceModaliteAffectation, "{C490E145-746A-427C-9ED0-6C5414A72562}",
@@ -515,10 +515,31 @@ class TPublicsActualiteLot1 : public TObjetInterfacable,
                               public IServiceRelationCahierDeTexteElement {
  public:
   TPublicsActualiteLot1() : TObjetInterfacable(true) {}
+  void CreerSurModele(TypeInternetRelationActualitePublic& AInternetRelationActualitePublic,
+                      uint32_t& ANumeroCree) override {
+    Recus = {AInternetRelationActualitePublic.NumeroInternetActualite, AInternetRelationActualitePublic.NumeroPublic};
+    ANumeroCree = 29;
+  }
   void AjouterPublicAActualite(TypeGenreInternetPublic AGenrePublic, uint32_t ANumeroPublic,
                                uint32_t ANumeroInternetActualite, uint32_t& ANumeroCree) override {
     Recus = {static_cast<uint32_t>(AGenrePublic), ANumeroPublic, ANumeroInternetActualite};
     ANumeroCree = 30;
+  }
+  IPtr<IResultat> AjouterTableauPublicsAActualite(TypeGenreInternetPublic AGenrePublic,
+                                                  TOpenArray<uint32_t> ATableauPublics,
+                                                  uint32_t ANumeroInternetActualite,
+                                                  TypeOptionOperationTableau AOption) override {
+    Recus = {static_cast<uint32_t>(AGenrePublic)};
+    Recus.insert(Recus.end(), ATableauPublics.begin(), ATableauPublics.end());
+    Recus.push_back(ANumeroInternetActualite);
+    Option = AOption;
+    return nullptr;
+  }
+  void ModifierActualiteLu(uint32_t ANumeroInternetRelationActualitePublic, bool AActualiteLu) override {
+    Recus = {ANumeroInternetRelationActualitePublic, AActualiteLu ? 1u : 0u};
+  }
+  void Supprimer(uint32_t ANumeroInternetRelationActualitePublic) override {
+    Recus = {ANumeroInternetRelationActualitePublic};
   }
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override {
     Recus.assign(ATableauRelations.begin(), ATableauRelations.end());
@@ -550,6 +571,13 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
   service->AjouterPublicAActualite(InternetPublic_Inspecteur, 9, 4, cree);
   EXPECT_EQ(cree, 30u);
   EXPECT_EQ(implementation->Recus, (std::vector<uint32_t>{InternetPublic_Inspecteur, 9, 4}));
+  // The array of members, between its genre and the item.
+  EXPECT_EQ(service->AjouterTableauPublicsAActualite(InternetPublic_Eleve, {7, 8}, 4, OOT_ContinuerSiErreurRetourSucces),
+            nullptr);
+  EXPECT_EQ(implementation->Recus, (std::vector<uint32_t>{InternetPublic_Eleve, 7, 8, 4}));
+  EXPECT_EQ(implementation->Option, OOT_ContinuerSiErreurRetourSucces);
+  service->ModifierActualiteLu(12, true);
+  EXPECT_EQ(implementation->Recus, (std::vector<uint32_t>{12, 1}));
 
   const std::vector<uint32_t> relations = {5, 3, 11};
   EXPECT_EQ(service->SupprimerTableau(relations, OOT_ContinuerSiErreur), nullptr);

@@ -102,7 +102,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
       {"IServiceGenreEtablissement", DescriptionServiceGenreEtablissement, "{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}", 4,
        4, GetterLot6<IServiceGenreEtablissement, ServiceGenreEtablissement>()},
       {"IServiceInternetRelationEvenementPublic", DescriptionServiceInternetRelationEvenementPublic,
-       "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}", 2, 5,
+       "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}", 5, 5,
        GetterLot6<IServiceInternetRelationEvenementPublic, ServiceInternetRelationEvenementPublic>()},
       {"IServiceLettreType", DescriptionServiceLettreType, "{03D0FE5C-6DBD-4565-9432-513B787B8AC8}", 16, 0,
        GetterLot6<IServiceLettreType, ServiceLettreType>()},
@@ -272,13 +272,13 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
       {DescriptionServiceGenreEtablissement, 0,
        "CreerSurModele(var AGenreEtablissement: TypeGenreEtablissement; out ANumeroCree: Cardinal)",
        "AGenreEtablissement: article TXiGenreEtablissement; ANumeroCree: numero TXiGenreEtablissement"},
-      {DescriptionServiceInternetRelationEvenementPublic, 0,
+      {DescriptionServiceInternetRelationEvenementPublic, 1,
        "AjouterPublicAEvenement(AGenrePublic: TypeGenreInternetPublic; ANumeroPublic: Cardinal; "
        "ANumeroInternetEvenement: Cardinal; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiInternetRelationEvenementPublic; ANumeroInternetEvenement: numero "
        "TXiInternetEvenement; ANumeroPublic: numero-genre AGenrePublic [TXiClasse, TXiGroupe, TXiProfesseur, "
        "TXiResponsable, TXiEleve, TXiMaitreDeStage, TXiInspecteurPedagogique, TXiPersonnel]"},
-      {DescriptionServiceInternetRelationEvenementPublic, 1,
+      {DescriptionServiceInternetRelationEvenementPublic, 4,
        "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): "
        "IResultat",
        "ATableauRelations.Elements: numero TXiInternetRelationEvenementPublic"},
