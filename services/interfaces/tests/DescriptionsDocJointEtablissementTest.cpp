@@ -2,9 +2,9 @@
 // expectations written here by hand: GUIDs, getters, the methods in slot
 // order with their parameters, the call mode 12 of the server's reading, the
 // row numbers translated on the documents' and external files' tables (the
-// file number a field of the link record); and calls through the generated
-// stubs that reach an implementation through the dispatchers (a link record
-// and a stream handed in, numbers and a stream handed out).
+// file number a field of the link record); and calls through the getters and
+// the generated stubs that reach an implementation through the dispatchers
+// (a link record and a stream handed in, numbers and a stream handed out).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,35 +65,6 @@ TEST(DescriptionsDocJointEtablissement, InterfacesEtMethodes) {
   });
 }
 
-// The getter on a list without the service refuses with the GUID in braces;
-// on a list holding an object that offers the interface, it gives that
-// object.
-template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
-void VerifierGetter(const TDescriptionService& ADescription, const char* AGuid) {
-  TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
-              IPtr<I> service;
-              AGetter(&liste, service);
-            })),
-            std::string("Service non recensé ") + AGuid);
-  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(ADescription, nullptr, true));
-  IPtr<I> enregistre = appel->template Service<I>();
-  liste.SetProxy(I::IID, enregistre.get());
-  IPtr<I> service;
-  AGetter(&liste, service);
-  EXPECT_EQ(service.get(), enregistre.get()) << AGuid;
-  liste.Vider();
-}
-
-TEST(DescriptionsDocJointEtablissement, Getters) {
-  DeclarerServicesInterfaces();
-  VerifierGetter<IServiceDocJointEtablissement, &ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissement>(
-      DescriptionServiceDocJointEtablissement, "{88485277-A4C9-4FD6-BBB4-6D61A391C49C}");
-  VerifierGetter<IServiceDocJointEtablissementServeur,
-                 &ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissementServeur>(
-      DescriptionServiceDocJointEtablissementServeur, "{68644148-24D3-4918-AFC5-9287F2DDABC3}");
-}
-
 class TDocsEssai final : public TObjetInterfacable,
                          public IServiceDocJointEtablissement,
                          public IServiceDocJointEtablissementServeur {
@@ -131,8 +102,21 @@ TEST(DescriptionsDocJointEtablissement, AppelsParLeStubEtLeDispatcher) {
   TDocsEssai implementation;
   TAppelServiceEssai appel(DescriptionServiceDocJointEtablissement, implementation.CommeInterface());
   TAppelServiceEssai appelServeur(DescriptionServiceDocJointEtablissementServeur, implementation.CommeInterface());
+  TListeProxiesServicesInvocables liste;
+  IPtr<IServiceDocJointEtablissement> service;
+  IPtr<IServiceDocJointEtablissementServeur> serveur;
+  // The getters refuse a list without the service, with its GUID in braces.
+  EXPECT_EQ(VersUtf8(MessageExceptionEssai(
+                [&] { ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissement(&liste, service); })),
+            "Service non recensé {88485277-A4C9-4FD6-BBB4-6D61A391C49C}");
+  EXPECT_EQ(VersUtf8(MessageExceptionEssai(
+                [&] { ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissementServeur(&liste, serveur); })),
+            "Service non recensé {68644148-24D3-4918-AFC5-9287F2DDABC3}");
+  liste.SetProxy(IServiceDocJointEtablissement::IID, appel.Service<IServiceDocJointEtablissement>().get());
+  liste.SetProxy(IServiceDocJointEtablissementServeur::IID,
+                 appelServeur.Service<IServiceDocJointEtablissementServeur>().get());
   {
-    IPtr<IServiceDocJointEtablissement> service = appel.Service<IServiceDocJointEtablissement>();
+    ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissement(&liste, service);
     uint32_t numero = 0;
     service->Creer(TypeLienExterne{DJ_URL, u"Site", u"https://exemple.fr", 0}, numero);
     EXPECT_EQ(implementation.Recu, "Creer 0 Site https://exemple.fr 0");
@@ -146,7 +130,7 @@ TEST(DescriptionsDocJointEtablissement, AppelsParLeStubEtLeDispatcher) {
     // Not given by this implementation: the abstract-operation error.
     EXPECT_THROW(service->Supprimer(3), Exception);
 
-    IPtr<IServiceDocJointEtablissementServeur> serveur = appelServeur.Service<IServiceDocJointEtablissementServeur>();
+    ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissementServeur(&liste, serveur);
     TFluxSerialisable* lu = nullptr;
     EXPECT_EQ(serveur->RecupererSurLeClient(7, lu), nullptr);
     std::unique_ptr<TFluxSerialisable> garde(lu);
@@ -154,6 +138,9 @@ TEST(DescriptionsDocJointEtablissement, AppelsParLeStubEtLeDispatcher) {
     EXPECT_EQ(lu->Octets(), (std::vector<uint8_t>{'P', 'D', 'F'}));
     EXPECT_EQ(implementation.Recu, "RecupererSurLeClient 7");
   }
+  service = nullptr;
+  serveur = nullptr;
+  liste.Vider();
   EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 4}));
   EXPECT_EQ(appelServeur.Slots, (std::vector<int32_t>{0}));
 }
