@@ -53,8 +53,8 @@ IPtr<IResultat> TServiceDocJointEtablissement::RecupererSurLeClient(uint32_t ANu
 
 void TServiceDocJointEtablissement::Creer(const TypeLienExterne& ALienExterne, uint32_t& ANumeroCree) {
   DansTransaction([&] {
-    ANumeroCree = CreationInitialisee(
-        Xi(), [&](TypeDocJointEtablissement& ADocument) { ADocument.LienExterne = ALienExterne; });
+    ANumeroCree =
+        CreationInitialisee(Xi(), [&](TypeDocJointEtablissement& ADocument) { ADocument.LienExterne = ALienExterne; });
   });
 }
 

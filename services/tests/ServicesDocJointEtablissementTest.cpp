@@ -30,6 +30,8 @@
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceTrv_DocJointEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
@@ -110,7 +112,8 @@ class DocsEtablissement : public ::testing::Test {
   }
   fs::path Racine() const { return Programme / "DocJointEtablissement" / "1"; }
   std::string Etat() const {
-    return TBaseServicesEssai::Etat({&Documents(), &Fichiers(), Base().XiInternetRelationActualiteDocJointEtablissement(),
+    return TBaseServicesEssai::Etat({&Documents(), &Fichiers(),
+                                     Base().XiInternetRelationActualiteDocJointEtablissement(),
                                      Base().XiInternetRelationEvenementDocJointEtablissement()});
   }
 
@@ -357,6 +360,35 @@ TEST_F(DocsEtablissement, SuppressionDesLiensDuDocumentPuisDuFichier) {
   EXPECT_EQ(D->Journal().size(), 2u);
 }
 
+TEST_F(DocsEtablissement, SuppressionParLesServicesDesLiens) {
+  // The link services themselves in the doubles' place.
+  CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(B->Liste(), &Base(), B->NetBase());
+  CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(B->Liste(), &Base(), B->NetBase());
+  const auto actualites =
+      ServicesInvocables::Service<IServiceInternetRelationActualiteDocJointEtablissement>(B->Liste());
+  const auto evenements =
+      ServicesInvocables::Service<IServiceInternetRelationEvenementDocJointEtablissement>(B->Liste());
+  const uint32_t numero = Publier(u"sortie.pdf", "sortie");
+  const uint32_t garde = Publier(u"garde.pdf", "garde");
+  const uint32_t a1 = Actualite();
+  uint32_t lien = 0;
+  actualites->Creer(numero, a1, lien);
+  actualites->Creer(numero, Actualite(), lien);
+  actualites->Creer(garde, a1, lien);
+  evenements->Creer(numero, Evenement(), lien);
+  const uint32_t fichier = Document(numero).LienExterne.NumeroFichierExterne;
+
+  S->Supprimer(numero);
+  EXPECT_FALSE(Documents().ArticleExiste(numero));
+  EXPECT_FALSE(Fichiers().ArticleExiste(fichier));
+  EXPECT_FALSE(fs::exists(Racine() / "sortie.pdf"));
+  EXPECT_EQ(Base().XiInternetRelationActualiteDocJointEtablissement()->NumerosRelationsDeDocJoint(numero).Count(), 0);
+  EXPECT_EQ(Base().XiInternetRelationActualiteDocJointEtablissement()->NumerosRelationsDeDocJoint(garde).Count(), 1);
+  EXPECT_EQ(Base().XiInternetRelationEvenementDocJointEtablissement()->NbArticles(), 0u);
+  EXPECT_EQ(Lu(garde), "garde");
+  EXPECT_TRUE(D->Journal().empty());
+}
+
 TEST_F(DocsEtablissement, SuppressionRefuseeParUnLienNeChangeRien) {
   const uint32_t numero = Publier(u"sortie.pdf", "sortie");
   LierActualite(numero, Actualite());
@@ -397,7 +429,9 @@ TEST_F(DocsEtablissement, SuppressionDUnTableau) {
   const uint32_t b = Lien(u"b", u"https://b.exemple.fr");
   const uint32_t c = Publier(u"c.pdf", "c");
   IPtr<IResultat> resultat;
-  EXPECT_EQ(MessageDe([&] { resultat = S->SupprimerTableau({a, 999, b}, OOT_AnnulerSiErreur); }),
+  EXPECT_EQ(MessageDe([&] {
+              resultat = S->SupprimerTableau({a, 999, b}, OOT_AnnulerSiErreur);
+            }),
             u"Erreur(s) lors de la suppression d'un tableau d'articles");
   EXPECT_FALSE(Documents().ArticleExiste(a));
   EXPECT_TRUE(Documents().ArticleExiste(b));
@@ -432,9 +466,9 @@ TEST_F(DocsEtablissement, InscriptionsAupresDuServeurPrincipal) {
                                                            std::to_string(numero) + ",\"x.pdf\")"}));
   EXPECT_EQ(Document(numero).LienExterne.LibellePublie, u"plan.pdf");
   TFluxSerialisable* flux = nullptr;
-  EXPECT_EQ(ServicesInvocables::Service<IServiceDocJointEtablissementServeur>(B->Liste())
-                ->RecupererSurLeClient(numero, flux),
-            nullptr);
+  EXPECT_EQ(
+      ServicesInvocables::Service<IServiceDocJointEtablissementServeur>(B->Liste())->RecupererSurLeClient(numero, flux),
+      nullptr);
   EXPECT_EQ(ContenuFluxEssai(flux), "plan");
   EXPECT_EQ(principal.NombreAppels(), 1);
 }

@@ -36,8 +36,7 @@ TEST(DescriptionsDocJointEtablissement, InterfacesEtMethodes) {
       {DescriptionServiceDocJointEtablissement,
        0,
        "Creer(const ALienExterne: TypeLienExterne; out ANumeroCree: Cardinal)",
-       {"ALienExterne.NumeroFichierExterne: numero TXiFichierExterne",
-        "ANumeroCree: numero TXiDocJointEtablissement"}},
+       {"ALienExterne.NumeroFichierExterne: numero TXiFichierExterne", "ANumeroCree: numero TXiDocJointEtablissement"}},
       {DescriptionServiceDocJointEtablissement,
        1,
        "CreerPieceJointe(const AAdressePhysique: string; const ALibellePublie: string; const AStream: "
