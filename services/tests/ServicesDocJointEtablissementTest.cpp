@@ -85,17 +85,16 @@ class DocsEtablissement : public ::testing::Test {
   // their array deletion is handed; each call first notes whether the
   // document's row and file were still there.
   void SimulerLiens() {
-    D->Simuler(DescriptionServiceInternetRelationActualiteDocJointEtablissement, [this](int32_t ASlot, void* const* A) {
-      if (!Methode(DescriptionServiceInternetRelationActualiteDocJointEtablissement, ASlot, u"SupprimerTableau"))
-        return;
+    SimulerLiens(DescriptionServiceInternetRelationActualiteDocJointEtablissement,
+                 *Base().XiInternetRelationActualiteDocJointEtablissement());
+    SimulerLiens(DescriptionServiceInternetRelationEvenementDocJointEtablissement,
+                 *Base().XiInternetRelationEvenementDocJointEtablissement());
+  }
+  void SimulerLiens(const TDescriptionService& ADescription, TXiClientServeur_& ALiens) {
+    D->Simuler(ADescription, [this, &ADescription, &ALiens](int32_t ASlot, void* const* A) {
+      if (!Methode(ADescription, ASlot, u"SupprimerTableau")) return;
       NoterDocument();
-      for (uint32_t lien : Tableau(A, 1)) Base().XiInternetRelationActualiteDocJointEtablissement()->Supprimer(lien);
-    });
-    D->Simuler(DescriptionServiceInternetRelationEvenementDocJointEtablissement, [this](int32_t ASlot, void* const* A) {
-      if (!Methode(DescriptionServiceInternetRelationEvenementDocJointEtablissement, ASlot, u"SupprimerTableau"))
-        return;
-      NoterDocument();
-      for (uint32_t lien : Tableau(A, 1)) Base().XiInternetRelationEvenementDocJointEtablissement()->Supprimer(lien);
+      for (uint32_t lien : Tableau(A, 1)) ALiens.Supprimer(lien);
     });
   }
   void NoterDocument() {
