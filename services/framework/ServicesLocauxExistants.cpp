@@ -89,6 +89,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_DisponibiliteRencontre.h"
+#include "services/s17-school-life/ImplServiceTrv_DocJointEtablissement.h"
 #include "services/s17-school-life/ImplServiceTrv_DocumentJoint.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
@@ -174,6 +175,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceFichierExterne>(AListe, ABase, ANetBase);
   // The documents attached to lesson contents and homework, and their files.
   CreerService<TServiceDocumentJoint>(AListe, ABase, ANetBase);
+  // The documents the establishment publishes on the web spaces, and their
+  // files.
+  CreerService<TServiceDocJointEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceRapportDImport>(AListe, ABase, ANetBase);
   // The letter templates and their documents.
   CreerService<TServiceLettreType>(AListe, ABase, ANetBase);
