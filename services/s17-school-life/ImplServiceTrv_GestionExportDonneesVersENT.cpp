@@ -47,7 +47,7 @@ const TResourceString rsReponseENTInterrompue{
     u"réponse n'est pas traitée"};
 const TResourceString rsReponseENTLoginCASNonEnregistre{
     "services.ReponseENTLoginCASNonEnregistre",
-    u"Réponse de l'ENT aux identifiants exportés : le login CAS de %s d'identifiant \"%s\" n'a pas été enregistré"};
+    u"Réponse de l'ENT aux identifiants exportés : le login CAS %s d'identifiant \"%s\" n'a pas été enregistré"};
 const TResourceString rsReponseENTLoginCASTropLong{"services.ReponseENTLoginCASTropLong",
                                                    u"Le login CAS donné par l'ENT est trop long pour être conservé"};
 
@@ -67,36 +67,36 @@ struct TGenrePersonne {
 };
 
 const TGenrePersonne cGenres[] = {
-    {u"rie:Enseignants", u"rie:Enseignant", u"l'enseignant",
+    {u"rie:Enseignants", u"rie:Enseignant", u"de l'enseignant",
      [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantProfesseur(); },
      [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
        S.Service<IServiceProfesseur>()->ModifierLoginCAS(N, L);
        return IPtr<IResultat>();
      }},
-    {u"rie:Eleves", u"rie:Eleve", u"l'élève",
+    {u"rie:Eleves", u"rie:Eleve", u"de l'élève",
      [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantEleve(); },
      [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
        S.Service<IServiceEleve>()->ModifierLoginCAS(N, L);
        return IPtr<IResultat>();
      }},
-    {u"rie:Responsables", u"rie:Responsable", u"le responsable",
+    {u"rie:Responsables", u"rie:Responsable", u"du responsable",
      [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantResponsable(); },
      [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
        return S.Service<IServiceResponsable>()->ModifierLoginCAS(N, L);
      }},
-    {u"rie:MaitresStage", u"rie:MaitreStage", u"le maître de stage",
+    {u"rie:MaitresStage", u"rie:MaitreStage", u"du maître de stage",
      [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantMaitreDeStage(); },
      [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
        S.Service<IServiceMaitreDeStage>()->ModifierLoginCAS(N, L);
        return IPtr<IResultat>();
      }},
-    {u"rie:InspecteursPedagogiques", u"rie:InspecteurPedagogique", u"l'inspecteur pédagogique",
+    {u"rie:InspecteursPedagogiques", u"rie:InspecteurPedagogique", u"de l'inspecteur pédagogique",
      [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantInspecteur(); },
      [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
        S.Service<IServiceInspecteurPedagogique>()->ModifierLoginCAS(N, L);
        return IPtr<IResultat>();
      }},
-    {u"rie:Personnels", u"rie:Personnel", u"le personnel",
+    {u"rie:Personnels", u"rie:Personnel", u"du personnel",
      [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantPersonnel(); },
      [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
        S.Service<IServicePersonnel>()->ModifierLoginCAS(N, L);

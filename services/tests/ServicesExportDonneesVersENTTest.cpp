@@ -79,11 +79,10 @@ struct TGenreEssai {
 };
 
 template <class T, class TTable>
-uint32_t CreerPersonne(TTable& ATable, const Chaine& ANom, uint32_t AAuthentifiantENT) {
-  T personne{};
-  personne.Nom = ANom;
-  personne.NumeroAuthentifiantENT = AAuthentifiantENT;
-  return LigneBrute(ATable, personne);
+uint32_t CreerPersonne(TTable& ATable, const Chaine& ANom, uint32_t AAuthentifiantENT, T APersonne = {}) {
+  APersonne.Nom = ANom;
+  APersonne.NumeroAuthentifiantENT = AAuthentifiantENT;
+  return LigneBrute(ATable, APersonne);
 }
 
 // In the order in which the answer's kinds are handled.
@@ -99,7 +98,11 @@ const TGenreEssai kResponsables{
     DescriptionServiceResponsable, "Responsables", "Responsable",
     [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantResponsable(); },
     [](TBaseXiTrv& B, const Chaine& N, uint32_t A) {
-      return CreerPersonne<TypeResponsable>(*B.XiResponsable(), N, A);
+      // Guardians without outside identifier: that index holds only the
+      // others.
+      TypeResponsable responsable{};
+      responsable.IdPrv = cIdPrvResponsableAucun;
+      return CreerPersonne(*B.XiResponsable(), N, A, responsable);
     }};
 const TGenreEssai kMaitresDeStage{
     DescriptionServiceMaitreDeStage, "MaitresStage", "MaitreStage",
@@ -121,12 +124,13 @@ const TGenreEssai* const kGenres[] = {&kProfesseurs, &kEleves,      &kResponsabl
                                       &kMaitresDeStage, &kInspecteurs, &kPersonnels};
 
 // A person element, its attributes written as given (quotes included).
-std::string Personne(const TGenreEssai& AGenre, const std::string& AAttributs, const std::string& APrefixe = "rie") {
+std::string PersonneAttributs(const TGenreEssai& AGenre, const std::string& AAttributs,
+                              const std::string& APrefixe = "rie") {
   return "<" + APrefixe + ":" + AGenre.Personne + " " + AAttributs + "/>";
 }
 std::string Personne(const TGenreEssai& AGenre, const std::string& AIdViramel, const std::string& AIdCas,
                      const std::string& APrefixe = "rie") {
-  return Personne(AGenre, "IdViramel=\"" + AIdViramel + "\" IdCas=\"" + AIdCas + "\"", APrefixe);
+  return PersonneAttributs(AGenre, "IdViramel=\"" + AIdViramel + "\" IdCas=\"" + AIdCas + "\"", APrefixe);
 }
 std::string Groupe(const TGenreEssai& AGenre, const std::string& AContenu, const std::string& APrefixe = "rie") {
   return "<" + APrefixe + ":" + AGenre.Groupe + ">" + AContenu + "</" + APrefixe + ":" + AGenre.Groupe + ">";
@@ -181,7 +185,9 @@ class ExportDonneesVersENT : public ::testing::Test {
   // A person of that kind whose ENT credential (of the kind's connection)
   // holds AIdentifiant.
   uint32_t CreerPersonne(const TGenreEssai& AGenre, const Chaine& ANom, const Chaine& AIdentifiant) {
-    return AGenre.Creer(Base(), ANom, IdentifiantENT(AGenre, AIdentifiant));
+    const uint32_t numero = AGenre.Creer(Base(), ANom, IdentifiantENT(AGenre, AIdentifiant));
+    EXPECT_NE(numero, 0u) << VersUtf8(ANom);
+    return numero;
   }
   uint32_t IdentifiantENT(const TGenreEssai& AGenre, const Chaine& AIdentifiant) {
     const TypeGenreConnexion connexion = AGenre.Requetes(Base())->GenreConnexion();
@@ -294,16 +300,17 @@ TEST_F(ExportDonneesVersENT, ElementsQuiNeNommentPersonne) {
       {"groupe sans espace de noms",
        Reponse("<Eleves xmlns=\"\">" + eleve + "</Eleves>")},
       {"attributs préfixés",
-       Reponse(Groupe(kEleves, Personne(kEleves, "rie:IdViramel=\"ENTELV01\" rie:IdCas=\"jean.martin\"")))},
-      {"sans IdCas", Reponse(Groupe(kEleves, Personne(kEleves, "IdViramel=\"ENTELV01\"")))},
-      {"sans IdViramel", Reponse(Groupe(kEleves, Personne(kEleves, "IdCas=\"jean.martin\"")))},
-      {"attributs en minuscules", Reponse(Groupe(kEleves, Personne(kEleves, "idviramel=\"ENTELV01\" idcas=\"x\"")))},
+       Reponse(Groupe(kEleves, PersonneAttributs(kEleves, "rie:IdViramel=\"ENTELV01\" rie:IdCas=\"jean.martin\"")))},
+      {"sans IdCas", Reponse(Groupe(kEleves, PersonneAttributs(kEleves, "IdViramel=\"ENTELV01\"")))},
+      {"sans IdViramel", Reponse(Groupe(kEleves, PersonneAttributs(kEleves, "IdCas=\"jean.martin\"")))},
+      {"attributs en minuscules", Reponse(Groupe(kEleves, PersonneAttributs(kEleves, "idviramel=\"ENTELV01\" idcas=\"x\"")))},
       {"élève hors de son groupe", Reponse(eleve)},
       {"élève dans le groupe des enseignants", Reponse(Groupe(kProfesseurs, eleve))},
       {"enseignant dans le groupe des élèves",
        Reponse(Groupe(kEleves, Personne(kProfesseurs, "ENTPROF01", "marc.dupont")))},
       {"groupe sous un autre élément", Reponse("<rie:Lot>" + Groupe(kEleves, eleve) + "</rie:Lot>")},
       {"groupes vides", Reponse(Groupe(kEleves, "") + Groupe(kProfesseurs, ""))},
+      {"préfixe non déclaré", "<rie:Eleves><rie:Eleve IdViramel=\"ENTELV01\" IdCas=\"jean.martin\"/></rie:Eleves>"},
       {"identifiant d'un autre genre", Reponse(Groupe(kEleves, Personne(kEleves, "ENTPROF01", "marc.dupont")))},
   };
   for (const auto& c : cas) VerifierSansEffet(c.Reponse, c.Nom);
@@ -323,7 +330,6 @@ TEST_F(ExportDonneesVersENT, OctetsIllisibles) {
       {"tronqués", entiere.substr(0, entiere.size() - 30)},
       {"coupés au premier élève", entiere.substr(0, entiere.find("IdCas"))},
       {"pas du XML", "IdViramel=ENTELV01;IdCas=jean.martin"},
-      {"préfixe non déclaré", "<rie:Eleves><rie:Eleve IdViramel=\"ENTELV01\" IdCas=\"jean.martin\"/></rie:Eleves>"},
   };
   for (const auto& c : cas) {
     const size_t avant = Journaux.Evenements().size();
