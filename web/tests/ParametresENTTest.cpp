@@ -159,28 +159,30 @@ TEST(ParametresENT, EcritureEtRelecture) {
 // and so is a group written before the setting existed.
 TEST(ParametresENT, EspaceNomsDesEchangesIdentifiants) {
   const Chaine defaut = u"https://www.morvanekelsa.fr/echangesidentifiantscas";
-  Essai essai;
   {
-    IPtr<TParametresENT> p = essai.Ouvrir();
-    p->SetEspaceNomsEchangesIdentifiantsCAS(u" https://ent.region.fr/identifiants ");
-    EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), u"https://ent.region.fr/identifiants");
-    EXPECT_EQ(essai.Persistance->Enregistrements, 1);
-    const std::string ecrit = essai.Dossier.Lire(kFichier);
-    const size_t element =
-        ecrit.find("<ESPACENOMSIDENTIFIANTSCAS>https://ent.region.fr/identifiants</ESPACENOMSIDENTIFIANTSCAS>");
-    ASSERT_NE(element, std::string::npos);
-    EXPECT_LT(ecrit.find("<AVECCAS>"), element);
-    EXPECT_LT(element, ecrit.find("</AVECCAS>"));
+    Essai essai;
+    {
+      IPtr<TParametresENT> p = essai.Ouvrir();
+      p->SetEspaceNomsEchangesIdentifiantsCAS(u" https://ent.region.fr/identifiants ");
+      EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), u"https://ent.region.fr/identifiants");
+      EXPECT_EQ(essai.Persistance->Enregistrements, 1);
+      const std::string ecrit = essai.Dossier.Lire(kFichier);
+      const size_t element =
+          ecrit.find("<ESPACENOMSIDENTIFIANTSCAS>https://ent.region.fr/identifiants</ESPACENOMSIDENTIFIANTSCAS>");
+      ASSERT_NE(element, std::string::npos);
+      EXPECT_LT(ecrit.find("<AVECCAS>"), element);
+      EXPECT_LT(element, ecrit.find("</AVECCAS>"));
+    }
+    EXPECT_EQ(essai.Ouvrir()->GetEspaceNomsEchangesIdentifiantsCAS(), u"https://ent.region.fr/identifiants");
+    {
+      IPtr<TParametresENT> p = essai.Ouvrir();
+      p->SetEspaceNomsEchangesIdentifiantsCAS(u"  ");
+      EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), defaut);
+    }
+    EXPECT_EQ(essai.Ouvrir()->GetEspaceNomsEchangesIdentifiantsCAS(), defaut);
   }
-  EXPECT_EQ(essai.Ouvrir()->GetEspaceNomsEchangesIdentifiantsCAS(), u"https://ent.region.fr/identifiants");
-  {
-    IPtr<TParametresENT> p = essai.Ouvrir();
-    p->SetEspaceNomsEchangesIdentifiantsCAS(u"  ");
-    EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), defaut);
-  }
-  EXPECT_EQ(essai.Ouvrir()->GetEspaceNomsEchangesIdentifiantsCAS(), defaut);
-
   const std::string entete = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ROOT VERSION=\"21.0.0.15\">";
+  // One test folder at a time: each registers the application's information.
   for (const char* avecCas : {"<AVECCAS><ACTIVATION>1</ACTIVATION></AVECCAS>",
                               "<AVECCAS><ACTIVATION>1</ACTIVATION><ESPACENOMSIDENTIFIANTSCAS/></AVECCAS>"}) {
     Essai ancien;
