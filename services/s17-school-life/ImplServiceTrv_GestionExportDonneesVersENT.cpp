@@ -54,10 +54,28 @@ const TResourceString rsReponseENTLoginCASTropLong{"services.ReponseENTLoginCAST
 // The prefix the selections give the exchanges' namespace.
 constexpr const char16_t* cPrefixe = u"rie";
 
+// The query object of a kind of person, as the base object gives it.
+template <class TRequetes, TRequetes* (TBaseXiTrv::*ARequetes)() const>
+TRequetesAuthentifiant* Requetes(TBaseXiTrv& ABase) {
+  return (ABase.*ARequetes)();
+}
+
+// The storing of a CAS login through the kind's service, fetched at the
+// call; its result, nil when the operation gives none.
+template <class I>
+IPtr<IResultat> ModifierLoginCAS(const TServiceLocal& AService, uint32_t ANumero, const Chaine& ALoginCAS) {
+  AService.Service<I>()->ModifierLoginCAS(ANumero, ALoginCAS);
+  return IPtr<IResultat>();
+}
+template <>
+IPtr<IResultat> ModifierLoginCAS<IServiceResponsable>(const TServiceLocal& AService, uint32_t ANumero,
+                                                      const Chaine& ALoginCAS) {
+  return AService.Service<IServiceResponsable>()->ModifierLoginCAS(ANumero, ALoginCAS);
+}
+
 // One kind of person: its elements in the answer, how the journal names
-// one, the query object that finds one by its ENT identifier, and the
-// storing of its CAS login through its service (the result, nil when the
-// operation gives none).
+// one ("the CAS login of ..."), the query object that finds one by its ENT
+// identifier, and the storing of its CAS login.
 struct TGenrePersonne {
   const char16_t* Groupe;
   const char16_t* Personne;
@@ -68,40 +86,23 @@ struct TGenrePersonne {
 
 const TGenrePersonne cGenres[] = {
     {u"rie:Enseignants", u"rie:Enseignant", u"de l'enseignant",
-     [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantProfesseur(); },
-     [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
-       S.Service<IServiceProfesseur>()->ModifierLoginCAS(N, L);
-       return IPtr<IResultat>();
-     }},
+     &Requetes<TRequetesAuthentifiantProfesseur, &TBaseXiTrv::RequetesAuthentifiantProfesseur>,
+     &ModifierLoginCAS<IServiceProfesseur>},
     {u"rie:Eleves", u"rie:Eleve", u"de l'élève",
-     [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantEleve(); },
-     [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
-       S.Service<IServiceEleve>()->ModifierLoginCAS(N, L);
-       return IPtr<IResultat>();
-     }},
+     &Requetes<TRequetesAuthentifiantEleve, &TBaseXiTrv::RequetesAuthentifiantEleve>,
+     &ModifierLoginCAS<IServiceEleve>},
     {u"rie:Responsables", u"rie:Responsable", u"du responsable",
-     [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantResponsable(); },
-     [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
-       return S.Service<IServiceResponsable>()->ModifierLoginCAS(N, L);
-     }},
+     &Requetes<TRequetesAuthentifiantResponsable, &TBaseXiTrv::RequetesAuthentifiantResponsable>,
+     &ModifierLoginCAS<IServiceResponsable>},
     {u"rie:MaitresStage", u"rie:MaitreStage", u"du maître de stage",
-     [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantMaitreDeStage(); },
-     [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
-       S.Service<IServiceMaitreDeStage>()->ModifierLoginCAS(N, L);
-       return IPtr<IResultat>();
-     }},
+     &Requetes<TRequetesAuthentifiantMaitreDeStage, &TBaseXiTrv::RequetesAuthentifiantMaitreDeStage>,
+     &ModifierLoginCAS<IServiceMaitreDeStage>},
     {u"rie:InspecteursPedagogiques", u"rie:InspecteurPedagogique", u"de l'inspecteur pédagogique",
-     [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantInspecteur(); },
-     [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
-       S.Service<IServiceInspecteurPedagogique>()->ModifierLoginCAS(N, L);
-       return IPtr<IResultat>();
-     }},
+     &Requetes<TRequetesAuthentifiantInspecteur, &TBaseXiTrv::RequetesAuthentifiantInspecteur>,
+     &ModifierLoginCAS<IServiceInspecteurPedagogique>},
     {u"rie:Personnels", u"rie:Personnel", u"du personnel",
-     [](TBaseXiTrv& B) -> TRequetesAuthentifiant* { return B.RequetesAuthentifiantPersonnel(); },
-     [](const TServiceLocal& S, uint32_t N, const Chaine& L) {
-       S.Service<IServicePersonnel>()->ModifierLoginCAS(N, L);
-       return IPtr<IResultat>();
-     }},
+     &Requetes<TRequetesAuthentifiantPersonnel, &TBaseXiTrv::RequetesAuthentifiantPersonnel>,
+     &ModifierLoginCAS<IServicePersonnel>},
 };
 
 // A person element of the answer that names both its identifier and its

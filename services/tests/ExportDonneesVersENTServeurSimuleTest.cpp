@@ -16,6 +16,7 @@
 #include "foundation/LoginCrypte.h"
 #include "platform/Conversions.h"
 #include "services/interfaces/ServiceTrv_GestionExportDonneesVersENT.h"
+#include "services/tests/LignesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -31,11 +32,7 @@ class ExportENTServeurSimule : public ServicesServeurSimuleEssai {
  protected:
   TXiEleve& Eleves() const { return *FBase->XiEleve(); }
   TXiAuthentifiant& Authentifiants() const { return *FBase->XiAuthentifiant(); }
-  TypeEleve Lire(uint32_t ANumero) const {
-    TypeEleve eleve;
-    Eleves().LireArticle(ANumero, eleve);
-    return eleve;
-  }
+  TypeEleve Lire(uint32_t ANumero) const { return LignesEssai::Lire(Eleves(), ANumero); }
   // A pupil of the fixture with an ENT identifier and no CAS login; 0 when
   // none is.
   uint32_t EleveSansCAS(Chaine& AIdentifiant) const {
