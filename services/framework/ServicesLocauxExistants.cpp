@@ -102,6 +102,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Evaluation.h"
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
 #include "services/s17-school-life/ImplServiceTrv_ExamenScolaire.h"
+#include "services/s17-school-life/ImplServiceTrv_GestionExportDonneesVersENT.h"
 #include "services/s17-school-life/ImplServiceTrv_Historique.h"
 #include "services/s17-school-life/ImplServiceTrv_HoraireSession.h"
 #include "services/s17-school-life/ImplServiceTrv_IndisponibiliteConseil.h"
@@ -170,6 +171,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAutorisationPersonnel>(AListe, ABase, ANetBase);
   CreerService<TServiceAutorisationProfesseur>(AListe, ABase, ANetBase);
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
+  // The ENT's answer to the export of identifiers: the people's CAS logins.
+  CreerService<TServiceGestionExportDonneesVersENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);
   CreerService<TServiceFichierExterne>(AListe, ABase, ANetBase);
