@@ -3,3 +3,9 @@
 #include "foundation/DictionnaireExtensions.h"
 
 IPtr<IGestionParametresENT> GestionParametresENT() { return GetExtensionTypee<IGestionParametresENT>(); }
+
+Chaine EspaceNomsEchangesIdentifiantsCAS() {
+  if (const IPtr<IGestionParametresENT> parametres = GestionParametresENT())
+    return parametres->GetEspaceNomsEchangesIdentifiantsCAS();
+  return cEspaceNomsEchangesIdentifiantsCASParDefaut;
+}

@@ -21,6 +21,12 @@ enum TypeRessourceENT : uint8_t {
   RessourceENT_Eleves,
 };
 
+// The namespace of the ENT's answers to the export of the people's
+// identifiers, as long as the settings name no other: an address under the
+// maker's web site, to be agreed with whatever produces the answers.
+inline constexpr const char16_t cEspaceNomsEchangesIdentifiantsCASParDefaut[] =
+    u"https://www.morvanekelsa.fr/echangesidentifiantscas";
+
 class IGestionParametresENT : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{7C8F3080-79C3-43DA-A23E-F374E845A0A6}"_guid;
@@ -55,6 +61,11 @@ class IGestionParametresENT : public virtual IInterface {
   virtual void GetParamAuthCas(TypeParamAuthCas& AParametres) = 0;
   // Stored completed and normalised.
   virtual void SetParamAuthCas(const TypeParamAuthCas& AValeur) = 0;
+  // The namespace URI of the elements of the ENT's answers to the export
+  // of identifiers; never empty: an empty value (stored or given) stands
+  // for the default.
+  virtual Chaine GetEspaceNomsEchangesIdentifiantsCAS() = 0;
+  virtual void SetEspaceNomsEchangesIdentifiantsCAS(const Chaine& AValeur) = 0;
 
   // --- Without CAS.
   virtual void SetActivationSansCAS(bool AValeur) = 0;
@@ -97,3 +108,7 @@ class IGestionParametresENT : public virtual IInterface {
 // The registered settings, nil when none are; an object registered under the
 // GUID without the interface raises the interface-conversion error.
 IPtr<IGestionParametresENT> GestionParametresENT();
+// The namespace of the ENT's answers to the export of identifiers: the
+// registered settings' (raising as GestionParametresENT does), the default
+// when none are registered (a main server has none).
+Chaine EspaceNomsEchangesIdentifiantsCAS();

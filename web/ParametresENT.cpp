@@ -1,6 +1,7 @@
 #include "web/ParametresENT.h"
 
 #include "foundation/XMLUtils.h"
+#include "platform/Chaines.h"
 #include "platform/Exceptions.h"
 #include "shell/CustomJournal.h"
 #include "web/ListeAdresses.h"
@@ -17,6 +18,7 @@ const Chaine kGroupeENT = u"PARAMETRESENT";
 const Chaine kAvecCas = u"AVECCAS";
 const Chaine kSansCas = u"SANSCAS";
 const Chaine kIPENT = u"IP";
+const Chaine kEspaceNomsIdentifiantsCAS = u"ESPACENOMSIDENTIFIANTSCAS";
 constexpr const char16_t* kPublierRessource[] = {u"PUBLIERPROFESSEURWS", u"PUBLIERPARENTWS", u"PUBLIERELEVEWS"};
 constexpr const char16_t* kTypeIdentifiantRessource[] = {u"TYPEIDENTIFIANTPROFESSEUR", u"TYPEIDENTIFIANTRESPONSABLE",
                                                          u"TYPEIDENTIFIANTELEVE"};
@@ -38,6 +40,13 @@ void LireMotDePasse(const IDOMNode& ANoeud, ChaineVue AChemin, TypeMotDePasseCry
   } catch (const EConvertError&) {
     AValeur.SetMotDePasseBrut(u"");
   }
+}
+
+// An empty namespace would let the answers' unqualified elements pass for
+// the exchanges' own: it stands for the default.
+Chaine EspaceNomsOuDefaut(const Chaine& AValeur) {
+  const Chaine valeur = Trim(AValeur);
+  return valeur.empty() ? Chaine(cEspaceNomsEchangesIdentifiantsCASParDefaut) : valeur;
 }
 
 }  // namespace
@@ -73,6 +82,9 @@ void TParametresENT::Charger() {
       for (const IDOMNode& ip : ips.Enfants())
         if (ip.EstElement() && ip.NomNoeud() == kIPENT) FIPsAutoriseesCAS.push_back(XMLUtils::TexteDuNoeud(ip));
     ListeAdresses::Trier(FIPsAutoriseesCAS);
+    Chaine espaceNoms;
+    NP::LireTexte(avec, kEspaceNomsIdentifiantsCAS, espaceNoms);
+    FEspaceNomsEchangesIdentifiantsCAS = EspaceNomsOuDefaut(espaceNoms);
     const IDOMNode sans = NP::Noeud(groupe, kSansCas);
     FActivationSansCAS = NP::LireBooleen(sans, u"ACTIVATION", false);
     NP::LireTexte(sans, u"WEBSERVICE/ADRESSEPRIVE/PORT", FPortPriveWebService);
@@ -108,6 +120,7 @@ void TParametresENT::Enregistrer() {
     NP::Ecrire(avec, u"MOTDEPASSE", FMotDePasseCAS.EnHexa());
     const IDOMNode ips = NP::Ajouter(avec, u"IPSAUTORISEES");
     for (const Chaine& ip : FIPsAutoriseesCAS) NP::Ecrire(ips, kIPENT, ip);
+    NP::Ecrire(avec, kEspaceNomsIdentifiantsCAS, FEspaceNomsEchangesIdentifiantsCAS);
     Type_ParamAuthCas::EcrireXml(FParamAuthCas, avec);
 
     const IDOMNode sans = NP::Ajouter(groupe, kSansCas);
@@ -201,6 +214,11 @@ void TParametresENT::GetParamAuthCas(TypeParamAuthCas& AParametres) {
 void TParametresENT::SetParamAuthCas(const TypeParamAuthCas& AValeur) {
   FParamAuthCas = AValeur;
   Type_ParamAuthCas::CompleterParametres(FParamAuthCas, cBaseUrlCas);
+  Enregistrer();
+}
+
+void TParametresENT::SetEspaceNomsEchangesIdentifiantsCAS(const Chaine& AValeur) {
+  FEspaceNomsEchangesIdentifiantsCAS = EspaceNomsOuDefaut(AValeur);
   Enregistrer();
 }
 

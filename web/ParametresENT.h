@@ -12,8 +12,10 @@
 // 56 hexadecimal characters of its scrambled field:
 //   AVECCAS   ACTIVATION ACCESDIRECTAUXESPACES DESACTIVATIONCRYPTAGE
 //             ACTIVATIONLOG LOGECHECUNIQUEMENT MOTDEPASSE
-//             IPSAUTORISEES (one IP child per address), then the CAS
-//             parameter record's elements (Type_ParamAuthCas::EcrireXml)
+//             IPSAUTORISEES (one IP child per address)
+//             ESPACENOMSIDENTIFIANTSCAS (absent from older groups: the
+//             default), then the CAS parameter record's elements
+//             (Type_ParamAuthCas::EcrireXml)
 //   SANSCAS   ACTIVATION WEBSERVICE/ADRESSEPRIVE/PORT
 //             WEBSERVICE/ADRESSEPUBLIQUE/IP and /PORT
 //             PRODUIT/ADRESSEPUBLIQUE/IP and /PORT IPSAUTORISEES LOGTOTALWS
@@ -63,6 +65,8 @@ class TParametresENT : public TObjetInterfacable, public IGestionParametresENT {
   bool AvecMotDePasseCAS() override;
   void GetParamAuthCas(TypeParamAuthCas& AParametres) override;
   void SetParamAuthCas(const TypeParamAuthCas& AValeur) override;
+  Chaine GetEspaceNomsEchangesIdentifiantsCAS() override { return FEspaceNomsEchangesIdentifiantsCAS; }
+  void SetEspaceNomsEchangesIdentifiantsCAS(const Chaine& AValeur) override;
 
   void SetActivationSansCAS(bool AValeur) override;
   bool GetActivationSansCAS() override { return FActivationSansCAS; }
@@ -111,6 +115,7 @@ class TParametresENT : public TObjetInterfacable, public IGestionParametresENT {
   bool FDesactivationCryptage = false;
   TypeParamAuthCas FParamAuthCas;
   std::vector<Chaine> FIPsAutoriseesCAS;
+  Chaine FEspaceNomsEchangesIdentifiantsCAS = cEspaceNomsEchangesIdentifiantsCASParDefaut;
   bool FActivationSansCAS = false;
   Chaine FPortPriveWebService = u"8080";
   Chaine FAdressePubliqueEspaces;

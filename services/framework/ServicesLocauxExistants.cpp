@@ -89,6 +89,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_DisponibiliteRencontre.h"
+#include "services/s17-school-life/ImplServiceTrv_DocJointEtablissement.h"
 #include "services/s17-school-life/ImplServiceTrv_DocumentJoint.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
@@ -101,6 +102,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Evaluation.h"
 #include "services/s17-school-life/ImplServiceTrv_EvaluationHistorique.h"
 #include "services/s17-school-life/ImplServiceTrv_ExamenScolaire.h"
+#include "services/s17-school-life/ImplServiceTrv_GestionExportDonneesVersENT.h"
 #include "services/s17-school-life/ImplServiceTrv_Historique.h"
 #include "services/s17-school-life/ImplServiceTrv_HoraireSession.h"
 #include "services/s17-school-life/ImplServiceTrv_IndisponibiliteConseil.h"
@@ -169,11 +171,16 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAutorisationPersonnel>(AListe, ABase, ANetBase);
   CreerService<TServiceAutorisationProfesseur>(AListe, ABase, ANetBase);
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
+  // The ENT's answer to the export of identifiers: the people's CAS logins.
+  CreerService<TServiceGestionExportDonneesVersENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);
   CreerService<TServiceFichierExterne>(AListe, ABase, ANetBase);
   // The documents attached to lesson contents and homework, and their files.
   CreerService<TServiceDocumentJoint>(AListe, ABase, ANetBase);
+  // The documents the establishment publishes on the web spaces, and their
+  // files.
+  CreerService<TServiceDocJointEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceRapportDImport>(AListe, ABase, ANetBase);
   // The letter templates and their documents.
   CreerService<TServiceLettreType>(AListe, ABase, ANetBase);

@@ -9,7 +9,7 @@
 // deletion takes its publics, its document links and its answers, undone
 // whole when one of them refuses. The publics' and documents' relation
 // services are recording doubles that delete their rows as their services
-// do.
+// do, then the services themselves.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,6 +32,8 @@
 #include "services/s17-school-life/ImplServiceTrv_InternetEnumere.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetInfosDiverses.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetListeReponse.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "services/s17-school-life/ImplServiceTrv_InternetRelationActualitePublic.h"
 #include "services/s17-school-life/ImplServiceTrv_InternetReponseQuest.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
@@ -517,8 +519,8 @@ TEST_F(InternetActualites, SuppressionDUneActualiteEtDeSesLignes) {
   const uint32_t gardee = Info(u"Autre voyage");
   const std::vector<uint32_t> reponses = {Repondre(info, Eleves[0]), Repondre(info, Eleves[1]),
                                           Repondre(info, Eleves[2])};
-  const uint32_t classe = Public(info, InternetPublic_Classe, 0);
-  const uint32_t parents = Public(info, InternetPublic_Parent, 0);
+  const uint32_t professeur = Public(info, InternetPublic_Professeur, Auteur);
+  const uint32_t eleve = Public(info, InternetPublic_Eleve, Eleves[1]);
   const uint32_t document = Document(info, u"plan.pdf");
   const uint32_t reponseGardee = Repondre(gardee, Eleves[0]);
   const uint32_t publicGarde = Public(gardee, InternetPublic_Eleve, Eleves[0]);
@@ -526,13 +528,13 @@ TEST_F(InternetActualites, SuppressionDUneActualiteEtDeSesLignes) {
 
   S->Supprimer(info);
   EXPECT_FALSE(Infos().ArticleExiste(info));
-  EXPECT_EQ(D.Journal(), (V{"IServiceInternetRelationActualitePublic.SupprimerTableau([" + N(classe) + "," +
-                                N(parents) + "],0)",
+  EXPECT_EQ(D.Journal(), (V{"IServiceInternetRelationActualitePublic.SupprimerTableau([" + N(professeur) + "," +
+                                N(eleve) + "],0)",
                             "IServiceInternetRelationActualiteDocJointEtablissement.SupprimerTableau([" +
                                 N(document) + "],0)"}));
   for (const uint32_t r : reponses) EXPECT_FALSE(Reponses().ArticleExiste(r));
-  EXPECT_FALSE(Publics().ArticleExiste(classe));
-  EXPECT_FALSE(Publics().ArticleExiste(parents));
+  EXPECT_FALSE(Publics().ArticleExiste(professeur));
+  EXPECT_FALSE(Publics().ArticleExiste(eleve));
   EXPECT_FALSE(Documents().ArticleExiste(document));
   // The other item keeps its rows, and the document itself stays.
   EXPECT_TRUE(Reponses().ArticleExiste(reponseGardee));
@@ -551,8 +553,8 @@ TEST_F(InternetActualites, SuppressionDUneActualiteEtDeSesLignes) {
 TEST_F(InternetActualites, SuppressionDUneActualiteDefaiteSiUneRelationRefuse) {
   const uint32_t info = Info(u"Voyage");
   for (const uint32_t eleve : Eleves) Repondre(info, eleve);
-  Public(info, InternetPublic_Classe, 0);
-  Public(info, InternetPublic_Parent, 0);
+  Public(info, InternetPublic_Professeur, Auteur);
+  Public(info, InternetPublic_Eleve, Eleves[0]);
   Document(info, u"plan.pdf");
   // The publics' deletion refuses, then (their rows gone) the documents'.
   for (const int32_t appel : {1, 2}) {
@@ -577,6 +579,69 @@ TEST_F(InternetActualites, SuppressionDUneActualiteSansLignes) {
   // The relation services are asked even for no row.
   EXPECT_EQ(D.Journal(), (V{"IServiceInternetRelationActualitePublic.SupprimerTableau([],0)",
                             "IServiceInternetRelationActualiteDocJointEtablissement.SupprimerTableau([],0)"}));
+}
+
+// ---- An item's deletion through the relation services themselves
+
+class InternetActualitesRelationsReelles : public InternetActualites {
+ protected:
+  void SimulerRelations() override {
+    CreerService<TServiceInternetRelationActualitePublic>(B.Liste(), &B.Base(), B.NetBase());
+    CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(B.Liste(), &B.Base(), B.NetBase());
+  }
+  uint32_t PublicParLeService(uint32_t AInfo, TypeGenreInternetPublic AGenre, uint32_t ANumero) {
+    uint32_t numero = 0;
+    ServicesInvocables::Service<IServiceInternetRelationActualitePublic>(B.Liste())
+        ->AjouterPublicAActualite(AGenre, ANumero, AInfo, numero);
+    return numero;
+  }
+  uint32_t DocumentParLeService(uint32_t AInfo, const Chaine& ALibelle) {
+    TypeDocJointEtablissement document{};
+    document.LienExterne.LibellePublie = ALibelle;
+    uint32_t numero = 0;
+    ServicesInvocables::Service<IServiceInternetRelationActualiteDocJointEtablissement>(B.Liste())
+        ->Creer(LigneBrute(*Base().XiDocJointEtablissement(), document), AInfo, numero);
+    return numero;
+  }
+};
+
+TEST_F(InternetActualitesRelationsReelles, SuppressionDUneActualiteEtDeSesLignes) {
+  const uint32_t info = Info(u"Voyage");
+  const uint32_t gardee = Info(u"Autre voyage");
+  for (const uint32_t eleve : Eleves) Repondre(info, eleve);
+  PublicParLeService(info, InternetPublic_Professeur, Auteur);
+  PublicParLeService(info, InternetPublic_Eleve, Eleves[1]);
+  DocumentParLeService(info, u"plan.pdf");
+  const uint32_t publicGarde = PublicParLeService(gardee, InternetPublic_Eleve, Eleves[1]);
+  const uint32_t documentGarde = DocumentParLeService(gardee, u"horaires.pdf");
+  ASSERT_EQ(Publics().NbArticles(), 3u);
+  ASSERT_EQ(Documents().NbArticles(), 2u);
+
+  S->Supprimer(info);
+  EXPECT_FALSE(Infos().ArticleExiste(info));
+  EXPECT_EQ(Reponses().NbArticles(), 0u);
+  EXPECT_EQ(Publics().NbArticles(), 1u);
+  EXPECT_TRUE(Publics().ArticleExiste(publicGarde));
+  EXPECT_EQ(Documents().NbArticles(), 1u);
+  EXPECT_TRUE(Documents().ArticleExiste(documentGarde));
+  EXPECT_EQ(Base().XiDocJointEtablissement()->NbArticles(), 2u);
+}
+
+TEST_F(InternetActualitesRelationsReelles, DocumentQuiRefuseDefaitTout) {
+  const uint32_t info = Info(u"Voyage");
+  for (const uint32_t eleve : Eleves) Repondre(info, eleve);
+  PublicParLeService(info, InternetPublic_Professeur, Auteur);
+  PublicParLeService(info, InternetPublic_Eleve, Eleves[0]);
+  DocumentParLeService(info, u"plan.pdf");
+  // The documents' service refuses once the publics' has deleted its rows.
+  D.Simuler(DescriptionServiceInternetRelationActualiteDocJointEtablissement);
+  D.EchouerAuAppel(1, [] { throw Exception(u"refus du document"); });
+  const std::string avant = Etat();
+  EXPECT_EQ(MessageDe([&] { S->Supprimer(info); }), u"refus du document");
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(Reponses().NbArticles(), 3u);
+  EXPECT_EQ(Publics().NbArticles(), 2u);
+  EXPECT_EQ(Documents().NbArticles(), 1u);
 }
 
 // ---- Registration and translations

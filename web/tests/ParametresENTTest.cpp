@@ -65,6 +65,7 @@ TEST(ParametresENT, ValeursParDefaut) {
   EXPECT_TRUE(cas.ParamRenseignes);
   EXPECT_EQ(cas.ParamUrlBase, u"/viramel.net/cas");
   EXPECT_EQ(cas.PortIp, 443);
+  EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), u"https://www.morvanekelsa.fr/echangesidentifiantscas");
   // Nothing asked to change: nothing written.
   EXPECT_EQ(essai.Persistance->Enregistrements, 0);
   EXPECT_FALSE(essai.Dossier.Existe(kFichier));
@@ -151,6 +152,46 @@ TEST(ParametresENT, EcritureEtRelecture) {
   EXPECT_FALSE(relu->GetPublierRessource(RessourceENT_Parents));
   EXPECT_EQ(relu->GetTypeIdentifiantRessource(RessourceENT_Eleves), 1u);
   EXPECT_EQ(relu->GetTypeIdentifiantRessource(RessourceENT_Parents), 0u);
+}
+
+// The namespace of the ENT's answers to the identifier export: kept in the
+// CAS part of the group, read back; empty (given or stored) is the default,
+// and so is a group written before the setting existed.
+TEST(ParametresENT, EspaceNomsDesEchangesIdentifiants) {
+  const Chaine defaut = u"https://www.morvanekelsa.fr/echangesidentifiantscas";
+  {
+    Essai essai;
+    {
+      IPtr<TParametresENT> p = essai.Ouvrir();
+      p->SetEspaceNomsEchangesIdentifiantsCAS(u" https://ent.region.fr/identifiants ");
+      EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), u"https://ent.region.fr/identifiants");
+      EXPECT_EQ(essai.Persistance->Enregistrements, 1);
+      const std::string ecrit = essai.Dossier.Lire(kFichier);
+      const size_t element =
+          ecrit.find("<ESPACENOMSIDENTIFIANTSCAS>https://ent.region.fr/identifiants</ESPACENOMSIDENTIFIANTSCAS>");
+      ASSERT_NE(element, std::string::npos);
+      EXPECT_LT(ecrit.find("<AVECCAS>"), element);
+      EXPECT_LT(element, ecrit.find("</AVECCAS>"));
+    }
+    EXPECT_EQ(essai.Ouvrir()->GetEspaceNomsEchangesIdentifiantsCAS(), u"https://ent.region.fr/identifiants");
+    {
+      IPtr<TParametresENT> p = essai.Ouvrir();
+      p->SetEspaceNomsEchangesIdentifiantsCAS(u"  ");
+      EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), defaut);
+    }
+    EXPECT_EQ(essai.Ouvrir()->GetEspaceNomsEchangesIdentifiantsCAS(), defaut);
+  }
+  const std::string entete = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ROOT VERSION=\"21.0.0.15\">";
+  // One test folder at a time: each registers the application's information.
+  for (const char* avecCas : {"<AVECCAS><ACTIVATION>1</ACTIVATION></AVECCAS>",
+                              "<AVECCAS><ACTIVATION>1</ACTIVATION><ESPACENOMSIDENTIFIANTSCAS/></AVECCAS>"}) {
+    Essai ancien;
+    ancien.Dossier.Ecrire(kFichier, entete + "<PARAMETRESENT VERSION=\"2\">" + avecCas + "</PARAMETRESENT></ROOT>");
+    ancien.Persistance->Charger();
+    IPtr<TParametresENT> p = ancien.Ouvrir();
+    EXPECT_TRUE(p->GetActivationCAS()) << avecCas;
+    EXPECT_EQ(p->GetEspaceNomsEchangesIdentifiantsCAS(), defaut) << avecCas;
+  }
 }
 
 TEST(ParametresENT, ListeDesAdressesDuConnecteurCAS) {
