@@ -2,10 +2,11 @@
 // simulated main server serves a generated base with the program's local
 // services (--services-base), the client's copy of that base has the
 // published base's remote list. The answer's bytes cross the link whole; on
-// the server, a pupil named by his ENT identifier (given in lower case,
-// within blanks) gets his CAS login through the pupils' own service, and
-// the new credential comes back by "MA" before the reply. Answers with
-// entities change nothing on either side.
+// the server, ESSAI.ELEVE named by his ENT identifier (given in lower case,
+// within blanks) gets his CAS login through the pupils' own service, which
+// the server writes it received, upper-cased as stored, and the new
+// credential comes back by "MA" before the reply. Answers with entities
+// change nothing on either side and store no login.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -15,6 +16,7 @@
 
 #include "foundation/LoginCrypte.h"
 #include "platform/Conversions.h"
+#include "queries/Requetes_AuthentifiantEleve.h"
 #include "services/interfaces/ServiceTrv_GestionExportDonneesVersENT.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
@@ -33,20 +35,16 @@ class ExportENTServeurSimule : public ServicesServeurSimuleEssai {
   TXiEleve& Eleves() const { return *FBase->XiEleve(); }
   TXiAuthentifiant& Authentifiants() const { return *FBase->XiAuthentifiant(); }
   TypeEleve Lire(uint32_t ANumero) const { return LignesEssai::Lire(Eleves(), ANumero); }
-  // A pupil of the fixture with an ENT identifier and no CAS login; 0 when
-  // none is.
-  uint32_t EleveSansCAS(Chaine& AIdentifiant) const {
-    TDynArray<uint32_t> numeros;
-    Eleves().GetNumerosArticles(numeros);
-    for (const uint32_t numero : numeros) {
-      const TypeEleve eleve = Lire(numero);
-      if (eleve.NumeroAuthentifiantCAS != 0 || !Authentifiants().ArticleExiste(eleve.NumeroAuthentifiantENT)) continue;
-      TypeAuthentifiant ent;
-      Authentifiants().LireArticle(eleve.NumeroAuthentifiantENT, ent);
-      AIdentifiant = ent.Login.GetLogin();
-      if (!AIdentifiant.empty()) return numero;
-    }
-    return 0;
+  // ESSAI.ELEVE, the pupil whose own login it is, and his ENT identifier;
+  // 0 when the fixture has no such pupil.
+  uint32_t EleveEssai(Chaine& AIdentifiant) const {
+    TypeLoginCrypte login;
+    login.SetLogin(u"ESSAI.ELEVE");
+    const uint32_t numero = FBase->RequetesAuthentifiantEleve()->IndividuDIdentifiant(login);
+    TypeAuthentifiant ent;
+    if (numero == 0 || !Authentifiants().TryLireArticle(Lire(numero).NumeroAuthentifiantENT, ent)) return 0;
+    AIdentifiant = ent.Login.GetLogin();
+    return numero;
   }
   void Envoyer(const std::string& AReponse) {
     const std::vector<uint8_t> octets(AReponse.begin(), AReponse.end());
@@ -61,8 +59,10 @@ class ExportENTServeurSimule : public ServicesServeurSimuleEssai {
 
 TEST_F(ExportENTServeurSimule, LoginCASDeLEleveNomme) {
   Chaine identifiant;
-  const uint32_t eleve = EleveSansCAS(identifiant);
+  const uint32_t eleve = EleveEssai(identifiant);
   ASSERT_NE(eleve, 0u);
+  ASSERT_FALSE(identifiant.empty());
+  ASSERT_EQ(Lire(eleve).NumeroAuthentifiantCAS, 0u);
   std::string minuscules = VersUtf8(identifiant);
   for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   LignesServeur();
@@ -73,8 +73,13 @@ TEST_F(ExportENTServeurSimule, LoginCASDeLEleveNomme) {
   Authentifiants().LireArticle(cas, authentifiant);
   EXPECT_EQ(authentifiant.GenreAuthentifiant, GAut_CAS);
   EXPECT_EQ(authentifiant.Login.GetLogin(), u"ELEVE.CAS.ENT");
+  // The pupils' service, called by the answer's on the server, received
+  // the login trimmed and upper-cased.
   const std::vector<std::string> lignes = LignesServeur();
-  EXPECT_EQ(Debutant(lignes, "SERVICE "), V{"SERVICE IServiceGestionExportDonneesVersENT.GererReponseRequetesENT"});
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            (V{"SERVICE IServiceGestionExportDonneesVersENT.GererReponseRequetesENT",
+               "SERVICE IServiceEleve.ModifierLoginCAS " + std::to_string(Eleves().GetIdentDeNumero(eleve)) +
+                   " login=ELEVE.CAS.ENT"}));
   EXPECT_TRUE(Notifie(lignes, &Authentifiants(), 0, Authentifiants().GetIdentDeNumero(cas)))
       << ::testing::PrintToString(lignes);
   EXPECT_TRUE(Notifie(lignes, &Eleves(), 1, Eleves().GetIdentDeNumero(eleve))) << ::testing::PrintToString(lignes);
@@ -83,8 +88,9 @@ TEST_F(ExportENTServeurSimule, LoginCASDeLEleveNomme) {
 
 TEST_F(ExportENTServeurSimule, EntitesSansEffet) {
   Chaine identifiant;
-  const uint32_t eleve = EleveSansCAS(identifiant);
+  const uint32_t eleve = EleveEssai(identifiant);
   ASSERT_NE(eleve, 0u);
+  ASSERT_EQ(Lire(eleve).NumeroAuthentifiantCAS, 0u);
   std::string bombe = "<!ENTITY lol \"lol\">";
   for (int i = 1; i <= 9; ++i) {
     bombe += "<!ENTITY lol" + std::to_string(i) + " \"";
@@ -99,6 +105,7 @@ TEST_F(ExportENTServeurSimule, EntitesSansEffet) {
     LignesServeur();
     Envoyer(reponse);
     EXPECT_EQ(Lire(eleve).NumeroAuthentifiantCAS, 0u);
+    // No login stored: the pupils' service was never called.
     const std::vector<std::string> lignes = LignesServeur();
     EXPECT_EQ(Debutant(lignes, "SERVICE "), V{"SERVICE IServiceGestionExportDonneesVersENT.GererReponseRequetesENT"});
     EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:"), V{});
