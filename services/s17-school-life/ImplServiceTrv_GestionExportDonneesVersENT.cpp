@@ -31,8 +31,6 @@
 MK_DEFINIR_CADRE_SERVICE(TServiceGestionExportDonneesVersENT, IServiceGestionExportDonneesVersENT,
                          DescriptionServiceGestionExportDonneesVersENT, cMasqueClientsTrvEtVlm)
 
-namespace {
-
 const TResourceString rsReponseENTTropVolumineuse{
     "services.ReponseENTTropVolumineuse",
     u"Réponse de l'ENT aux identifiants exportés refusée : %d octets, au-delà des %d admis ; rien n'a été changé"};
@@ -50,6 +48,8 @@ const TResourceString rsReponseENTLoginCASNonEnregistre{
     u"Réponse de l'ENT aux identifiants exportés : le login CAS %s d'identifiant \"%s\" n'a pas été enregistré"};
 const TResourceString rsReponseENTLoginCASTropLong{"services.ReponseENTLoginCASTropLong",
                                                    u"Le login CAS donné par l'ENT est trop long pour être conservé"};
+
+namespace {
 
 // The prefix the selections give the exchanges' namespace.
 constexpr const char16_t* cPrefixe = u"rie";

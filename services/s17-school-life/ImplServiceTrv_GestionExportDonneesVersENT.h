@@ -14,8 +14,17 @@
 // mask 10. Main thread only.
 #include <cstddef>
 
+#include "platform/Ressources.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_GestionExportDonneesVersENT.h"
+
+// The journal's texts about an answer.
+extern const TResourceString rsReponseENTTropVolumineuse;
+extern const TResourceString rsReponseENTIllisible;
+extern const TResourceString rsReponseENTInterrompueAvantGroupes;
+extern const TResourceString rsReponseENTInterrompue;
+extern const TResourceString rsReponseENTLoginCASNonEnregistre;
+extern const TResourceString rsReponseENTLoginCASTropLong;
 
 class TServiceGestionExportDonneesVersENT final : public TServiceLocal, public IServiceGestionExportDonneesVersENT {
   MK_CLASSE(TServiceGestionExportDonneesVersENT);
