@@ -12,8 +12,8 @@ IPtr<IConfigurationFichierExterne> TInstanciateurDossiersEssai::CreerConfigurati
   auto* configuration = new TConfigurationFichierExterne(FBase);
   IPtr<IConfigurationFichierExterne> garde(configuration);
   for (const TGenreFichiersEssai& genre : FGenres)
-    configuration->AjouterInfosGenre(
-        new TInfosGenreFichierExterne(genre.Genre, FRacine, genre.SousDossier, u"", genre.Options));
+    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(genre.Genre, FRacine, genre.SousDossier,
+                                                                   genre.SousDossierOriginaux, genre.Options));
   return garde;
 }
 

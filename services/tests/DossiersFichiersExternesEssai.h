@@ -18,6 +18,8 @@ struct TGenreFichiersEssai {
   uint32_t Genre;
   Chaine SousDossier;
   TypeOptionsGenreFichierExterne Options;
+  // The sub-folder of the kind's originals, none by default.
+  Chaine SousDossierOriginaux = u"";
 };
 
 class TInstanciateurDossiersEssai final : public TInstanciateurConfigurationFichierExterne {

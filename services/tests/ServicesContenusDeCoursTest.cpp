@@ -6,7 +6,6 @@
 // one, and the entry it leaves empty. The link, entry and document services
 // are recording doubles that change the tables as the real ones would.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
-#include "foundation/DisqueVolumeInformations.h"
 #include "foundation/FluxSerialisable.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "platform/Texte.h"
@@ -505,21 +503,15 @@ TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
 // content alone held goes with it, its file only when asked.
 TEST_F(ContenusDeCours, AvecLesDocumentsEtLeursFichiers) {
   namespace fs = std::filesystem;
-  char modele[] = "/tmp/mk-contenus-de-cours-XXXXXX";
-  ASSERT_NE(mkdtemp(modele), nullptr);
+  fs::path dossier;
+  fs::path programme;
+  ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-contenus-de-cours-XXXXXX", dossier, programme));
   // The program's folder given back and the files removed however the test
   // ends.
   struct TNettoyage {
-    fs::path Dossier;
-    ~TNettoyage() {
-      DisqueVolumeInformations::FixerRepertoireApplication(u"");
-      std::error_code erreur;
-      fs::remove_all(Dossier, erreur);
-    }
-  } nettoyage{modele};
-  const fs::path programme = nettoyage.Dossier / "programme";
-  fs::create_directories(programme);
-  DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(programme.string() + "/"));
+    const fs::path& Dossier;
+    ~TNettoyage() { LibererDossierProgrammeEssai(Dossier); }
+  } nettoyage{dossier};
   Base().XiFichierExterne()->SetInstanciateurConfiguration(
       new TInstanciateurDossiersEssai(&Base(), DepuisUtf8(programme.string() + "/"), {{1, u"DocJoint\\1", {}}}));
   // The documents' service yields to one already registered: the double goes.

@@ -35,6 +35,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
@@ -58,15 +59,11 @@ using ResultatsServicesEssai::MessageDe;
 const Chaine cInexistant = u"Article inexistant";
 const Chaine cDesynchronise = u"Le fichier physique est desynchronisé des informations de la base";
 
-class DocsEtablissement : public ::testing::Test {
+class DocsEtablissement : public TEssaiFichiersExternes {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-docs-etablissement-XXXXXX", Dossier, Programme));
-    DeclarerServicesInterfaces();
-    B = std::make_unique<TBaseServicesEssai>();
-    Base().XiFichierExterne()->SetInstanciateurConfiguration(new TInstanciateurDossiersEssai(
-        &Base(), DepuisUtf8(Programme.string() + "/"), {{7, u"DocJointEtablissement\\1", {}}}));
-    D = std::make_unique<TDoublesServices>(B->Liste());
+    ASSERT_NO_FATAL_FAILURE(
+        PreparerFichiersExternes("/tmp/mk-docs-etablissement-XXXXXX", {{7, u"DocJointEtablissement\\1", {}}}));
     SimulerLiens();
     CreerService<TServiceFichierExterne>(B->Liste(), &Base(), B->NetBase());
     CreerService<TServiceDocJointEtablissement>(B->Liste(), &Base(), B->NetBase());
@@ -76,9 +73,7 @@ class DocsEtablissement : public ::testing::Test {
   void TearDown() override {
     S = nullptr;
     Serveur = nullptr;
-    D.reset();
-    B.reset();
-    LibererDossierProgrammeEssai(Dossier);
+    LibererFichiersExternes();
   }
 
   // The two document-link services delete, through their tables, the rows
@@ -102,7 +97,6 @@ class DocsEtablissement : public ::testing::Test {
                   (Fichiers().NbArticles() != 0 ? "fichier" : "sans fichier"));
   }
 
-  TBaseXiTrv& Base() const { return B->Base(); }
   TXiDocJointEtablissement& Documents() const { return *Base().XiDocJointEtablissement(); }
   TXiFichierExterne& Fichiers() const { return *Base().XiFichierExterne(); }
   TypeDocJointEtablissement Document(uint32_t ANumero) const { return Lire(Documents(), ANumero); }
@@ -160,10 +154,6 @@ class DocsEtablissement : public ::testing::Test {
         });
   }
 
-  fs::path Dossier;
-  fs::path Programme;
-  std::unique_ptr<TBaseServicesEssai> B;
-  std::unique_ptr<TDoublesServices> D;
   IPtr<IServiceDocJointEtablissement> S;
   IPtr<IServiceDocJointEtablissementServeur> Serveur;
   std::vector<std::string> Vus;

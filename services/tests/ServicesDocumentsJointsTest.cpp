@@ -8,7 +8,6 @@
 // homework, progression folders and the link services are recording doubles
 // that make or delete the rows they are asked for.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,9 +18,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
-#include "foundation/DisqueVolumeInformations.h"
 #include "foundation/FluxSerialisable.h"
-#include "link/ImplConfigurationFichierExterne.h"
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -40,6 +37,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
@@ -62,15 +60,10 @@ using ResultatsServicesEssai::MessageDe;
 
 const Chaine cInexistant = u"Article inexistant";
 
-class DocumentsJoints : public ::testing::Test {
+class DocumentsJoints : public TEssaiFichiersExternes {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-documents-joints-XXXXXX", Dossier, Programme));
-    DeclarerServicesInterfaces();
-    B = std::make_unique<TBaseServicesEssai>();
-    Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurDossiersEssai(&Base(), DepuisUtf8(Programme.string() + "/"), {{1, u"DocJoint\\1", {}}}));
-    D = std::make_unique<TDoublesServices>(B->Liste());
+    ASSERT_NO_FATAL_FAILURE(PreparerFichiersExternes("/tmp/mk-documents-joints-XXXXXX", {{1, u"DocJoint\\1", {}}}));
     SimulerElements();
     CreerService<TServiceFichierExterne>(B->Liste(), &Base(), B->NetBase());
     CreerService<TServiceDocumentJoint>(B->Liste(), &Base(), B->NetBase());
@@ -88,9 +81,7 @@ class DocumentsJoints : public ::testing::Test {
   void TearDown() override {
     S = nullptr;
     Serveur = nullptr;
-    D.reset();
-    B.reset();
-    LibererDossierProgrammeEssai(Dossier);
+    LibererFichiersExternes();
   }
 
   // The element and binder services make the rows they are asked for; the
@@ -124,7 +115,6 @@ class DocumentsJoints : public ::testing::Test {
     D->Simuler(DescriptionServiceRelationDossierProgressionElement);
   }
 
-  TBaseXiTrv& Base() const { return B->Base(); }
   TXiDocumentJoint& Documents() const { return *Base().XiDocumentJoint(); }
   TXiFichierExterne& Fichiers() const { return *Base().XiFichierExterne(); }
   TypeDocumentJoint Document(uint32_t ANumero) const { return Lire(Documents(), ANumero); }
@@ -142,10 +132,6 @@ class DocumentsJoints : public ::testing::Test {
     return numero;
   }
 
-  fs::path Dossier;
-  fs::path Programme;
-  std::unique_ptr<TBaseServicesEssai> B;
-  std::unique_ptr<TDoublesServices> D;
   IPtr<IServiceDocumentJoint> S;
   IPtr<IServiceDocumentJointServeur> Serveur;
   uint32_t Professeur = 0;

@@ -10,15 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/DisqueVolumeInformations.h"
 #include "foundation/FluxSerialisable.h"
-#include "link/ImplConfigurationFichierExterne.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "services/s17-school-life/ImplServiceVlm_FichierExterne.h"
@@ -27,6 +24,7 @@
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/EcouteurIcapEssai.h"
 #include "services/tests/EicarEssai.h"
+#include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/PairIcapEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/I_JournalEvenements.h"
@@ -81,23 +79,10 @@ class TJournauxEssai final : public TObjetInterfacable, public IJournauxEvenemen
   }
 };
 
-std::string Lire(const fs::path& AChemin) {
-  std::ifstream fichier(AChemin, std::ios::binary);
-  std::stringstream contenu;
-  contenu << fichier.rdbuf();
-  return contenu.str();
-}
-
-class FichierExterneVlm : public ::testing::Test {
+class FichierExterneVlm : public TEssaiFichiersExternes {
  protected:
   void SetUp() override {
-    char modele[] = "/tmp/mk-fichier-externe-vlm-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    Dossier = modele;
-    DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Dossier.string() + "/"));
-    B = std::make_unique<TBaseServicesEssai>();
-    B->Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurDossiersEssai(&B->Base(), DepuisUtf8(Dossier.string() + "/"), {{1, u"DocJoint", {}}}));
+    ASSERT_NO_FATAL_FAILURE(PreparerFichiersExternes("/tmp/mk-fichier-externe-vlm-XXXXXX", {{1, u"DocJoint", {}}}));
     Service = CreerService<TServiceFichierExterneVlm>(B->Liste(), &B->Base(), B->NetBase());
     JournauxAvant = GetExtensionTypee<IJournauxEvenements>();
     Journaux = new TJournauxEssai();
@@ -109,10 +94,7 @@ class FichierExterneVlm : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
     if (JournauxAvant)
       TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(JournauxAvant));
-    B.reset();
-    DisqueVolumeInformations::FixerRepertoireApplication(u"");
-    std::error_code erreur;
-    fs::remove_all(Dossier, erreur);
+    LibererFichiersExternes();
   }
 
   void Fournir(const TypeParametresSse& AParametres) {
@@ -128,11 +110,9 @@ class FichierExterneVlm : public ::testing::Test {
       Service->CreerFichier(ANom, 1, FluxEssai(AContenu).get(), numero);
     }));
   }
-  fs::path Fichier(const std::string& ANom) const { return Dossier / "DocJoint" / ANom; }
+  fs::path Fichier(const std::string& ANom) const { return Programme / "DocJoint" / ANom; }
   uint32_t Lignes() const { return B->Base().XiFichierExterne()->NbArticles(); }
 
-  fs::path Dossier;
-  std::unique_ptr<TBaseServicesEssai> B;
   TServiceFichierExterneVlm* Service = nullptr;
   IPtr<IJournauxEvenements> JournauxAvant;
   TJournauxEssai* Journaux = nullptr;
@@ -147,8 +127,8 @@ TEST_F(FichierExterneVlm, SansAnalyseCommeLeServiceCommun) {
   EXPECT_EQ(Creer(u"eteint.txt", "b"), "(aucune exception)");
   Fournir(ecouteur.Parametres());
   EXPECT_EQ(Creer(u"vide.txt", ""), "(aucune exception)");
-  EXPECT_EQ(Lire(Fichier("sans.txt")), "a");
-  EXPECT_EQ(Lire(Fichier("eteint.txt")), "b");
+  EXPECT_EQ(LireFichierEssai(Fichier("sans.txt")), "a");
+  EXPECT_EQ(LireFichierEssai(Fichier("eteint.txt")), "b");
   EXPECT_TRUE(fs::exists(Fichier("vide.txt")));
   EXPECT_TRUE(ecouteur.Requetes().empty());
   EXPECT_TRUE(Journaux->Evenements.empty());
@@ -183,7 +163,7 @@ TEST_F(FichierExterneVlm, ReponsesDuServeurScripte) {
     // The name part of the path is the one the server is told.
     EXPECT_NE(ecouteur.Requetes()[0].find("GET x.txt HTTP/1.1\r\n"), std::string::npos);
     if (c.Message == nullptr) {
-      EXPECT_EQ(Lire(Fichier(dossier + "/x.txt")), "contenu");
+      EXPECT_EQ(LireFichierEssai(Fichier(dossier + "/x.txt")), "contenu");
       EXPECT_TRUE(Journaux->Evenements.empty());
     } else {
       EXPECT_FALSE(fs::exists(Fichier(dossier + "/x.txt"))) << c.Reponse;
@@ -201,7 +181,7 @@ TEST_F(FichierExterneVlm, RefusDUneReecritureEtServeurAbsent) {
     Fournir(ecouteur.Parametres());
     EXPECT_NE(MessageDe([&] { Service->ModifierFichier(1, FluxEssai("nouveau").get(), false); }),
               u"(aucune exception)");
-    EXPECT_EQ(Lire(Fichier("r.txt")), "ancien");
+    EXPECT_EQ(LireFichierEssai(Fichier("r.txt")), "ancien");
   }
   // The listener is gone: its port refuses the connection, the content goes
   // through and the failure is journaled.
@@ -213,7 +193,7 @@ TEST_F(FichierExterneVlm, RefusDUneReecritureEtServeurAbsent) {
   Fournir(absent);
   Journaux->Evenements.clear();
   Service->ModifierFichier(1, FluxEssai("nouveau").get(), false);
-  EXPECT_EQ(Lire(Fichier("r.txt")), "nouveau");
+  EXPECT_EQ(LireFichierEssai(Fichier("r.txt")), "nouveau");
   ASSERT_EQ(Journaux->Evenements.size(), 1u);
   EXPECT_EQ(Journaux->Evenements[0],
             "AntiVirus|Anomalie|Échec de l'analyse anti-virus|La connexion au serveur "
@@ -231,7 +211,7 @@ TEST_F(FichierExterneVlm, PairReel) {
   parametres.FTypeDeClient = u"Essai";
   Fournir(parametres);
   EXPECT_EQ(Creer(u"propre.txt", "hello"), "(aucune exception)");
-  EXPECT_EQ(Lire(Fichier("propre.txt")), "hello");
+  EXPECT_EQ(LireFichierEssai(Fichier("propre.txt")), "hello");
   const uint32_t avant = Lignes();
   EXPECT_EQ(Creer(u"x.txt", TexteEicarEssai()),
             "Le fichier \"x.txt\" est infecté par le virus \"Eicar-Test-Signature.UNOFFICIAL\".");
@@ -243,7 +223,7 @@ TEST_F(FichierExterneVlm, PairReel) {
   pair.Arreter();
   Journaux->Evenements.clear();
   EXPECT_EQ(Creer(u"apres.txt", "encore"), "(aucune exception)");
-  EXPECT_EQ(Lire(Fichier("apres.txt")), "encore");
+  EXPECT_EQ(LireFichierEssai(Fichier("apres.txt")), "encore");
   ASSERT_EQ(Journaux->Evenements.size(), 1u);
   EXPECT_TRUE(Journaux->Evenements[0].starts_with("AntiVirus|Anomalie|Échec de l'analyse anti-virus|"));
   EXPECT_NE(Journaux->Evenements[0].find("(111)"), std::string::npos) << Journaux->Evenements[0];

@@ -4,22 +4,18 @@
 // names that would leave their root and the links under a root, refused or
 // never followed; the registrations.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
-#include "foundation/DisqueVolumeInformations.h"
 #include "foundation/FluxSerialisable.h"
-#include "link/ImplConfigurationFichierExterne.h"
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -27,6 +23,7 @@
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
+#include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableCP_RapportDImport.h"
@@ -41,35 +38,22 @@ void Ecrire(const fs::path& AChemin, const std::string& AContenu) {
   std::ofstream(AChemin, std::ios::binary | std::ios::trunc) << AContenu;
 }
 
-class FichiersExternes : public ::testing::Test {
+class FichiersExternes : public TEssaiFichiersExternes {
  protected:
   void SetUp() override {
-    char modele[] = "/tmp/mk-fichiers-externes-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    Dossier = modele;
-    Programme = Dossier / "programme";
+    ASSERT_NO_FATAL_FAILURE(
+        PreparerFichiersExternes("/tmp/mk-fichiers-externes-XXXXXX",
+                                 // 8 the reports ("Rapports import", as the school configures them), 1
+                                 // mirrored with its obsolete files purged, 6 mirrored without purge.
+                                 {{8, u"Rapports import", {}},
+                                  {1, u"DocJoint\\1", {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes}},
+                                  {6, u"Categories", {OGFEX_ASynchroniser}}}));
     Dehors = Dossier / "dehors";
-    fs::create_directories(Programme);
     fs::create_directories(Dehors);
-    DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Programme.string() + "/"));
-    B = std::make_unique<TBaseServicesEssai>();
-    B->Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurDossiersEssai(&B->Base(), DepuisUtf8(Programme.string() + "/"),
-                                        // 8 the reports ("Rapports import", as the school configures
-                                        // them), 1 mirrored with its obsolete files purged, 6 mirrored
-                                        // without purge.
-                                        {{8, u"Rapports import", {}},
-                                         {1, u"DocJoint\\1", {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes}},
-                                         {6, u"Categories", {OGFEX_ASynchroniser}}}));
     Service = CreerService<TServiceFichierExterne>(B->Liste(), &B->Base(), B->NetBase());
     Rapports = CreerService<TServiceRapportDImport>(B->Liste(), &B->Base(), B->NetBase());
   }
-  void TearDown() override {
-    B.reset();
-    DisqueVolumeInformations::FixerRepertoireApplication(u"");
-    std::error_code erreur;
-    fs::remove_all(Dossier, erreur);
-  }
+  void TearDown() override { LibererFichiersExternes(); }
 
   TXiFichierExterne& Table() const { return *B->Base().XiFichierExterne(); }
   TypeFichierExterne Ligne(uint32_t ANumero) const {
@@ -84,10 +68,7 @@ class FichiersExternes : public ::testing::Test {
     return numero;
   }
 
-  fs::path Dossier;
-  fs::path Programme;
   fs::path Dehors;
-  std::unique_ptr<TBaseServicesEssai> B;
   TServiceFichierExterne* Service = nullptr;
   TServiceRapportDImport* Rapports = nullptr;
 };

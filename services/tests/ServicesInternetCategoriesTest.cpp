@@ -34,6 +34,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
@@ -54,15 +55,10 @@ using ResultatsServicesEssai::MessageDe;
 
 const Chaine cInexistant = u"Article inexistant";
 
-class Categories : public ::testing::Test {
+class Categories : public TEssaiFichiersExternes {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-categories-XXXXXX", Dossier, Programme));
-    DeclarerServicesInterfaces();
-    B = std::make_unique<TBaseServicesEssai>();
-    Base().XiFichierExterne()->SetInstanciateurConfiguration(new TInstanciateurDossiersEssai(
-        &Base(), DepuisUtf8(Programme.string() + "/"), {{6, u"InternetCategorie", {}}}));
-    D = std::make_unique<TDoublesServices>(B->Liste());
+    ASSERT_NO_FATAL_FAILURE(PreparerFichiersExternes("/tmp/mk-categories-XXXXXX", {{6, u"InternetCategorie", {}}}));
     // The news service deletes the item with its answers and relations.
     D->Simuler(DescriptionServiceInternetInfosDiverses, [this](int32_t ASlot, void* const* A) {
       if (Methode(DescriptionServiceInternetInfosDiverses, ASlot, u"Supprimer"))
@@ -83,9 +79,7 @@ class Categories : public ::testing::Test {
   void TearDown() override {
     S = nullptr;
     Serveur = nullptr;
-    D.reset();
-    B.reset();
-    LibererDossierProgrammeEssai(Dossier);
+    LibererFichiersExternes();
   }
 
   void SupprimerActualite(uint32_t AActualite) {
@@ -101,7 +95,6 @@ class Categories : public ::testing::Test {
     Base().XiInternetInfosDiverses()->Supprimer(AActualite);
   }
 
-  TBaseXiTrv& Base() const { return B->Base(); }
   TXiInternetCategorie& Categories_() const { return *Base().XiInternetCategorie(); }
   TXiFichierExterne& Fichiers() const { return *Base().XiFichierExterne(); }
   TypeInternetCategorie Categorie_(uint32_t ANumero) const { return Lire(Categories_(), ANumero); }
@@ -141,10 +134,6 @@ class Categories : public ::testing::Test {
     return numero;
   }
 
-  fs::path Dossier;
-  fs::path Programme;
-  std::unique_ptr<TBaseServicesEssai> B;
-  std::unique_ptr<TDoublesServices> D;
   IPtr<IServiceInternetCategorie> S;
   IPtr<IServiceInternetCategorieServeur> Serveur;
   uint32_t Categorie = 0;

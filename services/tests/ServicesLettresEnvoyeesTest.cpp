@@ -7,7 +7,6 @@
 // communications' and replacement requests' services are recording doubles
 // that change the rows they are asked to.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,7 +19,6 @@
 #include "datacore/HookXi.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/DisqueVolumeInformations.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/FluxSerialisable.h"
 #include "link/ProxyServiceInvocable.h"
@@ -38,6 +36,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/I_JournalEvenements.h"
@@ -75,15 +74,10 @@ class TRefusChemins final : public THookXi {
   Chaine FPrefixe;
 };
 
-class LettresEnvoyees : public ::testing::Test {
+class LettresEnvoyees : public TEssaiFichiersExternes {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-lettres-envoyees-XXXXXX", Dossier, Programme));
-    DeclarerServicesInterfaces();
-    B = std::make_unique<TBaseServicesEssai>();
-    Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurDossiersEssai(&Base(), DepuisUtf8(Programme.string() + "/"), {{3, u"Courrier", {}}}));
-    D = std::make_unique<TDoublesServices>(B->Liste());
+    ASSERT_NO_FATAL_FAILURE(PreparerFichiersExternes("/tmp/mk-lettres-envoyees-XXXXXX", {{3, u"Courrier", {}}}));
     SimulerCascades();
     CreerService<TServiceFichierExterne>(B->Liste(), &Base(), B->NetBase());
     CreerService<TServiceLettreEnvoyee>(B->Liste(), &Base(), B->NetBase(), true);
@@ -97,9 +91,7 @@ class LettresEnvoyees : public ::testing::Test {
     S = nullptr;
     Local = nullptr;
     Serveur = nullptr;
-    D.reset();
-    B.reset();
-    LibererDossierProgrammeEssai(Dossier);
+    LibererFichiersExternes();
   }
 
   // The communications' deletion deletes the rows, refusing the one of
@@ -129,7 +121,6 @@ class LettresEnvoyees : public ::testing::Test {
     });
   }
 
-  TBaseXiTrv& Base() const { return B->Base(); }
   TXiLettreEnvoyee& Lettres() const { return *Base().XiLettreEnvoyee(); }
   TXiFichierExterne& Fichiers() const { return *Base().XiFichierExterne(); }
   TypeLettreEnvoyeeCP Lettre(uint32_t ANumero) const { return Lire(Lettres(), ANumero); }
@@ -155,10 +146,6 @@ class LettresEnvoyees : public ::testing::Test {
     return numero;
   }
 
-  fs::path Dossier;
-  fs::path Programme;
-  std::unique_ptr<TBaseServicesEssai> B;
-  std::unique_ptr<TDoublesServices> D;
   IPtr<IServiceLettreEnvoyee> S;
   IPtr<IServiceLettreEnvoyeeLocal> Local;
   IPtr<IServiceLettreEnvoyeeServeur> Serveur;

@@ -5,7 +5,6 @@
 // detachment of the school-life rows (their services are recording doubles
 // that clear the rows they are asked to), and the registrations.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,10 +14,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
-#include "foundation/DisqueVolumeInformations.h"
 #include "foundation/FluxSerialisable.h"
 #include "foundation/ResultatOperationTableau.h"
-#include "link/ImplConfigurationFichierExterne.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
@@ -46,6 +43,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
@@ -73,23 +71,6 @@ void Ecrire(const fs::path& AChemin, const std::string& AContenu) {
   std::ofstream(AChemin, std::ios::binary) << AContenu;
 }
 
-// The templates' genre under "Lettres", its originals under "Originaux",
-// both below the program folder.
-class TInstanciateurLettres final : public TInstanciateurConfigurationFichierExterne {
- public:
-  TInstanciateurLettres(TBaseXi* ABase, Chaine ARacine)
-      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
-    auto* configuration = new TConfigurationFichierExterne(FBase);
-    IPtr<IConfigurationFichierExterne> garde(configuration);
-    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(2, FRacine, u"Lettres", u"Originaux", {}));
-    return garde;
-  }
-
- private:
-  Chaine FRacine;
-};
-
 // The array services a template's deletion calls, in their order.
 struct TDetachement {
   const TDescriptionService* Description;
@@ -113,15 +94,12 @@ const TDetachement kDetachements[] = {
     {&DescriptionServiceSuiviStage, u"ModifierLettreTypeTableau"},
 };
 
-class LettresTypes : public ::testing::Test {
+class LettresTypes : public TEssaiFichiersExternes {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-lettres-types-XXXXXX", Dossier, Programme));
-    DeclarerServicesInterfaces();
-    B = std::make_unique<TBaseServicesEssai>();
-    Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurLettres(&Base(), DepuisUtf8(Programme.string() + "/")));
-    D = std::make_unique<TDoublesServices>(B->Liste());
+    // The templates' kind under "Lettres", its originals under "Originaux".
+    ASSERT_NO_FATAL_FAILURE(
+        PreparerFichiersExternes("/tmp/mk-lettres-types-XXXXXX", {{2, u"Lettres", {}, u"Originaux"}}));
     SimulerDetachements();
     CreerService<TServiceFichierExterne>(B->Liste(), &Base(), B->NetBase());
     CreerService<TServiceLettreType>(B->Liste(), &Base(), B->NetBase());
@@ -131,9 +109,7 @@ class LettresTypes : public ::testing::Test {
   void TearDown() override {
     S = nullptr;
     Serveur = nullptr;
-    D.reset();
-    B.reset();
-    LibererDossierProgrammeEssai(Dossier);
+    LibererFichiersExternes();
   }
 
   // The doubles of the array services clear the template of the absences
@@ -157,7 +133,6 @@ class LettresTypes : public ::testing::Test {
     }
   }
 
-  TBaseXiTrv& Base() const { return B->Base(); }
   TXiLettreType& Lettres() const { return *Base().XiLettreType(); }
   fs::path Document(const std::string& ANom) const { return Programme / "Lettres" / ANom; }
 
@@ -174,10 +149,6 @@ class LettresTypes : public ::testing::Test {
 
   std::string Rangees() const { return TBaseServicesEssai::Etat({&Lettres(), Base().XiFichierExterne()}); }
 
-  fs::path Dossier;
-  fs::path Programme;
-  std::unique_ptr<TBaseServicesEssai> B;
-  std::unique_ptr<TDoublesServices> D;
   IPtr<IServiceLettreType> S;
   IPtr<IServiceLettreTypeServeur> Serveur;
 };

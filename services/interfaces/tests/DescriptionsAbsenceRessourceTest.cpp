@@ -14,18 +14,11 @@
 
 namespace DescriptionsAbsenceRessourceTest {
 
-std::string NomsMethodes(const TDescriptionService& ADescription) {
-  std::string texte;
-  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
-    texte += (i != 0 ? ", " : "") + VersUtf8(ADescription.Methodes[i].Nom);
-  return texte;
-}
-
 TEST(DescriptionsAbsenceRessource, GuidEtMethodes) {
   DeclarerServicesInterfaces();
   VerifierInterfaceEssai("IServiceAbsenceRessource", DescriptionServiceAbsenceRessource,
                          "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}", 18);
-  EXPECT_EQ(NomsMethodes(DescriptionServiceAbsenceRessource),
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceAbsenceRessource),
             "Ajouter, Trouer, ModifierLesPlaces, ModifierPlaceFin, ModifierMemo, AffecterAccompagnateursANumero, "
             "TrouerTableau, RegrouperContinues, CreerLesAnnulationsCoursManquantesDues, "
             "CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre, RegrouperDeTouslesProfesseurs, "

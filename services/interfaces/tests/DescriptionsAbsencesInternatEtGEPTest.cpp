@@ -17,18 +17,11 @@
 
 namespace DescriptionsAbsencesInternatEtGEPTest {
 
-std::string NomsMethodes(const TDescriptionService& ADescription) {
-  std::string texte;
-  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
-    texte += (i != 0 ? ", " : "") + VersUtf8(ADescription.Methodes[i].Nom);
-  return texte;
-}
-
 TEST(DescriptionsAbsencesInternatEtGEP, GuidsEtMethodes) {
   DeclarerServicesInterfaces();
   VerifierInterfaceEssai("IServiceAbsenceInternat", DescriptionServiceAbsenceInternat,
                          "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}", 20);
-  EXPECT_EQ(NomsMethodes(DescriptionServiceAbsenceInternat),
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceAbsenceInternat),
             "Creer, ModifierDateDebut, ModifierDateFin, ModifierMotif, ModifierMotifTableau, ModifierReglement, "
             "ModifierReglementTableau, ModifierDateEcheance, ModifierDateEcheanceTableau, ModifierLettreType, "
             "ModifierLettreTypeTableau, ModifierSMSType, ModifierSMSTypeTableau, ModifierEnvoyerLettre, "
@@ -36,7 +29,7 @@ TEST(DescriptionsAbsencesInternatEtGEP, GuidsEtMethodes) {
             "ConvertirSuivantJoursOuvresEtFeries, Supprimer, SupprimerTableau");
   VerifierInterfaceEssai("IServiceAbsenceFormatGEP", DescriptionServiceAbsenceFormatGEP,
                          "{07187516-6DA7-4E0E-A6F1-A19E5856F268}", 12);
-  EXPECT_EQ(NomsMethodes(DescriptionServiceAbsenceFormatGEP),
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceAbsenceFormatGEP),
             "CreerAbsence, CreerRetard, Modifier, ModifierMotifAbsence, ModifierMotifRetard, ModifierDebut, "
             "ModifierFin, ModifierDJ, ModifierNbrRetardFormatGEP, Supprimer, SupprimerTableau, SupprimerToutesLes");
 }

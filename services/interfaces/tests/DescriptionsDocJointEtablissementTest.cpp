@@ -97,6 +97,16 @@ class TDocsEssai final : public TObjetInterfacable,
   }
 };
 
+// The getters refuse a list without the service, with its GUID in braces,
+// and give the object a list holds.
+TEST(DescriptionsDocJointEtablissement, Getters) {
+  VerifierGetterEssai<IServiceDocJointEtablissement, &ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissement>(
+      DescriptionServiceDocJointEtablissement, "{88485277-A4C9-4FD6-BBB4-6D61A391C49C}");
+  VerifierGetterEssai<IServiceDocJointEtablissementServeur,
+                      &ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissementServeur>(
+      DescriptionServiceDocJointEtablissementServeur, "{68644148-24D3-4918-AFC5-9287F2DDABC3}");
+}
+
 TEST(DescriptionsDocJointEtablissement, AppelsParLeStubEtLeDispatcher) {
   TDocsEssai implementation;
   TAppelServiceEssai appel(DescriptionServiceDocJointEtablissement, implementation.CommeInterface());
@@ -104,13 +114,6 @@ TEST(DescriptionsDocJointEtablissement, AppelsParLeStubEtLeDispatcher) {
   TListeProxiesServicesInvocables liste;
   IPtr<IServiceDocJointEtablissement> service;
   IPtr<IServiceDocJointEtablissementServeur> serveur;
-  // The getters refuse a list without the service, with its GUID in braces.
-  EXPECT_EQ(VersUtf8(MessageExceptionEssai(
-                [&] { ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissement(&liste, service); })),
-            "Service non recensé {88485277-A4C9-4FD6-BBB4-6D61A391C49C}");
-  EXPECT_EQ(VersUtf8(MessageExceptionEssai(
-                [&] { ServiceTrv_DocJointEtablissement::ServiceDocJointEtablissementServeur(&liste, serveur); })),
-            "Service non recensé {68644148-24D3-4918-AFC5-9287F2DDABC3}");
   liste.SetProxy(IServiceDocJointEtablissement::IID, appel.Service<IServiceDocJointEtablissement>().get());
   liste.SetProxy(IServiceDocJointEtablissementServeur::IID,
                  appelServeur.Service<IServiceDocJointEtablissementServeur>().get());

@@ -32,19 +32,9 @@ TEST(DescriptionsExportDonneesVersENT, InterfaceEtMethode) {
 }
 
 TEST(DescriptionsExportDonneesVersENT, Getter) {
-  TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
-              IPtr<IServiceGestionExportDonneesVersENT> service;
-              ServiceTrv_GestionExportDonneesVersENT::ServiceGestionExportDonneesVersENT(&liste, service);
-            })),
-            "Service non recensé {B5F70CDC-338E-4572-A5ED-CEB714B3681E}");
-  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(DescriptionServiceGestionExportDonneesVersENT, nullptr, true));
-  IPtr<IServiceGestionExportDonneesVersENT> enregistre = appel->Service<IServiceGestionExportDonneesVersENT>();
-  liste.SetProxy(IServiceGestionExportDonneesVersENT::IID, enregistre.get());
-  IPtr<IServiceGestionExportDonneesVersENT> service;
-  ServiceTrv_GestionExportDonneesVersENT::ServiceGestionExportDonneesVersENT(&liste, service);
-  EXPECT_EQ(service.get(), enregistre.get());
-  liste.Vider();
+  VerifierGetterEssai<IServiceGestionExportDonneesVersENT,
+                      &ServiceTrv_GestionExportDonneesVersENT::ServiceGestionExportDonneesVersENT>(
+      DescriptionServiceGestionExportDonneesVersENT, "{B5F70CDC-338E-4572-A5ED-CEB714B3681E}");
 }
 
 namespace {

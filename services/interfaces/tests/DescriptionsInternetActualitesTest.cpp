@@ -6,7 +6,6 @@
 // written here by hand.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,6 @@
 
 namespace DescriptionsInternetActualitesTest {
 
-template <class I>
-void VerifierOperationsEgalesAuxMethodes(const TDescriptionService& ADescription) {
-  ASSERT_EQ(static_cast<int32_t>(std::size(I::cOperations)), ADescription.NombreMethodes);
-  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
-    EXPECT_EQ(Chaine(I::cOperations[i]), Chaine(ADescription.Methodes[i].Nom)) << i;
-}
-
 TEST(DescriptionsInternetActualites, GuidsMethodesEtOperations) {
   DeclarerServicesInterfaces();
   VerifierInterfacesEssai({
@@ -38,19 +30,19 @@ TEST(DescriptionsInternetActualites, GuidsMethodesEtOperations) {
       {"IServiceInternetReponseQuest", DescriptionServiceInternetReponseQuest,
        "{7C104624-D25E-4027-B305-498C12B9515F}", 8},
   });
-  VerifierOperationsEgalesAuxMethodes<IServiceInternetInfosDiverses>(DescriptionServiceInternetInfosDiverses);
-  VerifierOperationsEgalesAuxMethodes<IServiceInternetEnumere>(DescriptionServiceInternetEnumere);
-  VerifierOperationsEgalesAuxMethodes<IServiceInternetListeReponse>(DescriptionServiceInternetListeReponse);
-  VerifierOperationsEgalesAuxMethodes<IServiceInternetReponseQuest>(DescriptionServiceInternetReponseQuest);
+  // Each declaration is whole: its operations are its methods.
+  EXPECT_EQ(NomsOperationsEssai<IServiceInternetInfosDiverses>(),
+            NomsMethodesEssai(DescriptionServiceInternetInfosDiverses));
+  EXPECT_EQ(NomsOperationsEssai<IServiceInternetEnumere>(), NomsMethodesEssai(DescriptionServiceInternetEnumere));
+  EXPECT_EQ(NomsOperationsEssai<IServiceInternetListeReponse>(),
+            NomsMethodesEssai(DescriptionServiceInternetListeReponse));
+  EXPECT_EQ(NomsOperationsEssai<IServiceInternetReponseQuest>(),
+            NomsMethodesEssai(DescriptionServiceInternetReponseQuest));
 }
 
-TEST(DescriptionsInternetActualites, GetterDeLEnumereSansService) {
-  TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(MessageExceptionEssai([&] {
-              IPtr<IServiceInternetEnumere> s;
-              ServiceTrv_InternetEnumere::ServiceInternetEnumere(&liste, s);
-            }),
-            u"Service non recensé {6FEDA771-CDBC-42B8-843F-2103ED79DA4A}");
+TEST(DescriptionsInternetActualites, GetterDeLEnumere) {
+  VerifierGetterEssai<IServiceInternetEnumere, &ServiceTrv_InternetEnumere::ServiceInternetEnumere>(
+      DescriptionServiceInternetEnumere, "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}");
 }
 
 TEST(DescriptionsInternetActualites, InfosDiverses) {

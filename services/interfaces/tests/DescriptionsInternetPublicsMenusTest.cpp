@@ -8,8 +8,6 @@
 // pass (a course of dish, a meal's date, name and flag).
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,20 +23,6 @@
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsInternetPublicsMenusTest {
-
-template <class I>
-std::string NomsOperations() {
-  std::string texte;
-  for (size_t i = 0; i < std::size(I::cOperations); ++i) texte += (i != 0 ? ", " : "") + VersUtf8(I::cOperations[i]);
-  return texte;
-}
-
-std::string NomsMethodes(const TDescriptionService& ADescription) {
-  std::string texte;
-  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
-    texte += (i != 0 ? ", " : "") + VersUtf8(ADescription.Methodes[i].Nom);
-  return texte;
-}
 
 struct TCasInterface {
   const char* Nom;
@@ -58,63 +42,47 @@ TEST(DescriptionsInternetPublicsMenus, GuidsEtMethodes) {
        "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}", 6,
        "CreerSurModele, AjouterPublicAActualite, AjouterTableauPublicsAActualite, ModifierActualiteLu, Supprimer, "
        "SupprimerTableau",
-       NomsOperations<IServiceInternetRelationActualitePublic>()},
+       NomsOperationsEssai<IServiceInternetRelationActualitePublic>()},
       {"IServiceInternetRelationEvenementPublic", DescriptionServiceInternetRelationEvenementPublic,
        "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}", 5,
        "CreerSurModele, AjouterPublicAEvenement, AjouterTableauPublicsAEvenement, Supprimer, SupprimerTableau",
-       NomsOperations<IServiceInternetRelationEvenementPublic>()},
+       NomsOperationsEssai<IServiceInternetRelationEvenementPublic>()},
       {"IServiceInternetRepas", DescriptionServiceInternetRepas, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}", 6,
        "CreerSurModele, Creer, ModifierDate, ModifierNom, ModifierPublie, Supprimer",
-       NomsOperations<IServiceInternetRepas>()},
+       NomsOperationsEssai<IServiceInternetRepas>()},
       {"IServiceInternetAliment", DescriptionServiceInternetAliment, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}", 4,
-       "CreerSurModele, Creer, ModifierNom, Supprimer", NomsOperations<IServiceInternetAliment>()},
+       "CreerSurModele, Creer, ModifierNom, Supprimer", NomsOperationsEssai<IServiceInternetAliment>()},
       {"IServiceInternetRelationRepasAliment", DescriptionServiceInternetRelationRepasAliment,
        "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}", 5,
        "CreerSurModele, AjouterRelationAlimentAuRepas, AjouterTableauRelationAlimentAuRepas, Supprimer, "
        "SupprimerTableauRelationAlimentDuRepas",
-       NomsOperations<IServiceInternetRelationRepasAliment>()},
+       NomsOperationsEssai<IServiceInternetRelationRepasAliment>()},
   };
   for (const TCasInterface& c : cas) {
     VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
-    EXPECT_EQ(NomsMethodes(c.Description), c.Methodes) << c.Nom;
+    EXPECT_EQ(NomsMethodesEssai(c.Description), c.Methodes) << c.Nom;
     // Each declaration is whole: its operations are its methods.
     EXPECT_EQ(c.Operations, c.Methodes) << c.Nom;
   }
 }
 
-// Each getter, on a list without its service, names the GUID it looked for
-// (the services' tests reach their services through the same getters).
-TEST(DescriptionsInternetPublicsMenus, GettersSansService) {
-  TListeProxiesServicesInvocables liste;
-  const std::pair<std::function<void()>, const char16_t*> cas[] = {
-      {[&] {
-         IPtr<IServiceInternetRelationActualitePublic> s;
-         ServiceTrv_InternetRelationActualitePublic::ServiceInternetRelationActualitePublic(&liste, s);
-       },
-       u"{DAFDF9D5-700A-4EBE-90BE-936260E3E400}"},
-      {[&] {
-         IPtr<IServiceInternetRelationEvenementPublic> s;
-         ServiceTrv_InternetRelationEvenementPublic::ServiceInternetRelationEvenementPublic(&liste, s);
-       },
-       u"{DE5E72F2-E631-4DB4-91A1-F2E24293B957}"},
-      {[&] {
-         IPtr<IServiceInternetRepas> s;
-         ServiceTrv_InternetRepas::ServiceInternetRepas(&liste, s);
-       },
-       u"{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}"},
-      {[&] {
-         IPtr<IServiceInternetAliment> s;
-         ServiceTrv_InternetAliment::ServiceInternetAliment(&liste, s);
-       },
-       u"{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}"},
-      {[&] {
-         IPtr<IServiceInternetRelationRepasAliment> s;
-         ServiceTrv_InternetRelationRepasAliment::ServiceInternetRelationRepasAliment(&liste, s);
-       },
-       u"{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}"},
-  };
-  for (const auto& [getter, guid] : cas)
-    EXPECT_EQ(MessageExceptionEssai(getter), Chaine(u"Service non recensé ") + guid);
+// Each getter refuses a list without its service, naming the GUID it looked
+// for, and gives the object a list holds (the services' tests reach their
+// services through the same getters).
+TEST(DescriptionsInternetPublicsMenus, Getters) {
+  VerifierGetterEssai<IServiceInternetRelationActualitePublic,
+                      &ServiceTrv_InternetRelationActualitePublic::ServiceInternetRelationActualitePublic>(
+      DescriptionServiceInternetRelationActualitePublic, "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}");
+  VerifierGetterEssai<IServiceInternetRelationEvenementPublic,
+                      &ServiceTrv_InternetRelationEvenementPublic::ServiceInternetRelationEvenementPublic>(
+      DescriptionServiceInternetRelationEvenementPublic, "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}");
+  VerifierGetterEssai<IServiceInternetRepas, &ServiceTrv_InternetRepas::ServiceInternetRepas>(
+      DescriptionServiceInternetRepas, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}");
+  VerifierGetterEssai<IServiceInternetAliment, &ServiceTrv_InternetAliment::ServiceInternetAliment>(
+      DescriptionServiceInternetAliment, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}");
+  VerifierGetterEssai<IServiceInternetRelationRepasAliment,
+                      &ServiceTrv_InternetRelationRepasAliment::ServiceInternetRelationRepasAliment>(
+      DescriptionServiceInternetRelationRepasAliment, "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}");
 }
 
 // The tables of the members of a public, in the order of its genres.

@@ -25,13 +25,6 @@
 
 namespace DescriptionsMotifsEtNaturesTest {
 
-std::string NomsMethodes(const TDescriptionService& ADescription) {
-  std::string texte;
-  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
-    texte += (i != 0 ? ", " : "") + VersUtf8(ADescription.Methodes[i].Nom);
-  return texte;
-}
-
 struct TCasNoms {
   const TDescriptionService& Description;
   const char* Guid;
@@ -65,12 +58,12 @@ TEST(DescriptionsMotifsEtNatures, GuidsEtMethodes) {
     const std::string noms = c.Noms;
     const int32_t nombre = static_cast<int32_t>(std::count(noms.begin(), noms.end(), ',') + 1);
     VerifierInterfaceEssai(VersUtf8(c.Description.Nom).c_str(), c.Description, c.Guid, nombre);
-    EXPECT_EQ(NomsMethodes(c.Description), noms) << VersUtf8(c.Description.Nom);
+    EXPECT_EQ(NomsMethodesEssai(c.Description), noms) << VersUtf8(c.Description.Nom);
   }
   // The callees: the lateness's whole row, the orientation's nature between
   // its creation and its array deletion.
   EXPECT_EQ(VersUtf8(DescriptionServiceRetard.Methodes[5].Nom), "Modifier");
-  EXPECT_EQ(NomsMethodes(DescriptionServiceRelationOrientationNiveau), "Creer, ModifierNature, SupprimerTableau");
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceRelationOrientationNiveau), "Creer, ModifierNature, SupprimerTableau");
 }
 
 TEST(DescriptionsMotifsEtNatures, Getters) {

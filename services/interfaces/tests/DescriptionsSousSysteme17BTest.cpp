@@ -44,27 +44,6 @@
 
 namespace DescriptionsSousSysteme17BTest {
 
-// The getter on a list without the service refuses with the GUID in braces;
-// on a list holding an object that offers the interface, it gives that
-// object.
-template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
-void VerifierGetter(const TDescriptionService& ADescription, const char* AGuid) {
-  TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
-              IPtr<I> service;
-              AGetter(&liste, service);
-            })),
-            std::string("Service non recensé ") + AGuid);
-
-  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(ADescription, nullptr, true));
-  IPtr<I> enregistre = appel->template Service<I>();
-  liste.SetProxy(I::IID, enregistre.get());
-  IPtr<I> service;
-  AGetter(&liste, service);
-  EXPECT_EQ(service.get(), enregistre.get()) << AGuid;
-  liste.Vider();
-}
-
 struct TCasInterface17B {
   const char* Nom;
   const TDescriptionService& Description;
@@ -75,7 +54,7 @@ struct TCasInterface17B {
   const char* Methodes;
 };
 
-#define MK_GETTER(UNITE, COURT) &VerifierGetter<IService##COURT, &UNITE::Service##COURT>
+#define MK_GETTER(UNITE, COURT) &VerifierGetterEssai<IService##COURT, &UNITE::Service##COURT>
 
 const TCasInterface17B cInterfaces[] = {
     {"IServicePartition", DescriptionServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}",
