@@ -118,7 +118,7 @@ TEST_F(InspecteursServeurSimule, LiaisonCASParLeProxyPuisCopiesEgales) {
   Service()->ModifierLoginCAS(numero, login.EnHexa());
 
   // The server made the login and changed the inspector, both back by "MA"
-  // before the reply; it writes the login it received, as stored.
+  // before the reply; its output names the login received, unscrambled.
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             std::vector<std::string>{"SERVICE IServiceInspecteurPedagogique.ModifierLoginCAS " +
@@ -153,7 +153,7 @@ TEST_F(InspecteursServeurSimule, LoginNonHexadecimalRefuseSansChangement) {
     EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
   }
   const std::vector<std::string> lignes = LignesServeur();
-  // A text that is no scrambled login shows as such.
+  // A login that does not unscramble is printed as "?".
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             std::vector<std::string>{"SERVICE IServiceInspecteurPedagogique.ModifierLoginCAS " +
                                      std::to_string(avant.Ident) + " login=?"});
