@@ -1,0 +1,8 @@
+// Placeholder until the methods of this group are built: each raises.
+#include "services/s18-pupils/ImplServiceTrv_Cours_Direct.h"
+
+void TServicePartielCoursDirect::CreerSurModele(TypeCours& AContenuCours, uint32_t& ANumeroCree) { throw EOperationNonApplicable(u"CreerSurModele: à venir"); }
+TCardinalDynArray TServicePartielCoursDirect::CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles, const TypeDomaineHebdomadaire& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere, TOpenArray<uint32_t> ANumerosRessources, TypeGenreRessource AGenreRessources, uint32_t ACalendrier, bool AAutoriserCreationVide) { throw EOperationNonApplicable(u"CreerCoursSimples: à venir"); }
+uint32_t TServicePartielCoursDirect::CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) { throw EOperationNonApplicable(u"CreerFils: à venir"); }
+TCardinalDynArray TServicePartielCoursDirect::CreerCoursImportCoenseignement(uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, TOpenArray<uint32_t> AClasses, TOpenArray<uint32_t> AProfs, TOpenArray<uint32_t> AMatieresPrecisees, uint32_t AModalite, const Chaine& ANomGroupeGEP) { throw EOperationNonApplicable(u"CreerCoursImportCoenseignement: à venir"); }
+TCardinalDynArray TServicePartielCoursDirect::CreerCoursImportNonCoenseignement(uint32_t AMatiere, TOpenArray<uint32_t> AClasses, TOpenArray<uint32_t> AProfs, TOpenArray<uint32_t> ADurees, uint32_t AModalite, const Chaine& ANomGroupeGEP) { throw EOperationNonApplicable(u"CreerCoursImportNonCoenseignement: à venir"); }
