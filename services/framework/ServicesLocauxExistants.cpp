@@ -149,6 +149,7 @@
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
+#include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeSortie.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
@@ -417,6 +418,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAvisOrientation>(AListe, ABase, ANetBase);
   CreerService<TServiceCommentaireOrientation>(AListe, ABase, ANetBase);
   CreerService<TServiceModeleOrientation>(AListe, ABase, ANetBase);
+  // The course rules: creation, deletion, duplication, changes over weeks,
+  // splitting and compaction, which the course API forwards to.
+  CreerService<TServiceCoursDirect>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

@@ -18,8 +18,8 @@
 void TCoursDirectEssai::SetUp() {
   DeclarerServicesInterfaces();
   MKMessagesAvecDelai::DefinirPause(std::chrono::milliseconds(0));
+  // The registry makes the product's course rules with the other services.
   ServicesLocauxExistants::Creer(B.Liste(), &B.Base(), B.NetBase());
-  Impl = CreerService<TServiceCoursDirect>(B.Liste(), &B.Base(), B.NetBase());
   for (const TDescriptionService* description : {&DescriptionServicePlacementCours, &DescriptionServiceRessourceCoursDirect})
     D.Simuler(*description, [this, description](int32_t ASlot, void* const* AArguments) {
       const std::string nom =
@@ -28,6 +28,8 @@ void TCoursDirectEssai::SetUp() {
       if (action != FActions.end()) action->second(AArguments);
     });
   Service = ServicesInvocables::Service<IServiceCoursDirect>(B.Liste());
+  Impl = dynamic_cast<TServiceCoursDirect*>(Service.get());
+  ASSERT_NE(Impl, nullptr);
   API = ServicesInvocables::Service<IServiceCours>(B.Liste());
   Matiere = LignesEssai::LigneBrute(*Base().XiMatiere(), TypeMatiere{});
   // The built-in rows every course's defaults name.
