@@ -791,6 +791,9 @@ uint32_t CreerCours(TBaseXiVlm& ABase, TypeStatutCours AStatut, uint32_t APlace,
   cours.Etat = TypeEtatCours::Pose;
   cours.NumeroMatiere = AMatiere;
   cours.DerniereModif = AModification;
+  // A course of its own, as the course rules make every course: the
+  // fractions a split makes of it share its identifier, and only those.
+  cours.IdentifiantCours = ABase.XiCours()->NouvelIdentifiantCours();
   return ABase.XiCours()->Creer(cours);
 }
 
