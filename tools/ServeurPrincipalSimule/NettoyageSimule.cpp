@@ -1,5 +1,6 @@
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,10 +8,10 @@
 
 #include "datacore/NetParametresBase.h"
 #include "services/interfaces/DescriptionService.h"
-#include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
+#include "services/interfaces/ServiceTrv_PlacementCours.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
@@ -19,13 +20,13 @@
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "services/interfaces/Types_TraitementEmploiDuTemps.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_Sanction.h"
@@ -159,62 +160,99 @@ class TServiceServiceSimule final : public TServiceParNomSimule {
   }
 };
 
-// The course rules, which the program's course API forwards to: every
-// method is recorded with the idents of the courses its first parameter
-// names and answers nothing refused (nothing made, for the creations); the
-// deletion deletes the courses, locked ones included, with their resource
-// links; a course that other rows refer to counts as a refusal
-// (CODE_REFUS_EXCEPTION) in the answer and stays whole.
-class TServiceCoursDirectSimule final : public TServiceParNomSimule {
+// The placement of the courses, the main server's own service, which the
+// program's course rules call there through its course API when they split
+// a course: a course's potential weeks widened or narrowed (its placed
+// weeks kept within them), a course lifted from weeks (unplaced once none
+// is left). A locked course keeps its placed weeks unless the call allows
+// it; an absent one counts as refused. The timetable's violations are not
+// kept: their two methods are only recorded; a placement is refused.
+class TServicePlacementCoursSimule final : public TServiceParNomSimule {
  public:
-  explicit TServiceCoursDirectSimule(TServicesServeurSimule& AServices)
-      : TServiceParNomSimule(AServices, DescriptionServiceCoursDirect) {}
+  explicit TServicePlacementCoursSimule(TServicesServeurSimule& AServices)
+      : TServiceParNomSimule(AServices, DescriptionServicePlacementCours) {}
 
  protected:
   bool Executer(const TDescriptionMethode& AMethode, void* const* AArguments) override {
+    const Chaine nom = AMethode.Nom;
     TXiCours& cours = *BaseTrv().XiCours();
-    const int32_t premier = AMethode.Resultat != nullptr ? 1 : 0;
-    if (Chaine(AMethode.Nom) == u"Supprimer") {
-      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, premier);
-      Debut("Supprimer", Idents(&cours, numeros));
-      int32_t refus = 0;
-      for (uint32_t numero : numeros)
-        if (!SupprimerCours(cours, numero)) ++refus;
-      TypeRefusMultiple& resultat = ArgumentService<TypeRefusMultiple>(AArguments, 0);
-      resultat.SetLength(0);
-      if (refus > 0) {
-        resultat.SetLength(1);
-        TypeEntreeRefus& entree = resultat.Modifiable()[0];
-        entree.Code = CODE_REFUS_EXCEPTION;
-        entree.Nombre = refus;
-      }
+    if (nom == u"ModifierDomainePotentiel") {
+      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
+      const TypeDomaine ajoute = ArgumentService<TypeDomaineHebdomadaire>(AArguments, 2);
+      const TypeDomaine enleve = ArgumentService<TypeDomaineHebdomadaire>(AArguments, 3);
+      const bool reduireVerrouilles = ArgumentService<Boolean>(AArguments, 6);
+      Debut("ModifierDomainePotentiel", Idents(&cours, numeros));
+      ArgumentService<TypeRefusMultiple>(AArguments, 0) = ChaqueCours(numeros, [&](uint32_t ANumero, TypeCours& C) {
+        const TypeDomaine potentiel = (C.DomainePotentiel + ajoute) - enleve;
+        if (C.Etat == TypeEtatCours::Impose && !reduireVerrouilles && !(C.DomaineCours * potentiel == C.DomaineCours))
+          return CODE_REFUS_COURS_VERROUILLE;
+        ModifierLigne<TypeCours>(cours, ANumero, [&](TypeCours& R) {
+          R.DomainePotentiel = potentiel;
+          R.DomaineCours = R.DomaineCours * potentiel;
+        });
+        return CODE_REFUS_OK;
+      });
       return true;
     }
-    std::string idents;
-    if (AMethode.NombreParametres > 0) {
-      const TDescriptionParametre& parametre = AMethode.Parametres[0];
-      const bool deCours = Chaine(parametre.Nom).find(u"Cours") != Chaine::npos;
-      if (deCours && parametre.Type == &TypeInfo_Cardinal)
-        idents = parametre.TableauOuvert ? Idents(&cours, OuvertService<uint32_t>(AArguments, premier))
-                                         : Idents(&cours, {ArgumentService<uint32_t>(AArguments, premier)});
+    if (nom == u"Deposer") {
+      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
+      const TypeDomaine domaine = ArgumentService<TypeDomaineHebdomadaire>(AArguments, 2);
+      const TypeOptionsDeposeCours options = ArgumentService<TypeOptionsDeposeCours>(AArguments, 3);
+      const uint32_t sansPlace = static_cast<uint32_t>(BaseTrv().ParametresGrille()->GetPlacesParSemaine());
+      Debut("Deposer", Idents(&cours, numeros));
+      ArgumentService<TypeRefusMultiple>(AArguments, 0) = ChaqueCours(numeros, [&](uint32_t ANumero, TypeCours& C) {
+        if (C.Etat == TypeEtatCours::Impose && !options.Contient(cAutoriserDeposeVerrouilles))
+          return CODE_REFUS_COURS_VERROUILLE;
+        ModifierLigne<TypeCours>(cours, ANumero, [&](TypeCours& R) {
+          R.DomaineCours = R.DomaineCours - domaine;
+          if (R.DomaineCours.NombreSemaines() > 0) return;
+          R.Etat = TypeEtatCours::APoser;
+          R.Place = sansPlace;
+          if (options.Contient(cExtraireCoursDepose)) R.EstExtrait = true;
+        });
+        return CODE_REFUS_OK;
+      });
+      return true;
     }
-    Debut(VersUtf8(AMethode.Nom), idents);
-    return true;
+    if (nom == u"MettreAJourViolations") {
+      Debut("MettreAJourViolations", Idents(&cours, OuvertService<uint32_t>(AArguments, 0)));
+      return true;
+    }
+    if (nom == u"ActiverViolations") {
+      Debut("ActiverViolations", "");
+      return true;
+    }
+    return false;
   }
 
  private:
-  bool SupprimerCours(TXiCours& ACours, uint32_t ANumero) {
-    TXiRelationCoursRessource& liens = *BaseTrv().XiRelationCoursRessource();
-    const TypeListeCardinal deCours = liens.NumerosRelationsDeCours(ANumero);
-    if (!ACours.ArticleExiste(ANumero) || ACours.NbReferencements(ANumero) != static_cast<uint32_t>(deCours.Count()))
-      return false;
-    try {
-      for (int32_t i = 0; i < deCours.Count(); ++i) SupprimerLigne(liens, deCours.Element(i));
-      SupprimerLigne(ACours, ANumero);
-      return true;
-    } catch (const Exception&) {
-      return false;
+  // AAction on each course of ANumeros that exists (its row read), its
+  // refusal code counted unless CODE_REFUS_OK; an absent course counts as
+  // CODE_REFUS_COURS_INEXISTANT.
+  TypeRefusMultiple ChaqueCours(TOpenArray<uint32_t> ANumeros,
+                                const std::function<TypeCodeRefus(uint32_t, TypeCours&)>& AAction) {
+    TypeRefusMultiple refus;
+    const auto compter = [&refus](TypeCodeRefus ACode) {
+      for (int32_t i = 0; i < refus.Length(); ++i)
+        if (refus[i].Code == ACode) {
+          ++refus.Modifiable()[i].Nombre;
+          return;
+        }
+      refus.SetLength(refus.Length() + 1);
+      TypeEntreeRefus& entree = refus.Modifiable()[refus.Length() - 1];
+      entree.Code = ACode;
+      entree.Nombre = 1;
+    };
+    for (const uint32_t numero : ANumeros) {
+      TypeCours cours;
+      if (!BaseTrv().XiCours()->TryLireArticle(numero, cours)) {
+        compter(CODE_REFUS_COURS_INEXISTANT);
+        continue;
+      }
+      const TypeCodeRefus code = AAction(numero, cours);
+      if (code != CODE_REFUS_OK) compter(code);
     }
+    return refus;
   }
 };
 
@@ -344,7 +382,7 @@ void OffrirServices(TServicesServeurSimule& AServices) {
                                              suppressions.Table);
   CreerService<TRelationPeriodeNotationClasseSimule>(AServices);
   CreerService<TServiceServiceSimule>(AServices);
-  CreerService<TServiceCoursDirectSimule>(AServices);
+  CreerService<TServicePlacementCoursSimule>(AServices);
   CreerService<TServiceEleveSimule>(AServices);
   CreerService<TServiceParametresAnneeSimule>(AServices);
 }

@@ -7,10 +7,11 @@
 // cleaning asks of the class-period relations (closures, school-life
 // closing date, publication dates of the report and of the bulletin), of
 // the services (weekly volume, deletion with the sub-services and
-// children), of the course rules (the deletion of courses, which the
-// program asks through its course API; their other methods recorded), of
-// the pupils (the move to a new year) and of the year (the first date, the
-// last one moved as far).
+// children), of the pupils (the move to a new year) and of the year (the
+// first date, the last one moved as far); and the main server's own
+// placement of the courses, which the program's course rules call there
+// when they split a course (a course's potential weeks changed, a course
+// lifted from weeks).
 //
 // Each runs on the served base inside the call's transaction; its changes
 // go to every client as article commands ("MA") and, for the year, a

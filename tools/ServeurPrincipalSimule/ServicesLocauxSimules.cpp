@@ -205,14 +205,19 @@ void RestaurerParametres(TEtat& AEtat) {
 // The methods whose line is written even when another of the program's
 // services calls them inside the server, where it reaches the service
 // through its interface rather than its proxy: the CAS logins of the people
-// services, which the ENT's answer to the identifier export stores there.
-bool SuivieDansLeServeur(const TDescriptionMethode& AMethode) { return Chaine(AMethode.Nom) == u"ModifierLoginCAS"; }
+// services, which the ENT's answer to the identifier export stores there;
+// every method of the course labels, which the changes of the timetable
+// (a cancellation, a course written or deleted) keep there.
+bool EstLoginCAS(const TDescriptionMethode& AMethode) { return Chaine(AMethode.Nom) == u"ModifierLoginCAS"; }
+bool SuivieDansLeServeur(const TDescriptionService& AService, const TDescriptionMethode& AMethode) {
+  return EstLoginCAS(AMethode) || AService.Guid == IServiceRelationCoursEtiquette::IID;
+}
 
 // What the line of a call shows besides the idents: for a CAS login, the
 // login received, unscrambled as it is stored (trimmed, upper-cased), "?"
 // for a text that is no scrambled login (the service then refuses it).
 std::string DetailAppel(const TDescriptionMethode& AMethode, void* const* AArguments) {
-  if (!SuivieDansLeServeur(AMethode)) return std::string();
+  if (!EstLoginCAS(AMethode)) return std::string();
   for (int32_t p = 0; p < AMethode.NombreParametres; ++p) {
     if (Chaine(AMethode.Parametres[p].Nom) != u"ALoginCAS" || AMethode.Parametres[p].Type != &TypeInfo_String)
       continue;
@@ -248,7 +253,7 @@ class TServiceLocalOffert final : public TObjetInterfacable, public IAppelServic
         FEtat(std::move(AEtat)) {
     FDescription.Dispatcher = &TServiceLocalOffert::Dispatcher;
     for (int32_t m = 0; m < FDescription.NombreMethodes; ++m)
-      FSuiviDansLeServeur = FSuiviDansLeServeur || SuivieDansLeServeur(FDescription.Methodes[m]);
+      FSuiviDansLeServeur = FSuiviDansLeServeur || SuivieDansLeServeur(FDescription, FDescription.Methodes[m]);
   }
 
   const TDescriptionService& Description() const { return FDescription; }
@@ -256,7 +261,7 @@ class TServiceLocalOffert final : public TObjetInterfacable, public IAppelServic
   // A call through the stub, by another service inside the server.
   void Appeler(int32_t ASlot, void* const* AArguments) override {
     if (ASlot < 0 || ASlot >= FDescription.NombreMethodes) LeverIndiceMethodeService(ASlot);
-    if (SuivieDansLeServeur(FDescription.Methodes[ASlot]))
+    if (SuivieDansLeServeur(FDescription, FDescription.Methodes[ASlot]))
       Executer(ASlot, AArguments);
     else
       FDispatcherService(FService.get(), ASlot, AArguments);
