@@ -15,6 +15,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
 namespace APICoursServeurSimuleTest {
@@ -54,12 +55,17 @@ TEST_F(APICoursServeurSimule, FacadeLocaleSurLesReglesDuServeur) {
   FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonneCheminsEssai::Recevoir));
   LignesServeur();
 
-  EXPECT_TRUE(service->ModifierPonderation(c1, 0, DomaineComplet).EstVide());
-  EXPECT_EQ(CopiesServeurSimule::Debutant(LignesServeur(), "SERVICE "),
-            V{"SERVICE IServiceCoursDirect.ModifierPonderation " + i1});
+  // The course's own weighting given again: the rules write the course.
+  TypeCours ligne;
+  cours.LireArticle(c1, ligne);
+  ASSERT_NE(ligne.NumeroPonderation, 0u);
+  EXPECT_TRUE(service->ModifierPonderation(c1, ligne.NumeroPonderation, DomaineComplet).EstVide());
+  EXPECT_EQ(CopiesServeurSimule::Debutant(LignesServeur(), "SERVICE IServiceCoursDirect."),
+            V{"SERVICE IServiceCoursDirect.ModifierPonderation " + i1 + " " +
+              std::to_string(FBase->XiPonderation()->GetIdentDeNumero(ligne.NumeroPonderation))});
   const TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture};
   EXPECT_TRUE(service->Supprimer(c2, options).EstVide());
-  EXPECT_EQ(CopiesServeurSimule::Debutant(LignesServeur(), "SERVICE "),
+  EXPECT_EQ(CopiesServeurSimule::Debutant(LignesServeur(), "SERVICE IServiceCoursDirect."),
             V{"SERVICE IServiceCoursDirect.Supprimer " + i2});
   // The deletion came back before the reply.
   EXPECT_FALSE(cours.ArticleExiste(c2));

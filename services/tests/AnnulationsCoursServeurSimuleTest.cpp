@@ -28,6 +28,7 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/teaching/TableTrv_AnnulationCours.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Ponderation.h"
 
 namespace AnnulationsCoursServeurSimuleTest {
 
@@ -127,11 +128,17 @@ TEST_F(AnnulationsCoursServeurSimule, FacadeIciLignesSurLeServeur) {
   TAbonneCheminsEssai abonne;
   const TDynArray<Chaine> sujet = {cRacineApi, u"APICoursNormal"};
   FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonneCheminsEssai::Recevoir));
-  EXPECT_TRUE(
-      ServicesInvocables::Service<IServiceCours>(FListe)->ModifierPonderation(cours, 0, DomaineComplet).EstVide());
+  TypeCours ligneCours;
+  FBase->XiCours()->LireArticle(cours, ligneCours);
+  const uint32_t ponderation = ligneCours.NumeroPonderation;
+  ASSERT_NE(ponderation, 0u);
+  EXPECT_TRUE(ServicesInvocables::Service<IServiceCours>(FListe)
+                  ->ModifierPonderation(cours, ponderation, DomaineComplet)
+                  .EstVide());
   FBase->Publisher()->Desabonner(sujet, TypeCallbackNotification(&abonne, &TAbonneCheminsEssai::Recevoir));
-  EXPECT_EQ(Debutant(LignesServeur(), "SERVICE "),
-            V{"SERVICE IServiceCoursDirect.ModifierPonderation " + Ident(FBase->XiCours(), cours)});
+  EXPECT_EQ(Debutant(LignesServeur(), "SERVICE IServiceCoursDirect."),
+            V{"SERVICE IServiceCoursDirect.ModifierPonderation " + Ident(FBase->XiCours(), cours) + " " +
+              Ident(FBase->XiPonderation(), ponderation)});
   EXPECT_EQ(abonne.Recus,
             (V{"AvantModification/" + std::to_string(cours), "ApresModification/" + std::to_string(cours)}));
 
