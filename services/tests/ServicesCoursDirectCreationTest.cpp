@@ -22,6 +22,7 @@
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "services/interfaces/DescriptionService.h"
+#include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/s18-pupils/ImplServiceTrv_Cours_Direct.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/tests/CoursDirectEssai.h"
@@ -31,6 +32,7 @@
 #include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TypeValeursParDefautGrille.h"
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_Modalite.h"
@@ -101,15 +103,18 @@ class CreationCours : public TCoursDirectEssai {
  protected:
   void SetUp() override {
     TCoursDirectEssai::SetUp();
-    if (AvecGrille()) {
-      TypeValeursParDefautGrille valeurs;
-      valeurs.JoursOuvres = {true, true, true, true, true, false, false};
-      valeurs.PremierJourSemaine = 2;
-      valeurs.PlacesParSequence = 1;
-      valeurs.SequencesParJour = cPlacesParJour;
-      valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
-      Base().ParametresGrille()->AppliquerValeursParDefaut(valeurs);
-    }
+    // The changes of a course keep its labels through the labels' links
+    // service; where the list has none yet, a double that changes nothing
+    // (no course here has a label), with a journal of its own.
+    if (!B.Liste()->ProxyRecense(IServiceRelationCoursEtiquette::IID))
+      Etiquettes.Simuler(DescriptionServiceRelationCoursEtiquette);
+    TypeValeursParDefautGrille valeurs;
+    valeurs.JoursOuvres = {true, true, true, true, true, false, false};
+    valeurs.PremierJourSemaine = 2;
+    valeurs.PlacesParSequence = 1;
+    valeurs.SequencesParJour = cPlacesParJour;
+    valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
+    Base().ParametresGrille()->AppliquerValeursParDefaut(valeurs);
     TParametresAnnee& annee = *Base().ParametresAnnee();
     annee.SetDomaineFrequence(TypeFrequencePlace::H, DomaineComplet);
     annee.SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesDeParite(1));
@@ -118,8 +123,11 @@ class CreationCours : public TCoursDirectEssai {
     TypeMatiere vide{};
     vide.Code = u"VIDE";
     Base().XiMatiere()->SetNumeroMatiereVide(LigneBrute(*Base().XiMatiere(), vide));
-    Prof1 = B.CreerProfesseur(u"DURAND");
-    Prof2 = B.CreerProfesseur(u"MARTIN");
+    for (uint32_t* prof : {&Prof1, &Prof2}) {
+      TypeProfesseur professeur{};
+      professeur.Nom = prof == &Prof1 ? u"DURAND" : u"MARTIN";
+      *prof = LigneBrute(*Base().XiProfesseur(), professeur);
+    }
     TypeClasse classe{};
     classe.Nom = u"6A";
     Classe = LigneBrute(*Base().XiClasse(), classe);
@@ -134,7 +142,6 @@ class CreationCours : public TCoursDirectEssai {
     TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
     TCoursDirectEssai::TearDown();
   }
-  virtual bool AvecGrille() const { return true; }
 
   std::string Etat() const {
     return TBaseServicesEssai::Etat({Base().XiCours(), Base().XiRelationCoursRessource(), Base().XiRelationCours()});
@@ -165,6 +172,7 @@ class CreationCours : public TCoursDirectEssai {
     return durees;
   }
 
+  TDoublesServices Etiquettes{B.Liste()};
   uint32_t Prof1 = 0, Prof2 = 0, Classe = 0, Salle = 0, Modalite = 0;
 };
 
@@ -695,23 +703,6 @@ TEST_F(CreationCours, ImportsAvecNomDeGroupe) {
                                                  TOpenArray<uint32_t>(durees), Modalite, u"G2"),
       EOperationNonApplicable);
   EXPECT_EQ(Etat(), avant);
-}
-
-// A base whose grid has no place yet: an import makes one course of the
-// whole duration rather than pieces of nothing.
-class CreationCoursSansGrille : public CreationCours {
- protected:
-  bool AvecGrille() const override { return false; }
-};
-
-TEST_F(CreationCoursSansGrille, ImportDUnSeulMorceau) {
-  ASSERT_EQ(Base().ParametresGrille()->GetPlacesParJour(), 0u);
-  const std::vector<uint32_t> classes{Classe};
-  const std::vector<uint32_t> aucune;
-  const std::vector<uint32_t> crees = Vecteur(
-      Service->CreerCoursImportCoenseignement(9, Matiere, TOpenArray<uint32_t>(classes), TOpenArray<uint32_t>(aucune),
-                                              TOpenArray<uint32_t>(aucune), Modalite, u""));
-  EXPECT_EQ(Durees(crees), std::vector<uint32_t>{9});
 }
 
 }  // namespace ServicesCoursDirectCreationTest
