@@ -170,6 +170,8 @@ TCardinalDynArray TServicePartielCoursDirect::CreerCoursSimples(
   modele.Etat = TypeEtatCours::APoser;
   modele.NumeroMatiere = AMatiere;
   modele.NumeroCalendrier = calendrier;
+  // A new course starts from the first value of each of these, whatever
+  // the table's defaults become.
   modele.StatusExportationViraMel = SJV_ExporterNotation;
   modele.StatutExportationSTSWEB = SESTS_ManuelAutoriserExportAPriori;
   modele.CoEnseignement = false;
