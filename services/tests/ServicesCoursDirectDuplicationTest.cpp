@@ -15,10 +15,12 @@
 #include "datacore/ExceptionsXi.h"
 #include "foundation/Domaine.h"
 #include "link/ResultatsServices.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_Domaines.h"
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
+#include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/tests/CoursDirectEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
@@ -27,6 +29,7 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_GroupeGEP.h"
+#include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_RelationCoursServiceGEP.h"
 #include "tables/reference/TableTrv_ServiceGEP.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
@@ -58,12 +61,40 @@ std::string Texte(const TypeRefusMultiple& ARefus) {
 
 C Numeros(const TCardinalDynArray& ANumeros) { return C(ANumeros.begin(), ANumeros.end()); }
 
+// A number no course of these tests reaches.
+constexpr uint32_t cSansCours = 100000;
+
 class CoursDirectDuplication : public TCoursDirectEssai {
  protected:
+  void SetUp() override {
+    TCoursDirectEssai::SetUp();
+    // The links' default subject is the built-in empty one: the fixture's
+    // subject stands for it.
+    Base().XiMatiere()->SetNumeroMatiereVide(Matiere);
+    // The labels that follow a course's weeks are another service's
+    // business.
+    D.Simuler(DescriptionServiceRelationCoursEtiquette);
+  }
+
   bool Existe(uint32_t ACours) const { return Base().XiCours()->ArticleExiste(ACours); }
 
-  uint32_t Groupe() { return LigneBrute(*Base().XiGroupe(), TypeGroupe{}); }
-  uint32_t Salle() { return LigneBrute(*Base().XiSalle(), TypeSalle{}); }
+  // Resources of their own names: the tables' name indexes are unique.
+  uint32_t Groupe() {
+    TypeGroupe groupe{};
+    groupe.NomQEL = groupe.NomVIRAMEL = u"G" + Nouveau();
+    return LigneBrute(*Base().XiGroupe(), groupe);
+  }
+  uint32_t Salle() {
+    TypeSalle salle{};
+    salle.Nom = u"S" + Nouveau();
+    return LigneBrute(*Base().XiSalle(), salle);
+  }
+  uint32_t Classe() {
+    TypeClasse classe{};
+    classe.Nom = u"C" + Nouveau();
+    return LigneBrute(*Base().XiClasse(), classe);
+  }
+  Chaine Nouveau() { return IntToStr(++FNoms); }
 
   // A parent course (CoursPere) and its children, made by ARemplirPere and
   // ARemplirFils (given the child's rank from 0).
@@ -117,6 +148,9 @@ class CoursDirectDuplication : public TCoursDirectEssai {
                                                         Boolean(true));
     ASSERT_EQ(Base().RequetesDomaines()->EtendreAuxPeriodes(Plage(30, 35), 0), Plage(27, 52));
   }
+
+ private:
+  int32_t FNoms = 0;
 };
 
 // ---- Supprimer (the course API's locking recorded)
@@ -145,7 +179,8 @@ TEST_F(CoursDirectDuplication, SupprimerRefuseSelonLEtatEtLesOptions) {
     const size_t avant = AppelsAPI().size();
     EXPECT_EQ(Texte(Service->Supprimer({cours}, c.options)), Texte(c.refus));
     EXPECT_EQ(Existe(cours), c.reste);
-    EXPECT_EQ(V(AppelsAPI().begin() + avant, AppelsAPI().end()),
+    const V appels = AppelsAPI();
+    EXPECT_EQ(V(appels.begin() + static_cast<std::ptrdiff_t>(avant), appels.end()),
               (V{"IServiceCours.VerrouillerTousCompactages()", "IServiceCours.DeverrouillerTousCompactages()"}));
   }
   // Several refusals of a code count in one entry; the others go on.
@@ -220,8 +255,7 @@ TEST_F(CoursDirectDuplication, SupprimerAvecRaiseSiErreurAnnuleToutLAppel) {
 
 TEST_F(CoursDirectDuplication, CoursFilsEnSimplesDonneLesPlacesReellesEtSupprimeLePere) {
   const uint32_t simple = CreerCours();
-  const uint32_t absent = CreerCours();
-  Impl->DoSupprimerCours(absent, false);
+  const uint32_t absent = cSansCours;
   // A placed parent at place 10; its children at relative places 2 and 0.
   C fils;
   const uint32_t pere = CreerPere(
@@ -281,6 +315,27 @@ TEST_F(CoursDirectDuplication, CoursFilsEnSimplesDonneLesPlacesReellesEtSupprime
   EXPECT_EQ(LireCours(autres[0]).Place, 7u);
 }
 
+TEST_F(CoursDirectDuplication, CoursFilsEnSimplesAnnuleLePereQuandSaSuppressionEstRefusee) {
+  APIEnregistreuse([&](void* const* A) {
+    if (D.Journal().back().rfind("IServiceCours.Supprimer(", 0) == 0)
+      ArgumentService<TypeRefus>(A, 0) = TypeRefus{CODE_REFUS_COURS_VERROUILLE};
+  });
+  C fils;
+  const uint32_t pere = CreerPere({}, 2, {}, fils);
+  const uint32_t autre = CreerPere({}, 1, {}, fils);
+  TCardinalDynArray simples;
+  try {
+    Service->CoursFilsEnSimples({pere, autre}, simples);
+    ADD_FAILURE() << "aucune exception";
+  } catch (const EEtapeRefusee& e) {
+    EXPECT_EQ(e.Message(), u"Cours père refusé à la suppression");
+  }
+  // The first parent's changes are undone; the second was not reached.
+  for (const uint32_t enfant : fils) EXPECT_EQ(LireCours(enfant).Parente, CoursFils);
+  EXPECT_EQ(Numeros(Base().XiCours()->NumerosCoursFils(pere)), (C{fils[0], fils[1]}));
+  EXPECT_EQ(AppelsAPI().size(), 1u);
+}
+
 // ---- Dupliquer
 
 TEST_F(CoursDirectDuplication, DupliquerSurDomaineVideLeve) {
@@ -302,8 +357,7 @@ TEST_F(CoursDirectDuplication, DupliquerRendZeroPourLesModelesSansDuplicata) {
   PeriodesSemestres();
   const uint32_t libre = CreerCours([](TypeCours& X) { X.DomainePotentiel = Plage(1, 20); });
   const uint32_t permanence = CreerCours([](TypeCours& X) { X.StatutCours = EnseignementPermanence; });
-  const uint32_t absent = CreerCours();
-  Impl->DoSupprimerCours(absent, false);
+  const uint32_t absent = cSansCours;
   // Placed on the first half only: its fraction on the second half keeps
   // no placed week.
   const uint32_t place = CreerCours([](TypeCours& X) {
@@ -402,6 +456,7 @@ TEST_F(CoursDirectDuplication, DupliquerUnPereDontUnFilsEstRefuseAbandonneLePere
 }
 
 TEST_F(CoursDirectDuplication, DupliquerDebloqueLeCompactageQuandUneErreurTermineLAppel) {
+  PeriodesSemestres();
   // A model naming a site that is gone: its duplicate's references are
   // refused by the table, an error no link carries, which ends the call.
   const uint32_t site = LigneBrute(*Base().XiSite(), TypeSite{});
@@ -507,7 +562,7 @@ TEST_F(CoursDirectPermutation, TroisFilsDonnentDeuxCopiesAuxGroupesTournes) {
 
 TEST_F(CoursDirectPermutation, SeulsLesGroupesEtClassesSurLeDomaineTournent) {
   const uint32_t g1 = Groupe(), g2 = Groupe(), g3 = Groupe();
-  const uint32_t classe = LigneBrute(*Base().XiClasse(), TypeClasse{});
+  const uint32_t classe = Classe();
   const uint32_t salle = Salle();
   C fils;
   const uint32_t pere = CreerPere({}, 3, {}, fils);
