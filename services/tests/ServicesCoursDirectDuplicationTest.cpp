@@ -21,6 +21,7 @@
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/s18-pupils/AuxServiceTrv_CompactageCours.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/tests/CoursDirectEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
@@ -334,6 +335,7 @@ TEST_F(CoursDirectDuplication, CoursFilsEnSimplesAnnuleLePereQuandSaSuppressionE
   for (const uint32_t enfant : fils) EXPECT_EQ(LireCours(enfant).Parente, CoursFils);
   EXPECT_EQ(Numeros(Base().XiCours()->NumerosCoursFils(pere)), (C{fils[0], fils[1]}));
   EXPECT_EQ(AppelsAPI().size(), 1u);
+  EXPECT_EQ(VerrouCompactage::Compteur(Base()), 0);
 }
 
 // ---- Dupliquer
@@ -464,6 +466,7 @@ TEST_F(CoursDirectDuplication, DupliquerDebloqueLeCompactageQuandUneErreurTermin
   // Removed beneath the course, as a row the table would refuse to delete.
   ASSERT_TRUE(Base().XiSite()->TXi::Supprimer(site));
   EXPECT_THROW(Service->Dupliquer({modele}, 0, Hebdo(Plage(2, 3)), 0, dupFractionnement), EExceptionArticleInexistant);
+  EXPECT_EQ(VerrouCompactage::Compteur(Base()), 0);
   // Compaction is free again: two fractions that differ only by their
   // weeks merge at the next compaction.
   const uint32_t a = CreerCours([](TypeCours& X) { X.DomainePotentiel = Plage(1, 10); });
