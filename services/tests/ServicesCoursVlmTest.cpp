@@ -78,6 +78,22 @@ class ServicesCoursVlm : public TCoursDirectEssai {
     return numero;
   }
 
+  // A father of 4 places over ADomaineCours and his child of 2 (AFils),
+  // which comes after him in number order.
+  uint32_t PereEtFils(const TypeDomaine& ADomaineCours, uint32_t& AFils) {
+    const uint32_t pere = Cours(ADomaineCours, {}, {}, [](TypeCours& C) {
+      C.Parente = CoursPere;
+      C.Duree = 4;
+    });
+    AFils = Cours(ADomaineCours, {}, {}, [&](TypeCours& C) {
+      C.Parente = CoursFils;
+      C.NumeroCoursPere = pere;
+      C.Duree = 2;
+    });
+    EXPECT_LT(pere, AFils);
+    return pere;
+  }
+
   bool Existe(uint32_t ACours) const {
     TypeCours cours;
     return Base().XiCours()->TryLireArticle(ACours, cours);
@@ -298,16 +314,8 @@ TEST_F(ServicesCoursVlm, DecalageDemandeALAPILaSuppressionDesCoursSansSemaine) {
   const uint32_t fin = Cours(Semaines({52}));
   const uint32_t garde = Cours(Semaines({10, 51}));
   const uint32_t horsAnnee = Cours(Semaines({30}));
-  const uint32_t pere = Cours(Semaines({52}), {}, {}, [](TypeCours& C) {
-    C.Parente = CoursPere;
-    C.Duree = 4;
-  });
-  const uint32_t fils = Cours(Semaines({52}), {}, {}, [&](TypeCours& C) {
-    C.Parente = CoursFils;
-    C.NumeroCoursPere = pere;
-    C.Duree = 2;
-  });
-  ASSERT_LT(pere, fils);
+  uint32_t fils = 0;
+  const uint32_t pere = PereEtFils(Semaines({52}), fils);
   CoursVlm->DecalerTousCoursPourAnneeScolaire(1, Plage(1, 30));
 
   const TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture};
@@ -335,15 +343,8 @@ TEST_F(ServicesCoursVlm, DecalageSupprimeLesCoursSansSemaine) {
     C.Place = 0;
   });
   const uint32_t garde = Cours(Semaines({10, 51}));
-  const uint32_t pere = Cours(Semaines({52}), {}, {}, [](TypeCours& C) {
-    C.Parente = CoursPere;
-    C.Duree = 4;
-  });
-  const uint32_t fils = Cours(Semaines({52}), {}, {}, [&](TypeCours& C) {
-    C.Parente = CoursFils;
-    C.NumeroCoursPere = pere;
-    C.Duree = 2;
-  });
+  uint32_t fils = 0;
+  const uint32_t pere = PereEtFils(Semaines({52}), fils);
   CoursVlm->DecalerTousCoursPourAnneeScolaire(1, DomaineComplet);
 
   // The locked course goes as well; the father takes his child along, which
