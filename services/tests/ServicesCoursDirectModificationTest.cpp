@@ -49,17 +49,39 @@ class CoursDirectModification : public TCoursDirectEssai {
     for (const TypeDomaine& moitie : {Premiere, Seconde}) {
       TypePeriodeCalendrier periode{};
       periode.DomainePeriode = moitie;
-      LignesEssai::LigneBrute(*Base().XiPeriodeCalendrier(), periode);
+      ASSERT_NE(LignesEssai::LigneBrute(*Base().XiPeriodeCalendrier(), periode), 0u);
     }
-    Site = LignesEssai::LigneBrute(*Base().XiSite(), TypeSite{});
-    Ponderation = LignesEssai::LigneBrute(*Base().XiPonderation(), TypePonderation{});
-    Modalite = LignesEssai::LigneBrute(*Base().XiModalite(), TypeModalite{});
-    Libelle = LignesEssai::LigneBrute(*Base().XiLibelleCours(), TypeLibelleCours{});
-    Alternance = LignesEssai::LigneBrute(*Base().XiAlternance(), TypeAlternance{});
-    AutreAlternance = LignesEssai::LigneBrute(*Base().XiAlternance(), TypeAlternance{});
-    Calendrier = LignesEssai::LigneBrute(*Base().XiCalendrier(), TypeCalendrier{});
-    AutreCalendrier = LignesEssai::LigneBrute(*Base().XiCalendrier(), TypeCalendrier{});
-    AutreMatiere = LignesEssai::LigneBrute(*Base().XiMatiere(), TypeMatiere{});
+    // Each row with a key of its own: the tables keep codes, names and ranks
+    // unique.
+    TypeSite site{};
+    site.Nom = u"Annexe";
+    Site = LignesEssai::LigneBrute(*Base().XiSite(), site);
+    TypePonderation ponderation{};
+    ponderation.Numerateur = 1;
+    ponderation.Denominateur = 2;
+    Ponderation = LignesEssai::LigneBrute(*Base().XiPonderation(), ponderation);
+    TypeModalite modalite{};
+    modalite.Code = u"OPT";
+    Modalite = LignesEssai::LigneBrute(*Base().XiModalite(), modalite);
+    TypeLibelleCours libelle{};
+    libelle.Libelle = u"TP";
+    Libelle = LignesEssai::LigneBrute(*Base().XiLibelleCours(), libelle);
+    TypeAlternance alternance{};
+    alternance.Code = u"A1";
+    Alternance = LignesEssai::LigneBrute(*Base().XiAlternance(), alternance);
+    alternance.Code = u"A2";
+    AutreAlternance = LignesEssai::LigneBrute(*Base().XiAlternance(), alternance);
+    TypeCalendrier calendrier{};
+    calendrier.Rang = 1;
+    Calendrier = LignesEssai::LigneBrute(*Base().XiCalendrier(), calendrier);
+    calendrier.Rang = 2;
+    AutreCalendrier = LignesEssai::LigneBrute(*Base().XiCalendrier(), calendrier);
+    TypeMatiere matiere{};
+    matiere.Code = u"AUT";
+    AutreMatiere = LignesEssai::LigneBrute(*Base().XiMatiere(), matiere);
+    for (const uint32_t numero :
+         {Site, Ponderation, Modalite, Libelle, Alternance, AutreAlternance, Calendrier, AutreCalendrier, AutreMatiere})
+      ASSERT_NE(numero, 0u);
   }
 
   // A course placed at place 3 in the given state.
@@ -289,8 +311,12 @@ TEST_F(CoursDirectModification, FilsSelonLaRegleDuChamp) {
     std::function<uint32_t(const TypeCours&)> valeur;
     uint32_t pere;
     uint32_t fils;
+    // The parent's own values before the call, which its children copy.
+    std::function<void(TypeCours&)> avant = nullptr;
   };
   const Cas cas[] = {
+      {"site deja celui des fils", [&](uint32_t N) { return Service->ModifierSite({N}, tout, Site); },
+       [](const TypeCours& C) { return C.NumeroSite; }, Site, Site, [&](TypeCours& C) { C.NumeroSite = Site; }},
       {"site suivi", [&](uint32_t N) { return Service->ModifierSite({N}, tout, Site); },
        [](const TypeCours& C) { return C.NumeroSite; }, Site, Site},
       {"ponderation suivie", [&](uint32_t N) { return Service->ModifierPonderation({N}, tout, Ponderation); },
@@ -314,6 +340,7 @@ TEST_F(CoursDirectModification, FilsSelonLaRegleDuChamp) {
     const uint32_t pere = CreerPere([&](TypeCours& C) {
       C.CoEnseignement = true;
       C.ChoixSemaine = deux;
+      if (c.avant) c.avant(C);
     });
     const uint32_t fils = CreerFils(pere);
     const uint32_t autre = CreerFils(pere, [](TypeCours& C) { C.Place = 1; });
@@ -370,14 +397,17 @@ TEST_F(CoursDirectModification, FractionnementAvantChangement) {
     const uint32_t cours = CreerCours();
     EXPECT_EQ(Refus(c.appel(cours)), c.refus);
     const TypeCours demande = LireCours(cours);
-    EXPECT_TRUE(demande.DomainePotentiel == Premiere);
+    // Within the weeks of the base's frequencies, which the split keeps.
+    EXPECT_TRUE(demande.DomainePotentiel - Premiere == DomaineVide);
+    EXPECT_TRUE(demande.DomainePotentiel.Contient(1));
     EXPECT_EQ(demande.NumeroSite, c.sitePartieDemandee == 1 ? Site : 0u);
     std::vector<uint32_t> fractions;
     for (const uint32_t n : NumerosCours())
       if (n != cours && std::find(avant.begin(), avant.end(), n) == avant.end()) fractions.push_back(n);
     ASSERT_EQ(fractions.size(), 1u);
     const TypeCours reste = LireCours(fractions[0]);
-    EXPECT_TRUE(reste.DomainePotentiel == Seconde);
+    EXPECT_TRUE(reste.DomainePotentiel - Seconde == DomaineVide);
+    EXPECT_TRUE(reste.DomainePotentiel.Contient(23));
     EXPECT_EQ(reste.NumeroSite, 0u);
     EXPECT_FALSE(reste.CoEnseignement);
     EXPECT_EQ(reste.IdentifiantCours, demande.IdentifiantCours);
