@@ -14,8 +14,13 @@
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_Alternance.h"
+#include "services/interfaces/DescriptionService.h"
+#include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/tests/CoursDirectEssai.h"
+#include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/teaching/TableTrv_Alternance.h"
@@ -46,6 +51,23 @@ class CoursDirectModification : public TCoursDirectEssai {
  protected:
   void SetUp() override {
     TCoursDirectEssai::SetUp();
+    // The course labels follow the weeks of the courses written: not what
+    // these rules decide, and no course here has one.
+    D.Simuler(DescriptionServiceRelationCoursEtiquette);
+    // Every week is a week of the base's weekly frequency, which a split
+    // keeps.
+    Base().ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::H, DomaineComplet);
+    // The main server's placement, as far as a split of an unplaced course
+    // needs it: the potential weeks follow what is added and removed.
+    Agir("IServicePlacementCours.ModifierDomainePotentiel", [this](void* const* A) {
+      const TypeDomaine ajoutees = ArgumentService<TypeDomaineHebdomadaire>(A, 2);
+      const TypeDomaine enlevees = ArgumentService<TypeDomaineHebdomadaire>(A, 3);
+      for (const uint32_t numero : DoublesServicesEssai::Tableau(A, 1)) {
+        TypeCours cours = LireCours(numero);
+        cours.DomainePotentiel = cours.DomainePotentiel + ajoutees - enlevees;
+        Impl->DoModifierCours(numero, cours);
+      }
+    });
     for (const TypeDomaine& moitie : {Premiere, Seconde}) {
       TypePeriodeCalendrier periode{};
       periode.DomainePeriode = moitie;
