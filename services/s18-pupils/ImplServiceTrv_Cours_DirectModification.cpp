@@ -85,10 +85,10 @@ TypeRefusMultiple ChangerSurDomaine(TServicePartielCoursDirect& AService, TOpenA
     // The change follows the calendar's periods: it applies to every week of
     // the periods that the weeks asked touch.
     const TypeDomaine ajuste = base.RequetesDomaines()->EtendreAuxPeriodes(domaine, cours.NumeroCalendrier);
-    // A course without a week there has nothing to change on those weeks;
-    // the split would leave it whole, and the change would then reach weeks
-    // nobody asked for.
-    if (!SeRencontrent(cours.DomainePotentiel, ajuste)) continue;
+    // A course with no week among those asked, nor in their periods, has
+    // nothing to change there: the split would leave it whole, and the
+    // change would then reach weeks nobody asked for.
+    if (!SeRencontrent(cours.DomainePotentiel, ajuste) && !SeRencontrent(cours.DomainePotentiel, domaine)) continue;
     if (!(cours.DomainePotentiel - ajuste == DomaineVide)) {
       uint32_t fraction = 0;
       const TypeRefus refusFractionnement = AService.Fractionner(numero, ajuste.FSemaines, fraction);

@@ -436,12 +436,20 @@ TEST_F(CoursDirectModification, FractionnementAvantChangement) {
   }
 }
 
-// A course with no week among those asked is neither split nor changed.
-TEST_F(CoursDirectModification, CoursHorsDuDomaineLaisseTel) {
-  const uint32_t cours = CreerCours([&](TypeCours& C) { C.DomainePotentiel = Seconde; });
-  const std::string avant = EtatCours();
-  EXPECT_EQ(Refus(Service->ModifierSite({cours}, Hebdo(Plage(1, 10)), Site)), TRefus{});
-  EXPECT_EQ(EtatCours(), avant);
+// A course with no week among those asked nor in their periods is neither
+// split nor changed; one with weeks in those periods takes the change there.
+TEST_F(CoursDirectModification, CoursHorsDesPeriodesDuDomaineLaisseTel) {
+  const uint32_t hors = CreerCours([&](TypeCours& C) { C.DomainePotentiel = Seconde; });
+  const uint32_t memePeriode = CreerCours([&](TypeCours& C) { C.DomainePotentiel = Plage(1, 5); });
+  const TypeCours avant = LireCours(hors);
+  EXPECT_EQ(Refus(Service->ModifierSite({hors, memePeriode}, Hebdo(Plage(20, 22)), Site)), TRefus{});
+  const TypeCours apres = LireCours(hors);
+  EXPECT_EQ(apres.NumeroSite, 0u);
+  EXPECT_EQ(apres.DerniereModif, avant.DerniereModif);
+  EXPECT_TRUE(apres.DomainePotentiel == Seconde);
+  EXPECT_EQ(LireCours(memePeriode).NumeroSite, Site);
+  EXPECT_TRUE(LireCours(memePeriode).DomainePotentiel == Plage(1, 5));
+  EXPECT_EQ(NumerosCours().size(), 2u);
 }
 
 // ---------------------------------------------------------------- over whole courses
