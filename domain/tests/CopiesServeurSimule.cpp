@@ -222,8 +222,17 @@ std::vector<std::string> TCopiesServeurSimule::ComparerCopies() {
       },
       60s);
   if (!ecrites) return {"copies manquantes"};
-  // The client's copy is written once the server's has come back.
-  TraiterMessagesJusqua([] { return false; }, 200ms);
+  // The client's copy is written once the server's has come back, then it
+  // answers the order (an exception order when it failed): once the server
+  // has that answer, both copies are whole.
+  const auto reponse = [](const std::string& ALigne) {
+    return ALigne.find(" CM_REPONDRE_OrdreReseau ") != std::string::npos &&
+           (ALigne.find(" classe=TOrdreDemanderEnregistrementBaseClientEtServeur") != std::string::npos ||
+            ALigne.find(" classe=TOrdreDeclencherException") != std::string::npos);
+  };
+  for (std::string ligne = Connexion.Serveur.AttendreLigne("RECU tcp "); !reponse(ligne);
+       ligne = Connexion.Serveur.AttendreLigne("RECU tcp "))
+    if (ligne.empty()) return {"enregistrer sans réponse"};
   if (Commander("comparer " + client + " " + serveur, ignorees) != "OK") return {"comparer refusé"};
   for (std::string ligne = Connexion.Serveur.AttendreLigne(""); !ligne.empty();
        ligne = Connexion.Serveur.AttendreLigne("")) {
