@@ -25,6 +25,23 @@ TObject* CreerBytesStream() { return new TBytesStream; }
 // a time, which also keeps each call within the 32-bit counts of Read/Write.
 constexpr int32_t kTailleMorceau = 64 * 1024;
 
+// The buffer of a memory stream grown to at least ALongueur bytes.
+void Agrandir(std::vector<uint8_t>& ATampon, int64_t ALongueur) {
+  // Twice the buffer's length (256 bytes at least), or what is asked when
+  // more: a stream written once to its size (a copy of known length) takes
+  // no more room than that.
+  const size_t longueur = ATampon.size();
+  size_t voulue = static_cast<size_t>(ALongueur);
+  if (longueur > 0 && longueur <= ATampon.max_size() / 2) voulue = std::max({voulue, 2 * longueur, size_t{256}});
+  try {
+    ATampon.resize(voulue);
+  } catch (const std::bad_alloc&) {
+    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  } catch (const std::length_error&) {
+    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  }
+}
+
 }  // namespace
 
 Chaine MessageFichier(const TResourceString& AEntree, const Chaine& ANomFichier, int ACode) {
@@ -123,21 +140,22 @@ void TCustomMemoryStream::SetPointer(uint8_t* AMemoire, int64_t ATaille) {
 
 // ---------------------------------------------------------- TMemoryStream
 
+// The buffer is kept at least as long as the stream, its room beyond the
+// end grown geometrically and ahead of need: a write at the end is then a
+// copy into room already there, with no call into the vector's growth for
+// each of the many small writes a serialisation makes. The bytes between the
+// end and the buffer's length are not the stream's: growing the stream
+// zero-fills them first.
 int32_t TMemoryStream::Write(const void* ABuffer, int32_t ACount) {
   if (ACount <= 0) return 0;
   if (FPosition > INT64_MAX - ACount) throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
   const int64_t fin = FPosition + ACount;
   if (FPosition == FTaille) {
-    // At the end: the bytes are appended as they are, without zero-filling
-    // the room they take first (a stream filled by writes, a copy).
-    const auto* octets = static_cast<const uint8_t*>(ABuffer);
-    try {
-      FTampon.insert(FTampon.end(), octets, octets + ACount);
-    } catch (const std::bad_alloc&) {
-      throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
-    } catch (const std::length_error&) {
-      throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
-    }
+    // At the end: the bytes are copied as they are, the room they take
+    // zero-filled only when the buffer grows (a stream filled by writes,
+    // a copy).
+    if (static_cast<uint64_t>(fin) > FTampon.size()) Agrandir(FTampon, fin);
+    std::memcpy(FTampon.data() + FPosition, ABuffer, static_cast<size_t>(ACount));
     SetPointer(FTampon.data(), fin);
     FPosition = fin;
     return ACount;
@@ -153,14 +171,23 @@ int32_t TMemoryStream::Write(const void* ABuffer, int32_t ACount) {
 
 void TMemoryStream::SetSize(int64_t ASize) {
   if (ASize < 0) throw EStreamError(LoadResString(rsTailleFluxIncorrecte));
-  try {
-    // vector::resize grows the capacity geometrically and zero-fills what it
-    // adds, including bytes dropped by an earlier shrink.
-    FTampon.resize(static_cast<size_t>(ASize));
-  } catch (const std::bad_alloc&) {
-    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
-  } catch (const std::length_error&) {
-    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  if (ASize > FTaille) {
+    // What the stream gains reads as zeros, including bytes dropped by an
+    // earlier shrink that the buffer still holds.
+    const size_t debut = static_cast<size_t>(FTaille);
+    const size_t fin = std::min(static_cast<size_t>(ASize), FTampon.size());
+    if (fin > debut) std::memset(FTampon.data() + debut, 0, fin - debut);
+    if (static_cast<uint64_t>(ASize) > FTampon.size()) {
+      try {
+        // vector::resize grows the capacity geometrically and zero-fills
+        // what it adds.
+        FTampon.resize(static_cast<size_t>(ASize));
+      } catch (const std::bad_alloc&) {
+        throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+      } catch (const std::length_error&) {
+        throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+      }
+    }
   }
   SetPointer(FTampon.data(), ASize);
   if (FPosition > ASize) FPosition = ASize;

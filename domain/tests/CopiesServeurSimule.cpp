@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/I_InstanciateurBase.h"
@@ -18,6 +22,7 @@
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/BaseCourante.h"
 #include "link/OrdresEnregistrementBase.h"
+#include "link/tests/AidesReseau.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "storage/NetBaseClientServeurVLM.h"
@@ -30,22 +35,68 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The folders made once per run, removed at its end.
+struct TDossiersDuProgramme {
+  ~TDossiersDuProgramme() {
+    std::error_code erreur;
+    for (const std::string& dossier : Dossiers) std::filesystem::remove_all(dossier, erreur);
+  }
+  std::vector<std::string> Dossiers;
+};
+
+std::string NouveauDossierDuProgramme(const std::string& APrefixe) {
+  static TDossiersDuProgramme dossiers;
+  std::string modele = "/tmp/" + APrefixe + "-XXXXXX";
+  if (mkdtemp(modele.data()) == nullptr) return std::string();
+  dossiers.Dossiers.push_back(modele);
+  return modele;
+}
+
 // The generated base of the seed and options, written once per run.
 std::string BaseGeneree(uint32_t AGraine, bool AComptesEssai) {
   static std::map<std::pair<uint32_t, bool>, std::string> chemins;
   std::string& chemin = chemins[{AGraine, AComptesEssai}];
   if (!chemin.empty()) return chemin;
   GenerateurBaseScolaire::PreparerProgramme();
-  char modele[] = "/tmp/copies-base-generee-XXXXXX";
-  if (mkdtemp(modele) == nullptr) return std::string();
+  const std::string modele = NouveauDossierDuProgramme("copies-base-generee");
+  if (modele.empty()) return std::string();
   GenerateurBaseScolaire::TOptionsGeneration options;
   options.Graine = AGraine;
   options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
   options.ComptesEssai = AComptesEssai;
-  options.Sortie = DepuisUtf8(std::string(modele) + "/Generee.vlm");
+  options.Sortie = DepuisUtf8(modele + "/Generee.vlm");
   GenerateurBaseScolaire::Generer(options);
   chemin = VersUtf8(options.Sortie);
   return chemin;
+}
+
+// The server serving the generated base of the seed and options with the
+// program's services, made ready once per run: each test's server is a
+// copy of it, from the same state (the base as generated). Its base is
+// named as each test's would be ("Serveur"): the server names its saved
+// copies after it. Kept to the run's end, which ends it; nil on a failure
+// (reported).
+AidesReseau::TModeleServeurSimule* ModeleServeur(uint32_t AGraine, bool AComptesEssai, const std::string& AGeneree) {
+  // The main loop the model's output is read on outlives the models.
+  ContexteBouclePrincipale();
+  static auto* modeles = new std::map<std::pair<uint32_t, bool>, std::unique_ptr<AidesReseau::TModeleServeurSimule>>();
+  std::unique_ptr<AidesReseau::TModeleServeurSimule>& modele = (*modeles)[{AGraine, AComptesEssai}];
+  if (modele) return modele.get();
+  const std::string dossier = NouveauDossierDuProgramme("copies-serveur-modele");
+  if (dossier.empty()) {
+    ADD_FAILURE() << "cannot make the model server's folder";
+    return nullptr;
+  }
+  std::error_code erreur;
+  std::filesystem::copy_file(AGeneree, dossier + "/Serveur.vlm", erreur);
+  if (erreur) {
+    ADD_FAILURE() << "cannot copy the generated base: " << erreur.message();
+    return nullptr;
+  }
+  auto nouveau = std::make_unique<AidesReseau::TModeleServeurSimule>();
+  if (!nouveau->Demarrer({"--base", dossier + "/Serveur.vlm", "--services-base"})) return nullptr;
+  modele = std::move(nouveau);
+  return modele.get();
 }
 
 // The client's base at rank 0: the product's school base, read from the
@@ -81,9 +132,15 @@ void TCopiesServeurSimule::Ouvrir(uint32_t AGraine, bool AComptesEssai) {
   ASSERT_NE(mkdtemp(modele), nullptr);
   Dossier = modele;
   // Both sides start from the same file, under names of their own: each
-  // names its copy after its base.
+  // names its copy after its base. With no argument of its own, the server
+  // is a copy of the one made ready on that file.
   std::filesystem::copy_file(generee, Dossier + "/Client.vlm");
-  std::filesystem::copy_file(generee, Dossier + "/Serveur.vlm");
+  if (ArgumentsServeur.empty()) {
+    Connexion.Modele = ModeleServeur(AGraine, AComptesEssai, generee);
+    ASSERT_NE(Connexion.Modele, nullptr);
+  } else {
+    std::filesystem::copy_file(generee, Dossier + "/Serveur.vlm");
+  }
   std::filesystem::create_directories(Dossier + "/copies");
   DeclarerOrdresEnregistrementBase();
 
@@ -165,8 +222,17 @@ std::vector<std::string> TCopiesServeurSimule::ComparerCopies() {
       },
       60s);
   if (!ecrites) return {"copies manquantes"};
-  // The client's copy is written once the server's has come back.
-  TraiterMessagesJusqua([] { return false; }, 200ms);
+  // The client's copy is written once the server's has come back, then it
+  // answers the order (an exception order when it failed): once the server
+  // has that answer, both copies are whole.
+  const auto reponse = [](const std::string& ALigne) {
+    return ALigne.find(" CM_REPONDRE_OrdreReseau ") != std::string::npos &&
+           (ALigne.find(" classe=TOrdreDemanderEnregistrementBaseClientEtServeur") != std::string::npos ||
+            ALigne.find(" classe=TOrdreDeclencherException") != std::string::npos);
+  };
+  for (std::string ligne = Connexion.Serveur.AttendreLigne("RECU tcp "); !reponse(ligne);
+       ligne = Connexion.Serveur.AttendreLigne("RECU tcp "))
+    if (ligne.empty()) return {"enregistrer sans réponse"};
   if (Commander("comparer " + client + " " + serveur, ignorees) != "OK") return {"comparer refusé"};
   for (std::string ligne = Connexion.Serveur.AttendreLigne(""); !ligne.empty();
        ligne = Connexion.Serveur.AttendreLigne("")) {

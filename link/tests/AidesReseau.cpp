@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -169,15 +170,68 @@ TJournauxReseauInscrits::~TJournauxReseauInscrits() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 
-TServeurSimuleEssai::~TServeurSimuleEssai() { FProcessus.Terminer(); }
+namespace {
+
+std::string ProgrammeServeurSimule() {
+  if (const char* chemin = std::getenv("MK_SERVEUR_SIMULE")) return chemin;
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ServeurPrincipalSimule").string();
+}
+
+}  // namespace
+
+bool TModeleServeurSimule::Demarrer(const std::vector<std::string>& AArguments) {
+  const std::string programme = ProgrammeServeurSimule();
+  std::vector<std::string> arguments{programme, "--tcp", "127.0.0.1:0", "--udp", "127.0.0.1:0"};
+  arguments.insert(arguments.end(), AArguments.begin(), AArguments.end());
+  arguments.push_back("--modele");
+  if (!Processus.Lancer(arguments)) {
+    ADD_FAILURE() << "cannot start " << programme;
+    return false;
+  }
+  std::string ligne;
+  if (!Processus.LireLigne(ligne, std::chrono::seconds(60)) || ligne != "MODELE PRET") {
+    ADD_FAILURE() << "the simulated server's model said: " << ligne;
+    return false;
+  }
+  return true;
+}
+
+bool TModeleServeurSimule::Copier(uint16_t& APortTcp, uint16_t& APortUdp, int& APid) {
+  std::string ligne;
+  // The previous copy's lines all come before the model's own line on its
+  // end: none is left for the new one.
+  while (FCopieEnCours) {
+    if (!Processus.LireLigne(ligne, std::chrono::seconds(20))) {
+      ADD_FAILURE() << "the simulated server's last copy did not end";
+      return false;
+    }
+    FCopieEnCours = ligne != "COPIE FINIE";
+  }
+  if (!Processus.EcrireLigne("copie")) {
+    ADD_FAILURE() << "the simulated server's model is gone";
+    return false;
+  }
+  if (!Processus.LireLigne(ligne, std::chrono::seconds(20)) ||
+      std::sscanf(ligne.c_str(), "PRET tcp=%hu udp=%hu processus=%d", &APortTcp, &APortUdp, &APid) != 3) {
+    ADD_FAILURE() << "the simulated server's copy said: " << ligne;
+    return false;
+  }
+  return true;
+}
+
+TServeurSimuleEssai::~TServeurSimuleEssai() {
+  if (FModele == nullptr) {
+    FProcessus.Terminer();
+    return;
+  }
+  // The model awaits the copy's end; the next copy waits for its word of it
+  // (no event loop runs while the test's objects go).
+  if (FPidCopie > 0) kill(FPidCopie, SIGTERM);
+  FModele->CopieTerminee();
+}
 
 bool TServeurSimuleEssai::Demarrer(const std::vector<std::string>& AArguments) {
-  std::string programme;
-  if (const char* chemin = std::getenv("MK_SERVEUR_SIMULE")) {
-    programme = chemin;
-  } else {
-    programme = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ServeurPrincipalSimule").string();
-  }
+  const std::string programme = ProgrammeServeurSimule();
   std::vector<std::string> arguments{programme, "--tcp", "127.0.0.1:0", "--udp", "127.0.0.1:0"};
   arguments.insert(arguments.end(), AArguments.begin(), AArguments.end());
   if (!FProcessus.Lancer(arguments)) {
@@ -193,12 +247,18 @@ bool TServeurSimuleEssai::Demarrer(const std::vector<std::string>& AArguments) {
   return true;
 }
 
+bool TServeurSimuleEssai::Demarrer(TModeleServeurSimule& AModele) {
+  FModele = &AModele;
+  FCanal = &AModele.Processus;
+  return AModele.Copier(PortTcp, PortUdp, FPidCopie);
+}
+
 bool TServeurSimuleEssai::LireLigne(std::string& ALigne, std::chrono::milliseconds ADelai) {
-  return FProcessus.LireLigne(ALigne, ADelai);
+  return FCanal->LireLigne(ALigne, ADelai);
 }
 
 std::string TServeurSimuleEssai::Commande(const std::string& ACommande) {
-  if (!FProcessus.EcrireLigne(ACommande)) return "ERREUR (the server is gone)";
+  if (!FCanal->EcrireLigne(ACommande)) return "ERREUR (the server is gone)";
   std::string ligne;
   while (LireLigne(ligne, std::chrono::seconds(20))) {
     // "ERREUR ordre ..." reports an order that failed meanwhile: a line of

@@ -112,6 +112,25 @@ class TJournauxReseauInscrits {
   IPtr<TJournauxReseauEssai> Journaux;
 };
 
+// The simulated main server made ready once as a model (--modele, with
+// AArguments after its ports): each test's server is then a copy of it,
+// which starts from the same state without reading its base again. Kept by
+// the test program to its end (its input's end ends it).
+class TModeleServeurSimule {
+ public:
+  // False (with the reason in the test's output) when it does not start.
+  bool Demarrer(const std::vector<std::string>& AArguments);
+  // A new copy: the end of the previous one awaited (its lines dropped),
+  // then its ports and process number read from its first line.
+  bool Copier(uint16_t& APortTcp, uint16_t& APortUdp, int& APid);
+  // The previous copy was sent the end signal.
+  void CopieTerminee() { FCopieEnCours = true; }
+  TProcessusEnfant Processus;
+
+ private:
+  bool FCopieEnCours = false;
+};
+
 // The simulated main server, on free ports of 127.0.0.1. Its program is
 // found beside the test program, or at $MK_SERVEUR_SIMULE.
 class TServeurSimuleEssai {
@@ -121,6 +140,9 @@ class TServeurSimuleEssai {
   // Starts it (with AArguments after its ports) and reads its ports; false
   // (with the reason in the test's output) when it does not start.
   bool Demarrer(const std::vector<std::string>& AArguments = {});
+  // The same, the server a copy of AModele (kept by the caller beyond this
+  // object).
+  bool Demarrer(TModeleServeurSimule& AModele);
   // Writes a command and answers its answer ("OK" or "ERREUR ..."); the
   // lines that come before it are kept for AttendreLigne.
   std::string Commande(const std::string& ACommande);
@@ -134,6 +156,11 @@ class TServeurSimuleEssai {
  private:
   bool LireLigne(std::string& ALigne, std::chrono::milliseconds ADelai);
   TProcessusEnfant FProcessus;
+  // Where its lines come from and its commands go: its own process, or its
+  // model's for a copy.
+  TProcessusEnfant* FCanal = &FProcessus;
+  TModeleServeurSimule* FModele = nullptr;
+  int FPidCopie = -1;
   std::deque<std::string> FGardees;
 };
 

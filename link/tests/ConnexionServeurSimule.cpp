@@ -67,7 +67,7 @@ void TConnexionServeurSimule::Connecter(const IPtr<IInterface>& AContexte, const
   Interlocuteur->SetContexteSerialisation(AContexte);
   Gestionnaire->AjouterInterlocuteur({1},
                                      IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(Interlocuteur.get())));
-  ASSERT_TRUE(Serveur.Demarrer(AArguments));
+  ASSERT_TRUE(Modele != nullptr ? Serveur.Demarrer(*Modele) : Serveur.Demarrer(AArguments));
   TCommunicationTcpClient* tcp = Client->CommunicationTcp();
   tcp->AdresseServeur = u"127.0.0.1";
   tcp->PortServeur = DepuisUtf8(std::to_string(Serveur.PortTcp));

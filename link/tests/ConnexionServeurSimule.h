@@ -39,9 +39,10 @@ class TConnexionServeurSimule {
   TConnexionServeurSimule(const TConnexionServeurSimule&) = delete;
   TConnexionServeurSimule& operator=(const TConnexionServeurSimule&) = delete;
 
-  // Starts the server (with AArguments after its ports) and connects;
-  // AContexte (nil: none) becomes the interlocutor's serialisation context.
-  // A failure fails the test.
+  // Starts the server (with AArguments after its ports; a copy of Modele
+  // when set, whatever AArguments) and connects; AContexte (nil: none)
+  // becomes the interlocutor's serialisation context. A failure fails the
+  // test.
   void Connecter(const IPtr<IInterface>& AContexte, const std::vector<std::string>& AArguments = {});
   // The server's own list, fetched as offered to every kind of client.
   void RecupererListePropre();
@@ -57,6 +58,8 @@ class TConnexionServeurSimule {
   AidesReseau::TJournauxReseauInscrits Journaux;
   TMulticastEventsManager Evenements;
   IPtr<TGestionnaireInterlocuteurs> Gestionnaire;
+  // The model the server is copied from (nil: the server is started).
+  AidesReseau::TModeleServeurSimule* Modele = nullptr;
   AidesReseau::TServeurSimuleEssai Serveur;
   std::unique_ptr<TMkClientServeur> Client;
   IPtr<TInterlocuteurServeurSimule> Interlocuteur;

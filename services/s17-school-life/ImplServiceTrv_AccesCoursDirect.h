@@ -57,6 +57,11 @@ class TServiceAccesCoursDirect : public TServiceLocal, public IServiceCours_Dire
   // The course's row, or False (and the blank record) when it has none.
   bool TryLireCours(uint32_t ANumeroCours, TypeCours& ACours) const;
 
+  // Tells the change hook registered program-wide, when there is one, that
+  // courses or their labels changed (the course operations, and the label
+  // links' creations and deletions); nothing otherwise.
+  static void AnnoncerChangement();
+
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
@@ -73,6 +78,4 @@ class TServiceAccesCoursDirect : public TServiceLocal, public IServiceCours_Dire
   // The course stamped after a change of its resources; its father (itself
   // for a father) also gets the own-resources flag.
   void ToucherCours(uint32_t ANumeroCours);
-  // Only when a change hook is registered program-wide.
-  static void AnnoncerChangement();
 };

@@ -40,7 +40,6 @@
 #include "foundation/InfoParametreServiceInvocable.h"
 #include "foundation/SerialisateurParametreTableau.h"
 #include "link/ProxyServiceInvocable.h"
-#include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
@@ -727,12 +726,9 @@ TEST_F(ServiceLocalSeulServeurSimule, LAppelVenuDuServeurEstRefuseLeGetterDonneL
   const std::string commande = "invoquer 1 " + VersUtf8(GUIDToString(FListe->IdentifiantReseau())) + " " +
                                VersUtf8(GUIDToString(IServiceLettreEnvoyeeLocal::IID)) + " 3";
   ASSERT_EQ(FConnexion.Serveur.Commande(commande), "OK");
-  std::string reponse;
-  // The client runs the order as it comes, the server writes its reply.
-  for (int32_t essai = 0; essai < 200 && reponse.empty(); ++essai) {
-    TraiterMessagesJusqua([] { return false; }, 50ms);
-    reponse = FConnexion.Serveur.AttendreLigne("RECU tcp 1 CM_REPONDRE_OrdreReseau", 50ms);
-  }
+  // The client runs the order as it comes (the wait runs its event loop),
+  // the server writes its reply.
+  const std::string reponse = FConnexion.Serveur.AttendreLigne("RECU tcp 1 CM_REPONDRE_OrdreReseau", 20s);
   FConnexion.Interlocuteur->RetirerListeProxies(FListe);
   EXPECT_NE(reponse.find("classe=TOrdreDeclencherException"), std::string::npos) << reponse;
   EXPECT_NE(reponse.find(" message=L'invocation à distance n'est pas autorisée pour ce type de service"),

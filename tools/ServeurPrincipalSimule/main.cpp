@@ -1,9 +1,16 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
 //                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]
 //                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
-//                        [--programmes <fichier>] [--automatique] [--photos <dossier>]
+//                        [--programmes <fichier>] [--automatique] [--photos <dossier>] [--modele]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/asio/io_context.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -51,6 +58,60 @@ void Ecrire(const std::string& ALigne) {
   std::fflush(stdout);
 }
 
+// A line of the standard input, read a byte at a time: nothing past it is
+// taken, so that what follows stays for the copy that reads it next. False
+// at its end.
+bool LireLigneModele(std::string& ALigne) {
+  ALigne.clear();
+  // A copy's event loop made the input (shared with it) non-blocking.
+  const int drapeaux = fcntl(STDIN_FILENO, F_GETFL);
+  if (drapeaux >= 0 && (drapeaux & O_NONBLOCK) != 0) fcntl(STDIN_FILENO, F_SETFL, drapeaux & ~O_NONBLOCK);
+  for (char c = 0;;) {
+    const ssize_t lus = read(STDIN_FILENO, &c, 1);
+    if (lus < 0 && errno == EINTR) continue;
+    if (lus <= 0) return false;
+    if (c == '\n') return true;
+    if (c != '\r') ALigne += c;
+  }
+}
+
+// A model (--modele): the server made ready once (its base read, its
+// services built), then copied for each user rather than started again.
+// Each "copie" forks a copy that goes on as the server does (its ports
+// bound, "PRET ... processus=<pid>", the commands of the same input, ended
+// by its process number) while the model waits for its end, then writes
+// "COPIE FINIE" and reads on. Every copy starts from the state the model
+// holds, which no copy changes. The model ends with its input.
+void ServirCopies() {
+  Ecrire("MODELE PRET");
+  boost::asio::io_context& contexte = ContexteBouclePrincipale();
+  for (std::string ligne; LireLigneModele(ligne);) {
+    if (ligne != "copie") {
+      Ecrire("ERREUR le modèle n'attend que copie");
+      continue;
+    }
+    std::fflush(stdout);
+    contexte.notify_fork(boost::asio::execution_context::fork_prepare);
+    const pid_t copie = fork();
+    if (copie == 0) {
+      // The copy gets an event loop of its own, the model's stays as it is.
+      contexte.notify_fork(boost::asio::execution_context::fork_child);
+      return;
+    }
+    contexte.notify_fork(boost::asio::execution_context::fork_parent);
+    if (copie < 0) {
+      Ecrire("ERREUR copie impossible");
+      continue;
+    }
+    int statut = 0;
+    while (waitpid(copie, &statut, 0) < 0 && errno == EINTR) {
+    }
+    Ecrire("COPIE FINIE");
+  }
+  // Nothing to write back nor to check at the end of a model.
+  std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +132,8 @@ int main(int argc, char** argv) {
   bool automatique = false;
   // The folder of the photos its photos service keeps (PhotosSimulees.h).
   std::string photos;
+  // Made ready once and copied for each user (ServirCopies).
+  bool modele = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
@@ -85,6 +148,8 @@ int main(int argc, char** argv) {
       servicesBase = true;
     } else if (argument == "--automatique") {
       automatique = true;
+    } else if (argument == "--modele") {
+      modele = true;
     } else if (argument == "--mot-de-passe-spr" && i + 1 < argc) {
       motDePasseSpr = argv[++i];
       avecUtilisateurs = true;
@@ -96,7 +161,7 @@ int main(int argc, char** argv) {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
                    " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]"
                    " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>] [--programmes <fichier>]"
-                   " [--automatique] [--photos <dossier>]\n";
+                   " [--automatique] [--photos <dossier>] [--modele]\n";
       return 2;
     }
   }
@@ -240,17 +305,22 @@ int main(int argc, char** argv) {
     // running a while.
     flux->FluxCompletCompresse();
   }
+  if (modele) ServirCopies();
   serveur.Automatique = automatique;
   std::string erreur;
   if (!serveur.Demarrer(tcp, udp, erreur)) {
     Ecrire("ERREUR " + erreur);
     return 1;
   }
-  Ecrire("PRET tcp=" + std::to_string(serveur.PortTcp()) + " udp=" + std::to_string(serveur.PortUdp()));
+  Ecrire("PRET tcp=" + std::to_string(serveur.PortTcp()) + " udp=" + std::to_string(serveur.PortUdp()) +
+         (modele ? " processus=" + std::to_string(getpid()) : std::string()));
   bool finEntree = false;
   LireLignesEntreeStandard([&](const std::string& ALigne) { Ecrire(executer(ALigne)); }, [&] { finEntree = true; });
   while (!serveur.Fini() && !finEntree) TraiterMessages();
   serveur.Arreter();
+  // A copy's end is the model's business: the state it shares with it is
+  // not torn down twice.
+  if (modele) std::_Exit(0);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFlux::IID);
   if (!photos.empty()) PhotosSimulees::Retirer();
   return 0;

@@ -1,8 +1,8 @@
-// The descriptions of the low-level course interface and of the course
-// cancellations' direct interface, declared whole, and of the label and
-// substitution methods the course operations call: each one's GUID and
-// method count, and every declared method's parameters and row-number
-// translations against expectations written here by hand.
+// The descriptions of the low-level course interface, of the course
+// cancellations' direct interface and of the course labels' and
+// substitutions' interfaces, all declared whole: each one's GUID and method
+// count, and every method's parameters and row-number translations against
+// expectations written here by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,11 +24,16 @@ TEST(DescriptionsAccesCours, GuidsEtMethodes) {
       {"IServiceAnnulationCoursDirect", DescriptionServiceAnnulationCoursDirect,
        "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}", 5},
       {"IServiceRelationCoursEtiquette", DescriptionServiceRelationCoursEtiquette,
-       "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 4},
+       "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 9},
       {"IServiceRelationCoursSubstitut", DescriptionServiceRelationCoursSubstitut,
-       "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}", 2},
+       "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}", 4},
   });
+  EXPECT_EQ(NombreOperationsEssai<IServiceRelationCoursEtiquette>(), 9u);
   EXPECT_EQ(NombreOperationsEssai<IServiceRelationCoursSubstitut>(), 4u);
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceRelationCoursEtiquette),
+            NomsOperationsEssai<IServiceRelationCoursEtiquette>());
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceRelationCoursSubstitut),
+            NomsOperationsEssai<IServiceRelationCoursSubstitut>());
 }
 
 TEST(DescriptionsAccesCours, ParametresEtTraductions) {
@@ -82,24 +87,70 @@ TEST(DescriptionsAccesCours, ParametresEtTraductions) {
        "SupprimerTableau(const ATableauAnnulations: array of Cardinal; AOption: TypeOptionOperationTableau): "
        "IResultat",
        {tableau}},
-      {DescriptionServiceRelationCoursEtiquette,
+  });
+}
+
+TEST(DescriptionsAccesCours, EtiquettesEtSubstitutions) {
+  const TDescriptionService& e = DescriptionServiceRelationCoursEtiquette;
+  const TDescriptionService& s = DescriptionServiceRelationCoursSubstitut;
+  const std::string cours = "ANumeroCours: numero TXiCours";
+  const std::string etiquette = "ANumeroEtiquette: numero TXiEtiquetteCours";
+  const std::string substitution = "ANumeroRelationCoursSubstitut: numero TXiRelationCoursSubstitut";
+  VerifierMethodesEssai({
+      {e,
        0,
+       "Creer(ANumeroCours: Cardinal; ANumeroEtiquette: Cardinal; ASemaine: Cardinal; out ANumeroCree: Cardinal)",
+       {cours, etiquette, "ANumeroCree: numero TXiRelationCoursEtiquette"}},
+      {e,
+       1,
        "AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours: Cardinal; const AAncienDomaine: "
        "TypeDomaine; const ANouveauDomaine: TypeDomaine)",
        {cours}},
-      {DescriptionServiceRelationCoursEtiquette,
-       1,
+      {e,
+       2,
+       "ChangerEtiquetteDuCours(ANumeroCours: Cardinal; ANumeroEtiquette: Cardinal; ASemaine: Cardinal)",
+       {cours, etiquette}},
+      {e,
+       3,
+       "ChangerEtiquetteDesCours(const ATableauCours: array of Cardinal; ANumeroEtiquette: Cardinal; ASemaine: "
+       "Cardinal)",
+       {"ATableauCours.Elements: numero TXiCours", etiquette}},
+      {e,
+       4,
+       "AffecterEtiquettesSemainesSurCours(ANumeroCours: Cardinal; const ADomaine: TypeDomaine; const "
+       "ANumerosSemaines: array of Cardinal; const ATableauEtiquettes: array of Cardinal)",
+       {cours, "ATableauEtiquettes.Elements: numero TXiEtiquetteCours"}},
+      {e,
+       5,
        "SupprimerSiCoursNonAnnule(ANumeroCours: Cardinal; const ADomaine: TypeDomaineHebdomadaire)",
        {cours}},
-      {DescriptionServiceRelationCoursEtiquette,
-       2,
+      {e,
+       6,
+       "Supprimer(ANumeroRelationCoursEtiquette: Cardinal)",
+       {"ANumeroRelationCoursEtiquette: numero TXiRelationCoursEtiquette"}},
+      {e,
+       7,
        "SupprimerTableau(const ATableauRelationsCoursEtiquette: array of Cardinal; AOption: "
        "TypeOptionOperationTableau): IResultat",
        {"ATableauRelationsCoursEtiquette.Elements: numero TXiRelationCoursEtiquette"}},
-      {DescriptionServiceRelationCoursSubstitut,
+      {e, 8, "EtiqueterCoursPourConseilSiPasDeja(ANumeroCours: Cardinal; const ADomaine: TypeDomaine)", {cours}},
+      {s,
+       0,
+       "Creer(ANumeroCoursNormal: Cardinal; ANumeroCoursSubstitut: Cardinal; const ADomaine: TypeDomaine; out "
+       "ANumeroCree: Cardinal)",
+       {"ANumeroCoursNormal: numero TXiCours", "ANumeroCoursSubstitut: numero TXiCours",
+        "ANumeroCree: numero TXiRelationCoursSubstitut"}},
+      {s,
        1,
-       "Supprimer(ANumeroRelationCoursSubstitut: Cardinal)",
-       {"ANumeroRelationCoursSubstitut: numero TXiRelationCoursSubstitut"}},
+       "ModifierDomaine(ANumeroRelationCoursSubstitut: Cardinal; const ADomaineEnleve: TypeDomaine; const "
+       "ADomaineAjoute: TypeDomaine)",
+       {substitution}},
+      {s, 2, "Supprimer(ANumeroRelationCoursSubstitut: Cardinal)", {substitution}},
+      {s,
+       3,
+       "SupprimerTableau(const ATableauRelationsCoursSubstitut: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauRelationsCoursSubstitut.Elements: numero TXiRelationCoursSubstitut"}},
   });
 }
 
