@@ -149,9 +149,12 @@
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
+#include "services/s18-pupils/ImplServiceVlm_Cours.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeSortie.h"
+#include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
+#include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
 #include "services/s19-relations/ImplServiceTrv_SecteurDActivite.h"
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
@@ -327,6 +330,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAlternanceGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceEtiquetteCours>(AListe, ABase, ANetBase);
   CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
+  // The labels the courses carry week by week, and their substitute
+  // courses.
+  CreerService<TServiceRelationCoursEtiquette>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationCoursSubstitut>(AListe, ABase, ANetBase);
   // The courses that hinder the council sessions.
   CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
   // The clock times of the council sessions' places and the subject
@@ -421,6 +428,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The course rules: creation, deletion, duplication, changes over weeks,
   // splitting and compaction, which the course API forwards to.
   CreerService<TServiceCoursDirect>(AListe, ABase, ANetBase);
+  // The product's own writes of a course's weeks, place, duration and
+  // register weeks, and the shift of every course with the school year.
+  CreerService<TServiceCoursVlm>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
