@@ -108,6 +108,7 @@
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
@@ -366,6 +367,7 @@ class TGenerateur {
   void Services();
   void EmploiDuTemps();
   void PeriodesEtNotes();
+  void PeriodesCalendrier();
   void AbsencesEtRetards();
 
   struct TPeriodeGeneree {
@@ -553,6 +555,36 @@ void TGenerateur::ArticlesPredefinis() {
   b.InitialiserArticlesInitiaux(nullptr, false);
 }
 
+void TGenerateur::PeriodesCalendrier() {
+  // The calendar's periods a school base has: the whole year, which the
+  // base predefines, and the three trimesters of the grading periods, on
+  // which the timetable's changes over weeks split the courses.
+  TXiPeriodeCalendrier& periodes = *FBase.XiPeriodeCalendrier();
+  const TParametresAnnee& annee = *FBase.ParametresAnnee();
+  auto periode = [&](TypeOrigineCreationPeriodeCalendrier AOrigine, const Chaine& ALibelle, const Chaine& AAbreviation,
+                     const TypeDomaine& ADomaine) {
+    TypePeriodeCalendrier ligne;
+    periodes.InitialiserArticle(ligne);
+    ligne.OrigineCreation = AOrigine;
+    ligne.Libelle = ALibelle;
+    ligne.Abreviation = AAbreviation;
+    ligne.LibelleRacine = AOrigine == OCPC_Pre_AnneeComplete ? Chaine(u"AC") : ALibelle;
+    ligne.DomainePeriode = ADomaine;
+    return periodes.Creer(ligne);
+  };
+  periodes.SetNumeroPeriodeAnneeComplete(
+      periode(OCPC_Pre_AnneeComplete, LoadResString(rsStockagePeriodeAnneeComplete), u"AC", DomaineComplet));
+  const TDateTime fins[3] = {annee.GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PremierTrimestre),
+                             annee.GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::SecondTrimestre),
+                             FFin + 1};
+  TDateTime debut = FDebut;
+  for (int32_t t = 0; t < 3; ++t) {
+    periode(OCPC_Expl_Trimestriel, u"Trimestre " + IntToStr(t + 1), u"T" + IntToStr(t + 1),
+            annee.GetDomaineDeDates(debut, fins[t] - 1));
+    debut = fins[t];
+  }
+}
+
 void TGenerateur::Annee() {
   // The school year 2025-2026: Monday 1 September to Friday 3 July, a week
   // from Monday, open Monday to Friday.
@@ -577,6 +609,7 @@ void TGenerateur::Annee() {
                                                           EncodeDate(2026, 1, 26));
   FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::SecondSemestre, FFin);
   FDomaineAnnee = FBase.ParametresAnnee()->GetDomaineDeDates(FDebut, FFin);
+  PeriodesCalendrier();
   FPlacesParJour = grille.GetPlacesParJour();
   FPlacesParHeure = grille.GetPlacesParSequence();
   FJoursOuvres = grille.GetNombreJoursOuvres();
@@ -825,6 +858,11 @@ void TGenerateur::EmploiDuTemps() {
     else
       semainesB.Inclure(static_cast<uint8_t>(s));
   }
+  // The base's place frequencies: every week of the year, weeks A, weeks B.
+  TParametresAnnee& annee = *FBase.ParametresAnnee();
+  annee.SetDomaineFrequence(TypeFrequencePlace::H, FDomaineAnnee);
+  annee.SetDomaineFrequence(TypeFrequencePlace::QZ1, semainesA);
+  annee.SetDomaineFrequence(TypeFrequencePlace::QZ2, semainesB);
 
   for (TClasseGeneree& classe : FClasses) {
     std::vector<bool> occupationClasse(placesSemaine, false);
