@@ -1,9 +1,10 @@
 // The course cancellations on the real path: the simulated main server
-// serves a generated base with the program's cancellation and request
-// services (--services-base) and records the course labels they call; the
-// published base's list creates the cancellations' facade here, whose
-// lookups read this copy while its changes run on the server by idents and
-// come back ("MA") before each reply. 6A's Wednesday 16:00 mathematics,
+// serves a generated base with the program's cancellation, request and
+// course label services (--services-base), writing the labels' calls the
+// cancellations make there; the published base's list creates the
+// cancellations' facade here, whose lookups read this copy while its
+// changes run on the server by idents and come back ("MA") before each
+// reply. 6A's Wednesday 16:00 mathematics,
 // cancelled by hand in the fixture week, gets week 12 too, which the
 // timetable pages then show cancelled; a creation with a cause for a manual
 // cancellation is refused on the server and its message raised here,
@@ -105,13 +106,10 @@ TEST_F(AnnulationsCoursServeurSimule, FacadeIciLignesSurLeServeur) {
   EXPECT_TRUE(OutilsAbsences::CoursModifieDansSemaine(*FBase, cours, 12));
   std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            V{"SERVICE IServiceAnnulationCoursDirect.ModifierDomaine " + Ident(&Annulations(), annulation)});
-  const V etiquettes = Debutant(lignes, "DOUBLE IServiceRelationCoursEtiquette.");
-  ASSERT_EQ(etiquettes.size(), 2u) << ::testing::PrintToString(lignes);
-  EXPECT_EQ(etiquettes[0].rfind(
-                "DOUBLE IServiceRelationCoursEtiquette.AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(", 0),
-            0u);
-  EXPECT_EQ(etiquettes[1].rfind("DOUBLE IServiceRelationCoursEtiquette.SupprimerSiCoursNonAnnule(", 0), 0u);
+            (V{"SERVICE IServiceAnnulationCoursDirect.ModifierDomaine " + Ident(&Annulations(), annulation),
+               "SERVICE IServiceRelationCoursEtiquette.AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine " +
+                   Ident(FBase->XiCours(), cours),
+               "SERVICE IServiceRelationCoursEtiquette.SupprimerSiCoursNonAnnule " + Ident(FBase->XiCours(), cours)}));
   EXPECT_TRUE(Notifie(lignes, &Annulations(), 1, ligne.Ident)) << ::testing::PrintToString(lignes);
 
   // A cause given for a manual cancellation: refused on the server, its
@@ -166,7 +164,7 @@ TEST_F(AnnulationsCoursServeurSimule, FacadeIciLignesSurLeServeur) {
   lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE IServiceAnnulationCoursDirect.ModifierDomaineTableau ").size(), 1u);
   // The facade asks the server's labels for each of the twenty courses.
-  EXPECT_GE(Debutant(lignes, "DOUBLE IServiceRelationCoursEtiquette.SupprimerSiCoursNonAnnule(").size(), 20u);
+  EXPECT_GE(Debutant(lignes, "SERVICE IServiceRelationCoursEtiquette.SupprimerSiCoursNonAnnule ").size(), 20u);
 
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }

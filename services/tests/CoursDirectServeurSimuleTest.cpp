@@ -2,10 +2,10 @@
 // generated base with the program's own course rules (--services-base), the
 // client's copy calls them through the published base's list and its own
 // course API, and every change comes back before each reply. 6A's courses
-// split on weeks 1 to 10 while compaction is locked (a site given there,
-// then taken back) stay apart until compaction is unlocked for every
-// course: they merge again, and both copies show 6A's timetable as before,
-// week by week, no row naming one that is gone. A course deleted through
+// split on weeks 1 to 10 (their first trimester) while compaction is locked
+// (a site given there, then taken back) stay apart until compaction is
+// unlocked for every course: they merge again, and both copies show 6A's
+// timetable as before, week by week, no row naming one that is gone. A course deleted through
 // the domain's wrapper goes on both sides. A creation of no duration is
 // refused there with its message, nothing made on either side, nothing
 // sent. Afterwards both copies agree.
@@ -23,9 +23,11 @@
 #include "domain/ServiceTrv_Cours_Direct.h"
 #include "foundation/Domaine.h"
 #include "link/ResultatsServices.h"
+#include "queries/Requetes_Domaines.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
@@ -136,13 +138,19 @@ TEST_F(CoursDirectServeurSimule, FractionsSousVerrouRecompacteesAuDeverrouillage
   ASSERT_EQ(identifiants.count(0), 0u);
   const TEmploiDuTemps avant = EmploiDuTemps(identifiants);
   const uint32_t nombreCours = Cours().NbArticles();
-  // The weeks asked, and the courses they split: those that run on them
-  // and on other weeks.
+  // The weeks asked; a change follows the calendar's periods, so it takes
+  // the whole of the first trimester, which they begin. The courses it
+  // splits: those that run there and on other weeks.
   const TypeDomaine semaines = Plage(1, 10);
+  const TypeDomaine trimestre = FBase->RequetesDomaines()->EtendreAuxPeriodes(semaines, 0);
+  ASSERT_EQ(trimestre * semaines, semaines);
+  ASSERT_GT((FBase->ParametresAnnee()->GetDomaineAnnee() - trimestre).NombreSemaines(), 0);
   std::vector<uint32_t> fractionnes;
   for (const uint32_t cours : cours6A) {
-    const TypeDomaine potentiel = LireCours(cours).DomainePotentiel;
-    if (SeRencontrent(potentiel, semaines) && (potentiel - semaines).NombreSemaines() > 0) fractionnes.push_back(cours);
+    const TypeCours ligne = LireCours(cours);
+    ASSERT_EQ(ligne.NumeroCalendrier, 0u) << Ident(cours);
+    if (SeRencontrent(ligne.DomainePotentiel, trimestre) && (ligne.DomainePotentiel - trimestre).NombreSemaines() > 0)
+      fractionnes.push_back(cours);
   }
   ASSERT_FALSE(fractionnes.empty());
   TDynArray<uint32_t> sites;
@@ -153,28 +161,28 @@ TEST_F(CoursDirectServeurSimule, FractionsSousVerrouRecompacteesAuDeverrouillage
   const IPtr<IServiceCours> api = Service<IServiceCours>();
   LignesServeur();
 
-  // Locked: each split course keeps weeks 1 to 10, with the site, and a
-  // fraction of the same identifier takes the others, without it; giving
-  // the site back merges nothing.
+  // Locked: each split course keeps the trimester's weeks, with the site,
+  // and a fraction of the same identifier takes the others, without it;
+  // giving the site back merges nothing.
   api->VerrouillerTousCompactages();
   EXPECT_EQ(api->ModifierSite(cours6A, site, semaines).Length(), 0);
   EXPECT_EQ(Cours().NbArticles(), nombreCours + fractionnes.size());
   // A course that runs on none of the weeks asked is left as it is.
   for (const uint32_t cours : cours6A)
-    if (!SeRencontrent(LireCours(cours).DomainePotentiel, semaines))
+    if (!SeRencontrent(LireCours(cours).DomainePotentiel, trimestre))
       EXPECT_EQ(LireCours(cours).NumeroSite, 0u) << Ident(cours);
   std::vector<uint32_t> fractions;
   for (const uint32_t cours : fractionnes) {
     SCOPED_TRACE(Ident(cours));
     const TypeCours partie = LireCours(cours);
     EXPECT_EQ(partie.NumeroSite, site);
-    EXPECT_EQ(partie.DomainePotentiel - semaines, DomaineVide);
+    EXPECT_EQ(partie.DomainePotentiel - trimestre, DomaineVide);
     const TDynArray<uint32_t> memes = Cours().NumerosCoursDIdentifiant(partie.IdentifiantCours);
     ASSERT_EQ(memes.Length(), 2);
     const uint32_t fraction = memes[0] == cours ? memes[1] : memes[0];
     fractions.push_back(fraction);
     EXPECT_EQ(LireCours(fraction).NumeroSite, 0u);
-    EXPECT_FALSE(SeRencontrent(LireCours(fraction).DomainePotentiel, semaines));
+    EXPECT_FALSE(SeRencontrent(LireCours(fraction).DomainePotentiel, trimestre));
   }
   EXPECT_EQ(api->ModifierSite(cours6A, 0, semaines).Length(), 0);
   EXPECT_EQ(Cours().NbArticles(), nombreCours + fractionnes.size());

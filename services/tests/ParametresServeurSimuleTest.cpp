@@ -168,13 +168,19 @@ TEST_F(ParametresServeurSimule, LibererUneDemiJourneeSupprimeSesCoursSurLeServeu
       OperationsNotifiees(lignes),
       std::vector<std::string>{"MP:" + NomBloc(&grille) + ":" + std::to_string(TParametresGrille::cOperationJourLibre)})
       << ::testing::PrintToString(lignes);
-  // Every course met, and only those, deleted there and here.
+  // Every course met, and only those, deleted there and here; the
+  // deletion of their resource links touches them first, no other course.
+  const std::string prefixe = "MA:" + NomTable(&cours) + ":";
   std::vector<std::string> suppressions;
-  for (const std::string& commande : Commandes(lignes, "MA"))
-    if (commande.rfind("MA:" + NomTable(&cours) + ":", 0) == 0) suppressions.push_back(commande);
+  for (const std::string& commande : Commandes(lignes, "MA")) {
+    if (commande.rfind(prefixe, 0) != 0) continue;
+    const uint32_t ident = static_cast<uint32_t>(std::stoul(commande.substr(commande.rfind(':') + 1)));
+    EXPECT_NE(std::find(touches.begin(), touches.end(), ident), touches.end()) << commande;
+    if (commande.rfind(prefixe + std::to_string(GMA_Suppression) + ":", 0) == 0) suppressions.push_back(commande);
+  }
   std::vector<std::string> attendues;
   for (const uint32_t ident : touches) {
-    attendues.push_back("MA:" + NomTable(&cours) + ":" + std::to_string(GMA_Suppression) + ":" + std::to_string(ident));
+    attendues.push_back(prefixe + std::to_string(GMA_Suppression) + ":" + std::to_string(ident));
     EXPECT_EQ(cours.GetNumeroDIdent(ident), 0u) << ident;
   }
   EXPECT_EQ(suppressions, attendues);
