@@ -25,6 +25,18 @@ TObject* CreerBytesStream() { return new TBytesStream; }
 // a time, which also keeps each call within the 32-bit counts of Read/Write.
 constexpr int32_t kTailleMorceau = 64 * 1024;
 
+// The buffer of a memory stream resized to ALongueur bytes (what it adds
+// zero-filled); a buffer that cannot grow is the stream's memory error.
+void Redimensionner(std::vector<uint8_t>& ATampon, size_t ALongueur) {
+  try {
+    ATampon.resize(ALongueur);
+  } catch (const std::bad_alloc&) {
+    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  } catch (const std::length_error&) {
+    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  }
+}
+
 // The buffer of a memory stream grown to at least ALongueur bytes.
 void Agrandir(std::vector<uint8_t>& ATampon, int64_t ALongueur) {
   // Twice the buffer's length (256 bytes at least), or what is asked when
@@ -33,13 +45,7 @@ void Agrandir(std::vector<uint8_t>& ATampon, int64_t ALongueur) {
   const size_t longueur = ATampon.size();
   size_t voulue = static_cast<size_t>(ALongueur);
   if (longueur > 0 && longueur <= ATampon.max_size() / 2) voulue = std::max({voulue, 2 * longueur, size_t{256}});
-  try {
-    ATampon.resize(voulue);
-  } catch (const std::bad_alloc&) {
-    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
-  } catch (const std::length_error&) {
-    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
-  }
+  Redimensionner(ATampon, voulue);
 }
 
 }  // namespace
@@ -177,17 +183,9 @@ void TMemoryStream::SetSize(int64_t ASize) {
     const size_t debut = static_cast<size_t>(FTaille);
     const size_t fin = std::min(static_cast<size_t>(ASize), FTampon.size());
     if (fin > debut) std::memset(FTampon.data() + debut, 0, fin - debut);
-    if (static_cast<uint64_t>(ASize) > FTampon.size()) {
-      try {
-        // vector::resize grows the capacity geometrically and zero-fills
-        // what it adds.
-        FTampon.resize(static_cast<size_t>(ASize));
-      } catch (const std::bad_alloc&) {
-        throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
-      } catch (const std::length_error&) {
-        throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
-      }
-    }
+    // vector::resize grows the capacity geometrically and zero-fills what
+    // it adds.
+    if (static_cast<uint64_t>(ASize) > FTampon.size()) Redimensionner(FTampon, static_cast<size_t>(ASize));
   }
   SetPointer(FTampon.data(), ASize);
   if (FPosition > ASize) FPosition = ASize;

@@ -3,6 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/I_BaseTrans.h"
 #include "link/ResultatsServices.h"
+#include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_Cours.h"
 #include "queries/Requetes_Domaines.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
@@ -16,8 +17,6 @@ const TResourceString rsDomaineFractionnementIncomplet{"services.DomaineFraction
 
 // A namespace of their own: the sources of a layer are compiled in batches.
 namespace AuxFractionnementCours {
-
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 // Whether a part of the course keeps none of its placed weeks: the part on
 // ADomaine (ASurDomaine) or the rest.
@@ -64,7 +63,7 @@ TypeRefus Fractionner(TServicePartielCoursDirect& AService, uint32_t ACours, con
       try {
         bool partieSansPlace = false;
         bool resteSansPlace = false;
-        if (EstPlace(cours.Etat)) {
+        if (EstEtatPlace(cours.Etat)) {
           partieSansPlace = SansSemainePlacee(cours, ADomaine, true);
           resteSansPlace = SansSemainePlacee(cours, ADomaine, false);
           if (cours.Parente == CoursPere && !(partieSansPlace && resteSansPlace)) {

@@ -104,6 +104,17 @@ std::vector<uint32_t> MorceauxJournaliers(uint32_t ADuree, uint32_t APlacesParJo
   return morceaux;
 }
 
+// The import's group name given to the course's link with the teacher, when
+// the course has one, through the course resources' precision.
+void NommerGroupeDeProfesseur(TServicePartielCoursDirect& AService, uint32_t ACours, uint32_t AProfesseur,
+                              const Chaine& ANomGroupe) {
+  const uint32_t relation = AService.BaseTrv().XiRelationCoursRessource()->NumeroRelationCoursRessource(
+      ACours, TypeGenreRessource::Professeur, AProfesseur);
+  if (relation != 0)
+    AService.Service<IServiceRessourceCoursDirect>()->ModifierPrecisionDeRelation(
+        relation, TypePrecisionsRelation{cccNomGroupeRelation}, 0, 0, 0, ANomGroupe);
+}
+
 }  // namespace CreationCoursDirect
 
 using namespace CreationCoursDirect;
@@ -300,14 +311,7 @@ TCardinalDynArray TServicePartielCoursDirect::CreerCoursImportCoenseignement(
     if (ModifierModalite(liste, cToutesSemaines, AModalite).Length() > 0)
       throw EEtapeRefusee(LoadResString(rsImportCoenseignementModaliteRefusee));
     if (!ANomGroupeGEP.empty() && AProfs.Length() > 0) {
-      TXiRelationCoursRessource& relations = *BaseTrv().XiRelationCoursRessource();
-      for (const uint32_t cours : crees) {
-        const uint32_t relation =
-            relations.NumeroRelationCoursRessource(cours, TypeGenreRessource::Professeur, AProfs[0]);
-        if (relation != 0)
-          Service<IServiceRessourceCoursDirect>()->ModifierPrecisionDeRelation(
-              relation, TypePrecisionsRelation{cccNomGroupeRelation}, 0, 0, 0, ANomGroupeGEP);
-      }
+      for (const uint32_t cours : crees) NommerGroupeDeProfesseur(*this, cours, AProfs[0], ANomGroupeGEP);
     }
     // The rules refuse co-teaching asked this way; the courses stay as made.
     if (AMatieresPrecisees.Length() == 0) ModifierCoEnseignement(liste, cToutesSemaines, true);
@@ -344,12 +348,7 @@ TCardinalDynArray TServicePartielCoursDirect::CreerCoursImportNonCoenseignement(
                                      TypeOptionsModifRessource{})
                  .EstVide())
           throw EEtapeRefusee(LoadResString(rsImportNonCoenseignementProfesseurRefuse));
-        if (ANomGroupeGEP.empty()) continue;
-        const uint32_t relation = BaseTrv().XiRelationCoursRessource()->NumeroRelationCoursRessource(
-            cours, TypeGenreRessource::Professeur, AProfs[k]);
-        if (relation != 0)
-          Service<IServiceRessourceCoursDirect>()->ModifierPrecisionDeRelation(
-              relation, TypePrecisionsRelation{cccNomGroupeRelation}, 0, 0, 0, ANomGroupeGEP);
+        if (!ANomGroupeGEP.empty()) NommerGroupeDeProfesseur(*this, cours, AProfs[k], ANomGroupeGEP);
       }
     }
     liste = EnTableau(crees);

@@ -12,6 +12,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "domain/Types_TraitementEmploiDuTemps.h"
+#include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_Domaines.h"
 #include "queries/Requetes_ServiceGEP.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
@@ -84,8 +85,6 @@ TVerrouCompactage::TSens ParAPI(const TServicePartielCoursDirect& AService) {
 TVerrouCompactage::TSens ParRegles(TServicePartielCoursDirect& AService) {
   return [&AService](int32_t ASens) { AService.VerrouillerCompactage(ASens, TOpenArray<uint32_t>(), 0); };
 }
-
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 bool EstInclus(const TypeDomaine& AInterieur, const TypeDomaine& AExterieur) {
   return AInterieur - AExterieur == DomaineVide;
@@ -230,7 +229,7 @@ TCardinalDynArray TServicePartielCoursDirect::Dupliquer(TOpenArray<uint32_t> ALi
         copie.DomaineCours = modele.DomaineCours * domaine;
         copie.DomainePotentiel = domaine;
         copie.NumeroCoursPere = pereDuplicata;
-        if (AMode != dupFractionnementAvecDepose && copie.DomaineCours == DomaineVide && EstPlace(modele.Etat))
+        if (AMode != dupFractionnementAvecDepose && copie.DomaineCours == DomaineVide && EstEtatPlace(modele.Etat))
           throw EEtapeRefusee(LoadResString(rsDuplicataCoursPlaceSurDomaineCoursVide));
         duplicata = DoCreerCours(copie, false);
         if (modele.Parente == CoursPere) {

@@ -11,6 +11,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "domain/Types_TraitementEmploiDuTemps.h"
+#include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_Alternance.h"
 #include "queries/Requetes_Domaines.h"
 #include "services/s18-pupils/ImplServiceTrv_Cours_Direct.h"
@@ -29,8 +30,6 @@ namespace CoursDirectModif {
 
 using Types_TraitementEmploiDuTemps::AjouterCodeRefus;
 using Types_TraitementEmploiDuTemps::AjouterRefus;
-
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 // The state a lock asks for.
 TypeEtatCours EtatDeVerrou(TypeVerrou AVerrou) {
@@ -192,7 +191,7 @@ TypeCodeRefus RefusFils(const TypeCours& ACours) {
 }
 
 TypeCodeRefus RefusNonPlace(const TypeCours& ACours) {
-  return EstPlace(ACours.Etat) ? CODE_REFUS_OK : CODE_REFUS_COURS_NON_PLACE;
+  return EstEtatPlace(ACours.Etat) ? CODE_REFUS_OK : CODE_REFUS_COURS_NON_PLACE;
 }
 
 }  // namespace CoursDirectModif
@@ -302,7 +301,7 @@ TypeRefusMultiple TServicePartielCoursDirect::ModifierVerrouSurDomaine(TOpenArra
   const TypeEtatCours cible = Cdm::EtatDeVerrou(AVerrou);
   const Cdm::TModificationCours modification = [cible](TypeCours& ACours, const TypeCours*) {
     // Only a placed course can be locked or unlocked.
-    if (!Cdm::EstPlace(ACours.Etat) || ACours.Etat == cible) return false;
+    if (!EstEtatPlace(ACours.Etat) || ACours.Etat == cible) return false;
     ACours.Etat = cible;
     if (cible == TypeEtatCours::Impose) ACours.VerrouJaune = false;
     return true;
@@ -390,7 +389,7 @@ TypeRefusMultiple TServicePartielCoursDirect::SetVerrouJaune(TOpenArray<uint32_t
   Cdm::TChangementListe changement;
   // The yellow lock marks a course placed but not locked.
   changement.Refus = [](const TypeCours& ACours) {
-    if (!Cdm::EstPlace(ACours.Etat)) return CODE_REFUS_COURS_NON_PLACE;
+    if (!EstEtatPlace(ACours.Etat)) return CODE_REFUS_COURS_NON_PLACE;
     return ACours.Etat == TypeEtatCours::Impose ? CODE_REFUS_COURS_VERROUILLE : CODE_REFUS_OK;
   };
   changement.FilsConcerne = Cdm::TousLesFils;
@@ -403,7 +402,7 @@ TypeRefusMultiple TServicePartielCoursDirect::ModifierRaisonEchec(TOpenArray<uin
   Cdm::TChangementListe changement;
   // Only an unplaced course can fail.
   changement.Refus = [](const TypeCours& ACours) {
-    return Cdm::EstPlace(ACours.Etat) ? CODE_REFUS_COURS_PLACE : CODE_REFUS_OK;
+    return EstEtatPlace(ACours.Etat) ? CODE_REFUS_COURS_PLACE : CODE_REFUS_OK;
   };
   changement.FilsConcerne = Cdm::TousLesFils;
   changement.Modification = [ARaison](TypeCours& ACours) {
