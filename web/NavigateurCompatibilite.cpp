@@ -8,7 +8,7 @@
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/ParametresFormat.h"
-#include "web/JeuxCouleurs.h"
+#include "foundation/JeuxCouleurs.h"
 #include "web/PublicationEspaces.h"
 #include "web/RessourcesWeb.h"
 #include "web/VlmUtilitairesRequetesHttp.h"

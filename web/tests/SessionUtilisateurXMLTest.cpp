@@ -23,6 +23,7 @@
 #include "tables/teaching/Type_GenreService.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "web/CryptageInternet.h"

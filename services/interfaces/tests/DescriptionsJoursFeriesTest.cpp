@@ -22,7 +22,7 @@ TEST(DescriptionsJoursFeries, GuidsMethodesEtOperations) {
   DeclarerServicesInterfaces();
   VerifierInterfacesEssai({
       {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 13},
-      {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 5},
+      {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 21},
       {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
        DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 3},
   });
@@ -77,20 +77,40 @@ TEST(DescriptionsJoursFeries, ParametresDrapeauxEtTraductions) {
        {"ATableauJoursFeries.Elements: numero TXiJourFerie"}},
       {j, 12, "SupprimerTous(AOption: TypeOptionOperationTableau): IResultat", {}},
       {p,
-       1,
+       0,
+       "CreerSurModele(var APeriodeCalendrier: TypePeriodeCalendrier; ANumeroCalendrier: Cardinal; out ANumeroCree: "
+       "Cardinal)",
+       {"APeriodeCalendrier: article TXiPeriodeCalendrier", "ANumeroCalendrier: numero TXiCalendrier",
+        "ANumeroCree: numero TXiPeriodeCalendrier"}},
+      {p,
+       5,
+       "ModifierAlternance(ANumeroPeriodeCalendrier: Cardinal; ANumeroAlternance: Cardinal)",
+       {"ANumeroPeriodeCalendrier: numero TXiPeriodeCalendrier", "ANumeroAlternance: numero TXiAlternance"}},
+      {p,
+       8,
+       "ModifierCouleur(ANumeroPeriodeCalendrier: Cardinal; ACouleur: Integer)",
+       {"ANumeroPeriodeCalendrier: numero TXiPeriodeCalendrier"}},
+      {p,
+       11,
        "DetacherDesAutresCalendriers(ANumeroPeriodeCalendrier: Cardinal; ANumeroCalendrierDeReference: Cardinal)",
        {"ANumeroPeriodeCalendrier: numero TXiPeriodeCalendrier", "ANumeroCalendrierDeReference: numero TXiCalendrier"}},
       {p,
-       2,
+       12,
        "MettreAJourHebdoSelonFrequence(ANumeroPeriodeCalendrier: Cardinal)",
        {"ANumeroPeriodeCalendrier: numero TXiPeriodeCalendrier"}},
       {p,
-       3,
+       16,
        "CreerPourCalendrier(AModeleCalendrier: TypeModeleCalendrier; ANumeroCalendrier: Cardinal; APremiereDate: "
        "TDateTime; ADerniereDate: TDateTime; const ADomainesFrequences: TDomaineDynArray)",
        {"ANumeroCalendrier: numero TXiCalendrier"}},
       {p,
-       4,
+       17,
+       "MettreAJourSurModificationAnneeScolaireEnCours(ASemaineDebutAnnee: Integer; ASemaineFinAnnee: Integer; "
+       "AAncienneSemaineFinAnnee: Integer; ANouvellePremiereDate: TDateTime; ANouvelleDerniereDate: TDateTime; const "
+       "ADomainesFrequences: TDomaineDynArray)",
+       {}},
+      {p,
+       20,
        "SupprimerTableau(const ATableauPeriodesCalendrier: array of Cardinal; AOption: TypeOptionOperationTableau): "
        "IResultat",
        {"ATableauPeriodesCalendrier.Elements: numero TXiPeriodeCalendrier"}},

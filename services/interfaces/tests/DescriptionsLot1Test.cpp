@@ -105,7 +105,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceNatureSanction", DescriptionServiceNatureSanction, "{F5D8EAE5-7502-4702-9DD1-18D1150F5F41}", 11, 0},
     {"IServiceNiveauDAcquisition", DescriptionServiceNiveauDAcquisition, "{3020DE2F-EA34-4740-9ED1-398B18C0327D}", 11,
      11},
-    {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 5,
+    {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 21,
      21},
     {"IServiceRelationCahierDeTexteElement", DescriptionServiceRelationCahierDeTexteElement,
      "{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}", 3, 7},

@@ -1,7 +1,9 @@
 #pragma once
 // The 21 built-in colour sets of the program's screens, which the web pages
-// share: a space's "Theme" setting picks one of them for the pages that do
-// not load the web client (the incompatible-browser page). Colours are
+// and the services share: a space's "Theme" setting picks one of them for
+// the pages that do not load the web client (the incompatible-browser
+// page), and the periods a calendar's model generates take their colours
+// from the program's current set. Colours are
 // TColor values, 0x00BBGGRR (blue in the high byte, red in the low one);
 // TColorToString gives their HTML form. Set names are resource strings.
 #include <array>
@@ -34,6 +36,9 @@ class JeuxCouleurs {
   // The set a space's theme setting names: themes 2 to 21 are the sets of
   // those numbers; 0, 1 and any other value give the first set.
   static const TJeuxCouleurs& JeuDeTheme(uint32_t ATheme);
+  // The program's current set: the program has no screen to choose
+  // another, so it is the default set.
+  static const TJeuxCouleurs& JeuCourant();
   // The set's display name (translated), empty outside 1 to 21.
   static Chaine Nom(int32_t ANumero);
 };

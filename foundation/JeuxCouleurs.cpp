@@ -1,4 +1,4 @@
-#include "web/JeuxCouleurs.h"
+#include "foundation/JeuxCouleurs.h"
 
 #include "platform/Ressources.h"
 
@@ -52,6 +52,8 @@ const TJeuxCouleurs& JeuxCouleurs::JeuDeTheme(uint32_t ATheme) {
   return JeuDeNumero(ATheme <= static_cast<uint32_t>(cNombreJeuxCouleurs) ? static_cast<int32_t>(ATheme)
                                                                           : cJeuCouleursParDefaut);
 }
+
+const TJeuxCouleurs& JeuxCouleurs::JeuCourant() { return JeuDeNumero(cJeuCouleursParDefaut); }
 
 Chaine JeuxCouleurs::Nom(int32_t ANumero) {
   return NumeroValide(ANumero) ? LoadResString(kNoms[ANumero - 1]) : Chaine();

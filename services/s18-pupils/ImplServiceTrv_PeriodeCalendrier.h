@@ -1,0 +1,100 @@
+#pragma once
+// The calendar periods: named sets of school weeks, each in one or more
+// calendars, tied to the alternations by the links (alternation, period,
+// calendar). The service keeps the three tables consistent when a period is
+// created, deleted, given another alternation or other weeks; keeps the
+// weekly calendar's periods in step with the year's holidays and
+// frequencies; generates a calendar's periods and alternations from its
+// model; renumbers the periods' and alternations' weeks when the school
+// year's bounds move, and adapts or clears the calendars when a new year
+// starts. The other tables change through their own services, reached
+// through the list at each call. Plain registration, mask 10. Main thread
+// only.
+//
+// Two sources: ImplServiceTrv_PeriodeCalendrier.cpp (the plain operations,
+// the cascades, the alternations and the weekly calendar) and
+// ImplServiceTrv_PeriodeCalendrierModeles.cpp (the models' generators and
+// the school-year updates).
+#include <cstdint>
+
+#include "services/framework/ServiceLocal.h"
+#include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
+
+class TXiPeriodeCalendrier;
+
+class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePeriodeCalendrier {
+  MK_CLASSE(TServicePeriodeCalendrier);
+
+ public:
+  TServicePeriodeCalendrier(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
+
+  void EnregistrerProxies() override;
+
+  // ---- The plain operations, the cascades, the alternations
+  void CreerSurModele(TypePeriodeCalendrier& APeriodeCalendrier, uint32_t ANumeroCalendrier,
+                      uint32_t& ANumeroCree) override;
+  void Creer(TypeOrigineCreationPeriodeCalendrier AOrigineCreation, const Chaine& ALibelle,
+             const TypeDomaine& ADomainePeriodeCalendrier, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override;
+  void ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
+                               TypeOrigineCreationPeriodeCalendrier AOrigineCreation) override;
+  void ModifierLibelle(uint32_t ANumeroPeriodeCalendrier, const Chaine& ALibelle) override;
+  void ModifierDomaine(uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomainePeriodeCalendrier) override;
+  void ModifierAlternance(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroAlternance) override;
+  void ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier, const Chaine& AAbreviation) override;
+  void ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier, const Chaine& ALibelleRacine) override;
+  void ModifierCouleur(uint32_t ANumeroPeriodeCalendrier, int32_t ACouleur) override;
+  void ModifierEstCloturee(uint32_t ANumeroPeriodeCalendrier, bool AEstCloturee) override;
+  IPtr<IResultat> ModifierEstClotureeTableau(TOpenArray<uint32_t> ATableauPeriodesCalendrier, bool AEstCloturee,
+                                             TypeOptionOperationTableau AOption) override;
+  void DetacherDesAutresCalendriers(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrierDeReference) override;
+  void MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) override;
+  void ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
+                                                        const TypeDomaine& ADomaineFrequence, int32_t AAncienneCouleur,
+                                                        int32_t ANouvelleCouleur) override;
+  void ModifierDomaineAvecModificationAlternances(uint32_t ANumeroPeriodeCalendrier,
+                                                  const TypeDomaine& ADomainePeriodeCalendrier) override;
+  IPtr<IResultat> ActualiserCouleurSurModificationCouleurFrequenceTableau(
+      TOpenArray<uint32_t> ATableauPeriodesCalendrier, const TypeDomaine& ADomaineFrequence, int32_t AAncienneCouleur,
+      int32_t ANouvelleCouleur, TypeOptionOperationTableau AOption) override;
+  void Supprimer(uint32_t ANumeroPeriodeCalendrier) override;
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPeriodesCalendrier,
+                                   TypeOptionOperationTableau AOption) override;
+
+  // ---- The models and the school year
+  void CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier, uint32_t ANumeroCalendrier, TDateTime APremiereDate,
+                           TDateTime ADerniereDate, const TDomaineDynArray& ADomainesFrequences) override;
+  void MettreAJourSurModificationAnneeScolaireEnCours(int32_t ASemaineDebutAnnee, int32_t ASemaineFinAnnee,
+                                                      int32_t AAncienneSemaineFinAnnee,
+                                                      TDateTime ANouvellePremiereDate, TDateTime ANouvelleDerniereDate,
+                                                      const TDomaineDynArray& ADomainesFrequences) override;
+  void MettreAJourSurChangementAnneeScolaire(bool AConserverLesPeriodes, uint32_t ANombreSemaines,
+                                             uint32_t AAncienNombreSemaines, TDateTime ANouvellePremiereDate,
+                                             TDateTime ANouvelleDerniereDate,
+                                             const TDomaineDynArray& ADomainesFrequences) override;
+
+  // ---- Shared by both sources
+  // The courses of calendar ACalendrier whose potential domain is ADomaine
+  // and that follow AAncienne given ANouvelle over every week, in one call
+  // of the course API (its refusals are not looked at).
+  void ReporterAlternanceDesCours(uint32_t ACalendrier, const TypeDomaine& ADomaine, uint32_t AAncienne,
+                                  uint32_t ANouvelle);
+  // A predefined alternation H, Q, Q1 or Q2 left with no week gets every
+  // week back, its frequencies and its links to the full-year period in
+  // calendar 0 and in every calendar.
+  void RetablirAlternancePredefinie(uint32_t AAlternance);
+  IPtr<IResultat> RetablirAlternancePredefinieTableau(TOpenArray<uint32_t> AAlternances,
+                                                      TypeOptionOperationTableau AOption);
+  // The courses on the empty alternation, every week, automatic alternation,
+  // whose week kind is the predefined alternation's frequencies, given it.
+  void ReaffecterCoursAlternanceAutomatique(uint32_t AAlternance);
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  TXiPeriodeCalendrier& Xi() const;
+
+  // ---- Private helpers of ImplServiceTrv_PeriodeCalendrier.cpp
+
+  // ---- Private helpers of ImplServiceTrv_PeriodeCalendrierModeles.cpp
+};
