@@ -24,7 +24,7 @@ TEST(DescriptionsJoursFeries, GuidsMethodesEtOperations) {
       {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 13},
       {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 21},
       {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
-       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 3},
+       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 5},
   });
   // The holidays' declaration is whole: its operations are its methods.
   ASSERT_EQ(static_cast<int32_t>(std::size(IServiceJourFerie::cOperations)),
@@ -115,7 +115,7 @@ TEST(DescriptionsJoursFeries, ParametresDrapeauxEtTraductions) {
        "IResultat",
        {"ATableauPeriodesCalendrier.Elements: numero TXiPeriodeCalendrier"}},
       {DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier,
-       2,
+       4,
        "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauRelations.Elements: numero TXiRelationAlternancePeriodeCalendrierCalendrier"}},
   });

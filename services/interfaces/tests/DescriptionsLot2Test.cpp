@@ -66,7 +66,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceParametresBrevet", DescriptionServiceParametresBrevet, "{A4269208-7A9A-4EDB-B1BA-C9D488A4BA24}", 3},
       {"IServicePoleDisciplinaire", DescriptionServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}", 5},
       {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
-       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 3},
+       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 5},
       {"IServiceRelationCoursEtiquette", DescriptionServiceRelationCoursEtiquette,
        "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 9},
       {"IServiceRelationDevoirService", DescriptionServiceRelationDevoirService,
