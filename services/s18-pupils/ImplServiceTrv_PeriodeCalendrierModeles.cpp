@@ -45,14 +45,7 @@ constexpr int32_t cCouleurSemaineHorsFrequences = 255;
 
 const TypeChoixFrequencePlace cChoixHebdomadaire{TypeFrequencePlace::H};
 
-// Weeks ADebut to AFin within 1..52; empty when AFin < ADebut.
-TypeDomaine Plage(int32_t ADebut, int32_t AFin) {
-  TypeDomaine domaine;
-  const int32_t debut = std::max(ADebut, 1);
-  const int32_t fin = std::min(AFin, 52);
-  if (debut <= fin) domaine.InclurePlage(static_cast<uint8_t>(debut), static_cast<uint8_t>(fin));
-  return domaine;
-}
+TypeDomaine Plage(int32_t ADebut, int32_t AFin) { return TUtilitaireAnneeScolaire::Plage(ADebut, AFin); }
 
 TypeDomaine Semaine(int32_t ASemaine) { return Plage(ASemaine, ASemaine); }
 
@@ -65,6 +58,25 @@ TypeDomaine DomaineDeFrequence(const TDomaineDynArray& ADomainesFrequences, Type
 
 int32_t NbSemainesAnnee(TDateTime APremiereDate, TDateTime ADerniereDate) {
   return TMethodesCalendrier::NumeroSemaine(ADerniereDate, APremiereDate, false);
+}
+
+// What the trimester and semester models are cut from.
+struct TAnneeDuModele {
+  // The year's number of weeks, which the numerators share.
+  uint32_t NombreSemaines;
+  // The last week of the two dates, and the taught weeks up to it.
+  int32_t Derniere;
+  int32_t Enseignees;
+  TypeParametresSelonPays Pays;
+};
+
+TAnneeDuModele AnneeDuModele(TBaseXiTrv& ABase, TDateTime APremiereDate, TDateTime ADerniereDate) {
+  TAnneeDuModele annee;
+  annee.NombreSemaines = ABase.ParametresAnnee()->GetNombreSemaines();
+  annee.Derniere = NbSemainesAnnee(APremiereDate, ADerniereDate);
+  annee.Enseignees = ABase.RequetesDomaines()->NombreSemainesOuvrees(Plage(1, annee.Derniere));
+  InitialiserParametresSelonPays(annee.Pays);
+  return annee;
 }
 
 // From week ADebut on, the first weeks that hold ANombre taught weeks
@@ -192,21 +204,17 @@ void TServicePeriodeCalendrier::LierPeriodeEtAlternance(TypeOrigineCreationRAPCC
 void TServicePeriodeCalendrier::CreerPeriodesTrimestrielles(uint32_t ACalendrier, TDateTime APremiereDate,
                                                             TDateTime ADerniereDate) {
   TBaseXiTrv& base = BaseTrv();
-  const auto c = static_cast<uint32_t>(base.ParametresAnnee()->GetNombreSemaines());
+  const TAnneeDuModele annee = AnneeDuModele(base, APremiereDate, ADerniereDate);
+  const uint32_t c = annee.NombreSemaines;
   const uint32_t numerateurs[3] = {(c + 2) / 3, (c + 1) / 3, c / 3};
+  int32_t l1 = annee.Pays.NbSemainesT1;
+  int32_t l2 = annee.Pays.NbSemainesT2;
+  if (l1 >= annee.Enseignees || l1 + l2 >= annee.Enseignees) l1 = l2 = annee.Enseignees / 3;
 
   TRequetesDomaines& requetes = *base.RequetesDomaines();
-  const int32_t derniere = NbSemainesAnnee(APremiereDate, ADerniereDate);
-  const int32_t enseignees = requetes.NombreSemainesOuvrees(Plage(1, derniere));
-  TypeParametresSelonPays pays;
-  InitialiserParametresSelonPays(pays);
-  int32_t l1 = pays.NbSemainesT1;
-  int32_t l2 = pays.NbSemainesT2;
-  if (l1 >= enseignees || l1 + l2 >= enseignees) l1 = l2 = enseignees / 3;
-
   const int32_t j = FinDesSemainesEnseignees(requetes, 1, l1 - 1, l1);
   const int32_t k = FinDesSemainesEnseignees(requetes, j, l2, l2);
-  const TypeDomaine trimestres[3] = {Plage(1, j - 1), Plage(j, k - 1), Plage(k, derniere)};
+  const TypeDomaine trimestres[3] = {Plage(1, j - 1), Plage(j, k - 1), Plage(k, annee.Derniere)};
 
   const TJeuxCouleurs& jeu = JeuxCouleurs::JeuCourant();
   const int32_t couleurs[3] = {jeu.CouleurClaire, jeu.CouleurMoyen1, jeu.CouleurMoyen2};
@@ -254,19 +262,14 @@ void TServicePeriodeCalendrier::CreerPeriodesTrimestrielles(uint32_t ACalendrier
 void TServicePeriodeCalendrier::CreerPeriodesSemestrielles(uint32_t ACalendrier, TDateTime APremiereDate,
                                                            TDateTime ADerniereDate) {
   TBaseXiTrv& base = BaseTrv();
-  const auto c = static_cast<uint32_t>(base.ParametresAnnee()->GetNombreSemaines());
+  const TAnneeDuModele annee = AnneeDuModele(base, APremiereDate, ADerniereDate);
+  const uint32_t c = annee.NombreSemaines;
   const uint32_t numerateurs[2] = {(c + 1) / 2, c / 2};
+  int32_t l = annee.Pays.NbSemainesS1;
+  if (l >= annee.Enseignees) l = annee.Enseignees / 2;
 
-  TRequetesDomaines& requetes = *base.RequetesDomaines();
-  const int32_t derniere = NbSemainesAnnee(APremiereDate, ADerniereDate);
-  const int32_t enseignees = requetes.NombreSemainesOuvrees(Plage(1, derniere));
-  TypeParametresSelonPays pays;
-  InitialiserParametresSelonPays(pays);
-  int32_t l = pays.NbSemainesS1;
-  if (l >= enseignees) l = enseignees / 2;
-
-  const int32_t i = FinDesSemainesEnseignees(requetes, 1, l, l);
-  const TypeDomaine semestres[2] = {Plage(1, i - 1), Plage(i, derniere)};
+  const int32_t i = FinDesSemainesEnseignees(*base.RequetesDomaines(), 1, l, l);
+  const TypeDomaine semestres[2] = {Plage(1, i - 1), Plage(i, annee.Derniere)};
 
   const TJeuxCouleurs& jeu = JeuxCouleurs::JeuCourant();
   const int32_t couleurs[2] = {jeu.CouleurLight, jeu.CouleurLegere};

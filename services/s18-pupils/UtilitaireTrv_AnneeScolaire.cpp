@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-// Weeks ADebut to AFin, kept to 1..52 (the only weeks a set compares on);
-// empty when AFin < ADebut.
-TypeDomaine PlageAnneeScolaire(int32_t ADebut, int32_t AFin) {
+TypeDomaine TUtilitaireAnneeScolaire::Plage(int32_t ADebut, int32_t AFin) {
   TypeDomaine domaine;
   const int32_t debut = std::max(ADebut, 1);
   const int32_t fin = std::min(AFin, 52);
   if (debut <= fin) domaine.InclurePlage(static_cast<uint8_t>(debut), static_cast<uint8_t>(fin));
   return domaine;
 }
-
-}  // namespace
 
 TUtilitaireAnneeScolaire::TUtilitaireAnneeScolaire(bool APourDecalage, int32_t AAncienNbSemaines,
                                                    int32_t ADecalage, int32_t ANouvelleDerniereSemaine)
@@ -32,8 +26,8 @@ bool TUtilitaireAnneeScolaire::DecalerDomaineSiPossible(TypeDomaine& ADomaine, b
   if (ADomaine == DomaineComplet) return true;
   // The weeks of the new year, in new numbering.
   const int32_t n = std::min(FNouvelleDerniereSemaine - FDecalage, 52);
-  if (ADomaine == PlageAnneeScolaire(1, FAncienNbSemaines)) {
-    ADomaine = AAnneeCompleteSiAnneeScolaire ? DomaineComplet : PlageAnneeScolaire(1, n);
+  if (ADomaine == Plage(1, FAncienNbSemaines)) {
+    ADomaine = AAnneeCompleteSiAnneeScolaire ? DomaineComplet : Plage(1, n);
     return true;
   }
   const auto p = static_cast<int32_t>(ADomaine.PremiereSemaine());
@@ -45,11 +39,11 @@ bool TUtilitaireAnneeScolaire::DecalerDomaineSiPossible(TypeDomaine& ADomaine, b
   TypeDomaine resultat;
   if (ACompleterDomaine) {
     // The weeks the new year adds before the old first week.
-    if (FDecalage < 0 && p == 1) resultat = resultat + PlageAnneeScolaire(1, std::min(std::abs(FDecalage), 52));
+    if (FDecalage < 0 && p == 1) resultat = resultat + Plage(1, std::min(std::abs(FDecalage), 52));
     // The weeks it adds after the old last week, from that week on.
     if (FNouvelleDerniereSemaine > FAncienNbSemaines && d == FAncienNbSemaines) {
       const int32_t l = FAncienNbSemaines - FDecalage;
-      if (l > 0 && l <= 52) resultat = resultat + PlageAnneeScolaire(l, n);
+      if (l > 0 && l <= 52) resultat = resultat + Plage(l, n);
     }
   }
   // Week 0 is no school week: an empty set (first week 0) shifts nothing.
@@ -59,6 +53,6 @@ bool TUtilitaireAnneeScolaire::DecalerDomaineSiPossible(TypeDomaine& ADomaine, b
     if (nouvelle > 0 && nouvelle <= FNouvelleDerniereSemaine - FDecalage && nouvelle <= 52)
       resultat.Inclure(static_cast<uint8_t>(nouvelle));
   }
-  ADomaine = AAnneeCompleteSiAnneeScolaire && resultat == PlageAnneeScolaire(1, n) ? DomaineComplet : resultat;
+  ADomaine = AAnneeCompleteSiAnneeScolaire && resultat == Plage(1, n) ? DomaineComplet : resultat;
   return true;
 }

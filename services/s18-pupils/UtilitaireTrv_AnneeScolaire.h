@@ -31,6 +31,10 @@ class TUtilitaireAnneeScolaire {
   bool DecalerDomaineSiPossible(TypeDomaine& ADomaine, bool ACompleterDomaine,
                                 bool AAnneeCompleteSiAnneeScolaire) const;
 
+  // Weeks ADebut to AFin kept to 1..52, the only weeks a set compares on;
+  // empty when AFin < ADebut.
+  static TypeDomaine Plage(int32_t ADebut, int32_t AFin);
+
  private:
   bool FDecaler;
   int32_t FAncienNbSemaines;
