@@ -96,7 +96,7 @@ TypeCalendrier LireCalendrier(TBaseXiTrv& ABase, uint32_t ACalendrier) {
 }
 
 // The calendars in rank order, taken before anything changes them.
-std::vector<uint32_t> CalendriersParRang(TXiCalendrier& ACalendriers) {
+std::vector<uint32_t> CalendriersSelonRang(TXiCalendrier& ACalendriers) {
   std::vector<uint32_t> calendriers;
   for (int32_t position = 1;; ++position) {
     const uint32_t calendrier = ACalendriers.NumeroCalendrierDePosition(position);
@@ -365,7 +365,7 @@ void TServicePeriodeCalendrier::ReinitialiserCalendrierHebdomadaire(TDateTime AN
 void TServicePeriodeCalendrier::DetacherPeriodesDesPetitsCalendriers(bool ASaufHebdomadaires) {
   TBaseXiTrv& base = BaseTrv();
   TXiRelationAlternancePeriodeCalendrierCalendrier& relations = *base.XiRelationAlternancePeriodeCalendrierCalendrier();
-  for (const uint32_t calendrier : CalendriersParRang(*base.XiCalendrier())) {
+  for (const uint32_t calendrier : CalendriersSelonRang(*base.XiCalendrier())) {
     if (ASaufHebdomadaires &&
         LireCalendrier(base, calendrier).ModeleCalendrier == TypeModeleCalendrier::Hebdomadaire)
       continue;
@@ -507,7 +507,7 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(bool ACons
       DetacherPeriodesDesPetitsCalendriers(true);
       return;
     }
-    for (const uint32_t calendrier : CalendriersParRang(*base.XiCalendrier())) {
+    for (const uint32_t calendrier : CalendriersSelonRang(*base.XiCalendrier())) {
       Service<IServiceCalendrier>()->Supprimer(calendrier);
       Service<IServiceClasse>()->ModifierCalendrierTableau(
           base.XiClasse()->GetClassesDeCalendrier(calendrier).VersTableau(), 0, OOT_ContinuerSiErreur);
