@@ -20,6 +20,7 @@
 
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
+#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 class TXiPeriodeCalendrier;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
@@ -118,4 +119,54 @@ class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePer
   void AjusterAlternanceDeLien(uint32_t ALien, const TypeDomaine& AAncien, const TypeDomaine& ANouveau);
 
   // ---- Private helpers of ImplServiceTrv_PeriodeCalendrierModeles.cpp
+  // The predefined alternation of AOrigine (1 to 13; for OCA_Expl_Hebdo the
+  // alternation of code ACode) given AChoix and, with AAvecDomaine, ADomaine
+  // (its links to periods of other weeks then go, their courses to the
+  // empty alternation); created with all five values when there is none,
+  // so an existing one keeps its numerator. Another alternation that holds
+  // ACode first takes a new code, and is the one used only when none is
+  // free.
+  void ObtenirAlternancePredefinie(TypeOrigineCreationAlternance AOrigine, const Chaine& ACode,
+                                   uint32_t& AAlternance, bool AAvecDomaine, const TypeDomaine& ADomaine,
+                                   TypeChoixFrequencePlace AChoix, uint32_t ANumerateur);
+  // AAlternance given the first free code among ACode and each renaming
+  // letter (appended to a code of at most two characters, in place of the
+  // first character of a longer one); False when every code is held.
+  bool RenommerAlternance(uint32_t AAlternance, const Chaine& ACode);
+  // The period of those weeks and that name, given the other values, or
+  // created in ACalendrier (linked to the empty alternation) with them.
+  void ObtenirPeriode(TypeOrigineCreationPeriodeCalendrier AOrigine, const Chaine& ALibelle, uint32_t& APeriode,
+                      const Chaine& ALibelleRacine, int32_t ACouleur, const Chaine& AAbreviation,
+                      uint32_t ACalendrier, const TypeDomaine& ADomaine);
+  // The period in ACalendrier (through the empty alternation when it is
+  // not there yet), then given AAlternance.
+  void LierPeriodeEtAlternance(TypeOrigineCreationRAPCC AOrigine, uint32_t AAlternance, uint32_t ACalendrier,
+                               uint32_t APeriode);
+  // The models' generators, between the two dates of the year.
+  void CreerPeriodesTrimestrielles(uint32_t ACalendrier, TDateTime APremiereDate, TDateTime ADerniereDate);
+  void CreerPeriodesSemestrielles(uint32_t ACalendrier, TDateTime APremiereDate, TDateTime ADerniereDate);
+  void CreerPeriodesHebdomadaires(uint32_t ACalendrier, TDateTime APremiereDate, TDateTime ADerniereDate,
+                                  const TDomaineDynArray& ADomainesFrequences);
+  // The weekly calendar, when there is one, rebuilt over the whole weeks
+  // that hold the two dates.
+  void ReinitialiserCalendrierHebdomadaire(TDateTime ANouvellePremiereDate, TDateTime ANouvelleDerniereDate,
+                                           const TDomaineDynArray& ADomainesFrequences);
+  // Each calendar (by rank; the weekly model's left out on demand) with
+  // fewer than three periods, the full-year period counted, loses its
+  // periods other than the full-year period.
+  void DetacherPeriodesDesPetitsCalendriers(bool ASaufHebdomadaires);
+  // The weeks of a period renumbered for the new bounds of the year (the
+  // period deleted when none is left), unless the weekly calendar holds it.
+  void DecalerPeriode(uint32_t APeriode, int32_t ADecalage, int32_t ANouvelleDerniereSemaine,
+                      int32_t AAncienNbSemaines);
+  // The same for an alternation, from its weeks as they were before any
+  // period moved (ADomaineAvant): the deletion of a period recomputes its
+  // alternations' weeks from periods already renumbered.
+  void DecalerAlternance(uint32_t AAlternance, const TypeDomaine& ADomaineAvant, int32_t ADecalage,
+                         int32_t ANouvelleDerniereSemaine, int32_t AAncienNbSemaines);
+  // A period kept into a new year of ANombreSemaines weeks: reopened, cut
+  // to the new year or deleted when it starts after it, stretched to the
+  // new end when it ran to the old one.
+  void AdapterPeriodeAuChangementAnnee(uint32_t APeriode, bool AConserver, uint32_t AAncienNombreSemaines,
+                                       uint32_t ANombreSemaines);
 };
