@@ -39,9 +39,9 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
@@ -108,7 +108,7 @@ class Periodes : public ::testing::Test {
         Changer(*Base().XiCours(), cours, [&](TypeCours& C) { C.NumeroAlternance = ArgumentService<uint32_t>(A, 2); });
     });
     CreerService<TServiceAlternance>(B.Liste(), &B.Base(), B.NetBase());
-    CreerService<TServicePeriodeCalendrier>(B.Liste(), &B.Base(), B.NetBase());
+    Impl = CreerService<TServicePeriodeCalendrier>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServicePeriodeCalendrier>(B.Liste());
 
     // The rows every base starts with: the empty and the yearly
@@ -135,6 +135,20 @@ class Periodes : public ::testing::Test {
     return TBaseServicesEssai::Etat({&Xi(), &Alternances(), &Liens(), Base().XiCours(), Base().XiSessionRencontre()});
   }
 
+  // Each of the next ANombre calls of the doubles failing in turn: the call
+  // raises with AMessage (of the failing call's rank) and every row is as
+  // it was.
+  void VerifierAnnulations(int32_t ANombre, const std::function<void()>& AAppel,
+                           const std::function<Chaine(int32_t)>& AMessage) {
+    for (int32_t echec = 1; echec <= ANombre; ++echec) {
+      const std::string avant = Etat();
+      D.EchouerAuAppel(D.NombreAppels() + echec, [] { throw Exception(u"refusé"); });
+      EXPECT_EQ(MessageDe(AAppel), AMessage(echec)) << echec;
+      D.EchouerAuAppel(0, {});
+      EXPECT_EQ(Etat(), avant) << echec;
+    }
+  }
+
   // The links' service's deletion: the row, then the alternation's weeks.
   void SupprimerLien(uint32_t ALien) {
     const uint32_t alternance = Lire(Liens(), ALien).NumeroAlternance;
@@ -145,8 +159,7 @@ class Periodes : public ::testing::Test {
   }
 
   uint32_t Alternance(const Chaine& ACode, uint32_t ANumerateur, const TypeDomaine& ADomaine,
-                      TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur,
-                      TypeChoixFrequencePlace AChoix = cH) {
+                      TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur, TypeChoixFrequencePlace AChoix = cH) {
     TypeAlternance alternance{};
     alternance.OrigineCreation = AOrigine;
     alternance.Code = ACode;
@@ -203,6 +216,8 @@ class Periodes : public ::testing::Test {
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
   IPtr<IServicePeriodeCalendrier> Service;
+  // The helpers the other methods share; the list keeps the object.
+  TServicePeriodeCalendrier* Impl = nullptr;
   uint32_t Vide = 0;
   uint32_t H = 0;
   uint32_t Q1 = 0;
@@ -323,17 +338,13 @@ TEST_F(Periodes, SuppressionSessionsEtAlternancePredefinieRetablie) {
   EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(Service->Supprimer(Annee), EResultat);
   // A failure anywhere undoes the whole deletion.
-  for (int32_t echec = 1; echec <= 5; ++echec) {
-    const std::string avant = Etat();
-    D.EchouerAuAppel(D.NombreAppels() + echec, [] { throw Exception(u"refusé"); });
-    // From the third call on, the failure reaches the deletion through the
-    // array form over the alternations, as its partial result.
-    EXPECT_EQ(MessageDe([&] { Service->Supprimer(p); }),
-              echec <= 2 ? u"refusé" : u"Erreur(s) lors de la modification d'un tableau d'articles")
-        << echec;
-    D.EchouerAuAppel(0, {});
-    EXPECT_EQ(Etat(), avant) << echec;
-  }
+  // From the third call on, the failure reaches the deletion through the
+  // array form over the alternations, as its partial result.
+  VerifierAnnulations(
+      5, [&] { Service->Supprimer(p); },
+      [](int32_t AEchec) {
+        return Chaine(AEchec <= 2 ? u"refusé" : u"Erreur(s) lors de la modification d'un tableau d'articles");
+      });
   const size_t debut = D.Journal().size();
   Service->Supprimer(p);
   EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
@@ -384,13 +395,8 @@ TEST_F(Periodes, ModifierAlternanceLiensDomaineFrequencesEtCours) {
   const uint32_t suitX = Cours(c2, x, Semaines(20, 30));
 
   // A failure anywhere undoes the whole change.
-  for (int32_t echec = 1; echec <= 6; ++echec) {
-    const std::string avant = Etat();
-    D.EchouerAuAppel(D.NombreAppels() + echec, [] { throw Exception(u"refusé"); });
-    EXPECT_EQ(MessageDe([&] { Service->ModifierAlternance(p, x); }), u"refusé") << echec;
-    D.EchouerAuAppel(0, {});
-    EXPECT_EQ(Etat(), avant) << echec;
-  }
+  VerifierAnnulations(
+      6, [&] { Service->ModifierAlternance(p, x); }, [](int32_t) { return Chaine(u"refusé"); });
   const size_t debut = D.Journal().size();
   Service->ModifierAlternance(p, x);
   const std::string tout = Dom(DomaineComplet);
@@ -425,6 +431,27 @@ TEST_F(Periodes, ModifierAlternanceDansDeuxCalendriersGardeLesCoursDuPremier) {
   EXPECT_EQ(Liens().AlternanceDePeriode(p, c2), x);
   EXPECT_EQ(AlternanceDe(k1), x);
   EXPECT_EQ(AlternanceDe(k2), x);
+}
+
+TEST_F(Periodes, CoursAutomatiquesRendusALAlternancePredefinie) {
+  const auto cours = [&](Boolean AAutomatique, TypeGenrePeriode AGenre, const TypeDomaine& APotentiel) {
+    const uint32_t numero = Cours(0, Vide, APotentiel);
+    Changer(*Base().XiCours(), numero, [&](TypeCours& C) {
+      C.AlternanceAutomatique = AAutomatique;
+      C.Periode = AGenre;
+    });
+    return numero;
+  };
+  const uint32_t semaineA = cours(true, TypeGenrePeriode::SemaineA, DomaineComplet);
+  const uint32_t manuel = cours(false, TypeGenrePeriode::SemaineA, DomaineComplet);
+  const uint32_t semaineB = cours(true, TypeGenrePeriode::SemaineB, DomaineComplet);
+  const uint32_t partiel = cours(true, TypeGenrePeriode::SemaineA, Semaines(1, 10));
+  // A user alternation with fortnight 1 is no predefined one: nothing.
+  Impl->ReaffecterCoursAlternanceAutomatique(Alternance(u"U", 1, DomaineComplet, OCA_Utilisateur, cQZ1));
+  Impl->ReaffecterCoursAlternanceAutomatique(Q1);
+  EXPECT_EQ(D.Journal(),
+            (V{"IServiceCours.ModifierAlternance([" + N(semaineA) + "]," + N(Q1) + "," + Dom(DomaineComplet) + ")"}));
+  for (const uint32_t reste : {manuel, semaineB, partiel}) EXPECT_EQ(AlternanceDe(reste), Vide);
 }
 
 TEST_F(Periodes, DetacherDesAutresCalendriers) {
