@@ -1,7 +1,8 @@
 // The calendar periods' service on a small school base: the real
 // alternations' service, and recording doubles for the links (doing what
 // the links' service promises to the rows: a deletion recomputes the
-// alternation's weeks), the parent-meeting sessions and the courses.
+// alternation's weeks), the parent-meeting sessions and the courses; the
+// links' own service where the three tables must stay together.
 // Creation with and without a calendar, the guarded one-field changes, the
 // deletion that hands the sessions to the full-year period and gives a
 // predefined alternation left without weeks its year back, the change of
@@ -33,6 +34,7 @@
 #include "services/interfaces/TypesServices.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
+#include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
@@ -480,6 +482,57 @@ TEST_F(Periodes, DetacherDesAutresCalendriers) {
   EXPECT_EQ(D.Journal(), (V{cLiens + "ModifierPeriodeCalendrierTableau([" + N(lien2) + "]," + N(copie) + ",0)"}));
   EXPECT_EQ(Numeros(Liens().NumerosCalendriersDePeriode(p)), (std::vector<uint32_t>{c1}));
   EXPECT_EQ(Numeros(Liens().NumerosCalendriersDePeriode(copie)), (std::vector<uint32_t>{c2}));
+}
+
+// The same over the links' own service, for the rows the three tables keep
+// together.
+class PeriodesEtLiens : public Periodes {
+ protected:
+  void SetUp() override {
+    Periodes::SetUp();
+    CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(B.Liste(), &B.Base(), B.NetBase());
+  }
+};
+
+TEST_F(PeriodesEtLiens, SuppressionRendAQ1SonAnnee) {
+  const uint32_t c1 = Calendrier(1);
+  const uint32_t c2 = Calendrier(2);
+  const uint32_t p = Periode(u"P", Semaines(1, 10));
+  for (const uint32_t lien : Numeros(Liens().NumerosRelationsPeriodesDAlternance(Q1))) Liens().Supprimer(lien);
+  Changer(Alternances(), Q1, [&](TypeAlternance& A) { A.DomaineAlternance = Semaines(1, 10); });
+  Lier(Q1, p, c1);
+  Lier(Vide, p, c1);
+  Service->Supprimer(p);
+  EXPECT_FALSE(Xi().ArticleExiste(p));
+  EXPECT_EQ(Lire(Alternances(), Q1).DomaineAlternance, DomaineComplet);
+  EXPECT_EQ(Lire(Alternances(), Q1).ChoixFrequence, cQZ1);
+  for (const uint32_t calendrier : {0u, c1, c2}) EXPECT_NE(Liens().NumeroRelation(Q1, Annee, calendrier), 0u);
+  EXPECT_TRUE(D.Journal().empty());
+}
+
+TEST_F(PeriodesEtLiens, ModifierAlternanceTientLesTroisTables) {
+  const uint32_t c1 = Calendrier(1);
+  const uint32_t c2 = Calendrier(2);
+  const uint32_t p = Periode(u"P", Semaines(1, 10));
+  const uint32_t p2 = Periode(u"P2", Semaines(20, 30));
+  const uint32_t y = Alternance(u"Y", 10, Semaines(1, 10));
+  const uint32_t x = Alternance(u"X", 11, Semaines(20, 30), OCA_Utilisateur, cQZ1);
+  Lier(Vide, p, c1);
+  Lier(y, p, c1);
+  Lier(x, p2, 0);
+  Lier(x, p2, c2);
+  const uint32_t suitY = Cours(c1, y, Semaines(1, 10));
+  const uint32_t suitX = Cours(c2, x, Semaines(20, 30));
+  Service->ModifierAlternance(p, x);
+  EXPECT_EQ(Liens().AlternanceDePeriode(p, c1), x);
+  EXPECT_EQ(Numeros(Liens().NumerosRelationsPeriodesDAlternance(x)),
+            (std::vector<uint32_t>{Liens().NumeroRelation(x, p, c1)}));
+  EXPECT_EQ(Numeros(Liens().NumerosRelationsPeriodesDAlternance(y)), std::vector<uint32_t>{});
+  EXPECT_EQ(Lire(Alternances(), y).DomaineAlternance, DomaineVide);
+  EXPECT_EQ(Lire(Alternances(), x).DomaineAlternance, Semaines(1, 10));
+  EXPECT_EQ(Lire(Alternances(), x).ChoixFrequence, cH);
+  EXPECT_EQ(AlternanceDe(suitY), x);
+  EXPECT_EQ(AlternanceDe(suitX), Vide);
 }
 
 class PeriodesHebdomadaires : public Periodes {
