@@ -210,6 +210,29 @@ class Periodes : public ::testing::Test {
     cours.DomainePotentiel = APotentiel;
     return LigneBrute(*Base().XiCours(), cours);
   }
+  // P (weeks 1 to 10) follows Y in C1 (its only link there); X runs over P2
+  // (weeks 20 to 30) outside any calendar and in C2; courses follow Y over
+  // P's weeks and other weeks in C1, and X over its weeks in C2.
+  struct AutreAlternance {
+    uint32_t C1, C2, P, Y, X, LienY, LienX0, LienX2, SuitY, SuitYAutresSemaines, SuitX;
+  };
+  AutreAlternance PreparerAutreAlternance() {
+    AutreAlternance e{};
+    e.C1 = Calendrier(1);
+    e.C2 = Calendrier(2);
+    e.P = Periode(u"P", Semaines(1, 10));
+    const uint32_t p2 = Periode(u"P2", Semaines(20, 30));
+    e.Y = Alternance(u"Y", 10, Semaines(1, 10));
+    e.X = Alternance(u"X", 11, Semaines(20, 30), OCA_Utilisateur, cQZ1);
+    Lier(Vide, e.P, e.C1);
+    e.LienY = Lier(e.Y, e.P, e.C1);
+    e.LienX0 = Lier(e.X, p2, 0);
+    e.LienX2 = Lier(e.X, p2, e.C2);
+    e.SuitY = Cours(e.C1, e.Y, Semaines(1, 10));
+    e.SuitYAutresSemaines = Cours(e.C1, e.Y, Semaines(1, 9));
+    e.SuitX = Cours(e.C2, e.X, Semaines(20, 30));
+    return e;
+  }
   uint32_t AlternanceDe(uint32_t ACours) const { return Lire(*Base().XiCours(), ACours).NumeroAlternance; }
   std::vector<uint32_t> LiensDePeriode(uint32_t APeriode) const {
     return Numeros(Liens().NumerosRelationsPeriodesDePeriode(APeriode));
@@ -382,19 +405,10 @@ TEST_F(Periodes, ModifierAlternanceVersLaCouranteNeChangeRien) {
 }
 
 TEST_F(Periodes, ModifierAlternanceLiensDomaineFrequencesEtCours) {
-  const uint32_t c1 = Calendrier(1);
-  const uint32_t c2 = Calendrier(2);
-  const uint32_t p = Periode(u"P", Semaines(1, 10));
-  const uint32_t p2 = Periode(u"P2", Semaines(20, 30));
-  const uint32_t y = Alternance(u"Y", 10, Semaines(1, 10));
-  const uint32_t x = Alternance(u"X", 11, Semaines(20, 30), OCA_Utilisateur, cQZ1);
-  Lier(Vide, p, c1);
-  const uint32_t lienY = Lier(y, p, c1);
-  const uint32_t lienX0 = Lier(x, p2, 0);
-  const uint32_t lienX2 = Lier(x, p2, c2);
-  const uint32_t suitY = Cours(c1, y, Semaines(1, 10));
-  const uint32_t suitYAutresSemaines = Cours(c1, y, Semaines(1, 9));
-  const uint32_t suitX = Cours(c2, x, Semaines(20, 30));
+  const AutreAlternance e = PreparerAutreAlternance();
+  const uint32_t p = e.P, x = e.X, y = e.Y, c1 = e.C1;
+  const uint32_t lienY = e.LienY, lienX0 = e.LienX0, lienX2 = e.LienX2;
+  const uint32_t suitY = e.SuitY, suitYAutresSemaines = e.SuitYAutresSemaines, suitX = e.SuitX;
 
   // A failure anywhere undoes the whole change.
   VerifierAnnulations(
@@ -511,18 +525,8 @@ TEST_F(PeriodesEtLiens, SuppressionRendAQ1SonAnnee) {
 }
 
 TEST_F(PeriodesEtLiens, ModifierAlternanceTientLesTroisTables) {
-  const uint32_t c1 = Calendrier(1);
-  const uint32_t c2 = Calendrier(2);
-  const uint32_t p = Periode(u"P", Semaines(1, 10));
-  const uint32_t p2 = Periode(u"P2", Semaines(20, 30));
-  const uint32_t y = Alternance(u"Y", 10, Semaines(1, 10));
-  const uint32_t x = Alternance(u"X", 11, Semaines(20, 30), OCA_Utilisateur, cQZ1);
-  Lier(Vide, p, c1);
-  Lier(y, p, c1);
-  Lier(x, p2, 0);
-  Lier(x, p2, c2);
-  const uint32_t suitY = Cours(c1, y, Semaines(1, 10));
-  const uint32_t suitX = Cours(c2, x, Semaines(20, 30));
+  const AutreAlternance e = PreparerAutreAlternance();
+  const uint32_t p = e.P, x = e.X, y = e.Y, c1 = e.C1, suitY = e.SuitY, suitX = e.SuitX;
   Service->ModifierAlternance(p, x);
   EXPECT_EQ(Liens().AlternanceDePeriode(p, c1), x);
   EXPECT_EQ(Numeros(Liens().NumerosRelationsPeriodesDAlternance(x)),
