@@ -151,8 +151,8 @@ void TServicePeriodeCalendrier::SupprimerLiens(TOpenArray<uint32_t> ALiens) {
 
 // ---- Creation
 
-void TServicePeriodeCalendrier::CreerAvecLienVide(TypePeriodeCalendrier& APeriodeCalendrier,
-                                                  uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) {
+void TServicePeriodeCalendrier::CreerAvecLienVide(TypePeriodeCalendrier& APeriodeCalendrier, uint32_t ANumeroCalendrier,
+                                                  uint32_t& ANumeroCree) {
   DansTransaction([&] {
     const uint32_t periode = Creation(Xi(), APeriodeCalendrier);
     if (ANumeroCalendrier != 0) {
@@ -195,16 +195,14 @@ void TServicePeriodeCalendrier::ModifierLibelle(uint32_t ANumeroPeriodeCalendrie
 
 void TServicePeriodeCalendrier::ModifierDomaine(uint32_t ANumeroPeriodeCalendrier,
                                                 const TypeDomaine& ADomainePeriodeCalendrier) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::DomainePeriode,
-                    ADomainePeriodeCalendrier);
+  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::DomainePeriode, ADomainePeriodeCalendrier);
 }
 
 void TServicePeriodeCalendrier::ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier, const Chaine& AAbreviation) {
   ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::Abreviation, AAbreviation);
 }
 
-void TServicePeriodeCalendrier::ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier,
-                                                      const Chaine& ALibelleRacine) {
+void TServicePeriodeCalendrier::ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier, const Chaine& ALibelleRacine) {
   ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::LibelleRacine, ALibelleRacine);
 }
 
@@ -258,8 +256,7 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
     const TDynArray<uint32_t> liens = Relations().NumerosRelationsPeriodesDePeriode(p);
     if (liens.Length() == 0) return;
     std::vector<uint32_t> alternances;
-    for (const uint32_t lien : liens)
-      alternances.push_back(Relations().GetArticle(lien, 1)->Contenu.NumeroAlternance);
+    for (const uint32_t lien : liens) alternances.push_back(Relations().GetArticle(lien, 1)->Contenu.NumeroAlternance);
     std::sort(alternances.begin(), alternances.end());
     alternances.erase(std::unique(alternances.begin(), alternances.end()), alternances.end());
     SupprimerLiens(liens);
@@ -545,8 +542,8 @@ void TServicePeriodeCalendrier::AjusterAlternanceDeLien(uint32_t ALien, const Ty
   }
   if (Opc::EstAligne(union_, AAncien, ANouveau)) return;
   TXiCalendrier& calendriers = *BaseTrv().XiCalendrier();
-  const uint32_t compagnon = calendriers.NumeroCalendrierDePosition(
-      static_cast<int32_t>(calendriers.RangDeCalendrier(c) % 2) + 1);
+  const uint32_t compagnon =
+      calendriers.NumeroCalendrierDePosition(static_cast<int32_t>(calendriers.RangDeCalendrier(c) % 2) + 1);
   TypeAlternance alternance;
   BaseTrv().XiAlternance()->LireArticle(a, alternance);
   if (relations.NbRelationsAlternanceCalendrier(a, compagnon) == 0) {

@@ -107,8 +107,7 @@ class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePer
   int32_t CouleurFrequence(TypeFrequencePlace AFrequence) const;
   // In one transaction: the row created as given and, for a calendar other
   // than 0, its link to the empty alternation in that calendar.
-  void CreerAvecLienVide(TypePeriodeCalendrier& APeriodeCalendrier, uint32_t ANumeroCalendrier,
-                         uint32_t& ANumeroCree);
+  void CreerAvecLienVide(TypePeriodeCalendrier& APeriodeCalendrier, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree);
   // The links deleted through their service (nothing for none).
   void SupprimerLiens(TOpenArray<uint32_t> ALiens);
   // One calendar's turn of ModifierAlternance; ADejaFaits are the

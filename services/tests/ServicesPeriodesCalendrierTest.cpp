@@ -1,7 +1,8 @@
 // The calendar periods' service on a small school base: the real
 // alternations' service, and recording doubles for the links (doing what
 // the links' service promises to the rows: a deletion recomputes the
-// alternation's weeks), the parent-meeting sessions and the courses.
+// alternation's weeks), the parent-meeting sessions and the courses; the
+// links' own service where the three tables must stay together.
 // Creation with and without a calendar, the guarded one-field changes, the
 // deletion that hands the sessions to the full-year period and gives a
 // predefined alternation left without weeks its year back, the change of
@@ -33,15 +34,16 @@
 #include "services/interfaces/TypesServices.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
+#include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
@@ -108,7 +110,7 @@ class Periodes : public ::testing::Test {
         Changer(*Base().XiCours(), cours, [&](TypeCours& C) { C.NumeroAlternance = ArgumentService<uint32_t>(A, 2); });
     });
     CreerService<TServiceAlternance>(B.Liste(), &B.Base(), B.NetBase());
-    CreerService<TServicePeriodeCalendrier>(B.Liste(), &B.Base(), B.NetBase());
+    Impl = CreerService<TServicePeriodeCalendrier>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServicePeriodeCalendrier>(B.Liste());
 
     // The rows every base starts with: the empty and the yearly
@@ -135,6 +137,20 @@ class Periodes : public ::testing::Test {
     return TBaseServicesEssai::Etat({&Xi(), &Alternances(), &Liens(), Base().XiCours(), Base().XiSessionRencontre()});
   }
 
+  // Each of the next ANombre calls of the doubles failing in turn: the call
+  // raises with AMessage (of the failing call's rank) and every row is as
+  // it was.
+  void VerifierAnnulations(int32_t ANombre, const std::function<void()>& AAppel,
+                           const std::function<Chaine(int32_t)>& AMessage) {
+    for (int32_t echec = 1; echec <= ANombre; ++echec) {
+      const std::string avant = Etat();
+      D.EchouerAuAppel(D.NombreAppels() + echec, [] { throw Exception(u"refusé"); });
+      EXPECT_EQ(MessageDe(AAppel), AMessage(echec)) << echec;
+      D.EchouerAuAppel(0, {});
+      EXPECT_EQ(Etat(), avant) << echec;
+    }
+  }
+
   // The links' service's deletion: the row, then the alternation's weeks.
   void SupprimerLien(uint32_t ALien) {
     const uint32_t alternance = Lire(Liens(), ALien).NumeroAlternance;
@@ -145,8 +161,7 @@ class Periodes : public ::testing::Test {
   }
 
   uint32_t Alternance(const Chaine& ACode, uint32_t ANumerateur, const TypeDomaine& ADomaine,
-                      TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur,
-                      TypeChoixFrequencePlace AChoix = cH) {
+                      TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur, TypeChoixFrequencePlace AChoix = cH) {
     TypeAlternance alternance{};
     alternance.OrigineCreation = AOrigine;
     alternance.Code = ACode;
@@ -195,6 +210,29 @@ class Periodes : public ::testing::Test {
     cours.DomainePotentiel = APotentiel;
     return LigneBrute(*Base().XiCours(), cours);
   }
+  // P (weeks 1 to 10) follows Y in C1 (its only link there); X runs over P2
+  // (weeks 20 to 30) outside any calendar and in C2; courses follow Y over
+  // P's weeks and other weeks in C1, and X over its weeks in C2.
+  struct AutreAlternance {
+    uint32_t C1, C2, P, Y, X, LienY, LienX0, LienX2, SuitY, SuitYAutresSemaines, SuitX;
+  };
+  AutreAlternance PreparerAutreAlternance() {
+    AutreAlternance e{};
+    e.C1 = Calendrier(1);
+    e.C2 = Calendrier(2);
+    e.P = Periode(u"P", Semaines(1, 10));
+    const uint32_t p2 = Periode(u"P2", Semaines(20, 30));
+    e.Y = Alternance(u"Y", 10, Semaines(1, 10));
+    e.X = Alternance(u"X", 11, Semaines(20, 30), OCA_Utilisateur, cQZ1);
+    Lier(Vide, e.P, e.C1);
+    e.LienY = Lier(e.Y, e.P, e.C1);
+    e.LienX0 = Lier(e.X, p2, 0);
+    e.LienX2 = Lier(e.X, p2, e.C2);
+    e.SuitY = Cours(e.C1, e.Y, Semaines(1, 10));
+    e.SuitYAutresSemaines = Cours(e.C1, e.Y, Semaines(1, 9));
+    e.SuitX = Cours(e.C2, e.X, Semaines(20, 30));
+    return e;
+  }
   uint32_t AlternanceDe(uint32_t ACours) const { return Lire(*Base().XiCours(), ACours).NumeroAlternance; }
   std::vector<uint32_t> LiensDePeriode(uint32_t APeriode) const {
     return Numeros(Liens().NumerosRelationsPeriodesDePeriode(APeriode));
@@ -203,6 +241,8 @@ class Periodes : public ::testing::Test {
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
   IPtr<IServicePeriodeCalendrier> Service;
+  // The helpers the other methods share; the list keeps the object.
+  TServicePeriodeCalendrier* Impl = nullptr;
   uint32_t Vide = 0;
   uint32_t H = 0;
   uint32_t Q1 = 0;
@@ -323,17 +363,13 @@ TEST_F(Periodes, SuppressionSessionsEtAlternancePredefinieRetablie) {
   EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(Service->Supprimer(Annee), EResultat);
   // A failure anywhere undoes the whole deletion.
-  for (int32_t echec = 1; echec <= 5; ++echec) {
-    const std::string avant = Etat();
-    D.EchouerAuAppel(D.NombreAppels() + echec, [] { throw Exception(u"refusé"); });
-    // From the third call on, the failure reaches the deletion through the
-    // array form over the alternations, as its partial result.
-    EXPECT_EQ(MessageDe([&] { Service->Supprimer(p); }),
-              echec <= 2 ? u"refusé" : u"Erreur(s) lors de la modification d'un tableau d'articles")
-        << echec;
-    D.EchouerAuAppel(0, {});
-    EXPECT_EQ(Etat(), avant) << echec;
-  }
+  // From the third call on, the failure reaches the deletion through the
+  // array form over the alternations, as its partial result.
+  VerifierAnnulations(
+      5, [&] { Service->Supprimer(p); },
+      [](int32_t AEchec) {
+        return Chaine(AEchec <= 2 ? u"refusé" : u"Erreur(s) lors de la modification d'un tableau d'articles");
+      });
   const size_t debut = D.Journal().size();
   Service->Supprimer(p);
   EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
@@ -369,28 +405,14 @@ TEST_F(Periodes, ModifierAlternanceVersLaCouranteNeChangeRien) {
 }
 
 TEST_F(Periodes, ModifierAlternanceLiensDomaineFrequencesEtCours) {
-  const uint32_t c1 = Calendrier(1);
-  const uint32_t c2 = Calendrier(2);
-  const uint32_t p = Periode(u"P", Semaines(1, 10));
-  const uint32_t p2 = Periode(u"P2", Semaines(20, 30));
-  const uint32_t y = Alternance(u"Y", 10, Semaines(1, 10));
-  const uint32_t x = Alternance(u"X", 11, Semaines(20, 30), OCA_Utilisateur, cQZ1);
-  Lier(Vide, p, c1);
-  const uint32_t lienY = Lier(y, p, c1);
-  const uint32_t lienX0 = Lier(x, p2, 0);
-  const uint32_t lienX2 = Lier(x, p2, c2);
-  const uint32_t suitY = Cours(c1, y, Semaines(1, 10));
-  const uint32_t suitYAutresSemaines = Cours(c1, y, Semaines(1, 9));
-  const uint32_t suitX = Cours(c2, x, Semaines(20, 30));
+  const AutreAlternance e = PreparerAutreAlternance();
+  const uint32_t p = e.P, x = e.X, y = e.Y, c1 = e.C1;
+  const uint32_t lienY = e.LienY, lienX0 = e.LienX0, lienX2 = e.LienX2;
+  const uint32_t suitY = e.SuitY, suitYAutresSemaines = e.SuitYAutresSemaines, suitX = e.SuitX;
 
   // A failure anywhere undoes the whole change.
-  for (int32_t echec = 1; echec <= 6; ++echec) {
-    const std::string avant = Etat();
-    D.EchouerAuAppel(D.NombreAppels() + echec, [] { throw Exception(u"refusé"); });
-    EXPECT_EQ(MessageDe([&] { Service->ModifierAlternance(p, x); }), u"refusé") << echec;
-    D.EchouerAuAppel(0, {});
-    EXPECT_EQ(Etat(), avant) << echec;
-  }
+  VerifierAnnulations(
+      6, [&] { Service->ModifierAlternance(p, x); }, [](int32_t) { return Chaine(u"refusé"); });
   const size_t debut = D.Journal().size();
   Service->ModifierAlternance(p, x);
   const std::string tout = Dom(DomaineComplet);
@@ -427,6 +449,27 @@ TEST_F(Periodes, ModifierAlternanceDansDeuxCalendriersGardeLesCoursDuPremier) {
   EXPECT_EQ(AlternanceDe(k2), x);
 }
 
+TEST_F(Periodes, CoursAutomatiquesRendusALAlternancePredefinie) {
+  const auto cours = [&](Boolean AAutomatique, TypeGenrePeriode AGenre, const TypeDomaine& APotentiel) {
+    const uint32_t numero = Cours(0, Vide, APotentiel);
+    Changer(*Base().XiCours(), numero, [&](TypeCours& C) {
+      C.AlternanceAutomatique = AAutomatique;
+      C.Periode = AGenre;
+    });
+    return numero;
+  };
+  const uint32_t semaineA = cours(true, TypeGenrePeriode::SemaineA, DomaineComplet);
+  const uint32_t manuel = cours(false, TypeGenrePeriode::SemaineA, DomaineComplet);
+  const uint32_t semaineB = cours(true, TypeGenrePeriode::SemaineB, DomaineComplet);
+  const uint32_t partiel = cours(true, TypeGenrePeriode::SemaineA, Semaines(1, 10));
+  // A user alternation with fortnight 1 is no predefined one: nothing.
+  Impl->ReaffecterCoursAlternanceAutomatique(Alternance(u"U", 1, DomaineComplet, OCA_Utilisateur, cQZ1));
+  Impl->ReaffecterCoursAlternanceAutomatique(Q1);
+  EXPECT_EQ(D.Journal(),
+            (V{"IServiceCours.ModifierAlternance([" + N(semaineA) + "]," + N(Q1) + "," + Dom(DomaineComplet) + ")"}));
+  for (const uint32_t reste : {manuel, semaineB, partiel}) EXPECT_EQ(AlternanceDe(reste), Vide);
+}
+
 TEST_F(Periodes, DetacherDesAutresCalendriers) {
   const uint32_t c1 = Calendrier(1);
   const uint32_t c2 = Calendrier(2);
@@ -453,6 +496,47 @@ TEST_F(Periodes, DetacherDesAutresCalendriers) {
   EXPECT_EQ(D.Journal(), (V{cLiens + "ModifierPeriodeCalendrierTableau([" + N(lien2) + "]," + N(copie) + ",0)"}));
   EXPECT_EQ(Numeros(Liens().NumerosCalendriersDePeriode(p)), (std::vector<uint32_t>{c1}));
   EXPECT_EQ(Numeros(Liens().NumerosCalendriersDePeriode(copie)), (std::vector<uint32_t>{c2}));
+}
+
+// The same over the links' own service, for the rows the three tables keep
+// together.
+class PeriodesEtLiens : public Periodes {
+ protected:
+  void SetUp() override {
+    Periodes::SetUp();
+    CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(B.Liste(), &B.Base(), B.NetBase());
+  }
+};
+
+TEST_F(PeriodesEtLiens, SuppressionRendAQ1SonAnnee) {
+  const uint32_t c1 = Calendrier(1);
+  const uint32_t c2 = Calendrier(2);
+  const uint32_t p = Periode(u"P", Semaines(1, 10));
+  for (const uint32_t lien : Numeros(Liens().NumerosRelationsPeriodesDAlternance(Q1))) Liens().Supprimer(lien);
+  Changer(Alternances(), Q1, [&](TypeAlternance& A) { A.DomaineAlternance = Semaines(1, 10); });
+  Lier(Q1, p, c1);
+  Lier(Vide, p, c1);
+  Service->Supprimer(p);
+  EXPECT_FALSE(Xi().ArticleExiste(p));
+  EXPECT_EQ(Lire(Alternances(), Q1).DomaineAlternance, DomaineComplet);
+  EXPECT_EQ(Lire(Alternances(), Q1).ChoixFrequence, cQZ1);
+  for (const uint32_t calendrier : {0u, c1, c2}) EXPECT_NE(Liens().NumeroRelation(Q1, Annee, calendrier), 0u);
+  EXPECT_TRUE(D.Journal().empty());
+}
+
+TEST_F(PeriodesEtLiens, ModifierAlternanceTientLesTroisTables) {
+  const AutreAlternance e = PreparerAutreAlternance();
+  const uint32_t p = e.P, x = e.X, y = e.Y, c1 = e.C1, suitY = e.SuitY, suitX = e.SuitX;
+  Service->ModifierAlternance(p, x);
+  EXPECT_EQ(Liens().AlternanceDePeriode(p, c1), x);
+  EXPECT_EQ(Numeros(Liens().NumerosRelationsPeriodesDAlternance(x)),
+            (std::vector<uint32_t>{Liens().NumeroRelation(x, p, c1)}));
+  EXPECT_EQ(Numeros(Liens().NumerosRelationsPeriodesDAlternance(y)), std::vector<uint32_t>{});
+  EXPECT_EQ(Lire(Alternances(), y).DomaineAlternance, DomaineVide);
+  EXPECT_EQ(Lire(Alternances(), x).DomaineAlternance, Semaines(1, 10));
+  EXPECT_EQ(Lire(Alternances(), x).ChoixFrequence, cH);
+  EXPECT_EQ(AlternanceDe(suitY), x);
+  EXPECT_EQ(AlternanceDe(suitX), Vide);
 }
 
 class PeriodesHebdomadaires : public Periodes {
