@@ -167,6 +167,10 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
   ASSERT_EQ(pays.NbSemainesT1, 12);
   ASSERT_EQ(pays.NbSemainesT2, 12);
   ASSERT_EQ(FBase->XiCalendrier()->NbArticles(), 0u);
+  // The tables keep the full-year period and the empty alternation, which
+  // the links and the quarters' operations name.
+  ASSERT_NE(Periodes().NumeroPeriodeAnneeComplete(), 0u);
+  ASSERT_NE(Alternances().NumeroAlternancePredefinie(OCA_Vide), 0u);
   const V trimestresDeLaBase{"Trimestre 1 1-13 origine=2 calendriers=0", "Trimestre 2 14-27 origine=2 calendriers=0",
                              "Trimestre 3 28-44 origine=2 calendriers=0"};
   ASSERT_EQ(Trimestres(), trimestresDeLaBase);
