@@ -53,12 +53,6 @@ std::string Semaines(const TypeDomaine& ADomaine) {
   return texte.empty() ? "-" : texte;
 }
 
-TypeDomaine Plage(uint8_t ADebut, uint8_t AFin) {
-  TypeDomaine domaine;
-  domaine.InclurePlage(ADebut, AFin);
-  return domaine;
-}
-
 class PeriodesCalendrierServeurSimule : public ServicesServeurSimuleEssai {
  protected:
   TXiPeriodeCalendrier& Periodes() const { return *FBase->XiPeriodeCalendrier(); }
@@ -160,7 +154,7 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
   // 12 taught weeks; no calendar yet, and the base's own trimesters (the
   // grading trimesters' dates) in none.
   ASSERT_EQ(DerniereSemaine(), 44);
-  ASSERT_EQ(Semaines(FBase->RequetesDomaines()->SemainesFermees() * Plage(1, 44)), "17-18");
+  ASSERT_EQ(Semaines(FBase->RequetesDomaines()->SemainesFermees() * Annee().GetDomaineAnnee()), "17-18");
   ASSERT_EQ(Annee().GetNombreSemaines(), 36u);
   TypeParametresSelonPays pays;
   InitialiserParametresSelonPays(pays);
@@ -247,7 +241,15 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
 // refused there, its result back whole, nothing sent, the period as it was.
 TEST_F(PeriodesCalendrierServeurSimule, HebdoSelonFrequenceSansCalendrierHebdomadaireRefusee) {
   ASSERT_EQ(FBase->XiCalendrier()->NbArticles(), 0u);
-  const uint32_t periode = Periodes().NumeroPeriodeDeDomaineEtLibelle(Plage(1, 13), u"Trimestre 1");
+  // The base's own first trimester.
+  uint32_t periode = 0;
+  TDynArray<uint32_t> numeros;
+  Periodes().GetNumerosArticles(numeros);
+  for (const uint32_t numero : numeros) {
+    TypePeriodeCalendrier ligne;
+    Periodes().LireArticle(numero, ligne);
+    if (ligne.Libelle == u"Trimestre 1") periode = numero;
+  }
   ASSERT_NE(periode, 0u);
   TypePeriodeCalendrier avant;
   Periodes().LireArticle(periode, avant);
