@@ -16,11 +16,13 @@
 // ImplServiceTrv_PeriodeCalendrierModeles.cpp (the models' generators and
 // the school-year updates).
 #include <cstdint>
+#include <vector>
 
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
 
 class TXiPeriodeCalendrier;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
 
 class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePeriodeCalendrier {
   MK_CLASSE(TServicePeriodeCalendrier);
@@ -95,6 +97,25 @@ class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePer
   TXiPeriodeCalendrier& Xi() const;
 
   // ---- Private helpers of ImplServiceTrv_PeriodeCalendrier.cpp
+  TXiRelationAlternancePeriodeCalendrierCalendrier& Relations() const;
+  // The alternation predefined for OCA_Vide.
+  uint32_t AlternanceVide() const;
+  // The calendars in rank order.
+  std::vector<uint32_t> CalendriersParRang() const;
+  // The colour the year gives a fortnight (QZ1 or QZ2).
+  int32_t CouleurFrequence(TypeFrequencePlace AFrequence) const;
+  // In one transaction: the row created as given and, for a calendar other
+  // than 0, its link to the empty alternation in that calendar.
+  void CreerAvecLienVide(TypePeriodeCalendrier& APeriodeCalendrier, uint32_t ANumeroCalendrier,
+                         uint32_t& ANumeroCree);
+  // The links deleted through their service (nothing for none).
+  void SupprimerLiens(TOpenArray<uint32_t> ALiens);
+  // One calendar's turn of ModifierAlternance; ADejaFaits are the
+  // calendars in which this call already gave the period AAlternance.
+  void ModifierAlternanceDansCalendrier(uint32_t APeriode, uint32_t ACalendrier, uint32_t AAlternance,
+                                        const std::vector<uint32_t>& ADejaFaits);
+  // One link's turn of ModifierDomaineAvecModificationAlternances.
+  void AjusterAlternanceDeLien(uint32_t ALien, const TypeDomaine& AAncien, const TypeDomaine& ANouveau);
 
   // ---- Private helpers of ImplServiceTrv_PeriodeCalendrierModeles.cpp
 };

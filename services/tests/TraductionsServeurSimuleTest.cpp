@@ -562,6 +562,11 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
           table->InitialiserArticle(ligne.Client);
           table->InitialiserArticle(ligne.Serveur);
           LibererHorloge();
+          // Its references (built-in rows of other tables, such as a link's
+          // default alternation and period) arrive as the server's numbers
+          // of their idents.
+          TTraductionServeur traduction{&FSuivies};
+          table->TraduireReferences(ligne.Serveur, false, &TTraductionServeur::Traduire, &traduction);
           trouvee = ligneParDefaut = true;
         }
         lignesEnvoyees.push_back(ligne);

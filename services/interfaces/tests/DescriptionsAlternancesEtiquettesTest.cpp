@@ -76,7 +76,7 @@ TEST(DescriptionsAlternancesEtiquettes, ParametresEtTraductions) {
        {etiquette}},
       {DescriptionServiceEtiquetteCours, 6, "Supprimer(ANumeroEtiquetteCours: Cardinal)", {etiquette}},
       {DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier,
-       2,
+       8,
        "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauRelations.Elements: numero TXiRelationAlternancePeriodeCalendrierCalendrier"}},
   });

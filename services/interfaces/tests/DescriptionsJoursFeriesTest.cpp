@@ -24,7 +24,7 @@ TEST(DescriptionsJoursFeries, GuidsMethodesEtOperations) {
       {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 13},
       {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 21},
       {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
-       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 3},
+       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 9},
   });
   // The holidays' declaration is whole: its operations are its methods.
   ASSERT_EQ(static_cast<int32_t>(std::size(IServiceJourFerie::cOperations)),
@@ -38,8 +38,14 @@ TEST(DescriptionsJoursFeries, GuidsMethodesEtOperations) {
   EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[16]), "CreerPourCalendrier");
   EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[19]), "Supprimer");
   EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[20]), "SupprimerTableau");
-  ASSERT_EQ(std::size(IServiceRelationAlternancePeriodeCalendrierCalendrier::cOperations), 9u);
-  EXPECT_EQ(VersUtf8(IServiceRelationAlternancePeriodeCalendrierCalendrier::cOperations[8]), "SupprimerTableau");
+  // The links' declaration is whole too.
+  const TDescriptionService& liens = DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier;
+  ASSERT_EQ(static_cast<int32_t>(std::size(IServiceRelationAlternancePeriodeCalendrierCalendrier::cOperations)),
+            liens.NombreMethodes);
+  for (int32_t i = 0; i < liens.NombreMethodes; ++i)
+    EXPECT_EQ(Chaine(IServiceRelationAlternancePeriodeCalendrierCalendrier::cOperations[i]),
+              Chaine(liens.Methodes[i].Nom))
+        << i;
 }
 
 TEST(DescriptionsJoursFeries, ParametresDrapeauxEtTraductions) {
@@ -49,6 +55,13 @@ TEST(DescriptionsJoursFeries, ParametresDrapeauxEtTraductions) {
   const std::string ligne = "AJourFerie: article TXiJourFerie";
   const TDescriptionService& j = DescriptionServiceJourFerie;
   const TDescriptionService& p = DescriptionServicePeriodeCalendrier;
+  const TDescriptionService& l = DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier;
+  const std::string lien =
+      "ANumeroRelationAlternancePeriodeCalendrierCalendrier: numero TXiRelationAlternancePeriodeCalendrierCalendrier";
+  const std::string liens = "ATableauRelations.Elements: numero TXiRelationAlternancePeriodeCalendrierCalendrier";
+  const std::string lienCree = "ANumeroCree: numero TXiRelationAlternancePeriodeCalendrierCalendrier";
+  const std::string periode = "ANumeroPeriodeCalendrier: numero TXiPeriodeCalendrier";
+  const std::string calendrier = "ANumeroCalendrier: numero TXiCalendrier";
   VerifierMethodesEssai({
       {j,
        0,
@@ -114,10 +127,43 @@ TEST(DescriptionsJoursFeries, ParametresDrapeauxEtTraductions) {
        "SupprimerTableau(const ATableauPeriodesCalendrier: array of Cardinal; AOption: TypeOptionOperationTableau): "
        "IResultat",
        {"ATableauPeriodesCalendrier.Elements: numero TXiPeriodeCalendrier"}},
-      {DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier,
+      {l,
+       0,
+       "CreerSurModele(var ARelationAlternancePeriodeCalendrierCalendrier: "
+       "TypeRelationAlternancePeriodeCalendrierCalendrier; out ANumeroCree: Cardinal)",
+       {"ARelationAlternancePeriodeCalendrierCalendrier: article TXiRelationAlternancePeriodeCalendrierCalendrier",
+        lienCree}},
+      {l,
+       1,
+       "Creer(AOrigineCreation: TypeOrigineCreationRAPCC; ANumeroAlternance: Cardinal; ANumeroPeriodeCalendrier: "
+       "Cardinal; ANumeroCalendrier: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroAlternance: numero TXiAlternance", periode, calendrier, lienCree}},
+      {l,
        2,
+       "ModifierPeriodeCalendrier(ANumeroRelationAlternancePeriodeCalendrierCalendrier: Cardinal; "
+       "ANumeroPeriodeCalendrier: Cardinal)",
+       {lien, periode}},
+      {l,
+       3,
+       "ModifierPeriodeCalendrierTableau(const ATableauRelations: array of Cardinal; ANumeroPeriodeCalendrier: "
+       "Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {liens, periode}},
+      {l, 4, "CreerAnnuellesCalendrier(ANumeroCalendrier: Cardinal)", {calendrier}},
+      {l,
+       5,
+       "DetacherPeriodeCalendrierDuCalendrier(ANumeroPeriodeCalendrier: Cardinal; ANumeroCalendrier: Cardinal)",
+       {periode, calendrier}},
+      {l,
+       6,
+       "RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(ANumeroPeriodeARemplacer: Cardinal; "
+       "ANumeroCalendrier: Cardinal; ANumeroPeriodeRemplacante: Cardinal)",
+       {"ANumeroPeriodeARemplacer: numero TXiPeriodeCalendrier", calendrier,
+        "ANumeroPeriodeRemplacante: numero TXiPeriodeCalendrier"}},
+      {l, 7, "Supprimer(ANumeroRelationAlternancePeriodeCalendrierCalendrier: Cardinal)", {lien}},
+      {l,
+       8,
        "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
-       {"ATableauRelations.Elements: numero TXiRelationAlternancePeriodeCalendrierCalendrier"}},
+       {liens}},
   });
 }
 

@@ -93,7 +93,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 23},
       {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 11},
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
-       "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 2},
+       "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 4},
       {"IServiceRelationEleveResponsable", DescriptionServiceRelationEleveResponsable,
        "{818193B3-50F0-4141-971D-FFF3E24E146F}", 4},
       {"IServiceRelationMetaMatiereEleve", DescriptionServiceRelationMetaMatiereEleve,
@@ -242,6 +242,18 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "CreerSurModele(var ARelationAssouplissementMatiereRessource: TypeRelationAssouplissementMatiereRessource; "
        "out ANumeroCree: Cardinal) | ARelationAssouplissementMatiereRessource: article "
        "TXiRelationAssouplissementMatiereRessource | ANumeroCree: numero TXiRelationAssouplissementMatiereRessource"},
+      {DescriptionServiceRelationAssouplissementMatiereRessource, 1,
+       "Creer(ADiagnostic: TypeDiagnostic; ANumeroRessource: Cardinal; AGenreRessource: TypeGenreRessource; "
+       "ANumeroMatiere: Cardinal; out ANumeroCree: Cardinal)"
+       " | ANumeroRessource: numero-genre AGenreRessource [TXiProfesseur, TXiGroupe, TXiClasse, TXiPartieDeClasse, "
+       "TXiSalle] | ANumeroMatiere: numero TXiMatiere | ANumeroCree: numero TXiRelationAssouplissementMatiereRessource"},
+      {DescriptionServiceRelationAssouplissementMatiereRessource, 2,
+       "Supprimer(ANumeroRelationAssouplissementMatiereRessource: Cardinal)"
+       " | ANumeroRelationAssouplissementMatiereRessource: numero TXiRelationAssouplissementMatiereRessource"},
+      {DescriptionServiceRelationAssouplissementMatiereRessource, 3,
+       "SupprimerTableau(const ATableauRelationsAssoupMatRessources: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat"
+       " | ATableauRelationsAssoupMatRessources.Elements: numero TXiRelationAssouplissementMatiereRessource"},
       {DescriptionServiceRelationEleveResponsable, 3,
        "CreerAvecInfosComplet(ANumeroEleve: Cardinal; ANumeroResponsable: Cardinal; ANumeroLienParente: Cardinal; "
        "ADestinataireBulletin: Boolean; ADestinataireInfosEleve: Boolean; ADestinataireInfosProfesseur: Boolean; "
