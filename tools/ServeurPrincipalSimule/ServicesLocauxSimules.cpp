@@ -31,7 +31,6 @@
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_ProfesseurHistorique.h"
-#include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
@@ -65,7 +64,6 @@
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
@@ -466,7 +464,6 @@ class TDoubleSimule final : public TObjetInterfacable {
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
 const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceRelationAbsenceRessourceProf,
                                                       &DescriptionServiceRelationEleveJeuCoefficient,
                                                       &DescriptionServiceNoteDEleve,
                                                       &DescriptionServiceRelationDevoirService,
@@ -668,7 +665,6 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
-  if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
   if (ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID) return base->XiRelationEleveJeuCoefficient();
   if (ADescription.Guid == IServiceRelationEvaluationSousItem::IID) return base->XiRelationEvaluationSousItem();
   if (ADescription.Guid == IServiceRelationEleveCompetence::IID) return base->XiRelationEleveCompetence();
