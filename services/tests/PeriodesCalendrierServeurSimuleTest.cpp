@@ -241,15 +241,12 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
 // refused there, its result back whole, nothing sent, the period as it was.
 TEST_F(PeriodesCalendrierServeurSimule, HebdoSelonFrequenceSansCalendrierHebdomadaireRefusee) {
   ASSERT_EQ(FBase->XiCalendrier()->NbArticles(), 0u);
-  // The base's own first trimester.
-  uint32_t periode = 0;
-  TDynArray<uint32_t> numeros;
-  Periodes().GetNumerosArticles(numeros);
-  for (const uint32_t numero : numeros) {
-    TypePeriodeCalendrier ligne;
-    Periodes().LireArticle(numero, ligne);
-    if (ligne.Libelle == u"Trimestre 1") periode = numero;
-  }
+  // The base's own first trimester, over the first grading trimester's
+  // dates.
+  const TypeDomaine premier = Annee().GetDomaineDeDates(
+      Annee().GetPremiereDate(),
+      Annee().GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PremierTrimestre) - 1);
+  const uint32_t periode = Periodes().NumeroPeriodeDeDomaineEtLibelle(premier, u"Trimestre 1");
   ASSERT_NE(periode, 0u);
   TypePeriodeCalendrier avant;
   Periodes().LireArticle(periode, avant);
