@@ -144,6 +144,7 @@
 #include "services/s17-school-life/ImplServiceTrv_NaturePunition.h"
 #include "services/s17-school-life/ImplServiceTrv_NatureSanction.h"
 #include "services/s17-school-life/ImplServiceTrv_NiveauDAcquisition.h"
+#include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -153,8 +154,12 @@
 #include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeSortie.h"
+#include "services/s19-relations/ImplServiceTrv_RelationAbsenceRessourceProf.h"
+#include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/s19-relations/ImplServiceTrv_RelationAssouplissementMatiereRessource.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
+#include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
 #include "services/s19-relations/ImplServiceTrv_SecteurDActivite.h"
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
@@ -330,6 +335,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAlternanceGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceEtiquetteCours>(AListe, ABase, ANetBase);
   CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
+  // The calendar periods, which keep the alternations and calendars they
+  // are linked to in step, and the small link services, in the order of
+  // their class names.
+  CreerService<TServicePeriodeCalendrier>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationAbsenceRessourceProf>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationAssouplissementMatiereRessource>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationDossierInfoMedical>(AListe, ABase, ANetBase);
   // The labels the courses carry week by week, and their substitute
   // courses.
   CreerService<TServiceRelationCoursEtiquette>(AListe, ABase, ANetBase);

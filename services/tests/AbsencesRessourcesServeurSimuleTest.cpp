@@ -1,6 +1,6 @@
 // The absences of teachers on the real path: the simulated main server
 // serves a generated base with the program's resource-absence service
-// (--services-base), the accompaniment links it calls recorded there, and a
+// (--services-base), the program's accompaniment links too, and a
 // reason for the absences of staff made there first (the generated base has
 // none). The
 // entry of ESSAI.PROF's absence over Thursday of week 12, made through the

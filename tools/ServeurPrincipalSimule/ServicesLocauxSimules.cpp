@@ -31,7 +31,6 @@
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_ProfesseurHistorique.h"
-#include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
@@ -44,6 +43,7 @@
 #include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_SessionRencontre.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
@@ -64,7 +64,6 @@
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
@@ -79,7 +78,9 @@
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/teaching/TableTrv_SessionRencontre.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
 #include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
@@ -463,7 +464,6 @@ class TDoubleSimule final : public TObjetInterfacable {
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
 const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceRelationAbsenceRessourceProf,
                                                       &DescriptionServiceRelationEleveJeuCoefficient,
                                                       &DescriptionServiceNoteDEleve,
                                                       &DescriptionServiceRelationDevoirService,
@@ -480,7 +480,8 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
                                                       &DescriptionServiceContenuDeCours,
                                                       &DescriptionServiceTravailAFaire,
                                                       &DescriptionServiceRelationCahierDeTexteElement,
-                                                      &DescriptionServiceVisaCahierDeTexte};
+                                                      &DescriptionServiceVisaCahierDeTexte,
+                                                      &DescriptionServiceSessionRencontre};
 
 // What the doubles of the marks, the assessment links and the teacher links
 // do to the rows, as their services would, so that the assessments'
@@ -551,6 +552,27 @@ void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, v
     const uint32_t cree = relations.Creer(relation);
     if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&relations);
     ArgumentService<uint32_t>(AArguments, 2) = cree;
+  }
+}
+
+// What the double of the parent-meeting sessions does to the rows, as its
+// service would, so that a calendar period's deletion can hand its sessions
+// to another period: each session given (checked) takes the period given
+// (checked, 0 refused).
+void AgirDoubleSessionsRencontre(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
+                                 TBaseXiTrv& ABase) {
+  if (ADescription.Guid != IServiceSessionRencontre::IID ||
+      !DoublesServicesEssai::Methode(ADescription, ASlot, u"ModifierPeriodeCalendrierTableau"))
+    return;
+  TXiSessionRencontre& sessions = *ABase.XiSessionRencontre();
+  const uint32_t periode = ArgumentService<uint32_t>(AArguments, 2);
+  ABase.XiPeriodeCalendrier()->VerifierArticleExiste(periode, false);
+  for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) {
+    sessions.VerifierArticleExiste(numero, false);
+    TypeSessionRencontre session;
+    sessions.LireArticle(numero, session);
+    session.NumeroPeriodeCalendrier = periode;
+    if (!sessions.Modifier(numero, session)) TServicesBase::LeverResultatArticleParDefaut(&sessions);
   }
 }
 
@@ -643,7 +665,6 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
-  if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
   if (ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID) return base->XiRelationEleveJeuCoefficient();
   if (ADescription.Guid == IServiceRelationEvaluationSousItem::IID) return base->XiRelationEvaluationSousItem();
   if (ADescription.Guid == IServiceRelationEleveCompetence::IID) return base->XiRelationEleveCompetence();
@@ -711,6 +732,7 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
           SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
         if (base != nullptr) AgirDoubleDevoirs(*description, ASlot, AArguments, *base, *liste);
         if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
+        if (base != nullptr) AgirDoubleSessionsRencontre(*description, ASlot, AArguments, *base);
       });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);
