@@ -95,16 +95,6 @@ TypeCalendrier LireCalendrier(TBaseXiTrv& ABase, uint32_t ACalendrier) {
   return calendrier;
 }
 
-// The calendars in rank order, taken before anything changes them.
-std::vector<uint32_t> CalendriersSelonRang(TXiCalendrier& ACalendriers) {
-  std::vector<uint32_t> calendriers;
-  for (int32_t position = 1;; ++position) {
-    const uint32_t calendrier = ACalendriers.NumeroCalendrierDePosition(position);
-    if (calendrier == 0) break;
-    calendriers.push_back(calendrier);
-  }
-  return calendriers;
-}
 
 }  // namespace ImplPeriodeCalendrierModeles
 
@@ -290,14 +280,11 @@ void TServicePeriodeCalendrier::CreerPeriodesSemestrielles(uint32_t ACalendrier,
 void TServicePeriodeCalendrier::CreerPeriodesHebdomadaires(uint32_t ACalendrier, TDateTime APremiereDate,
                                                            TDateTime ADerniereDate,
                                                            const TDomaineDynArray& ADomainesFrequences) {
-  TParametresAnnee& annee = *BaseTrv().ParametresAnnee();
   const TypeDomaine enseignees = DomaineDeFrequence(ADomainesFrequences, TypeFrequencePlace::H);
   const TypeDomaine quinzaine1 = DomaineDeFrequence(ADomainesFrequences, TypeFrequencePlace::QZ1);
   const TypeDomaine quinzaine2 = DomaineDeFrequence(ADomainesFrequences, TypeFrequencePlace::QZ2);
-  const int32_t couleurQuinzaine1 = annee.GetCouleurFrequence(
-      TParametresAnnee::cNumerateurAlternance, static_cast<uint32_t>(TypeFrequencePlace::QZ1));
-  const int32_t couleurQuinzaine2 = annee.GetCouleurFrequence(
-      TParametresAnnee::cNumerateurAlternance, static_cast<uint32_t>(TypeFrequencePlace::QZ2));
+  const int32_t couleurQuinzaine1 = CouleurFrequence(TypeFrequencePlace::QZ1);
+  const int32_t couleurQuinzaine2 = CouleurFrequence(TypeFrequencePlace::QZ2);
   // Weeks past 52 are no school weeks.
   const int32_t derniere = std::min(NbSemainesAnnee(APremiereDate, ADerniereDate), 52);
   for (int32_t i = 1; i <= derniere; ++i) {
@@ -365,7 +352,7 @@ void TServicePeriodeCalendrier::ReinitialiserCalendrierHebdomadaire(TDateTime AN
 void TServicePeriodeCalendrier::DetacherPeriodesDesPetitsCalendriers(bool ASaufHebdomadaires) {
   TBaseXiTrv& base = BaseTrv();
   TXiRelationAlternancePeriodeCalendrierCalendrier& relations = *base.XiRelationAlternancePeriodeCalendrierCalendrier();
-  for (const uint32_t calendrier : CalendriersSelonRang(*base.XiCalendrier())) {
+  for (const uint32_t calendrier : CalendriersParRang()) {
     if (ASaufHebdomadaires &&
         LireCalendrier(base, calendrier).ModeleCalendrier == TypeModeleCalendrier::Hebdomadaire)
       continue;
@@ -507,7 +494,7 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(bool ACons
       DetacherPeriodesDesPetitsCalendriers(true);
       return;
     }
-    for (const uint32_t calendrier : CalendriersSelonRang(*base.XiCalendrier())) {
+    for (const uint32_t calendrier : CalendriersParRang()) {
       Service<IServiceCalendrier>()->Supprimer(calendrier);
       Service<IServiceClasse>()->ModifierCalendrierTableau(
           base.XiClasse()->GetClassesDeCalendrier(calendrier).VersTableau(), 0, OOT_ContinuerSiErreur);
