@@ -341,7 +341,7 @@ TEST_F(Retards, UnSeulRetardParEleveEtPlace) {
   EXPECT_EQ(SuivisDe(autrePlace).size(), 1u);
   EXPECT_EQ(SuivisDe(autreEleve).size(), 1u);
   // A move onto the occupied place is refused the same way and leaves it.
-  EXPECT_ANY_THROW(S->ModifierPlace(autrePlace, Place(cLundi, 3)));
+  EXPECT_THROW(S->ModifierPlace(autrePlace, Place(cLundi, 3)), EExceptionModificationImpossible);
   EXPECT_EQ(Lire(Xi(), autrePlace).Place, Place(cLundi, 4));
 }
 
