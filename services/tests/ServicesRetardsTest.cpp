@@ -1,16 +1,14 @@
-// The pupils' late arrivals on a school base whose grid has ten places a
-// day, Monday to Friday (Wednesday afternoon free), a school year from
-// September 2026 to July 2027 and a holiday on Tuesday 19 January 2027: the
-// templates a creation takes from its reason or from the defaults "LTR" and
-// "STR" (the SMS one only for a pupil with a guardian who can receive SMS),
-// the due mark, the one follow-up of each creation, the table's unique key
-// (one late arrival per pupil and place: nothing merged, nothing left
-// behind), the reason's change, the setters and their array forms, the
-// deletion with its follow-ups and incident-file elements, the pass that
-// deletes the late arrivals off working days, and the domain's wrapper that
-// answers False with the refusal in the "DebugME" trace. The follow-ups are a
-// recording double that keeps their rows in the table; the incident-file
-// elements go through their own service.
+// The pupils' late arrivals on the discipline fixture (ten places a day,
+// Monday to Friday, a holiday, the defaults "LTR" and "STR"), with Wednesday
+// afternoon free: the templates a creation takes from its reason or from
+// the defaults (the SMS one only for a pupil with a guardian who receives
+// his news, is allowed SMS and has a mobile), the due mark, the one
+// follow-up of each creation, the table's unique key (one late arrival per
+// pupil and place: nothing merged, nothing left behind), the reason's
+// change, the setters and their array forms, the deletion with its
+// follow-ups and incident-file elements (through their own service), the
+// pass that deletes the late arrivals off working days, and the domain's
+// wrapper that answers False with the refusal in the "DebugME" trace.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,29 +29,17 @@
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
-#include "queries/Requetes_Places.h"
-#include "services/interfaces/DeclarationsServices.h"
-#include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
-#include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
-#include "services/tests/BaseServicesEssai.h"
-#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
@@ -66,105 +52,31 @@ using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
 
-constexpr uint32_t cParJour = 10;
-const TDateTime cLundi = EncodeDate(2027, 1, 11);
-const TDateTime cMercredi = EncodeDate(2027, 1, 13);
-const TDateTime cSamedi = EncodeDate(2027, 1, 16);
-const TDateTime cFerie = EncodeDate(2027, 1, 19);
-// The Monday after the year's last date.
-const TDateTime cApresLAnnee = EncodeDate(2027, 7, 5);
-
-class Retards : public ::testing::Test {
+class Retards : public TDisciplineEssai {
  protected:
   void SetUp() override {
-    DeclarerServicesInterfaces();
-    TBaseXiTrv& b = Base();
-    TypeValeursParDefautGrille valeurs;
-    for (int rang = 0; rang < 5; ++rang) valeurs.JoursOuvres[size_t(rang)] = Boolean(true);
-    valeurs.PremierJourSemaine = 2;  // Monday: rank 0
-    valeurs.PlacesParSequence = 1;
-    valeurs.SequencesParJour = cParJour;
-    TParametresGrille& grille = *b.ParametresGrille();
-    grille.AppliquerValeursParDefaut(valeurs);
-    grille.SetPlaceDemiJourneeAbsence(5);
-    for (uint32_t jour = 0; jour <= 6; ++jour) {
-      grille.SetJourLibre(TypeDemiJournee::Matin, jour, Boolean(false));
-      grille.SetJourLibre(TypeDemiJournee::ApresMidi, jour, Boolean(jour == 2));
-    }
-    b.ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 1), EncodeDate(2027, 7, 4), Boolean(true));
-    TypeJourFerie ferie{};
-    ferie.DateDebut = cFerie;
-    ferie.DateFin = cFerie;
-    ferie.Libelle = u"Férié";
-    LigneBrute(*b.XiJourFerie(), ferie);
-
-    CreerService<TServiceRetard>(B.Liste(), &b, B.NetBase());
-    CreerService<TServiceElementDossier>(B.Liste(), &b, B.NetBase());
+    TDisciplineEssai::SetUp();
+    // Wednesday afternoon free: a half-day without lessons on a working day.
+    Base().ParametresGrille()->SetJourLibre(TypeDemiJournee::ApresMidi, 2, Boolean(true));
+    CreerService<TServiceRetard>(B.Liste(), &Base(), B.NetBase());
     ServiceTrv_Retard::ServiceRetard(B.Liste(), S);
-    // The follow-ups' double writes their rows, as the service would.
-    D.Simuler(DescriptionServiceSuiviAbsenceRetard, [this](int32_t ASlot, void* const* A) {
-      if (DoublesServicesEssai::Methode(DescriptionServiceSuiviAbsenceRetard, ASlot, u"Creer"))
-        ArgumentService<uint32_t>(A, 1) = Suivis().Creer(ArgumentService<TypeSuiviAbsenceRetard>(A, 0));
-      if (DoublesServicesEssai::Methode(DescriptionServiceSuiviAbsenceRetard, ASlot, u"SupprimerTableau"))
-        for (const uint32_t numero : DoublesServicesEssai::Tableau(A, 1)) Suivis().Supprimer(numero);
-    });
-
-    // Templates whose idents differ from their numbers, as in a base that
-    // lived; the defaults of late arrivals kept as idents.
-    b.XiLettreType()->SetDernierIdent(100);
-    b.XiSMSType()->SetDernierIdent(200);
-    LettreDefaut = Lettre(u"Retard");
-    LettreMotif = Lettre(u"Retard répété");
-    SMSDefaut = SMS(u"Retard");
-    SMSMotif = SMS(u"Retard répété");
-    FixerDefauts(LettreDefaut, SMSDefaut);
-
-    Eleve = B.CreerEleve(u"DUPONT", 0);
-    Joignable = B.CreerEleve(u"DURAND", 0);
-    // Joignable's one guardian receives its news, allows SMS and has a
-    // mobile; Eleve has none.
-    TypeCoordonnees coordonnees;
-    b.XiCoordonnees()->InitialiserArticle(coordonnees);
-    coordonnees.SMSAutorise = Boolean(true);
-    coordonnees.TelephonePortable.Numero = u"0601020304";
-    TypeResponsable responsable{};
-    responsable.Nom = u"DURAND";
-    responsable.NumeroCoordonnees = LigneBrute(*b.XiCoordonnees(), coordonnees);
-    TypeRelationEleveResponsable relation{};
-    relation.NumeroEleve = Joignable;
-    relation.NumeroResponsable = LigneBrute(*b.XiResponsable(), responsable);
-    relation.DestinataireInfosEleve = Boolean(true);
-    LigneBrute(*b.XiRelationEleveResponsable(), relation);
-
-    MotifAvecModeles = Motif(u"Transport", LettreMotif, SMSMotif);
-    MotifSansModele = Motif(u"Panne de réveil", 0, 0);
-    Professeur = B.CreerProfesseur(u"MARTIN");
   }
-  void TearDown() override { S.reset(); }
+  void TearDown() override {
+    S.reset();
+    TDisciplineEssai::TearDown();
+  }
 
-  TBaseXiTrv& Base() const { return B.Base(); }
+  // Wednesday and Saturday of week 20, and the Monday after the year's
+  // last date.
+  static TDateTime Mercredi() { return Lundi(20) + 2; }
+  static TDateTime Samedi() { return Lundi(20) + 5; }
+  static TDateTime ApresLAnnee() { return EncodeDate(2026, 7, 6); }
+
   TXiRetard& Xi() const { return *Base().XiRetard(); }
   TXiSuiviAbsenceRetard& Suivis() const { return *Base().XiSuiviAbsenceRetard(); }
   TXiElementDossier& Elements() const { return *Base().XiElementDossier(); }
   std::string Etat() const { return TBaseServicesEssai::Etat({&Xi(), &Suivis(), &Elements()}); }
 
-  uint32_t Lettre(const Chaine& ALibelle) {
-    TypeLettreTypeCP lettre{};
-    lettre.Libelle = ALibelle;
-    return LigneBrute(*Base().XiLettreType(), lettre);
-  }
-  uint32_t SMS(const Chaine& ALibelle) {
-    TypeSMSTypeCP sms{};
-    sms.Libelle = ALibelle;
-    return LigneBrute(*Base().XiSMSType(), sms);
-  }
-  uint32_t Motif(const Chaine& ALibelle, uint32_t ALettre, uint32_t ASMS) {
-    TypeMotifRetard motif{};
-    motif.Libelle = ALibelle;
-    motif.NumeroLettreType = ALettre;
-    motif.NumeroSMSType = ASMS;
-    return LigneBrute(*Base().XiMotifRetard(), motif);
-  }
   // The defaults "LTR" and "STR" as the template numbers given (0: none).
   void FixerDefauts(uint32_t ALettre, uint32_t ASMS) {
     TypeModelesMotifInconnu modeles = Base().ParametresAbsenceEleve()->GetModelesMotifInconnu();
@@ -172,23 +84,16 @@ class Retards : public ::testing::Test {
     modeles.SMSTypeRetardDeMotifInconnu = ASMS > 0 ? Lire(*Base().XiSMSType(), ASMS).Ident : 0;
     Base().ParametresAbsenceEleve()->SetModelesMotifInconnu(modeles);
   }
-  uint32_t Place(TDateTime ADate, uint32_t ATranche) const {
-    return Base().RequetesPlaces()->PlaceDeDate(ADate) + ATranche;
-  }
   uint32_t Creer(uint32_t AEleve, uint32_t APlace, uint32_t AMotif = 0) {
     uint32_t numero = 0;
-    S->Creer(AEleve, APlace, AMotif, 5, Professeur, numero);
+    S->Creer(AEleve, APlace, AMotif, 5, Prof1, numero);
     return numero;
-  }
-  std::vector<uint32_t> SuivisDe(uint32_t ARetard) const {
-    TCardinalDynArray suivis;
-    Suivis().NumerosSuivisDElement(ARetard, GAR_Retard, suivis);
-    return Numeros(suivis);
   }
   // An incident file of the pupil holding the late arrival.
   uint32_t ElementDeDossier(uint32_t ARetard) {
     TypeDossier dossier{};
     dossier.NumeroEleve = Lire(Xi(), ARetard).NumeroEleve;
+    dossier.NumeroObjetDossier = ObjetSansDossier;
     TypeElementDossier element{};
     element.NumeroDossier = LigneBrute(*Base().XiDossier(), dossier);
     element.GenreElement = GE_Retard;
@@ -196,18 +101,7 @@ class Retards : public ::testing::Test {
     return LigneBrute(Elements(), element);
   }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServiceRetard> S;
-  uint32_t LettreDefaut = 0;
-  uint32_t LettreMotif = 0;
-  uint32_t SMSDefaut = 0;
-  uint32_t SMSMotif = 0;
-  uint32_t Eleve = 0;
-  uint32_t Joignable = 0;
-  uint32_t MotifAvecModeles = 0;
-  uint32_t MotifSansModele = 0;
-  uint32_t Professeur = 0;
 };
 
 TEST_F(Retards, InscritSousSonGuidAvecLeMasqueDix) {
@@ -231,19 +125,20 @@ TEST_F(Retards, CreerPrendLesModelesDuMotifOuParDefaut) {
     TDateTime Echeance;
   };
   const Attendu cas[] = {
-      {"sans motif, responsable joignable par SMS", Joignable, 0, false, LettreDefaut, SMSDefaut, 1.0},
-      {"sans motif, personne à joindre par SMS", Eleve, 0, false, LettreDefaut, 0, 1.0},
-      {"motif à modèles, responsable joignable", Joignable, MotifAvecModeles, false, LettreMotif, SMSMotif, 1.0},
-      {"motif à modèles, personne à joindre", Eleve, MotifAvecModeles, false, LettreMotif, 0, 1.0},
+      {"sans motif, responsable joignable par SMS", Eleve, 0, false, LettreRetard, SMSRetard, 1.0},
+      {"sans motif, sans responsable", Externe, 0, false, LettreRetard, 0, 1.0},
+      {"sans motif, responsable sans portable", Interne, 0, false, LettreRetard, 0, 1.0},
+      {"motif à modèles, responsable joignable", Eleve, MotifAvecModeles, false, LettreMotif, SMSMotif, 1.0},
+      {"motif à modèles, personne à joindre", Externe, MotifAvecModeles, false, LettreMotif, 0, 1.0},
       // The reason's empty template wins over the default one.
-      {"motif sans modèle", Joignable, MotifSansModele, false, 0, 0, 0.0},
-      {"sans motif ni modèle par défaut", Joignable, 0, true, 0, SMSDefaut, 0.0},
+      {"motif sans modèle", Eleve, MotifSansModele, false, 0, 0, 0.0},
+      {"sans motif ni modèle par défaut", Eleve, 0, true, 0, SMSRetard, 0.0},
   };
   uint32_t tranche = 0;
   for (const Attendu& c : cas) {
-    FixerDefauts(c.SansLettreParDefaut ? 0 : LettreDefaut, SMSDefaut);
+    FixerDefauts(c.SansLettreParDefaut ? 0 : LettreRetard, SMSRetard);
     const int32_t appels = D.NombreAppels();
-    const uint32_t place = Place(cLundi, tranche++);
+    const uint32_t place = Place(Lundi(20), tranche++);
     const uint32_t numero = Creer(c.Eleve, place, c.Motif);
     ASSERT_NE(numero, 0u) << c.Nom;
     const TypeRetard retard = Lire(Xi(), numero);
@@ -251,7 +146,7 @@ TEST_F(Retards, CreerPrendLesModelesDuMotifOuParDefaut) {
     EXPECT_EQ(retard.Place, place) << c.Nom;
     EXPECT_EQ(retard.NumeroMotif, c.Motif) << c.Nom;
     EXPECT_EQ(retard.Duree, 5u) << c.Nom;
-    EXPECT_EQ(retard.NumeroProfesseur, Professeur) << c.Nom;
+    EXPECT_EQ(retard.NumeroProfesseur, Prof1) << c.Nom;
     EXPECT_EQ(retard.NumeroLettreType, c.Lettre) << c.Nom;
     EXPECT_EQ(retard.NumeroSMSType, c.SMS) << c.Nom;
     EXPECT_EQ(retard.DateEcheance, c.Echeance) << c.Nom;
@@ -261,7 +156,7 @@ TEST_F(Retards, CreerPrendLesModelesDuMotifOuParDefaut) {
     // One follow-up of the late-arrival kind naming it, from the table's
     // defaults.
     EXPECT_EQ(D.NombreAppels(), appels + 1) << c.Nom;
-    const std::vector<uint32_t> suivis = SuivisDe(numero);
+    const std::vector<uint32_t> suivis = SuivisDeRetard(numero);
     ASSERT_EQ(suivis.size(), 1u) << c.Nom;
     TypeSuiviAbsenceRetard attendu;
     Suivis().InitialiserArticle(attendu);
@@ -278,8 +173,8 @@ TEST_F(Retards, CreerPrendLesModelesDuMotifOuParDefaut) {
 
 TEST_F(Retards, CreerSurModeleGardeLaLigneEtOuvreSonSuivi) {
   TypeRetard retard{};
-  retard.NumeroEleve = Eleve;
-  retard.Place = Place(cLundi, 2);
+  retard.NumeroEleve = Externe;
+  retard.Place = Place(Lundi(20), 2);
   retard.NumeroLettreType = LettreMotif;
   retard.DateEcheance = 46000.0;
   uint32_t numero = 0;
@@ -290,7 +185,7 @@ TEST_F(Retards, CreerSurModeleGardeLaLigneEtOuvreSonSuivi) {
   EXPECT_EQ(cree.NumeroLettreType, LettreMotif);
   EXPECT_EQ(cree.NumeroSMSType, 0u);
   EXPECT_EQ(cree.DateEcheance, 46000.0);
-  EXPECT_EQ(SuivisDe(numero).size(), 1u);
+  EXPECT_EQ(SuivisDeRetard(numero).size(), 1u);
 }
 
 TEST_F(Retards, CreerRefuseUnNumeroSansLigneAvantDEcrire) {
@@ -302,13 +197,13 @@ TEST_F(Retards, CreerRefuseUnNumeroSansLigneAvantDEcrire) {
     uint32_t Professeur;
   } cas[] = {
       {"élève 0", 0, 0, 0},
-      {"élève inconnu", Joignable + 40, 0, 0},
-      {"professeur inconnu", Eleve, 0, Professeur + 40},
-      {"motif inconnu", Eleve, MotifSansModele + 40, 0},
+      {"élève inconnu", Eleve + 40, 0, 0},
+      {"professeur inconnu", Externe, 0, Prof1 + 40},
+      {"motif inconnu", Externe, MotifSansModele + 40, 0},
   };
   for (const auto& c : cas) {
     uint32_t numero = 7;
-    EXPECT_THROW(S->Creer(c.Eleve, Place(cLundi, 0), c.Motif, 5, c.Professeur, numero), EExceptionArticleInexistant)
+    EXPECT_THROW(S->Creer(c.Eleve, Place(Lundi(20), 0), c.Motif, 5, c.Professeur, numero), EExceptionArticleInexistant)
         << c.Nom;
   }
   EXPECT_EQ(Etat(), avant);
@@ -316,39 +211,39 @@ TEST_F(Retards, CreerRefuseUnNumeroSansLigneAvantDEcrire) {
   // A failing follow-up takes the row back with it.
   D.EchouerAuAppel(1, [] { throw Exception(u"suivi refusé"); });
   uint32_t numero = 0;
-  EXPECT_EQ(MessageDe([&] { S->Creer(Eleve, Place(cLundi, 0), 0, 5, 0, numero); }), u"suivi refusé");
+  EXPECT_EQ(MessageDe([&] { S->Creer(Externe, Place(Lundi(20), 0), 0, 5, 0, numero); }), u"suivi refusé");
   EXPECT_EQ(Etat(), avant);
 }
 
 TEST_F(Retards, UnSeulRetardParEleveEtPlace) {
-  const uint32_t premier = Creer(Eleve, Place(cLundi, 3));
+  const uint32_t premier = Creer(Externe, Place(Lundi(20), 3));
   const std::string avant = Etat();
   const int32_t appels = D.NombreAppels();
   // The second one at the same place is refused by the unique key: no row,
   // and no follow-up was asked for.
   uint32_t numero = 7;
-  EXPECT_THROW(S->Creer(Eleve, Place(cLundi, 3), MotifAvecModeles, 10, 0, numero), EExceptionCreationImpossible);
+  EXPECT_THROW(S->Creer(Externe, Place(Lundi(20), 3), MotifAvecModeles, 10, 0, numero), EExceptionCreationImpossible);
   TypeRetard copie = Lire(Xi(), premier);
   EXPECT_THROW(S->CreerSurModele(copie, numero), EExceptionCreationImpossible);
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(D.NombreAppels(), appels);
-  EXPECT_EQ(SuivisDe(premier).size(), 1u);
+  EXPECT_EQ(SuivisDeRetard(premier).size(), 1u);
 
   // Another place, or another pupil at that place, is a row of its own.
-  const uint32_t autrePlace = Creer(Eleve, Place(cLundi, 4));
-  const uint32_t autreEleve = Creer(Joignable, Place(cLundi, 3));
+  const uint32_t autrePlace = Creer(Externe, Place(Lundi(20), 4));
+  const uint32_t autreEleve = Creer(Eleve, Place(Lundi(20), 3));
   EXPECT_EQ(Xi().NbArticles(), 3u);
-  EXPECT_EQ(SuivisDe(autrePlace).size(), 1u);
-  EXPECT_EQ(SuivisDe(autreEleve).size(), 1u);
+  EXPECT_EQ(SuivisDeRetard(autrePlace).size(), 1u);
+  EXPECT_EQ(SuivisDeRetard(autreEleve).size(), 1u);
   // A move onto the occupied place is refused the same way and leaves it.
-  EXPECT_THROW(S->ModifierPlace(autrePlace, Place(cLundi, 3)), EExceptionModificationImpossible);
-  EXPECT_EQ(Lire(Xi(), autrePlace).Place, Place(cLundi, 4));
+  EXPECT_THROW(S->ModifierPlace(autrePlace, Place(Lundi(20), 3)), EExceptionModificationImpossible);
+  EXPECT_EQ(Lire(Xi(), autrePlace).Place, Place(Lundi(20), 4));
 }
 
 // ---------------------------------------------------------------- changes
 
 TEST_F(Retards, ModifierMotifPrendSonModeleDeLettreEtGardeLeSMS) {
-  const uint32_t retard = Creer(Joignable, Place(cLundi, 0), MotifAvecModeles);
+  const uint32_t retard = Creer(Eleve, Place(Lundi(20), 0), MotifAvecModeles);
   ASSERT_EQ(Lire(Xi(), retard).NumeroSMSType, SMSMotif);
   const struct {
     const char* Nom;
@@ -356,7 +251,7 @@ TEST_F(Retards, ModifierMotifPrendSonModeleDeLettreEtGardeLeSMS) {
     uint32_t Lettre;
     TDateTime Echeance;
   } cas[] = {
-      {"sans motif : le modèle par défaut", 0, LettreDefaut, 1.0},
+      {"sans motif : le modèle par défaut", 0, LettreRetard, 1.0},
       {"motif sans modèle", MotifSansModele, 0, 0.0},
       {"motif à modèles", MotifAvecModeles, LettreMotif, 1.0},
   };
@@ -369,7 +264,7 @@ TEST_F(Retards, ModifierMotifPrendSonModeleDeLettreEtGardeLeSMS) {
     EXPECT_EQ(modifie.NumeroSMSType, SMSMotif) << c.Nom;
   }
   // Without a default letter template, no reason leaves no letter due.
-  FixerDefauts(0, SMSDefaut);
+  FixerDefauts(0, SMSRetard);
   S->ModifierMotifRetard(retard, 0);
   EXPECT_EQ(Lire(Xi(), retard).NumeroLettreType, 0u);
   EXPECT_EQ(Lire(Xi(), retard).DateEcheance, 0.0);
@@ -384,7 +279,7 @@ TEST_F(Retards, ModifierMotifPrendSonModeleDeLettreEtGardeLeSMS) {
 // Each setter with a value, its field read back; the reference setters
 // refuse an unknown template and accept 0.
 TEST_F(Retards, LesModificateursEcriventLeurChamp) {
-  const uint32_t retard = Creer(Eleve, Place(cLundi, 0));
+  const uint32_t retard = Creer(Externe, Place(Lundi(20), 0));
   struct Cas {
     const char* Nom;
     std::function<void(uint32_t)> Modifier;
@@ -393,8 +288,8 @@ TEST_F(Retards, LesModificateursEcriventLeurChamp) {
   };
   const auto n = [](uint32_t AValeur) { return std::to_string(AValeur); };
   const Cas cas[] = {
-      {"place", [&](uint32_t R) { S->ModifierPlace(R, Place(cLundi, 6)); },
-       [&](const TypeRetard& R) { return n(R.Place); }, n(Place(cLundi, 6))},
+      {"place", [&](uint32_t R) { S->ModifierPlace(R, Place(Lundi(20), 6)); },
+       [&](const TypeRetard& R) { return n(R.Place); }, n(Place(Lundi(20), 6))},
       {"durée", [&](uint32_t R) { S->ModifierDuree(R, 25); }, [&](const TypeRetard& R) { return n(R.Duree); }, "25"},
       {"règlement", [&](uint32_t R) { S->ModifierReglement(R, true); },
        [&](const TypeRetard& R) { return n(R.Regle); }, "1"},
@@ -444,7 +339,7 @@ TEST_F(Retards, LesModificateursEcriventLeurChamp) {
 }
 
 TEST_F(Retards, ModifierRemplaceLaLigneEnGardantSonIdent) {
-  const uint32_t retard = Creer(Eleve, Place(cLundi, 0));
+  const uint32_t retard = Creer(Externe, Place(Lundi(20), 0));
   const TypeRetard stocke = Lire(Xi(), retard);
   TypeRetard nouveau = stocke;
   nouveau.Ident = stocke.Ident + 50;
@@ -457,14 +352,14 @@ TEST_F(Retards, ModifierRemplaceLaLigneEnGardantSonIdent) {
   EXPECT_EQ(ecrit.Duree, 40u);
   EXPECT_EQ(ecrit.NumeroMotif, MotifSansModele);
   // The templates stay as the record gives them.
-  EXPECT_EQ(ecrit.NumeroLettreType, LettreDefaut);
+  EXPECT_EQ(ecrit.NumeroLettreType, LettreRetard);
 }
 
 // Every array form over [a, missing, b]: the two rows changed, the missing
 // one reported, two successes counted.
 TEST_F(Retards, LesFormesTableauComptentEtSignalentLAbsent) {
-  const uint32_t a = Creer(Eleve, Place(cLundi, 0));
-  const uint32_t b = Creer(Eleve, Place(cLundi, 1));
+  const uint32_t a = Creer(Externe, Place(Lundi(20), 0));
+  const uint32_t b = Creer(Externe, Place(Lundi(20), 1));
   const uint32_t absent = b + 40;
   constexpr TypeOptionOperationTableau cOption = OOT_ContinuerSiErreurRetourSucces;
   struct Cas {
@@ -480,8 +375,8 @@ TEST_F(Retards, LesFormesTableauComptentEtSignalentLAbsent) {
       {"lettre", [&] { return S->ModifierLettreTypeTableau({a, absent, b}, 0, cOption); },
        [](const TypeRetard& R) { return R.NumeroLettreType == 0; }},
       {"lettre à l'entreprise",
-       [&] { return S->ModifierLettreTypeEntrepriseTableau({a, absent, b}, LettreDefaut, cOption); },
-       [&](const TypeRetard& R) { return R.NumeroLettreTypeEntreprise == LettreDefaut; }},
+       [&] { return S->ModifierLettreTypeEntrepriseTableau({a, absent, b}, LettreRetard, cOption); },
+       [&](const TypeRetard& R) { return R.NumeroLettreTypeEntreprise == LettreRetard; }},
       {"SMS", [&] { return S->ModifierSMSTypeTableau({a, absent, b}, SMSMotif, cOption); },
        [&](const TypeRetard& R) { return R.NumeroSMSType == SMSMotif; }},
       {"envoi du SMS", [&] { return S->ModifierEnvoyerSMSTableau({a, absent, b}, true, cOption); },
@@ -508,8 +403,8 @@ TEST_F(Retards, LesFormesTableauComptentEtSignalentLAbsent) {
 // ---------------------------------------------------------------- deletion
 
 TEST_F(Retards, SupprimerEmporteSuivisEtElementsDeDossier) {
-  const uint32_t a = Creer(Eleve, Place(cLundi, 0));
-  const uint32_t b = Creer(Eleve, Place(cLundi, 1));
+  const uint32_t a = Creer(Externe, Place(Lundi(20), 0));
+  const uint32_t b = Creer(Externe, Place(Lundi(20), 1));
   const uint32_t elementA = ElementDeDossier(a);
   const uint32_t elementB = ElementDeDossier(b);
   // A second follow-up of a (a call to the family), which goes with it.
@@ -519,7 +414,7 @@ TEST_F(Retards, SupprimerEmporteSuivisEtElementsDeDossier) {
   appel.NumeroElement = a;
   appel.Commentaire = u"appel";
   ASSERT_NE(Suivis().Creer(appel), 0u);
-  const std::vector<uint32_t> suivisA = SuivisDe(a);
+  const std::vector<uint32_t> suivisA = SuivisDeRetard(a);
   ASSERT_EQ(suivisA.size(), 2u);
 
   // A failing follow-up deletion leaves everything as it was, the file's
@@ -532,16 +427,16 @@ TEST_F(Retards, SupprimerEmporteSuivisEtElementsDeDossier) {
 
   S->Supprimer(a);
   EXPECT_FALSE(Xi().ArticleExiste(a));
-  EXPECT_TRUE(SuivisDe(a).empty());
+  EXPECT_TRUE(SuivisDeRetard(a).empty());
   EXPECT_FALSE(Elements().ArticleExiste(elementA));
   EXPECT_EQ(D.Journal().back(), "IServiceSuiviAbsenceRetard.SupprimerTableau(" + DoublesServicesEssai::Liste(suivisA) + ",0)");
-  EXPECT_EQ(SuivisDe(b).size(), 1u);
+  EXPECT_EQ(SuivisDeRetard(b).size(), 1u);
   EXPECT_TRUE(Elements().ArticleExiste(elementB));
 
   EXPECT_THROW(S->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(S->Supprimer(a), EExceptionArticleInexistant);
 
-  const uint32_t c = Creer(Eleve, Place(cLundi, 2));
+  const uint32_t c = Creer(Externe, Place(Lundi(20), 2));
   const IPtr<IResultatOperationTableau> partiel =
       Partiel(S->SupprimerTableau({b, a, c}, OOT_ContinuerSiErreurRetourSucces));
   ASSERT_TRUE(partiel);
@@ -556,38 +451,38 @@ TEST_F(Retards, ConvertirSupprimeLesRetardsHorsDesJoursOuvres) {
     uint32_t Place;
     bool Garde;
   } cas[] = {
-      {"lundi ouvré", Place(cLundi, 2), true},
+      {"lundi ouvré", Place(Lundi(20), 2), true},
       // A free half-day is still a working day.
-      {"mercredi après-midi libre", Place(cMercredi, 7), true},
-      {"jour férié", Place(cFerie, 1), false},
-      {"samedi", Place(cSamedi, 1), false},
-      {"après l'année", Place(cApresLAnnee, 0), false},
+      {"mercredi après-midi libre", Place(Mercredi(), 7), true},
+      {"jour férié", Place(JourFerie, 1), false},
+      {"samedi", Place(Samedi(), 1), false},
+      {"après l'année", Place(ApresLAnnee(), 0), false},
   };
   std::vector<uint32_t> retards;
   std::vector<uint32_t> elements;
   for (const auto& c : cas) {
-    retards.push_back(Creer(Eleve, c.Place));
+    retards.push_back(Creer(Externe, c.Place));
     elements.push_back(ElementDeDossier(retards.back()));
   }
   S->ConvertirSuivantJoursOuvresEtFeries();
   for (size_t i = 0; i < std::size(cas); ++i) {
     EXPECT_EQ(Xi().ArticleExiste(retards[i]), cas[i].Garde) << cas[i].Nom;
-    EXPECT_EQ(SuivisDe(retards[i]).size(), cas[i].Garde ? 1u : 0u) << cas[i].Nom;
+    EXPECT_EQ(SuivisDeRetard(retards[i]).size(), cas[i].Garde ? 1u : 0u) << cas[i].Nom;
     EXPECT_EQ(Elements().ArticleExiste(elements[i]), cas[i].Garde) << cas[i].Nom;
   }
   EXPECT_EQ(Xi().NbArticles(), 2u);
 }
 
 TEST_F(Retards, ConvertirSArreteALaPremiereEchecEnGardantCeQuiEstFait) {
-  const uint32_t ferie = Creer(Eleve, Place(cFerie, 1));
-  const uint32_t samedi = Creer(Eleve, Place(cSamedi, 1));
-  const uint32_t apres = Creer(Eleve, Place(cApresLAnnee, 0));
+  const uint32_t ferie = Creer(Externe, Place(JourFerie, 1));
+  const uint32_t samedi = Creer(Externe, Place(Samedi(), 1));
+  const uint32_t apres = Creer(Externe, Place(ApresLAnnee(), 0));
   // The second deletion's follow-ups refused.
   D.EchouerAuAppel(D.NombreAppels() + 2, [] { throw Exception(u"suivi verrouillé"); });
   EXPECT_EQ(MessageDe([&] { S->ConvertirSuivantJoursOuvresEtFeries(); }), u"suivi verrouillé");
   EXPECT_FALSE(Xi().ArticleExiste(ferie));
   EXPECT_TRUE(Xi().ArticleExiste(samedi));
-  EXPECT_EQ(SuivisDe(samedi).size(), 1u);
+  EXPECT_EQ(SuivisDeRetard(samedi).size(), 1u);
   // The pass stopped there: the last one was not tried.
   EXPECT_TRUE(Xi().ArticleExiste(apres));
   EXPECT_EQ(D.NombreAppels(), 5);
@@ -634,19 +529,19 @@ class RetardsCourants : public Retards {
 };
 
 TEST_F(RetardsCourants, CreerEtAccederRefuseLeDoublonEtLeTrace) {
-  ASSERT_TRUE(ServiceTrv_Retard::CreerEtAcceder(Eleve, Place(cLundi, 3), 0, 5, 0));
+  ASSERT_TRUE(ServiceTrv_Retard::CreerEtAcceder(Externe, Place(Lundi(20), 3), 0, 5, 0));
   const uint32_t cree = Xi().GestionCourant()->NumeroArticleCourant();
   ASSERT_NE(cree, 0u);
-  EXPECT_EQ(Xi().GestionCourant()->Contenu.Place, Place(cLundi, 3));
+  EXPECT_EQ(Xi().GestionCourant()->Contenu.Place, Place(Lundi(20), 3));
   EXPECT_EQ(Trace(), "");
 
   const std::string avant = Etat();
   const int32_t appels = D.NombreAppels();
-  EXPECT_FALSE(ServiceTrv_Retard::CreerEtAcceder(Eleve, Place(cLundi, 3), MotifAvecModeles, 10, 0));
+  EXPECT_FALSE(ServiceTrv_Retard::CreerEtAcceder(Externe, Place(Lundi(20), 3), MotifAvecModeles, 10, 0));
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(D.NombreAppels(), appels);
   EXPECT_EQ(Xi().NbArticles(), 1u);
-  EXPECT_EQ(SuivisDe(cree).size(), 1u);
+  EXPECT_EQ(SuivisDeRetard(cree).size(), 1u);
   // One line of the trace (the table's message runs over two), ended by
   // CR LF.
   EXPECT_EQ(Trace(), "ServiceTrv_Retard.CreerEtAcceder : " +
