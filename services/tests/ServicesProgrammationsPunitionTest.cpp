@@ -1,4 +1,4 @@
-// The scheduled executions of punishments on a small school base, the
+// The scheduled executions of punishments on the discipline fixture, the
 // postponements' service a recording double that does what that service
 // promises (it detaches every execution of the postponement through the
 // executions' own service, then deletes the row). The creations, the
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,18 +21,13 @@
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Places.h"
-#include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_ReportPunition.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
-#include "services/tests/BaseServicesEssai.h"
-#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/TableTrv_ReportPunition.h"
@@ -45,39 +41,39 @@ using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
-TDateTime Janvier(int AJour) { return EncodeDate(2026, 1, AJour); }
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+// Days of January 2026; today is Wednesday the 14th.
+TDateTime Jour(int AJour) { return EncodeDate(2026, 1, AJour); }
 
 // A row as the doubles' journal prints a record, to compare two rows.
 std::string Texte(const TypeProgrammationPunition& AProgrammation) {
   return TDoublesServices::Valeur(&AProgrammation, &TypeInfo_TypeProgrammationPunition);
 }
 
-class ProgrammationsPunition : public ::testing::Test {
+class ProgrammationsPunition : public TDisciplineEssai {
  protected:
   void SetUp() override {
-    DeclarerServicesInterfaces();
+    TDisciplineEssai::SetUp();
     CreerService<TServiceProgrammationPunition>(B.Liste(), &B.Base(), B.NetBase());
     S = ServicesInvocables::Service<IServiceProgrammationPunition>(B.Liste());
     D.Simuler(DescriptionServiceReportPunition, [this](int32_t ASlot, void* const* A) {
       if (DoublesServicesEssai::Methode(DescriptionServiceReportPunition, ASlot, u"Supprimer"))
         SupprimerReport(ArgumentService<uint32_t>(A, 0));
     });
+    // A detention of Eleve's, made in the table: its executions are what
+    // the tests make.
     TypePunition punition{};
-    punition.CommentaireDemande = u"bavardages";
+    punition.NumeroEleve = Eleve;
+    punition.NumeroNaturePunition = NatureRetenue;
+    punition.DateDemande = Aujourdhui();
+    punition.DureePunition = 90;
     Punition = LigneBrute(*Base().XiPunition(), punition);
-    TypeLieuDossier lieu{};
-    lieu.Nom = u"Permanence";
-    Lieu = LigneBrute(*Base().XiLieuDossier(), lieu);
-    Personnel = LigneBrute(*Base().XiPersonnel(), TypePersonnel{});
-    Professeur = B.CreerProfesseur(u"MARTIN");
   }
   void TearDown() override {
     S.reset();
-    LibererHorloge();
+    TDisciplineEssai::TearDown();
   }
 
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiProgrammationPunition& Xi() const { return *Base().XiProgrammationPunition(); }
   TXiReportPunition& Reports() const { return *Base().XiReportPunition(); }
   std::string Etat() const { return TBaseServicesEssai::Etat({&Xi(), &Reports()}); }
@@ -91,7 +87,7 @@ class ProgrammationsPunition : public ::testing::Test {
   // A postponement that the executions then point to.
   uint32_t Report(std::initializer_list<uint32_t> AProgrammations) {
     TypeReportPunition report{};
-    report.DateReport = Janvier(20);
+    report.DateReport = Aujourdhui() + 6;
     const uint32_t numero = LigneBrute(Reports(), report);
     for (const uint32_t programmation : AProgrammations) S->ModifierReportPunition(programmation, numero);
     return numero;
@@ -105,13 +101,8 @@ class ProgrammationsPunition : public ::testing::Test {
     if (FEchecApresReport) throw Exception(u"report refusé");
   }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServiceProgrammationPunition> S;
   uint32_t Punition = 0;
-  uint32_t Lieu = 0;
-  uint32_t Personnel = 0;
-  uint32_t Professeur = 0;
   bool FEchecApresReport = false;
 };
 
@@ -132,11 +123,11 @@ TEST_F(ProgrammationsPunition, Creations) {
   // CreerSurModele: the row as given, its ident handed back in the record.
   TypeProgrammationPunition modele{};
   modele.NumeroPunition = Punition;
-  modele.DateExecution = Janvier(14);
+  modele.DateExecution = Jour(14);
   modele.PlaceExecution = 4;
   modele.DureeExecution = TypeDuree::DepuisUnites(60, 1440);
   modele.NumeroLieuDossier = Lieu;
-  modele.NumeroProfesseurSurveillant = Professeur;
+  modele.NumeroProfesseurSurveillant = Prof1;
   modele.Etat = EP_NonEffectuee;
   modele.Commentaire = u"salle 4";
   uint32_t q = 0;
@@ -171,8 +162,8 @@ TEST_F(ProgrammationsPunition, ChangementsDUnChamp) {
   const TypeDuree heure = TypeDuree::DepuisUnites(60, 1440);
   uint32_t report = 0;
   const TCas cas[] = {
-      {"DateExecution", [&](uint32_t P) { s.ModifierDateExecution(P, Janvier(16)); },
-       [&](TypeProgrammationPunition& P) { P.DateExecution = Janvier(16); }},
+      {"DateExecution", [&](uint32_t P) { s.ModifierDateExecution(P, Jour(16)); },
+       [&](TypeProgrammationPunition& P) { P.DateExecution = Jour(16); }},
       {"PlaceExecution", [&](uint32_t P) { s.ModifierPlaceExecution(P, 7); },
        [&](TypeProgrammationPunition& P) { P.PlaceExecution = 7; }},
       {"DureeExecution", [&](uint32_t P) { s.ModifierDureeExecution(P, heure); },
@@ -181,10 +172,10 @@ TEST_F(ProgrammationsPunition, ChangementsDUnChamp) {
        [&](TypeProgrammationPunition& P) { P.NumeroLieuDossier = Lieu; }},
       {"Lieu 0", [&](uint32_t P) { s.ModifierLieu(P, 0); },
        [&](TypeProgrammationPunition& P) { P.NumeroLieuDossier = 0; }},
-      {"Surveillants", [&](uint32_t P) { s.ModifierSurveillants(P, Personnel, Professeur); },
+      {"Surveillants", [&](uint32_t P) { s.ModifierSurveillants(P, Personnel, Prof1); },
        [&](TypeProgrammationPunition& P) {
          P.NumeroPersonnelSurveillant = Personnel;
-         P.NumeroProfesseurSurveillant = Professeur;
+         P.NumeroProfesseurSurveillant = Prof1;
        }},
       {"Etat", [&](uint32_t P) { s.ModifierEtat(P, EP_NonEffectuee); },
        [&](TypeProgrammationPunition& P) { P.Etat = EP_NonEffectuee; }},
@@ -198,12 +189,12 @@ TEST_F(ProgrammationsPunition, ChangementsDUnChamp) {
     // Every field set beforehand, so that a change that touched another
     // would show.
     TypeProgrammationPunition depart = Lire(Xi(), p);
-    depart.DateExecution = Janvier(14);
+    depart.DateExecution = Jour(14);
     depart.PlaceExecution = 3;
     depart.DureeExecution = TypeDuree::DepuisUnites(30, 1440);
     depart.NumeroLieuDossier = Lieu;
     depart.NumeroPersonnelSurveillant = Personnel;
-    depart.DateRealisation = Janvier(15);
+    depart.DateRealisation = Jour(15);
     depart.Etat = EP_Effectuee;
     depart.Commentaire = u"rien";
     ASSERT_TRUE(Xi().Modifier(p, depart));
@@ -226,11 +217,11 @@ TEST_F(ProgrammationsPunition, ChangementsDUnChamp) {
 TEST_F(ProgrammationsPunition, ReferencesRefusees) {
   const uint32_t p = Programmation();
   S->ModifierLieu(p, Lieu);
-  S->ModifierSurveillants(p, Personnel, Professeur);
+  S->ModifierSurveillants(p, Personnel, Prof1);
   const std::string avant = Etat();
   EXPECT_THROW(S->ModifierLieu(p, Lieu + 40), EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierSurveillants(p, Personnel + 40, Professeur), EExceptionReferencementInvalide);
-  EXPECT_THROW(S->ModifierSurveillants(p, 0, Professeur + 40), EExceptionReferencementInvalide);
+  EXPECT_THROW(S->ModifierSurveillants(p, Personnel + 40, Prof1), EExceptionReferencementInvalide);
+  EXPECT_THROW(S->ModifierSurveillants(p, 0, Prof1 + 40), EExceptionReferencementInvalide);
   EXPECT_THROW(S->ModifierReportPunition(p, 40), EExceptionReferencementInvalide);
   EXPECT_EQ(Etat(), avant);
 }
@@ -238,7 +229,6 @@ TEST_F(ProgrammationsPunition, ReferencesRefusees) {
 // A date of realisation above 0 marks the execution as carried out, be it
 // before, on or after today; 0 clears the date and keeps the state.
 TEST_F(ProgrammationsPunition, DateDeRealisation) {
-  FixerHorloge(Janvier(15) + 10.0 / 24);
   struct TCas {
     const char* Nom;
     TypeEtatPunition Avant;
@@ -249,43 +239,43 @@ TEST_F(ProgrammationsPunition, DateDeRealisation) {
       {"0, non effectuée", EP_NonEffectuee, 0, EP_NonEffectuee},
       {"0, effectuée", EP_Effectuee, 0, EP_Effectuee},
       {"0, non déterminée", EP_NonDetermine, 0, EP_NonDetermine},
-      {"avant aujourd'hui", EP_NonEffectuee, Janvier(12), EP_Effectuee},
+      {"avant aujourd'hui", EP_NonEffectuee, Jour(12), EP_Effectuee},
       {"aujourd'hui", EP_NonDetermine, Date(), EP_Effectuee},
-      {"après aujourd'hui", EP_NonEffectuee, Janvier(22), EP_Effectuee},
+      {"après aujourd'hui", EP_NonEffectuee, Jour(22), EP_Effectuee},
   };
   for (const TCas& c : cas) {
     const uint32_t p = Programmation();
     S->ModifierEtat(p, c.Avant);
-    S->ModifierDateRealisation(p, Janvier(9));
+    S->ModifierDateRealisation(p, Jour(9));
     S->ModifierEtat(p, c.Avant);
     S->ModifierDateRealisation(p, c.Realisation);
     EXPECT_EQ(Lire(Xi(), p).DateRealisation, c.Realisation) << c.Nom;
     EXPECT_EQ(Lire(Xi(), p).Etat, c.Apres) << c.Nom;
   }
   const std::string avant = Etat();
-  EXPECT_THROW(S->ModifierDateRealisation(0, Janvier(12)), EExceptionArticleInexistant);
+  EXPECT_THROW(S->ModifierDateRealisation(0, Jour(12)), EExceptionArticleInexistant);
   EXPECT_EQ(Etat(), avant);
 }
 
-// A detention of 90 minutes in the fourth slot of a day: its length is
-// the minutes as a duration of 1440 units a day, its place (kept by the
-// table plus one) stays in that slot of that day; moving the date moves
-// nothing else.
+// The detention's 90 minutes in slot 3 of Thursday: its length is the
+// minutes as a duration of 1440 units a day, its place (kept by the table
+// plus one) that slot of that day in the grid of ten places a day; moving
+// the date moves nothing else.
 TEST_F(ProgrammationsPunition, PlaceEtDureeDUneRetenue) {
-  const uint32_t parJour = Base().ParametresGrille()->GetPlacesParJour();
-  ASSERT_GT(parJour, 3u);
-  const uint32_t place = Base().RequetesPlaces()->PlaceDeDate(Janvier(15)) + 3;
+  const TDateTime jeudi = Jour(15);
+  const uint32_t place = Place(jeudi, 3);
   const uint32_t p = Programmation();
-  S->ModifierDateExecution(p, Janvier(15));
+  S->ModifierDateExecution(p, jeudi);
   S->ModifierPlaceExecution(p, place + 1);
-  S->ModifierDureeExecution(p, TypeDuree::DepuisUnites(90, 1440));
+  S->ModifierDureeExecution(p, TypeDuree::DepuisUnites(Lire(*Base().XiPunition(), Punition).DureePunition, 1440));
   const TypeProgrammationPunition lu = Lire(Xi(), p);
   EXPECT_EQ(lu.DureeExecution.EnUnites(1440), 90);
   EXPECT_DOUBLE_EQ(lu.DureeExecution.FValeur, 90.0 / 1440);
   EXPECT_EQ(Xi().PlaceExecutionDe(p), static_cast<int64_t>(place));
-  EXPECT_EQ(static_cast<uint32_t>(Xi().PlaceExecutionDe(p)) % parJour, 3u);
-  EXPECT_EQ(Base().RequetesPlaces()->DateDePlace(place), Janvier(15));
-  S->ModifierDateExecution(p, Janvier(16));
+  EXPECT_EQ(place % cPlacesParJour, 3u);
+  EXPECT_EQ(Base().RequetesPlaces()->DateDePlace(place), jeudi);
+  EXPECT_EQ(place, Place(Lundi(20), 3) + 3 * cPlacesParJour);
+  S->ModifierDateExecution(p, Jour(16));
   EXPECT_EQ(Lire(Xi(), p).PlaceExecution, place + 1);
   EXPECT_EQ(Lire(Xi(), p).DureeExecution.EnUnites(1440), 90);
 }
@@ -299,11 +289,11 @@ TEST_F(ProgrammationsPunition, SurveillantsEnTableau) {
     return N(lu.NumeroPersonnelSurveillant) + "," + N(lu.NumeroProfesseurSurveillant);
   };
   const std::string aucun = "0,0";
-  const std::string tous = N(Personnel) + "," + N(Professeur);
+  const std::string tous = N(Personnel) + "," + N(Prof1);
 
   // Every element tried: the missing one fails alone, the others counted.
   IPtr<IResultatOperationTableau> partiel =
-      Partiel(S->ModifierSurveillantsTableau({a, absente, b}, Personnel, Professeur, OOT_ContinuerSiErreur));
+      Partiel(S->ModifierSurveillantsTableau({a, absente, b}, Personnel, Prof1, OOT_ContinuerSiErreur));
   ASSERT_TRUE(partiel);
   EXPECT_TRUE(partiel->EstErreur());
   EXPECT_EQ(partiel->NombreReussites(), 2);
@@ -314,24 +304,24 @@ TEST_F(ProgrammationsPunition, SurveillantsEnTableau) {
   // All done: nil, or the partial result without error when asked for.
   EXPECT_FALSE(S->ModifierSurveillantsTableau({a, b}, 0, 0, OOT_ContinuerSiErreur));
   EXPECT_EQ(surveillants(a), aucun);
-  partiel = Partiel(S->ModifierSurveillantsTableau({a, b}, 0, Professeur, OOT_ContinuerSiErreurRetourSucces));
+  partiel = Partiel(S->ModifierSurveillantsTableau({a, b}, 0, Prof1, OOT_ContinuerSiErreurRetourSucces));
   ASSERT_TRUE(partiel);
   EXPECT_FALSE(partiel->EstErreur());
   EXPECT_EQ(partiel->NombreReussites(), 2);
-  EXPECT_EQ(surveillants(b), "0," + N(Professeur));
+  EXPECT_EQ(surveillants(b), "0," + N(Prof1));
 
   // A supervisor that does not exist fails every element, each left as it was.
   partiel = Partiel(S->ModifierSurveillantsTableau({a, b}, Personnel + 40, 0, OOT_ContinuerSiErreur));
   ASSERT_TRUE(partiel);
   EXPECT_EQ(partiel->NombreReussites(), 0);
   EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), (std::vector<uint32_t>{a, b}));
-  EXPECT_EQ(surveillants(a), "0," + N(Professeur));
+  EXPECT_EQ(surveillants(a), "0," + N(Prof1));
 
   // The first failure stops the array: the element before it stays done,
   // the one after it is not tried.
   EXPECT_THROW(S->ModifierSurveillantsTableau({a, absente, b}, Personnel, 0, OOT_AnnulerSiErreur), EResultat);
   EXPECT_EQ(surveillants(a), N(Personnel) + ",0");
-  EXPECT_EQ(surveillants(b), "0," + N(Professeur));
+  EXPECT_EQ(surveillants(b), "0," + N(Prof1));
 
   // An empty array.
   EXPECT_FALSE(S->ModifierSurveillantsTableau({}, 0, 0, OOT_AnnulerSiErreur));
@@ -353,7 +343,7 @@ TEST_F(ProgrammationsPunition, Suppression) {
   // of the same postponement stays, detached, with its own date.
   const uint32_t a = Programmation();
   const uint32_t b = Programmation();
-  S->ModifierDateExecution(b, Janvier(19));
+  S->ModifierDateExecution(b, Jour(19));
   const uint32_t r = Report({a, b});
   S->Supprimer(a);
   EXPECT_EQ(D.Journal(), V{"IServiceReportPunition.Supprimer(" + N(r) + ")"});
@@ -361,7 +351,7 @@ TEST_F(ProgrammationsPunition, Suppression) {
   EXPECT_FALSE(Reports().ArticleExiste(r));
   ASSERT_TRUE(Xi().ArticleExiste(b));
   EXPECT_EQ(Lire(Xi(), b).NumeroReportPunition, 0u);
-  EXPECT_EQ(Lire(Xi(), b).DateExecution, Janvier(19));
+  EXPECT_EQ(Lire(Xi(), b).DateExecution, Jour(19));
 
   // Refusals before anything: no call, no change.
   const std::string avant = Etat();
