@@ -1,7 +1,7 @@
-// The punishments' service on the test base, with the real incident-file
-// and file-element services beside it and a recording double of the
-// scheduled executions' service (whose action writes and deletes the
-// execution rows as that service would): a course exclusion's subject,
+// The punishments' service on the discipline fixture, with the program's
+// incident-file and file-element services beside it and a recording double
+// of the scheduled executions' service (whose action writes and deletes
+// the execution rows as that service would): a course exclusion's subject,
 // requester and length taken from the pupil's timetable, the nature's
 // templates, the first execution of every punishment and the file its
 // object requires, the rollback of a failed creation, the exclusion place
@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -22,39 +21,22 @@
 #include "foundation/Duree.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
-#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
-#include "queries/Requetes_Places.h"
-#include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s17-school-life/ImplServiceTrv_Dossier.h"
-#include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s18-pupils/ImplServiceTrv_Punition.h"
-#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DisciplineEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/reference/TypeValeursParDefautGrille.h"
-#include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_NaturePunition.h"
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_SMSType.h"
 
 namespace ServicesPunitionsTest {
 
@@ -68,133 +50,20 @@ using ResultatsServicesEssai::Partiel;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
-// The school year and its timetable: ten places a day, Monday to Friday,
-// from Monday 1 September 2025 (the grid's origin, week 1); French for
-// class 6A on Monday's places 1 and 2 with Prof1.
-class TPunitionsEssai : public ::testing::Test {
+class Punitions : public TDisciplineEssai {
  protected:
-  static constexpr uint32_t cPlacesParJour = 10;
-  static TDateTime Lundi(int32_t ASemaine) { return EncodeDate(2025, 9, 1) + 7.0 * (ASemaine - 1); }
-
   void SetUp() override {
-    DeclarerServicesInterfaces();
-    TBaseXiTrv& b = Base();
-    TypeValeursParDefautGrille valeurs;
-    for (int rang = 0; rang < 5; ++rang) valeurs.JoursOuvres[size_t(rang)] = Boolean(true);
-    valeurs.PremierJourSemaine = 2;  // Monday: rank 0
-    valeurs.PlacesParSequence = 1;
-    valeurs.SequencesParJour = cPlacesParJour;
-    valeurs.DureeSequence = TypeDuree::DepuisReel(55.0 / 1440);
-    b.ParametresGrille()->AppliquerValeursParDefaut(valeurs);
-    b.ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3), Boolean(true));
-    FixerHorloge(EncodeDate(2026, 1, 14) + 10.0 / 24);
-
-    TypeClasse classe{};
-    classe.Nom = u"6A";
-    Classe = LigneBrute(*b.XiClasse(), classe);
-    Eleve = B.CreerEleve(u"DUPONT", 0);
-    TypeRelationRessourceEleve membre{};
-    membre.NumeroEleve = Eleve;
-    membre.GenreRessource = TypeGenreRessource::Classe;
-    membre.NumeroRessource = Classe;
-    membre.DateDebut = EncodeDate(2025, 9, 1);
-    membre.DateFin = EncodeDate(2026, 7, 3);
-    LigneBrute(*b.XiRelationRessourceEleve(), membre);
-    for (auto [numero, nom] : {std::pair{&Prof1, u"MARTIN"}, std::pair{&Prof2, u"DURAND"}}) {
-      TypeProfesseur professeur{};
-      professeur.Nom = nom;
-      *numero = LigneBrute(*b.XiProfesseur(), professeur);
-    }
-    Francais = Matiere(u"FRA");
-    Maths = Matiere(u"MAT");
-    TypeCours cours{};
-    cours.StatutCours = EnseignementNormal;
-    cours.Place = 1;
-    cours.Duree = 2;
-    cours.DomaineCours = DomaineComplet;
-    cours.DomainePotentiel = DomaineComplet;
-    cours.Parente = CoursSimple;
-    cours.Etat = TypeEtatCours::Pose;
-    cours.NumeroMatiere = Francais;
-    CoursFrancais = LigneBrute(*b.XiCours(), cours);
-    Lier(TypeGenreRessource::Classe, Classe, Francais);
-    Lier(TypeGenreRessource::Professeur, Prof1, 0);
-
-    TypePersonnel personnel{};
-    personnel.Nom = u"CPE";
-    Personnel = LigneBrute(*b.XiPersonnel(), personnel);
+    TDisciplineEssai::SetUp();
+    CreerService<TServicePunition>(B.Liste(), &Base(), B.NetBase());
+    S = ServicesInvocables::Service<IServicePunition>(B.Liste());
     TypeLettreTypeCP lettre{};
-    lettre.Libelle = u"Lettre de punition";
-    LettrePunition = LigneBrute(*b.XiLettreType(), lettre);
     lettre.Libelle = u"Autre lettre";
-    AutreLettre = LigneBrute(*b.XiLettreType(), lettre);
-    TypeSMSTypeCP sms{};
-    sms.Libelle = u"SMS de punition";
-    SMSPunition = LigneBrute(*b.XiSMSType(), sms);
-    NatureExclusionCours = Nature(OCNP_Pre_ExclusionCours, GP_ExclusionCours, LettrePunition, SMSPunition);
-    NatureRetenue = Nature(OCNP_Pre_Retenue, GP_Retenues, 0, 0);
-    NatureDevoir = Nature(OCNP_Pre_DevoirsSupp, GP_Devoir, 0, 0);
-    ObjetAvecDossier = Objet(u"Violence", true);
-    ObjetSansDossier = Objet(u"Bavardage", false);
-    AutreObjetAvecDossier = Objet(u"Vol", true);
-  }
-  void TearDown() override { LibererHorloge(); }
-
-  TBaseXiTrv& Base() const { return B.Base(); }
-  uint32_t Place(TDateTime ADate, uint32_t ATranche) const {
-    return Base().RequetesPlaces()->PlaceDeDate(ADate) + ATranche;
-  }
-
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
-  uint32_t Classe = 0, Eleve = 0, Prof1 = 0, Prof2 = 0, Francais = 0, Maths = 0, CoursFrancais = 0;
-  uint32_t Personnel = 0, LettrePunition = 0, AutreLettre = 0, SMSPunition = 0;
-  uint32_t NatureExclusionCours = 0, NatureRetenue = 0, NatureDevoir = 0;
-  uint32_t ObjetAvecDossier = 0, ObjetSansDossier = 0, AutreObjetAvecDossier = 0;
-
- private:
-  uint32_t Matiere(const char16_t* ACode) {
-    TypeMatiere matiere{};
-    matiere.Code = ACode;
-    matiere.Libelle = ACode;
-    return LigneBrute(*Base().XiMatiere(), matiere);
-  }
-  void Lier(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AMatiere) {
-    TypeRelationCoursRessource relation{};
-    relation.NumeroCours = CoursFrancais;
-    relation.GenreRessource = AGenre;
-    relation.NumeroRessource = ARessource;
-    relation.DomaineRelation = DomaineComplet;
-    relation.NumeroMatiere = AMatiere;
-    LigneBrute(*Base().XiRelationCoursRessource(), relation);
-  }
-  uint32_t Nature(TypeOrigineCreationNaturePunition AOrigine, TypeGenrePunition AGenre, uint32_t ALettre,
-                  uint32_t ASMS) {
-    TypeNaturePunition nature{};
-    nature.OrigineCreation = AOrigine;
-    nature.Libelle = u"Nature " + IntToStr(int64_t(AOrigine));
-    nature.GenrePunition = AGenre;
-    nature.NumeroLettreType = ALettre;
-    nature.NumeroSMSType = ASMS;
-    return LigneBrute(*Base().XiNaturePunition(), nature);
-  }
-  uint32_t Objet(const char16_t* ALibelle, bool ADossierObligatoire) {
+    AutreLettre = LigneBrute(*Base().XiLettreType(), lettre);
     TypeObjetDossier objet{};
     objet.GenreCategorieDossier = CD_Comportement;
-    objet.Libelle = ALibelle;
-    objet.DossierObligatoire = Boolean(ADossierObligatoire);
-    return LigneBrute(*Base().XiObjetDossier(), objet);
-  }
-};
-
-class Punitions : public TPunitionsEssai {
- protected:
-  void SetUp() override {
-    TPunitionsEssai::SetUp();
-    CreerService<TServicePunition>(B.Liste(), &Base(), B.NetBase());
-    CreerService<TServiceDossier>(B.Liste(), &Base(), B.NetBase());
-    CreerService<TServiceElementDossier>(B.Liste(), &Base(), B.NetBase());
-    S = ServicesInvocables::Service<IServicePunition>(B.Liste());
+    objet.Libelle = u"Vol";
+    objet.DossierObligatoire = Boolean(true);
+    AutreObjetAvecDossier = LigneBrute(*Base().XiObjetDossier(), objet);
     D.Simuler(DescriptionServiceProgrammationPunition, [this](int32_t ASlot, void* const* A) {
       const TDescriptionService& d = DescriptionServiceProgrammationPunition;
       TXiProgrammationPunition& table = Programmations();
@@ -213,7 +82,7 @@ class Punitions : public TPunitionsEssai {
   }
   void TearDown() override {
     S.reset();
-    TPunitionsEssai::TearDown();
+    TDisciplineEssai::TearDown();
   }
 
   TXiPunition& Table() const { return *Base().XiPunition(); }
@@ -270,6 +139,7 @@ class Punitions : public TPunitionsEssai {
   }
 
   IPtr<IServicePunition> S;
+  uint32_t AutreLettre = 0, AutreObjetAvecDossier = 0;
 };
 
 // ---------------------------------------------------------------- creation
