@@ -121,7 +121,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
       {"IServicePonderation", DescriptionServicePonderation, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}", 1, 8,
        GetterLot6<IServicePonderation, ServicePonderation>()},
       {"IServiceProgrammationPunition", DescriptionServiceProgrammationPunition,
-       "{BC54040A-453D-4FA4-B8D6-71449E9C7746}", 4, 14,
+       "{BC54040A-453D-4FA4-B8D6-71449E9C7746}", 5, 14,
        GetterLot6<IServiceProgrammationPunition, ServiceProgrammationPunition>()},
       {"IServicePublicationSurInternet", DescriptionServicePublicationSurInternet,
        "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}", 8, 8,
@@ -541,7 +541,7 @@ TEST(DescriptionsLot6, EnregistrementsParLeStub) {
   EXPECT_EQ(implementation->Duree, 0.0625);
   service->Supprimer(8);
   EXPECT_EQ(implementation->Numero, 8u);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1, 3}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1, 4}));
 }
 
 }  // namespace DescriptionsLot6Test
