@@ -1,5 +1,5 @@
-// The postponements of punishments' slots on a test base, the slots'
-// service a recording double that writes the slot's postponement as the
+// The postponements of punishments' slots over the discipline fixture, the
+// slots' service a recording double that writes the slot's postponement as the
 // real one would: the creations, the guarded modifiers and their array
 // form, and a deletion that detaches each slot pointing to the postponement
 // before the row goes, all undone when a detachment fails.
@@ -14,17 +14,13 @@
 #include "foundation/ExceptionResultat.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
-#include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_ReportPunition.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
-#include "services/tests/BaseServicesEssai.h"
-#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/TableTrv_ReportPunition.h"
@@ -37,22 +33,24 @@ using LignesEssai::Lire;
 using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
 
-class ReportsPunition : public ::testing::Test {
+class ReportsPunition : public TDisciplineEssai {
  protected:
   void SetUp() override {
-    DeclarerServicesInterfaces();
+    TDisciplineEssai::SetUp();
     CreerService<TServiceReportPunition>(B.Liste(), &Base(), B.NetBase());
     ServiceTrv_ReportPunition::ServiceReportPunition(B.Liste(), S);
-    Doubles.Simuler(DescriptionServiceProgrammationPunition, [this](int32_t ASlot, void* const* A) {
+    D.Simuler(DescriptionServiceProgrammationPunition, [this](int32_t ASlot, void* const* A) {
       if (DoublesServicesEssai::Methode(DescriptionServiceProgrammationPunition, ASlot, u"ModifierReportPunition"))
         Changer(Programmations(), ArgumentService<uint32_t>(A, 0),
                 [&](TypeProgrammationPunition& P) { P.NumeroReportPunition = ArgumentService<uint32_t>(A, 1); });
     });
     Punition = LigneBrute(*Base().XiPunition(), TypePunition{});
   }
-  void TearDown() override { S.reset(); }
+  void TearDown() override {
+    S.reset();
+    TDisciplineEssai::TearDown();
+  }
 
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiReportPunition& Reports() const { return *Base().XiReportPunition(); }
   TXiProgrammationPunition& Programmations() const { return *Base().XiProgrammationPunition(); }
   uint32_t Report(TDateTime ADate) {
@@ -73,10 +71,8 @@ class ReportsPunition : public ::testing::Test {
   }
   std::string Etat() const { return TBaseServicesEssai::Etat({&Reports(), &Programmations()}); }
 
-  TBaseServicesEssai B;
-  TDoublesServices Doubles{B.Liste()};
   IPtr<IServiceReportPunition> S;
-  uint32_t Punition = 0;
+  uint32_t Punition = 0;  // the slots' punishment
 };
 
 TEST_F(ReportsPunition, LesCreationsPartentDuModeleOuDesValeursParDefaut) {
@@ -109,41 +105,36 @@ TEST_F(ReportsPunition, LesCreationsPartentDuModeleOuDesValeursParDefaut) {
 
 TEST_F(ReportsPunition, LesModificateursEcriventLeurChampApresLeControle) {
   const uint32_t r = Report(46100);
-  const uint32_t lieu = LigneBrute(*Base().XiLieuDossier(), TypeLieuDossier{});
-  const uint32_t surveillant = LigneBrute(*Base().XiPersonnel(), TypePersonnel{});
-  const uint32_t professeur = B.CreerProfesseur(u"MARTIN");
   S->ModifierDateReport(r, 46102);
   S->ModifierPlace(r, 17);
-  S->ModifierLieu(r, lieu);
-  S->ModifierSurveillants(r, surveillant, professeur);
+  S->ModifierLieu(r, Lieu);
+  S->ModifierSurveillants(r, Personnel, Prof2);
   S->ModifierEtat(r, EP_NonEffectuee);
   const TypeReportPunition report = Lire(Reports(), r);
   EXPECT_EQ(report.DateReport, 46102);
   EXPECT_EQ(report.PlaceReport, 17u);
-  EXPECT_EQ(report.NumeroLieuDossier, lieu);
-  EXPECT_EQ(report.NumeroPersonnelSurveillant, surveillant);
-  EXPECT_EQ(report.NumeroProfesseurSurveillant, professeur);
+  EXPECT_EQ(report.NumeroLieuDossier, Lieu);
+  EXPECT_EQ(report.NumeroPersonnelSurveillant, Personnel);
+  EXPECT_EQ(report.NumeroProfesseurSurveillant, Prof2);
   EXPECT_EQ(report.Etat, EP_NonEffectuee);
 
   EXPECT_THROW(S->ModifierPlace(0, 3), EExceptionArticleInexistant);
   EXPECT_THROW(S->ModifierEtat(r + 50, EP_Effectuee), EExceptionArticleInexistant);
   // A supervisor that does not exist leaves both as they were.
-  EXPECT_THROW(S->ModifierSurveillants(r, 0, professeur + 50), Exception);
-  EXPECT_EQ(Lire(Reports(), r).NumeroPersonnelSurveillant, surveillant);
+  EXPECT_THROW(S->ModifierSurveillants(r, 0, Prof2 + 50), Exception);
+  EXPECT_EQ(Lire(Reports(), r).NumeroPersonnelSurveillant, Personnel);
 }
 
 TEST_F(ReportsPunition, LesSurveillantsDUnTableauSontComptesUnParUn) {
   const uint32_t a = Report(46100);
   const uint32_t b = Report(46101);
-  const uint32_t surveillant = LigneBrute(*Base().XiPersonnel(), TypePersonnel{});
-  const IPtr<IResultat> resultat =
-      S->ModifierSurveillantsTableau({a, b + 40, b}, surveillant, 0, OOT_ContinuerSiErreur);
+  const IPtr<IResultat> resultat = S->ModifierSurveillantsTableau({a, b + 40, b}, Personnel, 0, OOT_ContinuerSiErreur);
   const auto partiel = Partiel(resultat);
   ASSERT_TRUE(partiel);
   EXPECT_EQ(partiel->NombreReussites(), 2);
   EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), (std::vector<uint32_t>{b + 40}));
-  EXPECT_EQ(Lire(Reports(), a).NumeroPersonnelSurveillant, surveillant);
-  EXPECT_EQ(Lire(Reports(), b).NumeroPersonnelSurveillant, surveillant);
+  EXPECT_EQ(Lire(Reports(), a).NumeroPersonnelSurveillant, Personnel);
+  EXPECT_EQ(Lire(Reports(), b).NumeroPersonnelSurveillant, Personnel);
   EXPECT_FALSE(S->ModifierSurveillantsTableau({a}, 0, 0, OOT_ContinuerSiErreur));
 }
 
@@ -155,7 +146,7 @@ TEST_F(ReportsPunition, UnReportSupprimeLaisseSesProgrammationsSansReport) {
   const uint32_t p3 = Programmation(46092, autre);
   S->Supprimer(r);
   EXPECT_FALSE(Reports().ArticleExiste(r));
-  EXPECT_EQ(Doubles.Journal(), (std::vector<std::string>{Detacher(p1), Detacher(p2)}));
+  EXPECT_EQ(D.Journal(), (std::vector<std::string>{Detacher(p1), Detacher(p2)}));
   // The slots stay, with their own dates.
   EXPECT_EQ(Lire(Programmations(), p1).NumeroReportPunition, 0u);
   EXPECT_EQ(Lire(Programmations(), p1).DateExecution, 46090);
@@ -168,9 +159,9 @@ TEST_F(ReportsPunition, UnDetachementRefuseAnnuleLaSuppression) {
   Programmation(46090, r);
   Programmation(46091, r);
   const std::string avant = Etat();
-  Doubles.EchouerAuAppel(2, [] { throw Exception(u"refusé"); });
+  D.EchouerAuAppel(2, [] { throw Exception(u"refusé"); });
   EXPECT_THROW(S->Supprimer(r), Exception);
-  EXPECT_EQ(Doubles.NombreAppels(), 2);
+  EXPECT_EQ(D.NombreAppels(), 2);
   EXPECT_EQ(Etat(), avant);
 }
 
@@ -182,7 +173,7 @@ TEST_F(ReportsPunition, LaSuppressionRefuseUnNumeroSansReport) {
   EXPECT_THROW(S->SupprimerTableau({a, a + 30, b}, OOT_AnnulerSiErreur), EResultat);
   EXPECT_FALSE(Reports().ArticleExiste(a));
   EXPECT_TRUE(Reports().ArticleExiste(b));
-  EXPECT_TRUE(Doubles.Journal().empty());
+  EXPECT_TRUE(D.Journal().empty());
 }
 
 }  // namespace ServicesReportsPunitionTest
