@@ -440,6 +440,11 @@ TEST_F(Sanctions, UneExclusionDefinitiveFinitLAnneeEtFaitSortirLEleve) {
     return "IServiceEleve.ModifierDateSortieEtablissement(" + std::to_string(Interne) + "," + Texte(ADate) + ",1)";
   };
   EXPECT_EQ(D.Journal(), (TLignes{sortie(cJeudi15), sortie(0)}));
+
+  // Without pupil, the end alone: nobody to see leave.
+  const uint32_t anonyme = Creee(0, NatureExclusionDefinitive, cJeudi15, 0, 0);
+  EXPECT_EQ(Lire(Table(), anonyme).DateFin, cDerniereDate);
+  EXPECT_EQ(D.Journal().size(), 2u);
 }
 
 // ---------------------------------------------------------------- incident files
