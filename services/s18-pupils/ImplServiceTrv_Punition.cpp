@@ -65,7 +65,8 @@ void TServicePunition::AffecterDureeSelonCours(TypePunition& APunition) {
   int32_t semaine = 0;
   bool ouvert = false;
   const uint32_t placeDansSemaine = base.RequetesPlaces()->DecomposerPlace(APunition.PlaceExclusion, semaine, ouvert);
-  const uint32_t finCours = record->Place + record->Duree;
+  // A child's own place counts from its father's: its place on the grid.
+  const uint32_t finCours = cours.PlaceReelle(*record) + record->Duree;
   if (placeDansSemaine <= finCours) APunition.DureePunition = finCours - placeDansSemaine;
   if (APunition.DureePunition == 0) APunition.DureePunition = 1;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -31,12 +32,14 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/TableTrv_Punition.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
 namespace ServicesPunitionsTest {
 
@@ -176,6 +179,54 @@ TEST_F(Punitions, CreerSurModeleSelonLeCours) {
     EXPECT_EQ(p.NumeroProfesseurDemandeur, c.avecCours ? Prof1 : garde ? Prof2 : 0u) << c.nom;
     EXPECT_EQ(p.NumeroPersonnelDemandeur, garde ? Personnel : 0u) << c.nom;
     EXPECT_EQ(p.DureePunition, c.duree) << c.nom;
+  }
+}
+
+// A child course's place counts from its father's: the exclusion's length
+// runs to the end of the child where the pupil is, on the grid.
+TEST_F(Punitions, CreerSurModeleSelonUnCoursFils) {
+  TBaseXiTrv& b = Base();
+  // Wednesday, weekly places 20 to 25: a father of 6 places, its 2-place
+  // child at its relative place 2 (grid places 22 and 23).
+  TypeCours pere{};
+  pere.StatutCours = EnseignementNormal;
+  pere.Place = 2 * cPlacesParJour;
+  pere.Duree = 6;
+  pere.Periode = SemaineAB;
+  pere.DomaineCours = DomaineComplet;
+  pere.DomainePotentiel = DomaineComplet;
+  pere.Parente = CoursPere;
+  pere.Etat = TypeEtatCours::Pose;
+  pere.NumeroMatiere = Histoire;
+  const uint32_t numeroPere = LigneBrute(*b.XiCours(), pere);
+  TypeCours fils = pere;
+  fils.Parente = CoursFils;
+  fils.NumeroCoursPere = numeroPere;
+  fils.Place = 2;
+  fils.Duree = 2;
+  const uint32_t numeroFils = LigneBrute(*b.XiCours(), fils);
+  for (const auto& [genre, ressource] :
+       {std::pair{TypeGenreRessource::Classe, Classe}, std::pair{TypeGenreRessource::Professeur, Prof2}}) {
+    TypeRelationCoursRessource relation{};
+    relation.NumeroCours = numeroFils;
+    relation.GenreRessource = genre;
+    relation.NumeroRessource = ressource;
+    relation.DomaineRelation = DomaineComplet;
+    relation.NumeroMatiere = genre == TypeGenreRessource::Classe ? Histoire : 0;
+    LigneBrute(*b.XiRelationCoursRessource(), relation);
+  }
+  ASSERT_EQ(b.XiCours()->PlaceReelle(fils), 2 * cPlacesParJour + 2);
+  const struct {
+    uint32_t tranche;  // on Wednesday of week 20
+    uint32_t duree;
+  } cas[] = {{2, 2}, {3, 1}};
+  for (const auto& c : cas) {
+    TypePunition modele = Modele(NatureExclusionCours);
+    modele.PlaceExclusion = Place(Lundi(20) + 2, c.tranche);
+    modele.DureePunition = 7;
+    const TypePunition p = LireP(Creer(modele, true));
+    EXPECT_EQ(p.NumeroProfesseurDemandeur, Prof2) << c.tranche;
+    EXPECT_EQ(p.DureePunition, c.duree) << c.tranche;
   }
 }
 
