@@ -15,15 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "domain/ServiceTrv_Punition.h"
 #include "domain/ServiceTrv_Retard.h"
-#include "foundation/TraceSimple.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_Places.h"
@@ -33,8 +30,6 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
@@ -55,19 +50,6 @@ class DisciplineServeurSimule : public ServicesServeurSimuleEssai {
   TXiProgrammationPunition& Programmations() const { return *FBase->XiProgrammationPunition(); }
   TRequetesPlaces& Places() const { return *FBase->RequetesPlaces(); }
 
-  uint32_t EleveDeLogin(const Chaine& ALogin) const {
-    TDynArray<uint32_t> eleves;
-    FBase->XiEleve()->GetNumerosArticles(eleves);
-    for (const uint32_t eleve : eleves) {
-      TypeEleve ligne;
-      FBase->XiEleve()->LireArticle(eleve, ligne);
-      TypeAuthentifiant login;
-      if (FBase->XiAuthentifiant()->TryLireArticle(ligne.NumeroAuthentifiant, login) &&
-          login.Login.GetLogin() == ALogin)
-        return eleve;
-    }
-    return 0;
-  }
   // The absolute place of the hour of day AHeure on ADate.
   uint32_t PlaceA(TDateTime ADate, uint16_t AHeure) const {
     return Places().PlaceDeDateHeure(ADate + EncodeTime(AHeure, 0, 0, 0));
@@ -151,7 +133,7 @@ TEST_F(DisciplineServeurSimule, ExclusionsDe6ACreeesDeplaceesPuisSupprimeesDesDe
 
 // A second lateness at one place: refused there, nothing made anywhere.
 TEST_F(DisciplineServeurSimule, SecondRetardALaMemePlaceRefuseSansLigneNiSuivi) {
-  const uint32_t eleve = EleveDeLogin(u"ESSAI.ELEVE");
+  const uint32_t eleve = EleveEssai();
   ASSERT_NE(eleve, 0u);
   const TDateTime lundi = Places().DateDePlaceDeSemaine(0, 11);
   ASSERT_EQ(lundi, EncodeDate(2025, 11, 10));
@@ -164,22 +146,10 @@ TEST_F(DisciplineServeurSimule, SecondRetardALaMemePlaceRefuseSansLigneNiSuivi) 
   ASSERT_TRUE(dejaEnRetard);
   const std::string avant = Discipline();
   LignesServeur();
-  // The trace as the wrappers write it (inactive), read where it writes.
-  std::unique_ptr<TTraceSimple> propre;
-  TTraceSimple* trace = TTraceSimple::Trouver(u"DebugME");
-  if (trace == nullptr) {
-    propre = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false, DepuisUtf8(FCopies.Dossier + "/DebugME.log"));
-    trace = propre.get();
-  }
-  trace->Effacer();
-  trace->Activer(1);
-  EXPECT_FALSE(ServiceTrv_Retard::CreerEtAcceder(eleve, place, 0, 5, 0));
-  trace->Desactiver();
-  std::ifstream lecture(VersUtf8(trace->GetNomFichier()));
   V refus;
-  for (std::string ligne; std::getline(lecture, ligne);)
+  for (const std::string& ligne :
+       LignesTraceDebugME([&] { EXPECT_FALSE(ServiceTrv_Retard::CreerEtAcceder(eleve, place, 0, 5, 0)); }))
     if (ligne.find("ServiceTrv_Retard.CreerEtAcceder") != std::string::npos) refus.push_back(ligne);
-  trace->Effacer();
   ASSERT_EQ(refus.size(), 1u);
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE IServiceRetard."),
