@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,7 +31,7 @@
 #include "services/interfaces/ServiceTrv_SaisiePrecision.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
-#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CalendriersEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -54,27 +53,20 @@ using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-std::string Tout() { return TDoublesServices::Valeur(&DomaineComplet, &TypeInfo_TypeDomaine); }
+using CalendriersEssai::Dom;
+using CalendriersEssai::N;
 
 const char16_t* const cRefus = u"Le traitement n'est pas autorisé sur un article par défaut";
 
-class Alternances : public ::testing::Test {
+class Alternances : public ::testing::Test, public TCalendriersEssai {
  protected:
-  using TAction = std::function<void(void* const*)>;
-
   void SetUp() override {
     DeclarerServicesInterfaces();
     MKMessagesAvecDelai::DefinirPause(std::chrono::milliseconds(0));
     for (const TDescriptionService* description :
          {&DescriptionServiceCours, &DescriptionServiceRessourceCoursDirect, &DescriptionServiceSaisiePrecision,
           &DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier})
-      D.Simuler(*description, [this, description](int32_t ASlot, void* const* AArguments) {
-        const std::string nom =
-            VersUtf8(Chaine(description->Nom)) + "." + VersUtf8(Chaine(description->Methodes[ASlot].Nom));
-        const auto action = FActions.find(nom);
-        if (action != FActions.end()) action->second(AArguments);
-      });
+      Simuler(*description);
     // The callees' effects, so that the table's own checks see them and a
     // rollback must bring them back.
     Agir("IServiceCours.ModifierAlternance", [this](void* const* A) {
@@ -105,33 +97,19 @@ class Alternances : public ::testing::Test {
   }
   void TearDown() override { Service.reset(); }
 
-  void Agir(const std::string& AMethode, TAction AAction) { FActions[AMethode] = std::move(AAction); }
-
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiAlternance& Xi() const { return *Base().XiAlternance(); }
   TXiCours& Cours() const { return *Base().XiCours(); }
+  // An alternation of the every-week choice and no weeks, kept out of the table's cache
+  // whatever its origin.
   uint32_t Creer(TypeOrigineCreationAlternance AOrigine, const Chaine& ACode) {
-    TypeAlternance alternance{};
-    alternance.OrigineCreation = AOrigine;
-    alternance.Code = ACode;
-    alternance.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::H};
-    return LigneBrute(Xi(), alternance);
+    return Alternance(ACode, 0, TypeDomaine(), AOrigine, TypeChoixFrequencePlace{TypeFrequencePlace::H}, false);
   }
-  uint32_t CreerCours(uint32_t AAlternance) {
-    TypeCours cours{};
-    cours.NumeroAlternance = AAlternance;
-    return LigneBrute(Cours(), cours);
-  }
+  // A course of no calendar.
+  uint32_t CreerCours(uint32_t AAlternance) { return TCalendriersEssai::Cours(0, AAlternance); }
   uint32_t CreerSaisie(uint32_t AAlternance) {
     TypeSaisiePrecision saisie{};
     saisie.NumeroAlternancePrecisee = AAlternance;
     return LigneBrute(*Base().XiSaisiePrecision(), saisie);
-  }
-  uint32_t CreerLienCalendrier(uint32_t AAlternance, uint32_t APeriode) {
-    TypeRelationAlternancePeriodeCalendrierCalendrier lien{};
-    lien.NumeroAlternance = AAlternance;
-    lien.NumeroPeriodeCalendrier = APeriode;
-    return LigneBrute(*Base().XiRelationAlternancePeriodeCalendrierCalendrier(), lien);
   }
   std::string Etat() const {
     return TBaseServicesEssai::Etat({&Xi(), &Cours(), Base().XiSaisiePrecision(), Base().XiRelationCoursRessource(),
@@ -141,14 +119,8 @@ class Alternances : public ::testing::Test {
     return V(D.Journal().begin() + static_cast<std::ptrdiff_t>(ADepuis), D.Journal().end());
   }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServiceAlternance> Service;
-  uint32_t Vide = 0;
   std::set<uint32_t> CoursRefusants;
-
- private:
-  std::map<std::string, TAction> FActions;
 };
 
 // ---- Creation and changes
@@ -220,7 +192,7 @@ TEST_F(Alternances, SuppressionDeplaceCoursEtSaisiesSurLAlternanceVide) {
   const uint32_t a = Creer(OCA_Utilisateur, u"A");
   const uint32_t c1 = CreerCours(a), c2 = CreerCours(a), autre = CreerCours(Vide);
   const uint32_t s = CreerSaisie(a);
-  const uint32_t lien = CreerLienCalendrier(a, 3);
+  const uint32_t lien = Lier(a, 3, 0);
   Service->Supprimer(a);
   EXPECT_FALSE(Xi().ArticleExiste(a));
   EXPECT_EQ(Lire(Cours(), c1).NumeroAlternance, Vide);
@@ -229,8 +201,8 @@ TEST_F(Alternances, SuppressionDeplaceCoursEtSaisiesSurLAlternanceVide) {
   EXPECT_EQ(Lire(*Base().XiSaisiePrecision(), s).NumeroAlternancePrecisee, Vide);
   EXPECT_FALSE(Base().XiRelationAlternancePeriodeCalendrierCalendrier()->ArticleExiste(lien));
   EXPECT_EQ(D.Journal(),
-            (V{"IServiceCours.ModifierAlternance(" + N(c1) + "," + N(Vide) + "," + Tout() + ")",
-               "IServiceCours.ModifierAlternance(" + N(c2) + "," + N(Vide) + "," + Tout() + ")",
+            (V{"IServiceCours.ModifierAlternance(" + N(c1) + "," + N(Vide) + "," + Dom(DomaineComplet) + ")",
+               "IServiceCours.ModifierAlternance(" + N(c2) + "," + N(Vide) + "," + Dom(DomaineComplet) + ")",
                "IServiceSaisiePrecision.ModifierAlternanceTableau([" + N(s) + "]," + N(Vide) + ",0)",
                "IServiceRelationAlternancePeriodeCalendrierCalendrier.SupprimerTableau([" + N(lien) + "],0)"}));
 }
@@ -240,7 +212,7 @@ TEST_F(Alternances, UnEchecAChaqueEtapeRestaureToutesLesLignes) {
   CreerCours(a);
   CreerCours(a);
   CreerSaisie(a);
-  CreerLienCalendrier(a, 3);
+  Lier(a, 3, 0);
   const std::string avant = Etat();
   // The four calls, each failing in turn: every change made before it in
   // the same transaction goes back.
@@ -306,7 +278,7 @@ TEST_F(Alternances, TableauDontLaDeuxiemeEstPredefinie) {
 TEST_F(Alternances, NettoyageHebdoGardeLesUtiliseesEtLesAutresOrigines) {
   const uint32_t libre = Creer(OCA_Expl_Hebdo, u"H1");
   const uint32_t liee = Creer(OCA_Expl_Hebdo, u"H2");
-  CreerLienCalendrier(liee, 4);
+  Lier(liee, 4, 0);
   const uint32_t deCours = Creer(OCA_Expl_Hebdo, u"H3");
   CreerCours(deCours);
   const uint32_t utilisateur = Creer(OCA_Utilisateur, u"U");

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,7 @@
 #include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
-#include "services/tests/BaseServicesEssai.h"
-#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/CalendriersEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Calendrier.h"
@@ -49,26 +47,20 @@ using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using V = std::vector<std::string>;
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+using CalendriersEssai::N;
 
 const TypeOrigineCreationAlternance cTrimestres[] = {OCA_PreSiTrim_T1,  OCA_PreSiTrim_T2,  OCA_PreSiTrim_T3,
                                                      OCA_PreSiTrim_T12, OCA_PreSiTrim_T13, OCA_PreSiTrim_T23};
 
-class Calendriers : public ::testing::Test {
+class Calendriers : public ::testing::Test, public TCalendriersEssai {
  protected:
-  using TAction = std::function<void(void* const*)>;
-
   void SetUp() override {
     DeclarerServicesInterfaces();
     for (const TDescriptionService* description :
          {&DescriptionServiceClasse, &DescriptionServiceCours, &DescriptionServicePeriodeCalendrier,
           &DescriptionServicePublication, &DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier,
           &DescriptionServiceAlternance})
-      D.Simuler(*description, [this, description](int32_t ASlot, void* const* AArguments) {
-        const auto action = FActions.find(VersUtf8(Chaine(description->Nom)) + "." +
-                                          VersUtf8(Chaine(description->Methodes[ASlot].Nom)));
-        if (action != FActions.end()) action->second(AArguments);
-      });
+      Simuler(*description);
     // What the callees promise to the rows: the classes and courses take
     // the calendar, the rows of the arrays go (a period with its links).
     TBaseXiTrv& x = Base();
@@ -100,52 +92,24 @@ class Calendriers : public ::testing::Test {
     CreerService<TServiceCalendrier>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServiceCalendrier>(B.Liste());
 
-    TypeAlternance alternance{};
-    alternance.Code = u"A";
-    Alternance = LigneBrute(*x.XiAlternance(), alternance);
+    // One alternation stands for every trimester's and the first
+    // semester's.
+    AlternanceA = Alternance(u"A", 0, TypeDomaine(), OCA_Utilisateur, TypeChoixFrequencePlace{});
     for (const TypeOrigineCreationAlternance origine : cTrimestres)
-      x.XiAlternance()->SetNumeroAlternancePredefinie(origine, Alternance);
-    x.XiAlternance()->SetNumeroAlternancePredefinie(OCA_PreSiSem_S1, Alternance);
-    Annee = Periode(u"Année complète");
-    x.XiPeriodeCalendrier()->SetNumeroPeriodeAnneeComplete(Annee);
-    Lier(Annee, 0);
+      x.XiAlternance()->SetNumeroAlternancePredefinie(origine, AlternanceA);
+    x.XiAlternance()->SetNumeroAlternancePredefinie(OCA_PreSiSem_S1, AlternanceA);
+    AnneeComplete(TypeDomaine(), OCPC_Utilisateur);
+    Lier(AlternanceA, Annee, 0);
   }
   void TearDown() override { Service.reset(); }
 
-  void Agir(const std::string& AMethode, TAction AAction) { FActions[AMethode] = std::move(AAction); }
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiCalendrier& Xi() const { return *Base().XiCalendrier(); }
 
-  uint32_t Calendrier(const Chaine& ALibelle, TypeModeleCalendrier AModele, uint32_t ARang) {
-    TypeCalendrier calendrier{};
-    calendrier.Libelle = ALibelle;
-    calendrier.ModeleCalendrier = AModele;
-    calendrier.Rang = ARang;
-    return LigneBrute(Xi(), calendrier);
-  }
-  uint32_t Periode(const Chaine& ALibelle) {
-    TypePeriodeCalendrier periode{};
-    periode.Libelle = ALibelle;
-    return LigneBrute(*Base().XiPeriodeCalendrier(), periode);
-  }
-  uint32_t Lier(uint32_t APeriode, uint32_t ACalendrier) {
-    TypeRelationAlternancePeriodeCalendrierCalendrier lien{};
-    lien.NumeroAlternance = Alternance;
-    lien.NumeroPeriodeCalendrier = APeriode;
-    lien.NumeroCalendrier = ACalendrier;
-    return LigneBrute(*Base().XiRelationAlternancePeriodeCalendrierCalendrier(), lien);
-  }
   uint32_t Classe(const Chaine& ANom, uint32_t ACalendrier) {
     TypeClasse classe{};
     classe.Nom = ANom;
     classe.NumeroCalendrier = ACalendrier;
     return LigneBrute(*Base().XiClasse(), classe);
-  }
-  uint32_t Cours(uint32_t ACalendrier) {
-    TypeCours cours{};
-    cours.Parente = CoursSimple;
-    cours.NumeroCalendrier = ACalendrier;
-    return LigneBrute(*Base().XiCours(), cours);
   }
   uint32_t Publication(uint32_t ACalendrier) {
     TypePublication publication{};
@@ -155,14 +119,8 @@ class Calendriers : public ::testing::Test {
   }
   uint32_t CalendrierDe(uint32_t AClasse) const { return Lire(*Base().XiClasse(), AClasse).NumeroCalendrier; }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServiceCalendrier> Service;
-  uint32_t Alternance = 0;
-  uint32_t Annee = 0;
-
- private:
-  std::map<std::string, TAction> FActions;
+  uint32_t AlternanceA = 0;
 };
 
 TEST_F(Calendriers, CreationEtModificationsSansControle) {
@@ -190,12 +148,12 @@ TEST_F(Calendriers, SuppressionVersLePlusPetitRangEtPeriodesPartageesGardees) {
   Calendrier(u"Semestres", TypeModeleCalendrier::Semestriel, 3);
   const uint32_t propre = Periode(u"P1");
   const uint32_t partagee = Periode(u"P2");
-  Lier(Annee, trimestres);
-  Lier(propre, trimestres);
-  const uint32_t lienPartagee = Lier(partagee, trimestres);
-  const uint32_t lienAutre = Lier(partagee, perso);
+  Lier(AlternanceA, Annee, trimestres);
+  Lier(AlternanceA, propre, trimestres);
+  const uint32_t lienPartagee = Lier(AlternanceA, partagee, trimestres);
+  const uint32_t lienAutre = Lier(AlternanceA, partagee, perso);
   const uint32_t lienAnnee =
-      Base().XiRelationAlternancePeriodeCalendrierCalendrier()->NumeroRelation(Alternance, Annee, trimestres);
+      Base().XiRelationAlternancePeriodeCalendrierCalendrier()->NumeroRelation(AlternanceA, Annee, trimestres);
   const uint32_t k1 = Classe(u"6A", trimestres);
   const uint32_t k2 = Classe(u"6B", trimestres);
   const uint32_t k3 = Classe(u"6C", perso);
@@ -224,7 +182,7 @@ TEST_F(Calendriers, SuppressionVersLePlusPetitRangEtPeriodesPartageesGardees) {
   // semester's stays.
   for (const TypeOrigineCreationAlternance origine : cTrimestres)
     EXPECT_EQ(Base().XiAlternance()->NumeroAlternancePredefinie(origine), 0u) << static_cast<int>(origine);
-  EXPECT_EQ(Base().XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiSem_S1), Alternance);
+  EXPECT_EQ(Base().XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiSem_S1), AlternanceA);
 }
 
 TEST_F(Calendriers, LeSeulVersAucunAvecLesAppelsVides) {
@@ -240,14 +198,14 @@ TEST_F(Calendriers, LeSeulVersAucunAvecLesAppelsVides) {
   EXPECT_EQ(CalendrierDe(classe), 0u);
   EXPECT_FALSE(Xi().ArticleExiste(perso));
   for (const TypeOrigineCreationAlternance origine : cTrimestres)
-    EXPECT_EQ(Base().XiAlternance()->NumeroAlternancePredefinie(origine), Alternance);
+    EXPECT_EQ(Base().XiAlternance()->NumeroAlternancePredefinie(origine), AlternanceA);
 }
 
 TEST_F(Calendriers, SuppressionAnnuleeEntiere) {
   const uint32_t trimestres = Calendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
   const uint32_t autre = Calendrier(u"Autre", TypeModeleCalendrier::Personnalise, 2);
   const uint32_t propre = Periode(u"P1");
-  Lier(propre, trimestres);
+  Lier(AlternanceA, propre, trimestres);
   const uint32_t classe = Classe(u"6A", trimestres);
   // Each step of the five failing in turn: nothing changed.
   for (int32_t echec = 1; echec <= 5; ++echec) {
@@ -260,7 +218,7 @@ TEST_F(Calendriers, SuppressionAnnuleeEntiere) {
   }
   EXPECT_EQ(CalendrierDe(classe), trimestres);
   EXPECT_TRUE(Base().XiPeriodeCalendrier()->ArticleExiste(propre));
-  EXPECT_EQ(Base().XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiTrim_T2), Alternance);
+  EXPECT_EQ(Base().XiAlternance()->NumeroAlternancePredefinie(OCA_PreSiTrim_T2), AlternanceA);
   Service->Supprimer(trimestres);
   EXPECT_EQ(CalendrierDe(classe), autre);
 }
@@ -270,12 +228,12 @@ TEST_F(Calendriers, ReinitialiserDeModele) {
   const uint32_t autre = Calendrier(u"Autre", TypeModeleCalendrier::Personnalise, 2);
   const uint32_t s2 = Periode(u"S2");
   const uint32_t s1 = Periode(u"S1");
-  Lier(Annee, semestres);
-  Lier(s2, semestres);
-  Lier(s1, semestres);
-  Lier(s1, autre);
+  Lier(AlternanceA, Annee, semestres);
+  Lier(AlternanceA, s2, semestres);
+  Lier(AlternanceA, s1, semestres);
+  Lier(AlternanceA, s1, autre);
   const uint32_t lienAnnee =
-      Base().XiRelationAlternancePeriodeCalendrierCalendrier()->NumeroRelation(Alternance, Annee, semestres);
+      Base().XiRelationAlternancePeriodeCalendrierCalendrier()->NumeroRelation(AlternanceA, Annee, semestres);
 
   // A custom model, then a model of no calendar and one of two: refused
   // before anything is called.
@@ -320,9 +278,9 @@ TEST_F(Calendriers, HebdomadaireSurChangementFrequences) {
   const uint32_t hebdo = Calendrier(u"Hebdo", TypeModeleCalendrier::Hebdomadaire, 1);
   const uint32_t a = Periode(u"Semaine A");
   const uint32_t b = Periode(u"Semaine B");
-  Lier(Annee, hebdo);
-  Lier(b, hebdo);
-  Lier(a, hebdo);
+  Lier(AlternanceA, Annee, hebdo);
+  Lier(AlternanceA, b, hebdo);
+  Lier(AlternanceA, a, hebdo);
   Service->MettreAJourHebdomadaireSurChangementFrequences();
   EXPECT_EQ(D.Journal(), (V{"IServicePeriodeCalendrier.MettreAJourHebdoSelonFrequence(" + N(std::min(a, b)) + ")",
                             "IServicePeriodeCalendrier.MettreAJourHebdoSelonFrequence(" + N(std::max(a, b)) + ")"}));

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/tests/BaseServicesEssai.h"
-#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/CalendriersEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -54,14 +52,14 @@ using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using V = std::vector<std::string>;
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+using CalendriersEssai::N;
+using CalendriersEssai::Texte;
 
 TypeDomaine Semaines(const char16_t* ATexte) {
   TypeDomaine domaine;
   EXPECT_TRUE(domaine.DepuisChaineCourte(ATexte)) << VersUtf8(Chaine(ATexte));
   return domaine;
 }
-std::string Texte(const TypeDomaine& ADomaine) { return VersUtf8(ADomaine.VersChaineCourte()); }
 
 // Monday 1 September 2025 to Friday 8 May 2026: weeks 1 to 36.
 const TDateTime cPremiereDate = EncodeDate(2025, 9, 1);
@@ -71,10 +69,8 @@ constexpr int32_t cCouleurQZ2 = 0x445566;
 
 // The base, its built-in rows, the services and the doubles; a table of
 // cases makes one per case.
-class TModelesEssai {
+class TModelesEssai : public TCalendriersEssai {
  public:
-  using TAction = std::function<void(void* const*)>;
-
   TModelesEssai() {
     DeclarerServicesInterfaces();
     TBaseXiTrv& x = Base();
@@ -86,21 +82,11 @@ class TModelesEssai {
 
     // The built-in rows: the empty and the every-week alternations, the
     // full-year period and their links of no calendar.
-    TypeAlternance vide{};
-    vide.OrigineCreation = OCA_Vide;
-    Vide = LigneBrute(*x.XiAlternance(), vide);
-    x.XiAlternance()->SetNumeroAlternancePredefinie(OCA_Vide, Vide);
-    TypeAlternance hebdomadaire{};
-    hebdomadaire.OrigineCreation = OCA_Pre_H;
-    hebdomadaire.Code = u"H";
-    hebdomadaire.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::H};
-    hebdomadaire.DomaineAlternance = DomaineComplet;
-    H = LigneBrute(*x.XiAlternance(), hebdomadaire);
-    x.XiAlternance()->SetNumeroAlternancePredefinie(OCA_Pre_H, H);
-    Annee = PeriodeBrute(u"Année complète", DomaineComplet, OCPC_Pre_AnneeComplete);
-    x.XiPeriodeCalendrier()->SetNumeroPeriodeAnneeComplete(Annee);
-    x.XiRelationAlternancePeriodeCalendrierCalendrier()->SetNumeroRelationVide(Lien(Vide, Annee, 0, OCRAPCC_Vide));
-    Lien(H, Annee, 0, OCRAPCC_Expl_AltAnnuellesPeAnnuelle);
+    Vide = Alternance(u"", 0, TypeDomaine(), OCA_Vide, TypeChoixFrequencePlace{});
+    H = Alternance(u"H", 0, DomaineComplet, OCA_Pre_H);
+    AnneeComplete();
+    LienVide();
+    Lier(H, Annee, 0, OCRAPCC_Expl_AltAnnuellesPeAnnuelle);
 
     // The program's alternations and links, relayed; the others doubles.
     CreerService<TServiceAlternance>(B.Liste(), &B.Base(), B.NetBase());
@@ -111,8 +97,8 @@ class TModelesEssai {
     }
     for (const TDescriptionService* description : {&DescriptionServiceCalendrier, &DescriptionServiceClasse,
                                                    &DescriptionServiceCours, &DescriptionServiceSessionRencontre})
-      Simuler(*description, nullptr);
-      Agir("IServiceClasse.ModifierCalendrierTableau", [&x](void* const* A) {
+      Simuler(*description);
+    Agir("IServiceClasse.ModifierCalendrierTableau", [&x](void* const* A) {
       const uint32_t calendrier = ArgumentService<uint32_t>(A, 2);
       for (const uint32_t classe : OuvertService<uint32_t>(A, 1))
         Changer(*x.XiClasse(), classe, [&](TypeClasse& C) { C.NumeroCalendrier = calendrier; });
@@ -120,70 +106,20 @@ class TModelesEssai {
     CreerService<TServicePeriodeCalendrier>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServicePeriodeCalendrier>(B.Liste());
   }
-  ~TModelesEssai() {
-    Service.reset();
-    FReels.clear();
-  }
+  ~TModelesEssai() { Service.reset(); }
   TModelesEssai(const TModelesEssai&) = delete;
   TModelesEssai& operator=(const TModelesEssai&) = delete;
 
-  // A double of the interface that runs the action a test gave, or else
-  // hands the call to AReel (the program's service) when there is one.
-  void Simuler(const TDescriptionService& ADescription, IPtr<IInterface> AReel) {
-    if (AReel) FReels.push_back(AReel);
-    D.Simuler(ADescription, [this, &ADescription, AReel](int32_t ASlot, void* const* AArguments) {
-      const auto action = FActions.find(VersUtf8(Chaine(ADescription.Nom)) + "." +
-                                        VersUtf8(Chaine(ADescription.Methodes[ASlot].Nom)));
-      if (action != FActions.end())
-        action->second(AArguments);
-      else if (AReel)
-        ADescription.Dispatcher(AReel.get(), ASlot, AArguments);
-    });
-  }
-  void Agir(const std::string& AMethode, TAction AAction) { FActions[AMethode] = std::move(AAction); }
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiPeriodeCalendrier& Periodes() const { return *Base().XiPeriodeCalendrier(); }
   TXiAlternance& Alternances() const { return *Base().XiAlternance(); }
   TXiRelationAlternancePeriodeCalendrierCalendrier& Liens() const {
     return *Base().XiRelationAlternancePeriodeCalendrierCalendrier();
   }
 
-  uint32_t Calendrier(TypeModeleCalendrier AModele, uint32_t ARang) {
-    TypeCalendrier calendrier{};
-    calendrier.Libelle = u"C" + IntToStr(ARang);
-    calendrier.ModeleCalendrier = AModele;
-    calendrier.Rang = ARang;
-    return LigneBrute(*Base().XiCalendrier(), calendrier);
-  }
-  uint32_t PeriodeBrute(const Chaine& ALibelle, const TypeDomaine& ADomaine,
-                        TypeOrigineCreationPeriodeCalendrier AOrigine = OCPC_Utilisateur) {
-    TypePeriodeCalendrier periode{};
-    periode.OrigineCreation = AOrigine;
-    periode.Libelle = ALibelle;
-    periode.DomainePeriode = ADomaine;
-    return LigneBrute(Periodes(), periode);
-  }
-  uint32_t AlternanceBrute(const Chaine& ACode, const TypeDomaine& ADomaine, uint32_t ANumerateur = 1) {
-    TypeAlternance alternance{};
-    alternance.Code = ACode;
-    alternance.Numerateur = ANumerateur;
-    alternance.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::H};
-    alternance.DomaineAlternance = ADomaine;
-    return LigneBrute(Alternances(), alternance);
-  }
-  uint32_t Lien(uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier,
-                TypeOrigineCreationRAPCC AOrigine = OCRAPCC_Utilisateur) {
-    TypeRelationAlternancePeriodeCalendrierCalendrier lien{};
-    lien.OrigineCreation = AOrigine;
-    lien.NumeroAlternance = AAlternance;
-    lien.NumeroPeriodeCalendrier = APeriode;
-    lien.NumeroCalendrier = ACalendrier;
-    return LigneBrute(Liens(), lien);
-  }
   // A period of a calendar, linked to the empty alternation there.
   uint32_t PeriodeDe(uint32_t ACalendrier, const Chaine& ALibelle, const TypeDomaine& ADomaine) {
-    const uint32_t periode = PeriodeBrute(ALibelle, ADomaine);
-    Lien(Vide, periode, ACalendrier);
+    const uint32_t periode = Periode(ALibelle, ADomaine);
+    Lier(Vide, periode, ACalendrier);
     return periode;
   }
   // A week holiday: Monday to Friday of school week ASemaine.
@@ -238,16 +174,7 @@ class TModelesEssai {
     return echec - 1;
   }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServicePeriodeCalendrier> Service;
-  uint32_t Vide = 0;
-  uint32_t H = 0;
-  uint32_t Annee = 0;
-
- private:
-  std::map<std::string, TAction> FActions;
-  std::vector<IPtr<IInterface>> FReels;
 };
 
 class ModelesCalendrier : public ::testing::Test, public TModelesEssai {};
@@ -460,7 +387,7 @@ TEST(ModelesCalendrierCodes, CodeTenuRenommeOuRepris) {
     TModelesEssai e;
     uint32_t detenteur = 0;
     for (const Chaine& code : k.tenus) {
-      const uint32_t a = e.AlternanceBrute(code, Semaines(u"[40]"), 7);
+      const uint32_t a = e.Alternance(code, 7, Semaines(u"[40]"));
       if (detenteur == 0) detenteur = a;
     }
     const uint32_t c = e.Calendrier(k.modele, 1);
@@ -514,14 +441,14 @@ TEST_F(ModelesCalendrier, DebutDAnneeDeuxSemainesPlusTard) {
   const uint32_t fin = PeriodeDe(c, u"Fin", Semaines(u"[30..36]"));
   const uint32_t semaine = PeriodeDe(w, u"Semaine 4", Semaines(u"[4]"));
   PeriodeDe(w, u"Semaine 5", Semaines(u"[5]"));
-  Lien(Vide, Annee, w);
-  Lien(Vide, Annee, c);
-  const uint32_t a = AlternanceBrute(u"A", Semaines(u"[3..14,30..36]"));
-  Lien(a, trimestre, c);
-  Lien(a, fin, c);
-  const uint32_t hebdo = AlternanceBrute(u"4", Semaines(u"[4]"));
-  Lien(hebdo, semaine, w);
-  Lien(hebdo, trimestre, 0);
+  Lier(Vide, Annee, w);
+  Lier(Vide, Annee, c);
+  const uint32_t a = Alternance(u"A", 1, Semaines(u"[3..14,30..36]"));
+  Lier(a, trimestre, c);
+  Lier(a, fin, c);
+  const uint32_t hebdo = Alternance(u"4", 1, Semaines(u"[4]"));
+  Lier(hebdo, semaine, w);
+  Lier(hebdo, trimestre, 0);
 
   // Old weeks 3 to 38 are the new year.
   Service->MettreAJourSurModificationAnneeScolaireEnCours(3, 38, 36, EncodeDate(2025, 9, 17),
@@ -552,12 +479,12 @@ TEST_F(ModelesCalendrier, PetitsCalendriersDetaches) {
   const uint32_t petit = Calendrier(TypeModeleCalendrier::Personnalise, 1);
   const uint32_t grand = Calendrier(TypeModeleCalendrier::Personnalise, 2);
   const uint32_t seul = Calendrier(TypeModeleCalendrier::Personnalise, 3);
-  Lien(Vide, Annee, petit);
+  Lier(Vide, Annee, petit);
   const uint32_t propre = PeriodeDe(petit, u"Propre", Semaines(u"[5..8]"));
   const uint32_t partagee = PeriodeDe(grand, u"Partagée", Semaines(u"[9..10]"));
   PeriodeDe(grand, u"Autre", Semaines(u"[11..12]"));
   PeriodeDe(grand, u"Encore", Semaines(u"[13..14]"));
-  Lien(Vide, partagee, seul);
+  Lier(Vide, partagee, seul);
   Service->MettreAJourSurModificationAnneeScolaireEnCours(1, 36, 36, cPremiereDate, cDerniereDate, {});
   EXPECT_FALSE(Periodes().ArticleExiste(propre));
   EXPECT_TRUE(Liens().EstPeriodeDeCalendrier(Annee, petit));
@@ -576,9 +503,9 @@ TEST_F(ModelesCalendrier, DecalageAnnuleEntier) {
   const uint32_t trimestre = PeriodeDe(c, u"Trimestre", Semaines(u"[3..14]"));
   PeriodeDe(c, u"Début", Semaines(u"[1..2]"));
   PeriodeDe(c, u"Fin", Semaines(u"[30..36]"));
-  Lien(Vide, Annee, c);
-  const uint32_t a = AlternanceBrute(u"A", Semaines(u"[3..14]"));
-  Lien(a, trimestre, c);
+  Lier(Vide, Annee, c);
+  const uint32_t a = Alternance(u"A", 1, Semaines(u"[3..14]"));
+  Lier(a, trimestre, c);
   EXPECT_GT(EchouerAChaqueAppel([&] {
               Service->MettreAJourSurModificationAnneeScolaireEnCours(3, 38, 36, cPremiereDate, cDerniereDate, {});
             }),
@@ -592,7 +519,7 @@ TEST_F(ModelesCalendrier, NouvelleAnneeGardantLesPeriodes) {
   const uint32_t fin = PeriodeDe(c, u"Fin", Semaines(u"[25..36]"));
   const uint32_t milieu = PeriodeDe(c, u"Milieu", Semaines(u"[10..20]"));
   PeriodeDe(c, u"Début", Semaines(u"[1..9]"));
-  Lien(Vide, Annee, c);
+  Lier(Vide, Annee, c);
   Changer(Periodes(), milieu, [](TypePeriodeCalendrier& P) { P.EstCloturee = true; });
   // A year of 34 weeks: what starts after it goes, what runs past it is cut.
   Service->MettreAJourSurChangementAnneeScolaire(true, 34, 36, cPremiereDate, cDerniereDate, {});
@@ -645,9 +572,9 @@ TEST_F(ModelesCalendrier, ChangementDAnneeAnnuleEntier) {
   const uint32_t fin = PeriodeDe(c, u"Fin", Semaines(u"[25..36]"));
   PeriodeDe(c, u"Début", Semaines(u"[1..9]"));
   PeriodeDe(c, u"Milieu", Semaines(u"[10..20]"));
-  Lien(Vide, Annee, c);
-  const uint32_t a = AlternanceBrute(u"A", Semaines(u"[25..36]"));
-  Lien(a, fin, c);
+  Lier(Vide, Annee, c);
+  const uint32_t a = Alternance(u"A", 1, Semaines(u"[25..36]"));
+  Lier(a, fin, c);
   EXPECT_GT(EchouerAChaqueAppel([&] {
               Service->MettreAJourSurChangementAnneeScolaire(true, 34, 36, cPremiereDate, cDerniereDate, {});
             }),

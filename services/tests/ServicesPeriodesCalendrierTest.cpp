@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/tests/BaseServicesEssai.h"
-#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/CalendriersEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -59,30 +57,21 @@ using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-std::string Dom(const TypeDomaine& ADomaine) { return TDoublesServices::Valeur(&ADomaine, &TypeInfo_TypeDomaine); }
-TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
-  TypeDomaine domaine;
-  domaine.InclurePlage(ADebut, AFin);
-  return domaine;
-}
+using CalendriersEssai::Dom;
+using CalendriersEssai::N;
+using CalendriersEssai::Semaines;
+
 const TypeChoixFrequencePlace cH{TypeFrequencePlace::H};
 const TypeChoixFrequencePlace cQZ1{TypeFrequencePlace::QZ1};
 const std::string cLiens = "IServiceRelationAlternancePeriodeCalendrierCalendrier.";
 
-class Periodes : public ::testing::Test {
+class Periodes : public ::testing::Test, public TCalendriersEssai {
  protected:
-  using TAction = std::function<void(void* const*)>;
-
   void SetUp() override {
     DeclarerServicesInterfaces();
     for (const TDescriptionService* description : {&DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier,
                                                    &DescriptionServiceSessionRencontre, &DescriptionServiceCours})
-      D.Simuler(*description, [this, description](int32_t ASlot, void* const* AArguments) {
-        const auto action = FActions.find(VersUtf8(Chaine(description->Nom)) + "." +
-                                          VersUtf8(Chaine(description->Methodes[ASlot].Nom)));
-        if (action != FActions.end()) action->second(AArguments);
-      });
+      Simuler(*description);
     Agir(cLiens + "Creer", [this](void* const* A) {
       TypeRelationAlternancePeriodeCalendrierCalendrier lien;
       Liens().InitialiserArticle(lien);
@@ -118,16 +107,13 @@ class Periodes : public ::testing::Test {
     Vide = Alternance(u"", 0, DomaineComplet, OCA_Vide);
     H = Alternance(u"H", 1, DomaineComplet, OCA_Pre_H);
     Q1 = Alternance(u"Q1", 1, DomaineComplet, OCA_Pre_Q1, cQZ1);
-    Annee = Periode(u"Année complète", DomaineComplet);
-    Xi().SetNumeroPeriodeAnneeComplete(Annee);
-    Liens().SetNumeroRelationVide(Lier(Vide, Annee, 0));
+    AnneeComplete();
+    LienVide(OCRAPCC_Utilisateur);
     Lier(H, Annee, 0);
     Lier(Q1, Annee, 0);
   }
   void TearDown() override { Service.reset(); }
 
-  void Agir(const std::string& AMethode, TAction AAction) { FActions[AMethode] = std::move(AAction); }
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiPeriodeCalendrier& Xi() const { return *Base().XiPeriodeCalendrier(); }
   TXiAlternance& Alternances() const { return *Base().XiAlternance(); }
   TXiRelationAlternancePeriodeCalendrierCalendrier& Liens() const {
@@ -160,55 +146,11 @@ class Periodes : public ::testing::Test {
     Changer(Alternances(), alternance, [&](TypeAlternance& A) { A.DomaineAlternance = domaine; });
   }
 
-  uint32_t Alternance(const Chaine& ACode, uint32_t ANumerateur, const TypeDomaine& ADomaine,
-                      TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur, TypeChoixFrequencePlace AChoix = cH) {
-    TypeAlternance alternance{};
-    alternance.OrigineCreation = AOrigine;
-    alternance.Code = ACode;
-    alternance.Numerateur = ANumerateur;
-    alternance.ChoixFrequence = AChoix;
-    alternance.DomaineAlternance = ADomaine;
-    const uint32_t numero = LigneBrute(Alternances(), alternance);
-    if (AOrigine != OCA_Utilisateur && AOrigine != OCA_Expl_Hebdo)
-      Alternances().SetNumeroAlternancePredefinie(AOrigine, numero);
-    return numero;
-  }
-  uint32_t Periode(const Chaine& ALibelle, const TypeDomaine& ADomaine, const Chaine& AAbreviation = u"",
-                   int32_t ACouleur = 0) {
-    TypePeriodeCalendrier periode{};
-    periode.OrigineCreation = ADomaine == DomaineComplet ? OCPC_Pre_AnneeComplete : OCPC_Utilisateur;
-    periode.Libelle = ALibelle;
-    periode.DomainePeriode = ADomaine;
-    periode.Abreviation = AAbreviation;
-    periode.LibelleRacine = AAbreviation;
-    periode.Couleur = ACouleur;
-    return LigneBrute(Xi(), periode);
-  }
-  uint32_t Lier(uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier) {
-    TypeRelationAlternancePeriodeCalendrierCalendrier lien{};
-    lien.OrigineCreation = OCRAPCC_Utilisateur;
-    lien.NumeroAlternance = AAlternance;
-    lien.NumeroPeriodeCalendrier = APeriode;
-    lien.NumeroCalendrier = ACalendrier;
-    return LigneBrute(Liens(), lien);
-  }
   // A calendar with its yearly link to the empty alternation.
   uint32_t Calendrier(uint32_t ARang, TypeModeleCalendrier AModele = TypeModeleCalendrier::Personnalise) {
-    TypeCalendrier calendrier{};
-    calendrier.Libelle = u"C" + UIntToStr(ARang);
-    calendrier.ModeleCalendrier = AModele;
-    calendrier.Rang = ARang;
-    const uint32_t numero = LigneBrute(*Base().XiCalendrier(), calendrier);
+    const uint32_t numero = TCalendriersEssai::Calendrier(AModele, ARang);
     Lier(Vide, Annee, numero);
     return numero;
-  }
-  uint32_t Cours(uint32_t ACalendrier, uint32_t AAlternance, const TypeDomaine& APotentiel) {
-    TypeCours cours{};
-    cours.Parente = CoursSimple;
-    cours.NumeroCalendrier = ACalendrier;
-    cours.NumeroAlternance = AAlternance;
-    cours.DomainePotentiel = APotentiel;
-    return LigneBrute(*Base().XiCours(), cours);
   }
   // P (weeks 1 to 10) follows Y in C1 (its only link there); X runs over P2
   // (weeks 20 to 30) outside any calendar and in C2; courses follow Y over
@@ -238,18 +180,10 @@ class Periodes : public ::testing::Test {
     return Numeros(Liens().NumerosRelationsPeriodesDePeriode(APeriode));
   }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServicePeriodeCalendrier> Service;
   // The helpers the other methods share; the list keeps the object.
   TServicePeriodeCalendrier* Impl = nullptr;
-  uint32_t Vide = 0;
-  uint32_t H = 0;
   uint32_t Q1 = 0;
-  uint32_t Annee = 0;
-
- private:
-  std::map<std::string, TAction> FActions;
 };
 
 TEST_F(Periodes, CreationSansOuAvecCalendrier) {

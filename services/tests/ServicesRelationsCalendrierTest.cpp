@@ -26,7 +26,7 @@
 #include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CalendriersEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -38,7 +38,6 @@
 namespace ServicesRelationsCalendrierTest {
 
 using DoublesServicesEssai::Methode;
-using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
@@ -48,16 +47,11 @@ using TypeLien = TypeRelationAlternancePeriodeCalendrierCalendrier;
 
 const Chaine cArticleParDefaut = u"Le traitement n'est pas autorisé sur un article par défaut";
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+using CalendriersEssai::N;
+using CalendriersEssai::Semaines;
+using CalendriersEssai::Texte;
 
-TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
-  TypeDomaine domaine;
-  domaine.InclurePlage(ADebut, AFin);
-  return domaine;
-}
-std::string Texte(const TypeDomaine& ADomaine) { return VersUtf8(ADomaine.VersChaineCourte()); }
-
-class RelationsCalendrier : public ::testing::Test {
+class RelationsCalendrier : public ::testing::Test, public TCalendriersEssai {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
@@ -76,17 +70,15 @@ class RelationsCalendrier : public ::testing::Test {
     Service = ServicesInvocables::Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(B.Liste());
 
     Vide = Alternance(u"", OCA_Vide);
-    Annee = Periode(u"Année Complète", DomaineComplet);
-    Base().XiPeriodeCalendrier()->SetNumeroPeriodeAnneeComplete(Annee);
-    C1 = Calendrier(u"Trimestres", 1);
-    C2 = Calendrier(u"Semestres", 2);
+    AnneeComplete(DomaineComplet, OCPC_Utilisateur, u"Année Complète");
+    C1 = Calendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
+    C2 = Calendrier(u"Semestres", TypeModeleCalendrier::Trimestriel, 2);
     T1 = Periode(u"T1", Semaines(1, 13));
     T2 = Periode(u"T2", Semaines(14, 26));
     T3 = Periode(u"T3", Semaines(27, 40));
   }
   void TearDown() override { Service.reset(); }
 
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiRelationAlternancePeriodeCalendrierCalendrier& Liens() const {
     return *Base().XiRelationAlternancePeriodeCalendrierCalendrier();
   }
@@ -97,41 +89,7 @@ class RelationsCalendrier : public ::testing::Test {
   // An alternation whose weeks are all the year's, so that a change to none
   // shows; a predefined one when an origin is given.
   uint32_t Alternance(const Chaine& ACode, TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur) {
-    TypeAlternance alternance{};
-    alternance.OrigineCreation = AOrigine;
-    alternance.Code = ACode;
-    alternance.DomaineAlternance = DomaineComplet;
-    const uint32_t numero = LigneBrute(*Base().XiAlternance(), alternance);
-    if (AOrigine != OCA_Utilisateur) Base().XiAlternance()->SetNumeroAlternancePredefinie(AOrigine, numero);
-    return numero;
-  }
-  uint32_t Periode(const Chaine& ALibelle, const TypeDomaine& ADomaine) {
-    TypePeriodeCalendrier periode{};
-    periode.Libelle = ALibelle;
-    periode.DomainePeriode = ADomaine;
-    return LigneBrute(*Base().XiPeriodeCalendrier(), periode);
-  }
-  uint32_t Calendrier(const Chaine& ALibelle, uint32_t ARang) {
-    TypeCalendrier calendrier{};
-    calendrier.Libelle = ALibelle;
-    calendrier.Rang = ARang;
-    return LigneBrute(*Base().XiCalendrier(), calendrier);
-  }
-  uint32_t Lier(uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier,
-                TypeOrigineCreationRAPCC AOrigine = OCRAPCC_Utilisateur) {
-    TypeLien lien{};
-    lien.OrigineCreation = AOrigine;
-    lien.NumeroAlternance = AAlternance;
-    lien.NumeroPeriodeCalendrier = APeriode;
-    lien.NumeroCalendrier = ACalendrier;
-    return LigneBrute(Liens(), lien);
-  }
-  // The built-in link of the empty alternation over the year, in no
-  // calendar, which the table protects.
-  uint32_t LienVide() {
-    const uint32_t lien = Lier(Vide, Annee, 0, OCRAPCC_Vide);
-    Liens().SetNumeroRelationVide(lien);
-    return lien;
+    return TCalendriersEssai::Alternance(ACode, 0, DomaineComplet, AOrigine, TypeChoixFrequencePlace{});
   }
   uint32_t Lien(uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier) const {
     return Liens().NumeroRelation(AAlternance, APeriode, ACalendrier);
@@ -142,11 +100,7 @@ class RelationsCalendrier : public ::testing::Test {
     return Texte(Lire(*Base().XiAlternance(), AAlternance).DomaineAlternance);
   }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> Service;
-  uint32_t Vide = 0;
-  uint32_t Annee = 0;
   uint32_t C1 = 0;
   uint32_t C2 = 0;
   uint32_t T1 = 0;
@@ -250,7 +204,7 @@ TEST_F(RelationsCalendrier, NettoyageDuDernierLienDejaTenuParUneAutreAlternance)
   };
   uint32_t rang = 10;
   for (const TCas& c : cas) {
-    const uint32_t calendrier = Calendrier(Code(), rang++);
+    const uint32_t calendrier = Calendrier(Code(), TypeModeleCalendrier::Trimestriel, rang++);
     const uint32_t a = Alternance(Code());
     const uint32_t dernier = Lier(a, T1, calendrier);
     const uint32_t supprime = Lier(a, T2, calendrier);

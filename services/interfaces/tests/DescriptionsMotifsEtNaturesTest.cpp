@@ -3,8 +3,8 @@
 // slot order against expectations written here by hand; the signatures and
 // row translations of their telling methods (the template arrays of the
 // punishment and sanction natures named apart from their deletion arrays);
-// and the methods their deletions call on the latenesses and the
-// orientations of the levels.
+// the latenesses' interface, which their deletions call, declared whole too;
+// and the methods they call on the orientations of the levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +53,13 @@ TEST(DescriptionsMotifsEtNatures, GuidsEtMethodes) {
       {DescriptionServiceNatureSanction, "{F5D8EAE5-7502-4702-9DD1-18D1150F5F41}",
        "CreerSurModele, Creer, ModifierSurModele, ModifierLibelle, ModifierGenre, ModifierLettreType, "
        "ModifierLettreTypeTableau, ModifierSMSType, ModifierSMSTypeTableau, Supprimer, SupprimerTableau"},
+      {DescriptionServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}",
+       "CreerSurModele, Creer, Modifier, ModifierPlace, ModifierDuree, ModifierReglement, ModifierReglementTableau, "
+       "ModifierMotifRetard, ModifierMotifTableau, ModifierLettreType, ModifierLettreTypeTableau, "
+       "ModifierLettreTypeEntreprise, ModifierLettreTypeEntrepriseTableau, ModifierSMSType, ModifierSMSTypeTableau, "
+       "ModifierEnvoyerSMS, ModifierEnvoyerSMSTableau, ModifierDateEcheance, ModifierDateEcheanceTableau, "
+       "ModifierEnvoyerLettre, ModifierEnvoyerLettreTableau, ModifierPourPublipostage, "
+       "ConvertirSuivantJoursOuvresEtFeries, Supprimer, SupprimerTableau"},
   };
   for (const TCasNoms& c : cas) {
     const std::string noms = c.Noms;
@@ -60,9 +67,8 @@ TEST(DescriptionsMotifsEtNatures, GuidsEtMethodes) {
     VerifierInterfaceEssai(VersUtf8(c.Description.Nom).c_str(), c.Description, c.Guid, nombre);
     EXPECT_EQ(NomsMethodesEssai(c.Description), noms) << VersUtf8(c.Description.Nom);
   }
-  // The callees: the lateness's whole row, the orientation's nature between
-  // its creation and its array deletion.
-  EXPECT_EQ(VersUtf8(DescriptionServiceRetard.Methodes[5].Nom), "Modifier");
+  // The callee: the orientation's nature between its creation and its array
+  // deletion.
   EXPECT_EQ(NomsMethodesEssai(DescriptionServiceRelationOrientationNiveau), "Creer, ModifierNature, SupprimerTableau");
 }
 
@@ -143,11 +149,26 @@ TEST(DescriptionsMotifsEtNatures, MethodesDecrites) {
        "IResultat",
        {"ATableauNaturesSanction.Elements: numero TXiNatureSanction"}},
       {DescriptionServiceRetard,
-       5,
+       0,
+       "CreerSurModele(var ARetard: TypeRetard; out ANumeroCree: Cardinal)",
+       {"ARetard: article TXiRetard", "ANumeroCree: numero TXiRetard"}},
+      {DescriptionServiceRetard,
+       1,
+       "Creer(ANumeroEleve: Cardinal; APlace: Cardinal; ANumeroMotif: Cardinal; ADuree: Cardinal; "
+       "ANumeroProfesseur: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroEleve: numero TXiEleve", "ANumeroMotif: numero TXiMotifRetard",
+        "ANumeroProfesseur: numero TXiProfesseur", "ANumeroCree: numero TXiRetard"}},
+      {DescriptionServiceRetard,
+       2,
        "Modifier(ANumeroRetard: Cardinal; var ARetard: TypeRetard)",
        {"ANumeroRetard: numero TXiRetard", "ARetard: article TXiRetard"}},
       {DescriptionServiceRetard,
-       7,
+       8,
+       "ModifierMotifTableau(const ATableauRetards: array of Cardinal; ANumeroMotif: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauRetards.Elements: numero TXiRetard", "ANumeroMotif: numero TXiMotifRetard"}},
+      {DescriptionServiceRetard,
+       12,
        "ModifierLettreTypeEntrepriseTableau(const ATableauRetards: array of Cardinal; ANumeroLettreTypeEntreprise: "
        "Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauRetards.Elements: numero TXiRetard", "ANumeroLettreTypeEntreprise: numero TXiLettreType"}},
