@@ -160,6 +160,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
+#include "services/s19-relations/ImplServiceTrv_Retard.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
 #include "services/s19-relations/ImplServiceTrv_SecteurDActivite.h"
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
@@ -394,6 +395,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNature>(AListe, ABase, ANetBase);
   CreerService<TServiceNaturePunition>(AListe, ABase, ANetBase);
   CreerService<TServiceNatureSanction>(AListe, ABase, ANetBase);
+  // School discipline: the punishments and their scheduled executions, the
+  // postponements, the late arrivals and the sanctions, in the order of
+  // their class names.
+  CreerService<TServiceRetard>(AListe, ABase, ANetBase);
   // The coefficient sets and the general coefficients.
   CreerService<TServiceJeuCoefficient>(AListe, ABase, ANetBase);
   CreerService<TServiceCoefficientGeneral>(AListe, ABase, ANetBase);

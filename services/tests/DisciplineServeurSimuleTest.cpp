@@ -150,10 +150,13 @@ TEST_F(DisciplineServeurSimule, SecondRetardALaMemePlaceRefuseSansLigneNiSuivi) 
   for (const std::string& ligne :
        LignesTraceDebugME([&] { EXPECT_FALSE(ServiceTrv_Retard::CreerEtAcceder(eleve, place, 0, 5, 0)); }))
     if (ligne.find("ServiceTrv_Retard.CreerEtAcceder") != std::string::npos) refus.push_back(ligne);
+  // The table's refusal of a second row for one pupil and place, after
+  // the wrapper's name.
   ASSERT_EQ(refus.size(), 1u);
+  EXPECT_NE(refus[0].find("ServiceTrv_Retard.CreerEtAcceder : Cet article existe déjà"), std::string::npos) << refus[0];
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE IServiceRetard."),
-            V{"SERVICE IServiceRetard.Creer " + std::to_string(FBase->XiEleve()->GetIdentDeNumero(eleve))})
+            V{"SERVICE IServiceRetard.Creer " + std::to_string(FBase->XiEleve()->GetIdentDeNumero(eleve)) + " 0 0"})
       << ::testing::PrintToString(lignes);
   EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceSuiviAbsenceRetard."), V{}) << ::testing::PrintToString(lignes);
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION"), V{}) << ::testing::PrintToString(lignes);
