@@ -91,7 +91,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
       {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
       {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 23},
-      {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 11},
+      {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 24},
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
        "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 4},
       {"IServiceRelationEleveResponsable", DescriptionServiceRelationEleveResponsable,
@@ -231,13 +231,34 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "out ANumeroCree: Cardinal) | APunition: article TXiPunition | ANumeroProfesseur: numero TXiProfesseur"
        " | ANumeroCree: numero TXiPunition"},
       {DescriptionServicePunition, 3,
+       "ModifierObjetDossier(ANumeroPunition: Cardinal; ANumeroObjetDossier: Cardinal; ANumeroProfesseur: Cardinal)"
+       " | ANumeroPunition: numero TXiPunition | ANumeroObjetDossier: numero TXiObjetDossier"
+       " | ANumeroProfesseur: numero TXiProfesseur"},
+      {DescriptionServicePunition, 5,
        "ModifierLettreTypeTableau(const ATableauPunitions: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
        "TypeOptionOperationTableau): IResultat | ATableauPunitions.Elements: numero TXiPunition"
        " | ANumeroLettreType: numero TXiLettreType"},
       {DescriptionServicePunition, 7,
+       "ModifierSMSTypeTableau(const ATableauPunitions: array of Cardinal; ANumeroSMSType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat | ATableauPunitions.Elements: numero TXiPunition"
+       " | ANumeroSMSType: numero TXiSMSType"},
+      {DescriptionServicePunition, 10,
+       "ModifierPlaceEtDureeExclusion(ANumeroPunition: Cardinal; APlace: Cardinal; ADuree: Cardinal)"
+       " | ANumeroPunition: numero TXiPunition"},
+      {DescriptionServicePunition, 12,
+       "ModifierCommentaireDemande(ANumeroPunition: Cardinal; const ACommentaire: string)"
+       " | ANumeroPunition: numero TXiPunition"},
+      {DescriptionServicePunition, 15,
+       "ModifierDemandeurs(ANumeroPunition: Cardinal; ANumeroPersonnelDemandeur: Cardinal; "
+       "ANumeroProfesseurDemandeur: Cardinal) | ANumeroPunition: numero TXiPunition"
+       " | ANumeroPersonnelDemandeur: numero TXiPersonnel | ANumeroProfesseurDemandeur: numero TXiProfesseur"},
+      {DescriptionServicePunition, 19,
+       "ModifierEtatSMSEnvoyeDuTableau(const ATableauPunitions: array of Cardinal; ASMSEnvoye: Boolean; AOption: "
+       "TypeOptionOperationTableau): IResultat | ATableauPunitions.Elements: numero TXiPunition"},
+      {DescriptionServicePunition, 20,
        "DepersonnaliserTableau(const ATableauPunitions: array of Cardinal; AOption: TypeOptionOperationTableau)"
        " | ATableauPunitions.Elements: numero TXiPunition"},
-      {DescriptionServicePunition, 10, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat"},
+      {DescriptionServicePunition, 23, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat"},
       {DescriptionServiceRelationAssouplissementMatiereRessource, 0,
        "CreerSurModele(var ARelationAssouplissementMatiereRessource: TypeRelationAssouplissementMatiereRessource; "
        "out ANumeroCree: Cardinal) | ARelationAssouplissementMatiereRessource: article "

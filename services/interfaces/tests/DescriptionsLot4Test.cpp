@@ -141,7 +141,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
        "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}", 2, NombreOperationsEssai<IServiceRelationRessourceEleveTrv>()},
       {"IServiceRelationRessourceEleve", DescriptionServiceRelationRessourceEleve,
        "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}", 6, NombreOperationsEssai<IServiceRelationRessourceEleve>()},
-      {"IServiceReportPunition", DescriptionServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}", 2,
+      {"IServiceReportPunition", DescriptionServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}", 10,
        NombreOperationsEssai<IServiceReportPunition>()},
       {"IServiceStatut", DescriptionServiceStatut, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}", 1,
        NombreOperationsEssai<IServiceStatut>()},
@@ -265,6 +265,13 @@ TEST(DescriptionsLot4, DrapeauxEtTraductions) {
        "ATableauRelationsRessourceEleve.Elements numero TXiRelationRessourceEleve"},
       {DescriptionServiceReportPunition, "ModifierLieu", "ANumeroReportPunition, ANumeroLieu",
        "ANumeroReportPunition numero TXiReportPunition; ANumeroLieu numero TXiLieuDossier"},
+      {DescriptionServiceReportPunition, "CreerSurModele", "var AReportPunition, out ANumeroCree",
+       "AReportPunition article TXiReportPunition; ANumeroCree numero TXiReportPunition"},
+      {DescriptionServiceReportPunition, "ModifierSurveillantsTableau",
+       "const ATableauReportsPunition[], ANumeroPersonnelSurveillant, ANumeroProfesseurSurveillant, AOption: "
+       "IResultat",
+       "ATableauReportsPunition.Elements numero TXiReportPunition; ANumeroPersonnelSurveillant numero TXiPersonnel; "
+       "ANumeroProfesseurSurveillant numero TXiProfesseur"},
       {DescriptionServiceStatut, "Creer", "const ALibelle, AStatut, AOrigineCreation, out ANumeroCree",
        "ANumeroCree numero TXiStatut"},
       {DescriptionServiceParametresConfiguration, "ModifierMiseAJourBrevet", "AMiseAJourBrevet", ""},

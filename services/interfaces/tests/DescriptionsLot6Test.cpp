@@ -121,7 +121,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
       {"IServicePonderation", DescriptionServicePonderation, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}", 1, 8,
        GetterLot6<IServicePonderation, ServicePonderation>()},
       {"IServiceProgrammationPunition", DescriptionServiceProgrammationPunition,
-       "{BC54040A-453D-4FA4-B8D6-71449E9C7746}", 4, 14,
+       "{BC54040A-453D-4FA4-B8D6-71449E9C7746}", 14, 14,
        GetterLot6<IServiceProgrammationPunition, ServiceProgrammationPunition>()},
       {"IServicePublicationSurInternet", DescriptionServicePublicationSurInternet,
        "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}", 8, 8,
@@ -315,12 +315,31 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
       {DescriptionServicePonderation, 0,
        "Creer(ANumerateur: Double; ADenominateur: Double; ADepuisSTSWEB: Boolean; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiPonderation"},
-      {DescriptionServiceProgrammationPunition, 1,
+      {DescriptionServiceProgrammationPunition, 1, "Creer(ANumeroPunition: Cardinal; out ANumeroCree: Cardinal)",
+       "ANumeroPunition: numero TXiPunition; ANumeroCree: numero TXiProgrammationPunition"},
+      {DescriptionServiceProgrammationPunition, 4,
        "ModifierDureeExecution(ANumeroProgrammationPunition: Cardinal; const ADureeExecution: TypeDuree)",
        "ANumeroProgrammationPunition: numero TXiProgrammationPunition"},
-      {DescriptionServiceProgrammationPunition, 2,
+      {DescriptionServiceProgrammationPunition, 5,
        "ModifierLieu(ANumeroProgrammationPunition: Cardinal; ANumeroLieu: Cardinal)",
        "ANumeroProgrammationPunition: numero TXiProgrammationPunition; ANumeroLieu: numero TXiLieuDossier"},
+      {DescriptionServiceProgrammationPunition, 7,
+       "ModifierSurveillantsTableau(const ATableauProgrammationsPunition: array of Cardinal; "
+       "ANumeroPersonnelSurveillant: Cardinal; ANumeroProfesseurSurveillant: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       "ATableauProgrammationsPunition.Elements: numero TXiProgrammationPunition; ANumeroPersonnelSurveillant: "
+       "numero TXiPersonnel; ANumeroProfesseurSurveillant: numero TXiProfesseur"},
+      {DescriptionServiceProgrammationPunition, 9,
+       "ModifierEtat(ANumeroProgrammationPunition: Cardinal; AEtat: TypeEtatPunition)",
+       "ANumeroProgrammationPunition: numero TXiProgrammationPunition"},
+      {DescriptionServiceProgrammationPunition, 11,
+       "ModifierReportPunition(ANumeroProgrammationPunition: Cardinal; ANumeroReportPunition: Cardinal)",
+       "ANumeroProgrammationPunition: numero TXiProgrammationPunition; ANumeroReportPunition: numero "
+       "TXiReportPunition"},
+      {DescriptionServiceProgrammationPunition, 13,
+       "SupprimerTableau(const ATableauProgrammationsPunition: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       "ATableauProgrammationsPunition.Elements: numero TXiProgrammationPunition"},
       {DescriptionServicePublicationSurInternet, 1,
        "Creer(AIdentPere: Cardinal; const ANom: string; AIndice: Cardinal; ATypeVariable: TypeHttpVariable; const "
        "AValeur: string; ARangPublication: Cardinal; APublie: Boolean; out ANumeroCree: Cardinal)",
@@ -541,7 +560,7 @@ TEST(DescriptionsLot6, EnregistrementsParLeStub) {
   EXPECT_EQ(implementation->Duree, 0.0625);
   service->Supprimer(8);
   EXPECT_EQ(implementation->Numero, 8u);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1, 3}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 4, 12}));
 }
 
 }  // namespace DescriptionsLot6Test

@@ -66,7 +66,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
        4},
       {"IServiceRelationProfMetaMatiere", DescriptionServiceRelationProfMetaMatiere,
        "{854A3583-72A5-4450-9B35-7572B7058703}", 3},
-      {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 9},
+      {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 24},
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 3},
       {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 2},
@@ -181,14 +181,48 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        {"ASanction: article TXiSanction", "ANumeroCree: numero TXiSanction"}},
       {DescriptionServiceSanction,
        1,
+       "Modifier(ANumeroSanction: Cardinal; var ASanction: TypeSanction)",
+       {"ANumeroSanction: numero TXiSanction", "ASanction: article TXiSanction"}},
+      {DescriptionServiceSanction,
+       3,
        "ModifierLettreTypeTableau(const ATableauSanctions: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
        "TypeOptionOperationTableau): IResultat",
        {"ATableauSanctions.Elements: numero TXiSanction", "ANumeroLettreType: numero TXiLettreType"}},
       {DescriptionServiceSanction,
-       4,
+       5,
+       "ModifierSMSTypeTableau(const ATableauSanctions: array of Cardinal; ANumeroSMSType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauSanctions.Elements: numero TXiSanction", "ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSanction,
+       6,
+       "ModifierObjetDossier(ANumeroSanction: Cardinal; ANumeroObjetDossier: Cardinal)",
+       {"ANumeroSanction: numero TXiSanction", "ANumeroObjetDossier: numero TXiObjetDossier"}},
+      {DescriptionServiceSanction,
+       7,
+       "ModifierNature(ANumeroSanction: Cardinal; ANumeroNatureSanction: Cardinal)",
+       {"ANumeroSanction: numero TXiSanction", "ANumeroNatureSanction: numero TXiNatureSanction"}},
+      {DescriptionServiceSanction,
+       8,
+       "ModifierPersonnel(ANumeroSanction: Cardinal; ANumeroPersonnel: Cardinal)",
+       {"ANumeroSanction: numero TXiSanction", "ANumeroPersonnel: numero TXiPersonnel"}},
+      {DescriptionServiceSanction,
+       12,
+       "ModifierCommentaire(ANumeroSanction: Cardinal; const ACommentaire: string)",
+       {"ANumeroSanction: numero TXiSanction"}},
+      {DescriptionServiceSanction,
+       16,
+       "ModifierEtatSMSEnvoyeDuTableau(const ATableauSanctions: array of Cardinal; ASMSEnvoye: Boolean; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauSanctions.Elements: numero TXiSanction"}},
+      {DescriptionServiceSanction,
+       17,
        "ModifierDuree(ANumeroSanction: Cardinal; ADuree: Single; AGenreDuree: TypeGenreDureeSanction)",
        {"ANumeroSanction: numero TXiSanction"}},
-      {DescriptionServiceSanction, 8, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat", {}},
+      {DescriptionServiceSanction,
+       20,
+       "DepersonnaliserTableau(const ATableauSanctions: array of Cardinal; AOption: TypeOptionOperationTableau)",
+       {"ATableauSanctions.Elements: numero TXiSanction"}},
+      {DescriptionServiceSanction, 23, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat", {}},
       {DescriptionServiceCoefficientGeneral,
        0,
        "Creer(ANumeroMatiere: Cardinal; ANumeroSimulation: Cardinal; ANumeroJeuCoefficient: Cardinal; "
@@ -437,7 +471,7 @@ TEST(DescriptionsLot7, SanctionParLeStub) {
   EXPECT_EQ(sanction->Numero, 9u);
   EXPECT_FLOAT_EQ(sanction->Duree, 0.5f);
   EXPECT_EQ(sanction->Genre, DS_Semaine);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 4}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 17}));
 }
 
 }  // namespace DescriptionsLot7Test
