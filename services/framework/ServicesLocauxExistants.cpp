@@ -148,8 +148,10 @@
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
+#include "services/s18-pupils/ImplServiceTrv_Punition.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeEleve.h"
@@ -160,6 +162,9 @@
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
+#include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
+#include "services/s19-relations/ImplServiceTrv_Retard.h"
+#include "services/s19-relations/ImplServiceTrv_Sanction.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
 #include "services/s19-relations/ImplServiceTrv_SecteurDActivite.h"
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
@@ -394,6 +399,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNature>(AListe, ABase, ANetBase);
   CreerService<TServiceNaturePunition>(AListe, ABase, ANetBase);
   CreerService<TServiceNatureSanction>(AListe, ABase, ANetBase);
+  // School discipline: the punishments and their scheduled executions, the
+  // postponements, the late arrivals and the sanctions, in the order of
+  // their class names.
+  CreerService<TServiceProgrammationPunition>(AListe, ABase, ANetBase);
+  CreerService<TServicePunition>(AListe, ABase, ANetBase);
+  CreerService<TServiceReportPunition>(AListe, ABase, ANetBase);
+  CreerService<TServiceRetard>(AListe, ABase, ANetBase);
+  CreerService<TServiceSanction>(AListe, ABase, ANetBase);
   // The coefficient sets and the general coefficients.
   CreerService<TServiceJeuCoefficient>(AListe, ABase, ANetBase);
   CreerService<TServiceCoefficientGeneral>(AListe, ABase, ANetBase);

@@ -38,19 +38,6 @@ class AbsencesServeurSimule : public ServicesServeurSimuleEssai {
  protected:
   TXiAbsenceEleve& Absences() const { return *FBase->XiAbsenceEleve(); }
 
-  uint32_t EleveEssai() const {
-    TDynArray<uint32_t> eleves;
-    FBase->XiEleve()->GetNumerosArticles(eleves);
-    for (const uint32_t eleve : eleves) {
-      TypeEleve ligne;
-      FBase->XiEleve()->LireArticle(eleve, ligne);
-      TypeAuthentifiant login;
-      if (FBase->XiAuthentifiant()->TryLireArticle(ligne.NumeroAuthentifiant, login) &&
-          login.Login.GetLogin() == u"ESSAI.ELEVE")
-        return eleve;
-    }
-    return 0;
-  }
   // A day closed by the grid or a holiday.
   bool Ferme(uint32_t APlace) const {
     const TDateTime date = FBase->RequetesPlaces()->DateDePlace(APlace);

@@ -5,16 +5,13 @@
 // and neither copy of the base changes.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "domain/TraitementsTrv.h"
 #include "domain/tests/CopiesServeurSimule.h"
-#include "foundation/TraceSimple.h"
 #include "platform/Conversions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_RelationGroupeComposante.h"
@@ -32,15 +29,6 @@ TEST_F(AppelsGardesServeurSimule, SansLInterfaceFauxUneLigneEtCopiesEgales) {
   ASSERT_FALSE(FListe->ProxyRecense(IServiceRelationPartiesDeClasse::IID));
   ASSERT_FALSE(FListe->ProxyRecense(IServiceRelationGroupeComposante::IID));
   LignesServeur();
-  // The trace as the link's client made it (inactive), read where it writes.
-  std::unique_ptr<TTraceSimple> propre;
-  TTraceSimple* trace = TTraceSimple::Trouver(u"DebugME");
-  if (trace == nullptr) {
-    propre = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false, DepuisUtf8(FCopies.Dossier + "/DebugME.log"));
-    trace = propre.get();
-  }
-  trace->Effacer();
-  trace->Activer(1);
   const std::string parties = VersUtf8(GUIDToString(IServiceRelationPartiesDeClasse::IID));
   const struct {
     const char* Nom;
@@ -65,13 +53,11 @@ TEST_F(AppelsGardesServeurSimule, SansLInterfaceFauxUneLigneEtCopiesEgales) {
       {"TraitementsTrv_RelationPartiesDeClasse.LierLesParties",
        [] { return TraitementsTrv_RelationPartiesDeClasse::LierLesParties(1, 2, true, false); }, parties},
   };
-  for (const auto& c : cas) EXPECT_FALSE(c.Appel()) << c.Nom;
-  trace->Desactiver();
-  std::ifstream lecture(VersUtf8(trace->GetNomFichier()));
   std::vector<std::string> lignes;
-  for (std::string ligne; std::getline(lecture, ligne);)
+  for (const std::string& ligne : LignesTraceDebugME([&] {
+         for (const auto& c : cas) EXPECT_FALSE(c.Appel()) << c.Nom;
+       }))
     if (ligne.find("TraitementsTrv_") != std::string::npos) lignes.push_back(ligne);
-  trace->Effacer();
   ASSERT_EQ(lignes.size(), std::size(cas));
   for (size_t i = 0; i < lignes.size(); ++i)
     EXPECT_NE(lignes[i].find(std::string(cas[i].Nom) + " : Service non recensé " + cas[i].Guid), std::string::npos)

@@ -27,20 +27,6 @@ class DossiersServeurSimule : public ServicesServeurSimuleEssai {
  protected:
   TXiDossier& Dossiers() const { return *FBase->XiDossier(); }
   TXiElementDossier& Elements() const { return *FBase->XiElementDossier(); }
-
-  uint32_t EleveEssai() const {
-    TDynArray<uint32_t> eleves;
-    FBase->XiEleve()->GetNumerosArticles(eleves);
-    for (const uint32_t eleve : eleves) {
-      TypeEleve ligne;
-      FBase->XiEleve()->LireArticle(eleve, ligne);
-      TypeAuthentifiant login;
-      if (FBase->XiAuthentifiant()->TryLireArticle(ligne.NumeroAuthentifiant, login) &&
-          login.Login.GetLogin() == u"ESSAI.ELEVE")
-        return eleve;
-    }
-    return 0;
-  }
 };
 
 TEST_F(DossiersServeurSimule, PublicationAvecSesElementsSurLeServeur) {

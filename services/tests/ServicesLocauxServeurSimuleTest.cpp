@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -30,7 +28,6 @@
 #include "domain/tests/CopiesServeurSimule.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ResultatOperationTableau.h"
-#include "foundation/TraceSimple.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/BoucleMessages.h"
@@ -226,21 +223,10 @@ TEST_F(ServicesLocauxServeurSimule, EntreesRefuseesSansEnvoiEtCopiesEgales) {
   // A routine on a service the server does not offer: False, and the
   // getter's text in the trace.
   ASSERT_FALSE(FListe->ProxyRecense(IServicePersonnel::IID));
-  // The link's client made the trace (inactive): it is read where it writes.
-  std::unique_ptr<TTraceSimple> propre;
-  TTraceSimple* trace = TTraceSimple::Trouver(u"DebugME");
-  if (trace == nullptr) {
-    propre = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false,
-                                            DepuisUtf8(FCopies.Dossier + "/DebugME.log"));
-    trace = propre.get();
-  }
-  trace->Effacer();
-  trace->Activer(1);
-  EXPECT_FALSE(TraitementsTrv_Personnel::ModifierAutorisation(1, 0));
-  trace->Desactiver();
-  std::ifstream lecture(VersUtf8(trace->GetNomFichier()));
-  const std::string texte((std::istreambuf_iterator<char>(lecture)), std::istreambuf_iterator<char>());
-  trace->Effacer();
+  std::string texte;
+  for (const std::string& ligne :
+       LignesTraceDebugME([] { EXPECT_FALSE(TraitementsTrv_Personnel::ModifierAutorisation(1, 0)); }))
+    texte += ligne + "\n";
   EXPECT_NE(texte.find("TraitementsTrv_Personnel.ModifierAutorisation : Service non recensé " +
                        VersUtf8(GUIDToString(IServicePersonnel::IID))),
             std::string::npos)

@@ -12,6 +12,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,13 +27,16 @@
 #include "datacore/XiClientServeur.h"
 #include "domain/tests/CopiesServeurSimule.h"
 #include "foundation/Publisher.h"
+#include "foundation/TraceSimple.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Conversions.h"
 #include "platform/TableauDynamique.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
 #include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
 // A subscriber of the base's publisher that keeps the path of each
@@ -127,6 +133,46 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
       if (FBase->XiClasse()->TryLireArticle(numero, ligne) && ligne.Nom == ANom) return numero;
     }
     return 0;
+  }
+
+  // ESSAI.ELEVE, the login fixture's pupil: his number in the client's
+  // copy; 0 when none is.
+  uint32_t EleveEssai() const {
+    TDynArray<uint32_t> eleves;
+    FBase->XiEleve()->GetNumerosArticles(eleves);
+    for (const uint32_t eleve : eleves) {
+      TypeEleve ligne;
+      FBase->XiEleve()->LireArticle(eleve, ligne);
+      TypeAuthentifiant login;
+      if (FBase->XiAuthentifiant()->TryLireArticle(ligne.NumeroAuthentifiant, login) &&
+          login.Login.GetLogin() == u"ESSAI.ELEVE")
+        return eleve;
+    }
+    return 0;
+  }
+
+  // The lines of the "DebugME" trace (where the call wrappers write what
+  // failed) written while AAppels runs: the trace as the link's client made
+  // it (inactive), or one of the test's own, active meanwhile and emptied
+  // after.
+  std::vector<std::string> LignesTraceDebugME(const std::function<void()>& AAppels) {
+    std::unique_ptr<TTraceSimple> propre;
+    TTraceSimple* trace = TTraceSimple::Trouver(u"DebugME");
+    if (trace == nullptr) {
+      propre =
+          std::make_unique<TTraceSimple>(u"DebugME", false, 1, false, DepuisUtf8(FCopies.Dossier + "/DebugME.log"));
+      trace = propre.get();
+    }
+    trace->Effacer();
+    trace->Activer(1);
+    AAppels();
+    trace->Desactiver();
+    std::vector<std::string> lignes;
+    std::ifstream lecture(VersUtf8(trace->GetNomFichier()));
+    for (std::string ligne; std::getline(lecture, ligne);) lignes.push_back(ligne);
+    lecture.close();
+    trace->Effacer();
+    return lignes;
   }
 
   CopiesServeurSimule::TCopiesServeurSimule FCopies;

@@ -12,10 +12,8 @@
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
-#include "services/interfaces/ServiceTrv_Punition.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
-#include "services/interfaces/ServiceTrv_Sanction.h"
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "services/interfaces/Types_TraitementEmploiDuTemps.h"
@@ -26,10 +24,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
-#include "tables/teaching/TableTrv_Sanction.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -350,9 +346,7 @@ struct TSuppressionsNettoyage {
 // otherwise.
 const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
     {&DescriptionServicePassageInfirmerie, MK_TABLE_NETTOYEE(PassageInfirmerie)},
-    {&DescriptionServicePunition, MK_TABLE_NETTOYEE(Punition)},
     {&DescriptionServiceRelationElevePilierDeCompetence, MK_TABLE_NETTOYEE(RelationElevePilierDeCompetence)},
-    {&DescriptionServiceSanction, MK_TABLE_NETTOYEE(Sanction)},
     {&DescriptionServiceStage, MK_TABLE_NETTOYEE(Stage)},
 };
 #undef MK_TABLE_NETTOYEE
