@@ -89,33 +89,6 @@ uint32_t Motif(TBaseXiTrv& ABase, const char16_t* ALibelle, uint32_t ALettre, ui
   return LigneBrute(*ABase.XiMotifRetard(), motif);
 }
 
-// A weekly placed course of the class with its subject and teacher.
-uint32_t CoursDeClasse(TBaseXiTrv& ABase, uint32_t AClasse, uint32_t APlace, uint32_t ADuree, uint32_t AMatiere,
-                       uint32_t AProfesseur) {
-  TypeCours cours{};
-  cours.StatutCours = EnseignementNormal;
-  cours.Place = APlace;
-  cours.Duree = ADuree;
-  cours.Periode = SemaineAB;
-  cours.DomaineCours = DomaineComplet;
-  cours.DomainePotentiel = DomaineComplet;
-  cours.Parente = CoursSimple;
-  cours.Etat = TypeEtatCours::Pose;
-  cours.NumeroMatiere = AMatiere;
-  const uint32_t numero = LigneBrute(*ABase.XiCours(), cours);
-  for (const auto& [genre, ressource] :
-       {std::pair{TypeGenreRessource::Classe, AClasse}, std::pair{TypeGenreRessource::Professeur, AProfesseur}}) {
-    TypeRelationCoursRessource relation{};
-    relation.NumeroCours = numero;
-    relation.GenreRessource = genre;
-    relation.NumeroRessource = ressource;
-    relation.DomaineRelation = DomaineComplet;
-    relation.NumeroMatiere = genre == TypeGenreRessource::Classe ? AMatiere : 0;
-    LigneBrute(*ABase.XiRelationCoursRessource(), relation);
-  }
-  return numero;
-}
-
 uint32_t Matiere(TBaseXiTrv& ABase, const char16_t* ALibelle) {
   TypeMatiere matiere{};
   matiere.Code = ALibelle;
@@ -152,6 +125,34 @@ TBaseXiTrv& TDisciplineEssai::Base() const { return B.Base(); }
 
 uint32_t TDisciplineEssai::Place(TDateTime ADate, uint32_t ATranche) const {
   return Base().RequetesPlaces()->PlaceDeDate(ADate) + ATranche;
+}
+
+uint32_t TDisciplineEssai::Cours(uint32_t APlace, uint32_t ADuree, uint32_t AMatiere, uint32_t APere) {
+  TypeCours cours{};
+  cours.StatutCours = EnseignementNormal;
+  cours.Place = APlace;
+  cours.Duree = ADuree;
+  cours.Periode = SemaineAB;
+  cours.DomaineCours = DomaineComplet;
+  cours.DomainePotentiel = DomaineComplet;
+  cours.Parente = APere == 0 ? CoursSimple : CoursFils;
+  cours.NumeroCoursPere = APere;
+  cours.Etat = TypeEtatCours::Pose;
+  cours.NumeroMatiere = AMatiere;
+  return LigneBrute(*Base().XiCours(), cours);
+}
+
+void TDisciplineEssai::RessourcesDeCours(uint32_t ACours, uint32_t AMatiere, uint32_t AProfesseur) {
+  for (const auto& [genre, ressource] :
+       {std::pair{TypeGenreRessource::Classe, Classe}, std::pair{TypeGenreRessource::Professeur, AProfesseur}}) {
+    TypeRelationCoursRessource relation{};
+    relation.NumeroCours = ACours;
+    relation.GenreRessource = genre;
+    relation.NumeroRessource = ressource;
+    relation.DomaineRelation = DomaineComplet;
+    relation.NumeroMatiere = genre == TypeGenreRessource::Classe ? AMatiere : 0;
+    LigneBrute(*Base().XiRelationCoursRessource(), relation);
+  }
 }
 
 std::vector<uint32_t> TDisciplineEssai::SuivisDeRetard(uint32_t ARetard) const {
@@ -264,9 +265,12 @@ void TDisciplineEssai::SetUp() {
   Francais = Matiere(b, u"Français");
   Maths = Matiere(b, u"Mathématiques");
   Histoire = Matiere(b, u"Histoire");
-  CoursFrancais = CoursDeClasse(b, Classe, 1, 2, Francais, Prof1);
-  CoursMaths = CoursDeClasse(b, Classe, cPlacesParJour + 3, 1, Maths, Prof2);
-  CoursHistoire = CoursDeClasse(b, Classe, 3 * cPlacesParJour + 6, 1, Histoire, Prof2);
+  CoursFrancais = Cours(1, 2, Francais);
+  RessourcesDeCours(CoursFrancais, Francais, Prof1);
+  CoursMaths = Cours(cPlacesParJour + 3, 1, Maths);
+  RessourcesDeCours(CoursMaths, Maths, Prof2);
+  CoursHistoire = Cours(3 * cPlacesParJour + 6, 1, Histoire);
+  RessourcesDeCours(CoursHistoire, Histoire, Prof2);
 
   // The pupils, all of 6A the whole year.
   TypeRegimeEleve regime{};

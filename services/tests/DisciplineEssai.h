@@ -53,6 +53,11 @@ class TDisciplineEssai : public ::testing::Test {
   TBaseXiTrv& Base() const;
   // The absolute place of slot ATranche (0 to 9) of ADate.
   uint32_t Place(TDateTime ADate, uint32_t ATranche) const;
+  // A weekly placed course of that subject (a child of APere when given),
+  // without resources; its number.
+  uint32_t Cours(uint32_t APlace, uint32_t ADuree, uint32_t AMatiere, uint32_t APere = 0);
+  // 6A and the teacher given to the course, the class with the subject.
+  void RessourcesDeCours(uint32_t ACours, uint32_t AMatiere, uint32_t AProfesseur);
   // The follow-up rows of kind GAR_Retard of the late arrival, ascending.
   std::vector<uint32_t> SuivisDeRetard(uint32_t ARetard) const;
 

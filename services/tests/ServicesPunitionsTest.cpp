@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -39,7 +38,6 @@
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
 namespace ServicesPunitionsTest {
 
@@ -188,33 +186,12 @@ TEST_F(Punitions, CreerSurModeleSelonUnCoursFils) {
   TBaseXiTrv& b = Base();
   // Wednesday, weekly places 20 to 25: a father of 6 places, its 2-place
   // child at its relative place 2 (grid places 22 and 23).
-  TypeCours pere{};
-  pere.StatutCours = EnseignementNormal;
-  pere.Place = 2 * cPlacesParJour;
-  pere.Duree = 6;
-  pere.Periode = SemaineAB;
-  pere.DomaineCours = DomaineComplet;
-  pere.DomainePotentiel = DomaineComplet;
-  pere.Parente = CoursPere;
-  pere.Etat = TypeEtatCours::Pose;
-  pere.NumeroMatiere = Histoire;
-  const uint32_t numeroPere = LigneBrute(*b.XiCours(), pere);
-  TypeCours fils = pere;
-  fils.Parente = CoursFils;
-  fils.NumeroCoursPere = numeroPere;
-  fils.Place = 2;
-  fils.Duree = 2;
-  const uint32_t numeroFils = LigneBrute(*b.XiCours(), fils);
-  for (const auto& [genre, ressource] :
-       {std::pair{TypeGenreRessource::Classe, Classe}, std::pair{TypeGenreRessource::Professeur, Prof2}}) {
-    TypeRelationCoursRessource relation{};
-    relation.NumeroCours = numeroFils;
-    relation.GenreRessource = genre;
-    relation.NumeroRessource = ressource;
-    relation.DomaineRelation = DomaineComplet;
-    relation.NumeroMatiere = genre == TypeGenreRessource::Classe ? Histoire : 0;
-    LigneBrute(*b.XiRelationCoursRessource(), relation);
-  }
+  const uint32_t numeroPere = Cours(2 * cPlacesParJour, 6, Histoire);
+  Changer(*b.XiCours(), numeroPere, [](TypeCours& ACours) { ACours.Parente = CoursPere; });
+  const uint32_t numeroFils = Cours(2, 2, Histoire, numeroPere);
+  RessourcesDeCours(numeroFils, Histoire, Prof2);
+  TypeCours fils;
+  b.XiCours()->LireArticle(numeroFils, fils);
   ASSERT_EQ(b.XiCours()->PlaceReelle(fils), 2 * cPlacesParJour + 2);
   const struct {
     uint32_t tranche;  // on Wednesday of week 20
