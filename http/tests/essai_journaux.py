@@ -129,9 +129,25 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
         sys.path.append("/usr/lib/python3/dist-packages")
         from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
+    from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
     from selenium.webdriver.common.by import By
-    from selenium.webdriver.support import expected_conditions
     from selenium.webdriver.support.ui import WebDriverWait
+
+    def perime(element):
+        # The old page gone: while it is being replaced, the driver may
+        # answer that the element's node no longer belongs to the document
+        # rather than that the element is stale; both mean it is gone.
+        def predicat(_):
+            try:
+                element.is_enabled()
+                return False
+            except StaleElementReferenceException:
+                return True
+            except WebDriverException as e:
+                if "does not belong to the document" in str(e):
+                    return True
+                raise
+        return predicat
 
     options = webdriver.ChromeOptions()
     for option in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
@@ -148,7 +164,7 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
             bouton.click()
             # The answer replaces the page: wait for the old one to go, then
             # for the new one's list (a look in between finds neither).
-            WebDriverWait(navigateur, 10).until(expected_conditions.staleness_of(bouton))
+            WebDriverWait(navigateur, 10).until(perime(bouton))
             WebDriverWait(navigateur, 10).until(
                 lambda n: n.find_elements(By.XPATH, "//b[text()='Journaux disponibles : ']"))
         ligne = [l for l in navigateur.find_element(By.TAG_NAME, "body").text.split("\n") if l.startswith("- Saisie")]
