@@ -144,6 +144,16 @@ int32_t TServicePeriodeCalendrier::CouleurFrequence(TypeFrequencePlace AFrequenc
                                                           AFrequence == TypeFrequencePlace::QZ1 ? 1 : 2);
 }
 
+TServicePeriodeCalendrier::TSemaineGeneree TServicePeriodeCalendrier::SemaineGeneree(
+    uint32_t ASemaine, bool AFeriee, const TypeDomaine& AQuinzaine1, const TypeDomaine& AQuinzaine2) const {
+  const Chaine numero = UIntToStr(ASemaine);
+  if (AFeriee) return {u"Semaine fériée " + numero, u"F", Opc::cCouleurRouge, u"F" + numero, 0};
+  const int32_t couleur = AQuinzaine1.Contient(ASemaine)   ? CouleurFrequence(TypeFrequencePlace::QZ1)
+                          : AQuinzaine2.Contient(ASemaine) ? CouleurFrequence(TypeFrequencePlace::QZ2)
+                                                           : Opc::cCouleurRouge;
+  return {u"Semaine " + numero, numero, couleur, numero, 1};
+}
+
 void TServicePeriodeCalendrier::SupprimerLiens(TOpenArray<uint32_t> ALiens) {
   if (ALiens.Length() == 0) return;
   Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>()->SupprimerTableau(ALiens, OOT_AnnulerSiErreur);
@@ -444,31 +454,19 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroP
     const bool couleurGeneree = periode.Couleur == Opc::cCouleurRouge ||
                                 periode.Couleur == CouleurFrequence(TypeFrequencePlace::QZ1) ||
                                 periode.Couleur == CouleurFrequence(TypeFrequencePlace::QZ2);
-    const bool feriee = base.RequetesDomaines()->SemainesFermees().Contient(s);
-    Chaine libelle, abreviation, code;
-    int32_t couleur = Opc::cCouleurRouge;
-    uint32_t numerateur = 0;
-    if (feriee) {
-      libelle = u"Semaine fériée " + texte;
-      abreviation = u"F";
-      code = u"F" + texte;
-    } else {
-      libelle = u"Semaine " + texte;
-      abreviation = texte;
-      code = texte;
-      numerateur = 1;
-      if (annee.GetDomaineFrequence(TypeFrequencePlace::QZ1).Contient(s))
-        couleur = CouleurFrequence(TypeFrequencePlace::QZ1);
-      else if (annee.GetDomaineFrequence(TypeFrequencePlace::QZ2).Contient(s))
-        couleur = CouleurFrequence(TypeFrequencePlace::QZ2);
-    }
+    const TSemaineGeneree generee =
+        SemaineGeneree(s, base.RequetesDomaines()->SemainesFermees().Contient(s),
+                       annee.GetDomaineFrequence(TypeFrequencePlace::QZ1),
+                       annee.GetDomaineFrequence(TypeFrequencePlace::QZ2));
+    const Chaine& code = generee.Code;
+    const uint32_t numerateur = generee.Numerateur;
     TypePeriodeCalendrier attendue = periode;
-    if (libelleGenere) attendue.Libelle = libelle;
+    if (libelleGenere) attendue.Libelle = generee.Libelle;
     if (abreviationGeneree) {
-      attendue.Abreviation = abreviation;
-      attendue.LibelleRacine = abreviation;
+      attendue.Abreviation = generee.Abreviation;
+      attendue.LibelleRacine = generee.Abreviation;
     }
-    if (couleurGeneree) attendue.Couleur = couleur;
+    if (couleurGeneree) attendue.Couleur = generee.Couleur;
     if (attendue.Libelle != periode.Libelle || attendue.Abreviation != periode.Abreviation ||
         attendue.LibelleRacine != periode.LibelleRacine || attendue.Couleur != periode.Couleur)
       Ecriture(Xi(), p, attendue);

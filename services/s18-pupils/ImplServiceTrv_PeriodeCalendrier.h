@@ -105,6 +105,20 @@ class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePer
   std::vector<uint32_t> CalendriersParRang() const;
   // The colour the year gives a fortnight (QZ1 or QZ2).
   int32_t CouleurFrequence(TypeFrequencePlace AFrequence) const;
+  // What the weekly calendar's period and alternation of a week hold as
+  // generated: a holiday week "Semaine fériée n", "F", red, code "F" + n,
+  // numerator 0; another "Semaine n", n, the colour of its fortnight among
+  // AQuinzaine1 and AQuinzaine2 (red in neither), code n, numerator 1. The
+  // abbreviation is also the root name.
+  struct TSemaineGeneree {
+    Chaine Libelle;
+    Chaine Abreviation;
+    int32_t Couleur;
+    Chaine Code;
+    uint32_t Numerateur;
+  };
+  TSemaineGeneree SemaineGeneree(uint32_t ASemaine, bool AFeriee, const TypeDomaine& AQuinzaine1,
+                                 const TypeDomaine& AQuinzaine2) const;
   // In one transaction: the row created as given and, for a calendar other
   // than 0, its link to the empty alternation in that calendar.
   void CreerAvecLienVide(TypePeriodeCalendrier& APeriodeCalendrier, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree);

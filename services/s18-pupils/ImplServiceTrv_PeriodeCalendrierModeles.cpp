@@ -40,9 +40,6 @@ const TResourceString rsPremierJourSemaineInvalide{
 // the order they are tried.
 constexpr char16_t cLettresPourRenommage[] = u"UVWXYZABCDEFGIJKLMNOPR";
 
-// The colour of holiday weeks and of weeks outside both fortnights.
-constexpr int32_t cCouleurSemaineHorsFrequences = 255;
-
 const TypeChoixFrequencePlace cChoixHebdomadaire{TypeFrequencePlace::H};
 
 TypeDomaine Plage(int32_t ADebut, int32_t AFin) { return TUtilitaireAnneeScolaire::Plage(ADebut, AFin); }
@@ -283,26 +280,18 @@ void TServicePeriodeCalendrier::CreerPeriodesHebdomadaires(uint32_t ACalendrier,
   const TypeDomaine enseignees = DomaineDeFrequence(ADomainesFrequences, TypeFrequencePlace::H);
   const TypeDomaine quinzaine1 = DomaineDeFrequence(ADomainesFrequences, TypeFrequencePlace::QZ1);
   const TypeDomaine quinzaine2 = DomaineDeFrequence(ADomainesFrequences, TypeFrequencePlace::QZ2);
-  const int32_t couleurQuinzaine1 = CouleurFrequence(TypeFrequencePlace::QZ1);
-  const int32_t couleurQuinzaine2 = CouleurFrequence(TypeFrequencePlace::QZ2);
   // Weeks past 52 are no school weeks.
   const int32_t derniere = std::min(NbSemainesAnnee(APremiereDate, ADerniereDate), 52);
   for (int32_t i = 1; i <= derniere; ++i) {
+    const auto s = static_cast<uint32_t>(i);
     const TypeDomaine semaine = Semaine(i);
-    const Chaine numero = IntToStr(i);
+    const TSemaineGeneree generee = SemaineGeneree(s, !enseignees.Contient(s), quinzaine1, quinzaine2);
     uint32_t alternance = 0;
     uint32_t periode = 0;
-    if (enseignees.Contient(static_cast<uint32_t>(i))) {
-      const int32_t couleur = quinzaine1.Contient(static_cast<uint32_t>(i))   ? couleurQuinzaine1
-                              : quinzaine2.Contient(static_cast<uint32_t>(i)) ? couleurQuinzaine2
-                                                                              : cCouleurSemaineHorsFrequences;
-      ObtenirAlternancePredefinie(OCA_Expl_Hebdo, numero, alternance, false, semaine, cChoixHebdomadaire, 1);
-      ObtenirPeriode(OCPC_Expl_Hebdo, u"Semaine " + numero, periode, numero, couleur, numero, ACalendrier, semaine);
-    } else {
-      ObtenirAlternancePredefinie(OCA_Expl_Hebdo, u"F" + numero, alternance, false, semaine, cChoixHebdomadaire, 0);
-      ObtenirPeriode(OCPC_Expl_Hebdo, u"Semaine fériée " + numero, periode, u"F", cCouleurSemaineHorsFrequences,
-                     u"F", ACalendrier, semaine);
-    }
+    ObtenirAlternancePredefinie(OCA_Expl_Hebdo, generee.Code, alternance, false, semaine, cChoixHebdomadaire,
+                                generee.Numerateur);
+    ObtenirPeriode(OCPC_Expl_Hebdo, generee.Libelle, periode, generee.Abreviation, generee.Couleur,
+                   generee.Abreviation, ACalendrier, semaine);
     LierPeriodeEtAlternance(OCRAPCC_Expl_Hebdo, alternance, ACalendrier, periode);
   }
 }
