@@ -13,6 +13,7 @@
 #include "services/interfaces/ServiceTrv_Dossier.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
+#include "services/s17-school-life/Aux_DossiersIncidents.h"
 #include "tables/reference/ModeleTableTrv.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Personnel.h"
@@ -94,19 +95,6 @@ uint32_t TServicePunition::MatiereSelonDemandeur(uint32_t ANumeroPunition) {
       base.XiRelationCoursRessource()->NumerosRelationsCoursRessource(cours, TypeGenreRessource::Professeur, professeur)
           .Count() > 0;
   return enseigne ? matiere : 0;
-}
-
-void TServicePunition::SupprimerElementsDeDossier(uint32_t ANumeroPunition) {
-  TBaseXiTrv& base = BaseTrv();
-  TXiElementDossier& elements = *base.XiElementDossier();
-  const TCardinalDynArray elementsPunition = elements.NumerosElementsDElement(ANumeroPunition, GE_Punition);
-  // Taken before the elements go: afterwards no file has an only element.
-  std::vector<uint32_t> dossiers;
-  for (const uint32_t element : elementsPunition)
-    if (elements.EstSeulElementDeSonDossier(element)) dossiers.push_back(RecordDe(elements, element).NumeroDossier);
-  if (elementsPunition.Length() != 0)
-    Service<IServiceElementDossier>()->SupprimerTableau(elementsPunition, OOT_AnnulerSiErreur);
-  if (!dossiers.empty()) Service<IServiceDossier>()->SupprimerTableau(dossiers, OOT_AnnulerSiErreur);
 }
 
 void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDureeSelonCours,
@@ -307,7 +295,7 @@ void TServicePunition::DepersonnaliserTableau(TOpenArray<uint32_t> ATableauPunit
     for (const uint32_t numero : ATableauPunitions) {
       TypePunition punition;
       Xi().LireArticle(numero, punition);
-      SupprimerElementsDeDossier(numero);
+      DossiersIncidents::RetirerDesDossiers(*this, numero, GE_Punition);
       punition.NumeroEleve = 0;
       Modifier(numero, punition);
     }
@@ -321,7 +309,7 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
         base.XiProgrammationPunition()->NumerosProgrammationsDePunition(ANumeroPunition);
     if (programmations.Length() != 0)
       Service<IServiceProgrammationPunition>()->SupprimerTableau(programmations, OOT_AnnulerSiErreur);
-    SupprimerElementsDeDossier(ANumeroPunition);
+    DossiersIncidents::RetirerDesDossiers(*this, ANumeroPunition, GE_Punition);
   });
 }
 

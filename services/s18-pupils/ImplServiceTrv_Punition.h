@@ -100,7 +100,4 @@ class TServicePunition final : public TServiceLocal, public IServicePunition {
 
  private:
   TXiPunition& Xi() const;
-  // The punishment's file elements deleted, then the files that were opened
-  // for it alone; inside the caller's transaction.
-  void SupprimerElementsDeDossier(uint32_t ANumeroPunition);
 };

@@ -11,6 +11,7 @@
 #include "services/interfaces/ServiceTrv_Dossier.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
+#include "services/s17-school-life/Aux_DossiersIncidents.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/TableTrv_RegimeEleve.h"
@@ -125,22 +126,6 @@ void TServiceSanction::SuivreExclusionDefinitive(uint32_t ANumeroSanction) {
   // A sanction whose pupil was taken away has nobody to see leave.
   if (sanction.NumeroEleve != 0)
     Service<IServiceEleve>()->ModifierDateSortieEtablissement(sanction.NumeroEleve, sanction.DateDebut, true);
-}
-
-void TServiceSanction::RetirerDesDossiers(uint32_t ANumeroSanction) {
-  TXiElementDossier& elements = *BaseTrv().XiElementDossier();
-  const TCardinalDynArray numeros = elements.NumerosElementsDElement(ANumeroSanction, GE_Sanction);
-  if (numeros.Length() == 0) return;
-  // Found before the elements go: afterwards no file has an own element.
-  std::vector<uint32_t> dossiers;
-  for (const uint32_t element : numeros)
-    if (elements.EstSeulElementDeSonDossier(element)) {
-      TypeElementDossier ligne;
-      elements.LireArticle(element, ligne);
-      dossiers.push_back(ligne.NumeroDossier);
-    }
-  Service<IServiceElementDossier>()->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
-  if (!dossiers.empty()) Service<IServiceDossier>()->SupprimerTableau(dossiers, OOT_AnnulerSiErreur);
 }
 
 void TServiceSanction::ChangementAvecRepas(uint32_t ANumeroSanction,
@@ -316,7 +301,7 @@ void TServiceSanction::DepersonnaliserTableau(TOpenArray<uint32_t> ATableauSanct
     for (const uint32_t numero : ATableauSanctions) {
       TypeSanction sanction;
       Xi().LireArticle(numero, sanction);
-      RetirerDesDossiers(numero);
+      DossiersIncidents::RetirerDesDossiers(*this, numero, GE_Sanction);
       sanction.NumeroEleve = 0;
       Modifier(numero, sanction);
     }
@@ -325,7 +310,7 @@ void TServiceSanction::DepersonnaliserTableau(TOpenArray<uint32_t> ATableauSanct
 
 void TServiceSanction::Supprimer(uint32_t ANumeroSanction) {
   SuppressionEnCascade(Xi(), ANumeroSanction, Controle::Existence, [&] {
-    RetirerDesDossiers(ANumeroSanction);
+    DossiersIncidents::RetirerDesDossiers(*this, ANumeroSanction, GE_Sanction);
     SuivreRepas(ANumeroSanction, tGEAR_Enleve);
   });
 }

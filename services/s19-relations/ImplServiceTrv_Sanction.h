@@ -95,7 +95,4 @@ class TServiceSanction final : public TServiceLocal, public IServiceSanction {
   // A definitive exclusion starting within the year ends on its last date
   // and its pupil leaves on its first day; one without start loses both.
   void SuivreExclusionDefinitive(uint32_t ANumeroSanction);
-  // The incident-file elements naming the sanction deleted, then the files
-  // they were the own element of.
-  void RetirerDesDossiers(uint32_t ANumeroSanction);
 };
