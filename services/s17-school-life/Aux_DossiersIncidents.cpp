@@ -6,7 +6,9 @@
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Dossier.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
+#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 
 namespace DossiersIncidents {
 
@@ -24,6 +26,17 @@ void RetirerDesDossiers(const TServiceLocal& AService, uint32_t AElement, TypeGe
     }
   AService.Service<IServiceElementDossier>()->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
   if (!dossiers.empty()) AService.Service<IServiceDossier>()->SupprimerTableau(dossiers, OOT_AnnulerSiErreur);
+}
+
+void SupprimerElementsEtSuivis(const TServiceLocal& AService, uint32_t AElement, TypeGenreElementDossier AGenre,
+                               TypeGenreAbsenceRetard AGenreSuivi) {
+  TBaseXiTrv& base = AService.BaseTrv();
+  const TCardinalDynArray elements = base.XiElementDossier()->NumerosElementsDElement(AElement, AGenre);
+  if (elements.Length() > 0)
+    AService.Service<IServiceElementDossier>()->SupprimerTableau(elements, OOT_AnnulerSiErreur);
+  TCardinalDynArray suivis;
+  base.XiSuiviAbsenceRetard()->NumerosSuivisDElement(AElement, AGenreSuivi, suivis);
+  if (suivis.Length() > 0) AService.Service<IServiceSuiviAbsenceRetard>()->SupprimerTableau(suivis, OOT_AnnulerSiErreur);
 }
 
 }  // namespace DossiersIncidents

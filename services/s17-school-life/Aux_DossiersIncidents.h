@@ -1,12 +1,13 @@
 #pragma once
 // What the services of the events that incident files hold (punishments,
-// sanctions) do alike when such an event goes or leaves its files. Main
-// thread only.
+// sanctions, absences, late arrivals) do alike when such an event goes or
+// leaves its files. Main thread only.
 #include <cstdint>
 
 #include "tables/teaching/Type_GenreElementDossier.h"
 
 class TServiceLocal;
+enum TypeGenreAbsenceRetard : uint8_t;
 
 namespace DossiersIncidents {
 
@@ -15,5 +16,13 @@ namespace DossiersIncidents {
 // through its service; inside the caller's transaction. No call when the
 // event is in no file.
 void RetirerDesDossiers(const TServiceLocal& AService, uint32_t AElement, TypeGenreElementDossier AGenre);
+
+// The file elements naming event AElement of kind AGenre, then its
+// follow-ups of kind AGenreSuivi, deleted through their services; inside
+// the caller's transaction. An empty list makes no call, so that a base
+// whose list lacks one of these services can still delete events that have
+// no such rows.
+void SupprimerElementsEtSuivis(const TServiceLocal& AService, uint32_t AElement, TypeGenreElementDossier AGenre,
+                               TypeGenreAbsenceRetard AGenreSuivi);
 
 }  // namespace DossiersIncidents

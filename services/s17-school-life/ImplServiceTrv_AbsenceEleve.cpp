@@ -8,8 +8,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
-#include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
+#include "services/s17-school-life/Aux_DossiersIncidents.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -17,7 +17,6 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
@@ -398,18 +397,9 @@ void TServiceAbsenceEleve::DupliquerSuivisAbsenceRetardFils(uint32_t AOldAbsence
 // ------------------------------------------------------------ deletion
 
 void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
-  TBaseXiTrv& base = BaseTrv();
   DansTransaction([&] {
     Verifier(&Xi(), ANumeroAbsenceEleve, Controle::Existence);
-    // An empty list deletes nothing: the call is left out, so that a base
-    // whose list lacks one of these services can still delete absences
-    // that have no such rows.
-    const TCardinalDynArray elements =
-        base.XiElementDossier()->NumerosElementsDElement(ANumeroAbsenceEleve, GE_Absence);
-    if (elements.Length() > 0) Service<IServiceElementDossier>()->SupprimerTableau(elements, OOT_AnnulerSiErreur);
-    TCardinalDynArray suivis;
-    base.XiSuiviAbsenceRetard()->NumerosSuivisDElement(ANumeroAbsenceEleve, GAR_Absence, suivis);
-    if (suivis.Length() > 0) Service<IServiceSuiviAbsenceRetard>()->SupprimerTableau(suivis, OOT_AnnulerSiErreur);
+    DossiersIncidents::SupprimerElementsEtSuivis(*this, ANumeroAbsenceEleve, GE_Absence, GAR_Absence);
     AvertirRepas(ANumeroAbsenceEleve, false);
     Suppression(Xi(), ANumeroAbsenceEleve, Controle::Aucun);
   });

@@ -4,13 +4,12 @@
 #include "queries/Requetes_Places.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
+#include "services/s17-school-life/Aux_DossiersIncidents.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
 #include "tables/teaching/TableTrv_Retard.h"
@@ -230,16 +229,8 @@ void TServiceRetard::ConvertirSuivantJoursOuvresEtFeries() {
 }
 
 void TServiceRetard::Supprimer(uint32_t ANumeroRetard) {
-  TBaseXiTrv& base = BaseTrv();
   SuppressionEnCascade(Xi(), ANumeroRetard, Controle::Existence, [&] {
-    // An empty list deletes nothing: the call is left out, so that a base
-    // whose list lacks one of these services can still delete the late
-    // arrivals that have no such rows.
-    const TCardinalDynArray elements = base.XiElementDossier()->NumerosElementsDElement(ANumeroRetard, GE_Retard);
-    if (elements.Length() > 0) Service<IServiceElementDossier>()->SupprimerTableau(elements, OOT_AnnulerSiErreur);
-    TCardinalDynArray suivis;
-    base.XiSuiviAbsenceRetard()->NumerosSuivisDElement(ANumeroRetard, GAR_Retard, suivis);
-    if (suivis.Length() > 0) Service<IServiceSuiviAbsenceRetard>()->SupprimerTableau(suivis, OOT_AnnulerSiErreur);
+    DossiersIncidents::SupprimerElementsEtSuivis(*this, ANumeroRetard, GE_Retard, GAR_Retard);
   });
 }
 
