@@ -12,6 +12,17 @@
 
 namespace DossiersIncidents {
 
+TDateTime EcheancePourLettre(uint32_t ANumeroLettreType) { return ANumeroLettreType > 0 ? 1.0 : 0.0; }
+
+void CreerSuivi(const TServiceLocal& AService, uint32_t AElement, TypeGenreAbsenceRetard AGenre) {
+  TypeSuiviAbsenceRetard suivi;
+  AService.BaseTrv().XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
+  suivi.GenreAbsenceRetard = AGenre;
+  suivi.NumeroElement = AElement;
+  uint32_t numeroSuivi = 0;
+  AService.Service<IServiceSuiviAbsenceRetard>()->Creer(suivi, numeroSuivi);
+}
+
 void RetirerDesDossiers(const TServiceLocal& AService, uint32_t AElement, TypeGenreElementDossier AGenre) {
   TXiElementDossier& elements = *AService.BaseTrv().XiElementDossier();
   const TCardinalDynArray numeros = elements.NumerosElementsDElement(AElement, AGenre);

@@ -4,6 +4,7 @@
 // leaves its files. Main thread only.
 #include <cstdint>
 
+#include "platform/DateHeure.h"
 #include "tables/teaching/Type_GenreElementDossier.h"
 
 class TServiceLocal;
@@ -16,6 +17,14 @@ namespace DossiersIncidents {
 // through its service; inside the caller's transaction. No call when the
 // event is in no file.
 void RetirerDesDossiers(const TServiceLocal& AService, uint32_t AElement, TypeGenreElementDossier AGenre);
+
+// The due date a letter template gives an absence or a late arrival until
+// the mailing sets a real one: 1.0, a mark that a letter is to be sent, not
+// a date; 0 without template.
+TDateTime EcheancePourLettre(uint32_t ANumeroLettreType);
+
+// A follow-up of kind AGenre made for event AElement, through its service.
+void CreerSuivi(const TServiceLocal& AService, uint32_t AElement, TypeGenreAbsenceRetard AGenre);
 
 // The file elements naming event AElement of kind AGenre, then its
 // follow-ups of kind AGenreSuivi, deleted through their services; inside

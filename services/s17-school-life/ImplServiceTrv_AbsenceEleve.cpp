@@ -29,15 +29,10 @@ MK_DEFINIR_CADRE_SERVICE(TServiceAbsenceEleve, IServiceAbsenceEleve, Description
 namespace {
 
 constexpr uint32_t cPlaceOuverte = TXiAbsenceEleve::cPlaceFinAbsenceOuverte;
-// The due date a letter template gives an absence until a real one is set:
-// a marker, not a date.
-constexpr TDateTime cEcheanceALettre = 1.0;
 // How many days the conversion walks to find an open day for a start: a
 // grid without any open day (or holidays over years) would otherwise walk
 // an open absence to the end of the place range.
 constexpr uint32_t cJoursCherchesAuPlus = 3700;
-
-TDateTime EcheancePourLettre(uint32_t ANumeroLettreType) { return ANumeroLettreType > 0 ? cEcheanceALettre : 0.0; }
 
 }  // namespace
 
@@ -80,13 +75,13 @@ void TServiceAbsenceEleve::Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecter
         absence.HorsEtablissement = motif.HorsEtablissement;
         absence.NumeroLettreType = motif.NumeroLettreType;
         if (joignableParSMS()) absence.NumeroSMSType = motif.NumeroSMSType;
-        absence.DateEcheance = EcheancePourLettre(absence.NumeroLettreType);
+        absence.DateEcheance = DossiersIncidents::EcheancePourLettre(absence.NumeroLettreType);
         if (parametres.GetReglementAbsenceAuto()) absence.Reglee = absence.MotifRecevable;
       }
     } else {
       // The templates of an absence of unknown reason are kept as idents.
       absence.NumeroLettreType = base.XiLettreType()->GetNumeroDIdent(parametres.GetLettreTypeAbsenceDeMotifInconnu());
-      absence.DateEcheance = EcheancePourLettre(absence.NumeroLettreType);
+      absence.DateEcheance = DossiersIncidents::EcheancePourLettre(absence.NumeroLettreType);
       if (joignableParSMS())
         absence.NumeroSMSType = base.XiSMSType()->GetNumeroDIdent(parametres.GetSMSTypeAbsenceDeMotifInconnu());
     }
@@ -95,12 +90,7 @@ void TServiceAbsenceEleve::Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecter
     if (AAbsenceEleve.DemiJourneesBulletin == -1)
       ModifierDJBulletin(numero, static_cast<uint32_t>(Requetes().DemiJourneesBulletin(numero)));
 
-    TypeSuiviAbsenceRetard suivi;
-    base.XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
-    suivi.GenreAbsenceRetard = GAR_Absence;
-    suivi.NumeroElement = numero;
-    uint32_t numeroSuivi = 0;
-    Service<IServiceSuiviAbsenceRetard>()->Creer(suivi, numeroSuivi);
+    DossiersIncidents::CreerSuivi(*this, numero, GAR_Absence);
 
     AvertirRepas(numero, true);
   });
@@ -291,7 +281,7 @@ void TServiceAbsenceEleve::ModifierMotifAbsence(uint32_t ANumeroAbsenceEleve, ui
       absence.MotifRecevable = motif.Recevable;
       absence.HorsEtablissement = motif.HorsEtablissement;
       absence.NumeroLettreType = motif.NumeroLettreType;
-      absence.DateEcheance = EcheancePourLettre(absence.NumeroLettreType);
+      absence.DateEcheance = DossiersIncidents::EcheancePourLettre(absence.NumeroLettreType);
       if (motif.Dispense) absence.DemiJourneesBulletin = 0;
       absence.NumeroSMSType = motif.NumeroSMSType;
       if (base.ParametresAbsenceEleve()->GetReglementAbsenceAuto()) absence.Reglee = motif.Recevable;

@@ -4,6 +4,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
+#include "services/s17-school-life/Aux_DossiersIncidents.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/teaching/TableTrv_AbsenceInternat.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
@@ -41,12 +42,7 @@ void TServiceAbsenceInternat::Creer(uint32_t ANumeroEleve, TDateTime ADateDebutA
     absence.NumeroMotif = ANumeroMotif;
     ANumeroCree = Xi().Creer(absence);
     if (ANumeroCree == 0) return;
-    TypeSuiviAbsenceRetard suivi;
-    BaseTrv().XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
-    suivi.GenreAbsenceRetard = GAR_AbsenceInternat;
-    suivi.NumeroElement = ANumeroCree;
-    uint32_t numeroSuivi = 0;
-    Service<IServiceSuiviAbsenceRetard>()->Creer(suivi, numeroSuivi);
+    DossiersIncidents::CreerSuivi(*this, ANumeroCree, GAR_AbsenceInternat);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ControleDemiPension.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
+#include "services/s17-school-life/Aux_DossiersIncidents.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -116,12 +117,7 @@ void TServiceAbsenceRepas::Creer(uint32_t ANumeroEleve, TDateTime ADateRepas, Ty
     Xi().LireArticle(ANumeroCree, absence);
     const TypeSetEtatAbsenceRepas etats = absence.GenreAbsenceRepas[RepasMidi] + absence.GenreAbsenceRepas[RepasSoir];
     if (etats.Contient(EAR_Effective) && etats.Contient(EAR_Validee)) {
-      TypeSuiviAbsenceRetard suivi;
-      BaseTrv().XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
-      suivi.GenreAbsenceRetard = GAR_AbsenceRepas;
-      suivi.NumeroElement = ANumeroCree;
-      uint32_t numeroSuivi = 0;
-      Service<IServiceSuiviAbsenceRetard>()->Creer(suivi, numeroSuivi);
+      DossiersIncidents::CreerSuivi(*this, ANumeroCree, GAR_AbsenceRepas);
     }
     InformerControle(repas, ADateRepas, TypeSetEtatAbsenceRepas{}, ASetEtatRepas);
   });

@@ -4,7 +4,6 @@
 #include "queries/Requetes_Places.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/s17-school-life/Aux_DossiersIncidents.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -18,17 +17,6 @@
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRetard, IServiceRetard, DescriptionServiceRetard, cMasqueClientsTrvEtVlm)
 
-// A namespace of their own: the sources of a layer are compiled in batches.
-namespace ImplRetard {
-
-// The due date a letter template gives a late arrival until the mailing
-// sets a real one: a mark that a letter is to be sent, not a date.
-constexpr TDateTime cEcheanceALettre = 1.0;
-
-TDateTime EcheancePourLettre(uint32_t ANumeroLettreType) { return ANumeroLettreType > 0 ? cEcheanceALettre : 0.0; }
-
-}  // namespace ImplRetard
-
 TXiRetard& TServiceRetard::Xi() const { return *BaseTrv().XiRetard(); }
 
 uint32_t TServiceRetard::LettreTypeParDefaut() const {
@@ -39,12 +27,7 @@ uint32_t TServiceRetard::LettreTypeParDefaut() const {
 uint32_t TServiceRetard::CreationAvecSuivi(TypeRetard& ARetard) {
   const uint32_t numero = Xi().Creer(ARetard);
   if (numero > 0) {
-    TypeSuiviAbsenceRetard suivi;
-    BaseTrv().XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
-    suivi.GenreAbsenceRetard = GAR_Retard;
-    suivi.NumeroElement = numero;
-    uint32_t numeroSuivi = 0;
-    Service<IServiceSuiviAbsenceRetard>()->Creer(suivi, numeroSuivi);
+    DossiersIncidents::CreerSuivi(*this, numero, GAR_Retard);
   }
   return numero;
 }
@@ -84,7 +67,7 @@ void TServiceRetard::Creer(uint32_t ANumeroEleve, uint32_t APlace, uint32_t ANum
         retard.NumeroSMSType =
             base.XiSMSType()->GetNumeroDIdent(base.ParametresAbsenceEleve()->GetSMSTypeRetardDeMotifInconnu());
     }
-    retard.DateEcheance = ImplRetard::EcheancePourLettre(retard.NumeroLettreType);
+    retard.DateEcheance = DossiersIncidents::EcheancePourLettre(retard.NumeroLettreType);
     retard.Duree = ADuree;
     retard.NumeroProfesseur = ANumeroProfesseur;
     ANumeroCree = CreationAvecSuivi(retard);
@@ -127,7 +110,7 @@ void TServiceRetard::ModifierMotifRetard(uint32_t ANumeroRetard, uint32_t ANumer
     } else {
       ARetard.NumeroLettreType = LettreTypeParDefaut();
     }
-    ARetard.DateEcheance = ImplRetard::EcheancePourLettre(ARetard.NumeroLettreType);
+    ARetard.DateEcheance = DossiersIncidents::EcheancePourLettre(ARetard.NumeroLettreType);
   });
 }
 
