@@ -90,7 +90,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 11},
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
       {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
-      {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 23},
+      {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 156},
       {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 24},
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
        "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 4},
@@ -217,13 +217,13 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "Creer(const ANom: string; ANumeroClasse: Cardinal; ANumeroPartition: Cardinal; "
        "AOptionsCreerRelations: Boolean; out ANumeroCree: Cardinal) | ANumeroClasse: numero TXiClasse"
        " | ANumeroPartition: numero TXiPartition | ANumeroCree: numero TXiPartieDeClasse"},
-      {DescriptionServiceProfesseur, 2,
+      {DescriptionServiceProfesseur, 3,
        "ModifierSurModeleAvecCoordonneesEtAuthentifiant(ANumeroProfesseur: Cardinal; var AProfesseur: "
        "TypeProfesseur; var ACoordonnees: TypeCoordonnees; var AAuthentifiant: TypeAuthentifiant; "
        "AActualiserDateAuthentifiant: Boolean) | ANumeroProfesseur: numero TXiProfesseur"
        " | AProfesseur: article TXiProfesseur | ACoordonnees: article TXiCoordonnees"
        " | AAuthentifiant: article TXiAuthentifiant"},
-      {DescriptionServiceProfesseur, 12,
+      {DescriptionServiceProfesseur, 93,
        "ModifierMotDePasseInternet(ANumeroProfesseur: Cardinal; const AMotDePasseInternet: string; "
        "AMasquerLeMot: Boolean) | ANumeroProfesseur: numero TXiProfesseur"},
       {DescriptionServicePunition, 0,
