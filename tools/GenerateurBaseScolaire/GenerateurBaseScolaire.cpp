@@ -2074,6 +2074,33 @@ void DonnerNumeroNational(TBaseXiVlm& ABase, const Chaine& ALogin, const Chaine&
     throw Exception(u"Le numéro national de l'élève de login " + ALogin + u" n'est pas écrit");
 }
 
+// The blank teacher, who stands for none: the default teacher a base the
+// program makes always has (its teachers' table finds him by his empty
+// names on reading, and refuses to change or delete him), with his
+// constraints row and his three logins "VIDE" without password. Made last,
+// so that every other row keeps its ident.
+void CreerProfesseurVide(TBaseXiVlm& ABase, TTirage& ATirage) {
+  const auto authentifiant = [&](TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant ligne;
+    ABase.XiAuthentifiant()->InitialiserArticle(ligne);
+    ligne.GenreAuthentifiant = AGenre;
+    ligne.GenreConnexion = GConnex_PersonnelProfs;
+    Brouiller(ATirage, u"VIDE", ligne.Login.FValeurCryptee, sizeof ligne.Login.FValeurCryptee);
+    Brouiller(ATirage, u"", ligne.MotDePasse.FValeurCryptee, sizeof ligne.MotDePasse.FValeurCryptee);
+    return ABase.XiAuthentifiant()->Creer(ligne);
+  };
+  TypeContraintesProfesseur contraintes;
+  ABase.XiContraintesProfesseur()->InitialiserArticle(contraintes);
+  TypeProfesseur professeur;
+  ABase.XiProfesseur()->InitialiserArticle(professeur);
+  professeur.NombreDOccurences = 1;
+  professeur.NumeroContraintes = ABase.XiContraintesProfesseur()->Creer(contraintes);
+  professeur.NumeroAuthentifiant = authentifiant(GAut_Tarvik);
+  professeur.NumeroAuthentifiantENT = authentifiant(GAut_ENT);
+  professeur.NumeroAuthentifiantTessarin = authentifiant(GAut_Tessarin);
+  if (ABase.XiProfesseur()->Creer(professeur) == 0) throw Exception(u"Le professeur vide n'est pas créé");
+}
+
 }  // namespace
 
 void PreparerProgramme() {
@@ -2158,6 +2185,8 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   if (AOptions.ComptesEssai) AjouterFicheScolaireEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai && !AOptions.NumeroNationalEssai.empty())
     DonnerNumeroNational(*couple.BaseXi, u"ESSAI.ELEVE", AOptions.NumeroNationalEssai);
+  TTirage tirageVide(AOptions.Graine ^ 0x0B1A4Cu);
+  if (AOptions.ComptesEssai) CreerProfesseurVide(*couple.BaseXi, tirageVide);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -119,8 +119,8 @@ class TRelationPeriodeNotationClasseSimule final : public TServiceParNomSimule {
   }
 };
 
-// The services: the weekly volume; a deletion takes the sub-services and
-// the children first.
+// The services: the weekly volume; a deletion, of one or of an array (a
+// teacher's, say), takes the sub-services and the children first.
 class TServiceServiceSimule final : public TServiceParNomSimule {
  public:
   explicit TServiceServiceSimule(TServicesServeurSimule& AServices)
@@ -130,16 +130,25 @@ class TServiceServiceSimule final : public TServiceParNomSimule {
   bool Executer(const TDescriptionMethode& AMethode, void* const* AArguments) override {
     const Chaine nom = AMethode.Nom;
     TXiService& services = *BaseTrv().XiService();
-    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
     if (nom == u"ModifierVolumeHoraire") {
+      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
       const uint32_t volume = ArgumentService<uint32_t>(AArguments, 1);
       Debut("ModifierVolumeHoraire", Idents(&services, {numero}) + " " + std::to_string(volume));
       ModifierLigne<TypeService>(services, numero, [volume](TypeService& S) { S.VolumeHoraire = volume; });
       return true;
     }
     if (nom == u"Supprimer" && AMethode.NombreParametres == 1) {
+      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
       Debut("Supprimer", Idents(&services, {numero}));
       SupprimerAvecDescendants(services, numero);
+      return true;
+    }
+    if (nom == u"SupprimerTableau" && AMethode.Resultat != nullptr) {
+      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
+      Debut("SupprimerTableau", Idents(&services, numeros));
+      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
+          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
+                          [&](uint32_t ANumero) { SupprimerAvecDescendants(services, ANumero); });
       return true;
     }
     return false;

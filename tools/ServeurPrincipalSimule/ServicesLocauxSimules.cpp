@@ -37,6 +37,7 @@
 #include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEleveElementPilier.h"
 #include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
+#include "services/interfaces/ServiceTrv_RelationEleveSousItem.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
 #include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
@@ -49,6 +50,7 @@
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/interfaces/TypesServices.h"
+#include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -65,6 +67,7 @@
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
 #include "tables/teaching/TableTrv_RelationEleveCompetence.h"
@@ -483,6 +486,15 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
                                                       &DescriptionServiceVisaCahierDeTexte,
                                                       &DescriptionServiceSessionRencontre};
 
+// The interfaces that only the offered services call, inside the server,
+// and that the program does not implement yet: recording doubles too, but
+// announced to no client (mask 0), so that a client goes on without them
+// as it did. A teacher's deletion deletes his course-resource relations
+// there; a historical teacher's merge or deletion hands the pupils'
+// sub-item relations to their service.
+const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceRelationCoursRessource,
+                                                       &DescriptionServiceRelationEleveSousItem};
+
 // What the doubles of the marks, the assessment links and the teacher links
 // do to the rows, as their services would, so that the assessments'
 // service can work on the served base: a mark's value written, a mark
@@ -678,6 +690,7 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (ADescription.Guid == IServiceTravailAFaire::IID) return base->XiTravailAFaire();
   if (ADescription.Guid == IServiceRelationCahierDeTexteElement::IID) return base->XiRelationCahierDeTexteElement();
   if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) return base->XiVisaCahierDeTexte();
+  if (ADescription.Guid == IServiceRelationCoursRessource::IID) return base->XiRelationCoursRessource();
   return nullptr;
 }
 
@@ -716,7 +729,8 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // link with the pupils' results on it); the marks, assessment links and
 // teacher links act on their rows.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
-                                                   TBaseXi* ABase, TListeProxiesServicesInvocables& AListe) {
+                                                   TBaseXi* ABase, TListeProxiesServicesInvocables& AListe,
+                                                   int32_t AMasque) {
   TEtat* etat = &AEtat;
   TXiClientServeur_* table = TableSupprimee(ADescription, ABase);
   const TDescriptionService* description = &ADescription;
@@ -738,7 +752,7 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
   offre->SetService(ADescription.Guid);
   const IPtr<IInterface> double_ = AEtat.ListeEnregistreurs.Proxy(ADescription.Guid);
   offre->SetImplementation(double_.get());
-  offre->SetTypesClient(cMasqueClientsTrvEtVlm);
+  offre->SetTypesClient(AMasque);
   return offre;
 }
 
@@ -816,12 +830,14 @@ void TServicesLocauxSimules::Offrir() {
     offre->SetTypesClient(proxy->GetTypesClient());
     liste.SetProxy(guid, static_cast<IProxyServiceInvocable*>(offre.get()));
   }
-  for (const TDescriptionService* description : cDoublesAppeles) {
-    if (liste.ProxyRecense(description->Guid)) continue;
-    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *description, base, liste);
-    liste.SetProxy(description->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
-    FOfferts.push_back(description->Guid);
-  }
+  const auto doubler = [&](const TDescriptionService* ADescription, int32_t AMasque) {
+    if (liste.ProxyRecense(ADescription->Guid)) return;
+    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *ADescription, base, liste, AMasque);
+    liste.SetProxy(ADescription->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
+    FOfferts.push_back(ADescription->Guid);
+  };
+  for (const TDescriptionService* description : cDoublesAppeles) doubler(description, cMasqueClientsTrvEtVlm);
+  for (const TDescriptionService* description : cDoublesInternes) doubler(description, 0);
 }
 
 namespace {
