@@ -165,9 +165,11 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "RELATIONDOSSIERPROGRESSIONELEMENT", "ABSENCEREPAS", "PUNITION", "DISPENSE", "DATESSTAGE",
       "CATEGORIECAHIERDETEXTE", "NATUREPUNITION", "ETIQUETTECOURS"};
   // The tables whose generated rows they add to: the logins, the teachers'
-  // profiles, the week's courses, services, groups and group memberships.
+  // profiles, the week's courses, services, groups and group memberships,
+  // the blank teacher and his constraints.
   const std::set<std::string> completees = {"AUTHENTIFIANT", "AUTORISATIONPROFESSEUR", "COURS",
-                                            "RELATIONCOURSRESSOURCE", "SERVICE", "GROUPE", "RELATIONRESSOURCEELEVE"};
+                                            "RELATIONCOURSRESSOURCE", "SERVICE", "GROUPE", "RELATIONRESSOURCEELEVE",
+                                            "PROFESSEUR", "CONTRAINTESPROFESSEUR"};
   // The week's absences and lateness stand in place of the generated ones
   // of its two classes.
   const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD"};
@@ -274,11 +276,12 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     EXPECT_EQ(relue.Compte(compte.Nom), compte.Lignes) << VersUtf8(compte.Nom);
   }
   TBaseXiVlm& b = *relue.BaseXi;
-  // The small size: 8 classes of about 25 pupils, 24 teachers.
+  // The small size: 8 classes of about 25 pupils, 24 teachers and the
+  // blank one.
   EXPECT_EQ(b.XiClasse()->NbArticles(), 8u);
   EXPECT_GE(b.XiEleve()->NbArticles(), 8u * 23);
   EXPECT_LE(b.XiEleve()->NbArticles(), 8u * 27);
-  EXPECT_EQ(b.XiProfesseur()->NbArticles(), 24u);
+  EXPECT_EQ(b.XiProfesseur()->NbArticles(), 25u);
   EXPECT_GT(b.XiCours()->NbArticles(), 8u * 20);
   EXPECT_GT(b.XiNoteDEleve()->NbArticles(), 1000u);
   EXPECT_GT(b.XiFichierExterne()->NbArticles(), 0u);
