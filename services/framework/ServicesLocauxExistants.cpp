@@ -144,6 +144,11 @@
 #include "services/s17-school-life/ImplServiceTrv_NaturePunition.h"
 #include "services/s17-school-life/ImplServiceTrv_NatureSanction.h"
 #include "services/s17-school-life/ImplServiceTrv_NiveauDAcquisition.h"
+#include "services/s18-pupils/ImplServiceTrv_ObjetDossier.h"
+#include "services/s18-pupils/ImplServiceTrv_OffreDeStage.h"
+#include "services/s18-pupils/ImplServiceTrv_Palier.h"
+#include "services/s18-pupils/ImplServiceTrv_PassageInfirmerie.h"
+#include "services/s18-pupils/ImplServiceTrv_Pays.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
@@ -377,6 +382,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDossierMedical>(AListe, ABase, ANetBase);
   CreerService<TServiceInfoMedicale>(AListe, ABase, ANetBase);
   CreerService<TServiceActeMedical>(AListe, ABase, ANetBase);
+  // The objects of the school-life files, the companies' internship
+  // offers, the stages of the competence frame, the pupils' visits to the
+  // infirmary and the countries, in the order of their class names.
+  CreerService<TServiceObjetDossier>(AListe, ABase, ANetBase);
+  CreerService<TServiceOffreDeStage>(AListe, ABase, ANetBase);
+  CreerService<TServicePalier>(AListe, ABase, ANetBase);
+  CreerService<TServicePassageInfirmerie>(AListe, ABase, ANetBase);
+  CreerService<TServicePays>(AListe, ABase, ANetBase);
   // The folders of the progressions and the official programmes.
   CreerService<TServiceDossierProgression>(AListe, ABase, ANetBase);
   // The exemptions, the communications with the families and their media,

@@ -10,7 +10,6 @@
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
-#include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
@@ -22,7 +21,6 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
@@ -354,7 +352,6 @@ struct TSuppressionsNettoyage {
 // The deletions of one table each that the server's list does not offer
 // otherwise.
 const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
-    {&DescriptionServicePassageInfirmerie, MK_TABLE_NETTOYEE(PassageInfirmerie)},
     {&DescriptionServiceRelationElevePilierDeCompetence, MK_TABLE_NETTOYEE(RelationElevePilierDeCompetence)},
     {&DescriptionServiceStage, MK_TABLE_NETTOYEE(Stage)},
 };

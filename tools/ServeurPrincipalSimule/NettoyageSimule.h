@@ -1,13 +1,12 @@
 #pragma once
 // The services of the new-year cleaning over the base the simulated main
 // server serves (--services-base): besides the deletions and services its
-// list for client bases already offers, the deletions of homework,
-// punishments, sanctions, letters sent, skill validations, annual
-// appreciations, infirmary visits and internships, and the changes the
-// cleaning asks of the class-period relations (closures, school-life
-// closing date, publication dates of the report and of the bulletin), of
-// the services (weekly volume, deletion with the sub-services and
-// children), of the pupils (the move to a new year) and of the year (the
+// list for client bases already offers, the deletions of skill
+// validations and internships, and the changes the cleaning asks of the
+// class-period relations (closures, school-life closing date, publication
+// dates of the report and of the bulletin), of the services (weekly volume,
+// deletion of one or of an array with the sub-services and children), of
+// the pupils (the move to a new year) and of the year (the
 // first date, the last one moved as far); and the main server's own
 // placement of the courses, which the program's course rules call there
 // when they split a course (a course's potential weeks changed, a course

@@ -47,7 +47,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
-#include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
@@ -80,7 +79,6 @@
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_OffreDeStage.h"
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationEleveService.h"
@@ -500,7 +498,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
-    {&DescriptionServiceOffreDeStage, MK_TABLE_SIMULEE(OffreDeStage)},
     {&DescriptionServiceOrientationEleve, MK_TABLE_SIMULEE(OrientationEleve)},
     {&DescriptionServiceRelationEleveService, MK_TABLE_SIMULEE(RelationEleveService)},
     {&DescriptionServiceRelationEtablissementLV1, MK_TABLE_SIMULEE(RelationEtablissementLV1)},
