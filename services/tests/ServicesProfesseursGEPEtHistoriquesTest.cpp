@@ -15,7 +15,6 @@
 #include "datacore/ExceptionsXi.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
-#include "link/ProxyServiceInvocable.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -30,6 +29,7 @@
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurHistorique.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EnregistrementServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Civilite.h"
@@ -165,19 +165,21 @@ class ProfesseursGEPEtHistoriques : public ::testing::Test {
     Historiques->Creer(ANom, u"Jean", 0, numero);
     return numero;
   }
-  uint32_t Competence(uint32_t AHistorique) {
-    TypeRelationEleveCompetence r{};
-    r.NumeroCompetence = ++Compteur;
+  // A pupil's record (competence or sub-item) entered by the historical
+  // teacher; AUnique makes its key differ from the others'.
+  template <class T>
+  uint32_t Acquis(TXiClientServeur<T>& ATable, uint32_t T::*AUnique, uint32_t AHistorique) {
+    T r{};
+    r.*AUnique = ++Compteur;
     r.GenreIndividu = tGI_ProfesseurHistorique;
     r.NumeroIndividu = AHistorique;
-    return LigneBrute(*Base().XiRelationEleveCompetence(), r);
+    return LigneBrute(ATable, r);
+  }
+  uint32_t Competence(uint32_t AHistorique) {
+    return Acquis(*Base().XiRelationEleveCompetence(), &TypeRelationEleveCompetence::NumeroCompetence, AHistorique);
   }
   uint32_t SousItem(uint32_t AHistorique) {
-    TypeRelationEleveSousItem r{};
-    r.NumeroSousItem = ++Compteur;
-    r.GenreIndividu = tGI_ProfesseurHistorique;
-    r.NumeroIndividu = AHistorique;
-    return LigneBrute(*Base().XiRelationEleveSousItem(), r);
+    return Acquis(*Base().XiRelationEleveSousItem(), &TypeRelationEleveSousItem::NumeroSousItem, AHistorique);
   }
   uint32_t EvaluationHistorique(uint32_t AHistorique) {
     TypeEvaluationHistorique e{};
@@ -208,16 +210,9 @@ class ProfesseursGEPEtHistoriques : public ::testing::Test {
 };
 
 TEST_F(ProfesseursGEPEtHistoriques, EnregistresSousLeurGuidPourLesClientsDeLaVieScolaire) {
-  const std::pair<TGUID, IInterface*> cas[] = {{IServiceProfesseurGEP::IID, GEP.get()},
-                                               {IServiceProfesseurHistorique::IID, Historiques.get()}};
-  for (const auto& [guid, service] : cas) {
-    const IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(B.Liste()->Proxy(guid).get());
-    ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy->GetTypesClient(), cMasqueClientsTrvEtVlm);
-    EXPECT_NE(service, nullptr);
-  }
-  EXPECT_TRUE(dynamic_cast<TServiceProfesseurGEP*>(GEP.get()));
-  EXPECT_TRUE(dynamic_cast<TServiceProfesseurHistorique*>(Historiques.get()));
+  using EnregistrementServicesEssai::VerifierEnregistrement;
+  VerifierEnregistrement<TServiceProfesseurGEP, IServiceProfesseurGEP>(*B.Liste());
+  VerifierEnregistrement<TServiceProfesseurHistorique, IServiceProfesseurHistorique>(*B.Liste());
 }
 
 // ---- the import's teachers

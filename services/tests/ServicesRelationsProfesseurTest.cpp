@@ -18,7 +18,6 @@
 #include "foundation/Domaine.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
-#include "link/ProxyServiceInvocable.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -29,6 +28,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationRemplacantMatiere.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EnregistrementServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -118,6 +118,11 @@ class RelationsProfesseur : public ::testing::Test {
       Base().XiNiveau()->SetNumeroNiveauPredefini(static_cast<int32_t>(AOrigine), numero);
     return numero;
   }
+  uint32_t MetaMatiere(const Chaine& ALibelle) {
+    TypeMetaMatiere m{};
+    m.Libelle = ALibelle;
+    return LigneBrute(*Base().XiMetaMatiere(), m);
+  }
   // The seven built-in levels, sixth form to final year.
   U NiveauxPredefinis() {
     U niveaux;
@@ -182,20 +187,11 @@ class RelationsProfesseur : public ::testing::Test {
 };
 
 TEST_F(RelationsProfesseur, EnregistresSousLeurGuidPourLesClientsDeLaVieScolaire) {
-  const std::pair<TGUID, IInterface*> cas[] = {{IServiceRelationProfMatiere::IID, Matieres.get()},
-                                               {IServiceRelationProfNiveau::IID, Niveaux.get()},
-                                               {IServiceRelationProfMetaMatiere::IID, MetaMatieres.get()},
-                                               {IServiceRelationRemplacantMatiere::IID, Remplacants.get()}};
-  for (const auto& [guid, service] : cas) {
-    const IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(B.Liste()->Proxy(guid).get());
-    ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy->GetTypesClient(), cMasqueClientsTrvEtVlm);
-    EXPECT_NE(service, nullptr);
-  }
-  EXPECT_TRUE(dynamic_cast<TServiceRelationProfMatiere*>(Matieres.get()));
-  EXPECT_TRUE(dynamic_cast<TServiceRelationProfNiveau*>(Niveaux.get()));
-  EXPECT_TRUE(dynamic_cast<TServiceRelationProfMetaMatiere*>(MetaMatieres.get()));
-  EXPECT_TRUE(dynamic_cast<TServiceRelationRemplacantMatiere*>(Remplacants.get()));
+  using EnregistrementServicesEssai::VerifierEnregistrement;
+  VerifierEnregistrement<TServiceRelationProfMatiere, IServiceRelationProfMatiere>(*B.Liste());
+  VerifierEnregistrement<TServiceRelationProfNiveau, IServiceRelationProfNiveau>(*B.Liste());
+  VerifierEnregistrement<TServiceRelationProfMetaMatiere, IServiceRelationProfMetaMatiere>(*B.Liste());
+  VerifierEnregistrement<TServiceRelationRemplacantMatiere, IServiceRelationRemplacantMatiere>(*B.Liste());
 }
 
 // Only the statistics' deletions count their successes.
@@ -206,11 +202,7 @@ TEST_F(RelationsProfesseur, ComptesDesReussitesDesOperationsTableau) {
   const uint32_t m2 = Matiere(u"Physique");
   const uint32_t n1 = Niveau(u"A");
   const uint32_t n2 = Niveau(u"B");
-  const uint32_t meta = LigneBrute<TypeMetaMatiere>(*Base().XiMetaMatiere(), [] {
-    TypeMetaMatiere m{};
-    m.Libelle = u"Sciences";
-    return m;
-  }());
+  const uint32_t meta = MetaMatiere(u"Sciences");
   const U pm = {RelationMatiere(p, m1, false, false), RelationMatiere(p, m2, false, false)};
   const U pn = {LigneBrute<TypeRelationProfNiveau>(*Base().XiRelationProfNiveau(), {0, p, n1, 1, 0, 0, {}, false}),
                 LigneBrute<TypeRelationProfNiveau>(*Base().XiRelationProfNiveau(), {0, p, n2, 1, 0, 0, {}, false})};
@@ -386,11 +378,7 @@ TEST_F(RelationsProfesseur, NiveauCreeEtSesChamps) {
 TEST_F(RelationsProfesseur, StatistiqueCreeeSurDesLignesExistantesEtReecriteEntiere) {
   const uint32_t p = Professeur(u"MARTIN");
   const uint32_t n = Niveau(u"A");
-  const uint32_t meta = LigneBrute<TypeMetaMatiere>(*Base().XiMetaMatiere(), [] {
-    TypeMetaMatiere m{};
-    m.Libelle = u"Sciences";
-    return m;
-  }());
+  const uint32_t meta = MetaMatiere(u"Sciences");
   const std::string avant = Etat();
   struct Cas {
     const char* nom;
