@@ -160,17 +160,19 @@ class TProfesseursEssai {
     evaluation.Libelle = u"E" + IntToStr(FGuid);
     return LigneBrute(*Base().XiEvaluationHistorique(), evaluation);
   }
-  uint32_t Competence(TypeGenreIndividu AGenre, uint32_t AIndividu) {
-    TypeRelationEleveCompetence relation{};
+  // A pupil's competence or sub-item relation assessed by the individual.
+  template <class T>
+  static uint32_t Relation(TXiClientServeur<T>& ATable, TypeGenreIndividu AGenre, uint32_t AIndividu) {
+    T relation{};
     relation.GenreIndividu = AGenre;
     relation.NumeroIndividu = AIndividu;
-    return LigneBrute(*Base().XiRelationEleveCompetence(), relation);
+    return LigneBrute(ATable, relation);
+  }
+  uint32_t Competence(TypeGenreIndividu AGenre, uint32_t AIndividu) {
+    return Relation(*Base().XiRelationEleveCompetence(), AGenre, AIndividu);
   }
   uint32_t SousItem(TypeGenreIndividu AGenre, uint32_t AIndividu) {
-    TypeRelationEleveSousItem relation{};
-    relation.GenreIndividu = AGenre;
-    relation.NumeroIndividu = AIndividu;
-    return LigneBrute(*Base().XiRelationEleveSousItem(), relation);
+    return Relation(*Base().XiRelationEleveSousItem(), AGenre, AIndividu);
   }
   // A teacher created by the service.
   uint32_t Professeur(const Chaine& ANom, const Chaine& APrenom) {
@@ -284,8 +286,8 @@ TEST(ProfesseurCreation, CreerReprendLHistoriqueDuProfesseurHistoriqueDeMemeNom)
     // Another historical teacher who sorts first must not be taken instead.
     const uint32_t autre = e.Historique(u"Labbé", u"Anne");
     const uint32_t h = e.Historique(c.NomHistorique, c.PrenomHistorique);
-    // Two rows of the same key but for the teacher: a new teacher has none
-    // of his own, so both follow.
+    // A new teacher has no yearly row of his own: all of the historical
+    // teacher's follow him.
     const uint32_t a1 = e.Annuel(PH_ProfesseurHistorique, h, e.Eleve1, 2024);
     const uint32_t a2 = e.Annuel(PH_ProfesseurHistorique, h, e.Eleve2, 2023);
     const uint32_t a3 = e.Annuel(PH_ProfesseurHistorique, autre, e.Eleve1, 2024);
