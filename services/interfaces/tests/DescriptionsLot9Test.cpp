@@ -129,7 +129,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRelationMatiereMEFGEP", DescriptionServiceRelationMatiereMEFGEP,
        "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}", 1, NombreOperationsEssai<IServiceRelationMatiereMEFGEP>()},
       {"IServiceRelationProfMatiere", DescriptionServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}",
-       1, NombreOperationsEssai<IServiceRelationProfMatiere>()},
+       8, NombreOperationsEssai<IServiceRelationProfMatiere>()},
       {"IServiceRelationProfNiveau", DescriptionServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}", 1,
        NombreOperationsEssai<IServiceRelationProfNiveau>()},
       {"IServiceRelationRemplacantMatiere", DescriptionServiceRelationRemplacantMatiere,
