@@ -513,10 +513,15 @@ IPtr<IResultat> TServiceProfesseur::ReInitialiserContraintesTableau(TOpenArray<u
   DansTransaction([&] {
     for (const TEtape& etape : etapes) {
       const IPtr<IResultat> resultat = etape(restants);
+      // A teacher that failed a step is left alone by the later ones. He is
+      // also in error in the answer itself, whose error test would otherwise
+      // pass a failed reset for a success.
       TDynArray<uint32_t> echecs;
       ResultatOperationTableau::NumerosEnErreurDe(resultat.get(), echecs);
-      std::erase_if(restants,
-                    [&](uint32_t ANumero) { return std::find(echecs.begin(), echecs.end(), ANumero) != echecs.end(); });
+      for (const uint32_t echec : echecs) {
+        std::erase(restants, echec);
+        edition->AjouterNumeroEnErreur(echec);
+      }
       edition->AjouterResultat(resultat);
     }
   });

@@ -443,7 +443,9 @@ TEST_F(ProfesseurContraintes, ReinitialisationParEtapes) {
   const IPtr<IResultat> resultat = S->ReInitialiserContraintesTableau({P, Defaut, P}, OOT_ContinuerSiErreur);
   EXPECT_EQ(Texte(ContraintesDe(P)), Texte(defauts));
   EXPECT_EQ(Texte(ContraintesDe(Defaut)), defautAvant);
-  ASSERT_TRUE(resultat);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), (std::vector<uint32_t>{Defaut}));
   const IResultats etapes = resultat->GetResultats();
   ASSERT_EQ(etapes.Length(), 13);
   for (int32_t i = 0; i < etapes.Length(); ++i) {
