@@ -24,6 +24,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
+#include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ProfesseursCoordonneesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -182,6 +183,31 @@ TEST_F(ProfesseurAuthentifiants, MotDePasseTessarinVerifiePuisTransmis) {
   Retirer(professeur, &TypeProfesseur::NumeroAuthentifiantTessarin);
   EXPECT_EQ(MessageDe([&] { Service->ModifierMotDePasseTessarin(professeur, MotDePasseHexa(u"x"), false); }),
             kModificationImpossible);
+}
+
+// What reaches the credentials service: the checked value, as its
+// hexadecimal text, and nothing at all for a malformed one, even for a
+// teacher who has no grade-book credential.
+TEST_F(ProfesseurAuthentifiants, MotDePasseTessarinNeTransmetQueLaValeurVerifiee) {
+  const uint32_t professeur = Creer(u"TRANSMIS");
+  const uint32_t sans = Creer(u"TRANSMISSANS");
+  Retirer(sans, &TypeProfesseur::NumeroAuthentifiantTessarin);
+  const uint32_t carnet = Professeur(professeur).NumeroAuthentifiantTessarin;
+  TDoublesServices doubles(B.Liste());
+  doubles.Simuler(DescriptionServiceAuthentifiant);
+  const Chaine correct = MotDePasseHexa(u"carnet2");
+  for (const uint32_t numero : {professeur, sans}) {
+    for (const Chaine& texte : {Minuscules(correct), correct.substr(2), Chaine(u"carnet2")}) {
+      EXPECT_EQ(MessageDe([&] { Service->ModifierMotDePasseTessarin(numero, texte, true); }), kHexaIncorrect);
+      EXPECT_EQ(doubles.NombreAppels(), 0);
+    }
+  }
+  Service->ModifierMotDePasseTessarin(professeur, correct, true);
+  const std::string n = std::to_string(carnet);
+  EXPECT_EQ(doubles.Journal(), (std::vector<std::string>{
+                                   "IServiceAuthentifiant.ModifierMotDePasseEnHexa(" + n + ",\"" +
+                                       VersUtf8(correct) + "\")",
+                                   "IServiceAuthentifiant.ModifierMasquerMotDePasse(" + n + ",1)"}));
 }
 
 TEST_F(ProfesseurAuthentifiants, LoginEtMotDePassePropres) {
