@@ -61,9 +61,8 @@ void TServiceEleve::CreerAuthentifiantDeGenre(TypeEleve& AEleve, TypeGenreAuthen
   if (AGenre != GAut_Tarvik && AGenre != GAut_ENT)
     throw EArgumentInvalide(u"Genre d'authentifiant invalide pour un élève : " +
                             IntToStr(static_cast<int32_t>(AGenre)));
-  const uint32_t numero = CreerAuthentifiantInitial(*Service<IServiceAuthentifiant>(),
-                                                     *BaseTrv().RequetesAuthentifiantEleve(), AGenre, AEleve.Nom,
-                                                     AEleve.Prenom);
+  const uint32_t numero = CreerAuthentifiantInitial(
+      *Service<IServiceAuthentifiant>(), *BaseTrv().RequetesAuthentifiantEleve(), AGenre, AEleve.Nom, AEleve.Prenom);
   if (AGenre == GAut_ENT)
     AEleve.NumeroAuthentifiantENT = numero;
   else

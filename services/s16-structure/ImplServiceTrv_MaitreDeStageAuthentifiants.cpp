@@ -40,9 +40,9 @@ void TServiceMaitreDeStage::AffecterAuthentifiantInitial(TypeMaitreDeStage& AMai
     AMaitreDeStage.NumeroAuthentifiantCAS = 0;
     return;
   }
-  const uint32_t numero = CreerAuthentifiantInitial(*Service<IServiceAuthentifiant>(),
-                                                     *BaseTrv().RequetesAuthentifiantMaitreDeStage(), AGenre,
-                                                     AMaitreDeStage.Nom, AMaitreDeStage.Prenoms);
+  const uint32_t numero =
+      CreerAuthentifiantInitial(*Service<IServiceAuthentifiant>(), *BaseTrv().RequetesAuthentifiantMaitreDeStage(),
+                                AGenre, AMaitreDeStage.Nom, AMaitreDeStage.Prenoms);
   if (AGenre == GAut_ENT)
     AMaitreDeStage.NumeroAuthentifiantENT = numero;
   else
@@ -110,7 +110,8 @@ void TServiceMaitreDeStage::ModifierLoginCASCrypte(uint32_t ANumeroMaitreDeStage
   DansTransaction([&] {
     TypeMaitreDeStage maitre = Lire(ANumeroMaitreDeStage);
     ModifierLoginCASDetenu(*Service<IServiceAuthentifiant>(), *BaseTrv().RequetesAuthentifiantMaitreDeStage(),
-                           maitre.NumeroAuthentifiantCAS, ALogin, [&] { Ecriture(Xi(), ANumeroMaitreDeStage, maitre); });
+                           maitre.NumeroAuthentifiantCAS, ALogin,
+                           [&] { Ecriture(Xi(), ANumeroMaitreDeStage, maitre); });
   });
 }
 

@@ -66,7 +66,8 @@ TypeProfesseur Lire(TServiceLocal& AService, uint32_t ANumeroProfesseur) {
 uint32_t Existant(TServiceLocal& AService, TypeProfesseur& AProfesseur, TypeGenreAuthentifiant AGenre) {
   const uint32_t numero = Champ(AProfesseur, AGenre);
   TBaseXiTrv& base = AService.BaseTrv();
-  if (!base.XiAuthentifiant()->ArticleExiste(numero)) TServicesBase::LeverResultatModificationImpossible(base.XiProfesseur());
+  if (!base.XiAuthentifiant()->ArticleExiste(numero))
+    TServicesBase::LeverResultatModificationImpossible(base.XiProfesseur());
   return numero;
 }
 
@@ -90,6 +91,15 @@ void ModifierMotDePasseDeGenre(TServiceLocal& AService, uint32_t ANumeroProfesse
     authentifiants->ModifierMotDePasseEnHexa(authentifiant, AMotDePasse.EnHexa());
     authentifiants->ModifierMasquerMotDePasse(authentifiant, AMasquerLeMot);
   });
+}
+
+// The login AMode makes of the teacher's names for the genre.
+TypeLoginCrypte LoginGenere(TServiceLocal& AService, uint32_t ANumeroProfesseur, TypeModeCalculLogin AMode,
+                            TypeGenreAuthentifiant AGenre) {
+  TypeLoginCrypte login{};
+  AService.BaseTrv().RequetesAuthentifiantProfesseur()->GenererIdentifiantIndividu(ANumeroProfesseur, AMode, AGenre,
+                                                                                   login);
+  return login;
 }
 
 // A random password of ATaille characters (at most what the field holds).
@@ -182,10 +192,8 @@ void TServiceProfesseur::ModifierLoginInternet(uint32_t ANumeroProfesseur, const
 }
 
 void TServiceProfesseur::ModifierLoginInternetSelonMode(uint32_t ANumeroProfesseur, TypeModeCalculLogin AModeLogin) {
-  TypeLoginCrypte login{};
-  BaseTrv().RequetesAuthentifiantProfesseur()->GenererIdentifiantIndividu(ANumeroProfesseur, AModeLogin, GAut_Tarvik,
-                                                                          login);
-  ModifierLoginPropre(ANumeroProfesseur, login);
+  ModifierLoginPropre(ANumeroProfesseur,
+                      ProfesseurAuthentifiants::LoginGenere(*this, ANumeroProfesseur, AModeLogin, GAut_Tarvik));
 }
 
 IPtr<IResultat> TServiceProfesseur::ModifierLoginInternetSelonModeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
@@ -299,10 +307,8 @@ void TServiceProfesseur::ModifierLoginENT(uint32_t ANumeroProfesseur, const Chai
 }
 
 void TServiceProfesseur::ModifierLoginENTSelonMode(uint32_t ANumeroProfesseur, TypeModeCalculLogin AModeLogin) {
-  TypeLoginCrypte login{};
-  BaseTrv().RequetesAuthentifiantProfesseur()->GenererIdentifiantIndividu(ANumeroProfesseur, AModeLogin, GAut_ENT,
-                                                                          login);
-  ModifierLoginENTInterne(ANumeroProfesseur, login);
+  ModifierLoginENTInterne(ANumeroProfesseur,
+                          ProfesseurAuthentifiants::LoginGenere(*this, ANumeroProfesseur, AModeLogin, GAut_ENT));
 }
 
 IPtr<IResultat> TServiceProfesseur::ModifierLoginENTSelonModeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
@@ -351,12 +357,11 @@ IPtr<IResultat> TServiceProfesseur::ModifierMotDePasseTessarinTableau(TOpenArray
 IPtr<IResultat> TServiceProfesseur::AffecterMotDePasseTessarinAleatoireTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                                                uint32_t ATailleMotDePasse,
                                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) {
-                            ModifierMotDePasseTessarin(
-                                ANumero, ProfesseurAuthentifiants::MotDePasseAleatoire(*this, ATailleMotDePasse).EnHexa(),
-                                false);
-                          });
+  return OperationTableau(
+      GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption, [&](uint32_t ANumero) {
+        ModifierMotDePasseTessarin(
+            ANumero, ProfesseurAuthentifiants::MotDePasseAleatoire(*this, ATailleMotDePasse).EnHexa(), false);
+      });
 }
 
 IPtr<IResultat> TServiceProfesseur::InitialiserMotDePasseTessarinTableau(TOpenArray<uint32_t> ATableauProfesseurs) {
@@ -403,7 +408,7 @@ void TServiceProfesseur::ModifierDateDerniereTentativeConnexionCompteAvecEchec(u
   const double ecart = std::fabs(Now() - ADateDerniereTentative);
   // A date beyond any calendar ages every day out.
   const int64_t jours = ecart < static_cast<double>(cJoursTentatives) ? static_cast<int64_t>(ecart)
-                                                                       : static_cast<int64_t>(cJoursTentatives);
+                                                                      : static_cast<int64_t>(cJoursTentatives);
   if (jours > 0) VieillirTentatives(tentatives, jours);
   Compter(tentatives[0]);
   Compter(tentatives[cTotalTentatives]);

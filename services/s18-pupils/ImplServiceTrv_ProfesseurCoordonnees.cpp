@@ -4,6 +4,11 @@
 // the parents' information. The contact row changes only through the
 // contact service; the teacher row keeps its number, and a teacher who has
 // none gets one on his first contact change.
+#include <iterator>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
@@ -33,38 +38,50 @@ enum class Champ : uint8_t {
   AccepteCourrier,
 };
 
-// One field: how its value (carried in that field of a contact record)
-// goes into a new contact row, and how the contact service sets it on the
-// teacher's existing one.
+// A field's value as the modifier received it.
+using TValeur = std::variant<Chaine, uint32_t, bool>;
+
+template <class TChamp>
+TChamp Depuis(const TValeur& AValeur) {
+  if constexpr (std::is_same_v<TChamp, Boolean>)
+    return Boolean(std::get<bool>(AValeur));
+  else
+    return std::get<TChamp>(AValeur);
+}
+
+// One field: how its value goes into a new contact row, and how the
+// contact service sets it on the teacher's existing one.
 struct TLigne {
-  void (*Copier)(TypeCoordonnees& ANouveau, const TypeCoordonnees& AValeur);
+  void (*Poser)(TypeCoordonnees& ANouveau, const TValeur& AValeur);
   void (*Modifier)(IServiceCoordonnees& AService, const TXiCoordonnees& ATable, uint32_t ANumero,
-                   const TypeCoordonnees& AValeur);
+                   const TValeur& AValeur);
 };
 
+// The field and the contact service's modifier of that field.
 template <auto AChamp, auto AMethode>
 constexpr TLigne LigneSimple() {
-  return {[](TypeCoordonnees& ANouveau, const TypeCoordonnees& AValeur) { ANouveau.*AChamp = AValeur.*AChamp; },
-          [](IServiceCoordonnees& AService, const TXiCoordonnees&, uint32_t ANumero, const TypeCoordonnees& AValeur) {
-            (AService.*AMethode)(ANumero, AValeur.*AChamp);
+  using TChamp = std::remove_cvref_t<decltype(std::declval<TypeCoordonnees&>().*AChamp)>;
+  return {[](TypeCoordonnees& ANouveau, const TValeur& AValeur) { ANouveau.*AChamp = Depuis<TChamp>(AValeur); },
+          [](IServiceCoordonnees& AService, const TXiCoordonnees&, uint32_t ANumero, const TValeur& AValeur) {
+            (AService.*AMethode)(ANumero, Depuis<TChamp>(AValeur));
           }};
 }
 
 // The mobile goes to the contact service whole: the other half is the
 // stored one.
 constexpr TLigne kLigneNumeroPortable{
-    [](TypeCoordonnees& ANouveau, const TypeCoordonnees& AValeur) {
-      ANouveau.TelephonePortable.Numero = AValeur.TelephonePortable.Numero;
+    [](TypeCoordonnees& ANouveau, const TValeur& AValeur) {
+      ANouveau.TelephonePortable.Numero = std::get<Chaine>(AValeur);
     },
-    [](IServiceCoordonnees& AService, const TXiCoordonnees& ATable, uint32_t ANumero, const TypeCoordonnees& AValeur) {
-      ModifierNumeroPortable(AService, ATable, ANumero, AValeur.TelephonePortable.Numero);
+    [](IServiceCoordonnees& AService, const TXiCoordonnees& ATable, uint32_t ANumero, const TValeur& AValeur) {
+      ModifierNumeroPortable(AService, ATable, ANumero, std::get<Chaine>(AValeur));
     }};
 constexpr TLigne kLigneIndicatifPortable{
-    [](TypeCoordonnees& ANouveau, const TypeCoordonnees& AValeur) {
-      ANouveau.TelephonePortable.Indicatif = AValeur.TelephonePortable.Indicatif;
+    [](TypeCoordonnees& ANouveau, const TValeur& AValeur) {
+      ANouveau.TelephonePortable.Indicatif = std::get<Chaine>(AValeur);
     },
-    [](IServiceCoordonnees& AService, const TXiCoordonnees& ATable, uint32_t ANumero, const TypeCoordonnees& AValeur) {
-      ModifierIndicatifPortable(AService, ATable, ANumero, AValeur.TelephonePortable.Indicatif);
+    [](IServiceCoordonnees& AService, const TXiCoordonnees& ATable, uint32_t ANumero, const TValeur& AValeur) {
+      ModifierIndicatifPortable(AService, ATable, ANumero, std::get<Chaine>(AValeur));
     }};
 
 // In the order of Champ.
@@ -94,11 +111,10 @@ TypeProfesseur LireModifiable(TXiProfesseur& AProfesseurs, uint32_t ANumeroProfe
   return professeur;
 }
 
-// The field of AValeur that AChamp names set on the teacher's contact row,
-// or a new contact row of the defaults holding it; one transaction. The
-// town and country numbers are the contact table's to check.
-void ModifierChamp(TServiceLocal& AService, uint32_t ANumeroProfesseur, Champ AChamp,
-                   const TypeCoordonnees& AValeur) {
+// The field AChamp set to AValeur on the teacher's contact row, or a new
+// contact row of the defaults holding it; one transaction. The town and
+// country numbers are the contact table's to check.
+void ModifierChamp(TServiceLocal& AService, uint32_t ANumeroProfesseur, Champ AChamp, const TValeur& AValeur) {
   TBaseXiTrv& base = AService.BaseTrv();
   TXiProfesseur& professeurs = *base.XiProfesseur();
   TypeProfesseur professeur = LireModifiable(professeurs, ANumeroProfesseur);
@@ -107,18 +123,12 @@ void ModifierChamp(TServiceLocal& AService, uint32_t ANumeroProfesseur, Champ AC
     TXiCoordonnees& coordonnees = *base.XiCoordonnees();
     ModifierCoordonneesDetenues(
         coordonnees, *AService.Service<IServiceCoordonnees>(), professeur.NumeroCoordonnees,
-        [&](IServiceCoordonnees& AContacts, uint32_t ANumero) { ligne.Modifier(AContacts, coordonnees, ANumero, AValeur); },
-        [&](TypeCoordonnees& ANouveau) { ligne.Copier(ANouveau, AValeur); },
+        [&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
+          ligne.Modifier(AContacts, coordonnees, ANumero, AValeur);
+        },
+        [&](TypeCoordonnees& ANouveau) { ligne.Poser(ANouveau, AValeur); },
         [&] { Ecriture(professeurs, ANumeroProfesseur, professeur); });
   });
-}
-
-// A contact record carrying one value in the field its change names.
-template <class TChamp, class TValeur>
-TypeCoordonnees Valeur(TChamp TypeCoordonnees::*AChamp, const TValeur& AValeur) {
-  TypeCoordonnees valeur{};
-  valeur.*AChamp = AValeur;
-  return valeur;
 }
 
 }  // namespace ProfesseurCoordonnees
@@ -155,43 +165,43 @@ void TServiceProfesseur::ModifierCoordonnees(uint32_t ANumeroProfesseur, TypeCoo
 
 void TServiceProfesseur::ModifierAdresse1(uint32_t ANumeroProfesseur, const Chaine& AAdresse) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse1, Valeur(&TypeCoordonnees::Adresse1, AAdresse));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse1, AAdresse);
 }
 
 void TServiceProfesseur::ModifierAdresse2(uint32_t ANumeroProfesseur, const Chaine& AAdresse) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse2, Valeur(&TypeCoordonnees::Adresse2, AAdresse));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse2, AAdresse);
 }
 
 void TServiceProfesseur::ModifierAdresse3(uint32_t ANumeroProfesseur, const Chaine& AAdresse) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse3, Valeur(&TypeCoordonnees::Adresse3, AAdresse));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse3, AAdresse);
 }
 
 void TServiceProfesseur::ModifierAdresse4(uint32_t ANumeroProfesseur, const Chaine& AAdresse) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse4, Valeur(&TypeCoordonnees::Adresse4, AAdresse));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::Adresse4, AAdresse);
 }
 
 void TServiceProfesseur::ModifierCodePostal(uint32_t ANumeroProfesseur, const Chaine& ACodePostal) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::CodePostal, Valeur(&TypeCoordonnees::CodePostal, ACodePostal));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::CodePostal, ACodePostal);
 }
 
 void TServiceProfesseur::ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANumeroVille) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::Ville, Valeur(&TypeCoordonnees::NumeroVille, ANumeroVille));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::Ville, ANumeroVille);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierVilleTableau(TOpenArray<uint32_t> ATableauProfesseur,
-                                                         uint32_t ANumeroVille, TypeOptionOperationTableau AOption) {
+IPtr<IResultat> TServiceProfesseur::ModifierVilleTableau(TOpenArray<uint32_t> ATableauProfesseur, uint32_t ANumeroVille,
+                                                         TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseur, AOption,
                           [&](uint32_t ANumero) { ModifierVille(ANumero, ANumeroVille); });
 }
 
 void TServiceProfesseur::ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::Pays, Valeur(&TypeCoordonnees::NumeroPays, ANumeroPays));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::Pays, ANumeroPays);
 }
 
 IPtr<IResultat> TServiceProfesseur::ModifierPaysTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroPays,
@@ -202,22 +212,17 @@ IPtr<IResultat> TServiceProfesseur::ModifierPaysTableau(TOpenArray<uint32_t> ATa
 
 void TServiceProfesseur::ModifierTelephoneFixe(uint32_t ANumeroProfesseur, const Chaine& ATelephoneFixe) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::TelephoneFixe,
-                Valeur(&TypeCoordonnees::TelephoneFixe, ATelephoneFixe));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::TelephoneFixe, ATelephoneFixe);
 }
 
 void TServiceProfesseur::ModifierTelephonePortable(uint32_t ANumeroProfesseur, const Chaine& ATelephonePortable) {
   using namespace ProfesseurCoordonnees;
-  TypeCoordonnees valeur{};
-  valeur.TelephonePortable.Numero = ATelephonePortable;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::TelephonePortable, valeur);
+  ModifierChamp(*this, ANumeroProfesseur, Champ::TelephonePortable, ATelephonePortable);
 }
 
 void TServiceProfesseur::ModifierIndicatif(uint32_t ANumeroProfesseur, const Chaine& AAIndicatif) {
   using namespace ProfesseurCoordonnees;
-  TypeCoordonnees valeur{};
-  valeur.TelephonePortable.Indicatif = AAIndicatif;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::Indicatif, valeur);
+  ModifierChamp(*this, ANumeroProfesseur, Champ::Indicatif, AAIndicatif);
 }
 
 void TServiceProfesseur::ModifierEmail(uint32_t ANumeroProfesseur, const Chaine& AEmail,
@@ -229,8 +234,8 @@ void TServiceProfesseur::ModifierEmail(uint32_t ANumeroProfesseur, const Chaine&
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierEmailTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                         const Chaine& AEmail, bool ACorrDefautEmailAutorise,
+IPtr<IResultat> TServiceProfesseur::ModifierEmailTableau(TOpenArray<uint32_t> ATableauProfesseurs, const Chaine& AEmail,
+                                                         bool ACorrDefautEmailAutorise,
                                                          TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
                           [&](uint32_t ANumero) { ModifierEmail(ANumero, AEmail, ACorrDefautEmailAutorise); });
@@ -240,8 +245,7 @@ IPtr<IResultat> TServiceProfesseur::ModifierEmailTableau(TOpenArray<uint32_t> AT
 
 void TServiceProfesseur::ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAccepteSMS) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteSMS,
-                Valeur(&TypeCoordonnees::SMSAutorise, Boolean(AAccepteSMS)));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteSMS, AAccepteSMS);
 }
 
 IPtr<IResultat> TServiceProfesseur::ModifierAccepteSMSTableau(TOpenArray<uint32_t> ATableauProfesseurs,
@@ -252,8 +256,7 @@ IPtr<IResultat> TServiceProfesseur::ModifierAccepteSMSTableau(TOpenArray<uint32_
 
 void TServiceProfesseur::ModifierAccepteEmail(uint32_t ANumeroProfesseur, bool AAccepteEmail) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteEmail,
-                Valeur(&TypeCoordonnees::EmailAutorise, Boolean(AAccepteEmail)));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteEmail, AAccepteEmail);
 }
 
 IPtr<IResultat> TServiceProfesseur::ModifierAccepteEmailTableau(TOpenArray<uint32_t> ATableauProfesseurs, bool AAccepte,
@@ -264,8 +267,7 @@ IPtr<IResultat> TServiceProfesseur::ModifierAccepteEmailTableau(TOpenArray<uint3
 
 void TServiceProfesseur::ModifierAccepteCourrier(uint32_t ANumeroProfesseur, bool AAccepteCourrier) {
   using namespace ProfesseurCoordonnees;
-  ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteCourrier,
-                Valeur(&TypeCoordonnees::CourrierPapierAutorise, Boolean(AAccepteCourrier)));
+  ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteCourrier, AAccepteCourrier);
 }
 
 IPtr<IResultat> TServiceProfesseur::ModifierAccepteCourrierTableau(TOpenArray<uint32_t> ATableauProfesseurs,
@@ -322,6 +324,7 @@ void TServiceProfesseur::ModifierDestinataireInfosParent(uint32_t ANumeroProfess
 IPtr<IResultat> TServiceProfesseur::ModifierDestinataireInfosParentTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                                            bool ADestinataireInfosParent,
                                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierDestinataireInfosParent(ANumero, ADestinataireInfosParent); });
+  return OperationTableau(
+      GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
+      [&](uint32_t ANumero) { ModifierDestinataireInfosParent(ANumero, ADestinataireInfosParent); });
 }

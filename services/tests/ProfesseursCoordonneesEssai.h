@@ -34,8 +34,8 @@ class TProfesseursCoordonneesEssai : public ::testing::Test {
     CreerService<TServiceCoordonnees>(B.Liste(), &B.Base(), B.NetBase());
     CreerService<TServiceProfesseur>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServiceProfesseur>(B.Liste());
-    FAutorisation = LignesEssai::CreerLigne<TypeAutorisationProfesseur>(*Base().XiAutorisationProfesseur(),
-                                                                         [](TypeAutorisationProfesseur& A) { A.Libelle = u"Essai"; });
+    FAutorisation = LignesEssai::CreerLigne<TypeAutorisationProfesseur>(
+        *Base().XiAutorisationProfesseur(), [](TypeAutorisationProfesseur& A) { A.Libelle = u"Essai"; });
     FStatut = LignesEssai::CreerLigne<TypeStatut>(*Base().XiStatut(), [](TypeStatut&) {});
   }
   void TearDown() override { Service.reset(); }

@@ -104,10 +104,10 @@ TEST_F(ProfesseurAuthentifiants, SansAuthentifiantENTModificationImpossibleSansC
   Retirer(professeur, &TypeProfesseur::NumeroAuthentifiantENT);
   const std::string avant = B.EtatComplet();
   TypeAuthentifiant modele = Authentifiant(Professeur(professeur).NumeroAuthentifiant);
-  for (const auto& appel : std::vector<std::function<void()>>{
-           [&] { Service->ModifierLoginENT(professeur, u"nouveau"); },
-           [&] { Service->ModifierLoginENTSelonMode(professeur, MCL_Nom); },
-           [&] { Service->ModifierAuthentifiantENT(professeur, modele, true); }}) {
+  for (const auto& appel :
+       std::vector<std::function<void()>>{[&] { Service->ModifierLoginENT(professeur, u"nouveau"); },
+                                          [&] { Service->ModifierLoginENTSelonMode(professeur, MCL_Nom); },
+                                          [&] { Service->ModifierAuthentifiantENT(professeur, modele, true); }}) {
     EXPECT_EQ(MessageDe(appel), kModificationImpossible);
     EXPECT_EQ(B.EtatComplet(), avant);
   }
@@ -204,10 +204,10 @@ TEST_F(ProfesseurAuthentifiants, MotDePasseTessarinNeTransmetQueLaValeurVerifiee
   }
   Service->ModifierMotDePasseTessarin(professeur, correct, true);
   const std::string n = std::to_string(carnet);
-  EXPECT_EQ(doubles.Journal(), (std::vector<std::string>{
-                                   "IServiceAuthentifiant.ModifierMotDePasseEnHexa(" + n + ",\"" +
-                                       VersUtf8(correct) + "\")",
-                                   "IServiceAuthentifiant.ModifierMasquerMotDePasse(" + n + ",1)"}));
+  EXPECT_EQ(doubles.Journal(),
+            (std::vector<std::string>{
+                "IServiceAuthentifiant.ModifierMotDePasseEnHexa(" + n + ",\"" + VersUtf8(correct) + "\")",
+                "IServiceAuthentifiant.ModifierMasquerMotDePasse(" + n + ",1)"}));
 }
 
 TEST_F(ProfesseurAuthentifiants, LoginEtMotDePassePropres) {
@@ -239,7 +239,8 @@ TEST_F(ProfesseurAuthentifiants, MotsDePasseAleatoiresDifferentsParProfesseur) {
   const IPtr<IResultat> propres =
       Service->ModifierAleatoirementMotDePasseInternetTableau(professeurs, true, 8, OOT_AnnulerSiErreur);
   EXPECT_EQ(propres, nullptr);
-  const IPtr<IResultat> carnets = Service->AffecterMotDePasseTessarinAleatoireTableau(professeurs, 7, OOT_AnnulerSiErreur);
+  const IPtr<IResultat> carnets =
+      Service->AffecterMotDePasseTessarinAleatoireTableau(professeurs, 7, OOT_AnnulerSiErreur);
   EXPECT_EQ(carnets, nullptr);
   std::set<Chaine> motsPropres;
   std::set<Chaine> motsCarnets;
@@ -309,10 +310,8 @@ TEST_F(ProfesseurAuthentifiants, VieillissementDesCompteursParJour) {
     TypeTableauTentativeConnexionCompte Attendu;
   };
   const Cas cas[] = {
-      {1.5, {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 56}},
-      {-3.0, {1, 0, 0, 1, 2, 3, 4, 5, 6, 7, 56}},
-      {9.0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 56}},
-      {10.0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 56}},
+      {1.5, {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 56}},    {-3.0, {1, 0, 0, 1, 2, 3, 4, 5, 6, 7, 56}},
+      {9.0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 56}},    {10.0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 56}},
       {4000.0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 56}},
   };
   for (const Cas& c : cas) {
@@ -472,7 +471,8 @@ TEST_F(ProfesseurAuthentifiants, AucunIdentifiantNiMotDePasseDansMessagesResulta
     noter(Service->ModifierMotDePasseTessarinTableau(deux, motDePasse, option));
     noter(Service->ModifierMotDePasseTessarinTableau(deux, u"mdpsecret", option));
   }
-  textes.push_back(MessageDe([&] { Service->ModifierMotDePasseTessarinTableau(deux, motDePasse, OOT_AnnulerSiErreur); }));
+  textes.push_back(
+      MessageDe([&] { Service->ModifierMotDePasseTessarinTableau(deux, motDePasse, OOT_AnnulerSiErreur); }));
   noter(Service->InitialiserMotDePasseTessarinTableau(deux));
 
   ASSERT_FALSE(textes.empty());
@@ -481,7 +481,7 @@ TEST_F(ProfesseurAuthentifiants, AucunIdentifiantNiMotDePasseDansMessagesResulta
   for (const std::string& ligne : journaux.Lignes()) lignes.push_back(ligne);
   for (const std::string& ligne : lignes)
     for (const std::string& secret : {VersUtf8(login), VersUtf8(motDePasse), std::string("LOGIN.SECRET"),
-                                     std::string("login.secret"), std::string("MDPSECRET"), std::string("mdpsecret")})
+                                      std::string("login.secret"), std::string("MDPSECRET"), std::string("mdpsecret")})
       EXPECT_EQ(ligne.find(secret), std::string::npos) << ligne;
   // The secrets did land where they belong.
   EXPECT_EQ(Authentifiant(Professeur(a).NumeroAuthentifiant).Login.GetLogin(), u"LOGIN.SECRET");

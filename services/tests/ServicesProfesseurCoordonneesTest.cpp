@@ -80,10 +80,14 @@ TEST_F(ProfesseurCoordonnees, ChaqueChampCreeLaLigneDeContactPuisLaModifie) {
       {"CodePostal", [&](IServiceProfesseur& S, uint32_t P, int k) { S.ModifierCodePostal(P, textes[k]); },
        [](const TypeCoordonnees& C) { return Texte(C.CodePostal); }, "premier", "second"},
       {"Ville", [&](IServiceProfesseur& S, uint32_t P, int k) { S.ModifierVille(P, villes[k]); },
-       [&](const TypeCoordonnees& C) { return std::to_string(C.NumeroVille == villes[0] ? 0 : C.NumeroVille == villes[1] ? 1 : 9); },
+       [&](const TypeCoordonnees& C) {
+         return std::to_string(C.NumeroVille == villes[0] ? 0 : C.NumeroVille == villes[1] ? 1 : 9);
+       },
        "0", "1"},
       {"Pays", [&](IServiceProfesseur& S, uint32_t P, int k) { S.ModifierPays(P, pays[k]); },
-       [&](const TypeCoordonnees& C) { return std::to_string(C.NumeroPays == pays[0] ? 0 : C.NumeroPays == pays[1] ? 1 : 9); },
+       [&](const TypeCoordonnees& C) {
+         return std::to_string(C.NumeroPays == pays[0] ? 0 : C.NumeroPays == pays[1] ? 1 : 9);
+       },
        "0", "1"},
       {"TelephoneFixe", [&](IServiceProfesseur& S, uint32_t P, int k) { S.ModifierTelephoneFixe(P, textes[k]); },
        [](const TypeCoordonnees& C) { return Texte(C.TelephoneFixe); }, "premier", "second"},
@@ -192,9 +196,9 @@ TEST_F(ProfesseurCoordonnees, LeProfesseurParDefautEstRefuseSansChangement) {
 }
 
 TEST_F(ProfesseurCoordonnees, UnProfesseurAbsentEstRefuse) {
-  for (const auto& appel : std::vector<std::function<void()>>{
-           [&] { Service->ModifierAdresse2(4242, u"rue"); }, [&] { Service->ModifierEmail(4242, u"a@b.fr", true); },
-           [&] { Service->ModifierAutorisation(4242, 0); }}) {
+  for (const auto& appel : std::vector<std::function<void()>>{[&] { Service->ModifierAdresse2(4242, u"rue"); },
+                                                              [&] { Service->ModifierEmail(4242, u"a@b.fr", true); },
+                                                              [&] { Service->ModifierAutorisation(4242, 0); }}) {
     try {
       appel();
       ADD_FAILURE() << "accepté";
