@@ -139,13 +139,6 @@ Chaine TexteDerniereConnexion(TDateTime ADate) {
 
 }  // namespace ProfesseurAuthentifiants
 
-// The list hands the service out by its interface (the credentials service
-// reaches the teacher service so, to re-equip a holder).
-bool TServiceProfesseur::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceProfesseur, IServiceProfesseur>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
-}
-
 // ---- Credentials made for a teacher
 
 void TServiceProfesseur::CreerAuthentifiantDeGenre(TypeProfesseur& AProfesseur, TypeGenreAuthentifiant AGenre) {
