@@ -33,7 +33,10 @@
 #include "services/interfaces/ServiceTrv_ModaliteService.h"
 #include "services/interfaces/ServiceTrv_NatureSupport.h"
 #include "services/interfaces/ServiceTrv_ObjetDossier.h"
+#include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_Palier.h"
+#include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
+#include "services/interfaces/ServiceTrv_Pays.h"
 #include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
 #include "services/interfaces/ServiceTrv_Ponderation.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
@@ -80,8 +83,11 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
   using namespace ServiceTrv_ModaliteService;
   using namespace ServiceTrv_NatureSupport;
   using namespace ServiceTrv_ObjetDossier;
+  using namespace ServiceTrv_OffreDeStage;
   using namespace ServiceTrv_Palier;
   using namespace ServiceTrv_ParametresTachesAuto;
+  using namespace ServiceTrv_PassageInfirmerie;
+  using namespace ServiceTrv_Pays;
   using namespace ServiceTrv_Ponderation;
   using namespace ServiceTrv_ProgrammationPunition;
   using namespace ServiceTrv_PublicationSurInternet;
@@ -112,12 +118,18 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        GetterLot6<IServiceModaliteService, ServiceModaliteService>()},
       {"IServiceNatureSupport", DescriptionServiceNatureSupport, "{A607533C-82B3-4EB5-A15F-4F9F8F0F952D}", 4, 4,
        GetterLot6<IServiceNatureSupport, ServiceNatureSupport>()},
-      {"IServiceObjetDossier", DescriptionServiceObjetDossier, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}", 2, 5,
+      {"IServiceObjetDossier", DescriptionServiceObjetDossier, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}", 5, 5,
        GetterLot6<IServiceObjetDossier, ServiceObjetDossier>()},
-      {"IServicePalier", DescriptionServicePalier, "{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}", 4, 9,
+      {"IServiceOffreDeStage", DescriptionServiceOffreDeStage, "{9FAE295B-341A-41B3-8470-1271532F83DE}", 9, 9,
+       GetterLot6<IServiceOffreDeStage, ServiceOffreDeStage>()},
+      {"IServicePalier", DescriptionServicePalier, "{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}", 9, 9,
        GetterLot6<IServicePalier, ServicePalier>()},
       {"IServiceParametresTachesAuto", DescriptionServiceParametresTachesAuto, "{CF57C7A5-8740-4E9E-AA43-DA9570208265}",
        8, 8, GetterLot6<IServiceParametresTachesAuto, ServiceParametresTachesAuto>()},
+      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 12,
+       12, GetterLot6<IServicePassageInfirmerie, ServicePassageInfirmerie>()},
+      {"IServicePays", DescriptionServicePays, "{BFF072CB-2955-48A7-AFD6-1235532C2133}", 5, 5,
+       GetterLot6<IServicePays, ServicePays>()},
       {"IServicePonderation", DescriptionServicePonderation, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}", 1, 8,
        GetterLot6<IServicePonderation, ServicePonderation>()},
       {"IServiceProgrammationPunition", DescriptionServiceProgrammationPunition,
@@ -159,8 +171,11 @@ size_t NombreOperationsLot6(const char* ANom) {
   if (nom == "IServiceModaliteService") return std::size(IServiceModaliteService::cOperations);
   if (nom == "IServiceNatureSupport") return std::size(IServiceNatureSupport::cOperations);
   if (nom == "IServiceObjetDossier") return std::size(IServiceObjetDossier::cOperations);
+  if (nom == "IServiceOffreDeStage") return std::size(IServiceOffreDeStage::cOperations);
   if (nom == "IServicePalier") return std::size(IServicePalier::cOperations);
   if (nom == "IServiceParametresTachesAuto") return std::size(IServiceParametresTachesAuto::cOperations);
+  if (nom == "IServicePassageInfirmerie") return std::size(IServicePassageInfirmerie::cOperations);
+  if (nom == "IServicePays") return std::size(IServicePays::cOperations);
   if (nom == "IServicePonderation") return std::size(IServicePonderation::cOperations);
   if (nom == "IServiceProgrammationPunition") return std::size(IServiceProgrammationPunition::cOperations);
   if (nom == "IServicePublicationSurInternet") return std::size(IServicePublicationSurInternet::cOperations);
@@ -303,8 +318,47 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
       {DescriptionServiceObjetDossier, 1,
        "Modifier(ANumeroObjetDossier: Cardinal; var AObjetDossier: TypeObjetDossier)",
        "ANumeroObjetDossier: numero TXiObjetDossier; AObjetDossier: article TXiObjetDossier"},
-      {DescriptionServicePalier, 2, "EchangerOrdre(ANumeroPalierA: Cardinal; ANumeroPalierB: Cardinal)",
+      {DescriptionServiceObjetDossier, 2, "ModifierCouleur(ANumeroObjetDossier: Cardinal; AColor: Integer)",
+       "ANumeroObjetDossier: numero TXiObjetDossier"},
+      {DescriptionServiceObjetDossier, 4,
+       "SupprimerTableau(const ATableauObjetsDossier: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       "ATableauObjetsDossier.Elements: numero TXiObjetDossier"},
+      {DescriptionServiceOffreDeStage, 1,
+       "Creer(ANumeroEntreprise: Cardinal; ANumeroTypeDeStage: Cardinal; ANumeroSujetDeStage: Cardinal; out "
+       "ANumeroCree: Cardinal)",
+       "ANumeroEntreprise: numero TXiEntreprise; ANumeroTypeDeStage: numero TXiTypeDeStage; ANumeroSujetDeStage: "
+       "numero TXiSujetDeStage; ANumeroCree: numero TXiOffreDeStage"},
+      {DescriptionServiceOffreDeStage, 6, "ModifierNombre(ANumeroOffreDeStage: Cardinal; ANombre: Integer)",
+       "ANumeroOffreDeStage: numero TXiOffreDeStage"},
+      {DescriptionServiceOffreDeStage, 8,
+       "SupprimerTableau(const ATableauOffresDeStage: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       "ATableauOffresDeStage.Elements: numero TXiOffreDeStage"},
+      {DescriptionServicePalier, 1,
+       "Creer(const ALibelle: string; const ACode: string; AOrdre: Integer; const AEquivalenceCadreEuropeen: string; "
+       "ADepuisXML: Boolean; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiPalier"},
+      {DescriptionServicePalier, 6, "EchangerOrdre(ANumeroPalierA: Cardinal; ANumeroPalierB: Cardinal)",
        "ANumeroPalierA: numero TXiPalier; ANumeroPalierB: numero TXiPalier"},
+      {DescriptionServicePalier, 8,
+       "SupprimerTableauPiliersDeCompetence(const ATableauPiliersDeCompetence: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       "ATableauPiliersDeCompetence.Elements: numero TXiPalier"},
+      {DescriptionServicePassageInfirmerie, 0,
+       "CreerSurModele(var APassageInfirmerie: TypePassageInfirmerie; out ANumeroCree: Cardinal)",
+       "APassageInfirmerie: article TXiPassageInfirmerie; ANumeroCree: numero TXiPassageInfirmerie"},
+      {DescriptionServicePassageInfirmerie, 6,
+       "ModifierSymptomeMedical(ANumeroPassageInfirmerie: Cardinal; ANumeroSymptomeMedical: Cardinal)",
+       "ANumeroPassageInfirmerie: numero TXiPassageInfirmerie; ANumeroSymptomeMedical: numero TXiSymptomeMedical"},
+      {DescriptionServicePassageInfirmerie, 9,
+       "ModifierIssueIntervention(ANumeroPassageInfirmerie: Cardinal; AIssueIntervention: "
+       "TypeIssueInterventionInfirmerie)",
+       "ANumeroPassageInfirmerie: numero TXiPassageInfirmerie"},
+      {DescriptionServicePays, 0,
+       "Creer(const ANom: string; const ANationalite: string; const ACode: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiPays"},
+      {DescriptionServicePays, 4, "Supprimer(ANumeroPays: Cardinal)", "ANumeroPays: numero TXiPays"},
       {DescriptionServiceParametresTachesAuto, 1,
        "ModifierSauvegardeQEL(const ASurParametresClientServeur: Boolean; ASauvegardeActive: Boolean; "
        "AFrequenceSauvegarde: Integer; ARepertoireSauvegarde: string; ACompteurDerniereSauvegarde: Integer; "

@@ -61,7 +61,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceJeuCoefficient", DescriptionServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}", 3},
       {"IServiceParametresGrille", DescriptionServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 20},
       {"IServiceParametresLibelle", DescriptionServiceParametresLibelle, "{6C6C1451-0190-4D22-87E0-EC9F467B4E52}", 9},
-      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 4},
+      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 12},
       {"IServiceRelationMatiereEleve", DescriptionServiceRelationMatiereEleve, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}",
        4},
       {"IServiceRelationProfMetaMatiere", DescriptionServiceRelationProfMetaMatiere,
@@ -69,7 +69,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 24},
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 3},
-      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 2},
+      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 3},
   };
   for (const TCasInterfaceLot7& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists of operations keep the repeats of the overloads.
@@ -263,7 +263,7 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        "Supprimer(ANumeroRelationMatiereEleve: Cardinal)",
        {"ANumeroRelationMatiereEleve: numero TXiRelationMatiereEleve"}},
       {DescriptionServicePassageInfirmerie,
-       2,
+       10,
        "Supprimer(ANumeroPassageInfirmerie: Cardinal)",
        {"ANumeroPassageInfirmerie: numero TXiPassageInfirmerie"}},
       {DescriptionServiceAppreciationAnnuelle,

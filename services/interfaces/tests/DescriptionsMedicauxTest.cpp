@@ -29,12 +29,11 @@ TEST(DescriptionsMedicaux, GuidsMethodesEtOperations) {
   VerifierInterfacesEssai({
       {"IServiceInfoMedicale", DescriptionServiceInfoMedicale, "{9DF9A06B-7F7D-4D9B-BE3E-2FBDC0C4926B}", 7},
       {"IServiceActeMedical", DescriptionServiceActeMedical, "{11841725-73C1-47B6-9A9A-9FC2699F764A}", 5},
-      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 4},
+      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 12},
   });
   VerifierOperationsEntieres<IServiceInfoMedicale>(DescriptionServiceInfoMedicale);
   VerifierOperationsEntieres<IServiceActeMedical>(DescriptionServiceActeMedical);
-  // The visits' act change at its remote rank among the twelve operations.
-  ASSERT_EQ(std::size(IServicePassageInfirmerie::cOperations), 12u);
+  VerifierOperationsEntieres<IServicePassageInfirmerie>(DescriptionServicePassageInfirmerie);
   EXPECT_EQ(VersUtf8(IServicePassageInfirmerie::cOperations[7]), "ModifierActeMedical");
 }
 
@@ -79,7 +78,7 @@ TEST(DescriptionsMedicaux, ParametresDrapeauxEtTraductions) {
        "IResultat",
        {"ATableauActesMedicals.Elements: numero TXiActeMedical"}},
       {DescriptionServicePassageInfirmerie,
-       1,
+       7,
        "ModifierActeMedical(ANumeroPassageInfirmerie: Cardinal; ANumeroActeMedical: Cardinal)",
        {"ANumeroPassageInfirmerie: numero TXiPassageInfirmerie", acte}},
   });
