@@ -14,6 +14,7 @@
 #include "base/BaseXiTrv.h"
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
+#include "link/ResultatsServices.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Ressources.h"
