@@ -313,9 +313,6 @@ class TServiceProfesseur final : public TServiceLocal, public IServiceProfesseur
   void ModifierNumeroGeneration(uint32_t ANumeroProfesseur, uint32_t ANumeroGeneration) override;
   void ModifierNUMEN(uint32_t ANumeroProfesseur, const Chaine& ANUMEN) override;
 
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
-
  private:
   TXiProfesseur& Xi() const;
 
