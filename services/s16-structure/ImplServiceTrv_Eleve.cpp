@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "queries/Requetes_AuthentifiantEleve.h"
 #include "services/framework/CadreService.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
@@ -60,15 +61,8 @@ void TServiceEleve::CreerAuthentifiantDeGenre(TypeEleve& AEleve, TypeGenreAuthen
   if (AGenre != GAut_Tarvik && AGenre != GAut_ENT)
     throw EArgumentInvalide(u"Genre d'authentifiant invalide pour un élève : " +
                             IntToStr(static_cast<int32_t>(AGenre)));
-  TRequetesAuthentifiantEleve& requetes = *BaseTrv().RequetesAuthentifiantEleve();
-  TypeAuthentifiant authentifiant;
-  BaseTrv().XiAuthentifiant()->InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = AGenre;
-  authentifiant.GenreConnexion = GConnex_Eleves;
-  requetes.GenererIdentifiant(AEleve.Nom, AEleve.Prenom, AGenre, 0, authentifiant.Login);
-  requetes.MotDePasseInitial(AGenre, authentifiant.MotDePasse);
-  uint32_t numero = 0;
-  Service<IServiceAuthentifiant>()->Creer(authentifiant, numero);
+  const uint32_t numero = CreerAuthentifiantInitial(
+      *Service<IServiceAuthentifiant>(), *BaseTrv().RequetesAuthentifiantEleve(), AGenre, AEleve.Nom, AEleve.Prenom);
   if (AGenre == GAut_ENT)
     AEleve.NumeroAuthentifiantENT = numero;
   else

@@ -12,6 +12,7 @@
 #include "queries/Requetes_AuthentifiantEleve.h"
 #include "queries/Requetes_Sconet.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/s16-structure/ImplServiceTrv_Eleve.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
@@ -135,18 +136,10 @@ void TServiceEleve::ModifierLoginCAS(uint32_t ANumeroEleve, const Chaine& ALogin
     TXiEleve& eleves = *base.XiEleve();
     TypeEleve eleve;
     eleves.LireArticle(ANumeroEleve, eleve);
-    const IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>();
-    if (base.XiAuthentifiant()->ArticleExiste(eleve.NumeroAuthentifiantCAS)) {
-      service->ModifierLoginEnHexa(eleve.NumeroAuthentifiantCAS, ALoginCAS);
-      return;
-    }
-    TypeAuthentifiant authentifiant;
-    base.XiAuthentifiant()->InitialiserArticle(authentifiant);
-    authentifiant.GenreAuthentifiant = GAut_CAS;
-    authentifiant.GenreConnexion = GConnex_Eleves;
-    authentifiant.Login.DepuisHexa(ALoginCAS);
-    service->Creer(authentifiant, eleve.NumeroAuthentifiantCAS);
-    Ecriture(eleves, ANumeroEleve, eleve);
+    TypeLoginCrypte login{};
+    login.DepuisHexa(ALoginCAS);
+    ModifierLoginCASDetenu(*Service<IServiceAuthentifiant>(), *base.RequetesAuthentifiantEleve(),
+                           eleve.NumeroAuthentifiantCAS, login, [&] { Ecriture(eleves, ANumeroEleve, eleve); });
   });
 }
 

@@ -10,6 +10,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_Eleve.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -263,15 +264,8 @@ void ModifierChampCoordonnees(TServiceEleve& AService, ChampCoordonnees AChamp, 
     eleves.LireArticle(ANumeroEleve, eleve);
     const IPtr<IServiceCoordonnees> coordonnees =
         ligne.ListeBase ? AService.ServiceListeBase<IServiceCoordonnees>() : AService.Service<IServiceCoordonnees>();
-    if (base.XiCoordonnees()->ArticleExiste(eleve.NumeroCoordonnees)) {
-      AExistant(*coordonnees, eleve.NumeroCoordonnees);
-      return;
-    }
-    TypeCoordonnees record;
-    base.XiCoordonnees()->InitialiserArticle(record);
-    ANouveau(record);
-    coordonnees->CreerSurModele(record, eleve.NumeroCoordonnees);
-    Ecriture<TypeEleve>(eleves, ANumeroEleve, eleve);
+    ModifierCoordonneesDetenues(*base.XiCoordonnees(), *coordonnees, eleve.NumeroCoordonnees, AExistant, ANouveau,
+                                [&] { Ecriture<TypeEleve>(eleves, ANumeroEleve, eleve); });
   });
 }
 
@@ -701,26 +695,18 @@ IPtr<IResultat> TServiceEleve::ModifierAccepteCourrierTableau(TOpenArray<uint32_
 }
 
 void TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const Chaine& ATelephonePortable) {
-  TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
+  const TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
   ModifierChampCoordonnees(
       *this, ChampCoordonnees::TelephonePortable, ANumeroEleve, 0,
-      [&](IServiceCoordonnees& S, uint32_t ANumero) {
-        TypeCoordonnees stocke;
-        table.LireArticle(ANumero, stocke);
-        S.ModifierTelephonePortable(ANumero, {stocke.TelephonePortable.Indicatif, ATelephonePortable});
-      },
+      [&](IServiceCoordonnees& S, uint32_t ANumero) { ModifierNumeroPortable(S, table, ANumero, ATelephonePortable); },
       [&](TypeCoordonnees& C) { C.TelephonePortable.Numero = ATelephonePortable; });
 }
 
 void TServiceEleve::ModifierIndicatifTelephonique(uint32_t ANumeroEleve, const Chaine& AIndicatif) {
-  TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
+  const TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
   ModifierChampCoordonnees(
       *this, ChampCoordonnees::IndicatifTelephonique, ANumeroEleve, 0,
-      [&](IServiceCoordonnees& S, uint32_t ANumero) {
-        TypeCoordonnees stocke;
-        table.LireArticle(ANumero, stocke);
-        S.ModifierTelephonePortable(ANumero, {AIndicatif, stocke.TelephonePortable.Numero});
-      },
+      [&](IServiceCoordonnees& S, uint32_t ANumero) { ModifierIndicatifPortable(S, table, ANumero, AIndicatif); },
       [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AIndicatif; });
 }
 
@@ -730,16 +716,8 @@ void TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const Chaine& AEmail, b
     TXiEleve& eleves = *base.XiEleve();
     TypeEleve eleve;
     eleves.LireArticle(ANumeroEleve, eleve);
-    const IPtr<IServiceCoordonnees> coordonnees = Service<IServiceCoordonnees>();
-    // The address goes through the contact service in every case, so that
-    // its rule on the e-mail permission runs on a new record too.
-    if (!base.XiCoordonnees()->ArticleExiste(eleve.NumeroCoordonnees)) {
-      TypeCoordonnees record;
-      base.XiCoordonnees()->InitialiserArticle(record);
-      coordonnees->CreerSurModele(record, eleve.NumeroCoordonnees);
-      Ecriture<TypeEleve>(eleves, ANumeroEleve, eleve);
-    }
-    coordonnees->ModifierEmail(eleve.NumeroCoordonnees, AEmail, ACorrDefautEmailAutorise);
+    ModifierEmailDetenu(*base.XiCoordonnees(), *Service<IServiceCoordonnees>(), eleve.NumeroCoordonnees, AEmail,
+                        ACorrDefautEmailAutorise, [&] { Ecriture<TypeEleve>(eleves, ANumeroEleve, eleve); });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_InternetRelationActualitePublic.h"
@@ -181,34 +182,16 @@ void TServiceMaitreDeStage::ModifierCoordonnee(uint32_t ANumeroMaitreDeStage,
                                                const std::function<void(TypeCoordonnees&)>& ARemplir) {
   TypeMaitreDeStage maitre = Lire(ANumeroMaitreDeStage);
   DansTransaction([&] {
-    TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
-    const IPtr<IServiceCoordonnees> coordonnees = Service<IServiceCoordonnees>();
-    if (table.ArticleExiste(maitre.NumeroCoordonnees)) {
-      AModifier(*coordonnees, maitre.NumeroCoordonnees);
-      return;
-    }
-    TypeCoordonnees record;
-    table.InitialiserArticle(record);
-    ARemplir(record);
-    coordonnees->CreerSurModele(record, maitre.NumeroCoordonnees);
-    Ecriture(Xi(), ANumeroMaitreDeStage, maitre);
+    ModifierCoordonneesDetenues(*BaseTrv().XiCoordonnees(), *Service<IServiceCoordonnees>(), maitre.NumeroCoordonnees,
+                                AModifier, ARemplir, [&] { Ecriture(Xi(), ANumeroMaitreDeStage, maitre); });
   });
 }
 
 void TServiceMaitreDeStage::ModifierEmail(uint32_t ANumeroMaitreDeStage, const Chaine& AEmail) {
   TypeMaitreDeStage maitre = Lire(ANumeroMaitreDeStage);
   DansTransaction([&] {
-    TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
-    const IPtr<IServiceCoordonnees> coordonnees = Service<IServiceCoordonnees>();
-    // A new row takes the address through the contact service as well, so
-    // that its rule on the e-mail permission runs there too.
-    if (!table.ArticleExiste(maitre.NumeroCoordonnees)) {
-      TypeCoordonnees record;
-      table.InitialiserArticle(record);
-      coordonnees->CreerSurModele(record, maitre.NumeroCoordonnees);
-      Ecriture(Xi(), ANumeroMaitreDeStage, maitre);
-    }
-    coordonnees->ModifierEmail(maitre.NumeroCoordonnees, AEmail, true);
+    ModifierEmailDetenu(*BaseTrv().XiCoordonnees(), *Service<IServiceCoordonnees>(), maitre.NumeroCoordonnees, AEmail,
+                        true, [&] { Ecriture(Xi(), ANumeroMaitreDeStage, maitre); });
   });
 }
 
@@ -221,12 +204,7 @@ void TServiceMaitreDeStage::ModifierTelFixe(uint32_t ANumeroMaitreDeStage, const
 void TServiceMaitreDeStage::ModifierTelPort(uint32_t ANumeroMaitreDeStage, const Chaine& ATelPort) {
   const TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
   ModifierCoordonnee(
-      ANumeroMaitreDeStage,
-      [&](IServiceCoordonnees& S, uint32_t N) {
-        TypeCoordonnees stocke;
-        table.LireArticle(N, stocke);
-        S.ModifierTelephonePortable(N, {stocke.TelephonePortable.Indicatif, ATelPort});
-      },
+      ANumeroMaitreDeStage, [&](IServiceCoordonnees& S, uint32_t N) { ModifierNumeroPortable(S, table, N, ATelPort); },
       [&](TypeCoordonnees& C) { C.TelephonePortable.Numero = ATelPort; });
 }
 
@@ -234,11 +212,7 @@ void TServiceMaitreDeStage::ModifierIndicatif(uint32_t ANumeroMaitreDeStage, con
   const TXiCoordonnees& table = *BaseTrv().XiCoordonnees();
   ModifierCoordonnee(
       ANumeroMaitreDeStage,
-      [&](IServiceCoordonnees& S, uint32_t N) {
-        TypeCoordonnees stocke;
-        table.LireArticle(N, stocke);
-        S.ModifierTelephonePortable(N, {AIndicatif, stocke.TelephonePortable.Numero});
-      },
+      [&](IServiceCoordonnees& S, uint32_t N) { ModifierIndicatifPortable(S, table, N, AIndicatif); },
       [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AIndicatif; });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Ressources.h"
 #include "queries/Requetes_AuthentifiantMaitreDeStage.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/s16-structure/ImplServiceTrv_MaitreDeStage.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
@@ -39,19 +40,9 @@ void TServiceMaitreDeStage::AffecterAuthentifiantInitial(TypeMaitreDeStage& AMai
     AMaitreDeStage.NumeroAuthentifiantCAS = 0;
     return;
   }
-  TBaseXiTrv& base = BaseTrv();
-  TRequetesAuthentifiantMaitreDeStage& requetes = *base.RequetesAuthentifiantMaitreDeStage();
-  TypeAuthentifiant authentifiant;
-  base.XiAuthentifiant()->InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = AGenre;
-  authentifiant.GenreConnexion = GConnex_MaitresStages;
-  // A login no credential holds, his own included: the one he holds stays
-  // while the new one is made (the credentials service re-equips him before
-  // it deletes the old one), and the table keeps logins unique per kind.
-  requetes.GenererIdentifiant(AMaitreDeStage.Nom, AMaitreDeStage.Prenoms, AGenre, 0, authentifiant.Login);
-  requetes.MotDePasseInitial(AGenre, authentifiant.MotDePasse);
-  uint32_t numero = 0;
-  Service<IServiceAuthentifiant>()->Creer(authentifiant, numero);
+  const uint32_t numero =
+      CreerAuthentifiantInitial(*Service<IServiceAuthentifiant>(), *BaseTrv().RequetesAuthentifiantMaitreDeStage(),
+                                AGenre, AMaitreDeStage.Nom, AMaitreDeStage.Prenoms);
   if (AGenre == GAut_ENT)
     AMaitreDeStage.NumeroAuthentifiantENT = numero;
   else
@@ -118,19 +109,9 @@ IPtr<IResultat> TServiceMaitreDeStage::ModifierLoginSelonModeTableau(TOpenArray<
 void TServiceMaitreDeStage::ModifierLoginCASCrypte(uint32_t ANumeroMaitreDeStage, const TypeLoginCrypte& ALogin) {
   DansTransaction([&] {
     TypeMaitreDeStage maitre = Lire(ANumeroMaitreDeStage);
-    TXiAuthentifiant& table = *BaseTrv().XiAuthentifiant();
-    const IPtr<IServiceAuthentifiant> authentifiants = Service<IServiceAuthentifiant>();
-    if (table.ArticleExiste(maitre.NumeroAuthentifiantCAS)) {
-      authentifiants->ModifierLoginEnHexa(maitre.NumeroAuthentifiantCAS, ALogin.EnHexa());
-      return;
-    }
-    TypeAuthentifiant authentifiant;
-    table.InitialiserArticle(authentifiant);
-    authentifiant.GenreAuthentifiant = GAut_CAS;
-    authentifiant.GenreConnexion = GConnex_MaitresStages;
-    authentifiant.Login = ALogin;
-    authentifiants->Creer(authentifiant, maitre.NumeroAuthentifiantCAS);
-    Ecriture(Xi(), ANumeroMaitreDeStage, maitre);
+    ModifierLoginCASDetenu(*Service<IServiceAuthentifiant>(), *BaseTrv().RequetesAuthentifiantMaitreDeStage(),
+                           maitre.NumeroAuthentifiantCAS, ALogin,
+                           [&] { Ecriture(Xi(), ANumeroMaitreDeStage, maitre); });
   });
 }
 

@@ -26,6 +26,7 @@ class TServiceProfesseur final : public TServiceLocal, public IServiceProfesseur
   TServiceProfesseur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
 
   void EnregistrerProxies() override;
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
   // ---- Creation, whole-row changes, names and the history of a historical
   // teacher of the same name; the teachers without photo

@@ -40,4 +40,20 @@ uint32_t TXiProfesseurHistorique_Base::ChercherProfesseurHistorique(const Chaine
   return 0;
 }
 
+uint32_t TXiProfesseurHistorique_Base::NumeroProfesseurHistorique(const Chaine& ANom, const Chaine& APrenom,
+                                                                  bool AInsensible) {
+  if (!AInsensible) return NumeroProfesseurHistorique(ANom, APrenom);
+  // A letter that ASCII cannot hold moves the reduced pair away from the
+  // row it stands for: the rows are walked rather than sought. There are
+  // few former teachers.
+  TParcoursIndex parcours;
+  InitParcoursIndex(parcours, FIndexNomPrenom);
+  TypeProfesseurHistorique professeur;
+  while (ParcoursSuivantEtLire(parcours, professeur))
+    if (ChaineUtil::ComparerSansAccents(professeur.Nom, ANom) == 0 &&
+        ChaineUtil::ComparerSansAccents(professeur.Prenom, APrenom) == 0)
+      return parcours.NumeroCourant;
+  return 0;
+}
+
 TXiProfesseurHistorique::TXiProfesseurHistorique(TXiCivilite* ACivilites) : TXiProfesseurHistorique_Base(ACivilites) {}

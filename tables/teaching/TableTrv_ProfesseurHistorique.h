@@ -35,6 +35,11 @@ class TXiProfesseurHistorique_Base : public TXiClientServeur<TypeProfesseurHisto
   // pair is examined: its number when its names equal the given ones
   // without regard to case and accents, 0 otherwise.
   uint32_t ChercherProfesseurHistorique(const Chaine& ANom, const Chaine& APrenom, bool ASansAccents);
+  // Without AInsensible, the exact search. With it, the first row in name
+  // order whose names equal the given ones without regard to case and
+  // accents, wherever it sorts (the teachers' service merges that one's
+  // history back); 0 when none.
+  uint32_t NumeroProfesseurHistorique(const Chaine& ANom, const Chaine& APrenom, bool AInsensible);
 
   TXiCivilite* FCivilites;
   TIndexComparaison<TypeProfesseurHistorique>* FIndexNomPrenom;  // unique

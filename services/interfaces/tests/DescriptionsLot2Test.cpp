@@ -64,7 +64,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
        5},
       {"IServiceMotifAbsenceEleve", DescriptionServiceMotifAbsenceEleve, "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}", 9},
       {"IServiceParametresBrevet", DescriptionServiceParametresBrevet, "{A4269208-7A9A-4EDB-B1BA-C9D488A4BA24}", 3},
-      {"IServicePoleDisciplinaire", DescriptionServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}", 5},
+      {"IServicePoleDisciplinaire", DescriptionServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}", 6},
       {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
        DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 9},
       {"IServiceRelationCoursEtiquette", DescriptionServiceRelationCoursEtiquette,

@@ -75,7 +75,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
        3},
       {"IServiceRegimeSortie", DescriptionServiceRegimeSortie, "{7188A1D3-7DEA-4CB3-85D7-B1048839DEE1}", 5},
       {"IServiceRelationEleveSousItem", DescriptionServiceRelationEleveSousItem,
-       "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 2},
+       "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 3},
       {"IServiceRelationPeriodeNotationClasse", DescriptionServiceRelationPeriodeNotationClasse,
        "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}", 9},
       {"IServiceRelationPeriodeNotationService", DescriptionServiceRelationPeriodeNotationService,
@@ -85,7 +85,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 9},
       {"IServiceSymptomeMedical", DescriptionServiceSymptomeMedical, "{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}", 2},
       {"IServiceRelationCoursRessource", DescriptionServiceRelationCoursRessource,
-       "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 2},
+       "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 3},
   };
   for (const TCasInterfaceLot5& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
@@ -470,7 +470,7 @@ TEST(DescriptionsLot5, RelationCoursRessourceParLeStubEtLeDispatcher) {
   EXPECT_EQ(implementation.Journal.back(), "6 salle Salle 101");
   EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 0, 0, 1}));
   // A slot the interface does not declare is refused.
-  EXPECT_THROW(DescriptionServiceRelationCoursRessource.Dispatcher(implementation.CommeInterface(), 2, nullptr),
+  EXPECT_THROW(DescriptionServiceRelationCoursRessource.Dispatcher(implementation.CommeInterface(), 3, nullptr),
                Exception);
   service.reset();
 }

@@ -147,7 +147,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        "{F1919D81-985C-439A-A33A-72255477B5F0}", 3, 4,
        GetterLot6<IServiceRelationPersonnelRessource, ServiceRelationPersonnelRessource>()},
       {"IServiceRelationStageProfesseur", DescriptionServiceRelationStageProfesseur,
-       "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}", 2, 5,
+       "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}", 3, 5,
        GetterLot6<IServiceRelationStageProfesseur, ServiceRelationStageProfesseur>()},
       {"IServiceSecteurDActivite", DescriptionServiceSecteurDActivite, "{AA732514-208E-491F-8848-ADBF23DB116F}", 4, 4,
        GetterLot6<IServiceSecteurDActivite, ServiceSecteurDActivite>()},

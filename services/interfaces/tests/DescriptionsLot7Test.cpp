@@ -65,7 +65,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceRelationMatiereEleve", DescriptionServiceRelationMatiereEleve, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}",
        4},
       {"IServiceRelationProfMetaMatiere", DescriptionServiceRelationProfMetaMatiere,
-       "{854A3583-72A5-4450-9B35-7572B7058703}", 3},
+       "{854A3583-72A5-4450-9B35-7572B7058703}", 5},
       {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 24},
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 3},
@@ -253,7 +253,7 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        "Creer(ANumeroMatiereMere: Cardinal; const ALibelleSousMatiere: string; out ANumeroCree: Cardinal)",
        {"ANumeroMatiereMere: numero TXiMatiere", "ANumeroCree: numero TXiSousMatiere"}},
       {DescriptionServiceRelationProfMetaMatiere,
-       0,
+       1,
        "Creer(ANumeroProfesseur: Cardinal; ANumeroMetaMatiere: Cardinal; ANumeroNiveau: Cardinal; "
        "out ANumeroCree: Cardinal)",
        {"ANumeroProfesseur: numero TXiProfesseur", "ANumeroMetaMatiere: numero TXiMetaMatiere",

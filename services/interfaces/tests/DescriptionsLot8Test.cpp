@@ -36,10 +36,14 @@
 #include "services/interfaces/ServiceTrv_RelationMatiereMEFGEP.h"
 #include "services/interfaces/ServiceTrv_RelationOptionEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationProfAHE.h"
+#include "services/interfaces/ServiceTrv_RelationProfPoleDisciplinaire.h"
 #include "services/interfaces/ServiceTrv_RelationProfesseurProfesseurGEP.h"
+#include "services/interfaces/ServiceTrv_RelationProfsIncompatibles.h"
+#include "services/interfaces/ServiceTrv_RelationProgressionProfesseur.h"
 #include "services/interfaces/ServiceTrv_RelationRelationsMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_RelationServicesPrevisionnels.h"
 #include "services/interfaces/ServiceTrv_RelationSessionDeStageRessource.h"
+#include "services/interfaces/ServiceTrv_RelationSessionRencontreProfSalle.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_ResponsableGEP.h"
@@ -88,6 +92,14 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
       {"IServiceRelationSpecialiteEtablissement", DescriptionServiceRelationSpecialiteEtablissement,
        "{466BCA5D-84DE-4D32-81ED-9DCF591D79B1}", 2},
       {"IServiceRelationProfAHE", DescriptionServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}", 5},
+      {"IServiceRelationProfPoleDisciplinaire", DescriptionServiceRelationProfPoleDisciplinaire,
+       "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}", 3},
+      {"IServiceRelationProfsIncompatibles", DescriptionServiceRelationProfsIncompatibles,
+       "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}", 3},
+      {"IServiceRelationProgressionProfesseur", DescriptionServiceRelationProgressionProfesseur,
+       "{3711390F-8D5D-45FC-9C43-71B09CA31120}", 3},
+      {"IServiceRelationSessionRencontreProfSalle", DescriptionServiceRelationSessionRencontreProfSalle,
+       "{F67406AD-C152-49B5-B608-6522E4F97182}", 5},
       {"IServiceRelationFamille", DescriptionServiceRelationFamille, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}", 5},
       {"IServiceSousFamille", DescriptionServiceSousFamille, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}", 4},
       {"IServiceDivisionGEP", DescriptionServiceDivisionGEP, "{F1EDFFAF-3E72-428F-AFDC-5D57C63BEC5C}", 13},

@@ -59,4 +59,26 @@ TEST(TableTrv_ProfesseurHistorique, SansAccentsUneSeuleLigneExaminee) {
   EXPECT_EQ(professeurs.ChercherProfesseurHistorique(u"LABBE", u"anne", true), labbe);
 }
 
+TEST(TableTrv_ProfesseurHistorique, InsensibleTrouveLaLigneOuQuElleSoit) {
+  TEvaluationsEssai essai;
+  TXiProfesseurHistorique& professeurs = *essai.ProfesseursHistoriques;
+  const uint32_t labbe = essai.CreerProfesseurHistorique(u"Labbé", u"Anne");
+  const uint32_t loeuvre = essai.CreerProfesseurHistorique(u"Lœuvre", u"Jean");
+  const uint32_t martin = essai.CreerProfesseurHistorique(u"Martin", u"Élodie");
+  struct TCas {
+    const char16_t* Nom;
+    const char16_t* Prenom;
+    bool Insensible;
+    uint32_t Attendu;
+  };
+  const TCas cas[] = {
+      {u"Lœuvre", u"Jean", true, loeuvre}, {u"LŒUVRE", u"jean", true, loeuvre}, {u"labbe", u"ANNE", true, labbe},
+      {u"MARTIN", u"elodie", true, martin}, {u"Martin", u"Elodie", false, 0},   {u"Martin", u"Élodie", false, martin},
+      {u"Martin", u"Eloise", true, 0},      {u"Zola", u"Émile", true, 0},        {u"", u"", true, 0},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(professeurs.NumeroProfesseurHistorique(c.Nom, c.Prenom, c.Insensible), c.Attendu)
+        << VersUtf8(c.Nom) << " " << VersUtf8(c.Prenom) << " " << c.Insensible;
+}
+
 }  // namespace TableTrv_ProfesseurHistoriqueTest

@@ -1,0 +1,60 @@
+#pragma once
+// What the services of the people who hold one contact row and their own
+// credential rows (pupils, teachers, internship masters) do alike with them:
+// the person row keeps only the numbers; the rows themselves change through
+// the contact and credentials services, and a missing contact row or CAS
+// credential is created on first need. Each routine works in its caller's
+// transaction and writes the person row through the caller (AEcrire) when
+// one of its numbers changed. Logins reach these routines scrambled only.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+
+#include "platform/Texte.h"
+
+class IServiceAuthentifiant;
+class IServiceCoordonnees;
+class TRequetesAuthentifiant;
+class TXiCoordonnees;
+struct TypeCoordonnees;
+struct TypeLoginCrypte;
+enum TypeGenreAuthentifiant : uint8_t;
+
+// The person's contact row changed: AExistant (contact service, number)
+// when ANumeroCoordonnees designates a live row of ACoordonnees; otherwise
+// a record of the table's defaults completed by ANouveau created through
+// the service, its number put in ANumeroCoordonnees, then AEcrire.
+void ModifierCoordonneesDetenues(TXiCoordonnees& ACoordonnees, IServiceCoordonnees& AService,
+                                 uint32_t& ANumeroCoordonnees,
+                                 const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistant,
+                                 const std::function<void(TypeCoordonnees&)>& ANouveau,
+                                 const std::function<void()>& AEcrire);
+
+// The e-mail address always goes through the contact service's
+// ModifierEmail, so that its rule on the e-mail consent applies to a new row
+// too: a person without live contact row first gets an empty one of the
+// table's defaults (its number put in ANumeroCoordonnees, then AEcrire).
+void ModifierEmailDetenu(TXiCoordonnees& ACoordonnees, IServiceCoordonnees& AService, uint32_t& ANumeroCoordonnees,
+                         const Chaine& AEmail, bool ACorrDefautEmailAutorise, const std::function<void()>& AEcrire);
+
+// The mobile of the contact row given to the contact service whole: the
+// stored dialling code with a new number, or the stored number with a new
+// dialling code.
+void ModifierNumeroPortable(IServiceCoordonnees& AService, const TXiCoordonnees& ACoordonnees,
+                            uint32_t ANumeroCoordonnees, const Chaine& ANumero);
+void ModifierIndicatifPortable(IServiceCoordonnees& AService, const TXiCoordonnees& ACoordonnees,
+                               uint32_t ANumeroCoordonnees, const Chaine& AIndicatif);
+
+// A new credential of the genre for the person named ANom, APrenom, of the
+// population of ARequetes (its connection genre): a login unique for the
+// genre, the genre's initial password; its number. Not for CAS, whose
+// identity only the CAS server gives.
+uint32_t CreerAuthentifiantInitial(IServiceAuthentifiant& AService, TRequetesAuthentifiant& ARequetes,
+                                   TypeGenreAuthentifiant AGenre, const Chaine& ANom, const Chaine& APrenom);
+
+// The person's CAS login: set on his live CAS credential
+// (ANumeroAuthentifiantCAS), or a CAS credential of his population holding
+// it created, its number put in ANumeroAuthentifiantCAS, then AEcrire.
+void ModifierLoginCASDetenu(IServiceAuthentifiant& AService, TRequetesAuthentifiant& ARequetes,
+                            uint32_t& ANumeroAuthentifiantCAS, const TypeLoginCrypte& ALogin,
+                            const std::function<void()>& AEcrire);
