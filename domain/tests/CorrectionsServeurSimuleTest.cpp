@@ -217,7 +217,9 @@ TEST_F(CorrectionsServeurSimule, MotDePasseDuProfesseurBidon) {
         lignes.push_back(ligne);
     return lignes;
   };
-  const std::string notification = "NOTIFICATION MA:" + Nom(authentifiants) + ":1:9003";
+  // The password, then the hide flag: two writes of the credential.
+  const std::string notification =
+      "NOTIFICATION MA:" + Nom(authentifiants) + ":1:9003 MA:" + Nom(authentifiants) + ":1:9003";
 
   table->GestionCourant()->Acceder(0);
   CorrectionsApresChargement::Executer(Version({21, 0, 0, 0}), FNetBase, nullptr);
@@ -226,7 +228,7 @@ TEST_F(CorrectionsServeurSimule, MotDePasseDuProfesseurBidon) {
 
   table->GestionCourant()->Acceder(numero);
   CorrectionsApresChargement::Executer(Version({21, 0, 0, 0}), FNetBase, nullptr);
-  EXPECT_EQ(modifications(), (V{"SERVICE IServiceProfesseur.ModifierMotDePasseTessarin 9001 masquer=0", notification}));
+  EXPECT_EQ(modifications(), (V{"SERVICE IServiceProfesseur.ModifierMotDePasseTessarin 9001", notification}));
   EXPECT_EQ(motDePasseBidon(), "SECRET");
 
   CorrectionsApresChargement::CorrigerMotDePasseProfesseurBidon();
@@ -240,8 +242,8 @@ TEST_F(CorrectionsServeurSimule, MotDePasseDuProfesseurBidon) {
                                                                  motDePasse, false));
   std::string idents;
   const V journal = Journal(authentifiants, idents);
-  for (const char* ligne : {"SERVICE IServiceProfesseur.ModifierMotDePasseTessarin 9002 masquer=0",
-                            "ERREUR ordre Le professeur n'a pas d'authentifiant de carnet de notes"})
+  for (const char* ligne :
+       {"SERVICE IServiceProfesseur.ModifierMotDePasseTessarin 9002", "ERREUR ordre Modification impossible"})
     EXPECT_NE(std::find(journal.begin(), journal.end(), ligne), journal.end()) << ligne;
   for (const std::string& ligne : journal) EXPECT_NE(ligne.rfind("NOTIFICATION", 0), 0u) << ligne;
   EXPECT_EQ(motDePasseBidon(), "SECRET");

@@ -153,6 +153,9 @@
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/s18-pupils/ImplServiceTrv_Professeur.h"
+#include "services/s18-pupils/ImplServiceTrv_ProfesseurGEP.h"
+#include "services/s18-pupils/ImplServiceTrv_ProfesseurHistorique.h"
 #include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
@@ -167,6 +170,10 @@
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfMatiere.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfMetaMatiere.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfNiveau.h"
+#include "services/s19-relations/ImplServiceTrv_RelationRemplacantMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
 #include "services/s19-relations/ImplServiceTrv_Sanction.h"
@@ -235,6 +242,18 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
   CreerService<TServiceEleve>(AListe, ABase, ANetBase);
+  // The teachers, the administrative import's teachers and the historical
+  // teachers who keep a deleted teacher's history.
+  CreerService<TServiceProfesseur>(AListe, ABase, ANetBase);
+  CreerService<TServiceProfesseurGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceProfesseurHistorique>(AListe, ABase, ANetBase);
+  // The teachers' subjects, their figures per subject group and level,
+  // their levels and the subjects they can stand in for, in the order of
+  // their class names.
+  CreerService<TServiceRelationProfMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProfMetaMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProfNiveau>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationRemplacantMatiere>(AListe, ABase, ANetBase);
   // The host companies and the lists that describe them.
   CreerService<TServiceEntreprise>(AListe, ABase, ANetBase);
   CreerService<TServiceMetier>(AListe, ABase, ANetBase);

@@ -1,6 +1,6 @@
 // The assessments on the real path: the simulated main server serves a
-// generated base with the program's assessment service (--services-base),
-// the marks', links' and teacher links' services being its doubles. Every
+// generated base with the program's assessment and teacher links' services
+// (--services-base), the marks' and links' services being its doubles. Every
 // subject is first given a meta-subject of its own by a command of the
 // server, so that each service has a teacher link. The mean of 6A's "Évaluation
 // diagnostique" (made by the server's test command) computed through the
@@ -109,12 +109,14 @@ TEST_F(DevoirsServeurSimule, MoyenneDeLEvaluationDiagnostiqueParLeProxy) {
   const TLignes serveur = LignesServeur();
   EXPECT_EQ(Debutant(serveur, "SERVICE IServiceDevoir."),
             TLignes{"SERVICE IServiceDevoir.CalculerMoyenneEtEcartType " + std::to_string(ident)});
-  EXPECT_EQ(Debutant(serveur, "DOUBLE IServiceRelationProfMetaMatiere.Creer").size(), 1u)
-      << ::testing::PrintToString(serveur);
-  // Its teacher link, created on the way, holds it alone.
+  // Its teacher link, created on the way by the program's own service
+  // there and sent here, holds it alone.
   uint32_t service = 0;
   const uint32_t relation = FBase->RequetesServiceNotation()->RelationProfMetaMatiereDeDevoir(devoir, service);
   ASSERT_NE(relation, 0u);
+  EXPECT_TRUE(Notifie(serveur, FBase->XiRelationProfMetaMatiere(), GMA_Creation,
+                      FBase->XiRelationProfMetaMatiere()->GetIdentDeNumero(relation)))
+      << ::testing::PrintToString(serveur);
   TypeRelationProfMetaMatiere sommes;
   FBase->XiRelationProfMetaMatiere()->LireArticle(relation, sommes);
   EXPECT_EQ(Texte({sommes.Moyennes, sommes.EcartsSup, sommes.EcartsInf, sommes.Coefficients}), "C00 200 200 100");

@@ -1,55 +1,17 @@
 #include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
 
-#include "foundation/MotDePasseCrypte.h"
-#include "platform/Encodage.h"
-#include "services/interfaces/ServiceTrv_Professeur.h"
+#include "base/BaseXiTrv.h"
+#include "datacore/XiClientServeurType.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
-#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
 namespace CorrectionsSimulees {
 
 namespace {
-
-using TEtatSimule = std::shared_ptr<TServicesServeurSimule::TEtat>;
-
-// The grade-book password of a teacher: it goes into the teacher's
-// grade-book credential, whose change the clients receive. The password is
-// never written out, only the teacher's ident and the hide flag.
-class TServiceProfesseurSimule final : public TServiceTableSimule, public IServiceProfesseur {
- public:
-  TServiceProfesseurSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                           TEtatSimule AEtat)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceProfesseur") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceProfesseur, 8 | 16, Base()); }
-  void ModifierMotDePasseTessarin(uint32_t ANumeroProfesseur, const Chaine& AMotDePasse, bool AMasquerLeMot) override {
-    TXiProfesseur& professeurs = *BaseTrv().XiProfesseur();
-    TXiAuthentifiant& authentifiants = *BaseTrv().XiAuthentifiant();
-    Debut("ModifierMotDePasseTessarin",
-          Idents(&professeurs, {ANumeroProfesseur}) + " masquer=" + (AMasquerLeMot ? "1" : "0"));
-    // A malformed password raises before anything changes.
-    TypeMotDePasseCrypte motDePasse;
-    motDePasse.DepuisHexa(AMotDePasse);
-    TypeProfesseur professeur;
-    professeurs.LireArticle(ANumeroProfesseur, professeur);
-    const uint32_t numero = professeur.NumeroAuthentifiantTessarin;
-    if (numero == 0) throw Exception(u"Le professeur n'a pas d'authentifiant de carnet de notes");
-    ModifierLigne<TypeAuthentifiant>(authentifiants, numero, [&](TypeAuthentifiant& AAuthentifiant) {
-      AAuthentifiant.MotDePasse = motDePasse;
-      AAuthentifiant.MasquerMDP = AMasquerLeMot;
-    });
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceProfesseurSimule, IServiceProfesseur>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
 
 // Creates ARecords[i] with AIdents[i], in order or from the last to the
 // first; the table's last ident moved past them. The numbers, by rank.
@@ -106,11 +68,6 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
   TypeNiveau troisieme{};
   troisieme.Libelle = u"3EME";
   CreerDIdents(*base.XiNiveau(), {troisieme}, {9001}, AOrdreInverse);
-}
-
-void CreerServices(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                   const std::shared_ptr<TServicesServeurSimule::TEtat>& AEtat) {
-  CreerService<TServiceProfesseurSimule>(AListe, ABase, ANetBase, AEtat);
 }
 
 bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse, TBaseXi& ABase) {

@@ -1,14 +1,11 @@
 #pragma once
-// The services of the simulated main server that the work done on a school
-// base around its loading calls besides those of ServicesSimules.h and the
-// program's own local services: the grade-book password of a teacher, and
-// the rows a test of the corrections after loading finds on both sides.
-// Main thread only.
-#include <memory>
+// The rows a test of the corrections after loading finds on both sides of
+// the simulated main server, whose list for client bases serves those
+// corrections with the services of ServicesSimules.h and the program's own
+// local services (the teachers' grade-book password among them). Main
+// thread only.
 #include <string>
 #include <vector>
-
-#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 class TBaseXi;
 
@@ -25,13 +22,6 @@ namespace CorrectionsSimulees {
 // from the last ident to the first, so that their numbers differ from a
 // base made in order.
 void CreerLignes(TBaseXi& ABase, bool AOrdreInverse);
-
-// Offers in the list for client bases, to the kinds of client 8 and 16:
-// IServiceProfesseur.ModifierMotDePasseTessarin (the teacher's grade-book
-// credential takes the password and the hide flag; a teacher without one is
-// refused). Each change goes to the clients as the other services' do.
-void CreerServices(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                   const std::shared_ptr<TServicesServeurSimule::TEtat>& AEtat);
 
 // The script's command, true when AArguments is one:
 //   corrections preparer    creates the rows of CreerLignes in the server's

@@ -30,7 +30,6 @@
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
-#include "services/interfaces/ServiceTrv_ProfesseurHistorique.h"
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
@@ -43,7 +42,7 @@
 #include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
-#include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationProgressionProfesseur.h"
 #include "services/interfaces/ServiceTrv_SessionRencontre.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
@@ -65,7 +64,6 @@
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
@@ -78,7 +76,7 @@
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
 #include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
@@ -470,7 +468,6 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
                                                       &DescriptionServiceRelationEleveJeuCoefficient,
                                                       &DescriptionServiceNoteDEleve,
                                                       &DescriptionServiceRelationDevoirService,
-                                                      &DescriptionServiceRelationProfMetaMatiere,
                                                       &DescriptionServiceRelationEvaluationSousItem,
                                                       &DescriptionServiceRelationEleveCompetence,
                                                       &DescriptionServiceRelationElevePilierDeCompetence,
@@ -479,7 +476,6 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
                                                       &DescriptionServiceRelationExamenScolaireMetaMatiere,
                                                       &DescriptionServiceRelationMetaMatiereEleve,
                                                       &DescriptionServiceRelationNiveauMetaMatiere,
-                                                      &DescriptionServiceProfesseurHistorique,
                                                       &DescriptionServiceContenuDeCours,
                                                       &DescriptionServiceTravailAFaire,
                                                       &DescriptionServiceRelationCahierDeTexteElement,
@@ -490,18 +486,18 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
 // and that the program does not implement yet: recording doubles too, but
 // announced to no client (mask 0), so that a client goes on without them
 // as it did. A teacher's deletion deletes his course-resource relations
-// there; a historical teacher's merge or deletion hands the pupils'
-// sub-item relations to their service.
+// and his links to the progressions he shares there; a historical
+// teacher's merge or deletion hands the pupils' sub-item relations to their
+// service.
 const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceRelationCoursRessource,
+                                                       &DescriptionServiceRelationProgressionProfesseur,
                                                        &DescriptionServiceRelationEleveSousItem};
 
-// What the doubles of the marks, the assessment links and the teacher links
-// do to the rows, as their services would, so that the assessments'
-// service can work on the served base: a mark's value written, a mark
-// deleted (its assessment recomputed through AListe when asked), a link
-// deleted, a teacher link created (its three numbers checked) or written
-// (its stored Ident kept; "Article inexistant" for a missing row), a
-// level–subject-group link created.
+// What the doubles of the marks and the assessment links do to the rows, as
+// their services would, so that the assessments' service can work on the
+// served base: a mark's value written, a mark deleted (its assessment
+// recomputed through AListe when asked), a link deleted, a level–subject-
+// group link created.
 void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
                        TBaseXiTrv& ABase, TListeProxiesServicesInvocables& AListe) {
   using DoublesServicesEssai::Methode;
@@ -527,31 +523,6 @@ void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, v
     const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
     liens.VerifierArticleExiste(numero, false);
     if (!liens.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&liens);
-  } else if (ADescription.Guid == IServiceRelationProfMetaMatiere::IID) {
-    TXiRelationProfMetaMatiere& relations = *ABase.XiRelationProfMetaMatiere();
-    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-    if (Methode(ADescription, ASlot, u"Creer")) {
-      ABase.XiProfesseur()->VerifierArticleExiste(numero, false);
-      ABase.XiMetaMatiere()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 1), false);
-      ABase.XiNiveau()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 2), false);
-      TypeRelationProfMetaMatiere relation;
-      relations.InitialiserArticle(relation);
-      relation.NumeroProfesseur = numero;
-      relation.NumeroMetaMatiere = ArgumentService<uint32_t>(AArguments, 1);
-      relation.NumeroNiveau = ArgumentService<uint32_t>(AArguments, 2);
-      const uint32_t cree = relations.Creer(relation);
-      if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&relations);
-      ArgumentService<uint32_t>(AArguments, 3) = cree;
-    } else if (Methode(ADescription, ASlot, u"Modifier")) {
-      TypeRelationProfMetaMatiere stockee;
-      relations.LireArticle(numero, stockee);
-      TypeRelationProfMetaMatiere relation = ArgumentService<TypeRelationProfMetaMatiere>(AArguments, 1);
-      relation.Ident = stockee.Ident;
-      if (!relations.Modifier(numero, relation)) TServicesBase::LeverResultatArticleParDefaut(&relations);
-    } else if (Methode(ADescription, ASlot, u"Supprimer")) {
-      relations.VerifierArticleExiste(numero, false);
-      if (!relations.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&relations);
-    }
   } else if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) {
     // A level given to a subject group (a subject moved into it): the link
     // made, so that the group is seen as used.
@@ -685,12 +656,13 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
     return base->XiRelationExamenScolaireMetaMatiere();
   if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
   if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) return base->XiRelationNiveauMetaMatiere();
-  if (ADescription.Guid == IServiceProfesseurHistorique::IID) return base->XiProfesseurHistorique();
   if (ADescription.Guid == IServiceContenuDeCours::IID) return base->XiContenuDeCours();
   if (ADescription.Guid == IServiceTravailAFaire::IID) return base->XiTravailAFaire();
   if (ADescription.Guid == IServiceRelationCahierDeTexteElement::IID) return base->XiRelationCahierDeTexteElement();
   if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) return base->XiVisaCahierDeTexte();
   if (ADescription.Guid == IServiceRelationCoursRessource::IID) return base->XiRelationCoursRessource();
+  if (ADescription.Guid == IServiceRelationProgressionProfesseur::IID)
+    return base->XiRelationProgressionProfesseur();
   return nullptr;
 }
 
@@ -726,8 +698,8 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The deletions (single and
 // array) of the doubles that have a table delete their rows (an evaluation
-// link with the pupils' results on it); the marks, assessment links and
-// teacher links act on their rows.
+// link with the pupils' results on it); the marks and assessment links act
+// on their rows. AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, TListeProxiesServicesInvocables& AListe,
                                                    int32_t AMasque) {

@@ -677,7 +677,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   CreerService<TServiceRelationOrientationNiveauSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
                                                         FEtat);
   CreerService<TServiceRelationSpecialiteOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
-  CorrectionsSimulees::CreerServices(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
