@@ -134,7 +134,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceRelationEleveCompetence", DescriptionServiceRelationEleveCompetence,
        "{F6490704-911A-4759-8785-02A41875EBB1}", 5, NombreOperationsEssai<IServiceRelationEleveCompetence>()},
       {"IServiceRelationElevePilierDeCompetence", DescriptionServiceRelationElevePilierDeCompetence,
-       "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 6, NombreOperationsEssai<IServiceRelationElevePilierDeCompetence>()},
+       "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 13, NombreOperationsEssai<IServiceRelationElevePilierDeCompetence>()},
       {"IServiceRelationMatiereMatiereGEP", DescriptionServiceRelationMatiereMatiereGEP,
        "{EFF20587-CA7D-4FDF-B798-12C364C6F972}", 3, 0},
       {"IServiceRelationRessourceEleveTrv", DescriptionServiceRelationRessourceEleveTrv,
