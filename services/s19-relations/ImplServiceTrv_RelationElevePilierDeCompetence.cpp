@@ -206,7 +206,7 @@ void TServiceRelationElevePilierDeCompetence::RetirerLVEDeMatiere(uint32_t AMati
       for (const uint32_t classe : classes.VersTableau()) {
         for (const uint32_t autre : tableServices.NumerosServicesDeGroupeDeClasse(groupe, classe, true).VersTableau()) {
           TypeService record{};
-          if (!tableServices.TryLireArticle(autre, record) || !EstServiceMatiere(record) ||
+          if (!tableServices.TryLireArticle(autre, record) || !TableTrv_Service::EstServiceMatiere(record) ||
               record.NumeroMatiere != AMatiere)
             continue;
           retenu = inutilises.Contient(autre);

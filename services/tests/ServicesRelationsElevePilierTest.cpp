@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -142,17 +143,18 @@ TEST_F(RelationsElevePilier, CreerTientLaFicheDuBrevet) {
     int Existante;  // -1: no record; else 0 or another link of the pupil
     bool Pointee;   // the record points at the new link afterwards
     bool CreeeOuModifiee;
+    const char16_t* Eleve;
   };
   const TCas cas[] = {
-      {"première, autre pilier", false, -1, false, true},
-      {"première, pilier LVE", true, -1, true, true},
-      {"fiche vide, pilier LVE", true, 0, true, true},
-      {"fiche vide, autre pilier", false, 0, false, false},
-      {"fiche pointant ailleurs", true, 1, false, false},
+      {"première, autre pilier", false, -1, false, true, u"ALPHA"},
+      {"première, pilier LVE", true, -1, true, true, u"BRAVO"},
+      {"fiche vide, pilier LVE", true, 0, true, true, u"CHARLIE"},
+      {"fiche vide, autre pilier", false, 0, false, false, u"DELTA"},
+      {"fiche pointant ailleurs", true, 1, false, false, u"ECHO"},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    Eleve = B.CreerEleve(u"ELEVE", 0);
+    Eleve = B.CreerEleve(c.Eleve, 0);
     const uint32_t pilier = c.PilierLVE ? lve : Pilier;
     const uint32_t ailleurs = c.Existante == 1 ? Lien(Pilier, Palier2) : 0;
     if (c.Existante >= 0) Record(Palier1, ailleurs);
@@ -241,9 +243,10 @@ TEST_F(RelationsElevePilier, SupprimerAnnuleSurErreur) {
 // Leaving for class 0: every link of the pupil goes, whatever the former
 // class, each link through the full deletion.
 TEST_F(RelationsElevePilier, SansClasseToutLienSupprime) {
-  for (const uint32_t ancienne : {0u, 3u}) {
+  const std::pair<uint32_t, const char16_t*> cas[] = {{0, u"PARTANT"}, {3, u"SORTANT"}};
+  for (const auto& [ancienne, nom] : cas) {
     SCOPED_TRACE(ancienne);
-    Eleve = B.CreerEleve(u"PARTANT", 0);
+    Eleve = B.CreerEleve(nom, 0);
     Lien(Pilier, Palier1);
     Lien(Pilier, Palier2);
     S->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(Eleve, 0, ancienne);
