@@ -87,9 +87,9 @@ class RelationsClassePilier : public ::testing::Test {
     SimulerSuppressionTableau(DescriptionServiceRelationEvaluationEleve, base.XiRelationEvaluationEleve());
     SimulerSuppressionTableau(DescriptionServiceEvaluation, base.XiEvaluation());
     SimulerSuppressionTableau(DescriptionServiceEvaluationHistorique, base.XiEvaluationHistorique());
-    Pilier = LigneBrute(*base.XiPilierDeCompetence(), PilierDeCode(u"MATH"));
-    Palier = LigneBrute(*base.XiPalier(), TypePalier{0, u"Palier 3", u"P3"});
-    AutrePalier = LigneBrute(*base.XiPalier(), TypePalier{0, u"Palier 2", u"P2"});
+    Pilier = LigneBrute(*base.XiPilierDeCompetence(), PilierDeCode(u"MATH", 1));
+    Palier = LigneBrute(*base.XiPalier(), PalierDeCode(u"P3", 1));
+    AutrePalier = LigneBrute(*base.XiPalier(), PalierDeCode(u"P2", 2));
   }
   void TearDown() override { Service.reset(); }
 
@@ -97,11 +97,20 @@ class RelationsClassePilier : public ::testing::Test {
   TXiRelationClassePilierDeCompetence& Liens() const { return *Base().XiRelationClassePilierDeCompetence(); }
   TXiRelationElevePilierDeCompetence& LiensEleves() const { return *Base().XiRelationElevePilierDeCompetence(); }
 
-  static TypePilierDeCompetence PilierDeCode(const Chaine& ACode) {
+  // Codes and orders are unique among the pillars.
+  static TypePilierDeCompetence PilierDeCode(const Chaine& ACode, int32_t AOrdre) {
     TypePilierDeCompetence pilier{};
     pilier.Code = ACode;
+    pilier.Ordre = AOrdre;
     pilier.Libelle = ACode;
     return pilier;
+  }
+  static TypePalier PalierDeCode(const Chaine& ACode, int32_t AOrdre) {
+    TypePalier palier{};
+    palier.Code = ACode;
+    palier.Libelle = ACode;
+    palier.Ordre = AOrdre;
+    return palier;
   }
   // A double whose array deletion removes the rows from ATable.
   void SimulerSuppressionTableau(const TDescriptionService& ADescription, TXiClientServeur_* ATable) {
@@ -133,17 +142,22 @@ class RelationsClassePilier : public ::testing::Test {
   uint32_t LienEleve(uint32_t AEleve, uint32_t APalier) const {
     return LigneBrute(LiensEleves(), TypeRelationElevePilierDeCompetence{0, AEleve, Pilier, APalier, 0, 0, u"", 0});
   }
-  // A competence of the pillar at the level.
-  uint32_t Competence() const {
+  // A competence of the pillar at the level, in an element of its own.
+  uint32_t Competence() {
     TypeElementPilierDeCompetence element{};
     element.NumeroPilierDeCompetence = Pilier;
     element.NumeroPalier = Palier;
+    element.Ordre = ++FOrdreElement;
     TypeCompetence competence{};
     competence.NumeroElementPilierDeCompetence = LigneBrute(*Base().XiElementPilierDeCompetence(), element);
+    competence.IdCompetence = u"C" + IntToStr(FOrdreElement);  // unique among the competences
     return LigneBrute(*Base().XiCompetence(), competence);
   }
-  uint32_t EvaluationHistorique() const {
-    return LigneBrute(*Base().XiEvaluationHistorique(), TypeEvaluationHistorique{});
+  // The table keeps one evaluation per GUID.
+  uint32_t EvaluationHistorique() {
+    TypeEvaluationHistorique evaluation{};
+    evaluation.IdentifiantGUID.D1 = ++FGUID;
+    return LigneBrute(*Base().XiEvaluationHistorique(), evaluation);
   }
   // A former-year evaluation's item on the competence.
   uint32_t ItemHistorique(uint32_t AEvaluation, uint32_t ACompetence) const {
@@ -166,12 +180,16 @@ class RelationsClassePilier : public ::testing::Test {
   uint32_t Pilier = 0;
   uint32_t Palier = 0;
   uint32_t AutrePalier = 0;
+
+ private:
+  int32_t FOrdreElement = 0;
+  uint32_t FGUID = 0;
 };
 
 // ---- creation
 
 TEST_F(RelationsClassePilier, CreerDonneAuxElevesLesLiensQuiLeurManquent) {
-  const uint32_t lve = LigneBrute(*Base().XiPilierDeCompetence(), PilierDeCode(u"LVE-A2"));
+  const uint32_t lve = LigneBrute(*Base().XiPilierDeCompetence(), PilierDeCode(u"LVE-A2", 2));
   struct Cas {
     const char* Nom;
     bool PilierLVE;       // a pillar evaluated through the pupils' services, which they have none of
@@ -266,6 +284,7 @@ TEST_F(RelationsClassePilier, SupprimerSansEvaluationsNeToucheQueLesLiensDesElev
   const uint32_t l1 = LienEleve(e1, Palier);
   const uint32_t l2 = LienEleve(e2, Palier);
   const uint32_t garde = LienEleve(e1, AutrePalier);
+  const uint32_t sansEleves = LienClasse(Classe(u"6B"), Palier);
   Service->Supprimer(lien);
   EXPECT_EQ(D.Journal(), (V{"IServiceRelationElevePilierDeCompetence.SupprimerTableau([" + N(l1) + "," + N(l2) +
                             "],0)"}));
@@ -275,9 +294,9 @@ TEST_F(RelationsClassePilier, SupprimerSansEvaluationsNeToucheQueLesLiensDesElev
 
   // Without pupils' links nothing is called.
   const int32_t debut = D.NombreAppels();
-  Service->Supprimer(autre);
+  Service->Supprimer(sansEleves);
   EXPECT_EQ(JournalDepuis(debut), V{});
-  EXPECT_FALSE(Liens().ArticleExiste(autre));
+  EXPECT_FALSE(Liens().ArticleExiste(sansEleves));
 }
 
 TEST_F(RelationsClassePilier, SupprimerUnLienAbsentEstRefuse) {
