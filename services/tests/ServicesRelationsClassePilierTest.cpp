@@ -35,12 +35,14 @@
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Competence.h"
 #include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_EvaluationHistorique.h"
 #include "tables/teaching/TableTrv_Palier.h"
 #include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/teaching/TableTrv_Service.h"
 
 namespace ServicesRelationsClassePilierTest {
 
@@ -305,6 +307,46 @@ TEST_F(RelationsClassePilier, SupprimerUnLienAbsentEstRefuse) {
     EXPECT_THROW(Service->Supprimer(n), EExceptionArticleInexistant);
   }
   EXPECT_EQ(D.NombreAppels(), 0);
+}
+
+// The class's current evaluations lose their items on the pillar at the
+// level; only those left without any item go.
+TEST_F(RelationsClassePilier, SupprimerLesEvaluationsCourantesDeLaClasse) {
+  const uint32_t classe = Classe(u"6A");
+  Eleve(u"A", classe);
+  const uint32_t lien = LienClasse(classe, Palier);
+  TypeService service{};
+  service.NumeroClasse = classe;
+  const uint32_t serviceClasse = LigneBrute(*Base().XiService(), service);
+  const auto evaluation = [&](const Chaine& ALibelle) {
+    TypeEvaluation ligne{};
+    ligne.IdentifiantGUID.D1 = static_cast<uint32_t>(Base().XiEvaluation()->NbArticles() + 1);
+    ligne.NumeroService = serviceClasse;
+    ligne.Libelle = ALibelle;
+    return LigneBrute(*Base().XiEvaluation(), ligne);
+  };
+  const auto item = [&](uint32_t AEvaluation, uint32_t ACompetence) {
+    return LigneBrute(*Base().XiRelationEvaluationSousItem(),
+                      TypeRelationEvaluationSousItem{0, tGE_Evaluation, AEvaluation, 0, ACompetence});
+  };
+  const uint32_t seule = evaluation(u"seule");
+  const uint32_t mixte = evaluation(u"mixte");
+  const uint32_t i1 = item(seule, Competence());
+  const uint32_t i2 = item(mixte, Competence());
+  // An item on a competence of the pillar at another level.
+  TypeElementPilierDeCompetence element{};
+  element.NumeroPilierDeCompetence = Pilier;
+  element.NumeroPalier = AutrePalier;
+  TypeCompetence competence{};
+  competence.NumeroElementPilierDeCompetence = LigneBrute(*Base().XiElementPilierDeCompetence(), element);
+  competence.IdCompetence = u"autre palier";
+  const uint32_t i3 = item(mixte, LigneBrute(*Base().XiCompetence(), competence));
+  Service->Supprimer(lien);
+  EXPECT_EQ(D.Journal(), (V{"IServiceRelationEvaluationSousItem.SupprimerTableau([" + N(i1) + "," + N(i2) + "],0)",
+                            "IServiceEvaluation.SupprimerTableau([" + N(seule) + "],0)"}));
+  EXPECT_TRUE(Base().XiEvaluation()->ArticleExiste(mixte));
+  EXPECT_TRUE(Base().XiRelationEvaluationSousItem()->ArticleExiste(i3));
+  EXPECT_FALSE(Liens().ArticleExiste(lien));
 }
 
 // A former-year evaluation goes with the class only when its results are
