@@ -50,7 +50,7 @@ using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Partiel;
 
 class EvaluationsEleves : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     DeclarerServicesInterfaces();
     CreerService<TServiceRelationEleveCompetence>(B.Liste(), &B.Base(), B.NetBase());
@@ -183,8 +183,7 @@ TEST_F(EvaluationsEleves, CompetenceDUnAutrePilierRefuseeAvantToutChangement) {
     EXPECT_EQ(Etat(), avant) << c.Nom;
   }
   // The same row through the list: the pillar is not checked there.
-  TTypeRelationEleveCompetenceDynArray lignes;
-  lignes.push_back(Ligne(Eleve, CompetenceA, LienB));
+  const TTypeRelationEleveCompetenceDynArray lignes{Ligne(Eleve, CompetenceA, LienB)};
   S->CreerListe(lignes);
   ASSERT_EQ(Evaluations().NbArticles(), 1u);
   const uint32_t numero = Evaluations().NumeroRelation(Eleve, CompetenceA, LienB);
@@ -244,10 +243,8 @@ TEST_F(EvaluationsEleves, CreerListeSansResultatPartiel) {
   E->CreerListe(TTypeRelationEleveElementPilierDynArray());
   EXPECT_EQ(Etat(), vide);
 
-  TTypeRelationEleveCompetenceDynArray evaluations;
-  evaluations.push_back(Ligne(Eleve, CompetenceA, LienA));
-  evaluations.push_back(Ligne(Eleve, 999, LienA));
-  evaluations.push_back(Ligne(Eleve, CompetenceB, LienB));
+  const TTypeRelationEleveCompetenceDynArray evaluations{Ligne(Eleve, CompetenceA, LienA), Ligne(Eleve, 999, LienA),
+                                                       Ligne(Eleve, CompetenceB, LienB)};
   EXPECT_THROW(S->CreerListe(evaluations), EExceptionArticleInexistant);
   EXPECT_EQ(Evaluations().NbArticles(), 1u);
   EXPECT_NE(Evaluations().NumeroRelation(Eleve, CompetenceA, LienA), 0u);
@@ -255,10 +252,8 @@ TEST_F(EvaluationsEleves, CreerListeSansResultatPartiel) {
 
   // The validations' list: the table's own refusal of a second row of the
   // same pupil, element and link stops it.
-  TTypeRelationEleveElementPilierDynArray validations;
-  validations.push_back(Validation(Eleve, ElementA, LienA));
-  validations.push_back(Validation(Eleve, ElementA, LienA));
-  validations.push_back(Validation(Eleve, ElementB, LienB));
+  const TTypeRelationEleveElementPilierDynArray validations{
+      Validation(Eleve, ElementA, LienA), Validation(Eleve, ElementA, LienA), Validation(Eleve, ElementB, LienB)};
   EXPECT_THROW(E->CreerListe(validations), Exception);
   EXPECT_EQ(Validations().NbArticles(), 1u);
   EXPECT_NE(Validations().NumeroRelation(Eleve, ElementA, LienA), 0u);
