@@ -16,6 +16,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
+#include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_ElementPilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
@@ -32,6 +33,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "storage/ImportateurCompetences.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
@@ -337,6 +339,18 @@ TEST_F(LiensCompetences, ModificationDeLaLigneEntiere) {
   EXPECT_FALSE(bool(Lire(Liens(), lien).LectureSeule));
   EXPECT_TRUE(bool(Lire(Liens(), lien).AvecValidationDomaine));
   EXPECT_THROW(PP->ModifierLectureSeule(0, true), EExceptionArticleInexistant);
+}
+
+TEST_F(LiensCompetences, RechargementDesSousItemsSansReferentiel) {
+  // Without the built-in pillar there is nothing to reload from.
+  EXPECT_THROW(PP->RechargerSousItemsDepuisXML(), EExceptionArticleInexistant);
+  // Without the reference file beside the program, the importer says so.
+  TypePilierDeCompetence pilier{};
+  pilier.Code = u"INFCOM";
+  LigneBrute(*Base().XiPilierDeCompetence(), pilier);
+  ASSERT_NE(Base().XiPilierDeCompetence()->GetPilierINFCOM(), 0u);
+  EXPECT_THROW(PP->RechargerSousItemsDepuisXML(), EFileNotFoundException);
+  TImportateurCompetenceFactrory::Finaliser();
 }
 
 }  // namespace ServicesRelationsCompetencesEvaluationsTest
