@@ -78,6 +78,17 @@ void EchangeDOrdres(TXiClientServeur<T>& ATable, uint32_t ANumeroA, uint32_t ANu
   EchangeDOrdresChamp(ATable, ANumeroA, ANumeroB, &T::Ordre, -1);
 }
 
+// The CreerListe of a link service: each row of ALignes, first to last,
+// created by the table as it is (its checks only); the first failure stops
+// the loop, the rows before it staying created.
+template <class T, class TLignes>
+void CreationListe(TXiClientServeur<T>& ATable, const TLignes& ALignes) {
+  for (const T& ligne : ALignes) {
+    T copie = ligne;
+    ATable.Creer(copie);
+  }
+}
+
 // One field of the row changed (Modifier<Champ>): the row checked as
 // modifiable, read, its field set, written (the table checks the
 // references).

@@ -65,10 +65,7 @@ IPtr<IResultat> TServiceRelationEleveSousItem::ModifierIndividuTableau(
 }
 
 void TServiceRelationEleveSousItem::CreerListe(const TTypeRelationEleveSousItemDynArray& ATableauRelationsEleveSousItem) {
-  for (const TypeRelationEleveSousItem& relation : ATableauRelationsEleveSousItem) {
-    TypeRelationEleveSousItem ligne = relation;
-    Xi().Creer(ligne);
-  }
+  CreationListe(Xi(), ATableauRelationsEleveSousItem);
 }
 
 void TServiceRelationEleveSousItem::Supprimer(uint32_t ANumeroRelationEleveSousItem) {

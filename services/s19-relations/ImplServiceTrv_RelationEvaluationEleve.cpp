@@ -64,10 +64,7 @@ IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierObservationTableau(
 
 void TServiceRelationEvaluationEleve::CreerListe(
     const TTypeRelationEvaluationEleveDynArray& ATableauRelationsEvaluationEleve) {
-  for (const TypeRelationEvaluationEleve& relation : ATableauRelationsEvaluationEleve) {
-    TypeRelationEvaluationEleve ligne = relation;
-    Xi().Creer(ligne);
-  }
+  CreationListe(Xi(), ATableauRelationsEvaluationEleve);
 }
 
 void TServiceRelationEvaluationEleve::Supprimer(uint32_t ANumeroRelationEvaluationEleve) {

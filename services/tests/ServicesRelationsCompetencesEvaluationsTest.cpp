@@ -15,6 +15,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -84,6 +85,7 @@ class LiensCompetences : public ::testing::Test {
 
   // A class of three pupils over the whole year.
   uint32_t ClasseDeTrois() {
+    B.CreerLignesRequisesClasse();
     TypeContraintesClasse contraintes;
     Base().XiContraintesClasse()->InitialiserArticle(contraintes);
     const uint32_t numeroContraintes = Base().XiContraintesClasse()->Creer(contraintes);
@@ -114,12 +116,15 @@ class LiensCompetences : public ::testing::Test {
     evaluation.NumeroRessource = AClasse;
     evaluation.DateValidation = EncodeDate(2026, 12, 1);
     evaluation.AcquiseParDefaut = Boolean(AAcquiseParDefaut);
+    evaluation.IdentifiantGUID.D1 = static_cast<uint32_t>(++FOrdre);  // unique in the table
     return LigneBrute(*Base().XiEvaluation(), evaluation);
   }
   uint32_t SousItem(uint32_t ACompetence = 0) {
     TypeSousItem sousItem{};
     sousItem.NumeroCompetence = ACompetence;
     sousItem.Ordre = ++FOrdre;
+    sousItem.Libelle = u"Item " + IntToStr(FOrdre);
+    sousItem.IdSousItem = u"SI" + IntToStr(FOrdre);
     return LigneBrute(*Base().XiSousItem(), sousItem);
   }
   // The pupils holding a level on the item, with the level and the date
@@ -146,6 +151,8 @@ class LiensCompetences : public ::testing::Test {
   uint32_t Pilier(const Chaine& ACode) {
     TypePilierDeCompetence pilier{};
     pilier.Code = ACode;
+    pilier.Libelle = ACode;
+    pilier.Ordre = ++FOrdre;
     return LigneBrute(*Base().XiPilierDeCompetence(), pilier);
   }
   uint32_t Lien(uint32_t APalier, uint32_t APilier, int32_t AOrdre) {
