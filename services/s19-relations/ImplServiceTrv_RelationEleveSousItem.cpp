@@ -64,7 +64,8 @@ IPtr<IResultat> TServiceRelationEleveSousItem::ModifierIndividuTableau(
                           [&](uint32_t ANumero) { ModifierIndividu(ANumero, AGenreIndividu, ANumeroIndividu); });
 }
 
-void TServiceRelationEleveSousItem::CreerListe(const TTypeRelationEleveSousItemDynArray& ATableauRelationsEleveSousItem) {
+void TServiceRelationEleveSousItem::CreerListe(
+    const TTypeRelationEleveSousItemDynArray& ATableauRelationsEleveSousItem) {
   CreationListe(Xi(), ATableauRelationsEleveSousItem);
 }
 

@@ -32,8 +32,7 @@ void TServiceRelationEvaluationEleve::ModifierNiveauDAcquisition(uint32_t ANumer
 IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierNiveauDAcquisitionTableau(
     TOpenArray<uint32_t> ATableauRelationsEvaluationEleve, uint32_t ANumeroNiveauDAcquisition,
     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve,
-                          AOption,
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve, AOption,
                           [&](uint32_t ANumero) { ModifierNiveauDAcquisition(ANumero, ANumeroNiveauDAcquisition); });
 }
 
@@ -46,8 +45,8 @@ void TServiceRelationEvaluationEleve::ModifierDateEvaluation(uint32_t ANumeroRel
 IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierDateEvaluationTableau(
     TOpenArray<uint32_t> ATableauRelationsEvaluationEleve, TDateTime ADateEvaluation,
     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve,
-                          AOption, [&](uint32_t ANumero) { ModifierDateEvaluation(ANumero, ADateEvaluation); });
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve, AOption,
+                          [&](uint32_t ANumero) { ModifierDateEvaluation(ANumero, ADateEvaluation); });
 }
 
 void TServiceRelationEvaluationEleve::ModifierObservation(uint32_t ANumeroRelationEvaluationEleve,
@@ -58,8 +57,8 @@ void TServiceRelationEvaluationEleve::ModifierObservation(uint32_t ANumeroRelati
 IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierObservationTableau(
     TOpenArray<uint32_t> ATableauRelationsEvaluationEleve, const Chaine& AObservation,
     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve,
-                          AOption, [&](uint32_t ANumero) { ModifierObservation(ANumero, AObservation); });
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve, AOption,
+                          [&](uint32_t ANumero) { ModifierObservation(ANumero, AObservation); });
 }
 
 void TServiceRelationEvaluationEleve::CreerListe(

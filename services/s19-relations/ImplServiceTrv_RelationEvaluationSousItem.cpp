@@ -21,8 +21,8 @@ TXiRelationEvaluationSousItem& TServiceRelationEvaluationSousItem::Xi() const {
 }
 
 uint32_t TServiceRelationEvaluationSousItem::CreationEtDefauts(TypeGenreEvaluation AGenreEvaluation,
-                                                                uint32_t ANumeroEvaluation, uint32_t ANumeroSousItem,
-                                                                uint32_t ANumeroCompetence) {
+                                                               uint32_t ANumeroEvaluation, uint32_t ANumeroSousItem,
+                                                               uint32_t ANumeroCompetence) {
   const uint32_t cree = CreationInitialisee(Xi(), [&](TypeRelationEvaluationSousItem& ARelation) {
     ARelation.GenreEvaluation = AGenreEvaluation;
     ARelation.NumeroEvaluation = ANumeroEvaluation;
@@ -65,9 +65,9 @@ void TServiceRelationEvaluationSousItem::PostTraitementSurAcquisParDefaut(TypeGe
   evaluations.LireArticle(ANumeroEvaluation, evaluation);
   if (!evaluation.AcquiseParDefaut) return;
 
-  const TDynArray<uint32_t> items = ANumeroRelationESI != 0
-                                        ? TDynArray<uint32_t>{ANumeroRelationESI}
-                                        : Xi().NumerosRelationsDEvaluation(ANumeroEvaluation, tGE_Evaluation).VersTableau();
+  const TDynArray<uint32_t> items =
+      ANumeroRelationESI != 0 ? TDynArray<uint32_t>{ANumeroRelationESI}
+                              : Xi().NumerosRelationsDEvaluation(ANumeroEvaluation, tGE_Evaluation).VersTableau();
   if (items.Length() == 0) return;
 
   TypeEnsembleCardinal eleves;
@@ -101,9 +101,10 @@ void TServiceRelationEvaluationSousItem::PostTraitementSurAcquisParDefaut(TypeGe
 
 void TServiceRelationEvaluationSousItem::Supprimer(uint32_t ANumeroRelationEvaluationSousItem) {
   SuppressionEnCascade(Xi(), ANumeroRelationEvaluationSousItem, Controle::Supprimable, [&] {
-    const TDynArray<uint32_t> niveaux =
-        BaseTrv().XiRelationEvaluationEleve()->NumerosRelationsDeRelationEvaluation(ANumeroRelationEvaluationSousItem)
-            .VersTableau();
+    const TDynArray<uint32_t> niveaux = BaseTrv()
+                                            .XiRelationEvaluationEleve()
+                                            ->NumerosRelationsDeRelationEvaluation(ANumeroRelationEvaluationSousItem)
+                                            .VersTableau();
     Service<IServiceRelationEvaluationEleve>()->SupprimerTableau(niveaux, OOT_AnnulerSiErreur);
   });
 }

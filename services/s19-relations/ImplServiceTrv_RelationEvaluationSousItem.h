@@ -19,8 +19,8 @@ class TServiceRelationEvaluationSousItem final : public TServiceLocal, public IS
   // The item (no check of ours), then the default levels of its pupils.
   void CreerAvecSousItem(TypeGenreEvaluation AGenreEvaluation, uint32_t ANumeroEvaluation, uint32_t ANumeroSousItem,
                          uint32_t& ANumeroCree) override;
-  void CreerAvecCompetence(TypeGenreEvaluation AGenreEvaluation, uint32_t ANumeroEvaluation,
-                           uint32_t ANumeroCompetence, uint32_t& ANumeroCree) override;
+  void CreerAvecCompetence(TypeGenreEvaluation AGenreEvaluation, uint32_t ANumeroEvaluation, uint32_t ANumeroCompetence,
+                           uint32_t& ANumeroCree) override;
   // Each row, first to last, by the table, with the default levels of its
   // pupils; the first failure stops the loop, the rows before it staying.
   void CreerListe(const TTypeRelationEvaluationSousItemDynArray& ATableauRelationsEvaluationSousItem) override;
@@ -40,6 +40,6 @@ class TServiceRelationEvaluationSousItem final : public TServiceLocal, public IS
 
  private:
   TXiRelationEvaluationSousItem& Xi() const;
-  uint32_t CreationEtDefauts(TypeGenreEvaluation AGenreEvaluation, uint32_t ANumeroEvaluation,
-                             uint32_t ANumeroSousItem, uint32_t ANumeroCompetence);
+  uint32_t CreationEtDefauts(TypeGenreEvaluation AGenreEvaluation, uint32_t ANumeroEvaluation, uint32_t ANumeroSousItem,
+                             uint32_t ANumeroCompetence);
 };

@@ -30,9 +30,8 @@ TXiRelationPalierPilierDeCompetence& TServiceRelationPalierPilierDeCompetence::X
 void TServiceRelationPalierPilierDeCompetence::Creer(uint32_t ANumeroPalier, uint32_t ANumeroPilierDeCompetence,
                                                      bool ALectureSeule, bool AAvecSousItems,
                                                      bool AAvecValidationDomaine, const Chaine& AReferenceBO,
-                                                     bool ADepuisXML, const Chaine& AIdLPC,
-                                                     const Chaine& ACodeNOTANET, int32_t AOrdreDansPalier,
-                                                     uint32_t& ANumeroCree) {
+                                                     bool ADepuisXML, const Chaine& AIdLPC, const Chaine& ACodeNOTANET,
+                                                     int32_t AOrdreDansPalier, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationPalierPilierDeCompetence& ARelation) {
     ARelation.NumeroPalier = ANumeroPalier;
     ARelation.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;

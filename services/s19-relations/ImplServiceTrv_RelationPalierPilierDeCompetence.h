@@ -13,8 +13,7 @@ class TServiceRelationPalierPilierDeCompetence final : public TServiceLocal,
   MK_CLASSE(TServiceRelationPalierPilierDeCompetence);
 
  public:
-  TServiceRelationPalierPilierDeCompetence(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                           TNetBase* ANetBase);
+  TServiceRelationPalierPilierDeCompetence(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
 
   void EnregistrerProxies() override;
 

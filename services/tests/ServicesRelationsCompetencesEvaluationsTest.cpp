@@ -47,6 +47,8 @@
 #include "tables/teaching/TableTrv_EvaluationHistorique.h"
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_Palier.h"
+#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/teaching/TableTrv_RelationEleveSousItem.h"
 #include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
@@ -69,8 +71,7 @@ class LiensCompetences : public ::testing::Test {
     CreerService<TServiceRelationPalierPilierDeCompetence>(B.Liste(), &B.Base(), B.NetBase());
     ESI = ServicesInvocables::Service<IServiceRelationEvaluationSousItem>(B.Liste());
     PP = ServicesInvocables::Service<IServiceRelationPalierPilierDeCompetence>(B.Liste());
-    Base().ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 1), EncodeDate(2027, 7, 4),
-                                                        Boolean(true));
+    Base().ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 1), EncodeDate(2027, 7, 4), Boolean(true));
     FixerHorloge(EncodeDate(2026, 12, 29) + 15.0 / 24);
   }
   void TearDown() override {
@@ -237,8 +238,11 @@ TEST_F(LiensCompetences, EchangeDesOrdresDansLePalier) {
   const uint32_t palier = Palier();
   const uint32_t a = Lien(palier, Pilier(u"P1"), 1);
   const uint32_t b = Lien(palier, Pilier(u"P2"), 2);
+  // An order of -1 already taken in the level does not hinder the exchange.
+  const uint32_t c = Lien(palier, Pilier(u"P3"), -1);
   ASSERT_NE(a, 0u);
   ASSERT_NE(b, 0u);
+  ASSERT_NE(c, 0u);
   PP->EchangerOrdreDansPalier(a, b);
   EXPECT_EQ(Lire(Liens(), a).OrdreDansPalier, 2);
   EXPECT_EQ(Lire(Liens(), b).OrdreDansPalier, 1);
@@ -246,6 +250,7 @@ TEST_F(LiensCompetences, EchangeDesOrdresDansLePalier) {
   EXPECT_THROW(PP->EchangerOrdreDansPalier(a, 999), EExceptionArticleInexistant);
   EXPECT_EQ(Lire(Liens(), a).OrdreDansPalier, 2);
   EXPECT_EQ(Liens().NumeroRelationDOrdre(palier, std::numeric_limits<int32_t>::min()), 0u);
+  EXPECT_EQ(Lire(Liens(), c).OrdreDansPalier, -1);
 }
 
 TEST_F(LiensCompetences, SousItemsRetiresSeulementQuandOnLesOte) {
@@ -346,6 +351,65 @@ TEST_F(LiensCompetences, ModificationDeLaLigneEntiere) {
   EXPECT_FALSE(bool(Lire(Liens(), lien).LectureSeule));
   EXPECT_TRUE(bool(Lire(Liens(), lien).AvecValidationDomaine));
   EXPECT_THROW(PP->ModifierLectureSeule(0, true), EExceptionArticleInexistant);
+}
+
+TEST_F(LiensCompetences, NiveauxDesElevesSurSousItemsEtEvaluations) {
+  const uint32_t classe = ClasseDeTrois();
+  const uint32_t sousItem = SousItem();
+  const uint32_t acquis = Base().XiNiveauDAcquisition()->NumeroNiveauAcquis();
+  IPtr<IServiceRelationEleveSousItem> S = ServicesInvocables::Service<IServiceRelationEleveSousItem>(B.Liste());
+  uint32_t n1 = 0;
+  const uint32_t elevePilier =
+      LigneBrute(*Base().XiRelationElevePilierDeCompetence(), TypeRelationElevePilierDeCompetence{});
+  S->Creer(Eleves[0], sousItem, elevePilier, acquis, EncodeDate(2026, 10, 5), tGI_Personnel, 0, n1);
+  ASSERT_NE(n1, 0u);
+  TXiRelationEleveSousItem& Xi = *Base().XiRelationEleveSousItem();
+  EXPECT_EQ(Lire(Xi, n1).NumeroSousItem, sousItem);
+  EXPECT_EQ(Lire(Xi, n1).Date, EncodeDate(2026, 10, 5));
+  const uint32_t professeur = B.CreerProfesseur(u"MARTIN");
+  S->ModifierIndividu(n1, tGI_Professeur, professeur);
+  EXPECT_EQ(Lire(Xi, n1).GenreIndividu, tGI_Professeur);
+  EXPECT_EQ(Lire(Xi, n1).NumeroIndividu, professeur);
+
+  // The list stops at its first refused row, those before it staying.
+  TypeRelationEleveSousItem ligne = Lire(Xi, n1);
+  const auto avecEleve = [&](uint32_t AEleve) {
+    TypeRelationEleveSousItem l = ligne;
+    l.Ident = 0;
+    l.NumeroEleve = AEleve;
+    return l;
+  };
+  const TTypeRelationEleveSousItemDynArray liste{avecEleve(Eleves[1]), avecEleve(999), avecEleve(Eleves[2])};
+  EXPECT_ANY_THROW(S->CreerListe(liste));
+  EXPECT_EQ(Xi.NbArticles(), 2);
+
+  // The array operations count what they did and name what they refused.
+  const uint32_t n2 = NumerosArticles(Xi)[1];
+  const IPtr<IResultat> r = S->ModifierIndividuTableau({n1, 999, n2}, tGI_Administratif, 0, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Lire(Xi, n1).GenreIndividu, tGI_Administratif);
+  EXPECT_EQ(Lire(Xi, n2).GenreIndividu, tGI_Administratif);
+  EXPECT_THROW(S->ModifierDate(999, EncodeDate(2026, 10, 6)), EExceptionArticleInexistant);
+  S->SupprimerTableau({n1, n2}, OOT_AnnulerSiErreur);
+  EXPECT_EQ(Xi.NbArticles(), 0);
+  EXPECT_THROW(S->Supprimer(n1), EExceptionArticleInexistant);
+
+  // The pupils' evaluation levels: the same shapes.
+  const uint32_t evaluation = Evaluation(classe, false);
+  uint32_t item = 0;
+  ESI->CreerAvecSousItem(tGE_Evaluation, evaluation, sousItem, item);
+  IPtr<IServiceRelationEvaluationEleve> E = ServicesInvocables::Service<IServiceRelationEvaluationEleve>(B.Liste());
+  uint32_t e1 = 0;
+  E->Creer(item, Eleves[0], acquis, EncodeDate(2026, 12, 2), e1);
+  ASSERT_NE(e1, 0u);
+  E->ModifierObservation(e1, u"Bien");
+  E->ModifierNiveauDAcquisitionTableau({e1}, 0, OOT_AnnulerSiErreur);
+  const TypeRelationEvaluationEleve stocke = Lire(NiveauxEleves(), e1);
+  EXPECT_EQ(stocke.Observation, u"Bien");
+  EXPECT_EQ(stocke.NumeroNiveauDAcquisition, 0u);
+  EXPECT_EQ(stocke.DateEvaluation, EncodeDate(2026, 12, 2));
+  E->Supprimer(e1);
+  EXPECT_EQ(NiveauxEleves().NbArticles(), 0);
 }
 
 TEST_F(LiensCompetences, RechargementDesSousItemsSansReferentiel) {
