@@ -7,6 +7,7 @@
 //     ModificationChamp(Xi(), N, &TypeRegimeSortie::Code, ACode);
 //   }
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "datacore/XiClientServeurType.h"
@@ -48,25 +49,44 @@ void Modification(TXiClientServeur<T>& ATable, uint32_t ANumero, TChangement&& A
   Ecriture(ATable, ANumero, record);
 }
 
-// The orders (field Ordre) of two rows of one parent exchanged without two
+// The orders (field AChamp) of two rows of one parent exchanged without two
 // rows ever sharing one, which the table's unique index on parent and order
-// refuses: both checked as modifiable, B parked at order -1, A given B's
-// order, then B A's. The caller holds the transaction.
-template <class T>
-void EchangeDOrdres(TXiClientServeur<T>& ATable, uint32_t ANumeroA, uint32_t ANumeroB) {
+// refuses: both checked as modifiable, B parked at AParking (an order no
+// row holds), A given B's order, then B A's. The caller holds the
+// transaction.
+template <class T, class TOrdre>
+void EchangeDOrdresChamp(TXiClientServeur<T>& ATable, uint32_t ANumeroA, uint32_t ANumeroB, TOrdre T::*AChamp,
+                         std::type_identity_t<TOrdre> AParking) {
   TServicesBase::VerifierArticleModifiable(&ATable, ANumeroA);
   TServicesBase::VerifierArticleModifiable(&ATable, ANumeroB);
   T a;
   T b;
   ATable.LireArticle(ANumeroA, a);
   ATable.LireArticle(ANumeroB, b);
-  const auto ordreA = a.Ordre;
-  a.Ordre = b.Ordre;
-  b.Ordre = -1;
+  const TOrdre ordreA = a.*AChamp;
+  a.*AChamp = b.*AChamp;
+  b.*AChamp = AParking;
   Ecriture(ATable, ANumeroB, b);
   Ecriture(ATable, ANumeroA, a);
-  b.Ordre = ordreA;
+  b.*AChamp = ordreA;
   Ecriture(ATable, ANumeroB, b);
+}
+
+// The same over the field Ordre, B parked at order -1.
+template <class T>
+void EchangeDOrdres(TXiClientServeur<T>& ATable, uint32_t ANumeroA, uint32_t ANumeroB) {
+  EchangeDOrdresChamp(ATable, ANumeroA, ANumeroB, &T::Ordre, -1);
+}
+
+// The CreerListe of a link service: each row of ALignes, first to last,
+// created by the table as it is (its checks only); the first failure stops
+// the loop, the rows before it staying created.
+template <class T, class TLignes>
+void CreationListe(TXiClientServeur<T>& ATable, const TLignes& ALignes) {
+  for (const T& ligne : ALignes) {
+    T copie = ligne;
+    ATable.Creer(copie);
+  }
 }
 
 // One field of the row changed (Modifier<Champ>): the row checked as

@@ -99,7 +99,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceRelationMetaMatiereEleve", DescriptionServiceRelationMetaMatiereEleve,
        "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 3},
       {"IServiceRelationPalierPilierDeCompetence", DescriptionServiceRelationPalierPilierDeCompetence,
-       "{0C6213B5-F409-4545-80C2-59ED0A634555}", 4},
+       "{0C6213B5-F409-4545-80C2-59ED0A634555}", 8},
       {"IServiceSMSType", DescriptionServiceSMSType, "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}", 1},
       {"IServiceSequenceAbsence", DescriptionServiceSequenceAbsence, "{777D381F-2830-486A-9F86-B35087449C29}", 5},
       {"IServiceTypeDeStage", DescriptionServiceTypeDeStage, "{1EBEBAC8-6BC2-48E6-9B0E-13228C1ADE52}", 1},

@@ -132,7 +132,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceProgression", DescriptionServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}", 10,
        NombreOperationsEssai<IServiceProgression>()},
       {"IServiceRelationEleveCompetence", DescriptionServiceRelationEleveCompetence,
-       "{F6490704-911A-4759-8785-02A41875EBB1}", 5, NombreOperationsEssai<IServiceRelationEleveCompetence>()},
+       "{F6490704-911A-4759-8785-02A41875EBB1}", 13, NombreOperationsEssai<IServiceRelationEleveCompetence>()},
       {"IServiceRelationElevePilierDeCompetence", DescriptionServiceRelationElevePilierDeCompetence,
        "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 13, NombreOperationsEssai<IServiceRelationElevePilierDeCompetence>()},
       {"IServiceRelationMatiereMatiereGEP", DescriptionServiceRelationMatiereMatiereGEP,

@@ -75,7 +75,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
        3},
       {"IServiceRegimeSortie", DescriptionServiceRegimeSortie, "{7188A1D3-7DEA-4CB3-85D7-B1048839DEE1}", 5},
       {"IServiceRelationEleveSousItem", DescriptionServiceRelationEleveSousItem,
-       "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 3},
+       "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 10},
       {"IServiceRelationPeriodeNotationClasse", DescriptionServiceRelationPeriodeNotationClasse,
        "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}", 9},
       {"IServiceRelationPeriodeNotationService", DescriptionServiceRelationPeriodeNotationService,

@@ -141,7 +141,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
       {"IServiceRegimeEleve", DescriptionServiceRegimeEleve, "{6AF5678A-7F36-4C51-87B4-741374FD93A6}", 8, 8,
        GetterLot6<IServiceRegimeEleve, ServiceRegimeEleve>()},
       {"IServiceRelationClassePilierDeCompetence", DescriptionServiceRelationClassePilierDeCompetence,
-       "{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}", 2, 3,
+       "{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}", 3, 3,
        GetterLot6<IServiceRelationClassePilierDeCompetence, ServiceRelationClassePilierDeCompetence>()},
       {"IServiceRelationPersonnelRessource", DescriptionServiceRelationPersonnelRessource,
        "{F1919D81-985C-439A-A33A-72255477B5F0}", 3, 4,
