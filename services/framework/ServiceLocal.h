@@ -127,6 +127,15 @@ class TServiceLocal : public TServiceTarvik {
   IPtr<I> ServiceListeBase() const {
     return ServicesInvocables::Service<I>(ListeBase());
   }
+  // Each of ANumeros handed, first to last, to AOperation (service, number)
+  // with the service I of the own list, looked up once and only when there
+  // is a number: a cascade over no row calls nothing.
+  template <class I, class TOperation>
+  void UnParUn(TOpenArray<uint32_t> ANumeros, TOperation&& AOperation) const {
+    if (ANumeros.Length() == 0) return;
+    const IPtr<I> service = Service<I>();
+    for (const uint32_t numero : ANumeros) AOperation(*service, numero);
+  }
 
   // ---- Archetypes
   // The check of AControle on the row ANumero of ATable.

@@ -97,15 +97,6 @@ constexpr TypeOptionOperationTableau cAnnuler = OOT_AnnulerSiErreur;
 
 TDynArray<uint32_t> Tableau(const TypeListeCardinal& AListe) { return AListe.VersTableau(); }
 
-// The rows handed one by one to the single method of their service (the
-// service looked up only when there is a row to hand it).
-template <class I, class TAppel>
-void UnParUn(const TServiceLocal& AService, const TDynArray<uint32_t>& ANumeros, TAppel&& AAppel) {
-  if (ANumeros.Length() == 0) return;
-  const IPtr<I> service = AService.Service<I>();
-  for (const uint32_t numero : ANumeros) AAppel(*service, numero);
-}
-
 }  // namespace EleveSuppression
 
 void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool AGestionParEleve, bool ASupprimerResponsablesIsoles) {
@@ -166,8 +157,8 @@ void TServiceEleve::SupprimerDependances(uint32_t ANumeroEleve, bool AGestionPar
   if (AEleveSupprime) Service<IServiceEleve>()->EnleverContraintesDelegue(n, false);
 
   TXiRelationRessourceEleve& appartenances = *base.XiRelationRessourceEleve();
-  EleveSuppression::UnParUn<IServiceRelationRessourceEleveTrv>(
-      *this, EleveSuppression::Tableau(appartenances.GetRelationsDeGenreDEleve(TypeGenreRessource::Groupe, n)),
+  UnParUn<IServiceRelationRessourceEleveTrv>(
+      EleveSuppression::Tableau(appartenances.GetRelationsDeGenreDEleve(TypeGenreRessource::Groupe, n)),
       [](IServiceRelationRessourceEleveTrv& S, uint32_t R) { S.Detruire(R); });
   // A kept delegate keeps his classes: only his class parts go.
   Service<IServiceRelationRessourceEleve>()->SupprimerTableau(
@@ -186,13 +177,13 @@ void TServiceEleve::SupprimerDependances(uint32_t ANumeroEleve, bool AGestionPar
       EleveSuppression::Tableau(base.XiPublication()->GetPublicationsDeRessource(n, EleveEx)),
       EleveSuppression::cAnnuler);
   for (const TypeGenreEspace espace : {Espace_Eleve, Mobile_Eleve})
-    EleveSuppression::UnParUn<IServiceStatsUtilisateurInternet>(
-        *this, EleveSuppression::Tableau(base.XiStatsUtilisateurInternet()->GetStatsDUtilisateur(espace, n)),
+    UnParUn<IServiceStatsUtilisateurInternet>(
+        EleveSuppression::Tableau(base.XiStatsUtilisateurInternet()->GetStatsDUtilisateur(espace, n)),
         [](IServiceStatsUtilisateurInternet& S, uint32_t R) { S.Supprimer(R); });
   Service<IServiceInternetReponseQuest>()->SupprimerTableau(
       EleveSuppression::Tableau(base.XiInternetReponseQuest()->NumerosReponsesDEleve(n)), EleveSuppression::cAnnuler);
-  EleveSuppression::UnParUn<IServiceRelationEleveService>(
-      *this, EleveSuppression::Tableau(base.XiRelationEleveService()->NumerosRelationsDEleve(n)),
+  UnParUn<IServiceRelationEleveService>(
+      EleveSuppression::Tableau(base.XiRelationEleveService()->NumerosRelationsDEleve(n)),
       [](IServiceRelationEleveService& S, uint32_t R) { S.Supprimer(R); });
   {
     TCardinalDynArray appreciations;
@@ -200,23 +191,21 @@ void TServiceEleve::SupprimerDependances(uint32_t ANumeroEleve, bool AGestionPar
     Service<IServiceAppreciation>()->SupprimerTableau(appreciations, EleveSuppression::cAnnuler);
     TCardinalDynArray annuelles;
     base.XiAppreciationAnnuelle()->NumerosAppreciationsAnnuellesDEleve(n, annuelles);
-    EleveSuppression::UnParUn<IServiceAppreciationAnnuelle>(
-        *this, annuelles, [](IServiceAppreciationAnnuelle& S, uint32_t R) { S.Supprimer(R); });
+    UnParUn<IServiceAppreciationAnnuelle>(annuelles,
+                                          [](IServiceAppreciationAnnuelle& S, uint32_t R) { S.Supprimer(R); });
     TCardinalDynArray periodes;
     base.XiRelationPeriodeNotationEleve()->NumerosRelationsDEleve(n, periodes);
     Service<IServiceRelationPeriodeNotationEleve>()->SupprimerTableau(periodes, EleveSuppression::cAnnuler);
   }
-  EleveSuppression::UnParUn<IServiceRelationEleveJeuCoefficient>(
-      *this, EleveSuppression::Tableau(base.XiRelationEleveJeuCoefficient()->NumerosRelationsDEleve(n)),
+  UnParUn<IServiceRelationEleveJeuCoefficient>(
+      EleveSuppression::Tableau(base.XiRelationEleveJeuCoefficient()->NumerosRelationsDEleve(n)),
       [](IServiceRelationEleveJeuCoefficient& S, uint32_t R) { S.Supprimer(R); });
-  EleveSuppression::UnParUn<IServiceInfosBrevetEleve>(
-      *this, EleveSuppression::Tableau(base.XiInfosBrevetEleve()->NumerosInfosDEleve(n)),
-      [](IServiceInfosBrevetEleve& S, uint32_t R) { S.Supprimer(R); });
+  UnParUn<IServiceInfosBrevetEleve>(EleveSuppression::Tableau(base.XiInfosBrevetEleve()->NumerosInfosDEleve(n)),
+                                    [](IServiceInfosBrevetEleve& S, uint32_t R) { S.Supprimer(R); });
   Service<IServiceAbsenceEleve>()->SupprimerTableau(
       EleveSuppression::Tableau(base.XiAbsenceEleve()->NumerosAbsencesDEleve(n)), EleveSuppression::cAnnuler);
-  EleveSuppression::UnParUn<IServiceAbsenceFormatGEP>(
-      *this, EleveSuppression::Tableau(base.XiAbsenceFormatGEP()->NumerosAbsencesDEleve(n)),
-      [](IServiceAbsenceFormatGEP& S, uint32_t R) { S.Supprimer(R); });
+  UnParUn<IServiceAbsenceFormatGEP>(EleveSuppression::Tableau(base.XiAbsenceFormatGEP()->NumerosAbsencesDEleve(n)),
+                                    [](IServiceAbsenceFormatGEP& S, uint32_t R) { S.Supprimer(R); });
   Service<IServiceAbsenceInternat>()->SupprimerTableau(base.XiAbsenceInternat()->NumerosAbsencesInternatDEleve(n),
                                                        EleveSuppression::cAnnuler);
   Service<IServiceAbsenceRepas>()->SupprimerTableau(base.XiAbsenceRepas()->NumerosAbsencesRepasDEleve(n),
@@ -226,14 +215,12 @@ void TServiceEleve::SupprimerDependances(uint32_t ANumeroEleve, bool AGestionPar
   Service<IServiceDispense>()->SupprimerTableau(base.XiDispense()->NumerosDispensesDEleve(n),
                                                 EleveSuppression::cAnnuler);
   Service<IServiceDossier>()->SupprimerTableau(base.XiDossier()->NumerosDossiersDEleve(n), EleveSuppression::cAnnuler);
-  EleveSuppression::UnParUn<IServiceNoteDEleve>(*this,
-                                                EleveSuppression::Tableau(base.XiNoteDEleve()->NumerosNotesDEleve(n)),
-                                                [](IServiceNoteDEleve& S, uint32_t R) { S.Supprimer(R, true); });
+  UnParUn<IServiceNoteDEleve>(EleveSuppression::Tableau(base.XiNoteDEleve()->NumerosNotesDEleve(n)),
+                              [](IServiceNoteDEleve& S, uint32_t R) { S.Supprimer(R, true); });
   {
     TCardinalDynArray orientations;
     base.XiOrientationEleve()->NumerosOrientationsDEleve(n, orientations);
-    EleveSuppression::UnParUn<IServiceOrientationEleve>(
-        *this, orientations, [](IServiceOrientationEleve& S, uint32_t R) { S.Supprimer(R); });
+    UnParUn<IServiceOrientationEleve>(orientations, [](IServiceOrientationEleve& S, uint32_t R) { S.Supprimer(R); });
   }
   // A delegate kept in the base keeps his photo.
   if (AEleveSupprime) Service<IServicePhotos>()->SupprimerPhoto(PHOTO_Eleve, n);
@@ -245,8 +232,8 @@ void TServiceEleve::SupprimerDependances(uint32_t ANumeroEleve, bool AGestionPar
     // The visits he accompanied stay, without a companion.
     TCardinalDynArray accompagnes;
     passages.NumerosPassagesDAccompagnateur(n, accompagnes);
-    EleveSuppression::UnParUn<IServicePassageInfirmerie>(
-        *this, accompagnes, [](IServicePassageInfirmerie& S, uint32_t R) { S.ModifierAccompagnateur(R, 0); });
+    UnParUn<IServicePassageInfirmerie>(
+        accompagnes, [](IServicePassageInfirmerie& S, uint32_t R) { S.ModifierAccompagnateur(R, 0); });
   }
   Service<IServicePunition>()->SupprimerTableau(base.XiPunition()->NumerosPunitionsDEleve(n),
                                                 EleveSuppression::cAnnuler);

@@ -17,19 +17,6 @@
 
 MK_DEFINIR_CADRE_SERVICE(TServicePalier, IServicePalier, DescriptionServicePalier, cMasqueClientsTrvEtVlm)
 
-namespace {
-
-// Each row of ANumeros handed to AOperation (service, number), the service
-// of interface I fetched only when there is a row.
-template <class I, class TOperation>
-void PalierUnParUn(const TServiceLocal& AService, const TDynArray<uint32_t>& ANumeros, TOperation&& AOperation) {
-  if (ANumeros.Length() == 0) return;
-  const IPtr<I> service = AService.Service<I>();
-  for (const uint32_t numero : ANumeros) AOperation(*service, numero);
-}
-
-}  // namespace
-
 TXiPalier& TServicePalier::Xi() const { return *BaseTrv().XiPalier(); }
 
 void TServicePalier::CreerSurModele(TypePalier& APalier, uint32_t& ANumeroCree) {
@@ -68,8 +55,7 @@ void TServicePalier::ModifierCode(uint32_t ANumeroPalier, const Chaine& ACode) {
   ModificationChamp(Xi(), ANumeroPalier, &TypePalier::Code, ACode);
 }
 
-void TServicePalier::ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier,
-                                                      const Chaine& AEquivalenceCadreEuropeen) {
+void TServicePalier::ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier, const Chaine& AEquivalenceCadreEuropeen) {
   ModificationChamp(Xi(), ANumeroPalier, &TypePalier::EquivalenceCadreEuropeen, AEquivalenceCadreEuropeen);
 }
 
@@ -82,11 +68,11 @@ void TServicePalier::Supprimer(uint32_t ANumeroPalier) {
   SuppressionEnCascade(Xi(), palier, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
     // Each list is taken when its turn comes, after the steps before it.
-    PalierUnParUn<IServiceRelationPalierPilierDeCompetence>(
-        *this, base.XiRelationPalierPilierDeCompetence()->NumerosRelationsDePalier(palier),
+    UnParUn<IServiceRelationPalierPilierDeCompetence>(
+        base.XiRelationPalierPilierDeCompetence()->NumerosRelationsDePalier(palier),
         [](IServiceRelationPalierPilierDeCompetence& S, uint32_t N) { S.Supprimer(N); });
-    PalierUnParUn<IServiceElementPilierDeCompetence>(
-        *this, base.XiElementPilierDeCompetence()->NumerosElementsDePalier(palier),
+    UnParUn<IServiceElementPilierDeCompetence>(
+        base.XiElementPilierDeCompetence()->NumerosElementsDePalier(palier),
         [](IServiceElementPilierDeCompetence& S, uint32_t N) { S.Supprimer(N); });
     const TDynArray<uint32_t> classes =
         base.XiRelationClassePilierDeCompetence()->NumerosRelationsDePalier(palier).VersTableau();
@@ -96,9 +82,8 @@ void TServicePalier::Supprimer(uint32_t ANumeroPalier) {
         base.XiRelationElevePilierDeCompetence()->NumerosRelationsDePalier(palier).VersTableau();
     if (eleves.Length() != 0)
       Service<IServiceRelationElevePilierDeCompetence>()->SupprimerTableau(eleves, OOT_AnnulerSiErreur);
-    PalierUnParUn<IServiceInfosBrevetEleve>(*this,
-                                            base.XiInfosBrevetEleve()->NumerosInfosDePalier(palier).VersTableau(),
-                                            [](IServiceInfosBrevetEleve& S, uint32_t N) { S.Supprimer(N); });
+    UnParUn<IServiceInfosBrevetEleve>(base.XiInfosBrevetEleve()->NumerosInfosDePalier(palier).VersTableau(),
+                                      [](IServiceInfosBrevetEleve& S, uint32_t N) { S.Supprimer(N); });
   });
 }
 

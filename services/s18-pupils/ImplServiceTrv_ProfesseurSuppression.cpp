@@ -164,13 +164,6 @@ void EnTableau(const TServiceLocal& AService, const TNumeros& ANumeros, TAppel&&
   if (ANumeros.empty()) return;
   AAppel(*AService.Service<I>(), ANumeros);
 }
-// The rows handed one by one to the single method of their service.
-template <class I, class TAppel>
-void UnParUn(const TServiceLocal& AService, const TNumeros& ANumeros, TAppel&& AAppel) {
-  if (ANumeros.empty()) return;
-  const IPtr<I> service = AService.Service<I>();
-  for (const uint32_t numero : ANumeros) AAppel(*service, numero);
-}
 // The standard deletion of an array of rows by their service.
 template <class I>
 void SupprimerLignes(const TServiceLocal& AService, const TNumeros& ANumeros,
@@ -252,7 +245,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
     }));
 
     UnParUn<IServiceViolation>(
-        *this, Numeros(base.XiViolation()->NumerosViolationsDeRessource(p, TypeGenreRessource::Professeur)),
+        Numeros(base.XiViolation()->NumerosViolationsDeRessource(p, TypeGenreRessource::Professeur)),
         [](IServiceViolation& S, uint32_t V) { S.Supprimer(V); });
 
     SupprimerLignes<IServiceRelationProfesseurProfesseurGEP>(
@@ -273,7 +266,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
     SupprimerLignes<IServicePublication>(*this,
                                          Numeros(base.XiPublication()->GetPublicationsDeRessource(p, ProfesseurEx)));
 
-    UnParUn<IServiceDossier>(*this, Numeros(base.XiDossier()->NumerosDossiersDeProfesseur(p)),
+    UnParUn<IServiceDossier>(Numeros(base.XiDossier()->NumerosDossiersDeProfesseur(p)),
                              [](IServiceDossier& S, uint32_t D) { S.ModifierProfesseur(D, 0); });
 
     SupprimerLignes<IServicePrioriteRessourceGroupeDeSalles>(
@@ -289,7 +282,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
 
     for (const TypeGenreEspace espace : {Espace_Professeur, Mobile_Professeur})
       UnParUn<IServiceStatsUtilisateurInternet>(
-          *this, Numeros(base.XiStatsUtilisateurInternet()->GetStatsDUtilisateur(espace, p)),
+          Numeros(base.XiStatsUtilisateurInternet()->GetStatsDUtilisateur(espace, p)),
           [](IServiceStatsUtilisateurInternet& S, uint32_t R) { S.Supprimer(R); });
 
     SupprimerLignes<IServiceService>(*this, Numeros(base.XiService()->NumerosServicesDeProfesseur(p)), cContinuer);
@@ -301,7 +294,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
 
     // The punishments he asked for and the sessions he supervised stay,
     // without him.
-    UnParUn<IServicePunition>(*this, Numeros(base.XiPunition()->NumerosPunitionsDeProfesseur(p)),
+    UnParUn<IServicePunition>(Numeros(base.XiPunition()->NumerosPunitionsDeProfesseur(p)),
                               [](IServicePunition& S, uint32_t R) { S.ModifierDemandeurs(R, 0, 0); });
     EnTableau<IServiceProgrammationPunition>(
         *this, Numeros(base.XiProgrammationPunition()->NumerosProgrammationsDeProfesseur(p)),
@@ -320,7 +313,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
 
     // The absences he recorded stay, recorded by nobody.
     TXiAbsenceEleve& absences = *base.XiAbsenceEleve();
-    UnParUn<IServiceAbsenceEleve>(*this, Numeros(absences.NumerosAbsencesDeProfesseur(p)),
+    UnParUn<IServiceAbsenceEleve>(Numeros(absences.NumerosAbsencesDeProfesseur(p)),
                                   [&](IServiceAbsenceEleve& S, uint32_t A) {
                                     TypeAbsenceEleve absence;
                                     absences.LireArticle(A, absence);
@@ -359,7 +352,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
         *this, Numeros(base.XiRelationStageProfesseur()->NumerosRelationsDeProfesseur(p)));
 
     TXiRetard& retards = *base.XiRetard();
-    UnParUn<IServiceRetard>(*this, Numeros(retards.NumerosRetardsDeProfesseur(p)), [&](IServiceRetard& S, uint32_t R) {
+    UnParUn<IServiceRetard>(Numeros(retards.NumerosRetardsDeProfesseur(p)), [&](IServiceRetard& S, uint32_t R) {
       TypeRetard retard;
       retards.LireArticle(R, retard);
       retard.NumeroProfesseur = 0;
@@ -370,7 +363,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
       base.XiAppreciationGenerique()->NumerosAppreciationsDeProfesseur(p, N);
     }));
     UnParUn<IServiceFamilleGenerique>(
-        *this, Trouves([&](TCardinalDynArray& N) { base.XiFamilleGenerique()->NumerosFamillesDeProfesseur(p, N); }),
+        Trouves([&](TCardinalDynArray& N) { base.XiFamilleGenerique()->NumerosFamillesDeProfesseur(p, N); }),
         [](IServiceFamilleGenerique& S, uint32_t F) { S.Supprimer(F); });
     SupprimerLignes<IServiceSimulation>(*this, Numeros(base.XiSimulation()->NumerosSimulationsDeProfesseur(p)));
 
@@ -421,7 +414,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
     SupprimerLignes<IServiceEvaluation>(
         *this, Numeros(base.XiEvaluation()->NumerosEvaluationsDIndividu(p, tGI_Professeur)), cContinuer);
     UnParUn<IServiceInternetEvenement>(
-        *this, Numeros(base.XiInternetEvenement()->NumerosEvenementsDIndividu(p, tGI_Professeur)),
+        Numeros(base.XiInternetEvenement()->NumerosEvenementsDIndividu(p, tGI_Professeur)),
         [](IServiceInternetEvenement& S, uint32_t E) { S.ModifierIndividu(E, tGI_Administratif, 0); });
     SupprimerLignes<IServicePrecisionDroit>(*this,
                                             Numeros(base.XiPrecisionDroit()->GetPrecisionsPour(GPDP_Professeur, p)));
@@ -430,7 +423,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
     }),
                                                       cContinuer);
     UnParUn<IServiceInternetInfosDiverses>(
-        *this, Numeros(base.XiInternetInfosDiverses()->NumerosInfosDIndividu(p, tGI_Professeur)),
+        Numeros(base.XiInternetInfosDiverses()->NumerosInfosDIndividu(p, tGI_Professeur)),
         [](IServiceInternetInfosDiverses& S, uint32_t I) { S.ModifierNumeroIndividu(I, tGI_Administratif, 0); });
 
     // The table refuses while a row still refers to him.
