@@ -79,13 +79,14 @@ void EchangeDOrdres(TXiClientServeur<T>& ATable, uint32_t ANumeroA, uint32_t ANu
 }
 
 // The CreerListe of a link service: each row of ALignes, first to last,
-// created by the table as it is (its checks only); the first failure stops
-// the loop, the rows before it staying created.
+// created by the table as it is (its checks only); the first failure (a
+// refused reference, or a row the table declines) stops the loop, the rows
+// before it staying created.
 template <class T, class TLignes>
 void CreationListe(TXiClientServeur<T>& ATable, const TLignes& ALignes) {
   for (const T& ligne : ALignes) {
     T copie = ligne;
-    ATable.Creer(copie);
+    Creation(ATable, copie);
   }
 }
 
