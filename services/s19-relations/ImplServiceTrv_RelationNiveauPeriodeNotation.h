@@ -7,8 +7,7 @@
 
 class TXiRelationNiveauPeriodeNotation;
 
-class TServiceRelationNiveauPeriodeNotation final : public TServiceLocal,
-                                                    public IServiceRelationNiveauPeriodeNotation {
+class TServiceRelationNiveauPeriodeNotation final : public TServiceLocal, public IServiceRelationNiveauPeriodeNotation {
   MK_CLASSE(TServiceRelationNiveauPeriodeNotation);
 
  public:

@@ -65,8 +65,7 @@ void TServiceRelationPeriodeNotationClasse::ModifierCoefficient(uint32_t ANumero
 
 void TServiceRelationPeriodeNotationClasse::ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationClasse,
                                                             Type_Arrondi::TypeArrondi AArrondi) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Arrondi,
-                                AArrondi);
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Arrondi, AArrondi);
 }
 
 void TServiceRelationPeriodeNotationClasse::ModifierNoteCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
@@ -141,7 +140,8 @@ IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateClotureVSDuTa
                           [&](uint32_t ANumero) {
                             TRelationClassePeriode relation;
                             Xi().LireArticle(ANumero, relation);
-                            if (relation.DateConseilSaisie > 0) ModifierDateClotureVS(ANumero, relation.DateConseilSaisie);
+                            if (relation.DateConseilSaisie > 0)
+                              ModifierDateClotureVS(ANumero, relation.DateConseilSaisie);
                           });
 }
 
@@ -176,8 +176,9 @@ void TServiceRelationPeriodeNotationClasse::ModifierDateReleve(uint32_t ANumeroR
                                 &TRelationClassePeriode::DatePublicationReleve, ADatePublicationReleve);
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationReleve(
-    TOpenArray<uint32_t> ATableauRelations, TDateTime ADatePublicationReleve, TypeOptionOperationTableau) {
+void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationReleve(TOpenArray<uint32_t> ATableauRelations,
+                                                                                 TDateTime ADatePublicationReleve,
+                                                                                 TypeOptionOperationTableau) {
   ChangerChaqueRelationClassePeriode(ATableauRelations,
                                      [&](uint32_t ANumero) { ModifierDateReleve(ANumero, ADatePublicationReleve); });
 }

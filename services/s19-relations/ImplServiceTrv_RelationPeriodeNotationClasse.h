@@ -51,8 +51,7 @@ class TServiceRelationPeriodeNotationClasse final : public TServiceLocal, public
   // are left as they are, and counted as done all the same.
   IPtr<IResultat> ModifierDateClotureVSDuTableauParLaDateConseil(TOpenArray<uint32_t> ATableauRelations,
                                                                  TypeOptionOperationTableau AOption) override;
-  void ModifierDateBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
-                            TDateTime ADatePublicationBulletin) override;
+  void ModifierDateBulletin(uint32_t ANumeroRelationPeriodeNotationClasse, TDateTime ADatePublicationBulletin) override;
   // AOption is not used (nor in the three others below).
   void ModifierTableauDatePublicationBulletin(TOpenArray<uint32_t> ATableauRelations,
                                               TDateTime ADatePublicationBulletin,

@@ -15,8 +15,8 @@ TXiRelationPeriodeNotationEleve& TServiceRelationPeriodeNotationEleve::Xi() cons
   return *BaseTrv().XiRelationPeriodeNotationEleve();
 }
 
-void TServiceRelationPeriodeNotationEleve::CreerSurModele(TypeRelationPeriodeNotationEleve& ARelationPeriodeNotationEleve,
-                                                          uint32_t& ANumeroCree) {
+void TServiceRelationPeriodeNotationEleve::CreerSurModele(
+    TypeRelationPeriodeNotationEleve& ARelationPeriodeNotationEleve, uint32_t& ANumeroCree) {
   ANumeroCree = Creation(Xi(), ARelationPeriodeNotationEleve);
 }
 
@@ -43,14 +43,14 @@ void TServiceRelationPeriodeNotationEleve::ModifierPeriodeNotation(uint32_t ANum
 void TServiceRelationPeriodeNotationEleve::ModifierMention(uint32_t ANumeroRelationPeriodeNotationEleve,
                                                            uint32_t ANumeroMention) {
   BaseTrv().XiMention()->VerifierArticleExiste(ANumeroMention, false);
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve, &TypeRelationPeriodeNotationEleve::NumeroMention,
-                                ANumeroMention);
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve,
+                                &TypeRelationPeriodeNotationEleve::NumeroMention, ANumeroMention);
 }
 
 void TServiceRelationPeriodeNotationEleve::ModifierCommentaire(uint32_t ANumeroRelationPeriodeNotationEleve,
                                                                const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve, &TypeRelationPeriodeNotationEleve::Commentaire,
-                                ACommentaire);
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve,
+                                &TypeRelationPeriodeNotationEleve::Commentaire, ACommentaire);
 }
 
 void TServiceRelationPeriodeNotationEleve::Supprimer(uint32_t ANumeroRelationPeriodeNotationEleve) {

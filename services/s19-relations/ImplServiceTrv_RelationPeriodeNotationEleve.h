@@ -26,8 +26,7 @@ class TServiceRelationPeriodeNotationEleve final : public TServiceLocal, public 
   void ModifierCommentaire(uint32_t ANumeroRelationPeriodeNotationEleve, const Chaine& ACommentaire) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationPeriodeNotationEleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -7,6 +7,7 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -15,10 +16,12 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ExceptionResultat.h"
 #include "link/ServicesBase.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
+#include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauPeriodeNotation.h"
@@ -84,8 +87,10 @@ class RelationsPeriodesNotation : public ::testing::Test {
     annee.SetDateFinPeriodeNotationOfficielle(P::SecondSemestre, cFinS2);
     annee.SetDateFinPeriodeNotationOfficielle(P::PeriodeContinue, cFinAnnee);
     PeriodesPredefinies();
-    Bilan = LigneBrute(*Base().XiPeriodeNotation(), TypePeriodeNotation{0, OCPN_Utilisateur, u"Bilan", u"B", {}, true,
-                                                                        EncodeDate(2026, 2, 2), EncodeDate(2026, 2, 27)});
+    Bilan =
+        LigneBrute(*Base().XiPeriodeNotation(),
+                   TypePeriodeNotation{
+                       0, OCPN_Utilisateur, u"Bilan", u"B", {}, true, EncodeDate(2026, 2, 2), EncodeDate(2026, 2, 27)});
     Standard = NouveauBulletin(u"Standard");
     Base().XiBulletin()->SetNumeroBulletinParDefaut(Standard);
     Autre = NouveauBulletin(u"Brevet");
@@ -151,6 +156,14 @@ class RelationsPeriodesNotation : public ::testing::Test {
     return numero;
   }
   TRelation Relation(uint32_t ANumero) const { return Lire(Liens(), ANumero); }
+  // Three links of the period Bilan alone in the table, the second deleted
+  // since: an array whose middle element is gone.
+  std::array<uint32_t, 3> TroisLiensSansLeSecond() {
+    Liens().Vider();
+    const std::array<uint32_t, 3> liens = {Lien(Bilan, C6A), Lien(Bilan, C6B), Lien(Bilan, C6C)};
+    EXPECT_TRUE(Liens().Supprimer(liens[1]));
+    return liens;
+  }
   // Every field of a link, to compare two of them whole.
   static std::string Texte(const TRelation& R) {
     const auto d = [](TDateTime ADate) { return std::to_string(ADate); };
@@ -159,8 +172,7 @@ class RelationsPeriodesNotation : public ::testing::Test {
            std::to_string(static_cast<int>(R.Arrondi)) + " " + std::to_string(R.NoteCloturee.Octet) +
            std::to_string(R.AppCloturee.Octet) + std::to_string(R.B2ICloture.Octet) + " " + d(R.DateClotureVS) + " " +
            d(R.DatePublicationReleve) + " " + d(R.DatePublicationBulletin) + " " +
-           std::to_string(R.BulletinPublie.Octet) + std::to_string(R.RelevePublie.Octet) + " " +
-           d(R.DateConseilSaisie);
+           std::to_string(R.BulletinPublie.Octet) + std::to_string(R.RelevePublie.Octet) + " " + d(R.DateConseilSaisie);
   }
 
   TBaseServicesEssai B;
@@ -176,6 +188,51 @@ class RelationsPeriodesNotation : public ::testing::Test {
   uint32_t C6B = 0;
   uint32_t C6C = 0;
 };
+
+// ---- Declarations and registration
+
+// The methods of the four interfaces in slot order, each registered under
+// its GUID with the school layer's mask; the plain loops answer nothing,
+// the counted array forms a result.
+TEST_F(RelationsPeriodesNotation, DeclarationsEtInscription) {
+  struct TCas {
+    const TDescriptionService* Description;
+    const char* Methodes;
+  };
+  const TCas cas[] = {
+      {&DescriptionServiceRelationPeriodeNotationClasse,
+       "CreerSurModele Creer ModifierCoefficient ModifierArrondi ModifierNoteCloture ModifierNoteClotureDuTableau "
+       "ModifierApprCloture ModifierApprClotureDuTableau ModifierB2ICloture ModifierB2IClotureDuTableau "
+       "ModifierBulletin ModifierBulletinDuTableau ModifierDateClotureVS ModifierDateClotureVSDuTableau "
+       "ModifierDateClotureVSDuTableauParLaDateConseil ModifierDateBulletin ModifierTableauDatePublicationBulletin "
+       "ModifierPublierBulletin ModifierTableauPublierBulletin ModifierDateReleve "
+       "ModifierTableauDatePublicationReleve ModifierPublierReleve ModifierTableauPublierReleve "
+       "ModifierDateConseilClasse Supprimer"},
+      {&DescriptionServiceRelationPeriodeNotationEleve,
+       "CreerSurModele Creer ModifierPeriodeNotation ModifierMention ModifierCommentaire Supprimer SupprimerTableau"},
+      {&DescriptionServiceRelationNiveauPeriodeNotation, "CreerSurModele Creer Supprimer"},
+      {&DescriptionServiceRelationEleveService,
+       "Creer ModifierBonus ModifierRelationPeriodeNotationService Supprimer SupprimerTableau"},
+  };
+  for (const TCas& c : cas) {
+    const TDescriptionService& d = *c.Description;
+    std::string noms;
+    for (int32_t i = 0; i < d.NombreMethodes; ++i) noms += (i != 0 ? " " : "") + VersUtf8(d.Methodes[i].Nom);
+    EXPECT_EQ(noms, c.Methodes) << VersUtf8(d.Nom);
+    const IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(B.Liste()->Proxy(d.Guid).get());
+    ASSERT_TRUE(proxy) << VersUtf8(d.Nom);
+    EXPECT_EQ(proxy->GetTypesClient(), cMasqueClientsTrvEtVlm) << VersUtf8(d.Nom);
+  }
+  const TDescriptionMethode* methodes = DescriptionServiceRelationPeriodeNotationClasse.Methodes;
+  for (const int32_t boucle : {16, 18, 20, 22}) {
+    EXPECT_EQ(methodes[boucle].Resultat, nullptr) << boucle;
+    EXPECT_EQ(methodes[boucle].NombreParametres, 3) << boucle;
+  }
+  for (const int32_t compte : {5, 7, 9, 11, 13, 14}) EXPECT_NE(methodes[compte].Resultat, nullptr) << compte;
+  std::string conseil;
+  for (int32_t i = 0; i < methodes[23].NombreParametres; ++i) conseil += VersUtf8(methodes[23].Parametres[i].Nom) + " ";
+  EXPECT_EQ(conseil, "ANumeroClasse ADateConseil ANumeroPeriodeNotation ADateClotureVS ");
+}
 
 // ---- Class links
 
@@ -259,7 +316,8 @@ TEST_F(RelationsPeriodesNotation, ModificateursSimples) {
        [](TRelation& R) { R.Coefficient = 512; }},
       {"arrondi", [&](uint32_t N) { Classes->ModifierArrondi(N, Type_Arrondi::TypeArrondi::PointSuperieur); },
        [](TRelation& R) { R.Arrondi = Type_Arrondi::TypeArrondi::PointSuperieur; }},
-      {"notes", [&](uint32_t N) { Classes->ModifierNoteCloture(N, true); }, [](TRelation& R) { R.NoteCloturee = true; }},
+      {"notes", [&](uint32_t N) { Classes->ModifierNoteCloture(N, true); },
+       [](TRelation& R) { R.NoteCloturee = true; }},
       {"appréciations", [&](uint32_t N) { Classes->ModifierApprCloture(N, true); },
        [](TRelation& R) { R.AppCloturee = true; }},
       {"B2I", [&](uint32_t N) { Classes->ModifierB2ICloture(N, true); }, [](TRelation& R) { R.B2ICloture = true; }},
@@ -397,25 +455,35 @@ TEST_F(RelationsPeriodesNotation, TableauxComptes) {
   };
   const TDateTime date = EncodeDate(2026, 5, 5);
   const TCas cas[] = {
-      {"notes", [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) { return Classes->ModifierNoteClotureDuTableau(T, true, O); },
+      {"notes",
+       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
+         return Classes->ModifierNoteClotureDuTableau(T, true, O);
+       },
        [](const TRelation& R) { return bool(R.NoteCloturee); }},
       {"appréciations",
-       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) { return Classes->ModifierApprClotureDuTableau(T, true, O); },
+       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
+         return Classes->ModifierApprClotureDuTableau(T, true, O);
+       },
        [](const TRelation& R) { return bool(R.AppCloturee); }},
-      {"B2I", [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) { return Classes->ModifierB2IClotureDuTableau(T, true, O); },
+      {"B2I",
+       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
+         return Classes->ModifierB2IClotureDuTableau(T, true, O);
+       },
        [](const TRelation& R) { return bool(R.B2ICloture); }},
       {"bulletin",
-       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) { return Classes->ModifierBulletinDuTableau(T, Autre, O); },
+       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
+         return Classes->ModifierBulletinDuTableau(T, Autre, O);
+       },
        [&](const TRelation& R) { return R.NumeroBulletin == Autre; }},
       {"clôture",
-       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) { return Classes->ModifierDateClotureVSDuTableau(T, date, O); },
+       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
+         return Classes->ModifierDateClotureVSDuTableau(T, date, O);
+       },
        [&](const TRelation& R) { return R.DateClotureVS == date; }},
   };
   for (const TCas& c : cas) {
     for (const TypeOptionOperationTableau option : cOptions) {
-      Liens().Vider();
-      const uint32_t premier = Lien(Bilan, C6A), second = Lien(Bilan, C6B), troisieme = Lien(Bilan, C6C);
-      ASSERT_TRUE(Liens().Supprimer(second));
+      const auto [premier, second, troisieme] = TroisLiensSansLeSecond();
       const std::string nom = std::string(c.Nom) + " option " + std::to_string(option);
       if (option == OOT_AnnulerSiErreur) {
         EXPECT_THROW(c.Appel({premier, second, troisieme}, option), EResultat) << nom;
@@ -451,10 +519,14 @@ TEST_F(RelationsPeriodesNotation, TableauxEnBoucleSimple) {
   const TDateTime date = EncodeDate(2026, 6, 6);
   const TCas cas[] = {
       {"bulletin publié",
-       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) { Classes->ModifierTableauPublierBulletin(T, false, O); },
+       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
+         Classes->ModifierTableauPublierBulletin(T, false, O);
+       },
        [](const TRelation& R) { return !R.BulletinPublie; }},
       {"relevé publié",
-       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) { Classes->ModifierTableauPublierReleve(T, false, O); },
+       [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
+         Classes->ModifierTableauPublierReleve(T, false, O);
+       },
        [](const TRelation& R) { return !R.RelevePublie; }},
       {"date du bulletin",
        [&](TOpenArray<uint32_t> T, TypeOptionOperationTableau O) {
@@ -469,9 +541,7 @@ TEST_F(RelationsPeriodesNotation, TableauxEnBoucleSimple) {
   };
   for (const TCas& c : cas) {
     for (const TypeOptionOperationTableau option : cOptions) {
-      Liens().Vider();
-      const uint32_t premier = Lien(Bilan, C6A), second = Lien(Bilan, C6B), troisieme = Lien(Bilan, C6C);
-      ASSERT_TRUE(Liens().Supprimer(second));
+      const auto [premier, second, troisieme] = TroisLiensSansLeSecond();
       const std::string nom = std::string(c.Nom) + " option " + std::to_string(option);
       EXPECT_THROW(c.Appel({premier, second, troisieme}, option), EExceptionArticleInexistant) << nom;
       EXPECT_TRUE(c.Fait(Relation(premier))) << nom;
@@ -533,12 +603,9 @@ class RelationsPeriodesEleves : public RelationsPeriodesNotation {
 TEST_F(RelationsPeriodesEleves, DistinctionsDesEleves) {
   uint32_t cree = 0;
   const std::vector<std::function<void()>> refus = {
-      [&] { Eleves->Creer(0, Bilan, Felicitations, cree); },
-      [&] { Eleves->Creer(999, Bilan, Felicitations, cree); },
-      [&] { Eleves->Creer(Eleve, 0, Felicitations, cree); },
-      [&] { Eleves->Creer(Eleve, 999, Felicitations, cree); },
-      [&] { Eleves->Creer(Eleve, Bilan, 0, cree); },
-      [&] { Eleves->Creer(Eleve, Bilan, 999, cree); },
+      [&] { Eleves->Creer(0, Bilan, Felicitations, cree); }, [&] { Eleves->Creer(999, Bilan, Felicitations, cree); },
+      [&] { Eleves->Creer(Eleve, 0, Felicitations, cree); }, [&] { Eleves->Creer(Eleve, 999, Felicitations, cree); },
+      [&] { Eleves->Creer(Eleve, Bilan, 0, cree); },         [&] { Eleves->Creer(Eleve, Bilan, 999, cree); },
   };
   for (size_t i = 0; i < refus.size(); ++i) EXPECT_THROW(refus[i](), EExceptionArticleInexistant) << i;
   EXPECT_EQ(Mentions().NbArticles(), 0);
