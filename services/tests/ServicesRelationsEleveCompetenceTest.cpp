@@ -31,6 +31,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "services/tests/StockageEssai.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Competence.h"
@@ -198,9 +199,9 @@ TEST_F(EvaluationsEleves, ReferencesAbsentesRefuseesAvantToutChangement) {
   };
   const uint32_t absent = 999;
   const TCasReference references[] = {
-      {"élève 0", 0, CompetenceA, LienA},         {"élève absent", absent, CompetenceA, LienA},
-      {"compétence 0", Eleve, 0, LienA},          {"compétence absente", Eleve, absent, LienA},
-      {"lien 0", Eleve, CompetenceA, 0},          {"lien absent", Eleve, CompetenceA, absent},
+      {"élève 0", 0, CompetenceA, LienA}, {"élève absent", absent, CompetenceA, LienA},
+      {"compétence 0", Eleve, 0, LienA},  {"compétence absente", Eleve, absent, LienA},
+      {"lien 0", Eleve, CompetenceA, 0},  {"lien absent", Eleve, CompetenceA, absent},
   };
   for (const TCasCreation& c : cCreations)
     for (const TCasReference& r : references) {
@@ -244,7 +245,7 @@ TEST_F(EvaluationsEleves, CreerListeSansResultatPartiel) {
   EXPECT_EQ(Etat(), vide);
 
   const TTypeRelationEleveCompetenceDynArray evaluations{Ligne(Eleve, CompetenceA, LienA), Ligne(Eleve, 999, LienA),
-                                                       Ligne(Eleve, CompetenceB, LienB)};
+                                                         Ligne(Eleve, CompetenceB, LienB)};
   EXPECT_THROW(S->CreerListe(evaluations), EExceptionArticleInexistant);
   EXPECT_EQ(Evaluations().NbArticles(), 1u);
   EXPECT_NE(Evaluations().NumeroRelation(Eleve, CompetenceA, LienA), 0u);
@@ -258,6 +259,32 @@ TEST_F(EvaluationsEleves, CreerListeSansResultatPartiel) {
   EXPECT_EQ(Validations().NbArticles(), 1u);
   EXPECT_NE(Validations().NumeroRelation(Eleve, ElementA, LienA), 0u);
   EXPECT_EQ(Validations().NumeroRelation(Eleve, ElementB, LienB), 0u);
+}
+
+// A row the table declines (its Creer answering 0) stops either list as a
+// refused reference does: the rows before it stay, those after it are not
+// asked for.
+TEST_F(EvaluationsEleves, CreerListeArreteeParUneLigneDeclinee) {
+  {
+    TStockageEssai<TypeRelationEleveCompetence> declinante(Evaluations(), 2);
+    const TTypeRelationEleveCompetenceDynArray lignes{
+        Ligne(Eleve, CompetenceA, LienA), Ligne(Eleve, CompetenceB, LienB), Ligne(Eleve, CompetenceA, LienB)};
+    EXPECT_THROW(S->CreerListe(lignes), EResultat);
+    EXPECT_EQ(declinante.Creations(), 2);
+  }
+  EXPECT_EQ(Evaluations().NbArticles(), 1u);
+  EXPECT_NE(Evaluations().NumeroRelation(Eleve, CompetenceA, LienA), 0u);
+  EXPECT_EQ(Evaluations().NumeroRelation(Eleve, CompetenceA, LienB), 0u);
+  {
+    TStockageEssai<TypeRelationEleveElementPilier> declinante(Validations(), 2);
+    const TTypeRelationEleveElementPilierDynArray lignes{
+        Validation(Eleve, ElementA, LienA), Validation(Eleve, ElementB, LienB), Validation(Eleve, ElementA, LienB)};
+    EXPECT_THROW(E->CreerListe(lignes), EResultat);
+    EXPECT_EQ(declinante.Creations(), 2);
+  }
+  EXPECT_EQ(Validations().NbArticles(), 1u);
+  EXPECT_NE(Validations().NumeroRelation(Eleve, ElementA, LienA), 0u);
+  EXPECT_EQ(Validations().NumeroRelation(Eleve, ElementA, LienB), 0u);
 }
 
 TEST_F(EvaluationsEleves, IndividuChangeAvecSonGenre) {
@@ -286,14 +313,11 @@ TEST_F(EvaluationsEleves, TableauxComptentLesReussites) {
     std::function<bool(const TypeRelationEleveCompetence&)> Fait;
   };
   const TCasTableau cas[] = {
-      {"niveau",
-       [&] { return S->ModifierNiveauDAcquisitionTableau(numeros, 0, OOT_ContinuerSiErreur); },
+      {"niveau", [&] { return S->ModifierNiveauDAcquisitionTableau(numeros, 0, OOT_ContinuerSiErreur); },
        [](const TypeRelationEleveCompetence& L) { return L.NumeroNiveauDAcquisition == 0; }},
-      {"date",
-       [&] { return S->ModifierDateEvaluationTableau(numeros, 46000.0, OOT_ContinuerSiErreur); },
+      {"date", [&] { return S->ModifierDateEvaluationTableau(numeros, 46000.0, OOT_ContinuerSiErreur); },
        [](const TypeRelationEleveCompetence& L) { return L.DateEvaluation == 46000.0; }},
-      {"individu",
-       [&] { return S->ModifierIndividuTableau(numeros, tGI_Professeur, prof, OOT_ContinuerSiErreur); },
+      {"individu", [&] { return S->ModifierIndividuTableau(numeros, tGI_Professeur, prof, OOT_ContinuerSiErreur); },
        [&](const TypeRelationEleveCompetence& L) {
          return L.GenreIndividu == tGI_Professeur && L.NumeroIndividu == prof;
        }},
