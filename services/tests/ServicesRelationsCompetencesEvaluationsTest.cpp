@@ -113,6 +113,10 @@ class LiensCompetences : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
+  // The calls journaled since the ADebut-th.
+  std::vector<std::string> JournalDepuis(int32_t ADebut) const {
+    return std::vector<std::string>(D.Journal().begin() + ADebut, D.Journal().end());
+  }
   TXiRelationEvaluationEleve& NiveauxEleves() const { return *Base().XiRelationEvaluationEleve(); }
   TXiRelationPalierPilierDeCompetence& Liens() const { return *Base().XiRelationPalierPilierDeCompetence(); }
 
@@ -379,8 +383,7 @@ TEST_F(LiensCompetences, SousItemsRetiresSeulementQuandOnLesOte) {
 
   drapeaux.clear();
   PP->ModifierAvecSousItems(lien, false);
-  EXPECT_EQ(std::vector<std::string>(D.Journal().begin() + 2, D.Journal().end()),
-            (std::vector<std::string>{suppression(s1), suppression(s2)}));
+  EXPECT_EQ(JournalDepuis(2), (std::vector<std::string>{suppression(s1), suppression(s2)}));
   EXPECT_EQ(drapeaux, (std::vector<bool>{true, true}));
   EXPECT_FALSE(bool(Lire(Liens(), lien).AvecSousItems));
   EXPECT_FALSE(sousItems.ArticleExiste(s1));
@@ -418,10 +421,10 @@ TEST_F(LiensCompetences, SuppressionDuLienDePalier) {
       PP->Supprimer(lien);
     else
       EXPECT_THROW(PP->Supprimer(lien), Exception);
-    const std::vector<std::string> journal(D.Journal().begin() + avant, D.Journal().end());
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "IServiceRelationClassePilierDeCompetence.SupprimerTableau([],1)",
-                           "IServiceElementPilierDeCompetence.SupprimerTableau(" + Liste({numeroElement}) + ",0)"}));
+    EXPECT_EQ(JournalDepuis(avant),
+              (std::vector<std::string>{
+                  "IServiceRelationClassePilierDeCompetence.SupprimerTableau([],1)",
+                  "IServiceElementPilierDeCompetence.SupprimerTableau(" + Liste({numeroElement}) + ",0)"}));
     EXPECT_EQ(Liens().ArticleExiste(lien), !c.Supprime);
   }
   EXPECT_THROW(PP->Supprimer(lien), EExceptionArticleInexistant);
@@ -474,7 +477,7 @@ TEST_F(LiensCompetences, SuppressionDuLienDePalierParLesLiensDeClasses) {
 
   refuserElements = false;
   PP->Supprimer(lien);
-  EXPECT_EQ(std::vector<std::string>(D.Journal().begin() + 3, D.Journal().end()), journal);
+  EXPECT_EQ(JournalDepuis(3), journal);
   EXPECT_FALSE(Liens().ArticleExiste(lien));
   EXPECT_FALSE(Base().XiElementPilierDeCompetence()->ArticleExiste(element));
   EXPECT_FALSE(liensClasses.ArticleExiste(k1));

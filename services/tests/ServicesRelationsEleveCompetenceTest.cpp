@@ -261,30 +261,30 @@ TEST_F(EvaluationsEleves, CreerListeSansResultatPartiel) {
   EXPECT_EQ(Validations().NumeroRelation(Eleve, ElementB, LienB), 0u);
 }
 
-// A row the table declines (its Creer answering 0) stops either list as a
-// refused reference does: the rows before it stay, those after it are not
-// asked for.
+// A list of rows whose second the table declines (its Creer answering 0),
+// given to ACreerListe: refused as a whole, the first row alone created,
+// the third not asked for.
+template <class T, class TLignes>
+void DeuxiemeLigneDeclinee(TXiClientServeur<T>& ATable, const TLignes& ALignes,
+                           const std::function<void(const TLignes&)>& ACreerListe) {
+  TStockageEssai<T> stockage(ATable, 2);
+  EXPECT_THROW(ACreerListe(ALignes), EResultat);
+  EXPECT_EQ(stockage.Creations(), 2);
+  EXPECT_EQ(ATable.NbArticles(), 1u);
+}
+
+// A row the table declines stops either list as a refused reference does.
 TEST_F(EvaluationsEleves, CreerListeArreteeParUneLigneDeclinee) {
-  {
-    TStockageEssai<TypeRelationEleveCompetence> declinante(Evaluations(), 2);
-    const TTypeRelationEleveCompetenceDynArray lignes{
-        Ligne(Eleve, CompetenceA, LienA), Ligne(Eleve, CompetenceB, LienB), Ligne(Eleve, CompetenceA, LienB)};
-    EXPECT_THROW(S->CreerListe(lignes), EResultat);
-    EXPECT_EQ(declinante.Creations(), 2);
-  }
-  EXPECT_EQ(Evaluations().NbArticles(), 1u);
+  DeuxiemeLigneDeclinee<TypeRelationEleveCompetence, TTypeRelationEleveCompetenceDynArray>(
+      Evaluations(),
+      {Ligne(Eleve, CompetenceA, LienA), Ligne(Eleve, CompetenceB, LienB), Ligne(Eleve, CompetenceA, LienB)},
+      [&](const TTypeRelationEleveCompetenceDynArray& ALignes) { S->CreerListe(ALignes); });
   EXPECT_NE(Evaluations().NumeroRelation(Eleve, CompetenceA, LienA), 0u);
-  EXPECT_EQ(Evaluations().NumeroRelation(Eleve, CompetenceA, LienB), 0u);
-  {
-    TStockageEssai<TypeRelationEleveElementPilier> declinante(Validations(), 2);
-    const TTypeRelationEleveElementPilierDynArray lignes{
-        Validation(Eleve, ElementA, LienA), Validation(Eleve, ElementB, LienB), Validation(Eleve, ElementA, LienB)};
-    EXPECT_THROW(E->CreerListe(lignes), EResultat);
-    EXPECT_EQ(declinante.Creations(), 2);
-  }
-  EXPECT_EQ(Validations().NbArticles(), 1u);
+  DeuxiemeLigneDeclinee<TypeRelationEleveElementPilier, TTypeRelationEleveElementPilierDynArray>(
+      Validations(),
+      {Validation(Eleve, ElementA, LienA), Validation(Eleve, ElementB, LienB), Validation(Eleve, ElementA, LienB)},
+      [&](const TTypeRelationEleveElementPilierDynArray& ALignes) { E->CreerListe(ALignes); });
   EXPECT_NE(Validations().NumeroRelation(Eleve, ElementA, LienA), 0u);
-  EXPECT_EQ(Validations().NumeroRelation(Eleve, ElementA, LienB), 0u);
 }
 
 TEST_F(EvaluationsEleves, IndividuChangeAvecSonGenre) {
