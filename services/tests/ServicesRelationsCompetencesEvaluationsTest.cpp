@@ -7,28 +7,24 @@
 // orders, the switch-off of their sub-items, their deletion with its
 // cascades (through recording doubles, then through the class links' own
 // service) and the reload of the computer-skills pillar's sub-items from a
-// reference file beside the program. The sub-items', pillars' and
+// reference file in its folder. The sub-items', pillars' and
 // elements' services, and the pupils' pillar links', are recording doubles.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
-#include "foundation/CheminFichier.h"
 #include "foundation/ExceptionResultat.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
-#include "platform/Environnement.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -104,10 +100,20 @@ class LiensCompetences : public ::testing::Test {
     acquis.Abreviation = u"A";
     acquis.Libelle = u"Acquis";
     ASSERT_NE(LigneBrute(*Base().XiNiveauDAcquisition(), acquis), 0u);
+    // The competence reference is read from a folder of the test's own,
+    // empty until a test writes it: the other test programs that run at the
+    // same time have theirs.
+    std::string modele = (std::filesystem::temp_directory_path() / "referentiel-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    Dossier = modele;
+    TImportateurCompetenceFactrory::FixerDossierReferentiel(DepuisUtf8(Dossier));
   }
   void TearDown() override {
     LibererHorloge();
     TImportateurCompetenceFactrory::Finaliser();
+    TImportateurCompetenceFactrory::FixerDossierReferentiel(Chaine());
+    std::error_code ignore;
+    if (!Dossier.empty()) std::filesystem::remove_all(Dossier, ignore);
     ESI.reset();
     PP.reset();
   }
@@ -239,6 +245,7 @@ class LiensCompetences : public ::testing::Test {
   TDoublesServices D{B.Liste()};
   IPtr<IServiceRelationEvaluationSousItem> ESI;
   IPtr<IServiceRelationPalierPilierDeCompetence> PP;
+  std::string Dossier;  // the folder of the competence reference
   std::vector<uint32_t> Eleves;
   int32_t FOrdre = 0;
 };
@@ -649,7 +656,7 @@ TEST_F(LiensCompetences, NiveauxDesElevesSurSousItemsEtEvaluations) {
 TEST_F(LiensCompetences, RechargementDesSousItemsSansReferentiel) {
   // Without the built-in pillar there is nothing to reload from.
   EXPECT_THROW(PP->RechargerSousItemsDepuisXML(), EExceptionArticleInexistant);
-  // Without the reference file beside the program, the importer says so.
+  // Without the reference file in its folder, the importer says so.
   TypePilierDeCompetence pilier{};
   pilier.Code = u"INFCOM";
   LigneBrute(*Base().XiPilierDeCompetence(), pilier);
@@ -689,32 +696,11 @@ const char* const cReferentielRechargement = R"(<?xml version="1.0" encoding="UT
 </Referentiel>
 )";
 
-// The process's competence importer of the base, made over AXml: the file
-// stands beside the program only while the importer reads it (the other
-// test programs of the folder look for it there too, and one of them puts
-// a file of its own there for a while: that one is neither replaced nor
-// removed, its end is awaited).
-void ChargerReferentielPresDuProgramme(TBaseXiTrv& ABase, const std::string& AXml) {
-  const Chaine programme = CheminExecutable();
-  const Chaine dossier = programme.substr(0, programme.find_last_of(u'/') + 1);
-  const std::string provisoire =
-      VersUtf8(dossier) + "competences-essai-" + std::to_string(static_cast<long>(getpid())) + ".xml";
-  const std::string chemin = VersUtf8(TPath::Make(dossier, ImportateurCompetences::cFichierCompetences));
-  std::ofstream(provisoire, std::ios::binary) << AXml;
-  bool pose = false;
-  for (int32_t essai = 0; essai < 1000 && !pose; ++essai) {
-    pose = ::link(provisoire.c_str(), chemin.c_str()) == 0;
-    if (!pose) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  std::remove(provisoire.c_str());
-  ASSERT_TRUE(pose) << chemin;
-  try {
-    TImportateurCompetenceFactrory::GetImportateurCompetence(&ABase, false, true);
-  } catch (...) {
-    std::remove(chemin.c_str());
-    throw;
-  }
-  std::remove(chemin.c_str());
+// The process's competence importer of the base, made over AXml written as
+// "competences.xml" in ADossier, the folder the importer is pointed at.
+void ChargerReferentiel(TBaseXiTrv& ABase, const std::string& ADossier, const std::string& AXml) {
+  std::ofstream(ADossier + "/competences.xml", std::ios::binary) << AXml;
+  TImportateurCompetenceFactrory::GetImportateurCompetence(&ABase, false, true);
 }
 
 // The reload re-reads the computer-skills pillar from the reference file
@@ -777,7 +763,7 @@ TEST_F(LiensCompetences, RechargementDesSousItemsDepuisLeReferentiel) {
   const uint32_t garde = sousItem(u"Gardé", u"X.9", 5, u"s9");
 
   const auto piliersAvant = Base().XiPilierDeCompetence()->NbArticles();
-  ChargerReferentielPresDuProgramme(Base(), cReferentielRechargement);
+  ChargerReferentiel(Base(), Dossier, cReferentielRechargement);
   PP->RechargerSousItemsDepuisXML();
 
   const uint32_t c24 = Base().XiCompetence()->NumeroCompetenceDIdCompetence(u"24");
