@@ -422,7 +422,7 @@ TEST(DescriptionsLot5, ServiceParLeStubEtLeDispatcher) {
   // The implementation's exception reaches the caller.
   EXPECT_THROW(service->Supprimer(0), Exception);
   EXPECT_THROW(service->ModifierVolumeHoraire(1, 2), Exception);
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 7, 7, 5}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 8, 8, 6}));
   service.reset();
 }
 
