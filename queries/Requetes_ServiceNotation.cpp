@@ -254,6 +254,14 @@ bool TRequetesServiceNotation::EstServiceCloture(uint32_t ANumeroPeriode, uint32
          AppreciationsClotureesDuService(ANumeroPeriode, ANumeroService);
 }
 
+bool TRequetesServiceNotation::EstPeriodeClotureePourService(uint32_t ANumeroPeriode, uint32_t ANumeroService) {
+  const TypeService* service = RecordSiExiste(*FServices, ANumeroService);
+  if (service == nullptr) return false;
+  return ServiceNotation_ClotureParClasses(*FServices, ANumeroService, *service, [&](uint32_t AClasse) {
+    return NotesClotureesDeClasse(AClasse, ANumeroPeriode) || AppreciationsClotureesDeClasse(AClasse, ANumeroPeriode);
+  });
+}
+
 void TRequetesServiceNotation::RelationsPeriodesNonClotureesDuService(uint32_t ANumeroService,
                                                                       TypeListeCardinal& ARelations) {
   ARelations.Vider();

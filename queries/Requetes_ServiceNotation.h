@@ -98,6 +98,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   bool PeriodeDuService(uint32_t ANumeroPeriode, uint32_t ANumeroService);
   bool AppreciationsClotureesDuService(uint32_t ANumeroPeriode, uint32_t ANumeroService);
   bool EstServiceCloture(uint32_t ANumeroPeriode, uint32_t ANumeroService);
+  // The marks or the appreciations of the period are closed for the
+  // service's class (for a group service, for one of its classes), whether
+  // the period is active for the service or not.
+  bool EstPeriodeClotureePourService(uint32_t ANumeroPeriode, uint32_t ANumeroService);
   void RelationsPeriodesNonClotureesDuService(uint32_t ANumeroService, TypeListeCardinal& ARelations);
   bool PeriodeActivePourLesDeuxServices(uint32_t ANumeroPeriode, uint32_t ANumeroService1, uint32_t ANumeroService2,
                                         bool AMode, bool& ALesDeuxActifs);
