@@ -1,8 +1,12 @@
 // The pupils' validations of competence pillars, the service real on a small
 // school base, its callees doubles that do to the rows what the real ones
-// do: the national-exam record made, pointed and deleted with the links, the
-// deletion's cascade called in full even with nothing to delete, the
-// class-change and modern-language flag changes, and the refusals.
+// do: the national-exam record made, pointed and deleted with the links; the
+// exact calls of the creation and deletion cascades (the deletion's three
+// array calls made even with nothing to delete); class changes (to class 0,
+// into a class, between classes with the modern-language clean-up undone at
+// its first refusal); the modern-language additions and removals (a used
+// service and a group's services keeping their links); the field
+// modifiers, the array forms and the refusals.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,22 +103,22 @@ class RelationsElevePilier : public ::testing::Test {
     });
     // The three evaluation tables: their rows go; the sub-item results'
     // double refuses an array holding SousItemRefuse.
-    D.Simuler(DescriptionServiceRelationEleveElementPilier, [this](int32_t ASlot, void* const* A) {
-      if (Methode(DescriptionServiceRelationEleveElementPilier, ASlot, u"SupprimerTableau"))
-        for (const uint32_t numero : Tableau(A, 1))
-          ASSERT_TRUE(Base().XiRelationEleveElementPilier()->Supprimer(numero));
-    });
-    D.Simuler(DescriptionServiceRelationEleveSousItem, [this](int32_t ASlot, void* const* A) {
-      if (!Methode(DescriptionServiceRelationEleveSousItem, ASlot, u"SupprimerTableau")) return;
-      for (const uint32_t numero : Tableau(A, 1)) {
-        if (numero == SousItemRefuse) throw Exception(u"refusé");
-        ASSERT_TRUE(Base().XiRelationEleveSousItem()->Supprimer(numero));
-      }
-    });
+    SimulerSuppressionTableau(DescriptionServiceRelationEleveElementPilier, Base().XiRelationEleveElementPilier());
+    SimulerSuppressionTableau(DescriptionServiceRelationEleveCompetence, Base().XiRelationEleveCompetence());
+    SimulerSuppressionTableau(DescriptionServiceRelationEleveSousItem, Base().XiRelationEleveSousItem(),
+                              &SousItemRefuse);
     D.Simuler(DescriptionServiceRelationClassePilierDeCompetence);
-    D.Simuler(DescriptionServiceRelationEleveCompetence, [this](int32_t ASlot, void* const* A) {
-      if (Methode(DescriptionServiceRelationEleveCompetence, ASlot, u"SupprimerTableau"))
-        for (const uint32_t numero : Tableau(A, 1)) ASSERT_TRUE(Base().XiRelationEleveCompetence()->Supprimer(numero));
+  }
+  // A double whose array deletion removes the rows from ATable and refuses
+  // an array holding *ARefuse.
+  void SimulerSuppressionTableau(const TDescriptionService& ADescription, TXiClientServeur_* ATable,
+                                 const uint32_t* ARefuse = nullptr) {
+    D.Simuler(ADescription, [&ADescription, ATable, ARefuse](int32_t ASlot, void* const* A) {
+      if (!Methode(ADescription, ASlot, u"SupprimerTableau")) return;
+      for (const uint32_t numero : Tableau(A, 1)) {
+        if (ARefuse != nullptr && numero == *ARefuse) throw Exception(u"refusé");
+        ASSERT_TRUE(ATable->Supprimer(numero));
+      }
     });
   }
 
@@ -139,8 +143,8 @@ class RelationsElevePilier : public ::testing::Test {
   }
   uint32_t Lien(uint32_t APilier, uint32_t APalier, uint32_t AService = 0, uint32_t ANiveau = 0,
                 const Chaine& AObservation = u"") {
-    return LigneBrute(Liens(),
-                      TypeRelationElevePilierDeCompetence{0, Eleve, APilier, APalier, AService, ANiveau, AObservation, 0});
+    return LigneBrute(
+        Liens(), TypeRelationElevePilierDeCompetence{0, Eleve, APilier, APalier, AService, ANiveau, AObservation, 0});
   }
   uint32_t Record(uint32_t APalier, uint32_t ALien) {
     TypeInfosBrevetEleve infos{};
@@ -219,7 +223,9 @@ class RelationsElevePilier : public ::testing::Test {
   }
   uint32_t FicheDe(uint32_t APalier) const { return Infos().NumeroInfosBrevet(Eleve, APalier); }
   // The journal's lines from the ADebut-th on.
-  V JournalDepuis(size_t ADebut) const { return V(Journal().begin() + static_cast<std::ptrdiff_t>(ADebut), Journal().end()); }
+  V JournalDepuis(size_t ADebut) const {
+    return V(Journal().begin() + static_cast<std::ptrdiff_t>(ADebut), Journal().end());
+  }
 
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
@@ -277,10 +283,8 @@ TEST_F(RelationsElevePilier, CreerRefuseLesReferencesAbsentes) {
     uint32_t Eleve, Pilier, Palier, Service;
   };
   const TCas cas[] = {
-      {"élève absent", Eleve + 50, Pilier, Palier1, 0},
-      {"élève 0", 0, Pilier, Palier1, 0},
-      {"pilier absent", Eleve, Pilier + 50, Palier1, 0},
-      {"palier 0", Eleve, Pilier, 0, 0},
+      {"élève absent", Eleve + 50, Pilier, Palier1, 0},  {"élève 0", 0, Pilier, Palier1, 0},
+      {"pilier absent", Eleve, Pilier + 50, Palier1, 0}, {"palier 0", Eleve, Pilier, 0, 0},
       {"service absent", Eleve, Pilier, Palier1, 777},
   };
   const std::string avant = Etat();
@@ -313,15 +317,15 @@ TEST_F(RelationsElevePilier, SupprimerLeDernierLienSupprimeLaFiche) {
   evaluation.NumeroCompetence = 2;
   const uint32_t resultat2 = LigneBrute(*Base().XiRelationEleveCompetence(), evaluation);
   S->Supprimer(lien);
-  EXPECT_EQ(Journal(), (V{
-                           "IServiceRelationEleveElementPilier.SupprimerTableau([" + N(resultatElement) + "],0)",
-                           "IServiceRelationEleveCompetence.SupprimerTableau([" + N(resultat1) + "," + N(resultat2) +
-                               "],0)",
-                           "IServiceRelationEleveSousItem.SupprimerTableau([],0)",
-                           "IServiceInfosBrevetEleve.ModifierRelationElevePilier(" + N(fiche) + ",0)",
-                           "IServiceInfosBrevetEleve.ModifierRelationElevePilier(" + N(autreFiche) + ",0)",
-                           "IServiceInfosBrevetEleve.Supprimer(" + N(fiche) + ")",
-                       }));
+  EXPECT_EQ(Journal(),
+            (V{
+                "IServiceRelationEleveElementPilier.SupprimerTableau([" + N(resultatElement) + "],0)",
+                "IServiceRelationEleveCompetence.SupprimerTableau([" + N(resultat1) + "," + N(resultat2) + "],0)",
+                "IServiceRelationEleveSousItem.SupprimerTableau([],0)",
+                "IServiceInfosBrevetEleve.ModifierRelationElevePilier(" + N(fiche) + ",0)",
+                "IServiceInfosBrevetEleve.ModifierRelationElevePilier(" + N(autreFiche) + ",0)",
+                "IServiceInfosBrevetEleve.Supprimer(" + N(fiche) + ")",
+            }));
   EXPECT_FALSE(Liens().ArticleExiste(lien));
   EXPECT_FALSE(Infos().ArticleExiste(fiche));
   ASSERT_TRUE(Infos().ArticleExiste(autreFiche));
@@ -382,8 +386,8 @@ TEST_F(RelationsElevePilier, EntreeEnClasseCreeLesLiensDeSesPiliers) {
   EXPECT_NE(Liens().NumeroRelation(Eleve, Pilier, Palier1, 0), 0u);
   EXPECT_EQ(Liens().NumeroRelation(Eleve, Pilier, Palier2, 0), existant);
   EXPECT_EQ(Liens().NumerosRelationsDEleve(Eleve).Count(), 2);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"IServiceInfosBrevetEleve.Creer(" + N(Eleve) + "," + N(Palier1) +
-                                                 ",0)"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"IServiceInfosBrevetEleve.Creer(" + N(Eleve) + "," + N(Palier1) + ",0)"}));
 }
 
 // Without the modern-language pillar in the base, nothing at all, though
@@ -515,16 +519,16 @@ TEST_F(RelationsElevePilier, ChangementDeClasseGardePerdEtGagne) {
   // The record pointed at the lost link; the pupil keeps links at the level.
   ASSERT_TRUE(Infos().ArticleExiste(fiche2));
   EXPECT_EQ(Lire(Infos(), fiche2).NumeroRelationElevePilier, 0u);
-  EXPECT_EQ(Journal(), (V{
-                           "IServiceRelationClassePilierDeCompetence.Creer(" + N(nouvelle) + "," + N(histoire) + "," +
-                               N(Palier1) + ")",
-                           "IServiceRelationClassePilierDeCompetence.Creer(" + N(nouvelle) + "," + N(lve) + "," +
-                               N(Palier2) + ")",
-                           "IServiceRelationEleveElementPilier.SupprimerTableau([],0)",
-                           "IServiceRelationEleveCompetence.SupprimerTableau([],0)",
-                           "IServiceRelationEleveSousItem.SupprimerTableau([],0)",
-                           "IServiceInfosBrevetEleve.ModifierRelationElevePilier(" + N(fiche2) + ",0)",
-                       }));
+  EXPECT_EQ(
+      Journal(),
+      (V{
+          "IServiceRelationClassePilierDeCompetence.Creer(" + N(nouvelle) + "," + N(histoire) + "," + N(Palier1) + ")",
+          "IServiceRelationClassePilierDeCompetence.Creer(" + N(nouvelle) + "," + N(lve) + "," + N(Palier2) + ")",
+          "IServiceRelationEleveElementPilier.SupprimerTableau([],0)",
+          "IServiceRelationEleveCompetence.SupprimerTableau([],0)",
+          "IServiceRelationEleveSousItem.SupprimerTableau([],0)",
+          "IServiceInfosBrevetEleve.ModifierRelationElevePilier(" + N(fiche2) + ",0)",
+      }));
 }
 
 // The modern-language clean-up after a class change stops at the first
