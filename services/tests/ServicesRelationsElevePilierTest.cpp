@@ -199,6 +199,12 @@ class RelationsElevePilier : public ::testing::Test {
     return LigneBrute(*Base().XiRelationClassePilierDeCompetence(),
                       TypeRelationClassePilierDeCompetence{0, AClasse, APilier, APalier});
   }
+  // A new class working on the pillar at the first level.
+  uint32_t ClasseDuPilier(const Chaine& ANom, uint32_t APilier) {
+    const uint32_t classe = NouvelleClasse(ANom);
+    ClassePilier(classe, APilier, Palier1);
+    return classe;
+  }
   uint32_t PalierPilier(uint32_t APalier, uint32_t APilier) {
     TypeRelationPalierPilierDeCompetence paire{};
     paire.NumeroPalier = APalier;
@@ -207,6 +213,27 @@ class RelationsElevePilier : public ::testing::Test {
     const uint32_t numero = LigneBrute(*Base().XiRelationPalierPilierDeCompetence(), paire);
     EXPECT_NE(numero, 0u);
     return numero;
+  }
+  // The current pupil's results hanging on the link: on an element of the
+  // pillar, on a competence (of that number), on a sub-item.
+  uint32_t ResultatElement(uint32_t ALien) {
+    TypeRelationEleveElementPilier resultat{};
+    resultat.NumeroEleve = Eleve;
+    resultat.NumeroRelationElevePilier = ALien;
+    return LigneBrute(*Base().XiRelationEleveElementPilier(), resultat);
+  }
+  uint32_t ResultatCompetence(uint32_t ALien, uint32_t ACompetence = 0) {
+    TypeRelationEleveCompetence resultat{};
+    resultat.NumeroEleve = Eleve;
+    resultat.NumeroCompetence = ACompetence;
+    resultat.NumeroRelationElevePilier = ALien;
+    return LigneBrute(*Base().XiRelationEleveCompetence(), resultat);
+  }
+  uint32_t ResultatSousItem(uint32_t ALien) {
+    TypeRelationEleveSousItem resultat{};
+    resultat.NumeroEleve = Eleve;
+    resultat.NumeroRelationElevePilier = ALien;
+    return LigneBrute(*Base().XiRelationEleveSousItem(), resultat);
   }
   // The current pupil's links by their keys.
   std::set<TCle> Cles() const {
@@ -305,17 +332,9 @@ TEST_F(RelationsElevePilier, SupprimerLeDernierLienSupprimeLaFiche) {
   const uint32_t lien = Lien(Pilier, Palier1);
   const uint32_t fiche = Record(Palier1, lien);
   const uint32_t autreFiche = Record(Palier2, lien);
-  TypeRelationEleveElementPilier element{};
-  element.NumeroEleve = Eleve;
-  element.NumeroRelationElevePilier = lien;
-  const uint32_t resultatElement = LigneBrute(*Base().XiRelationEleveElementPilier(), element);
-  TypeRelationEleveCompetence evaluation{};
-  evaluation.NumeroEleve = Eleve;
-  evaluation.NumeroRelationElevePilier = lien;
-  evaluation.NumeroCompetence = 1;
-  const uint32_t resultat1 = LigneBrute(*Base().XiRelationEleveCompetence(), evaluation);
-  evaluation.NumeroCompetence = 2;
-  const uint32_t resultat2 = LigneBrute(*Base().XiRelationEleveCompetence(), evaluation);
+  const uint32_t resultatElement = ResultatElement(lien);
+  const uint32_t resultat1 = ResultatCompetence(lien, 1);
+  const uint32_t resultat2 = ResultatCompetence(lien, 2);
   S->Supprimer(lien);
   EXPECT_EQ(Journal(),
             (V{
@@ -430,21 +449,15 @@ TEST_F(RelationsElevePilier, RetraitLVEGardeLesServicesEvalues) {
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     ++rang;
-    const uint32_t classe = NouvelleClasse(u"3" + Chaine(1, static_cast<char16_t>(u'A' + rang)));
+    const uint32_t classe = ClasseDuPilier(u"3" + Chaine(1, static_cast<char16_t>(u'A' + rang)), lve);
     const uint32_t sansPilier = NouvelleClasse(u"4" + Chaine(1, static_cast<char16_t>(u'A' + rang)));
-    ClassePilier(classe, lve, Palier1);
     const uint32_t matiere = NouvelleMatiere(u"Langue " + Chaine(1, static_cast<char16_t>(u'A' + rang)));
     const uint32_t utilise = ServiceMatiere(matiere, classe, 1);
     const uint32_t vide = ServiceMatiere(matiere, classe, 2);
     const uint32_t horsPilier = ServiceMatiere(matiere, sansPilier, 3);
     const uint32_t e1 = Lien(lve, Palier1, utilise);
     const uint32_t e2 = Lien(lve, Palier2, utilise, c.Niveau, c.Observation);
-    if (c.Reference) {
-      TypeRelationEleveCompetence evaluation{};
-      evaluation.NumeroEleve = Eleve;
-      evaluation.NumeroRelationElevePilier = e2;
-      LigneBrute(*Base().XiRelationEleveCompetence(), evaluation);
-    }
+    if (c.Reference) ResultatCompetence(e2);
     const uint32_t v1 = Lien(lve, Palier1, vide);
     const uint32_t v2 = Lien(lve, Palier2, vide);
     const uint32_t h = Lien(lve, Palier1, horsPilier);
@@ -548,14 +561,8 @@ TEST_F(RelationsElevePilier, ChangementDeClasseNettoyageAnnuleSurErreur) {
   const uint32_t premier = Lien(lve, Palier1, anglais);
   const uint32_t refuse = Lien(lve, Palier1, allemand);
   const uint32_t fiche = Record(Palier1, refuse);
-  TypeRelationEleveCompetence evaluation{};
-  evaluation.NumeroEleve = Eleve;
-  evaluation.NumeroRelationElevePilier = refuse;
-  const uint32_t resultat = LigneBrute(*Base().XiRelationEleveCompetence(), evaluation);
-  TypeRelationEleveSousItem sousItem{};
-  sousItem.NumeroEleve = Eleve;
-  sousItem.NumeroRelationElevePilier = refuse;
-  SousItemRefuse = LigneBrute(*Base().XiRelationEleveSousItem(), sousItem);
+  const uint32_t resultat = ResultatCompetence(refuse);
+  SousItemRefuse = ResultatSousItem(refuse);
 
   EXPECT_THROW(S->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(Eleve, nouvelle, ancienne), EResultat);
 
@@ -588,8 +595,7 @@ TEST_F(RelationsElevePilier, SuppressionsQuiContinuentSurErreur) {
   char16_t rang = u'A';
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    const uint32_t classe = NouvelleClasse(Chaine(u"3") + rang);
-    ClassePilier(classe, lve, Palier1);
+    const uint32_t classe = ClasseDuPilier(Chaine(u"3") + rang, lve);
     const uint32_t matiere = NouvelleMatiere(Chaine(u"Langue ") + rang);
     EleveDe(Chaine(u"ELEVE ") + rang, classe);
     ++rang;
@@ -714,8 +720,7 @@ TEST_F(RelationsElevePilier, ChangementStickerLVE) {
   char16_t rang = u'A';
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    const uint32_t classe = NouvelleClasse(Chaine(u"3") + rang);
-    ClassePilier(classe, lve, Palier1);
+    const uint32_t classe = ClasseDuPilier(Chaine(u"3") + rang, lve);
     const uint32_t matiere = NouvelleMatiere(Chaine(u"Langue ") + rang);
     const uint32_t service = ServiceMatiere(matiere, classe);
     const uint32_t autre = ServiceMatiere(NouvelleMatiere(Chaine(u"Histoire ") + rang), classe);
