@@ -159,7 +159,7 @@ class LiensDevoirService : public BaseNotes {
     note.Note = 1200;
     return LigneBrute(Notes(), note);
   }
-  std::pair<uint32_t, uint32_t> Periodes(uint32_t ALien) const {
+  std::pair<uint32_t, uint32_t> PeriodesDe(uint32_t ALien) const {
     const TypeRelationDevoirService lien = Lire(Liens(), ALien);
     return {lien.NumeroPeriodeNotationPrincipale, lien.NumeroPeriodeNotationSecondaire};
   }
@@ -206,9 +206,9 @@ TEST_F(LiensDevoirService, AffecterCreeLeLienOuRefuseUnArticleAbsent) {
   uint32_t avecSeconde = 0;
   S->AffecterDevoirAuService(Devoir, AutreService, t1, t2, avecSeconde);
   EXPECT_EQ(Liens().NumeroRelation(Devoir, ServiceClasse), sansSeconde);
-  EXPECT_EQ(Periodes(sansSeconde), std::make_pair(t2, 0u));
+  EXPECT_EQ(PeriodesDe(sansSeconde), std::make_pair(t2, 0u));
   EXPECT_EQ(Liens().NumeroRelation(Devoir, AutreService), avecSeconde);
-  EXPECT_EQ(Periodes(avecSeconde), std::make_pair(t1, t2));
+  EXPECT_EQ(PeriodesDe(avecSeconde), std::make_pair(t1, t2));
   EXPECT_EQ(D.NombreAppels(), 0);
 }
 
@@ -239,7 +239,7 @@ TEST_F(LiensDevoirService, PeriodesPrincipaleEtSecondaireJamaisEgales) {
       S->ModifierPeriodePrincipale(lien, c.Periode);
     else
       S->ModifierPeriodeSecondaire(lien, c.Periode);
-    EXPECT_EQ(Periodes(lien), std::make_pair(c.PrincipaleApres, c.SecondaireApres));
+    EXPECT_EQ(PeriodesDe(lien), std::make_pair(c.PrincipaleApres, c.SecondaireApres));
   }
   const uint32_t lien = Lien(Devoir, ServiceClasse, t1, t2);
   const uint32_t absente = Absent(*Base().XiPeriodeNotation());
@@ -261,7 +261,7 @@ TEST_F(LiensDevoirService, ModifierGardeLIdentEtModifierServiceVerifieLeService)
   const TypeRelationDevoirService lu = Lire(Liens(), lien);
   EXPECT_EQ(lu.Ident, ident);
   EXPECT_EQ(lu.NumeroService, AutreService);
-  EXPECT_EQ(Periodes(lien), std::make_pair(Periodes[1], Periodes[2]));
+  EXPECT_EQ(PeriodesDe(lien), std::make_pair(Periodes[1], Periodes[2]));
 
   S->ModifierService(lien, ServiceGroupe);
   EXPECT_EQ(Lire(Liens(), lien).NumeroService, ServiceGroupe);
@@ -283,18 +283,18 @@ TEST_F(LiensDevoirService, PeriodesDuDevoirPourUnTableauDeServices) {
   const std::vector<uint32_t> services{ServiceClasse, ServiceGroupe, AutreService};
   EXPECT_FALSE(S->ModifierPeriodesDuDevoirNumeroPourTableau(services, Devoir, {t2, t1, t2}, {t3, t1, t2},
                                                             OOT_ContinuerSiErreur));
-  EXPECT_EQ(Periodes(lienClasse), std::make_pair(t2, t3));
+  EXPECT_EQ(PeriodesDe(lienClasse), std::make_pair(t2, t3));
   // The main period first: it clears the second, which the second period
   // given cannot set again to the main one.
-  EXPECT_EQ(Periodes(lienAutre), std::make_pair(t2, 0u));
+  EXPECT_EQ(PeriodesDe(lienAutre), std::make_pair(t2, 0u));
 
   const IPtr<IResultatOperationTableau> partiel = Partiel(S->ModifierPeriodesDuDevoirNumeroPourTableau(
       services, Devoir, {t1, t1, t3}, {0, 0, t1}, OOT_ContinuerSiErreurRetourSucces));
   ASSERT_TRUE(partiel);
   EXPECT_FALSE(partiel->EstErreur());
   EXPECT_EQ(partiel->NombreReussites(), 0);
-  EXPECT_EQ(Periodes(lienClasse), std::make_pair(t1, 0u));
-  EXPECT_EQ(Periodes(lienAutre), std::make_pair(t3, t1));
+  EXPECT_EQ(PeriodesDe(lienClasse), std::make_pair(t1, 0u));
+  EXPECT_EQ(PeriodesDe(lienAutre), std::make_pair(t3, t1));
 
   EXPECT_FALSE(S->ModifierPeriodesDuDevoirNumeroPourTableau({}, Devoir, {}, {}, OOT_ContinuerSiErreur));
   EXPECT_EQ(D.NombreAppels(), 0);
@@ -314,14 +314,14 @@ TEST_F(LiensDevoirService, PeriodesDuDevoirEnErreurOuIncompletes) {
   ASSERT_TRUE(partiel);
   EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), std::vector<uint32_t>{lienClasse});
   EXPECT_EQ(partiel->NombreReussites(), 0);
-  EXPECT_EQ(Periodes(lienClasse), std::make_pair(t1, 0u));
-  EXPECT_EQ(Periodes(lienAutre), std::make_pair(t2, 0u));
+  EXPECT_EQ(PeriodesDe(lienClasse), std::make_pair(t1, 0u));
+  EXPECT_EQ(PeriodesDe(lienAutre), std::make_pair(t2, 0u));
 
   // Under OOT_AnnulerSiErreur the links after the failing one are not tried.
   EXPECT_THROW(S->ModifierPeriodesDuDevoirNumeroPourTableau(services, Devoir, {absente, t1}, {0, 0},
                                                             OOT_AnnulerSiErreur),
                EResultat);
-  EXPECT_EQ(Periodes(lienAutre), std::make_pair(t2, 0u));
+  EXPECT_EQ(PeriodesDe(lienAutre), std::make_pair(t2, 0u));
 
   // Period arrays shorter than the services': refused before any change.
   const std::string avant = Etat();
@@ -558,10 +558,15 @@ TEST_F(JeuxCoefficientEleves, ModifierJeuCoefficientEleve) {
 // Set 0 over three pupils of whom only the second has a set: his link
 // goes, the two others fail and are reported as pupils, by their idents.
 TEST_F(JeuxCoefficientEleves, TableauDElevesRapporteLesElevesEnErreur) {
-  // Links of other pupils first, so that the failed pupils' numbers are
-  // also numbers of links: pupils reported in the links' table would
-  // travel as those links' idents.
+  // Links of other pupils first, their idents unlike their numbers, so
+  // that the failed pupils' numbers are also numbers of links of other
+  // idents: pupils reported in the links' table would travel as those.
+  for (int32_t i = 0; i < 20; ++i) Liens().NouvelIdent();
   for (int32_t i = 0; i < 8; ++i) Lien(Eleve(u"E" + Chaine(1, static_cast<char16_t>(u'0' + i)), 0), JeuA, T2);
+  for (const uint32_t eleve : {Eleves[0], Eleves[2]}) {
+    ASSERT_TRUE(Liens().ArticleExiste(eleve));
+    ASSERT_NE(Lire(Liens(), eleve).Ident, Lire(*Base().XiEleve(), eleve).Ident);
+  }
   const uint32_t lienBeta = Lien(Eleves[1], JeuA, T1);
   const IPtr<IResultatOperationTableau> partiel =
       Partiel(S->ModifierJeuCoefficientTableauEleves(Eleves, 0, T1, OOT_ContinuerSiErreur));
