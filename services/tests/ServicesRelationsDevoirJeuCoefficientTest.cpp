@@ -105,7 +105,6 @@ class BaseNotes : public ::testing::Test {
     if (AClasse != 0) Placer(eleve, AClasse, Debut(), Fin());
     return eleve;
   }
-  V JournalDepuis(int32_t ADebut) const { return V(D.Journal().begin() + ADebut, D.Journal().end()); }
 
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
