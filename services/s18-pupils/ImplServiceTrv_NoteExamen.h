@@ -28,7 +28,8 @@ class TServiceNoteExamen final : public TServiceLocal, public IServiceNoteExamen
   void ModifierValeurSurModele(uint32_t ANumeroNoteExamen, TypeNoteExamen& ANoteExamen) override;
   // The row must exist and be deletable.
   void Supprimer(uint32_t ANumeroNoteExamen) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauNoteExamen, TypeOptionOperationTableau AOption) override;
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauNoteExamen,
+                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -127,9 +127,10 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
       S.SupprimerTableau(N, OOT_AnnulerSiErreur);
     });
     TXiRelationDevoirService& devoirs = *base.XiRelationDevoirService();
-    EnTableau<IServiceRelationDevoirService>(
-        *this, devoirs.NumerosRelationsDePeriodePrincipale(periode).VersTableau(),
-        [](IServiceRelationDevoirService& S, const TCardinalDynArray& N) { S.SupprimerTableau(N, OOT_AnnulerSiErreur); });
+    EnTableau<IServiceRelationDevoirService>(*this, devoirs.NumerosRelationsDePeriodePrincipale(periode).VersTableau(),
+                                             [](IServiceRelationDevoirService& S, const TCardinalDynArray& N) {
+                                               S.SupprimerTableau(N, OOT_AnnulerSiErreur);
+                                             });
     // Taken after the links of the main period went: a link of both keeps
     // nothing to redirect.
     UnParUnListeBase<IServiceRelationDevoirService>(
@@ -143,7 +144,8 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
     UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
         *this, base.XiRelationPeriodeNotationClasse()->NumerosRelationsDePeriode(periode).VersTableau(),
         [](IServiceRelationPeriodeNotationClasse& S, uint32_t N) { S.Supprimer(N); });
-    UnParUnListeBase<IServiceJeuCoefficient>(*this, base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
+    UnParUnListeBase<IServiceJeuCoefficient>(*this,
+                                             base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
                                              [](IServiceJeuCoefficient& S, uint32_t N) { S.Supprimer(N); });
     UnParUnListeBase<IServiceRelationNiveauPeriodeNotation>(
         *this, base.XiRelationNiveauPeriodeNotation()->NumerosRelationsDePeriode(periode).VersTableau(),

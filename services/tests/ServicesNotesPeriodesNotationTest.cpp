@@ -23,6 +23,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "foundation/ExceptionResultat.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Appreciation.h"
@@ -51,12 +52,18 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_CoefficientGeneral.h"
 #include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_JeuCoefficient.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_NoteExamen.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/teaching/TableTrv_RelationNiveauPeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
@@ -171,9 +178,8 @@ class TNotationEssai : public TCalendriersEssai {
               [&](TypeRelationPeriodeNotationService& L) { L.PeriodeActive = ArgumentService<Boolean>(A, 1); });
     });
     Agir(nom + "ModifierUniquementNotesSupA10", [this](void* const* A) {
-      Changer(LiensServices(), ArgumentService<uint32_t>(A, 0), [&](TypeRelationPeriodeNotationService& L) {
-        L.UniquementNotesSupA10 = ArgumentService<Boolean>(A, 1);
-      });
+      Changer(LiensServices(), ArgumentService<uint32_t>(A, 0),
+              [&](TypeRelationPeriodeNotationService& L) { L.UniquementNotesSupA10 = ArgumentService<Boolean>(A, 1); });
     });
     Agir(nom + "SupprimerTableau", [this](void* const* A) {
       for (const uint32_t lien : Tableau(A, 1)) ASSERT_TRUE(LiensServices().Supprimer(lien));
@@ -525,11 +531,34 @@ class PeriodesNotation : public ::testing::Test, public TNotationEssai {
         Changer(Sessions(), session,
                 [&](TypeSessionConseil& S) { S.NumeroPeriodeNotation = ArgumentService<uint32_t>(A, 2); });
     });
-    for (const TDescriptionService* description :
-         {&DescriptionServiceAppreciation, &DescriptionServiceJeuCoefficient,
-          &DescriptionServiceRelationNiveauPeriodeNotation, &DescriptionServiceCoefficientGeneral,
-          &DescriptionServiceRelationEleveJeuCoefficient, &DescriptionServiceRelationPeriodeNotationEleve})
-      Simuler(*description);
+    // The services whose rows the deletion only removes: each deletes the
+    // rows it is given.
+    const struct {
+      const TDescriptionService& description;
+      const char* methode;
+      TXiClientServeur_& table;
+      bool tableau;
+    } suppressions[] = {
+        {DescriptionServiceAppreciation, "SupprimerTableau", *Base().XiAppreciation(), true},
+        {DescriptionServiceJeuCoefficient, "Supprimer", *Base().XiJeuCoefficient(), false},
+        {DescriptionServiceRelationNiveauPeriodeNotation, "Supprimer", *Base().XiRelationNiveauPeriodeNotation(),
+         false},
+        {DescriptionServiceCoefficientGeneral, "Supprimer", *Base().XiCoefficientGeneral(), false},
+        {DescriptionServiceRelationEleveJeuCoefficient, "SupprimerTableau", *Base().XiRelationEleveJeuCoefficient(),
+         true},
+        {DescriptionServiceRelationPeriodeNotationEleve, "SupprimerTableau", *Base().XiRelationPeriodeNotationEleve(),
+         true},
+    };
+    for (const auto& s : suppressions) {
+      Simuler(s.description);
+      TXiClientServeur_* table = &s.table;
+      const bool tableau = s.tableau;
+      Agir(VersUtf8(Chaine(s.description.Nom)) + "." + s.methode, [table, tableau](void* const* A) {
+        const std::vector<uint32_t> lignes =
+            tableau ? Tableau(A, 1) : std::vector<uint32_t>{ArgumentService<uint32_t>(A, 0)};
+        for (const uint32_t ligne : lignes) ASSERT_TRUE(table->Supprimer(ligne));
+      });
+    }
     CreerService<TServicePeriodeNotation>(B.Liste(), &Base(), B.NetBase());
     S = ServicesInvocables::Service<IServicePeriodeNotation>(B.Liste());
     Annee = PeriodeAnnee();
@@ -539,8 +568,11 @@ class PeriodesNotation : public ::testing::Test, public TNotationEssai {
   TXiRelationDevoirService& LiensDevoirs() const { return *Base().XiRelationDevoirService(); }
   TXiSessionConseil& Sessions() const { return *Base().XiSessionConseil(); }
   std::string Etat() const {
-    return TBaseServicesEssai::Etat(
-        {&Periodes(), &LiensServices(), &LiensClasses(), &LiensDevoirs(), &Sessions(), Base().XiDevoir()});
+    TBaseXiTrv& base = Base();
+    return TBaseServicesEssai::Etat({&Periodes(), &LiensServices(), &LiensClasses(), &LiensDevoirs(), &Sessions(),
+                                     base.XiDevoir(), base.XiAppreciation(), base.XiJeuCoefficient(),
+                                     base.XiRelationNiveauPeriodeNotation(), base.XiCoefficientGeneral(),
+                                     base.XiRelationEleveJeuCoefficient(), base.XiRelationPeriodeNotationEleve()});
   }
   uint32_t Creer(const Chaine& ALibelle, TypeGenreNotation AGenre = TypeGenreNotation::Trimestrielle,
                  TypeNotationTrimestrielle ATrimestre = TypeNotationTrimestrielle::Trimestre2,
@@ -563,12 +595,15 @@ class PeriodesNotation : public ::testing::Test, public TNotationEssai {
     session.NumeroPeriodeNotation = APeriode;
     return Ligne(Sessions(), session);
   }
-  // The year, plus a period P used by two services' links, two class
-  // links, three assessment links (main, second only, both) and two council
-  // sessions; another period keeps a session and the second-only link's
-  // main period.
+  // The year, plus a period P used by an appraisal, three assessment links
+  // (main, second only, both), two services' links, two class links, a
+  // coefficient set, a level link, a general coefficient, a pupil's
+  // coefficient set link, a pupil link and two council sessions; another
+  // period keeps a service link, a class link, a session and the
+  // second-only link's main period.
   struct Usages {
-    uint32_t P, Autre, S1, S2, S3, LienS1, LienS2, LienC1, LienC2, LienPrincipal, LienSecondaire, LienDesDeux, Session1, Session2, SessionAutre;
+    uint32_t P, Autre, S1, S2, S3, LienS1, LienS2, LienC1, LienC2, LienPrincipal, LienSecondaire, LienDesDeux;
+    uint32_t Session1, Session2, SessionAutre, Appreciation, Jeu, Niveau, Coefficient, JeuEleve, Eleve;
   };
   Usages PreparerUsages() {
     Usages u{};
@@ -594,6 +629,27 @@ class PeriodesNotation : public ::testing::Test, public TNotationEssai {
     u.Session1 = Session(u.P);
     u.SessionAutre = Session(u.Autre);
     u.Session2 = Session(u.P);
+    TBaseXiTrv& base = Base();
+    TypeAppreciation appreciation{};
+    appreciation.NumeroClasse = c1;
+    appreciation.NumeroPeriodeNotation = u.P;
+    u.Appreciation = Ligne(*base.XiAppreciation(), appreciation);
+    TypeJeuCoefficient jeu{};
+    jeu.NumeroClasse = c1;
+    jeu.NumeroPeriodeNotation = u.P;
+    u.Jeu = Ligne(*base.XiJeuCoefficient(), jeu);
+    TypeRelationNiveauPeriodeNotation niveau{};
+    niveau.NumeroPeriodeNotation = u.P;
+    u.Niveau = Ligne(*base.XiRelationNiveauPeriodeNotation(), niveau);
+    TypeCoefficientGeneral coefficient{};
+    coefficient.NumeroPeriodeNotation = u.P;
+    u.Coefficient = Ligne(*base.XiCoefficientGeneral(), coefficient);
+    TypeRelationEleveJeuCoefficient jeuEleve{};
+    jeuEleve.NumeroPeriodeNotation = u.P;
+    u.JeuEleve = Ligne(*base.XiRelationEleveJeuCoefficient(), jeuEleve);
+    TypeRelationPeriodeNotationEleve eleve{};
+    eleve.NumeroPeriodeNotation = u.P;
+    u.Eleve = Ligne(*base.XiRelationPeriodeNotationEleve(), eleve);
     return u;
   }
 
@@ -616,9 +672,8 @@ TEST_F(PeriodesNotation, CreationGardeLaNotationDuGenre) {
   };
   int rang = 0;
   for (const Cas& c : cas) {
-    const uint32_t periode =
-        Creer(u"P" + Chaine(1, static_cast<char16_t>(u'0' + ++rang)), c.genre, TypeNotationTrimestrielle::Trimestre3,
-              TypeNotationSemestrielle::Semestre2);
+    const uint32_t periode = Creer(u"P" + Chaine(1, static_cast<char16_t>(u'0' + ++rang)), c.genre,
+                                   TypeNotationTrimestrielle::Trimestre3, TypeNotationSemestrielle::Semestre2);
     const TypePeriodeNotation lue = Lire(Periodes(), periode);
     EXPECT_EQ(lue.InfosPeriodeNotation.GenreNotation, c.genre) << rang;
     EXPECT_EQ(lue.InfosPeriodeNotation.NotationTrimestrielle, c.trimestre) << rang;
@@ -701,11 +756,17 @@ TEST_F(PeriodesNotation, SuppressionEnCascade) {
   EXPECT_FALSE(Periodes().ArticleExiste(u.P));
   const std::string liens = "IServiceRelationPeriodeNotationService.";
   EXPECT_EQ(D.Journal(),
-            (V{"IServiceRelationDevoirService.SupprimerTableau(" + Liste({u.LienPrincipal, u.LienDesDeux}) + ",0)",
+            (V{"IServiceAppreciation.SupprimerTableau(" + Liste({u.Appreciation}) + ",0)",
+               "IServiceRelationDevoirService.SupprimerTableau(" + Liste({u.LienPrincipal, u.LienDesDeux}) + ",0)",
                "IServiceRelationDevoirService.ModifierPeriodeSecondaire(" + N(u.LienSecondaire) + ",0)",
                liens + "SupprimerTableau(" + Liste({u.LienS1, u.LienS2}) + ",0)",
                "IServiceRelationPeriodeNotationClasse.Supprimer(" + N(u.LienC1) + ")",
                "IServiceRelationPeriodeNotationClasse.Supprimer(" + N(u.LienC2) + ")",
+               "IServiceJeuCoefficient.Supprimer(" + N(u.Jeu) + ")",
+               "IServiceRelationNiveauPeriodeNotation.Supprimer(" + N(u.Niveau) + ")",
+               "IServiceCoefficientGeneral.Supprimer(" + N(u.Coefficient) + ")",
+               "IServiceRelationEleveJeuCoefficient.SupprimerTableau(" + Liste({u.JeuEleve}) + ",0)",
+               "IServiceRelationPeriodeNotationEleve.SupprimerTableau(" + Liste({u.Eleve}) + ",0)",
                "IServiceSessionConseil.ModifierPeriodeNotationTableau(" + Liste({u.Session1, u.Session2}) + "," +
                    N(Annee) + ",0)"}));
   // The link that used it as second period only keeps its assessment.
@@ -732,7 +793,7 @@ TEST_F(PeriodesNotation, SuppressionRefuseeOuAnnulee) {
   EXPECT_TRUE(D.Journal().empty());
   EXPECT_EQ(Etat(), avant);
   // A failure at any step undoes every step before it.
-  for (int32_t echec = 1; echec <= 6; ++echec) {
+  for (int32_t echec = 1; echec <= 12; ++echec) {
     D.EchouerAuAppel(D.NombreAppels() + echec, [] { throw Exception(u"refusé"); });
     EXPECT_EQ(MessageDe([&] { S->Supprimer(u.P); }), u"refusé") << echec;
     D.EchouerAuAppel(0, {});
