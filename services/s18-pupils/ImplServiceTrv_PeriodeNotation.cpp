@@ -41,14 +41,6 @@ void EnTableau(const TServiceLocal& AService, const TCardinalDynArray& ANumeros,
   AOperation(*AService.ServiceListeBase<I>(), ANumeros);
 }
 
-// The rows handed one by one to their service, looked up once.
-template <class I, class TOperation>
-void UnParUnListeBase(const TServiceLocal& AService, const TCardinalDynArray& ANumeros, TOperation&& AOperation) {
-  if (ANumeros.Length() == 0) return;
-  const IPtr<I> service = AService.ServiceListeBase<I>();
-  for (const uint32_t numero : ANumeros) AOperation(*service, numero);
-}
-
 }  // namespace OperationsPeriodesNotation
 
 TXiPeriodeNotation& TServicePeriodeNotation::Xi() const { return *BaseTrv().XiPeriodeNotation(); }
@@ -87,8 +79,8 @@ void TServicePeriodeNotation::LierAuxClasses(uint32_t ANumeroPeriodeNotation) {
   TBaseXiTrv& base = BaseTrv();
   TXiRelationPeriodeNotationClasse& liens = *base.XiRelationPeriodeNotationClasse();
   const TDynArray<uint32_t> classes = NumerosArticles(*base.XiClasse());
-  OperationsPeriodesNotation::UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
-      *this, classes, [&](IServiceRelationPeriodeNotationClasse& S, uint32_t AClasse) {
+  UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
+      classes, [&](IServiceRelationPeriodeNotationClasse& S, uint32_t AClasse) {
         if (liens.NumeroRelation(AClasse, ANumeroPeriodeNotation) != 0) return;
         uint32_t lien = 0;
         S.Creer(ANumeroPeriodeNotation, AClasse, lien);
@@ -117,7 +109,6 @@ void TServicePeriodeNotation::ModifierDateFin(uint32_t ANumeroPeriodeNotation, T
 
 void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
   using OperationsPeriodesNotation::EnTableau;
-  using OperationsPeriodesNotation::UnParUnListeBase;
   const uint32_t periode = ANumeroPeriodeNotation;
   SuppressionEnCascade(Xi(), periode, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -134,7 +125,7 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
     // Taken after the links of the main period went: a link of both keeps
     // nothing to redirect.
     UnParUnListeBase<IServiceRelationDevoirService>(
-        *this, devoirs.NumerosRelationsDePeriodeSecondaire(periode).VersTableau(),
+        devoirs.NumerosRelationsDePeriodeSecondaire(periode).VersTableau(),
         [](IServiceRelationDevoirService& S, uint32_t N) { S.ModifierPeriodeSecondaire(N, 0); });
     EnTableau<IServiceRelationPeriodeNotationService>(
         *this, base.XiRelationPeriodeNotationService()->NumerosRelationsDePeriode(periode).VersTableau(),
@@ -142,16 +133,15 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
           S.SupprimerTableau(N, OOT_AnnulerSiErreur);
         });
     UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
-        *this, base.XiRelationPeriodeNotationClasse()->NumerosRelationsDePeriode(periode).VersTableau(),
+        base.XiRelationPeriodeNotationClasse()->NumerosRelationsDePeriode(periode).VersTableau(),
         [](IServiceRelationPeriodeNotationClasse& S, uint32_t N) { S.Supprimer(N); });
-    UnParUnListeBase<IServiceJeuCoefficient>(*this,
-                                             base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
+    UnParUnListeBase<IServiceJeuCoefficient>(base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
                                              [](IServiceJeuCoefficient& S, uint32_t N) { S.Supprimer(N); });
     UnParUnListeBase<IServiceRelationNiveauPeriodeNotation>(
-        *this, base.XiRelationNiveauPeriodeNotation()->NumerosRelationsDePeriode(periode).VersTableau(),
+        base.XiRelationNiveauPeriodeNotation()->NumerosRelationsDePeriode(periode).VersTableau(),
         [](IServiceRelationNiveauPeriodeNotation& S, uint32_t N) { S.Supprimer(N); });
     UnParUnListeBase<IServiceCoefficientGeneral>(
-        *this, base.XiCoefficientGeneral()->NumerosCoefficientsDePeriode(periode).VersTableau(),
+        base.XiCoefficientGeneral()->NumerosCoefficientsDePeriode(periode).VersTableau(),
         [](IServiceCoefficientGeneral& S, uint32_t N) { S.Supprimer(N); });
     EnTableau<IServiceRelationEleveJeuCoefficient>(
         *this, base.XiRelationEleveJeuCoefficient()->NumerosRelationsDePeriodeNotation(periode).VersTableau(),
