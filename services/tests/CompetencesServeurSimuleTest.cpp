@@ -118,8 +118,8 @@ TEST_F(CompetencesServeurSimule, PilierDonneAUneClassePuisRetire) {
 
   // The pillar at the level.
   uint32_t niveau = 0;
-  Service<IServiceRelationPalierPilierDeCompetence>()->Creer(palier, pilier, false, false, false, u"", false, u"",
-                                                              u"", 3, niveau);
+  Service<IServiceRelationPalierPilierDeCompetence>()->Creer(palier, pilier, false, false, false, u"", false, u"", u"",
+                                                             3, niveau);
   ASSERT_TRUE(FBase->XiRelationPalierPilierDeCompetence()->ArticleExiste(niveau));
   const uint32_t identNiveau = FBase->XiRelationPalierPilierDeCompetence()->GetIdentDeNumero(niveau);
   V lignes = LignesServeur();
@@ -206,10 +206,11 @@ TEST_F(CompetencesServeurSimule, CompetenceDUnAutrePilierRefusee) {
   const uint32_t nombre = evaluations.NbArticles();
   const uint32_t professeur = Professeur();
   const TDateTime date = EncodeDate(2025, 10, 2) + EncodeTime(12, 0, 0, 0);
-  const uint32_t acquis = LignesEssai::Lire(LiensEleves(), LiensEleves().NumeroRelation(
-                                                               eleve, FBase->XiPilierDeCompetence()->GetPilierLANGFRANC(),
-                                                               palier, 0))
-                              .NumeroNiveauDAcquisition;
+  // The level of his French-language row, an acquisition level of the base.
+  const uint32_t francais =
+      LiensEleves().NumeroRelation(eleve, FBase->XiPilierDeCompetence()->GetPilierLANGFRANC(), palier, 0);
+  ASSERT_NE(francais, 0u);
+  const uint32_t acquis = LignesEssai::Lire(LiensEleves(), francais).NumeroNiveauDAcquisition;
   // Its output line names the pupil, the competence and the row by their
   // idents; the whole row's form names none.
   const std::string identsCreer = std::to_string(FBase->XiEleve()->GetIdentDeNumero(eleve)) + " " +
@@ -225,8 +226,8 @@ TEST_F(CompetencesServeurSimule, CompetenceDUnAutrePilierRefusee) {
       {"Creer", "SERVICE IServiceRelationEleveCompetence.Creer " + identsCreer,
        [&] {
          uint32_t cree = 0;
-         Service<IServiceRelationEleveCompetence>()->Creer(eleve, competence, lien, date, acquis, false,
-                                                           tGI_Professeur, professeur, cree);
+         Service<IServiceRelationEleveCompetence>()->Creer(eleve, competence, lien, date, acquis, false, tGI_Professeur,
+                                                           professeur, cree);
        }},
       {"CreerSurModele", "SERVICE IServiceRelationEleveCompetence.CreerSurModele",
        [&] {
