@@ -31,6 +31,9 @@ namespace {
 
 TImportateurCompetences* gImportateurCompetences = nullptr;
 bool gImportateurCompetencesFinalisationEnregistree = false;
+// The folder a new importer reads "competences.xml" from; empty: the
+// program's own.
+Chaine gDossierReferentielCompetences;
 
 // An attribute, empty when absent.
 Chaine ImportateurCompetencesAttribut(const TNoeudXml& ANoeud, ChaineVue ANom) {
@@ -77,8 +80,10 @@ bool ImportateurCompetencesPalierRelie(TXiRelationPalierPilierDeCompetence* ARel
   return false;
 }
 
-// The folder of the running program, with its final separator.
+// The folder of the reference file, with its final separator: the one set
+// by FixerDossierReferentiel, else the running program's.
 Chaine ImportateurCompetencesDossierProgramme() {
+  if (!gDossierReferentielCompetences.empty()) return gDossierReferentielCompetences;
   const Chaine chemin = CheminExecutable();
   const size_t position = chemin.find_last_of(u"/\\");
   return position == Chaine::npos ? Chaine() : chemin.substr(0, position + 1);
@@ -585,6 +590,11 @@ void TImportateurCompetenceFactrory::ResetFImportateur(TImportateurCompetences* 
 }
 
 TImportateurCompetences* TImportateurCompetenceFactrory::Importateur() { return gImportateurCompetences; }
+
+void TImportateurCompetenceFactrory::FixerDossierReferentiel(const Chaine& ADossier) {
+  gDossierReferentielCompetences = ADossier;
+  if (!ADossier.empty() && ADossier.back() != u'/') gDossierReferentielCompetences += u'/';
+}
 
 void TImportateurCompetenceFactrory::Finaliser() {
   TImportateurCompetences* importateur = gImportateurCompetences;

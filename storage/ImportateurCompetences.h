@@ -126,6 +126,10 @@ class TImportateurCompetenceFactrory : public TClasseFinalisable {
   static TImportateurCompetences* Importateur();
   // Frees the importer the factory still owns.
   static void Finaliser();
+  // The folder where a new importer looks for "competences.xml"; empty (the
+  // default): the program's folder. Lets test programs that run side by
+  // side each read a file of their own.
+  static void FixerDossierReferentiel(const Chaine& ADossier);
 };
 
 // A new base's competence reference: when the pillars table is empty, the

@@ -49,8 +49,10 @@ void TServiceRelationEvaluationSousItem::CreerListe(
     const TTypeRelationEvaluationSousItemDynArray& ATableauRelationsEvaluationSousItem) {
   for (const TypeRelationEvaluationSousItem& relation : ATableauRelationsEvaluationSousItem) {
     TypeRelationEvaluationSousItem ligne = relation;
-    const uint32_t cree = Xi().Creer(ligne);
-    if (cree != 0 && relation.GenreEvaluation == tGE_Evaluation)
+    // A row the table declines stops the list as a refused one does, rather
+    // than being passed over in silence.
+    const uint32_t cree = Creation(Xi(), ligne);
+    if (relation.GenreEvaluation == tGE_Evaluation)
       PostTraitementSurAcquisParDefaut(tGE_Evaluation, relation.NumeroEvaluation, cree);
   }
 }

@@ -22,7 +22,8 @@ class TServiceRelationEvaluationSousItem final : public TServiceLocal, public IS
   void CreerAvecCompetence(TypeGenreEvaluation AGenreEvaluation, uint32_t ANumeroEvaluation, uint32_t ANumeroCompetence,
                            uint32_t& ANumeroCree) override;
   // Each row, first to last, by the table, with the default levels of its
-  // pupils; the first failure stops the loop, the rows before it staying.
+  // pupils; the first failure (a refused row, or one the table declines)
+  // stops the loop, the rows before it staying.
   void CreerListe(const TTypeRelationEvaluationSousItemDynArray& ATableauRelationsEvaluationSousItem) override;
   // For an evaluation of this year acquired by default: each pupil of its
   // class (else of its group) on its validation day gets, on the item

@@ -31,6 +31,7 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Competence.h"
@@ -68,11 +69,11 @@ class RelationsClassePilier : public ::testing::Test {
     D.Simuler(DescriptionServiceRelationElevePilierDeCompetence, [&base](int32_t ASlot, void* const* A) {
       const TDescriptionService& d = DescriptionServiceRelationElevePilierDeCompetence;
       if (Methode(d, ASlot, u"Creer"))
-        ArgumentService<uint32_t>(A, 4) = LigneBrute(
-            *base.XiRelationElevePilierDeCompetence(),
-            TypeRelationElevePilierDeCompetence{0, ArgumentService<uint32_t>(A, 0), ArgumentService<uint32_t>(A, 1),
-                                                ArgumentService<uint32_t>(A, 2), ArgumentService<uint32_t>(A, 3), 0,
-                                                u"", 0});
+        ArgumentService<uint32_t>(A, 4) =
+            LigneBrute(*base.XiRelationElevePilierDeCompetence(),
+                       TypeRelationElevePilierDeCompetence{
+                           0, ArgumentService<uint32_t>(A, 0), ArgumentService<uint32_t>(A, 1),
+                           ArgumentService<uint32_t>(A, 2), ArgumentService<uint32_t>(A, 3), 0, u"", 0});
       if (Methode(d, ASlot, u"SupprimerTableau"))
         for (const uint32_t n : Tableau(A, 1)) ASSERT_TRUE(base.XiRelationElevePilierDeCompetence()->Supprimer(n));
     });
@@ -212,8 +213,8 @@ TEST_F(RelationsClassePilier, CreerDonneAuxElevesLesLiensQuiLeurManquent) {
     uint32_t existant = 0;
     if (c.PremierDejaLie)
       existant = LigneBrute(LiensEleves(), TypeRelationElevePilierDeCompetence{0, e1, pilier, Palier, 0, 3, u"vu", 0});
-    const TypeRelationElevePilierDeCompetence avant = existant != 0 ? Lire(LiensEleves(), existant)
-                                                                     : TypeRelationElevePilierDeCompetence{};
+    const TypeRelationElevePilierDeCompetence avant =
+        existant != 0 ? Lire(LiensEleves(), existant) : TypeRelationElevePilierDeCompetence{};
     const int32_t debut = D.NombreAppels();
     uint32_t cree = 0;
     Service->Creer(classe, pilier, Palier, cree);
@@ -238,6 +239,49 @@ TEST_F(RelationsClassePilier, CreerDonneAuxElevesLesLiensQuiLeurManquent) {
   }
 }
 
+// The modern-language pillar is evaluated per subject service: each pupil
+// gets one link per service of his class that he lacks one for; a service
+// of another class, or a sub-subject one, gives none.
+TEST_F(RelationsClassePilier, CreerUnLienParServiceEvalueQuiManque) {
+  const uint32_t lve = LigneBrute(*Base().XiPilierDeCompetence(), PilierDeCode(u"LVE-A2", 2));
+  const uint32_t classe = Classe(u"4A");
+  const uint32_t autreClasse = Classe(u"4B");
+  const uint32_t a = Eleve(u"A", classe);
+  const uint32_t b = Eleve(u"B", classe);
+  TypeMatiere matiere{};
+  matiere.Libelle = u"ANGLAIS";
+  matiere.Code = u"AGL";
+  const uint32_t anglais = LigneBrute(*Base().XiMatiere(), matiere);
+  uint32_t professeur = 0;  // one each: a class has one service per subject and teacher
+  const auto service = [&](uint32_t AClasse, TypeGenreService AGenre) {
+    TypeService ligne{};
+    ligne.GenreService = AGenre;
+    ligne.NumeroMatiere = anglais;
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroProfesseur = ++professeur;
+    return LigneBrute(*Base().XiService(), ligne);
+  };
+  const uint32_t s1 = service(classe, GS_Matiere);
+  const uint32_t s2 = service(classe, GS_Matiere);
+  ASSERT_NE(s2, 0u);
+  ASSERT_NE(service(autreClasse, GS_Matiere), 0u);
+  ASSERT_NE(service(classe, GS_SousMatiere), 0u);
+  const uint32_t existant =
+      LigneBrute(LiensEleves(), TypeRelationElevePilierDeCompetence{0, b, lve, Palier, s1, 3, u"vu", 0});
+  uint32_t cree = 0;
+  Service->Creer(classe, lve, Palier, cree);
+  ASSERT_NE(cree, 0u);
+  const auto creation = [&](uint32_t AEleve, uint32_t AService) {
+    return "IServiceRelationElevePilierDeCompetence.Creer(" + N(AEleve) + "," + N(lve) + "," + N(Palier) + "," +
+           N(AService) + ")";
+  };
+  EXPECT_EQ(D.Journal(), (V{creation(a, s1), creation(a, s2), creation(b, s2)}));
+  const TypeRelationElevePilierDeCompetence garde = Lire(LiensEleves(), existant);
+  EXPECT_EQ(garde.NumeroNiveauDAcquisition, 3u);
+  EXPECT_EQ(garde.Observation, u"vu");
+  EXPECT_EQ(LiensEleves().NbArticles(), 4u);
+}
+
 TEST_F(RelationsClassePilier, CreerRefuseUnArticleAbsentAvantToutChangement) {
   const uint32_t classe = Classe(u"6A");
   Eleve(u"A", classe);
@@ -246,9 +290,9 @@ TEST_F(RelationsClassePilier, CreerRefuseUnArticleAbsentAvantToutChangement) {
     uint32_t Classe, Pilier, Palier;
   };
   const Cas cas[] = {
-      {"classe 0", 0, Pilier, Palier},       {"classe absente", 99, Pilier, Palier},
-      {"pilier 0", classe, 0, Palier},       {"pilier absent", classe, 99, Palier},
-      {"palier 0", classe, Pilier, 0},       {"palier absent", classe, Pilier, 99},
+      {"classe 0", 0, Pilier, Palier}, {"classe absente", 99, Pilier, Palier},
+      {"pilier 0", classe, 0, Palier}, {"pilier absent", classe, 99, Palier},
+      {"palier 0", classe, Pilier, 0}, {"palier absent", classe, Pilier, 99},
   };
   const std::string avant = Etat();
   for (const Cas& c : cas) {
@@ -287,12 +331,35 @@ TEST_F(RelationsClassePilier, SupprimerSansEvaluationsNeToucheQueLesLiensDesElev
   const uint32_t l2 = LienEleve(e2, Palier);
   const uint32_t garde = LienEleve(e1, AutrePalier);
   const uint32_t sansEleves = LienClasse(Classe(u"6B"), Palier);
+  // Another class's current and former-year evaluations of the pillar at
+  // the level are not this class's.
+  const uint32_t voisine = Classe(u"6C");
+  const uint32_t c = Eleve(u"C", voisine);
+  const uint32_t lienVoisine = LienClasse(voisine, Palier);
+  const uint32_t lienEleveVoisin = LienEleve(c, Palier);
+  TypeService service{};
+  service.NumeroClasse = voisine;
+  TypeEvaluation evaluation{};
+  evaluation.IdentifiantGUID.D1 = 1;
+  evaluation.NumeroService = LigneBrute(*Base().XiService(), service);
+  LigneBrute(*Base().XiRelationEvaluationSousItem(),
+             TypeRelationEvaluationSousItem{0, tGE_Evaluation, LigneBrute(*Base().XiEvaluation(), evaluation), 0,
+                                            Competence()});
+  Resultat(ItemHistorique(EvaluationHistorique(), Competence()), c);
+  const auto evaluations = [&] {
+    return TBaseServicesEssai::Etat({Base().XiRelationEvaluationSousItem(), Base().XiRelationEvaluationEleve(),
+                                     Base().XiEvaluationHistorique(), Base().XiEvaluation()});
+  };
+  const std::string evaluationsAvant = evaluations();
   Service->Supprimer(lien);
-  EXPECT_EQ(D.Journal(), (V{"IServiceRelationElevePilierDeCompetence.SupprimerTableau([" + N(l1) + "," + N(l2) +
-                            "],0)"}));
+  EXPECT_EQ(D.Journal(),
+            (V{"IServiceRelationElevePilierDeCompetence.SupprimerTableau([" + N(l1) + "," + N(l2) + "],0)"}));
   EXPECT_FALSE(Liens().ArticleExiste(lien));
   EXPECT_TRUE(Liens().ArticleExiste(autre));
+  EXPECT_TRUE(Liens().ArticleExiste(lienVoisine));
   EXPECT_TRUE(LiensEleves().ArticleExiste(garde));
+  EXPECT_TRUE(LiensEleves().ArticleExiste(lienEleveVoisin));
+  EXPECT_EQ(evaluations(), evaluationsAvant);
 
   // Without pupils' links nothing is called.
   const int32_t debut = D.NombreAppels();
@@ -436,8 +503,7 @@ TEST_F(RelationsClassePilier, SupprimerRefuseAUneEtapeNeChangeRien) {
 TEST_F(RelationsClassePilier, SupprimerTableauCompteLesSucces) {
   const uint32_t l1 = LienClasse(Classe(u"6A"), Palier);
   const uint32_t l2 = LienClasse(Classe(u"6B"), Palier);
-  const IPtr<IResultat> resultat =
-      Service->SupprimerTableau(std::vector<uint32_t>{l1, 99, l2}, OOT_ContinuerSiErreur);
+  const IPtr<IResultat> resultat = Service->SupprimerTableau(std::vector<uint32_t>{l1, 99, l2}, OOT_ContinuerSiErreur);
   ASSERT_NE(Partiel(resultat), nullptr);
   EXPECT_TRUE(resultat->EstErreur());
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 2);

@@ -31,6 +31,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "services/tests/StockageEssai.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Competence.h"
@@ -198,9 +199,9 @@ TEST_F(EvaluationsEleves, ReferencesAbsentesRefuseesAvantToutChangement) {
   };
   const uint32_t absent = 999;
   const TCasReference references[] = {
-      {"élève 0", 0, CompetenceA, LienA},         {"élève absent", absent, CompetenceA, LienA},
-      {"compétence 0", Eleve, 0, LienA},          {"compétence absente", Eleve, absent, LienA},
-      {"lien 0", Eleve, CompetenceA, 0},          {"lien absent", Eleve, CompetenceA, absent},
+      {"élève 0", 0, CompetenceA, LienA}, {"élève absent", absent, CompetenceA, LienA},
+      {"compétence 0", Eleve, 0, LienA},  {"compétence absente", Eleve, absent, LienA},
+      {"lien 0", Eleve, CompetenceA, 0},  {"lien absent", Eleve, CompetenceA, absent},
   };
   for (const TCasCreation& c : cCreations)
     for (const TCasReference& r : references) {
@@ -244,7 +245,7 @@ TEST_F(EvaluationsEleves, CreerListeSansResultatPartiel) {
   EXPECT_EQ(Etat(), vide);
 
   const TTypeRelationEleveCompetenceDynArray evaluations{Ligne(Eleve, CompetenceA, LienA), Ligne(Eleve, 999, LienA),
-                                                       Ligne(Eleve, CompetenceB, LienB)};
+                                                         Ligne(Eleve, CompetenceB, LienB)};
   EXPECT_THROW(S->CreerListe(evaluations), EExceptionArticleInexistant);
   EXPECT_EQ(Evaluations().NbArticles(), 1u);
   EXPECT_NE(Evaluations().NumeroRelation(Eleve, CompetenceA, LienA), 0u);
@@ -258,6 +259,32 @@ TEST_F(EvaluationsEleves, CreerListeSansResultatPartiel) {
   EXPECT_EQ(Validations().NbArticles(), 1u);
   EXPECT_NE(Validations().NumeroRelation(Eleve, ElementA, LienA), 0u);
   EXPECT_EQ(Validations().NumeroRelation(Eleve, ElementB, LienB), 0u);
+}
+
+// A list of rows whose second the table declines (its Creer answering 0),
+// given to ACreerListe: refused as a whole, the first row alone created,
+// the third not asked for.
+template <class T, class TLignes>
+void DeuxiemeLigneDeclinee(TXiClientServeur<T>& ATable, const TLignes& ALignes,
+                           const std::function<void(const TLignes&)>& ACreerListe) {
+  TStockageEssai<T> stockage(ATable, 2);
+  EXPECT_THROW(ACreerListe(ALignes), EResultat);
+  EXPECT_EQ(stockage.Creations(), 2);
+  EXPECT_EQ(ATable.NbArticles(), 1u);
+}
+
+// A row the table declines stops either list as a refused reference does.
+TEST_F(EvaluationsEleves, CreerListeArreteeParUneLigneDeclinee) {
+  DeuxiemeLigneDeclinee<TypeRelationEleveCompetence, TTypeRelationEleveCompetenceDynArray>(
+      Evaluations(),
+      {Ligne(Eleve, CompetenceA, LienA), Ligne(Eleve, CompetenceB, LienB), Ligne(Eleve, CompetenceA, LienB)},
+      [&](const TTypeRelationEleveCompetenceDynArray& ALignes) { S->CreerListe(ALignes); });
+  EXPECT_NE(Evaluations().NumeroRelation(Eleve, CompetenceA, LienA), 0u);
+  DeuxiemeLigneDeclinee<TypeRelationEleveElementPilier, TTypeRelationEleveElementPilierDynArray>(
+      Validations(),
+      {Validation(Eleve, ElementA, LienA), Validation(Eleve, ElementB, LienB), Validation(Eleve, ElementA, LienB)},
+      [&](const TTypeRelationEleveElementPilierDynArray& ALignes) { E->CreerListe(ALignes); });
+  EXPECT_NE(Validations().NumeroRelation(Eleve, ElementA, LienA), 0u);
 }
 
 TEST_F(EvaluationsEleves, IndividuChangeAvecSonGenre) {
@@ -286,14 +313,11 @@ TEST_F(EvaluationsEleves, TableauxComptentLesReussites) {
     std::function<bool(const TypeRelationEleveCompetence&)> Fait;
   };
   const TCasTableau cas[] = {
-      {"niveau",
-       [&] { return S->ModifierNiveauDAcquisitionTableau(numeros, 0, OOT_ContinuerSiErreur); },
+      {"niveau", [&] { return S->ModifierNiveauDAcquisitionTableau(numeros, 0, OOT_ContinuerSiErreur); },
        [](const TypeRelationEleveCompetence& L) { return L.NumeroNiveauDAcquisition == 0; }},
-      {"date",
-       [&] { return S->ModifierDateEvaluationTableau(numeros, 46000.0, OOT_ContinuerSiErreur); },
+      {"date", [&] { return S->ModifierDateEvaluationTableau(numeros, 46000.0, OOT_ContinuerSiErreur); },
        [](const TypeRelationEleveCompetence& L) { return L.DateEvaluation == 46000.0; }},
-      {"individu",
-       [&] { return S->ModifierIndividuTableau(numeros, tGI_Professeur, prof, OOT_ContinuerSiErreur); },
+      {"individu", [&] { return S->ModifierIndividuTableau(numeros, tGI_Professeur, prof, OOT_ContinuerSiErreur); },
        [&](const TypeRelationEleveCompetence& L) {
          return L.GenreIndividu == tGI_Professeur && L.NumeroIndividu == prof;
        }},

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "datacore/ListeProxiesServicesInvocables.h"
-#include "foundation/CheminFichier.h"
 #include "foundation/ObjetInterfacable.h"
-#include "platform/Environnement.h"
+#include "platform/Texte.h"
 #include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/ImportateurCompetences.h"
@@ -27,20 +28,24 @@ TypeVersion VersionPilier(std::initializer_list<uint8_t> AVersion) {
   return Type_ProduitMorvaneKelsa::CreerVersion(AVersion);
 }
 
-// The reference file beside the test program, removed (and the process's
-// importer let go) at the end.
+// The reference file in a folder of the test's own, where the process's
+// importer is pointed; the importer let go, the file and the folder removed
+// at the end.
 struct TReferentielPilierEssai {
   TReferentielPilierEssai() {
-    const Chaine programme = CheminExecutable();
-    Chemin = TPath::Make(programme.substr(0, programme.find_last_of(u'/') + 1), u"competences.xml");
-    std::ofstream(VersUtf8(Chemin), std::ios::binary)
+    std::string modele = (std::filesystem::temp_directory_path() / "referentiel-XXXXXX").string();
+    if (::mkdtemp(modele.data()) != nullptr) Dossier = modele;
+    std::ofstream(Dossier + "/competences.xml", std::ios::binary)
         << R"(<R><Palier IDPalier="P3" Ordre="3"/><Palier IDPalier="P4" Ordre="4"/></R>)";
+    TImportateurCompetenceFactrory::FixerDossierReferentiel(DepuisUtf8(Dossier));
   }
   ~TReferentielPilierEssai() {
     TImportateurCompetenceFactrory::Finaliser();
-    std::remove(VersUtf8(Chemin).c_str());
+    TImportateurCompetenceFactrory::FixerDossierReferentiel(Chaine());
+    std::error_code ignore;
+    std::filesystem::remove_all(Dossier, ignore);
   }
-  Chaine Chemin;
+  std::string Dossier;
 };
 
 class TServicePilierEssai : public TObjetInterfacable, public IServicePilierDeCompetence {

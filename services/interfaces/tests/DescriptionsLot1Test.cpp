@@ -112,7 +112,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceRelationExamenScolaireMetaMatiere", DescriptionServiceRelationExamenScolaireMetaMatiere,
      "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}", 2, 0},
     {"IServiceRelationNiveauPeriodeNotation", DescriptionServiceRelationNiveauPeriodeNotation,
-     "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}", 2, 3},
+     "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}", 3, 3},
     {"IServiceSalle", DescriptionServiceSalle, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}", 1, 16},
     {"IServiceVisaCahierDeTexte", DescriptionServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}", 2, 8},
 };

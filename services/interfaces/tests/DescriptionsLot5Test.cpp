@@ -77,7 +77,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceRelationEleveSousItem", DescriptionServiceRelationEleveSousItem,
        "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 10},
       {"IServiceRelationPeriodeNotationClasse", DescriptionServiceRelationPeriodeNotationClasse,
-       "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}", 9},
+       "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}", 25},
       {"IServiceRelationPeriodeNotationService", DescriptionServiceRelationPeriodeNotationService,
        "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}", 6},
       {"IServiceRelationStageMaitreDeStage", DescriptionServiceRelationStageMaitreDeStage,
