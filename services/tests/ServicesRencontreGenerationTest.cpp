@@ -496,6 +496,29 @@ TEST_F(GenerationRencontres, SepareesJumelleCreeePourLAutreResponsable) {
 }
 
 // ---- Existing meetings
+TEST_F(GenerationRencontres, FormeDesRencontresSuitLeReglageDeLEleve) {
+  // A joint meeting of a pupil now met separately is first split by the
+  // service, a separate one of a pupil now met jointly first joined.
+  for (const bool separees : {true, false}) {
+    SCOPED_TRACE(separees);
+    NouveauCas();
+    const uint32_t prof = Professeur(u"P");
+    Cours(prof, A, 4);
+    const uint32_t eleve = Eleve(u"E", {1, 2}, separees);
+    const uint32_t g1 = Responsables[0];
+    if (separees)
+      Rencontre(eleve, prof, {A}, {g1, Responsables[1]});
+    else
+      Rencontre(eleve, prof, {A}, {g1});
+    const int32_t avant = Doubles->NombreAppels();
+    PourEleve(eleve);
+    const Lignes journal = Depuis(avant);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal[0], Appel(separees ? "SeparerResponsablesDElevePourSession" : "ReunirResponsablesDElevePourSession",
+                                {eleve, Session}));
+  }
+}
+
 
 TEST_F(GenerationRencontres, SecondeRencontreSupprimeeSaufManuelle) {
   const uint32_t x = Matiere(u"X");
