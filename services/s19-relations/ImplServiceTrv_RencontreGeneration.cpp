@@ -240,17 +240,23 @@ void TInternesServiceRencontre::AppairerPremieres(const TypeEnsembleCardinal& AR
   if (ARencontres.Count() >= 2) Appairer(ARencontres.Element(0), ARencontres.Element(1));
 }
 
+uint32_t TInternesServiceRencontre::AutreResponsable(uint32_t ANumeroRencontre) const {
+  const TypeListeCardinal siens =
+      FBaseXiTrv.XiRelationRencontreResponsable()->NumerosResponsablesDeRencontre(ANumeroRencontre);
+  if (siens.Count() == 0) return 0;
+  const auto autre = FAutreResponsableEleveSepareParResponsable.find(siens.Element(0));
+  return autre == FAutreResponsableEleveSepareParResponsable.end() ? 0 : autre->second;
+}
+
 void TInternesServiceRencontre::ChercherRencontreAppariee(uint32_t ANumeroRencontre,
                                                           TOpenArray<uint32_t> ACandidates) {
   if (EstAppariee(ANumeroRencontre)) return;
+  const uint32_t autre = AutreResponsable(ANumeroRencontre);
+  if (autre == 0) return;
   TXiRelationRencontreResponsable& responsables = *FBaseXiTrv.XiRelationRencontreResponsable();
-  const TypeListeCardinal siens = responsables.NumerosResponsablesDeRencontre(ANumeroRencontre);
-  if (siens.Count() == 0) return;
-  const auto autre = FAutreResponsableEleveSepareParResponsable.find(siens.Element(0));
-  if (autre == FAutreResponsableEleveSepareParResponsable.end()) return;
   for (const uint32_t candidate : ACandidates) {
     if (candidate != ANumeroRencontre && !EstAppariee(candidate) &&
-        responsables.EstResponsableDeRencontre(candidate, autre->second)) {
+        responsables.EstResponsableDeRencontre(candidate, autre)) {
       Appairer(ANumeroRencontre, candidate);
       return;
     }
@@ -309,13 +315,12 @@ void TInternesServiceRencontre::CreerRencontre(const TypeEnsembleCardinal& AMati
 }
 
 uint32_t TInternesServiceRencontre::CreerRencontreAutreResponsable(uint32_t ANumeroRencontre) {
-  const TypeListeCardinal siens =
-      FBaseXiTrv.XiRelationRencontreResponsable()->NumerosResponsablesDeRencontre(ANumeroRencontre);
-  if (siens.Count() == 0) return 0;
-  const auto autre = FAutreResponsableEleveSepareParResponsable.find(siens.Element(0));
-  if (autre == FAutreResponsableEleveSepareParResponsable.end()) return 0;
+  const uint32_t autre = AutreResponsable(ANumeroRencontre);
+  // A guardian who was not chosen gets no meeting: the meetings still
+  // missing are then made for the chosen ones.
+  if (autre == 0 || !FResponsables.Contient(autre)) return 0;
   TypeEnsembleCardinal creees;
-  CreerRencontre(TypeEnsembleCardinal(), creees, autre->second);
+  CreerRencontre(TypeEnsembleCardinal(), creees, autre);
   return creees.Element(0);
 }
 

@@ -67,6 +67,9 @@ class TInternesServiceRencontre {
   uint32_t Jumelle(uint32_t ANumeroRencontre) const;
   void Appairer(uint32_t ARencontre1, uint32_t ARencontre2);
   void AppairerPremieres(const TypeEnsembleCardinal& ARencontres);
+  // The other separated guardian of the meeting's first guardian, 0 when
+  // none.
+  uint32_t AutreResponsable(uint32_t ANumeroRencontre) const;
   void ChercherRencontreAppariee(uint32_t ANumeroRencontre, TOpenArray<uint32_t> ACandidates);
 
   void CreerRencontre(const TypeEnsembleCardinal& AMatieres, TypeEnsembleCardinal& ACreees,

@@ -495,6 +495,23 @@ TEST_F(GenerationRencontres, SepareesJumelleCreeePourLAutreResponsable) {
             (Lignes{N(m1) + ": m" + N(A) + " / r" + N(g1) + " d10", N(m2) + ": m" + N(A) + " / r" + N(g2) + " d10"}));
 }
 
+TEST_F(GenerationRencontres, SepareesSansJumellePourUnResponsableNonChoisi) {
+  Reglage(GCMR_NMatieresNRencontres);
+  const uint32_t prof = Professeur(u"P");
+  Cours(prof, A, 4);
+  Cours(prof, Bm, 2);
+  const uint32_t eleve = Eleve(u"E", {1, 2}, true);
+  const uint32_t g1 = Responsables[0];
+  const uint32_t m1 = Rencontre(eleve, prof, {A}, {g1});
+  PourEleve(eleve, 1);
+  // Only the first guardian was chosen: his missing meeting takes the
+  // second subject; the other guardian gets none.
+  const uint32_t m2 = m1 + 1;
+  EXPECT_EQ(Journal(), (Lignes{Creation(eleve, prof), Responsable(m2, g1), Matiere(m2, Bm)}));
+  EXPECT_EQ(Rencontres(eleve),
+            (Lignes{N(m1) + ": m" + N(A) + " / r" + N(g1) + " d10", N(m2) + ": m" + N(Bm) + " / r" + N(g1) + " d10"}));
+}
+
 // ---- Existing meetings
 TEST_F(GenerationRencontres, FormeDesRencontresSuitLeReglageDeLEleve) {
   // A joint meeting of a pupil now met separately is first split by the
