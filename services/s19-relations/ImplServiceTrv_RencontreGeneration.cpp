@@ -88,16 +88,9 @@ void TInternesServiceRencontre::CompleterRencontresDeClasse(uint32_t ANumeroClas
 
 void TInternesServiceRencontre::CompleterRencontresDeEleve(uint32_t ANumeroEleve) {
   const uint32_t classe = FBaseXiTrv.RequetesEleve()->DerniereClasseDEleve(ANumeroEleve, FDateDebut, FDateDebut);
-  if (classe == 0) return;
-  TCardinalDynArray relations;
-  FBaseXiTrv.XiRelationClasseSessionRencontre()->NumerosRelationsDeClasse(classe, relations);
-  bool dansSession = false;
-  for (const uint32_t relation : relations) {
-    TypeRelationClasseSessionRencontre ligne{};
-    FBaseXiTrv.XiRelationClasseSessionRencontre()->LireArticle(relation, ligne);
-    if (ligne.NumeroSession == FNoSession) dansSession = true;
-  }
-  if (!dansSession || ResponsablesLegauxPourGeneration(FBaseXiTrv, ANumeroEleve).Count() == 0) return;
+  if (classe == 0 || !FBaseXiTrv.XiRelationClasseSessionRencontre()->EstClasseDeSession(classe, FNoSession) ||
+      ResponsablesLegauxPourGeneration(FBaseXiTrv, ANumeroEleve).Count() == 0)
+    return;
   FNoClasse = classe;
   CompleterRencontresDEleve(ANumeroEleve);
 }
