@@ -111,17 +111,21 @@ class Rencontres : public ::testing::Test {
     CreerService<TServiceRencontre>(B.Liste(), &B.Base(), B.NetBase());
     S = ServicesInvocables::Service<IServiceRencontre>(B.Liste());
 
-    ClasseVide = LigneBrute(*Base().XiClasse(), TypeClasse{});
+    ClasseVide = ClasseNommee(u"");
     Base().XiClasse()->SetNumeroClasseVide(ClasseVide);
-    MatiereVide = LigneBrute(*Base().XiMatiere(), TypeMatiere{});
+    MatiereVide = MatiereNommee(u"");
     Base().XiMatiere()->SetNumeroMatiereVide(MatiereVide);
-    Classe = LigneBrute(*Base().XiClasse(), TypeClasse{});
-    for (uint32_t* matiere : {&MA, &MB, &MC}) *matiere = LigneBrute(*Base().XiMatiere(), TypeMatiere{});
+    Classe = ClasseNommee(u"3A");
+    MA = MatiereNommee(u"FRANC");
+    MB = MatiereNommee(u"MATHS");
+    MC = MatiereNommee(u"HIST");
     Professeur = B.CreerProfesseur(u"DURAND");
     Eleve = B.CreerEleve(u"MARTIN", 0);
-    R1 = LigneBrute(*Base().XiResponsable(), TypeResponsable{});
-    R2 = LigneBrute(*Base().XiResponsable(), TypeResponsable{});
+    R1 = ResponsableNomme(u"MARTIN");
+    R2 = ResponsableNomme(u"DUPONT");
     Session = SessionLe(cAujourdhui + 7, u"Janvier");
+    for (const uint32_t numero : {ClasseVide, MatiereVide, Classe, MA, MB, MC, Professeur, Eleve, R1, R2, Session})
+      ASSERT_NE(numero, 0u);
   }
   void TearDown() override {
     TSingletonDictionnaireExtensions::SupprimerExtension(ICalculateurRencontres::IID);
@@ -187,6 +191,23 @@ class Rencontres : public ::testing::Test {
     return calculateur;
   }
 
+  uint32_t ClasseNommee(const Chaine& ANom) const {
+    TypeClasse classe{};
+    classe.Nom = ANom;
+    return LigneBrute(*Base().XiClasse(), classe);
+  }
+  uint32_t MatiereNommee(const Chaine& ACode) const {
+    TypeMatiere matiere{};
+    matiere.Code = ACode;
+    matiere.Libelle = ACode;
+    return LigneBrute(*Base().XiMatiere(), matiere);
+  }
+  uint32_t ResponsableNomme(const Chaine& ANom) const {
+    TypeResponsable responsable;
+    Base().XiResponsable()->InitialiserArticle(responsable);
+    responsable.Nom = ANom;
+    return LigneBrute(*Base().XiResponsable(), responsable);
+  }
   uint32_t SessionLe(TDateTime AJour, const Chaine& ALibelle) const {
     TypeSessionRencontre session{};
     session.Libelle = ALibelle;
