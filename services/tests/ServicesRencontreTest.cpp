@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "services/s19-relations/I_CalculateurRencontres.h"
 #include "services/s19-relations/ImplServiceTrv_Rencontre.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CalendriersEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -57,7 +57,7 @@ using ResultatsServicesEssai::Numeros;
 using V = std::vector<std::string>;
 using Voeu = TypeVoeuRencontre;
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+using CalendriersEssai::N;
 
 const std::string cMatieres = "IServiceRelationRencontreMatiere.";
 const std::string cResponsables = "IServiceRelationRencontreResponsable.";
@@ -93,20 +93,16 @@ class TCalculateurEssai : public TObjetInterfacable, public ICalculateurRencontr
   }
 };
 
-class Rencontres : public ::testing::Test {
+// The doubles run the actions given by method name (TCalendriersEssai's
+// Simuler and Agir); no calendar row is needed.
+class Rencontres : public ::testing::Test, public TCalendriersEssai {
  protected:
-  using TAction = std::function<void(void* const*)>;
-
   void SetUp() override {
     DeclarerServicesInterfaces();
     for (const TDescriptionService* description : {&DescriptionServiceRelationRencontreMatiere,
                                                    &DescriptionServiceRelationRencontreResponsable,
                                                    &DescriptionServiceDisponibiliteRencontre})
-      D.Simuler(*description, [this, description](int32_t ASlot, void* const* A) {
-        const auto action = FActions.find(VersUtf8(Chaine(description->Nom)) + "." +
-                                          VersUtf8(Chaine(description->Methodes[ASlot].Nom)));
-        if (action != FActions.end()) action->second(A);
-      });
+      Simuler(*description);
     SimulerRelations();
     CreerService<TServiceRencontre>(B.Liste(), &B.Base(), B.NetBase());
     S = ServicesInvocables::Service<IServiceRencontre>(B.Liste());
@@ -174,9 +170,6 @@ class Rencontres : public ::testing::Test {
       for (const uint32_t disponibilite : Tableau(A, 1)) Base().XiDisponibiliteRencontre()->Supprimer(disponibilite);
     });
   }
-  void Agir(const std::string& AMethode, TAction AAction) { FActions[AMethode] = std::move(AAction); }
-
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiRencontre& Xi() const { return *Base().XiRencontre(); }
   TXiRelationRencontreMatiere& Matieres() const { return *Base().XiRelationRencontreMatiere(); }
   TXiRelationRencontreResponsable& Responsables() const { return *Base().XiRelationRencontreResponsable(); }
@@ -275,14 +268,9 @@ class Rencontres : public ::testing::Test {
     }
   }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServiceRencontre> S;
   uint32_t ClasseVide = 0, MatiereVide = 0, Classe = 0, MA = 0, MB = 0, MC = 0;
   uint32_t Professeur = 0, Eleve = 0, R1 = 0, R2 = 0, Session = 0;
-
- private:
-  std::map<std::string, TAction> FActions;
 };
 
 TEST_F(Rencontres, CreationAvecLaClasseDeLAnneeOuLaClasseVide) {
