@@ -167,9 +167,17 @@
 #include "services/s19-relations/ImplServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAssouplissementMatiereRessource.h"
+#include "services/s19-relations/ImplServiceTrv_RelationClassePilierDeCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveElementPilier.h"
+#include "services/s19-relations/ImplServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveSousItem.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEvaluationEleve.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEvaluationSousItem.h"
+#include "services/s19-relations/ImplServiceTrv_RelationPalierPilierDeCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMetaMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfNiveau.h"
@@ -459,6 +467,18 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDisponibiliteRencontre>(AListe, ABase, ANetBase);
   CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
   CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
+  // The competence links: the classes' pillars, the pupils' competences,
+  // pillar elements, pillars and sub-items, the pupils' levels on the
+  // evaluations' items, those items, and the pillars of the levels, in the
+  // order of their class names.
+  CreerService<TServiceRelationClassePilierDeCompetence>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveCompetence>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveElementPilier>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationElevePilierDeCompetence>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveSousItem>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEvaluationEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEvaluationSousItem>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationPalierPilierDeCompetence>(AListe, ABase, ANetBase);
   // The acquisition levels, the exams, the pupils' certificate data and
   // their ECTS credits.
   CreerService<TServiceNiveauDAcquisition>(AListe, ABase, ANetBase);

@@ -194,7 +194,9 @@ void TServiceRelationElevePilierDeCompetence::RetirerLVEDeMatiere(uint32_t AMati
     if (!utilise) inutilises.Ajouter(service);
   }
   // A service of a group goes only when the subject's services of that
-  // group, class by class over the year, are all unused.
+  // group, class by class over the year, are all unused; the search stops
+  // at the first class that leaves the answer negative, a class without
+  // such a service included (the first class having none keeps them all).
   TypeListeCardinal liens;
   for (const uint32_t service : inutilises.VersTableau()) {
     const uint32_t groupe = tableServices.NumeroGroupeDeService(service);
@@ -202,7 +204,6 @@ void TServiceRelationElevePilierDeCompetence::RetirerLVEDeMatiere(uint32_t AMati
     if (!retenu) {
       TypeEnsembleCardinal classes;
       base.RequetesGroupe()->ClassesDesElevesDeGroupeSurAnnee(groupe, classes);
-      bool continuer = true;
       for (const uint32_t classe : classes.VersTableau()) {
         for (const uint32_t autre : tableServices.NumerosServicesDeGroupeDeClasse(groupe, classe, true).VersTableau()) {
           TypeService record{};
@@ -210,12 +211,9 @@ void TServiceRelationElevePilierDeCompetence::RetirerLVEDeMatiere(uint32_t AMati
               record.NumeroMatiere != AMatiere)
             continue;
           retenu = inutilises.Contient(autre);
-          if (!retenu) {
-            continuer = false;
-            break;
-          }
+          if (!retenu) break;
         }
-        if (!continuer) break;
+        if (!retenu) break;
       }
     }
     if (!retenu) continue;

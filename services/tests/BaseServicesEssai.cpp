@@ -19,6 +19,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RegimeSortie.h"
 #include "tables/reference/TableTrv_Statut.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
 
 TBaseServicesEssai::TBaseServicesEssai()
     : FBase(NouvelleBaseXiTrvEssai()),
@@ -54,6 +56,26 @@ void TBaseServicesEssai::RecenserParametres() {
   auto* donnee = new TNetDonneeParametresBaseTrv(FNetBase.get());
   donnee->CreerGroupes();
   FNetBase->RecenserDonnee(donnee);
+}
+
+uint32_t TBaseServicesEssai::CreerPeriodePredefinie(TypeGenrePeriodeNotation AGenre, const Chaine& ALibelle) {
+  TypePeriodeNotation periode{};
+  periode.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(static_cast<int>(OCPN_Pre_Trimestre1) + AGenre);
+  periode.Libelle = ALibelle;
+  TypePeriodeDeNotation& infos = periode.InfosPeriodeNotation;
+  if (AGenre <= pnTrimestre3) {
+    infos.GenreNotation = TypeGenreNotation::Trimestrielle;
+    infos.NotationTrimestrielle = static_cast<TypeNotationTrimestrielle>(AGenre - pnTrimestre1);
+  } else if (AGenre <= pnSemestre2) {
+    infos.GenreNotation = TypeGenreNotation::Semestrielle;
+    infos.NotationSemestrielle = static_cast<TypeNotationSemestrielle>(AGenre - pnSemestre1);
+  } else {
+    infos.GenreNotation = TypeGenreNotation::Annuelle;
+  }
+  TXiPeriodeNotation& periodes = *FBase->XiPeriodeNotation();
+  const uint32_t numero = LignesEssai::LigneBrute(periodes, periode);
+  periodes.SetNumeroPeriodePredefinie(numero, AGenre);
+  return numero;
 }
 
 void TBaseServicesEssai::CreerLignesRequisesClasse() {

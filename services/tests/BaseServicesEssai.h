@@ -11,6 +11,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "tables/teaching/Type_PeriodeDeNotation.h"
 
 class TNetBase;
 class TXiClientServeur_;
@@ -44,6 +45,10 @@ class TBaseServicesEssai {
   // The rows every class refers to: the principal establishment of the base
   // and the standard mark-statement layout.
   void CreerLignesRequisesClasse();
+  // The predefined grading period of AGenre (pnTrimestre1 to pnAnnuelle) as
+  // a base's initial rows make it: its origin, its kind of notation with
+  // its trimester or semester, recorded as the base's period of that genre.
+  uint32_t CreerPeriodePredefinie(TypeGenrePeriodeNotation AGenre, const Chaine& ALibelle);
 
   // Every live row of the tables, one line per row: the table's class, the
   // number and the record's values.

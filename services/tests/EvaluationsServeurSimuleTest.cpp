@@ -2,9 +2,8 @@
 // serves a generated base with the program's evaluation service in place of
 // its former stand-in, and the client's copy calls it through the published
 // base's proxy. The generated reading test of 6A, whose links hold pupils'
-// results, is deleted there by ident: the links' service (a recording
-// double on the server, which deletes the results and the links as the
-// main server's does) is called with the evaluation's links first, the
+// results, is deleted there by ident: the program's own links' service
+// there deletes the evaluation's links with their results first, the
 // deletions come back before the reply, and both copies agree.
 #include <gtest/gtest.h>
 
@@ -47,10 +46,14 @@ TEST_F(EvaluationsServeurSimule, SuppressionAvecSesLiensEtLeursResultats) {
   ASSERT_GT(numerosLiens.Count(), 0);
   std::vector<uint32_t> identsLiens;
   std::vector<uint32_t> numerosResultats;
+  std::vector<uint32_t> identsResultats;
   for (int32_t i = 0; i < numerosLiens.Count(); ++i) {
     identsLiens.push_back(liens.GetIdentDeNumero(numerosLiens.Element(i)));
     const TypeListeCardinal deLien = resultats.NumerosRelationsDeRelationEvaluation(numerosLiens.Element(i));
-    for (int32_t j = 0; j < deLien.Count(); ++j) numerosResultats.push_back(deLien.Element(j));
+    for (int32_t j = 0; j < deLien.Count(); ++j) {
+      numerosResultats.push_back(deLien.Element(j));
+      identsResultats.push_back(resultats.GetIdentDeNumero(deLien.Element(j)));
+    }
   }
   ASSERT_FALSE(numerosResultats.empty());
   const uint32_t ident = FBase->XiEvaluation()->GetIdentDeNumero(lecture);
@@ -61,12 +64,12 @@ TEST_F(EvaluationsServeurSimule, SuppressionAvecSesLiensEtLeursResultats) {
   const std::vector<std::string> lignes = LignesServeur();
   ASSERT_FALSE(Debutant(lignes, "SERVICE ").empty()) << ::testing::PrintToString(lignes);
   EXPECT_EQ(Debutant(lignes, "SERVICE ")[0], "SERVICE IServiceEvaluation.Supprimer " + std::to_string(ident));
-  const std::vector<std::string> doubles = Debutant(lignes, "DOUBLE ");
-  ASSERT_EQ(doubles.size(), 1u) << ::testing::PrintToString(lignes);
-  EXPECT_EQ(doubles[0].rfind("DOUBLE IServiceRelationEvaluationSousItem.SupprimerTableau([", 0), 0u) << doubles[0];
+  EXPECT_EQ(Debutant(lignes, "DOUBLE "), std::vector<std::string>{}) << ::testing::PrintToString(lignes);
   EXPECT_TRUE(Notifie(lignes, FBase->XiEvaluation(), 2, ident)) << ::testing::PrintToString(lignes);
   for (const uint32_t identLien : identsLiens)
     EXPECT_TRUE(Notifie(lignes, &liens, 2, identLien)) << ::testing::PrintToString(lignes);
+  for (const uint32_t identResultat : identsResultats)
+    EXPECT_TRUE(Notifie(lignes, &resultats, 2, identResultat)) << ::testing::PrintToString(lignes);
 
   EXPECT_FALSE(FBase->XiEvaluation()->ArticleExiste(lecture));
   for (int32_t i = 0; i < numerosLiens.Count(); ++i) EXPECT_FALSE(liens.ArticleExiste(numerosLiens.Element(i)));

@@ -445,17 +445,10 @@ class GenreNotationClasse : public ClasseReglages {
  protected:
   void SetUp() override {
     ClasseReglages::SetUp();
-    TXiPeriodeNotation& periodes = *Base().XiPeriodeNotation();
-    const std::pair<TypeGenrePeriodeNotation, G> predefinies[] = {
-        {pnTrimestre1, G::Trimestrielle}, {pnTrimestre2, G::Trimestrielle}, {pnTrimestre3, G::Trimestrielle},
-        {pnSemestre1, G::Semestrielle},   {pnSemestre2, G::Semestrielle},   {pnAnnuelle, G::Annuelle}};
-    for (const auto& [genre, notation] : predefinies) {
-      TypePeriodeNotation periode{};
-      periode.Libelle = DepuisUtf8(cNoms[genre]);
-      periode.InfosPeriodeNotation.GenreNotation = notation;
-      const uint32_t numero = LigneBrute(periodes, periode);
+    for (uint8_t genre = pnTrimestre1; genre <= pnAnnuelle; ++genre) {
+      const uint32_t numero =
+          B.CreerPeriodePredefinie(static_cast<TypeGenrePeriodeNotation>(genre), DepuisUtf8(cNoms[genre]));
       ASSERT_NE(numero, 0u);
-      periodes.SetNumeroPeriodePredefinie(numero, genre);
       Periodes[cNoms[genre]] = numero;
       Noms[numero] = cNoms[genre];
     }

@@ -94,17 +94,9 @@ class PeriodesDesServices : public ::testing::Test, public TCalendriersEssai {
     Service = ServicesInvocables::Service<IServiceRelationPeriodeNotationService>(B.Liste());
 
     TXiPeriodeNotation& periodes = *Base().XiPeriodeNotation();
-    const std::pair<TypeGenrePeriodeNotation, G> predefinies[] = {
-        {pnTrimestre1, G::Trimestrielle}, {pnTrimestre2, G::Trimestrielle}, {pnTrimestre3, G::Trimestrielle},
-        {pnSemestre1, G::Semestrielle},   {pnSemestre2, G::Semestrielle},   {pnAnnuelle, G::Annuelle}};
-    for (const auto& [genre, notation] : predefinies) {
-      TypePeriodeNotation periode{};
-      periode.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(static_cast<int>(OCPN_Pre_Trimestre1) + genre);
-      periode.Libelle = DepuisUtf8(cPeriodes[genre]);
-      periode.InfosPeriodeNotation.GenreNotation = notation;
-      Periodes[cPeriodes[genre]] = LigneBrute(periodes, periode);
-      periodes.SetNumeroPeriodePredefinie(Periodes[cPeriodes[genre]], genre);
-    }
+    for (uint8_t genre = pnTrimestre1; genre <= pnAnnuelle; ++genre)
+      Periodes[cPeriodes[genre]] =
+          B.CreerPeriodePredefinie(static_cast<TypeGenrePeriodeNotation>(genre), DepuisUtf8(cPeriodes[genre]));
     TypePeriodeNotation ecole{};
     ecole.OrigineCreation = OCPN_Utilisateur;
     ecole.Libelle = u"U";

@@ -103,24 +103,9 @@ class RelationsPeriodesNotation : public ::testing::Test {
   void PeriodesPredefinies() {
     static const char16_t* const libelles[6] = {u"Trimestre 1", u"Trimestre 2", u"Trimestre 3",
                                                 u"Semestre 1",  u"Semestre 2",  u"Année"};
-    TXiPeriodeNotation& periodes = *Base().XiPeriodeNotation();
     for (uint8_t genre = pnTrimestre1; genre <= pnAnnuelle; ++genre) {
-      TypePeriodeNotation periode{};
-      periode.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(OCPN_Pre_Trimestre1 + genre);
-      periode.Libelle = libelles[genre];
-      TypePeriodeDeNotation& infos = periode.InfosPeriodeNotation;
-      if (genre <= pnTrimestre3) {
-        infos.GenreNotation = TypeGenreNotation::Trimestrielle;
-        infos.NotationTrimestrielle = static_cast<TypeNotationTrimestrielle>(genre);
-      } else if (genre <= pnSemestre2) {
-        infos.GenreNotation = TypeGenreNotation::Semestrielle;
-        infos.NotationSemestrielle = static_cast<TypeNotationSemestrielle>(genre - pnSemestre1);
-      } else {
-        infos.GenreNotation = TypeGenreNotation::Annuelle;
-      }
-      const uint32_t numero = LigneBrute(periodes, periode);
-      periodes.SetNumeroPeriodePredefinie(numero, static_cast<TypeGenrePeriodeNotation>(genre));
-      periodes.AjouterPeriodePrincipale(numero);
+      const uint32_t numero = B.CreerPeriodePredefinie(static_cast<TypeGenrePeriodeNotation>(genre), libelles[genre]);
+      Base().XiPeriodeNotation()->AjouterPeriodePrincipale(numero);
       Predefinies[genre] = numero;
     }
   }

@@ -28,6 +28,10 @@ TXiRelationEleveJeuCoefficient::TXiRelationEleveJeuCoefficient(TXiEleve* AEleves
                                                                TXiPeriodeNotation* APeriodesNotation)
     : TXiRelationEleveJeuCoefficient_Base(AEleves, AJeuxCoefficient, APeriodesNotation) {}
 
+uint32_t TXiRelationEleveJeuCoefficient::NumeroRelation(uint32_t AEleve, uint32_t APeriodeNotation) {
+  return NumeroDeCle(FIndexElevePeriode, {AEleve, APeriodeNotation});
+}
+
 TypeListeCardinal TXiRelationEleveJeuCoefficient::NumerosRelationsDEleve(uint32_t AEleve) {
   return ListeNumerosDeCle(FIndexElevePeriode, {AEleve});
 }

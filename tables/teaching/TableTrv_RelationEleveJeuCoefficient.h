@@ -47,6 +47,8 @@ class TXiRelationEleveJeuCoefficient : public TXiRelationEleveJeuCoefficient_Bas
   TXiRelationEleveJeuCoefficient(TXiEleve* AEleves, TXiJeuCoefficient* AJeuxCoefficient,
                                  TXiPeriodeNotation* APeriodesNotation);
 
+  // The pupil's link for the period; 0 when none.
+  uint32_t NumeroRelation(uint32_t AEleve, uint32_t APeriodeNotation);
   // Ordered by grading period.
   TypeListeCardinal NumerosRelationsDEleve(uint32_t AEleve);
   // Ordered by pupil.

@@ -11,7 +11,6 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
-#include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
@@ -22,7 +21,6 @@
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_Stage.h"
@@ -352,7 +350,6 @@ struct TSuppressionsNettoyage {
 // The deletions of one table each that the server's list does not offer
 // otherwise.
 const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
-    {&DescriptionServiceRelationElevePilierDeCompetence, MK_TABLE_NETTOYEE(RelationElevePilierDeCompetence)},
     {&DescriptionServiceStage, MK_TABLE_NETTOYEE(Stage)},
 };
 #undef MK_TABLE_NETTOYEE

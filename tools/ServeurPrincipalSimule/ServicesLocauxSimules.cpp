@@ -33,12 +33,7 @@
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
-#include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
-#include "services/interfaces/ServiceTrv_RelationEleveElementPilier.h"
 #include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
-#include "services/interfaces/ServiceTrv_RelationEleveSousItem.h"
-#include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
-#include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
 #include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
@@ -68,11 +63,7 @@
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
-#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
@@ -468,10 +459,6 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
                                                       &DescriptionServiceRelationEleveJeuCoefficient,
                                                       &DescriptionServiceNoteDEleve,
                                                       &DescriptionServiceRelationDevoirService,
-                                                      &DescriptionServiceRelationEvaluationSousItem,
-                                                      &DescriptionServiceRelationEleveCompetence,
-                                                      &DescriptionServiceRelationElevePilierDeCompetence,
-                                                      &DescriptionServiceRelationEleveElementPilier,
                                                       &DescriptionServiceSousItem,
                                                       &DescriptionServiceRelationExamenScolaireMetaMatiere,
                                                       &DescriptionServiceRelationMetaMatiereEleve,
@@ -486,12 +473,9 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
 // and that the program does not implement yet: recording doubles too, but
 // announced to no client (mask 0), so that a client goes on without them
 // as it did. A teacher's deletion deletes his course-resource relations
-// and his links to the progressions he shares there; a historical
-// teacher's merge or deletion hands the pupils' sub-item relations to their
-// service.
+// and his links to the progressions he shares there.
 const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceRelationCoursRessource,
-                                                       &DescriptionServiceRelationProgressionProfesseur,
-                                                       &DescriptionServiceRelationEleveSousItem};
+                                                       &DescriptionServiceRelationProgressionProfesseur};
 
 // What the doubles of the marks and the assessment links do to the rows, as
 // their services would, so that the assessments' service can work on the
@@ -649,9 +633,6 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
   if (ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID) return base->XiRelationEleveJeuCoefficient();
-  if (ADescription.Guid == IServiceRelationEvaluationSousItem::IID) return base->XiRelationEvaluationSousItem();
-  if (ADescription.Guid == IServiceRelationEleveCompetence::IID) return base->XiRelationEleveCompetence();
-  if (ADescription.Guid == IServiceRelationEleveElementPilier::IID) return base->XiRelationEleveElementPilier();
   if (ADescription.Guid == IServiceRelationExamenScolaireMetaMatiere::IID)
     return base->XiRelationExamenScolaireMetaMatiere();
   if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
@@ -667,8 +648,8 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
 }
 
 // A row a deletion of a double deletes, after the rows that its
-// service deletes with it: the pupils' results on an evaluation link; a
-// lesson element's links to entries and documents.
+// service deletes with it: a lesson element's links to entries and
+// documents.
 void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t ANumero) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   for (const TypeGenreElementCDT genre : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire}) {
@@ -685,11 +666,6 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
     base->XiRelationTravailAFaireEleve()->NumerosRelationsDeTravailAFaire(ANumero, eleves);
     for (const uint32_t lien : eleves) base->XiRelationTravailAFaireEleve()->Supprimer(lien);
   }
-  if (base != nullptr && &ATable == base->XiRelationEvaluationSousItem()) {
-    const TCardinalDynArray resultats =
-        base->XiRelationEvaluationEleve()->NumerosRelationsDeRelationEvaluation(ANumero).VersTableau();
-    for (const uint32_t resultat : resultats) base->XiRelationEvaluationEleve()->Supprimer(resultat);
-  }
   ATable.Supprimer(ANumero);
 }
 
@@ -697,9 +673,9 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The deletions (single and
-// array) of the doubles that have a table delete their rows (an evaluation
-// link with the pupils' results on it); the marks and assessment links act
-// on their rows. AMasque: the client kinds it is announced to.
+// array) of the doubles that have a table delete their rows (a lesson
+// element with its links); the marks and assessment links act on their
+// rows. AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, TListeProxiesServicesInvocables& AListe,
                                                    int32_t AMasque) {

@@ -70,7 +70,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceRelationCoursEtiquette", DescriptionServiceRelationCoursEtiquette,
        "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 9},
       {"IServiceRelationDevoirService", DescriptionServiceRelationDevoirService,
-       "{2940CD4B-9DC1-45DF-B37B-25447570EB90}", 7},
+       "{2940CD4B-9DC1-45DF-B37B-25447570EB90}", 9},
       {"IServiceRelationRencontreMatiere", DescriptionServiceRelationRencontreMatiere,
        "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}", 9},
       {"IServiceResponsable", DescriptionServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}", 10},

@@ -70,7 +70,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceMotifRetard", DescriptionServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}", 9},
       {"IServiceParametresCalculateur", DescriptionServiceParametresCalculateur,
        "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}", 19},
-      {"IServicePeriodeNotation", DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}", 4},
+      {"IServicePeriodeNotation", DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}", 7},
       {"IServiceProfesseurHistorique", DescriptionServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}",
        3},
       {"IServiceRegimeSortie", DescriptionServiceRegimeSortie, "{7188A1D3-7DEA-4CB3-85D7-B1048839DEE1}", 5},

@@ -27,6 +27,9 @@ TEST(TableTrv_RelationEleveJeuCoefficient, UnJeuParPeriode) {
   EXPECT_EQ(Vecteur(relations.NumerosRelationsDEleve(pierre)), (std::vector<uint32_t>{l2, l1}));
   EXPECT_EQ(Vecteur(relations.NumerosRelationsDeJeuCoefficient(jeuA)), (std::vector<uint32_t>{l1, l3}));
   EXPECT_EQ(Vecteur(relations.NumerosRelationsDePeriodeNotation(t1)), (std::vector<uint32_t>{l2, l3}));
+  EXPECT_EQ(relations.NumeroRelation(pierre, t2), l1);
+  EXPECT_EQ(relations.NumeroRelation(pierre, t1), l2);
+  EXPECT_EQ(relations.NumeroRelation(paul, t2), 0u);
   EXPECT_THROW(essai.CreerEleveJeu(paul, 0, t2), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.CreerEleveJeu(paul, jeuA, t2 + 100), EExceptionReferencementInvalide);
 }

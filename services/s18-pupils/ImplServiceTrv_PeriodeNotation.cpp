@@ -1,0 +1,163 @@
+#include "services/s18-pupils/ImplServiceTrv_PeriodeNotation.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_Appreciation.h"
+#include "services/interfaces/ServiceTrv_CoefficientGeneral.h"
+#include "services/interfaces/ServiceTrv_JeuCoefficient.h"
+#include "services/interfaces/ServiceTrv_RelationDevoirService.h"
+#include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
+#include "services/interfaces/ServiceTrv_RelationNiveauPeriodeNotation.h"
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
+#include "services/interfaces/ServiceTrv_SessionConseil.h"
+#include "services/s18-pupils/UtilitaireTrv_LiaisonPeriodeNotation.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/teaching/TableTrv_JeuCoefficient.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/teaching/TableTrv_RelationNiveauPeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SessionConseil.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServicePeriodeNotation, IServicePeriodeNotation, DescriptionServicePeriodeNotation,
+                         cMasqueClientsTrvEtVlm)
+
+namespace OperationsPeriodesNotation {
+
+// The rows handed at once to their service's array operation, which stops
+// at the first failure by raising it; an empty list makes no call.
+template <class I, class TOperation>
+void EnTableau(const TServiceLocal& AService, const TCardinalDynArray& ANumeros, TOperation&& AOperation) {
+  if (ANumeros.Length() == 0) return;
+  AOperation(*AService.ServiceListeBase<I>(), ANumeros);
+}
+
+}  // namespace OperationsPeriodesNotation
+
+TXiPeriodeNotation& TServicePeriodeNotation::Xi() const { return *BaseTrv().XiPeriodeNotation(); }
+
+void TServicePeriodeNotation::Creer(const Chaine& ALibelle, const Chaine& AAbreviation,
+                                    TypeGenreNotation AGenreNotation, TypeNotationTrimestrielle ANotationTrimestrielle,
+                                    TypeNotationSemestrielle ANotationSemestrielle, bool AModifiable,
+                                    uint32_t& ANumeroCree) {
+  uint32_t cree = 0;
+  // One transaction: a link refused after the period was made must not
+  // leave the period attached to only some of the services and classes.
+  DansTransaction([&] {
+    cree = CreationInitialisee(Xi(), [&](TypePeriodeNotation& APeriode) {
+      APeriode.Libelle = ALibelle;
+      APeriode.Abreviation = AAbreviation;
+      APeriode.InfosPeriodeNotation.GenreNotation = AGenreNotation;
+      if (AGenreNotation == TypeGenreNotation::Trimestrielle)
+        APeriode.InfosPeriodeNotation.NotationTrimestrielle = ANotationTrimestrielle;
+      if (AGenreNotation == TypeGenreNotation::Semestrielle)
+        APeriode.InfosPeriodeNotation.NotationSemestrielle = ANotationSemestrielle;
+      APeriode.Modifiable = AModifiable;
+    });
+    LierAuxServices(cree);
+    LierAuxClasses(cree);
+  });
+  ANumeroCree = cree;
+}
+
+void TServicePeriodeNotation::LierAuxServices(uint32_t ANumeroPeriodeNotation) {
+  TBaseXiTrv& base = BaseTrv();
+  for (const uint32_t service : NumerosArticles(*base.XiService()))
+    LierServiceAPeriodeNotation(base, ANumeroPeriodeNotation, service);
+}
+
+void TServicePeriodeNotation::LierAuxClasses(uint32_t ANumeroPeriodeNotation) {
+  TBaseXiTrv& base = BaseTrv();
+  TXiRelationPeriodeNotationClasse& liens = *base.XiRelationPeriodeNotationClasse();
+  const TDynArray<uint32_t> classes = NumerosArticles(*base.XiClasse());
+  UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
+      classes, [&](IServiceRelationPeriodeNotationClasse& S, uint32_t AClasse) {
+        if (liens.NumeroRelation(AClasse, ANumeroPeriodeNotation) != 0) return;
+        uint32_t lien = 0;
+        S.Creer(ANumeroPeriodeNotation, AClasse, lien);
+      });
+}
+
+void TServicePeriodeNotation::Modifier(uint32_t ANumeroPeriodeNotation, TypePeriodeNotation& APeriodeNotation) {
+  RemplacementSurModele(Xi(), ANumeroPeriodeNotation, APeriodeNotation);
+}
+
+void TServicePeriodeNotation::ModifierLibelle(uint32_t ANumeroPeriodeNotation, const Chaine& ALibelle) {
+  ModificationChamp(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::Libelle, ALibelle);
+}
+
+void TServicePeriodeNotation::ModifierAbreviation(uint32_t ANumeroPeriodeNotation, const Chaine& AAbreviation) {
+  ModificationChamp(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::Abreviation, AAbreviation);
+}
+
+void TServicePeriodeNotation::ModifierDateDebut(uint32_t ANumeroPeriodeNotation, TDateTime ADate) {
+  ModificationChampSansControle(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::DateDebut, ADate);
+}
+
+void TServicePeriodeNotation::ModifierDateFin(uint32_t ANumeroPeriodeNotation, TDateTime ADate) {
+  ModificationChampSansControle(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::DateFin, ADate);
+}
+
+void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
+  using OperationsPeriodesNotation::EnTableau;
+  const uint32_t periode = ANumeroPeriodeNotation;
+  SuppressionEnCascade(Xi(), periode, Controle::Supprimable, [&] {
+    TBaseXiTrv& base = BaseTrv();
+    TCardinalDynArray appreciations;
+    base.XiAppreciation()->NumerosAppreciationsDePeriodeNotation(periode, appreciations);
+    EnTableau<IServiceAppreciation>(*this, appreciations, [](IServiceAppreciation& S, const TCardinalDynArray& N) {
+      S.SupprimerTableau(N, OOT_AnnulerSiErreur);
+    });
+    TXiRelationDevoirService& devoirs = *base.XiRelationDevoirService();
+    EnTableau<IServiceRelationDevoirService>(*this, devoirs.NumerosRelationsDePeriodePrincipale(periode).VersTableau(),
+                                             [](IServiceRelationDevoirService& S, const TCardinalDynArray& N) {
+                                               S.SupprimerTableau(N, OOT_AnnulerSiErreur);
+                                             });
+    // Taken after the links of the main period went: a link of both keeps
+    // nothing to redirect.
+    UnParUnListeBase<IServiceRelationDevoirService>(
+        devoirs.NumerosRelationsDePeriodeSecondaire(periode).VersTableau(),
+        [](IServiceRelationDevoirService& S, uint32_t N) { S.ModifierPeriodeSecondaire(N, 0); });
+    EnTableau<IServiceRelationPeriodeNotationService>(
+        *this, base.XiRelationPeriodeNotationService()->NumerosRelationsDePeriode(periode).VersTableau(),
+        [](IServiceRelationPeriodeNotationService& S, const TCardinalDynArray& N) {
+          S.SupprimerTableau(N, OOT_AnnulerSiErreur);
+        });
+    UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
+        base.XiRelationPeriodeNotationClasse()->NumerosRelationsDePeriode(periode).VersTableau(),
+        [](IServiceRelationPeriodeNotationClasse& S, uint32_t N) { S.Supprimer(N); });
+    UnParUnListeBase<IServiceJeuCoefficient>(base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
+                                             [](IServiceJeuCoefficient& S, uint32_t N) { S.Supprimer(N); });
+    UnParUnListeBase<IServiceRelationNiveauPeriodeNotation>(
+        base.XiRelationNiveauPeriodeNotation()->NumerosRelationsDePeriode(periode).VersTableau(),
+        [](IServiceRelationNiveauPeriodeNotation& S, uint32_t N) { S.Supprimer(N); });
+    UnParUnListeBase<IServiceCoefficientGeneral>(
+        base.XiCoefficientGeneral()->NumerosCoefficientsDePeriode(periode).VersTableau(),
+        [](IServiceCoefficientGeneral& S, uint32_t N) { S.Supprimer(N); });
+    EnTableau<IServiceRelationEleveJeuCoefficient>(
+        *this, base.XiRelationEleveJeuCoefficient()->NumerosRelationsDePeriodeNotation(periode).VersTableau(),
+        [](IServiceRelationEleveJeuCoefficient& S, const TCardinalDynArray& N) {
+          S.SupprimerTableau(N, OOT_AnnulerSiErreur);
+        });
+    TCardinalDynArray eleves;
+    base.XiRelationPeriodeNotationEleve()->NumerosRelationsDePeriodeNotation(periode, eleves);
+    EnTableau<IServiceRelationPeriodeNotationEleve>(
+        *this, eleves, [](IServiceRelationPeriodeNotationEleve& S, const TCardinalDynArray& N) {
+          S.SupprimerTableau(N, OOT_AnnulerSiErreur);
+        });
+    const uint32_t annee = Xi().NumeroPeriodePredefinie(pnAnnuelle);
+    EnTableau<IServiceSessionConseil>(*this, base.XiSessionConseil()->NumerosSessionsDePeriode(periode).VersTableau(),
+                                      [annee](IServiceSessionConseil& S, const TCardinalDynArray& N) {
+                                        S.ModifierPeriodeNotationTableau(N, annee, OOT_AnnulerSiErreur);
+                                      });
+  });
+}
