@@ -19,7 +19,6 @@
 #include "datacore/ExceptionsXi.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
-#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -294,6 +293,16 @@ TEST_F(Rencontres, CreationAvecLaClasseDeLAnneeOuLaClasseVide) {
   uint32_t refusee = 0;
   EXPECT_THROW(S->Creer(999, Eleve, Professeur, refusee), EExceptionArticleInexistant);
   EXPECT_EQ(Xi().NbArticles(), 2u);
+
+  // From a model: the row as given, placed or not.
+  TypeRencontre modele = Lire(Xi(), avecClasse);
+  modele.Place = 1030;
+  modele.Etat = TypeEtatCours::Impose;
+  uint32_t copie = 0;
+  S->CreerSurModele(modele, copie);
+  EXPECT_EQ(Lire(Xi(), copie).Place, 1030u);
+  EXPECT_EQ(Lire(Xi(), copie).Etat, TypeEtatCours::Impose);
+  EXPECT_TRUE(D.Journal().empty());
 }
 
 TEST_F(Rencontres, CopieSansPlaceAvecSesMatieresSansSesResponsables) {
