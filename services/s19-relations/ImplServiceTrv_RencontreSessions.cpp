@@ -239,9 +239,10 @@ void TServiceRencontre::RecalerPlace(uint32_t ANumeroRencontre, int64_t ADecalag
   const bool placee = rencontre.Etat == TypeEtatCours::Impose || rencontre.Etat == TypeEtatCours::Pose;
   if (!placee || rencontre.Place >= TXiRencontre::cPlaceAucune) return;
   const int64_t place = static_cast<int64_t>(rencontre.Place) + ADecalage;
-  if (place < 0) {
-    // A start moved earlier than the meeting's distance from midnight
-    // leaves it no place on the session's day: it waits to be placed again.
+  if (place < 0 || place >= TXiRencontre::cPlaceAucune) {
+    // A start moved earlier than the meeting's distance from midnight, or
+    // later than what is left of the day, leaves it no place on the
+    // session's day: it waits to be placed again.
     ModificationSansControle(Xi(), ANumeroRencontre, [](TypeRencontre& ARencontre) {
       ARencontre.Place = TXiRencontre::cPlaceAucune;
       ARencontre.Etat = TypeEtatCours::APoser;

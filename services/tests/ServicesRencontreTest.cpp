@@ -675,6 +675,19 @@ TEST_F(Rencontres, PlacesRecaleesSurLeNouveauDebut) {
   EXPECT_THROW(S->RecalerPlaceApresModifDebutSession(999, 0), EExceptionArticleInexistant);
 }
 
+// Later than what is left of the day: unplaced as well, never a place at
+// or past midnight that a placed meeting would keep.
+TEST_F(Rencontres, PlacesRecaleesAuDelaDeMinuitDepositionnees) {
+  const uint32_t tard = Placee(1430);
+  const uint32_t avant = Placee(1400);
+  Changer(*Base().XiSessionRencontre(), Session, [](TypeSessionRencontre& A) { A.DebutSession = 1000; });
+  S->RecalerPlaceApresModifDebutSession(Session, 1039);
+  EXPECT_EQ(Lire(Xi(), avant).Place, 1439u);
+  EXPECT_EQ(Lire(Xi(), avant).Etat, TypeEtatCours::Pose);
+  EXPECT_EQ(Lire(Xi(), tard).Place, TXiRencontre::cPlaceAucune);
+  EXPECT_EQ(Lire(Xi(), tard).Etat, TypeEtatCours::APoser);
+}
+
 TEST_F(Rencontres, DepositionnementParLeCalculateurSeulement) {
   const uint32_t dedans = Placee(1030);
   const uint32_t avant = Placee(1000);
