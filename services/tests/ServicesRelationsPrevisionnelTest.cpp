@@ -170,6 +170,11 @@ class RelationsPrevisionnel : public ::testing::Test, public TCalendriersEssai {
     return Lire(*Base().XiRelationMatiereMEF(), ARelation).NumeroRelationMere;
   }
 
+  // The doubles' calls from the rank ADebut of the journal on.
+  V AppelsDepuis(size_t ADebut) const {
+    return V(D.Journal().begin() + static_cast<std::ptrdiff_t>(ADebut), D.Journal().end());
+  }
+
   // The next call of the doubles fails: the call raises "refusé" and every
   // row is as it was.
   void VerifierAnnulation(const std::function<void()>& AAppel, int32_t ARang = 1) {
@@ -216,7 +221,7 @@ TEST_F(RelationsPrevisionnel, LierUnServiceLeFaitPereEnGardantSaPlaceEtYAccroche
       Arbre->Creer(pere, fils, lien);
     }
     const uint32_t attendu = c.PereDejaAccroche ? grandPere : pere;
-    EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
+    EXPECT_EQ(AppelsDepuis(debut),
               (V{cPere + N(pere) + ",1," + N(attendu) + ")",
                  cPere + N(fils) + "," + (c.FilsEstPere ? "1" : "0") + "," + N(pere) + ")"}));
     const TypeRelationServicesPrevisionnels ligne = Lire(LiensArbre(), lien);
@@ -254,7 +259,7 @@ TEST_F(RelationsPrevisionnel, DelierUnFilsEnFaitSaPropreRacine) {
 
   VerifierAnnulation([&] { Arbre->Supprimer(lien); });
   Arbre->Supprimer(lien);
-  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut) + 1, D.Journal().end()),
+  EXPECT_EQ(AppelsDepuis(debut + 1),
             (V{cPere + N(fils) + ",1," + N(fils) + ")"}));
   EXPECT_FALSE(LiensArbre().ArticleExiste(lien));
   EXPECT_TRUE(EstPere(fils));
@@ -324,7 +329,7 @@ TEST_F(RelationsPrevisionnel, UnePaireDonneLaMereALaFilleEtSaSuppressionLaLuiRep
   VerifierAnnulation([&] { Paires->Creer(mere, fille, paire); }, 2);
   const size_t debut = D.Journal().size();
   Paires->Creer(mere, fille, paire);
-  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
+  EXPECT_EQ(AppelsDepuis(debut),
             (V{cMere + N(mere) + "," + N(mere) + ")", cMere + N(fille) + "," + N(mere) + ")"}));
   EXPECT_EQ(MereDe(fille), mere);
   EXPECT_EQ(MereDe(mere), mere);
@@ -468,7 +473,7 @@ TEST_F(RelationsPrevisionnel, LOptionDUneSpecialiteEmporteDAbordSesEtablissement
   VerifierAnnulation([&] { Options->Supprimer(relation); });
   const size_t debut = D.Journal().size();
   Options->Supprimer(relation);
-  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
+  EXPECT_EQ(AppelsDepuis(debut),
             (V{"IServiceRelationOptionEtablissement.SupprimerTableau(" +
                DoublesServicesEssai::Liste(Numeros(attendues)) + "," + N(static_cast<uint32_t>(OOT_AnnulerSiErreur)) + ")"}));
   EXPECT_EQ(Numeros(attendues).size(), 2u);
