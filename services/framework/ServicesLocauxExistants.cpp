@@ -182,6 +182,10 @@
 #include "services/s19-relations/ImplServiceTrv_RelationProfMetaMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfNiveau.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRemplacantMatiere.h"
+#include "services/s19-relations/ImplServiceTrv_RelationRencontreMatiere.h"
+#include "services/s19-relations/ImplServiceTrv_RelationRencontreResponsable.h"
+#include "services/s19-relations/ImplServiceTrv_RelationSessionRencontreProfSalle.h"
+#include "services/s19-relations/ImplServiceTrv_Rencontre.h"
 #include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
 #include "services/s19-relations/ImplServiceTrv_Sanction.h"
@@ -465,6 +469,13 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceIndisponibiliteConseil>(AListe, ABase, ANetBase);
   CreerService<TServiceIndisponibiliteParticipantConseil>(AListe, ABase, ANetBase);
   CreerService<TServiceDisponibiliteRencontre>(AListe, ABase, ANetBase);
+  // The parents' meetings, their subjects and guardians, and the teachers'
+  // rooms of a meeting session; placing the meetings in time is left to a
+  // calculator, which the program does not supply.
+  CreerService<TServiceRencontre>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationRencontreMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationRencontreResponsable>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationSessionRencontreProfSalle>(AListe, ABase, ANetBase);
   CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
   CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
   // The competence links: the classes' pillars, the pupils' competences,

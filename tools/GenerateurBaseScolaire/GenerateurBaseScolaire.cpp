@@ -102,6 +102,7 @@
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 #include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "tables/teaching/TableTrv_SessionRencontre.h"
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tables/teaching/TableTrv_SujetDeStage.h"
 #include "tables/teaching/TableTrv_TypeDeStage.h"
@@ -110,6 +111,7 @@
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
@@ -325,6 +327,7 @@ class TGenerateur {
     EmploiDuTemps();
     PeriodesEtNotes();
     AbsencesEtRetards();
+    SessionRencontre();
     if (FAvecComptesEssai) {
       ComptesDEssai();
       Publication();
@@ -369,6 +372,8 @@ class TGenerateur {
   void PeriodesEtNotes();
   void PeriodesCalendrier();
   void AbsencesEtRetards();
+  // The parents' meeting session of the first trimester, with its week.
+  void SessionRencontre();
 
   struct TPeriodeGeneree {
     uint32_t Numero = 0;
@@ -582,6 +587,43 @@ void TGenerateur::PeriodesCalendrier() {
     periode(OCPC_Expl_Trimestriel, u"Trimestre " + IntToStr(t + 1), u"T" + IntToStr(t + 1),
             annee.GetDomaineDeDates(debut, fins[t] - 1));
     debut = fins[t];
+  }
+}
+
+void TGenerateur::SessionRencontre() {
+  // One evening of parents' meetings in the week of 17 November 2025, the
+  // first trimester's last but one, for the first two classes of the 6th
+  // level: its week is a calendar period of its own, the meetings are left
+  // to be made by the meetings' service.
+  const TDateTime lundi = EncodeDate(2025, 11, 17);
+  TypePeriodeCalendrier semaine;
+  FBase.XiPeriodeCalendrier()->InitialiserArticle(semaine);
+  semaine.OrigineCreation = OCPC_Utilisateur;
+  semaine.Libelle = u"Semaine des rencontres";
+  semaine.Abreviation = u"SR";
+  semaine.LibelleRacine = semaine.Libelle;
+  semaine.DomainePeriode = FBase.ParametresAnnee()->GetDomaineDeDates(lundi, lundi + 4);
+  TypeSessionRencontre session;
+  FBase.XiSessionRencontre()->InitialiserArticle(session);
+  session.Libelle = u"Rencontres parents-professeurs 6ème";
+  session.Jour = lundi + 3;
+  session.DebutSession = 16 * 60 + 30;
+  session.Duree = 3 * 60;
+  session.NumeroPeriodeCalendrier = FBase.XiPeriodeCalendrier()->Creer(semaine);
+  session.DureeRencontreParDefaut = 10;
+  session.ChoixMatiereRencontre = GCMR_LaPlusEnseignee;
+  const uint32_t numero = FBase.XiSessionRencontre()->Creer(session);
+  if (session.NumeroPeriodeCalendrier == 0 || numero == 0)
+    throw Exception(u"La session de rencontres parents-professeurs n'a pas pu être créée");
+  int32_t liees = 0;
+  for (const TClasseGeneree& classe : FClasses) {
+    if (classe.Niveau != 0 || liees == 2) continue;
+    TypeRelationClasseSessionRencontre lien;
+    FBase.XiRelationClasseSessionRencontre()->InitialiserArticle(lien);
+    lien.NumeroClasse = classe.Numero;
+    lien.NumeroSession = numero;
+    FBase.XiRelationClasseSessionRencontre()->Creer(lien);
+    ++liees;
   }
 }
 
