@@ -60,10 +60,14 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/teaching/TableTrv_Rencontre.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
+#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SessionRencontre.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace GenerateurBaseScolaireTest {
@@ -285,6 +289,31 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   EXPECT_GT(b.XiCours()->NbArticles(), 8u * 20);
   EXPECT_GT(b.XiNoteDEleve()->NbArticles(), 1000u);
   EXPECT_GT(b.XiFichierExterne()->NbArticles(), 0u);
+
+  // One parents' meeting session, on a day of its own week in the first
+  // trimester, for 6A and 6B, without meetings yet.
+  ASSERT_EQ(b.XiSessionRencontre()->NbArticles(), 1u);
+  TDynArray<uint32_t> sessions;
+  b.XiSessionRencontre()->GetNumerosArticles(sessions);
+  TypeSessionRencontre session;
+  b.XiSessionRencontre()->LireArticle(sessions[0], session);
+  EXPECT_EQ(session.Jour, EncodeDate(2025, 11, 20));
+  EXPECT_EQ(session.DebutSession, 16u * 60 + 30);
+  EXPECT_EQ(session.Duree, 180u);
+  TypePeriodeCalendrier semaine;
+  b.XiPeriodeCalendrier()->LireArticle(session.NumeroPeriodeCalendrier, semaine);
+  EXPECT_EQ(semaine.DomainePeriode, b.ParametresAnnee()->GetDomaineDeDates(EncodeDate(2025, 11, 17),
+                                                                           EncodeDate(2025, 11, 21)));
+  TCardinalDynArray classesSession;
+  b.XiRelationClasseSessionRencontre()->NumerosClassesDeSession(sessions[0], classesSession);
+  std::set<Chaine> nomsSession;
+  for (const uint32_t classe : classesSession) {
+    TypeClasse ligne;
+    b.XiClasse()->LireArticle(classe, ligne);
+    nomsSession.insert(ligne.Nom);
+  }
+  EXPECT_EQ(nomsSession, (std::set<Chaine>{u"6A", u"6B"}));
+  EXPECT_EQ(b.XiRencontre()->NbArticles(), 0u);
 
   // Each pupil belongs to one class for the year (and some, in the fixture
   // week's groups, to a group), and logs in with a login of its own.
