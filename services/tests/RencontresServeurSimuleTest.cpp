@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ExceptionResultat.h"
+#include "foundation/ExceptionSerialisable.h"
 #include "foundation/TypeListe.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Eleve.h"
@@ -184,8 +184,11 @@ TEST_F(RencontresServeurSimule, ModifierClasseZeroRefusee) {
   bool refuse = false;
   try {
     Service<IServiceRencontre>()->ModifierClasse(rencontre, 0);
-  } catch (EResultat& e) {
+  } catch (const EExceptionSerialisable& e) {
+    // The server's missing-article exception is no serialisable one: it
+    // travels as the plain serialisable exception with its message.
     refuse = true;
+    EXPECT_EQ(e.ClassType(), EExceptionSerialisable::StaticClass());
     EXPECT_EQ(e.Message(), u"Article inexistant");
   }
   EXPECT_TRUE(refuse);
