@@ -232,7 +232,7 @@ TEST(DescriptionsLot9, MethodesDecrites) {
        "ModifierCoordonnees(ANumeroSiegeSocial: Cardinal; const ACoordonnee: TypeCoordonnees)",
        {"ANumeroSiegeSocial: numero TXiSiegeSocial", "ACoordonnee: article TXiCoordonnees"}},
       {DescriptionServiceRelationClassePrevMEF,
-       0,
+       1,
        "Creer(ANumeroClassePrev: Cardinal; ANumeroMEF: Cardinal; AEffectif: Cardinal; out ANumeroCree: Cardinal)",
        {"ANumeroClassePrev: numero TXiClassePrev", "ANumeroMEF: numero TXiMEF",
         "ANumeroCree: numero TXiRelationClassePrevMEF"}},
