@@ -21,6 +21,7 @@
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfNiveau.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfesseurPrevisionnel.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
@@ -521,6 +522,91 @@ TEST_F(ProfesseursPrevisionnels, EtatsEtProfesseursEcrits) {
   S->ModifierSurModele(e, modele);
   EXPECT_TRUE(Lire(Entrees(), e).Desactive);
   EXPECT_EQ(Lire(Entrees(), e).Ident, r.Ident);
+}
+
+// ---- the grouping links' own service, over the entries' real service
+
+class LiensProfesseursPrevisionnels : public ProfesseursPrevisionnels {
+ protected:
+  void SetUp() override {
+    ProfesseursPrevisionnels::SetUp();
+    // Registered after the double, in its place.
+    CreerService<TServiceRelationProfesseurPrevisionnel>(B.Liste(), &B.Base(), B.NetBase());
+    L = ServicesInvocables::Service<IServiceRelationProfesseurPrevisionnel>(B.Liste());
+  }
+  void TearDown() override {
+    L.reset();
+    ProfesseursPrevisionnels::TearDown();
+  }
+
+  IPtr<IServiceRelationProfesseurPrevisionnel> L;
+};
+
+TEST_F(LiensProfesseursPrevisionnels, EnregistreSousSonGuidAvecLeMasque10) {
+  const IPtr<IProxyServiceInvocable> proxy =
+      Supports<IProxyServiceInvocable>(B.Liste()->Proxy(IServiceRelationProfesseurPrevisionnel::IID).get());
+  ASSERT_TRUE(proxy);
+  EXPECT_EQ(proxy->GetTypesClient(), 10);
+  EXPECT_TRUE(dynamic_cast<TServiceRelationProfesseurPrevisionnel*>(L.get()));
+}
+
+TEST_F(LiensProfesseursPrevisionnels, DernierLienSupprimeSupprimeLePereSiDemande) {
+  for (const bool supprimerPere : {true, false}) {
+    const uint32_t pere = Entree(0, 2);
+    const uint32_t fils = Entree(1, 2);
+    const uint32_t lien = Lier(pere, fils);
+    L->Supprimer(lien, supprimerPere);
+    EXPECT_FALSE(Liens().ArticleExiste(lien));
+    EXPECT_TRUE(Entrees().ArticleExiste(fils));
+    EXPECT_EQ(Entrees().ArticleExiste(pere), !supprimerPere) << supprimerPere;
+    if (!supprimerPere) EXPECT_DOUBLE_EQ(Duree(pere), 2);
+  }
+}
+
+TEST_F(LiensProfesseursPrevisionnels, UnLienSurDeuxRecalculeLaDureeDuPereEtEfface) {
+  const uint32_t prof = Professeur(u"LEROY");
+  const uint32_t pere = Entree(0, 5, prof, prof, TypeEtatServiceRepart::VerrouilleRepart);
+  const uint32_t a = Entree(1, 2);
+  const uint32_t b = Entree(1, 3);
+  const uint32_t lienA = Lier(pere, a);
+  Lier(pere, b);
+  L->Supprimer(lienA, true);
+  const TypeProfesseurPrevisionnel p = Lire(Entrees(), pere);
+  EXPECT_DOUBLE_EQ(EnHeures(p.Duree), 3);
+  EXPECT_EQ(p.NumeroProfPropose, 0u);
+  EXPECT_EQ(p.NumeroProfSouhaite, prof);
+  EXPECT_EQ(p.EtatService, TypeEtatServiceRepart::NonAttribue);
+  EXPECT_EQ(p.CauseEchec, ceInconnu);
+  EXPECT_FALSE(p.EstRattache);
+}
+
+TEST_F(LiensProfesseursPrevisionnels, SuppressionRefuseeEtTableauSansSucces) {
+  EXPECT_THROW(L->Supprimer(0, true), EExceptionArticleInexistant);
+  const uint32_t pere = Entree(0, 2);
+  const uint32_t l1 = Lier(pere, Entree(1, 1));
+  const uint32_t l2 = Lier(pere, Entree(1, 1));
+  const IPtr<IResultat> r = L->SupprimerTableau({l1, l2, 9999}, false, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(ResultatsServicesEssai::Partiel(r));
+  EXPECT_EQ(ResultatsServicesEssai::Partiel(r)->NombreReussites(), 0);
+  EXPECT_EQ(ResultatsServicesEssai::Partiel(r)->NombreErreurs(), 1);
+  EXPECT_EQ(Liens().NbArticles(), 0u);
+  EXPECT_TRUE(Entrees().ArticleExiste(pere));
+}
+
+// Two entries of two groups of one member each: both groups emptied and
+// gone, one new group holds both.
+TEST_F(LiensProfesseursPrevisionnels, RegroupementDeDeuxGroupesLesVide) {
+  const uint32_t a = Entree(1, 2);
+  const uint32_t b = Entree(1, 1);
+  Lier(Entree(0, 2), a);
+  Lier(Entree(0, 1), b);
+  S->Regroupement(a, b);
+  EXPECT_EQ(Entrees().NbArticles(), 3u);
+  const uint32_t groupe = Liens().NumeroPereDe(a);
+  ASSERT_NE(groupe, a);
+  EXPECT_EQ(Liens().NumeroPereDe(b), groupe);
+  EXPECT_DOUBLE_EQ(Duree(groupe), 3);
+  EXPECT_EQ(Liens().NbArticles(), 2u);
 }
 
 }  // namespace ServicesProfesseurPrevisionnelTest
