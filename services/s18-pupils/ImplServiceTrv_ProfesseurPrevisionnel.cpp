@@ -168,10 +168,17 @@ void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfess
   record.NumeroProfPropose = ANumeroProfPropose;
   DansTransaction([&] {
     Ecriture(Xi(), ANumeroProfesseurPrevisionnel, record);
-    if (TXiProfesseurPrevisionnel::EstSansAlignementMatiere(record))
+    if (FDiffusionProfPropose || !TXiProfesseurPrevisionnel::EstSansAlignementMatiere(record)) return;
+    FDiffusionProfPropose = true;
+    try {
       ModifierProfProposeTableau(
           BaseTrv().XiRelationProfesseurPrevisionnel()->NumerosDescendants(ANumeroProfesseurPrevisionnel),
           ANumeroProfPropose, OOT_AnnulerSiErreur);
+    } catch (...) {
+      FDiffusionProfPropose = false;
+      throw;
+    }
+    FDiffusionProfPropose = false;
   });
 }
 

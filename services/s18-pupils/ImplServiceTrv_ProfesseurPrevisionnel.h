@@ -103,4 +103,10 @@ class TServiceProfesseurPrevisionnel final : public TServiceLocal, public IServi
   // A becomes a member of the grouping G, which grows by A's duration; G's
   // state reset, keeping its proposed teacher only when A has the same.
   void RattacherAuGroupe(uint32_t AGroupe, uint32_t ANumero, const TypeProfesseurPrevisionnel& AMembre);
+
+  // True while a grouping's proposed teacher is handed to its descendants:
+  // they are all of them at once (the links' whole subtree), so a grouping
+  // among them hands nothing further, and links that loop back in a base
+  // from outside cannot make the handing endless.
+  bool FDiffusionProfPropose = false;
 };

@@ -484,6 +484,23 @@ TEST_F(ProfesseursPrevisionnels, ProfProposeDUnGroupementPourToutLeGroupe) {
   EXPECT_EQ(Lire(Entrees(), b).NumeroProfPropose, prof);
 }
 
+// Groupings whose links loop back (a base from outside): the handing ends,
+// each entry of the loop given the teacher once.
+TEST_F(ProfesseursPrevisionnels, ProfProposeSurDesLiensEnBoucle) {
+  const uint32_t prof = Professeur(u"VERT");
+  const uint32_t g1 = Entree(0, 2);
+  const uint32_t g2 = Entree(0, 2);
+  const uint32_t a = Entree(1, 1);
+  Lier(g1, g2);
+  Lier(g2, g1);
+  Lier(g2, a);
+  S->ModifierProfPropose(g1, prof);
+  for (const uint32_t e : {g1, g2, a}) EXPECT_EQ(Lire(Entrees(), e).NumeroProfPropose, prof) << e;
+  // The next handing starts afresh.
+  S->ModifierProfPropose(g2, 0);
+  for (const uint32_t e : {g1, g2, a}) EXPECT_EQ(Lire(Entrees(), e).NumeroProfPropose, 0u) << e;
+}
+
 TEST_F(ProfesseursPrevisionnels, ProfesseurAbsentRefuseSansRienChanger) {
   const uint32_t e = Entree(1, 1);
   const uint32_t absent = 999;
