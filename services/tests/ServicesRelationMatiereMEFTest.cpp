@@ -26,7 +26,12 @@
 #include "queries/Requetes_Previsionnels.h"
 #include "services/tests/RelationsMatiereMEFEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableTrv_Discipline.h"
+#include "tables/reference/TableTrv_DisciplineGEP.h"
 #include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/TableTrv_MatiereGEP.h"
+#include "tables/reference/TableTrv_RelationMatiereMatiereGEP.h"
+#include "tables/reference/TableTrv_ServiceGEP.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -36,6 +41,8 @@
 namespace ServicesRelationMatiereMEFTest {
 
 using LignesEssai::Changer;
+using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using RelationsMatiereMEFEssai::N;
 using V = std::vector<std::string>;
@@ -54,6 +61,43 @@ TEST_F(RelationsMatiereMEF, CreerSansMereDonneUneRacineReglesParLaMatiereEtLeMEF
   EXPECT_FALSE(relation.DepuisGEP);
   // No forecast row is made by a creation.
   EXPECT_EQ(Journal(), V{});
+}
+
+// A root made from the administrative import of an establishment takes
+// the discipline of the subject's imported services there.
+TEST_F(RelationsMatiereMEF, CreerDepuisLImportPrendLaDisciplineDeSesServicesImportes) {
+  constexpr uint32_t cEtablissement = 7;
+  TBaseXiTrv& x = Base();
+  const uint32_t disciplineGEP = LigneBrute(*x.XiDisciplineGEP(), TypeDisciplineGEP{});
+  const uint32_t importee = CreerLigne<TypeDiscipline>(*x.XiDiscipline(), [&](TypeDiscipline& D) {
+    D.Nom = u"L0100";
+    D.NumeroDisciplineGEP = disciplineGEP;
+  });
+  TypeMatiereGEP matiereGEP{};
+  matiereGEP.NumeroEtablissementBase = cEtablissement;
+  const uint32_t numeroMatiereGEP = LigneBrute(*x.XiMatiereGEP(), matiereGEP);
+  TypeRelationMatiereMatiereGEP lien{};
+  lien.NumeroMatiere = Matiere;
+  lien.NumeroMatiereGEP = numeroMatiereGEP;
+  LigneBrute(*x.XiRelationMatiereMatiereGEP(), lien);
+  TypeServiceGEP serviceGEP{};
+  serviceGEP.NumeroMatiere = numeroMatiereGEP;
+  serviceGEP.NumeroDiscipline = disciplineGEP;
+  LigneBrute(*x.XiServiceGEP(), serviceGEP);
+  ASSERT_NE(importee, 0u);
+
+  struct Cas {
+    bool depuisGEP;
+    uint32_t etablissement;
+    uint32_t discipline;
+  };
+  for (const Cas& c : {Cas{true, cEtablissement, importee}, Cas{false, cEtablissement, Discipline},
+                       Cas{true, 0, Discipline}, Cas{true, cEtablissement + 1, 0}}) {
+    uint32_t n = 0;
+    Service->Creer(0, Matiere, MEF, c.depuisGEP, c.etablissement, n);
+    EXPECT_EQ(Lire(Relations(), n).NumeroDiscipline, c.discipline) << c.depuisGEP << " " << c.etablissement;
+    EXPECT_EQ(Lire(Relations(), n).EffectifParGroupe, 12u);
+  }
 }
 
 TEST_F(RelationsMatiereMEF, CreerAvecMereCopieSaDisciplineEtSesEffectifs) {
