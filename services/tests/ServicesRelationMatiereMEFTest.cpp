@@ -23,6 +23,7 @@
 #include "services/interfaces/ServiceTrv_StructureClassePrev.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
 #include "services/interfaces/TypesServices.h"
+#include "services/s19-relations/ImplServiceTrv_RelationRelationsMatiereMEF.h"
 #include "queries/Requetes_Previsionnels.h"
 #include "services/tests/RelationsMatiereMEFEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -452,6 +453,37 @@ TEST_F(RelationsMatiereMEF, ModificationsSimples) {
   EXPECT_EQ(modele.Ident, Lire(Relations(), n).Ident);
   EXPECT_EQ(Lire(Relations(), n).Effectif, 3u);
   EXPECT_EQ(Journal(), V{});
+}
+
+// With the program's own service of the mother-daughter pairs, which
+// keeps the links' mothers in step with the pairs.
+TEST_F(RelationsMatiereMEF, AvecLeServiceDesPairesLesMeresSuiventLesPaires) {
+  CreerService<TServiceRelationRelationsMatiereMEF>(B.Liste(), &B.Base(), B.NetBase());
+  TXiRelationRelationsMatiereMEF& paires = *Base().XiRelationRelationsMatiereMEF();
+  uint32_t racine = 0;
+  Service->Creer(0, Matiere, MEF, false, 0, racine);
+  uint32_t fille = 0;
+  Service->Creer(racine, Matiere, MEF, false, 0, fille);
+  EXPECT_EQ(Lire(Relations(), fille).NumeroRelationMere, racine);
+  EXPECT_EQ(Lire(Relations(), racine).NumeroRelationMere, racine);
+  EXPECT_EQ(paires.NombreRelationsFilles(racine), 1);
+
+  uint32_t seconde = 0;
+  Service->CreerUnSousService(racine, seconde);
+  EXPECT_EQ(paires.NombreRelationsFilles(racine), 2);
+  Service->Supprimer(fille);
+  EXPECT_EQ(paires.NumeroRelationDeFille(fille), 0u);
+  Service->Supprimer(seconde);
+  EXPECT_EQ(paires.NombreRelationsFilles(racine), 0);
+  EXPECT_TRUE(paires.EstRelationMereSansFille(racine));
+  // The root got its forecast back with its last daughter.
+  EXPECT_EQ(Liens().NumerosServicesDeRelationMatiereMEF(racine).Count(), 2);
+
+  Service->CreerUnSousService(racine, fille);
+  Service->Supprimer(racine);
+  EXPECT_FALSE(Relations().ArticleExiste(racine));
+  EXPECT_EQ(Lire(Relations(), fille).NumeroRelationMere, fille);
+  EXPECT_EQ(paires.NumeroRelationDeFille(fille), 0u);
 }
 
 }  // namespace ServicesRelationMatiereMEFTest
