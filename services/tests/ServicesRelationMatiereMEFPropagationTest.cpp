@@ -280,7 +280,29 @@ TEST_F(PropagationMatiereMEF, UnRefusDeLaStructurePasseALAutreStructure) {
   EXPECT_EQ(Lire(Relations(), n).NumeroDiscipline, nouvelle);
 }
 
-TEST_F(PropagationMatiereMEF, UnRefusHorsDuChangementDeDisciplineDefaitTout) {
+// Refused with no structure to switch to: the old structure goes with its
+// link, and the link gets one to the structure made for the new values.
+TEST_F(PropagationMatiereMEF, UnRefusSansAutreStructureRelieLeLienAUneNouvelle) {
+  const uint32_t n = Racine();
+  const uint32_t structure = StructureDe(n, gdpClasse);
+  LienStructure(structure, n);
+  const uint32_t nouvelle = AutreDiscipline();
+  Agir("IServiceStructurePRV.ModifierDiscipline", [](void* const*) { throw Exception(u"refusé"); });
+  Service->ModifierDiscipline(n, nouvelle);
+  // (The table may give the new rows the numbers just freed.)
+  const uint32_t remplacante = StructureDe(n, gdpClasse);
+  EXPECT_EQ(Lire(*Base().XiStructurePRV(), remplacante).NumeroDiscipline, nouvelle);
+  EXPECT_EQ(Journal(),
+            (V{"IServiceStructurePRV.ModifierDiscipline(" + N(structure) + "," + N(nouvelle) + ")",
+               "IServiceStructurePRV.Supprimer(" + N(structure) + ")",
+               "IServiceStructurePRV.CreerDeRelationMatiereMEF(" + N(n) + ",0)",
+               "IServiceRelationStructureMatiereMEF.Creer(" + N(remplacante) + "," + N(n) + ")"}));
+  EXPECT_EQ(ResultatsServicesEssai::Numeros(LiensStructures().NumerosRelationsDeRelationMatiereMEF(n).VersTableau()),
+            (std::vector<uint32_t>{LiensStructures().NumeroRelation(remplacante, n)}));
+  EXPECT_NE(LiensStructures().NumeroRelation(remplacante, n), 0u);
+}
+
+TEST_F(PropagationMatiereMEF, UnRefusDUnServicePrevisionnelDefaitToutLeChangement) {
   const uint32_t n = Racine();
   const uint32_t s = ServiceDe(Classe1, n);
   LienService(s, n);
