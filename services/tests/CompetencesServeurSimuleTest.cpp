@@ -47,20 +47,6 @@ class CompetencesServeurSimule : public ServicesServeurSimuleEssai {
   TXiRelationElevePilierDeCompetence& LiensEleves() const { return *FBase->XiRelationElevePilierDeCompetence(); }
   TXiInfosBrevetEleve& InfosBrevet() const { return *FBase->XiInfosBrevetEleve(); }
 
-  // Every stored table of the client's copy: its rows' idents.
-  std::map<std::string, std::set<uint32_t>> IdentsDesTables() const {
-    std::map<std::string, std::set<uint32_t>> tables;
-    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i) {
-      auto* table = dynamic_cast<TXiClientServeur_*>(FCopies.NetBase->GetNetXi(i)->GetXi());
-      if (table == nullptr) continue;
-      std::set<uint32_t>& idents = tables[VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom())];
-      TDynArray<uint32_t> numeros;
-      table->GetNumerosArticles(numeros);
-      for (const uint32_t numero : numeros) idents.insert(table->GetIdentDeNumero(numero));
-    }
-    return tables;
-  }
-
   // The pupils whose last class over the year is AClasse, in the client's
   // copy: those a class's pillar reaches.
   std::vector<uint32_t> ElevesDeClasse(uint32_t AClasse) const {

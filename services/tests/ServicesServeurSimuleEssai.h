@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -96,6 +97,20 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
   template <class I>
   IPtr<I> Service() const {
     return ServicesInvocables::Service<I>(FListe);
+  }
+
+  // Every stored table of the client's copy: its rows' idents.
+  std::map<std::string, std::set<uint32_t>> IdentsDesTables() const {
+    std::map<std::string, std::set<uint32_t>> tables;
+    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i) {
+      auto* table = dynamic_cast<TXiClientServeur_*>(FCopies.NetBase->GetNetXi(i)->GetXi());
+      if (table == nullptr) continue;
+      std::set<uint32_t>& idents = tables[VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom())];
+      TDynArray<uint32_t> numeros;
+      table->GetNumerosArticles(numeros);
+      for (const uint32_t numero : numeros) idents.insert(table->GetIdentDeNumero(numero));
+    }
+    return tables;
   }
 
   // The rows of every stored table of the client's copy whose references do
