@@ -72,7 +72,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceRelationDevoirService", DescriptionServiceRelationDevoirService,
        "{2940CD4B-9DC1-45DF-B37B-25447570EB90}", 9},
       {"IServiceRelationRencontreMatiere", DescriptionServiceRelationRencontreMatiere,
-       "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}", 2},
+       "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}", 9},
       {"IServiceResponsable", DescriptionServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}", 10},
       {"IServiceSite", DescriptionServiceSite, "{2EFC789A-666C-4D48-8B2D-37558576B415}", 1},
       {"IServiceVille", DescriptionServiceVille, "{EBB30121-CDF0-490C-B863-C402429402F1}", 6},

@@ -41,11 +41,13 @@
 #include "services/interfaces/ServiceTrv_RelationProfsIncompatibles.h"
 #include "services/interfaces/ServiceTrv_RelationProgressionProfesseur.h"
 #include "services/interfaces/ServiceTrv_RelationRelationsMatiereMEF.h"
+#include "services/interfaces/ServiceTrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_RelationServicesPrevisionnels.h"
 #include "services/interfaces/ServiceTrv_RelationSessionDeStageRessource.h"
 #include "services/interfaces/ServiceTrv_RelationSessionRencontreProfSalle.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
+#include "services/interfaces/ServiceTrv_RelationStructureServiceClassePrev.h"
 #include "services/interfaces/ServiceTrv_ResponsableGEP.h"
 #include "services/interfaces/ServiceTrv_SalleGEP.h"
 #include "services/interfaces/ServiceTrv_ServiceGEP.h"
@@ -79,6 +81,10 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
       {"IServiceSalleGEP", DescriptionServiceSalleGEP, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}", 5},
       {"IServiceRelationServicesPrevisionnels", DescriptionServiceRelationServicesPrevisionnels,
        "{ADC70AE4-6A76-415B-95B3-C96EA8FDF094}", 4},
+      {"IServiceRelationServicePrevisionnelMatiereMEF", DescriptionServiceRelationServicePrevisionnelMatiereMEF,
+       "{1A5676DC-6C76-4DD5-B87B-CEBB1AE3B0AB}", 5},
+      {"IServiceRelationStructureServiceClassePrev", DescriptionServiceRelationStructureServiceClassePrev,
+       "{94591D7B-16ED-42D3-9B13-E735F6F0EE61}", 4},
       {"IServiceStructureClassePrev", DescriptionServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}",
        12},
       {"IServiceRelationSessionDeStageRessource", DescriptionServiceRelationSessionDeStageRessource,
