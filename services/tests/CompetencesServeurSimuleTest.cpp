@@ -68,13 +68,6 @@ class CompetencesServeurSimule : public ServicesServeurSimuleEssai {
     }
     return idents;
   }
-
-  // Whether each ident of AIdents is notified as a change of that kind.
-  bool TousNotifies(const V& ALignes, const TXi* ATable, uint8_t AGenre, const std::set<uint32_t>& AIdents) const {
-    for (const uint32_t ident : AIdents)
-      if (!Notifie(ALignes, ATable, AGenre, ident)) return false;
-    return true;
-  }
 };
 
 // "PROJET" put at "P1", given to 6A and taken back, then taken off "P1":

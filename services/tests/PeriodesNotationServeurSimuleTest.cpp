@@ -58,14 +58,6 @@ class PeriodesNotationServeurSimule : public ServicesServeurSimuleEssai {
     return idents;
   }
 
-  // Whether each ident of AIdents is notified as a change of that kind
-  // (rows deleted meanwhile included).
-  bool TousNotifies(const V& ALignes, const TXi* ATable, uint8_t AGenre, const std::set<uint32_t>& AIdents) const {
-    for (const uint32_t ident : AIdents)
-      if (!Notifie(ALignes, ATable, AGenre, ident)) return false;
-    return true;
-  }
-
   // The teaching services a new period is linked to: every one but those
   // of a class and a group at once.
   std::set<uint32_t> ServicesLiables() const {

@@ -93,6 +93,15 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
     return false;
   }
 
+  // Whether each ident of AIdents is notified as a change of that kind
+  // (rows deleted meanwhile included).
+  bool TousNotifies(const std::vector<std::string>& ALignes, const TXi* ATable, uint8_t AGenre,
+                    const std::set<uint32_t>& AIdents) const {
+    for (const uint32_t ident : AIdents)
+      if (!Notifie(ALignes, ATable, AGenre, ident)) return false;
+    return true;
+  }
+
   // The service I of the published base's list.
   template <class I>
   IPtr<I> Service() const {
