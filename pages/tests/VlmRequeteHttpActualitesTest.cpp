@@ -14,6 +14,7 @@
 #include "pages/VlmRequeteHttpActualitesCategories.h"
 #include "pages/VlmRequeteHttpAgenda.h"
 #include "pages/VlmUtilitaireHttpActualites.h"
+#include "platform/Conversions.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_DocJointEtablissement.h"
 #include "tables/reference/TableTrv_InternetCategorie.h"

@@ -14,6 +14,7 @@
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/tests/ConsultationEssai.h"
 #include "platform/Chaines.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "tables/reference/TableTrv_Authentifiant.h"

@@ -12,6 +12,7 @@
 #include "pages/VlmRequeteHttpInformationsPersonnelles.h"
 #include "pages/VlmRequeteHttpInfosMedicales.h"
 #include "pages/tests/ConsultationEssai.h"
+#include "platform/Conversions.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_DossierMedical.h"

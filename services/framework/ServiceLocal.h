@@ -132,12 +132,9 @@ class TServiceLocal : public TServiceTarvik {
   // is a number: a cascade over no row calls nothing.
   template <class I, class TOperation>
   void UnParUn(TOpenArray<uint32_t> ANumeros, TOperation&& AOperation) const {
-    UnParUnAupres(ANumeros, [this] { return Service<I>(); }, AOperation);
-  }
-  // The same with the service I of the base's list.
-  template <class I, class TOperation>
-  void UnParUnListeBase(TOpenArray<uint32_t> ANumeros, TOperation&& AOperation) const {
-    UnParUnAupres(ANumeros, [this] { return ServiceListeBase<I>(); }, AOperation);
+    if (ANumeros.Length() == 0) return;
+    const IPtr<I> service = Service<I>();
+    for (const uint32_t numero : ANumeros) AOperation(*service, numero);
   }
 
   // ---- Archetypes
@@ -171,16 +168,6 @@ class TServiceLocal : public TServiceTarvik {
                                           const std::function<IPtr<IResultat>(uint32_t)>& AOperation,
                                           Comptage AComptage = Comptage::Succes,
                                           Capture ACapture = Capture::Exceptions);
-
- private:
-  // ANumeros handed one by one to AOperation with the service AObtenir
-  // gives, asked once and only when there is a number.
-  template <class TObtenir, class TOperation>
-  static void UnParUnAupres(TOpenArray<uint32_t> ANumeros, TObtenir&& AObtenir, TOperation& AOperation) {
-    if (ANumeros.Length() == 0) return;
-    const auto service = AObtenir();
-    for (const uint32_t numero : ANumeros) AOperation(*service, numero);
-  }
 };
 
 // The common class of a service of a table that every product shares

@@ -144,12 +144,15 @@
 #include "services/s17-school-life/ImplServiceTrv_NaturePunition.h"
 #include "services/s17-school-life/ImplServiceTrv_NatureSanction.h"
 #include "services/s17-school-life/ImplServiceTrv_NiveauDAcquisition.h"
+#include "services/s18-pupils/ImplServiceTrv_NoteDEleve.h"
+#include "services/s18-pupils/ImplServiceTrv_NoteExamen.h"
 #include "services/s18-pupils/ImplServiceTrv_ObjetDossier.h"
 #include "services/s18-pupils/ImplServiceTrv_OffreDeStage.h"
 #include "services/s18-pupils/ImplServiceTrv_Palier.h"
 #include "services/s18-pupils/ImplServiceTrv_PassageInfirmerie.h"
 #include "services/s18-pupils/ImplServiceTrv_Pays.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
+#include "services/s18-pupils/ImplServiceTrv_PeriodeNotation.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -170,14 +173,21 @@
 #include "services/s19-relations/ImplServiceTrv_RelationClassePilierDeCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
+#include "services/s19-relations/ImplServiceTrv_RelationDevoirService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveElementPilier.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/s19-relations/ImplServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveSousItem.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEvaluationEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEvaluationSousItem.h"
+#include "services/s19-relations/ImplServiceTrv_RelationNiveauPeriodeNotation.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPalierPilierDeCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationClasse.h"
+#include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationEleve.h"
+#include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMetaMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfNiveau.h"
@@ -456,6 +466,20 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCoefficientGeneral>(AListe, ABase, ANetBase);
   // The assessments, their means and the teachers' running sums.
   CreerService<TServiceDevoir>(AListe, ABase, ANetBase);
+  // The grading periods, the pupils' marks and exam marks, and the links of
+  // the periods, marks and coefficient sets: the assessments' services, the
+  // pupils' coefficient sets and services, the levels', classes', pupils'
+  // and services' periods, in the order of their class names.
+  CreerService<TServicePeriodeNotation>(AListe, ABase, ANetBase);
+  CreerService<TServiceNoteDEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceNoteExamen>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationDevoirService>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveJeuCoefficient>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveService>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationNiveauPeriodeNotation>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationPeriodeNotationClasse>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationPeriodeNotationEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationPeriodeNotationService>(AListe, ABase, ANetBase);
   // The competence evaluations (this year's and former years'), the
   // competences and the pillar elements.
   CreerService<TServiceEvaluation>(AListe, ABase, ANetBase);

@@ -38,7 +38,7 @@ namespace OperationsPeriodesNotation {
 template <class I, class TOperation>
 void EnTableau(const TServiceLocal& AService, const TCardinalDynArray& ANumeros, TOperation&& AOperation) {
   if (ANumeros.Length() == 0) return;
-  AOperation(*AService.ServiceListeBase<I>(), ANumeros);
+  AOperation(*AService.Service<I>(), ANumeros);
 }
 
 }  // namespace OperationsPeriodesNotation
@@ -79,7 +79,7 @@ void TServicePeriodeNotation::LierAuxClasses(uint32_t ANumeroPeriodeNotation) {
   TBaseXiTrv& base = BaseTrv();
   TXiRelationPeriodeNotationClasse& liens = *base.XiRelationPeriodeNotationClasse();
   const TDynArray<uint32_t> classes = NumerosArticles(*base.XiClasse());
-  UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
+  UnParUn<IServiceRelationPeriodeNotationClasse>(
       classes, [&](IServiceRelationPeriodeNotationClasse& S, uint32_t AClasse) {
         if (liens.NumeroRelation(AClasse, ANumeroPeriodeNotation) != 0) return;
         uint32_t lien = 0;
@@ -124,7 +124,7 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
                                              });
     // Taken after the links of the main period went: a link of both keeps
     // nothing to redirect.
-    UnParUnListeBase<IServiceRelationDevoirService>(
+    UnParUn<IServiceRelationDevoirService>(
         devoirs.NumerosRelationsDePeriodeSecondaire(periode).VersTableau(),
         [](IServiceRelationDevoirService& S, uint32_t N) { S.ModifierPeriodeSecondaire(N, 0); });
     EnTableau<IServiceRelationPeriodeNotationService>(
@@ -132,15 +132,15 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
         [](IServiceRelationPeriodeNotationService& S, const TCardinalDynArray& N) {
           S.SupprimerTableau(N, OOT_AnnulerSiErreur);
         });
-    UnParUnListeBase<IServiceRelationPeriodeNotationClasse>(
+    UnParUn<IServiceRelationPeriodeNotationClasse>(
         base.XiRelationPeriodeNotationClasse()->NumerosRelationsDePeriode(periode).VersTableau(),
         [](IServiceRelationPeriodeNotationClasse& S, uint32_t N) { S.Supprimer(N); });
-    UnParUnListeBase<IServiceJeuCoefficient>(base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
+    UnParUn<IServiceJeuCoefficient>(base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
                                              [](IServiceJeuCoefficient& S, uint32_t N) { S.Supprimer(N); });
-    UnParUnListeBase<IServiceRelationNiveauPeriodeNotation>(
+    UnParUn<IServiceRelationNiveauPeriodeNotation>(
         base.XiRelationNiveauPeriodeNotation()->NumerosRelationsDePeriode(periode).VersTableau(),
         [](IServiceRelationNiveauPeriodeNotation& S, uint32_t N) { S.Supprimer(N); });
-    UnParUnListeBase<IServiceCoefficientGeneral>(
+    UnParUn<IServiceCoefficientGeneral>(
         base.XiCoefficientGeneral()->NumerosCoefficientsDePeriode(periode).VersTableau(),
         [](IServiceCoefficientGeneral& S, uint32_t N) { S.Supprimer(N); });
     EnTableau<IServiceRelationEleveJeuCoefficient>(

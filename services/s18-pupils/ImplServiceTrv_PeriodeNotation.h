@@ -9,8 +9,9 @@
 // period), service, class, level and pupil links, coefficient sets and
 // coefficients, the class councils' sessions going to the year's period.
 // The texts are changed only on periods the table lets be modified; the
-// dates and the whole-row replacement check no modifiability. Every other
-// service is reached through the base's list of services. Plain
+// dates and the whole-row replacement check no modifiability. The other
+// services are reached through the service's own list, but the routine
+// that links a service to the period, which uses the base's. Plain
 // registration, mask 10. Main thread only.
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_PeriodeNotation.h"

@@ -1,7 +1,6 @@
 // The coefficient sets on the real path: the simulated main server serves a
-// generated base with the program's coefficient services (--services-base)
-// and a recording double of the pupils' links that deletes the link it is
-// given. The deletion of the base's set through the published base's proxy
+// generated base with the program's coefficient services and its pupils'
+// coefficient-set links (--services-base). The deletion of the base's set through the published base's proxy
 // runs there: its pupil's link goes through the links' service, its two
 // general coefficients through theirs, then the set; the changes come back
 // to the program, the class coefficients of the other classes stay, and both
@@ -77,9 +76,8 @@ TEST_F(CoefficientsServeurSimule, SuppressionDuJeuParLeProxy) {
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             TLignes{"SERVICE IServiceJeuCoefficient.Supprimer " + std::to_string(identJeu)})
       << ::testing::PrintToString(lignes);
-  // The link by the server's own number of it.
-  EXPECT_EQ(Debutant(lignes, "DOUBLE ").size(), 1u) << ::testing::PrintToString(lignes);
-  EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceRelationEleveJeuCoefficient.Supprimer(").size(), 1u);
+  // The link deleted by the program's own service, no double called.
+  EXPECT_EQ(Debutant(lignes, "DOUBLE "), TLignes{}) << ::testing::PrintToString(lignes);
   // In one notification: the link, the coefficients, then the set.
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION "),
             TLignes{"NOTIFICATION MA:RELATIONELEVEJEUCOEFFICIENT:2:" + std::to_string(identLien) +

@@ -47,20 +47,6 @@ class CompetencesServeurSimule : public ServicesServeurSimuleEssai {
   TXiRelationElevePilierDeCompetence& LiensEleves() const { return *FBase->XiRelationElevePilierDeCompetence(); }
   TXiInfosBrevetEleve& InfosBrevet() const { return *FBase->XiInfosBrevetEleve(); }
 
-  // Every stored table of the client's copy: its rows' idents.
-  std::map<std::string, std::set<uint32_t>> IdentsDesTables() const {
-    std::map<std::string, std::set<uint32_t>> tables;
-    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i) {
-      auto* table = dynamic_cast<TXiClientServeur_*>(FCopies.NetBase->GetNetXi(i)->GetXi());
-      if (table == nullptr) continue;
-      std::set<uint32_t>& idents = tables[VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom())];
-      TDynArray<uint32_t> numeros;
-      table->GetNumerosArticles(numeros);
-      for (const uint32_t numero : numeros) idents.insert(table->GetIdentDeNumero(numero));
-    }
-    return tables;
-  }
-
   // The pupils whose last class over the year is AClasse, in the client's
   // copy: those a class's pillar reaches.
   std::vector<uint32_t> ElevesDeClasse(uint32_t AClasse) const {
@@ -81,13 +67,6 @@ class CompetencesServeurSimule : public ServicesServeurSimuleEssai {
       if (lien.NumeroPilierDeCompetence == APilier && lien.NumeroPalier == APalier) idents.insert(lien.Ident);
     }
     return idents;
-  }
-
-  // Whether each ident of AIdents is notified as a change of that kind.
-  bool TousNotifies(const V& ALignes, const TXi* ATable, uint8_t AGenre, const std::set<uint32_t>& AIdents) const {
-    for (const uint32_t ident : AIdents)
-      if (!Notifie(ALignes, ATable, AGenre, ident)) return false;
-    return true;
   }
 };
 

@@ -21,6 +21,7 @@
 
 #include "domain/TraitementsTrv.h"
 #include "foundation/FluxSerialisable.h"
+#include "platform/Conversions.h"
 #include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"

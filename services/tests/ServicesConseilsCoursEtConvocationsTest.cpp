@@ -16,6 +16,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/PublisherBaseXi.h"
 #include "foundation/Publisher.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"

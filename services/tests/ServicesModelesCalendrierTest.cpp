@@ -17,6 +17,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "foundation/JeuxCouleurs.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"

@@ -22,6 +22,7 @@
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatBaseTrv.h"
 #include "link/SerialisateursArticle.h"
+#include "platform/Conversions.h"
 #include "platform/Flux.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"

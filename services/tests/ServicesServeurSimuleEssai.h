@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -92,10 +93,33 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
     return false;
   }
 
+  // Whether each ident of AIdents is notified as a change of that kind
+  // (rows deleted meanwhile included).
+  bool TousNotifies(const std::vector<std::string>& ALignes, const TXi* ATable, uint8_t AGenre,
+                    const std::set<uint32_t>& AIdents) const {
+    for (const uint32_t ident : AIdents)
+      if (!Notifie(ALignes, ATable, AGenre, ident)) return false;
+    return true;
+  }
+
   // The service I of the published base's list.
   template <class I>
   IPtr<I> Service() const {
     return ServicesInvocables::Service<I>(FListe);
+  }
+
+  // Every stored table of the client's copy: its rows' idents.
+  std::map<std::string, std::set<uint32_t>> IdentsDesTables() const {
+    std::map<std::string, std::set<uint32_t>> tables;
+    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i) {
+      auto* table = dynamic_cast<TXiClientServeur_*>(FCopies.NetBase->GetNetXi(i)->GetXi());
+      if (table == nullptr) continue;
+      std::set<uint32_t>& idents = tables[VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom())];
+      TDynArray<uint32_t> numeros;
+      table->GetNumerosArticles(numeros);
+      for (const uint32_t numero : numeros) idents.insert(table->GetIdentDeNumero(numero));
+    }
+    return tables;
   }
 
   // The rows of every stored table of the client's copy whose references do

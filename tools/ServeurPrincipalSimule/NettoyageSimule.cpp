@@ -11,7 +11,6 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
-#include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "services/interfaces/Types_TraitementEmploiDuTemps.h"
@@ -21,7 +20,6 @@
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -74,45 +72,6 @@ class TServiceParNomSimule : public TServiceTableSimule, public IAppelService {
   std::string FNom;
   TDescriptionService FDescription;
   std::unique_ptr<TStubService> FStub;
-};
-
-// The class-period relations: the closures of the marks and appreciations,
-// the school-life closing date, the publication dates of the report and of
-// the bulletin.
-class TRelationPeriodeNotationClasseSimule final : public TServiceParNomSimule {
- public:
-  explicit TRelationPeriodeNotationClasseSimule(TServicesServeurSimule& AServices)
-      : TServiceParNomSimule(AServices, DescriptionServiceRelationPeriodeNotationClasse) {}
-
- protected:
-  bool Executer(const TDescriptionMethode& AMethode, void* const* AArguments) override {
-    using TRelation = TypeRelationPeriodeNotationClasse;
-    const Chaine nom = AMethode.Nom;
-    std::function<void(TRelation&)> changement;
-    if (nom == u"ModifierNoteCloture") {
-      const Boolean cloturer = ArgumentService<Boolean>(AArguments, 1);
-      changement = [cloturer](TRelation& R) { R.NoteCloturee = cloturer; };
-    } else if (nom == u"ModifierApprCloture") {
-      const Boolean cloturer = ArgumentService<Boolean>(AArguments, 1);
-      changement = [cloturer](TRelation& R) { R.AppCloturee = cloturer; };
-    } else if (nom == u"ModifierDateClotureVS") {
-      const TDateTime date = ArgumentService<TDateTime>(AArguments, 1);
-      changement = [date](TRelation& R) { R.DateClotureVS = date; };
-    } else if (nom == u"ModifierDateBulletin") {
-      const TDateTime date = ArgumentService<TDateTime>(AArguments, 1);
-      changement = [date](TRelation& R) { R.DatePublicationBulletin = date; };
-    } else if (nom == u"ModifierDateReleve") {
-      const TDateTime date = ArgumentService<TDateTime>(AArguments, 1);
-      changement = [date](TRelation& R) { R.DatePublicationReleve = date; };
-    } else {
-      return false;
-    }
-    TXiRelationPeriodeNotationClasse& relations = *BaseTrv().XiRelationPeriodeNotationClasse();
-    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-    Debut(VersUtf8(nom), Idents(&relations, {numero}));
-    ModifierLigne<TRelation>(relations, numero, changement);
-    return true;
-  }
 };
 
 // The services: the weekly volume; a deletion, of one or of an array (a
@@ -377,7 +336,6 @@ void OffrirServices(TServicesServeurSimule& AServices) {
   for (const TSuppressionsNettoyage& suppressions : cSuppressionsNettoyage)
     CreerService<TServiceSuppressionsSimule>(liste, etat->Base, etat->NetBase, etat, *suppressions.Description,
                                              suppressions.Table);
-  CreerService<TRelationPeriodeNotationClasseSimule>(AServices);
   CreerService<TServiceServiceSimule>(AServices);
   CreerService<TServicePlacementCoursSimule>(AServices);
   CreerService<TServiceEleveSimule>(AServices);

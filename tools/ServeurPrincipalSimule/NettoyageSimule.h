@@ -1,10 +1,8 @@
 #pragma once
 // The services of the new-year cleaning over the base the simulated main
 // server serves (--services-base): besides the deletions and services its
-// list for client bases already offers, the deletions of skill
-// validations and internships, and the changes the cleaning asks of the
-// class-period relations (closures, school-life closing date, publication
-// dates of the report and of the bulletin), of the services (weekly volume,
+// list for client bases already offers, the deletions of internships, and
+// the changes the cleaning asks of the services (weekly volume,
 // deletion of one or of an array with the sub-services and children), of
 // the pupils (the move to a new year) and of the year (the
 // first date, the last one moved as far); and the main server's own

@@ -29,11 +29,8 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
-#include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "services/interfaces/ServiceTrv_RelationDevoirService.h"
-#include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
@@ -63,7 +60,6 @@
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
@@ -456,9 +452,6 @@ class TDoubleSimule final : public TObjetInterfacable {
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
 const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceRelationEleveJeuCoefficient,
-                                                      &DescriptionServiceNoteDEleve,
-                                                      &DescriptionServiceRelationDevoirService,
                                                       &DescriptionServiceSousItem,
                                                       &DescriptionServiceRelationExamenScolaireMetaMatiere,
                                                       &DescriptionServiceRelationMetaMatiereEleve,
@@ -477,37 +470,12 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
 const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceRelationCoursRessource,
                                                        &DescriptionServiceRelationProgressionProfesseur};
 
-// What the doubles of the marks and the assessment links do to the rows, as
-// their services would, so that the assessments' service can work on the
-// served base: a mark's value written, a mark deleted (its assessment
-// recomputed through AListe when asked), a link deleted, a level–subject-
-// group link created.
-void AgirDoubleDevoirs(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
-                       TBaseXiTrv& ABase, TListeProxiesServicesInvocables& AListe) {
+// What the double of the levels' links to the subject groups does to the
+// rows, as its service would: a level–subject-group link created.
+void AgirDoubleNiveauMetaMatiere(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
+                                 TBaseXiTrv& ABase) {
   using DoublesServicesEssai::Methode;
-  if (ADescription.Guid == IServiceNoteDEleve::IID) {
-    TXiNoteDEleve& notes = *ABase.XiNoteDEleve();
-    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-    notes.VerifierArticleExiste(numero, false);
-    TypeNoteDEleve note;
-    notes.LireArticle(numero, note);
-    bool recalculer = false;
-    if (Methode(ADescription, ASlot, u"ModifierValeur")) {
-      note.Note = ArgumentService<uint16_t>(AArguments, 1);
-      if (!notes.Modifier(numero, note)) TServicesBase::LeverResultatArticleParDefaut(&notes);
-      recalculer = ArgumentService<Boolean>(AArguments, 2);
-    } else if (Methode(ADescription, ASlot, u"Supprimer")) {
-      if (!notes.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&notes);
-      recalculer = ArgumentService<Boolean>(AArguments, 1);
-    }
-    if (recalculer) ServicesInvocables::Service<IServiceDevoir>(&AListe)->CalculerMoyenneEtEcartType(note.NumeroDevoir);
-  } else if (ADescription.Guid == IServiceRelationDevoirService::IID) {
-    if (!Methode(ADescription, ASlot, u"Supprimer")) return;
-    TXiRelationDevoirService& liens = *ABase.XiRelationDevoirService();
-    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-    liens.VerifierArticleExiste(numero, false);
-    if (!liens.Supprimer(numero)) TServicesBase::LeverResultatArticleParDefaut(&liens);
-  } else if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) {
+  if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) {
     // A level given to a subject group (a subject moved into it): the link
     // made, so that the group is seen as used.
     if (!Methode(ADescription, ASlot, u"AffecterNiveauALaMetaMatiere")) return;
@@ -632,7 +600,6 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
-  if (ADescription.Guid == IServiceRelationEleveJeuCoefficient::IID) return base->XiRelationEleveJeuCoefficient();
   if (ADescription.Guid == IServiceRelationExamenScolaireMetaMatiere::IID)
     return base->XiRelationExamenScolaireMetaMatiere();
   if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
@@ -674,25 +641,24 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The deletions (single and
 // array) of the doubles that have a table delete their rows (a lesson
-// element with its links); the marks and assessment links act on their
-// rows. AMasque: the client kinds it is announced to.
+// element with its links); the levels' links to the subject groups, the
+// lesson book's elements and the meeting sessions act on their rows.
+// AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
-                                                   TBaseXi* ABase, TListeProxiesServicesInvocables& AListe,
-                                                   int32_t AMasque) {
+                                                   TBaseXi* ABase, int32_t AMasque) {
   TEtat* etat = &AEtat;
   TXiClientServeur_* table = TableSupprimee(ADescription, ABase);
   const TDescriptionService* description = &ADescription;
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
-  TListeProxiesServicesInvocables* liste = &AListe;
   AEtat.Enregistreurs.Simuler(
-      ADescription, [etat, table, description, base, liste, ABase](int32_t ASlot, void* const* AArguments) {
+      ADescription, [etat, table, description, base, ABase](int32_t ASlot, void* const* AArguments) {
         etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
         if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
           for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1))
             SupprimerAvecDependants(*table, ABase, numero);
         if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
           SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
-        if (base != nullptr) AgirDoubleDevoirs(*description, ASlot, AArguments, *base, *liste);
+        if (base != nullptr) AgirDoubleNiveauMetaMatiere(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleSessionsRencontre(*description, ASlot, AArguments, *base);
       });
@@ -780,7 +746,7 @@ void TServicesLocauxSimules::Offrir() {
   }
   const auto doubler = [&](const TDescriptionService* ADescription, int32_t AMasque) {
     if (liste.ProxyRecense(ADescription->Guid)) return;
-    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *ADescription, base, liste, AMasque);
+    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *ADescription, base, AMasque);
     liste.SetProxy(ADescription->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
     FOfferts.push_back(ADescription->Guid);
   };

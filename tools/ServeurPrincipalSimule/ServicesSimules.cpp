@@ -48,8 +48,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
-#include "services/interfaces/ServiceTrv_RelationEleveService.h"
-#include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SMSEnvoye.h"
@@ -81,8 +79,6 @@
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
-#include "tables/teaching/TableTrv_RelationEleveService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
@@ -499,10 +495,8 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
     {&DescriptionServiceOrientationEleve, MK_TABLE_SIMULEE(OrientationEleve)},
-    {&DescriptionServiceRelationEleveService, MK_TABLE_SIMULEE(RelationEleveService)},
     {&DescriptionServiceRelationEtablissementLV1, MK_TABLE_SIMULEE(RelationEtablissementLV1)},
     {&DescriptionServiceRelationOrientationEtablissement, MK_TABLE_SIMULEE(RelationOrientationEtablissement)},
-    {&DescriptionServiceRelationPeriodeNotationEleve, MK_TABLE_SIMULEE(RelationPeriodeNotationEleve)},
     {&DescriptionServiceRetard, MK_TABLE_SIMULEE(Retard)},
     {&DescriptionServiceSMSEnvoye, MK_TABLE_SIMULEE(SMSEnvoye)},
     {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},

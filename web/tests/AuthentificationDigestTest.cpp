@@ -6,6 +6,7 @@
 #include <set>
 
 #include "http/JetonsAleatoires.h"
+#include "platform/Conversions.h"
 #include "platform/Texte.h"
 
 namespace AuthentificationDigestTest {

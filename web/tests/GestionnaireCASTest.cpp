@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/MotDePasseCrypte.h"
+#include "platform/Conversions.h"
 #include "platform/DocumentXml.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 #include "tables/reference/TableTrv_Professeur.h"

@@ -37,6 +37,7 @@
 #include "services/interfaces/ServiceTrv_RelationOptionEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationProfAHE.h"
 #include "services/interfaces/ServiceTrv_RelationProfPoleDisciplinaire.h"
+#include "services/interfaces/ServiceTrv_RelationProfesseurPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_RelationProfesseurProfesseurGEP.h"
 #include "services/interfaces/ServiceTrv_RelationProfsIncompatibles.h"
 #include "services/interfaces/ServiceTrv_RelationProgressionProfesseur.h"
@@ -98,6 +99,8 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
       {"IServiceRelationSpecialiteEtablissement", DescriptionServiceRelationSpecialiteEtablissement,
        "{466BCA5D-84DE-4D32-81ED-9DCF591D79B1}", 2},
       {"IServiceRelationProfAHE", DescriptionServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}", 5},
+      {"IServiceRelationProfesseurPrevisionnel", DescriptionServiceRelationProfesseurPrevisionnel,
+       "{69B556DE-F65D-4E80-9695-06D8325061A6}", 3},
       {"IServiceRelationProfPoleDisciplinaire", DescriptionServiceRelationProfPoleDisciplinaire,
        "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}", 3},
       {"IServiceRelationProfsIncompatibles", DescriptionServiceRelationProfsIncompatibles,
