@@ -136,6 +136,18 @@ class TServiceLocal : public TServiceTarvik {
     const IPtr<I> service = Service<I>();
     for (const uint32_t numero : ANumeros) AOperation(*service, numero);
   }
+  // ANumeros handed at once to AOperation (service, numbers) with the
+  // service I of the own list, looked up only when there is a number.
+  template <class I, class TOperation>
+  void EnUnAppel(TOpenArray<uint32_t> ANumeros, TOperation&& AOperation) const {
+    if (ANumeros.Length() == 0) return;
+    AOperation(*Service<I>(), ANumeros);
+  }
+  // The same for the rows' deletion by their service's SupprimerTableau.
+  template <class I>
+  void SupprimerLignes(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption = OOT_AnnulerSiErreur) const {
+    EnUnAppel<I>(ANumeros, [AOption](I& S, TOpenArray<uint32_t> N) { S.SupprimerTableau(N, AOption); });
+  }
 
   // ---- Archetypes
   // The check of AControle on the row ANumero of ATable.

@@ -31,18 +31,6 @@
 MK_DEFINIR_CADRE_SERVICE(TServicePeriodeNotation, IServicePeriodeNotation, DescriptionServicePeriodeNotation,
                          cMasqueClientsTrvEtVlm)
 
-namespace OperationsPeriodesNotation {
-
-// The rows handed at once to their service's array operation, which stops
-// at the first failure by raising it; an empty list makes no call.
-template <class I, class TOperation>
-void EnTableau(const TServiceLocal& AService, const TCardinalDynArray& ANumeros, TOperation&& AOperation) {
-  if (ANumeros.Length() == 0) return;
-  AOperation(*AService.Service<I>(), ANumeros);
-}
-
-}  // namespace OperationsPeriodesNotation
-
 TXiPeriodeNotation& TServicePeriodeNotation::Xi() const { return *BaseTrv().XiPeriodeNotation(); }
 
 void TServicePeriodeNotation::Creer(const Chaine& ALibelle, const Chaine& AAbreviation,
@@ -79,12 +67,13 @@ void TServicePeriodeNotation::LierAuxClasses(uint32_t ANumeroPeriodeNotation) {
   TBaseXiTrv& base = BaseTrv();
   TXiRelationPeriodeNotationClasse& liens = *base.XiRelationPeriodeNotationClasse();
   const TDynArray<uint32_t> classes = NumerosArticles(*base.XiClasse());
-  UnParUn<IServiceRelationPeriodeNotationClasse>(
-      classes, [&](IServiceRelationPeriodeNotationClasse& S, uint32_t AClasse) {
-        if (liens.NumeroRelation(AClasse, ANumeroPeriodeNotation) != 0) return;
-        uint32_t lien = 0;
-        S.Creer(ANumeroPeriodeNotation, AClasse, lien);
-      });
+  UnParUn<IServiceRelationPeriodeNotationClasse>(classes,
+                                                 [&](IServiceRelationPeriodeNotationClasse& S, uint32_t AClasse) {
+                                                   if (liens.NumeroRelation(AClasse, ANumeroPeriodeNotation) != 0)
+                                                     return;
+                                                   uint32_t lien = 0;
+                                                   S.Creer(ANumeroPeriodeNotation, AClasse, lien);
+                                                 });
 }
 
 void TServicePeriodeNotation::Modifier(uint32_t ANumeroPeriodeNotation, TypePeriodeNotation& APeriodeNotation) {
@@ -108,55 +97,40 @@ void TServicePeriodeNotation::ModifierDateFin(uint32_t ANumeroPeriodeNotation, T
 }
 
 void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
-  using OperationsPeriodesNotation::EnTableau;
   const uint32_t periode = ANumeroPeriodeNotation;
   SuppressionEnCascade(Xi(), periode, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
     TCardinalDynArray appreciations;
     base.XiAppreciation()->NumerosAppreciationsDePeriodeNotation(periode, appreciations);
-    EnTableau<IServiceAppreciation>(*this, appreciations, [](IServiceAppreciation& S, const TCardinalDynArray& N) {
-      S.SupprimerTableau(N, OOT_AnnulerSiErreur);
-    });
+    SupprimerLignes<IServiceAppreciation>(appreciations);
     TXiRelationDevoirService& devoirs = *base.XiRelationDevoirService();
-    EnTableau<IServiceRelationDevoirService>(*this, devoirs.NumerosRelationsDePeriodePrincipale(periode).VersTableau(),
-                                             [](IServiceRelationDevoirService& S, const TCardinalDynArray& N) {
-                                               S.SupprimerTableau(N, OOT_AnnulerSiErreur);
-                                             });
+    SupprimerLignes<IServiceRelationDevoirService>(devoirs.NumerosRelationsDePeriodePrincipale(periode).VersTableau());
     // Taken after the links of the main period went: a link of both keeps
     // nothing to redirect.
     UnParUn<IServiceRelationDevoirService>(
         devoirs.NumerosRelationsDePeriodeSecondaire(periode).VersTableau(),
         [](IServiceRelationDevoirService& S, uint32_t N) { S.ModifierPeriodeSecondaire(N, 0); });
-    EnTableau<IServiceRelationPeriodeNotationService>(
-        *this, base.XiRelationPeriodeNotationService()->NumerosRelationsDePeriode(periode).VersTableau(),
-        [](IServiceRelationPeriodeNotationService& S, const TCardinalDynArray& N) {
-          S.SupprimerTableau(N, OOT_AnnulerSiErreur);
-        });
+    SupprimerLignes<IServiceRelationPeriodeNotationService>(
+        base.XiRelationPeriodeNotationService()->NumerosRelationsDePeriode(periode).VersTableau());
     UnParUn<IServiceRelationPeriodeNotationClasse>(
         base.XiRelationPeriodeNotationClasse()->NumerosRelationsDePeriode(periode).VersTableau(),
         [](IServiceRelationPeriodeNotationClasse& S, uint32_t N) { S.Supprimer(N); });
     UnParUn<IServiceJeuCoefficient>(base.XiJeuCoefficient()->NumerosJeuxDePeriode(periode).VersTableau(),
-                                             [](IServiceJeuCoefficient& S, uint32_t N) { S.Supprimer(N); });
+                                    [](IServiceJeuCoefficient& S, uint32_t N) { S.Supprimer(N); });
     UnParUn<IServiceRelationNiveauPeriodeNotation>(
         base.XiRelationNiveauPeriodeNotation()->NumerosRelationsDePeriode(periode).VersTableau(),
         [](IServiceRelationNiveauPeriodeNotation& S, uint32_t N) { S.Supprimer(N); });
     UnParUn<IServiceCoefficientGeneral>(
         base.XiCoefficientGeneral()->NumerosCoefficientsDePeriode(periode).VersTableau(),
         [](IServiceCoefficientGeneral& S, uint32_t N) { S.Supprimer(N); });
-    EnTableau<IServiceRelationEleveJeuCoefficient>(
-        *this, base.XiRelationEleveJeuCoefficient()->NumerosRelationsDePeriodeNotation(periode).VersTableau(),
-        [](IServiceRelationEleveJeuCoefficient& S, const TCardinalDynArray& N) {
-          S.SupprimerTableau(N, OOT_AnnulerSiErreur);
-        });
+    SupprimerLignes<IServiceRelationEleveJeuCoefficient>(
+        base.XiRelationEleveJeuCoefficient()->NumerosRelationsDePeriodeNotation(periode).VersTableau());
     TCardinalDynArray eleves;
     base.XiRelationPeriodeNotationEleve()->NumerosRelationsDePeriodeNotation(periode, eleves);
-    EnTableau<IServiceRelationPeriodeNotationEleve>(
-        *this, eleves, [](IServiceRelationPeriodeNotationEleve& S, const TCardinalDynArray& N) {
-          S.SupprimerTableau(N, OOT_AnnulerSiErreur);
-        });
+    SupprimerLignes<IServiceRelationPeriodeNotationEleve>(eleves);
     const uint32_t annee = Xi().NumeroPeriodePredefinie(pnAnnuelle);
-    EnTableau<IServiceSessionConseil>(*this, base.XiSessionConseil()->NumerosSessionsDePeriode(periode).VersTableau(),
-                                      [annee](IServiceSessionConseil& S, const TCardinalDynArray& N) {
+    EnUnAppel<IServiceSessionConseil>(base.XiSessionConseil()->NumerosSessionsDePeriode(periode).VersTableau(),
+                                      [annee](IServiceSessionConseil& S, TOpenArray<uint32_t> N) {
                                         S.ModifierPeriodeNotationTableau(N, annee, OOT_AnnulerSiErreur);
                                       });
   });

@@ -157,20 +157,6 @@ TNumeros SansDoublons(const TNumeros& ANumeros) {
   return distincts;
 }
 
-// The rows handed at once to the array method of their service; no call
-// (and no lookup of the service) when there is none.
-template <class I, class TAppel>
-void EnTableau(const TServiceLocal& AService, const TNumeros& ANumeros, TAppel&& AAppel) {
-  if (ANumeros.empty()) return;
-  AAppel(*AService.Service<I>(), ANumeros);
-}
-// The standard deletion of an array of rows by their service.
-template <class I>
-void SupprimerLignes(const TServiceLocal& AService, const TNumeros& ANumeros,
-                     TypeOptionOperationTableau AOption = cAnnuler) {
-  EnTableau<I>(AService, ANumeros, [&](I& S, const TNumeros& N) { S.SupprimerTableau(N, AOption); });
-}
-
 // A row the teacher owned, deleted by its table when it still exists; the
 // table's refusal fails the deletion.
 void SupprimerPossede(TXiClientServeur_& ATable, uint32_t ANumero) {
@@ -192,92 +178,85 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
     Xi().LireArticle(p, professeur);
 
     SupprimerLignes<IServiceAbsenceRessource>(
-        *this, Numeros(base.XiAbsenceRessource()->NumerosAbsencesDeRessource(p, TypeGenreRessource::Professeur)));
+        Numeros(base.XiAbsenceRessource()->NumerosAbsencesDeRessource(p, TypeGenreRessource::Professeur)));
 
     TXiClasse& classes = *base.XiClasse();
-    EnTableau<IServiceClasse>(
-        *this, Numeros(classes.GetClassesDeProfPrincipal2(p)),
-        [](IServiceClasse& S, const TNumeros& N) { S.ModifierProfPrincipal2Tableau(N, 0, cAnnuler); });
-    EnTableau<IServiceClasse>(
-        *this, Numeros(classes.GetClassesDeProfPrincipal(p)),
-        [](IServiceClasse& S, const TNumeros& N) { S.ModifierProfPrincipalTableau(N, 0, cAnnuler); });
+    EnUnAppel<IServiceClasse>(
+        Numeros(classes.GetClassesDeProfPrincipal2(p)),
+        [](IServiceClasse& S, TOpenArray<uint32_t> N) { S.ModifierProfPrincipal2Tableau(N, 0, cAnnuler); });
+    EnUnAppel<IServiceClasse>(
+        Numeros(classes.GetClassesDeProfPrincipal(p)),
+        [](IServiceClasse& S, TOpenArray<uint32_t> N) { S.ModifierProfPrincipalTableau(N, 0, cAnnuler); });
 
     SupprimerLignes<IServiceDisponibilite>(
-        *this, Numeros(base.XiDisponibilite()->NumerosDisponibilitesDArticle(p, GA_Professeur)));
+        Numeros(base.XiDisponibilite()->NumerosDisponibilitesDArticle(p, GA_Professeur)));
     SupprimerLignes<IServiceIndisponibiliteParticipantConseil>(
-        *this, Numeros(base.XiIndisponibiliteParticipantConseil()->GetIndisponibilitesDeParticipant(p, PC_Professeur)));
-    SupprimerLignes<IServiceRelationFamille>(*this, Trouves([&](TCardinalDynArray& N) {
-      base.XiRelationFamille()->NumerosRelationsDElement(p, FAM_Professeur, N);
-    }));
+        Numeros(base.XiIndisponibiliteParticipantConseil()->GetIndisponibilitesDeParticipant(p, PC_Professeur)));
+    SupprimerLignes<IServiceRelationFamille>(Trouves(
+        [&](TCardinalDynArray& N) { base.XiRelationFamille()->NumerosRelationsDElement(p, FAM_Professeur, N); }));
 
     TXiRelationProfesseurPrevisionnel& previsions = *base.XiRelationProfesseurPrevisionnel();
-    EnTableau<IServiceProfesseurPrevisionnel>(
-        *this, Numeros(previsions.NumerosPrevisionnelsDeProfesseurSouhaite(p, true)),
-        [](IServiceProfesseurPrevisionnel& S, const TNumeros& N) { S.ModifierProfSouhaiteTableau(N, 0, cAnnuler); });
-    EnTableau<IServiceProfesseurPrevisionnel>(
-        *this, Numeros(previsions.NumerosPrevisionnelsDeProfesseurPropose(p, true)),
-        [](IServiceProfesseurPrevisionnel& S, const TNumeros& N) { S.ModifierProfProposeTableau(N, 0, cAnnuler); });
+    EnUnAppel<IServiceProfesseurPrevisionnel>(Numeros(previsions.NumerosPrevisionnelsDeProfesseurSouhaite(p, true)),
+                                              [](IServiceProfesseurPrevisionnel& S, TOpenArray<uint32_t> N) {
+                                                S.ModifierProfSouhaiteTableau(N, 0, cAnnuler);
+                                              });
+    EnUnAppel<IServiceProfesseurPrevisionnel>(Numeros(previsions.NumerosPrevisionnelsDeProfesseurPropose(p, true)),
+                                              [](IServiceProfesseurPrevisionnel& S, TOpenArray<uint32_t> N) {
+                                                S.ModifierProfProposeTableau(N, 0, cAnnuler);
+                                              });
 
     SupprimerLignes<IServiceRelationCoursRessource>(
-        *this, Numeros(base.XiRelationCoursRessource()->NumerosRelationsDeRessource(p, TypeGenreRessource::Professeur)),
+        Numeros(base.XiRelationCoursRessource()->NumerosRelationsDeRessource(p, TypeGenreRessource::Professeur)),
         cContinuer);
 
     SupprimerLignes<IServiceRelationProfAHE>(
-        *this, Trouves([&](TCardinalDynArray& N) { base.XiRelationProfAHE()->NumerosRelationsDeProfesseur(p, N); }));
+        Trouves([&](TCardinalDynArray& N) { base.XiRelationProfAHE()->NumerosRelationsDeProfesseur(p, N); }));
     SupprimerLignes<IServiceRelationProfNiveau>(
-        *this, Trouves([&](TCardinalDynArray& N) { base.XiRelationProfNiveau()->NumerosRelationsDeProfesseur(p, N); }));
-    SupprimerLignes<IServiceRelationProfMatiere>(*this, Trouves([&](TCardinalDynArray& N) {
-      base.XiRelationProfMatiere()->NumerosRelationsDeProfesseur(p, N);
-    }));
-    SupprimerLignes<IServiceRelationProfsIncompatibles>(*this, SansDoublons(Trouves([&](TCardinalDynArray& N) {
-      base.XiRelationProfsIncompatibles()->NumerosRelationsDeProfesseur(p, N);
-    })));
-    SupprimerLignes<IServiceRelationRemplacantMatiere>(*this, Trouves([&](TCardinalDynArray& N) {
-      base.XiRelationRemplacantMatiere()->NumerosRelationsDeRemplacant(p, N);
-    }));
+        Trouves([&](TCardinalDynArray& N) { base.XiRelationProfNiveau()->NumerosRelationsDeProfesseur(p, N); }));
+    SupprimerLignes<IServiceRelationProfMatiere>(
+        Trouves([&](TCardinalDynArray& N) { base.XiRelationProfMatiere()->NumerosRelationsDeProfesseur(p, N); }));
+    SupprimerLignes<IServiceRelationProfsIncompatibles>(SansDoublons(Trouves(
+        [&](TCardinalDynArray& N) { base.XiRelationProfsIncompatibles()->NumerosRelationsDeProfesseur(p, N); })));
+    SupprimerLignes<IServiceRelationRemplacantMatiere>(
+        Trouves([&](TCardinalDynArray& N) { base.XiRelationRemplacantMatiere()->NumerosRelationsDeRemplacant(p, N); }));
 
-    SupprimerLignes<IServiceDisponibiliteRencontre>(*this, Trouves([&](TCardinalDynArray& N) {
+    SupprimerLignes<IServiceDisponibiliteRencontre>(Trouves([&](TCardinalDynArray& N) {
       base.XiDisponibiliteRencontre()->NumerosDisponibilitesDElement(p, GR_Professeur, N);
     }));
-    SupprimerLignes<IServiceRencontre>(*this, Numeros(base.XiRencontre()->NumerosRencontresDeProfesseur(p)));
-    SupprimerLignes<IServiceRelationSessionRencontreProfSalle>(*this, Trouves([&](TCardinalDynArray& N) {
-      base.XiRelationSessionRencontreProfSalle()->NumerosRelationsDeProfesseur(p, N);
-    }));
+    SupprimerLignes<IServiceRencontre>(Numeros(base.XiRencontre()->NumerosRencontresDeProfesseur(p)));
+    SupprimerLignes<IServiceRelationSessionRencontreProfSalle>(Trouves(
+        [&](TCardinalDynArray& N) { base.XiRelationSessionRencontreProfSalle()->NumerosRelationsDeProfesseur(p, N); }));
 
     UnParUn<IServiceViolation>(
         Numeros(base.XiViolation()->NumerosViolationsDeRessource(p, TypeGenreRessource::Professeur)),
         [](IServiceViolation& S, uint32_t V) { S.Supprimer(V); });
 
     SupprimerLignes<IServiceRelationProfesseurProfesseurGEP>(
-        *this, Numeros(base.XiRelationProfesseurProfesseurGEP()->NumerosRelationsDeProfesseur(p)));
-    SupprimerLignes<IServiceRelationProfPoleDisciplinaire>(*this, Trouves([&](TCardinalDynArray& N) {
-      base.XiRelationProfPoleDisciplinaire()->NumerosRelationsDeProfesseur(p, N);
-    }));
+        Numeros(base.XiRelationProfesseurProfesseurGEP()->NumerosRelationsDeProfesseur(p)));
+    SupprimerLignes<IServiceRelationProfPoleDisciplinaire>(Trouves(
+        [&](TCardinalDynArray& N) { base.XiRelationProfPoleDisciplinaire()->NumerosRelationsDeProfesseur(p, N); }));
     // The poles he coordinated are coordinated by the default teacher.
     const uint32_t parDefaut = Xi().GetNumeroProfesseurVide();
-    EnTableau<IServicePoleDisciplinaire>(
-        *this, Trouves([&](TCardinalDynArray& N) { base.XiPoleDisciplinaire()->NumerosPolesDeCoordinateur(p, N); }),
-        [&](IServicePoleDisciplinaire& S, const TNumeros& N) {
+    EnUnAppel<IServicePoleDisciplinaire>(
+        Trouves([&](TCardinalDynArray& N) { base.XiPoleDisciplinaire()->NumerosPolesDeCoordinateur(p, N); }),
+        [&](IServicePoleDisciplinaire& S, TOpenArray<uint32_t> N) {
           S.ModifierCoordinateurTableau(N, parDefaut, cAnnuler);
         });
 
     SupprimerLignes<IServiceModificationRessource>(
-        *this, Numeros(base.XiModificationRessource()->NumerosModificationsDeRessource(p, ProfesseurEx)));
-    SupprimerLignes<IServicePublication>(*this,
-                                         Numeros(base.XiPublication()->GetPublicationsDeRessource(p, ProfesseurEx)));
+        Numeros(base.XiModificationRessource()->NumerosModificationsDeRessource(p, ProfesseurEx)));
+    SupprimerLignes<IServicePublication>(Numeros(base.XiPublication()->GetPublicationsDeRessource(p, ProfesseurEx)));
 
     UnParUn<IServiceDossier>(Numeros(base.XiDossier()->NumerosDossiersDeProfesseur(p)),
                              [](IServiceDossier& S, uint32_t D) { S.ModifierProfesseur(D, 0); });
 
-    SupprimerLignes<IServicePrioriteRessourceGroupeDeSalles>(
-        *this, Numeros(base.XiPrioriteRessourceGroupeDeSalles()->NumerosPrioritesDeRessource(
-                   p, TypeGenreRessource::Professeur)));
+    SupprimerLignes<IServicePrioriteRessourceGroupeDeSalles>(Numeros(
+        base.XiPrioriteRessourceGroupeDeSalles()->NumerosPrioritesDeRessource(p, TypeGenreRessource::Professeur)));
     SupprimerLignes<IServicePrefsOptim>(
-        *this, Numeros(base.XiPrefsOptim()->NumerosPrefsOptimDeRessource(p, TypeGenreRessource::Professeur)));
+        Numeros(base.XiPrefsOptim()->NumerosPrefsOptimDeRessource(p, TypeGenreRessource::Professeur)));
     SupprimerLignes<IServiceRelationAbsenceRessourceProf>(
-        *this, Numeros(base.XiRelationAbsenceRessourceProf()->NumerosRelationsDeProfesseurAbsences(p)));
+        Numeros(base.XiRelationAbsenceRessourceProf()->NumerosRelationsDeProfesseurAbsences(p)));
     SupprimerLignes<IServiceRelationPersonnelRessource>(
-        *this,
         Numeros(base.XiRelationPersonnelRessource()->GetRelationsDeRessource(p, TypeGenreRessource::Professeur)));
 
     for (const TypeGenreEspace espace : {Espace_Professeur, Mobile_Professeur})
@@ -285,30 +264,29 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
           Numeros(base.XiStatsUtilisateurInternet()->GetStatsDUtilisateur(espace, p)),
           [](IServiceStatsUtilisateurInternet& S, uint32_t R) { S.Supprimer(R); });
 
-    SupprimerLignes<IServiceService>(*this, Numeros(base.XiService()->NumerosServicesDeProfesseur(p)), cContinuer);
-    EnTableau<IServiceBasesProfesseurs>(
-        *this, Numeros(base.XiBasesProfesseurs()->GetBasesDeProfesseur(p)),
-        [](IServiceBasesProfesseurs& S, const TNumeros& N) { S.SupprimerTableauInfosBaseProf(N, cAnnuler); });
+    SupprimerLignes<IServiceService>(Numeros(base.XiService()->NumerosServicesDeProfesseur(p)), cContinuer);
+    EnUnAppel<IServiceBasesProfesseurs>(
+        Numeros(base.XiBasesProfesseurs()->GetBasesDeProfesseur(p)),
+        [](IServiceBasesProfesseurs& S, TOpenArray<uint32_t> N) { S.SupprimerTableauInfosBaseProf(N, cAnnuler); });
     SupprimerLignes<IServiceCorrespondance>(
-        *this, Numeros(base.XiCorrespondance()->NumerosCorrespondancesDeRessource(ProfQeL, Xi().GetIdentDeNumero(p))));
+        Numeros(base.XiCorrespondance()->NumerosCorrespondancesDeRessource(ProfQeL, Xi().GetIdentDeNumero(p))));
 
     // The punishments he asked for and the sessions he supervised stay,
     // without him.
     UnParUn<IServicePunition>(Numeros(base.XiPunition()->NumerosPunitionsDeProfesseur(p)),
                               [](IServicePunition& S, uint32_t R) { S.ModifierDemandeurs(R, 0, 0); });
-    EnTableau<IServiceProgrammationPunition>(
-        *this, Numeros(base.XiProgrammationPunition()->NumerosProgrammationsDeProfesseur(p)),
-        [](IServiceProgrammationPunition& S, const TNumeros& N) {
+    EnUnAppel<IServiceProgrammationPunition>(
+        Numeros(base.XiProgrammationPunition()->NumerosProgrammationsDeProfesseur(p)),
+        [](IServiceProgrammationPunition& S, TOpenArray<uint32_t> N) {
           S.ModifierSurveillantsTableau(N, 0, 0, cContinuer);
         });
-    EnTableau<IServiceReportPunition>(
-        *this, Numeros(base.XiReportPunition()->NumerosReportsDeProfesseur(p)),
-        [](IServiceReportPunition& S, const TNumeros& N) { S.ModifierSurveillantsTableau(N, 0, 0, cContinuer); });
+    EnUnAppel<IServiceReportPunition>(
+        Numeros(base.XiReportPunition()->NumerosReportsDeProfesseur(p)),
+        [](IServiceReportPunition& S, TOpenArray<uint32_t> N) { S.ModifierSurveillantsTableau(N, 0, 0, cContinuer); });
 
     SupprimerLignes<IServiceInternetRelationActualitePublic>(
-        *this, Numeros(base.XiInternetRelationActualitePublic()->GetRelationsDePublic(p, InternetPublic_Professeur)));
+        Numeros(base.XiInternetRelationActualitePublic()->GetRelationsDePublic(p, InternetPublic_Professeur)));
     SupprimerLignes<IServiceInternetRelationEvenementPublic>(
-        *this,
         Numeros(base.XiInternetRelationEvenementPublic()->NumerosRelationsDePublic(p, InternetPublic_Professeur)));
 
     // The absences he recorded stay, recorded by nobody.
@@ -321,11 +299,10 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
                                     S.Modifier(A, absence);
                                   });
 
-    EnTableau<IServiceDocumentJoint>(
-        *this, Numeros(base.XiDocumentJoint()->NumerosDocumentsDeProfesseur(p)),
-        [](IServiceDocumentJoint& S, const TNumeros& N) { S.SupprimerTableau(N, true, true, cAnnuler); });
-    SupprimerLignes<IServiceModeleTravailAFaire>(*this,
-                                                 Numeros(base.XiModeleTravailAFaire()->NumerosModelesDeProfesseur(p)));
+    EnUnAppel<IServiceDocumentJoint>(
+        Numeros(base.XiDocumentJoint()->NumerosDocumentsDeProfesseur(p)),
+        [](IServiceDocumentJoint& S, TOpenArray<uint32_t> N) { S.SupprimerTableau(N, true, true, cAnnuler); });
+    SupprimerLignes<IServiceModeleTravailAFaire>(Numeros(base.XiModeleTravailAFaire()->NumerosModelesDeProfesseur(p)));
 
     // A progression that was his alone goes with its files; one shared with
     // other teachers only loses him.
@@ -340,16 +317,15 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
         else
           relations.push_back(relation);
       }
-      EnTableau<IServiceProgression>(*this, progressions, [](IServiceProgression& S, const TNumeros& N) {
-        S.SupprimerTableau(N, true, cAnnuler);
-      });
-      SupprimerLignes<IServiceRelationProgressionProfesseur>(*this, relations);
+      EnUnAppel<IServiceProgression>(
+          progressions, [](IServiceProgression& S, TOpenArray<uint32_t> N) { S.SupprimerTableau(N, true, cAnnuler); });
+      SupprimerLignes<IServiceRelationProgressionProfesseur>(relations);
     }
 
     SupprimerLignes<IServiceRelationProfMetaMatiere>(
-        *this, Numeros(base.XiRelationProfMetaMatiere()->NumerosRelationsDeProfesseur(p)), cContinuer);
+        Numeros(base.XiRelationProfMetaMatiere()->NumerosRelationsDeProfesseur(p)), cContinuer);
     SupprimerLignes<IServiceRelationStageProfesseur>(
-        *this, Numeros(base.XiRelationStageProfesseur()->NumerosRelationsDeProfesseur(p)));
+        Numeros(base.XiRelationStageProfesseur()->NumerosRelationsDeProfesseur(p)));
 
     TXiRetard& retards = *base.XiRetard();
     UnParUn<IServiceRetard>(Numeros(retards.NumerosRetardsDeProfesseur(p)), [&](IServiceRetard& S, uint32_t R) {
@@ -359,13 +335,12 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
       S.Modifier(R, retard);
     });
 
-    SupprimerLignes<IServiceAppreciationGenerique>(*this, Trouves([&](TCardinalDynArray& N) {
-      base.XiAppreciationGenerique()->NumerosAppreciationsDeProfesseur(p, N);
-    }));
+    SupprimerLignes<IServiceAppreciationGenerique>(
+        Trouves([&](TCardinalDynArray& N) { base.XiAppreciationGenerique()->NumerosAppreciationsDeProfesseur(p, N); }));
     UnParUn<IServiceFamilleGenerique>(
         Trouves([&](TCardinalDynArray& N) { base.XiFamilleGenerique()->NumerosFamillesDeProfesseur(p, N); }),
         [](IServiceFamilleGenerique& S, uint32_t F) { S.Supprimer(F); });
-    SupprimerLignes<IServiceSimulation>(*this, Numeros(base.XiSimulation()->NumerosSimulationsDeProfesseur(p)));
+    SupprimerLignes<IServiceSimulation>(Numeros(base.XiSimulation()->NumerosSimulationsDeProfesseur(p)));
 
     SupprimerPhoto(p);
 
@@ -401,27 +376,25 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
     Service<IServiceSMSEnvoye>()->GererSuppressionCibleOuDestinataire(GIM_Professeur, p);
 
     // The competences he assessed stay, assessed by the administration.
-    EnTableau<IServiceRelationEleveCompetence>(
-        *this, Numeros(base.XiRelationEleveCompetence()->NumerosRelationsDIndividu(p, tGI_Professeur)),
-        [](IServiceRelationEleveCompetence& S, const TNumeros& N) {
+    EnUnAppel<IServiceRelationEleveCompetence>(
+        Numeros(base.XiRelationEleveCompetence()->NumerosRelationsDIndividu(p, tGI_Professeur)),
+        [](IServiceRelationEleveCompetence& S, TOpenArray<uint32_t> N) {
           S.ModifierIndividuTableau(N, tGI_Administratif, 0, cContinuer);
         });
-    EnTableau<IServiceRelationEleveSousItem>(
-        *this, Numeros(base.XiRelationEleveSousItem()->NumerosRelationsDIndividu(p, tGI_Professeur)),
-        [](IServiceRelationEleveSousItem& S, const TNumeros& N) {
+    EnUnAppel<IServiceRelationEleveSousItem>(
+        Numeros(base.XiRelationEleveSousItem()->NumerosRelationsDIndividu(p, tGI_Professeur)),
+        [](IServiceRelationEleveSousItem& S, TOpenArray<uint32_t> N) {
           S.ModifierIndividuTableau(N, tGI_Administratif, 0, cContinuer);
         });
-    SupprimerLignes<IServiceEvaluation>(
-        *this, Numeros(base.XiEvaluation()->NumerosEvaluationsDIndividu(p, tGI_Professeur)), cContinuer);
+    SupprimerLignes<IServiceEvaluation>(Numeros(base.XiEvaluation()->NumerosEvaluationsDIndividu(p, tGI_Professeur)),
+                                        cContinuer);
     UnParUn<IServiceInternetEvenement>(
         Numeros(base.XiInternetEvenement()->NumerosEvenementsDIndividu(p, tGI_Professeur)),
         [](IServiceInternetEvenement& S, uint32_t E) { S.ModifierIndividu(E, tGI_Administratif, 0); });
-    SupprimerLignes<IServicePrecisionDroit>(*this,
-                                            Numeros(base.XiPrecisionDroit()->GetPrecisionsPour(GPDP_Professeur, p)));
-    SupprimerLignes<IServiceInfosDemandeRemplacement>(*this, Trouves([&](TCardinalDynArray& N) {
-      base.XiInfosDemandeRemplacement()->NumerosInfosDeProfesseur(p, N);
-    }),
-                                                      cContinuer);
+    SupprimerLignes<IServicePrecisionDroit>(Numeros(base.XiPrecisionDroit()->GetPrecisionsPour(GPDP_Professeur, p)));
+    SupprimerLignes<IServiceInfosDemandeRemplacement>(
+        Trouves([&](TCardinalDynArray& N) { base.XiInfosDemandeRemplacement()->NumerosInfosDeProfesseur(p, N); }),
+        cContinuer);
     UnParUn<IServiceInternetInfosDiverses>(
         Numeros(base.XiInternetInfosDiverses()->NumerosInfosDIndividu(p, tGI_Professeur)),
         [](IServiceInternetInfosDiverses& S, uint32_t I) { S.ModifierNumeroIndividu(I, tGI_Administratif, 0); });
