@@ -108,7 +108,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 21,
      21},
     {"IServiceRelationCahierDeTexteElement", DescriptionServiceRelationCahierDeTexteElement,
-     "{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}", 3, 7},
+     "{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}", 7, 7},
     {"IServiceRelationExamenScolaireMetaMatiere", DescriptionServiceRelationExamenScolaireMetaMatiere,
      "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}", 2, 0},
     {"IServiceRelationNiveauPeriodeNotation", DescriptionServiceRelationNiveauPeriodeNotation,
@@ -263,6 +263,23 @@ TEST(DescriptionsLot1, ParametresEtTraductions) {
        "out ANumeroCree: Cardinal)",
        "ANumeroCahierDeTexte: numero TXiCahierDeTexte; ANumeroElementCDT: numero-genre AGenreElementCDT "
        "[TXiContenuDeCours, TXiTravailAFaire]; ANumeroCree: numero TXiRelationCahierDeTexteElement"},
+      {DescriptionServiceRelationCahierDeTexteElement, "CreerSurModele",
+       "CreerSurModele(var ARelationCahierDeTexteElement: TypeRelationCahierDeTexteElement; out ANumeroCree: "
+       "Cardinal)",
+       "ARelationCahierDeTexteElement: article TXiRelationCahierDeTexteElement; ANumeroCree: numero "
+       "TXiRelationCahierDeTexteElement"},
+      {DescriptionServiceRelationCahierDeTexteElement, "CreerDeProgression",
+       "CreerDeProgression(ANumeroCahierDeTexte: Cardinal; AGenreElementCDT: TypeGenreElementCDT; ANumeroElementCDT: "
+       "Cardinal; ANumeroRelationDossierProgressionElement: Cardinal; out ANumeroCree: Cardinal)",
+       "ANumeroCahierDeTexte: numero TXiCahierDeTexte; ANumeroElementCDT: numero-genre AGenreElementCDT "
+       "[TXiContenuDeCours, TXiTravailAFaire]; ANumeroRelationDossierProgressionElement: numero "
+       "TXiRelationDossierProgressionElement; ANumeroCree: numero TXiRelationCahierDeTexteElement"},
+      {DescriptionServiceRelationCahierDeTexteElement, "ModifierOrdre",
+       "ModifierOrdre(ANumeroRelationCahierDeTexteElement: Cardinal; AOrdre: Integer)",
+       "ANumeroRelationCahierDeTexteElement: numero TXiRelationCahierDeTexteElement"},
+      {DescriptionServiceRelationCahierDeTexteElement, "Supprimer",
+       "Supprimer(ANumeroRelationCahierDeTexteElement: Cardinal)",
+       "ANumeroRelationCahierDeTexteElement: numero TXiRelationCahierDeTexteElement"},
       {DescriptionServiceRelationExamenScolaireMetaMatiere, "AjouterMetaMatiereALExamenScolaire",
        "AjouterMetaMatiereALExamenScolaire(ANumeroMetaMatiere: Cardinal; ANumeroExamenScolaire: Cardinal; AOrdre: "
        "Cardinal; const ACodeEpreuve: string; ACoefficient: Word; ANonCalculee: Boolean; AFacultatif: Boolean; out "
@@ -598,9 +615,9 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
 TEST(DescriptionsLot1, EmplacementInconnuRefuse) {
   IPtr<TPublicsActualiteLot1> implementation(new TPublicsActualiteLot1);
   EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
-              DescriptionServiceRelationCahierDeTexteElement.Dispatcher(implementation->CommeInterface(), 3, nullptr);
+              DescriptionServiceRelationCahierDeTexteElement.Dispatcher(implementation->CommeInterface(), 7, nullptr);
             })),
-            "L'indice de méthode 6 est invalide");
+            "L'indice de méthode 10 est invalide");
 }
 
 }  // namespace DescriptionsLot1Test
