@@ -276,6 +276,23 @@ TEST_F(RelationsProgression, SuppressionDElementLibereSesCopies) {
   EXPECT_EQ(Liens().NumeroRelationDossierDeRelation(copie), 0u);
 }
 
+// The entry elements' service fails on the second copy: the first copy's
+// origin comes back, the folder element and its siblings stay as they were.
+TEST_F(RelationsProgression, SuppressionDElementAnnuleeEnEntier) {
+  const VN elements = Classes(Dossier(), 2);
+  uint32_t copie1 = 0, copie2 = 0;
+  Elements->CreerDeProgression(Cahier(Cours(), Semaines(3, 3)), tGECDT_ContenuDeCours, Contenu(u"a"), elements[0],
+                               copie1);
+  Elements->CreerDeProgression(Cahier(Cours(), Semaines(4, 4)), tGECDT_ContenuDeCours, Contenu(u"b"), elements[0],
+                               copie2);
+  Simuler(DescriptionServiceRelationCahierDeTexteElement, Elements);
+  const std::string avant = Etat();
+  D.EchouerAuAppel(D.NombreAppels() + 2, [] { throw Exception(u"refusé"); });
+  EXPECT_EQ(MessageDe([&] { Classement->Supprimer(elements[0]); }), u"refusé");
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(D.Journal().size(), 2u);
+}
+
 TEST_F(RelationsProgression, TableauDeSuppressionsCompteLesReussites) {
   const VN liens = Fils(Dossier(), 2);
   const IPtr<IResultatOperationTableau> partiel =
@@ -487,6 +504,13 @@ TEST_F(AffectationProgression, VerificationsEtTableauVide) {
   const std::string avant = Etat();
   Affecter({});
   EXPECT_EQ(Etat(), avant);
+  // An element that no longer exists is passed over; the entry is made all
+  // the same.
+  Affecter({999});
+  ASSERT_NE(Entree(), 0u);
+  EXPECT_EQ(Liens().NbArticles(), 0u);
+  EXPECT_EQ(Contenus().NbArticles(), 1u);
+  Base().XiCahierDeTexte()->Supprimer(Entree());
   EXPECT_THROW(Classement->AffecterAuCoursEtDomaine(0, LeCours, Domaine, 0, tOTC_Titre, {LienContenu}),
                EExceptionArticleInexistant);
   EXPECT_THROW(Classement->AffecterAuCoursEtDomaine(Professeur, 999, Domaine, 0, tOTC_Titre, {LienContenu}),
