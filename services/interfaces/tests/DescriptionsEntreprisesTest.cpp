@@ -29,14 +29,14 @@ TEST(DescriptionsEntreprises, GuidsMethodesEtOperations) {
       {"IServiceDomaineProfessionnel", DescriptionServiceDomaineProfessionnel, "{608266F8-98EC-4894-BE7B-BEE2C102B749}",
        5},
       {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}", 4},
-      // Those the company service calls: the trade links and the head
-      // offices declared in part, the masters whole.
+      // Those the company service calls: the head offices declared in
+      // part, the trade links and the masters whole.
       {"IServiceRelationEntrepriseMetier", DescriptionServiceRelationEntrepriseMetier,
-       "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 2},
+       "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 5},
       {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 2},
       {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 29},
   });
-  // The four declarations are whole: the operation lists are the methods in
+  // The five declarations are whole: the operation lists are the methods in
   // order.
   const auto verifier = [](const TDescriptionService& ADescription, const auto& AOperations) {
     ASSERT_EQ(static_cast<int32_t>(std::size(AOperations)), ADescription.NombreMethodes);
@@ -47,6 +47,7 @@ TEST(DescriptionsEntreprises, GuidsMethodesEtOperations) {
   verifier(DescriptionServiceMetier, IServiceMetier::cOperations);
   verifier(DescriptionServiceDomaineProfessionnel, IServiceDomaineProfessionnel::cOperations);
   verifier(DescriptionServiceFonctionEntreprise, IServiceFonctionEntreprise::cOperations);
+  verifier(DescriptionServiceRelationEntrepriseMetier, IServiceRelationEntrepriseMetier::cOperations);
   // The company's slot order, counted by hand.
   const std::vector<std::string> entreprise = {
       "CreerSurModele",

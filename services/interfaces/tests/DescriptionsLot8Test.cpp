@@ -27,6 +27,8 @@
 #include "services/interfaces/ServiceTrv_RelationDisciplineStructurePRV.h"
 #include "services/interfaces/ServiceTrv_RelationDivisionMEFGEP.h"
 #include "services/interfaces/ServiceTrv_RelationEleveGEPResponsableGEP.h"
+#include "services/interfaces/ServiceTrv_RelationEntrepriseMetier.h"
+#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
 #include "services/interfaces/ServiceTrv_RelationFamille.h"
 #include "services/interfaces/ServiceTrv_RelationGroupeDivisionGEP.h"
 #include "services/interfaces/ServiceTrv_RelationGroupeEleveGEP.h"
@@ -35,6 +37,8 @@
 #include "services/interfaces/ServiceTrv_RelationMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_RelationMatiereMEFGEP.h"
 #include "services/interfaces/ServiceTrv_RelationOptionEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_RelationProfAHE.h"
 #include "services/interfaces/ServiceTrv_RelationProfPoleDisciplinaire.h"
 #include "services/interfaces/ServiceTrv_RelationProfesseurPrevisionnel.h"
@@ -188,6 +192,57 @@ TEST(DescriptionsLot8, ParametresEtTraductions) {
         "TXiGroupe, TXiSalle, TXiCours",
         "ANouveauxNumerosSousFamilles.Elements: numero TXiSousFamille",
         "ANumerosSousFamillesALaisser.Elements: numero TXiSousFamille"}},
+      {DescriptionServiceRelationFamille,
+       0,
+       "Creer(ANumeroSousFamille: Cardinal; AGenreFamilleElement: TypeGenreFamille; ANumeroElement: Cardinal; out "
+       "ANumeroCree: Cardinal)",
+       {"ANumeroSousFamille: numero TXiSousFamille",
+        "ANumeroElement: numero-genre AGenreFamilleElement nil, TXiClasse, TXiEleve, TXiMatiere, TXiProfesseur, "
+        "TXiGroupe, TXiSalle, TXiCours",
+        "ANumeroCree: numero TXiRelationFamille"}},
+      {DescriptionServiceRelationFamille,
+       1,
+       "ModifierSurModele(ANumeroRelationFamille: Cardinal; var ARelationFamille: TypeRelationFamille)",
+       {"ANumeroRelationFamille: numero TXiRelationFamille", "ARelationFamille: article TXiRelationFamille"}},
+      {DescriptionServiceRelationInspecteurDiscipline,
+       1,
+       "CreerTableau(ANumeroInspecteur: Cardinal; const ATableauDisciplines: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ANumeroInspecteur: numero TXiInspecteurPedagogique", "ATableauDisciplines.Elements: numero TXiDiscipline"}},
+      {DescriptionServiceRelationEtablissementLV1,
+       0,
+       "CreerSurModele(var ARelationEtablissementLV1: TypeRelationEtablissementLV1; out ANumeroCree: Cardinal)",
+       {"ARelationEtablissementLV1: article TXiRelationEtablissementLV1",
+        "ANumeroCree: numero TXiRelationEtablissementLV1"}},
+      {DescriptionServiceRelationEtablissementLV1,
+       1,
+       "Creer(ANumeroEtablissementAccueil: Cardinal; ANumeroLV1: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroEtablissementAccueil: numero TXiEtablissement", "ANumeroLV1: numero TXiLV1",
+        "ANumeroCree: numero TXiRelationEtablissementLV1"}},
+      {DescriptionServiceRelationOrientationEtablissement,
+       0,
+       "CreerSurModele(var ARelation: TypeRelationOrientationEtablissement; out ANumeroCree: Cardinal)",
+       {"ARelation: article TXiRelationOrientationEtablissement",
+        "ANumeroCree: numero TXiRelationOrientationEtablissement"}},
+      {DescriptionServiceRelationOrientationEtablissement,
+       3,
+       "SupprimerTableau(const ATableauRelationOrientationEtablissement: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauRelationOrientationEtablissement.Elements: numero TXiRelationOrientationEtablissement"}},
+      {DescriptionServiceRelationOrientationNiveau,
+       1,
+       "Modifier(ANumeroRelationOrientationNiveau: Cardinal; var ARelation: TypeRelationOrientationNiveau)",
+       {"ANumeroRelationOrientationNiveau: numero TXiRelationOrientationNiveau",
+        "ARelation: article TXiRelationOrientationNiveau"}},
+      // The new company travels as a plain number.
+      {DescriptionServiceRelationEntrepriseMetier,
+       1,
+       "ModifierEntreprise(ANumeroRelationEntrepriseMetier: Cardinal; AEntreprise: Cardinal)",
+       {"ANumeroRelationEntrepriseMetier: numero TXiRelationEntrepriseMetier"}},
+      {DescriptionServiceRelationEntrepriseMetier,
+       3,
+       "Supprimer(ANumeroRelationEntrepriseMetier: Cardinal)",
+       {"ANumeroRelationEntrepriseMetier: numero TXiRelationEntrepriseMetier"}},
       {DescriptionServiceRelationDisciplineStructurePRV,
        0,
        "Creer(ANumeroStructure: Cardinal; AIndiceStructure: Cardinal; ANumeroDiscipline: Cardinal; AGenreStructure: "

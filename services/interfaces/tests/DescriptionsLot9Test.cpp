@@ -115,7 +115,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRelationEleveJeuCoefficient", DescriptionServiceRelationEleveJeuCoefficient,
        "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}", 6, NombreOperationsEssai<IServiceRelationEleveJeuCoefficient>()},
       {"IServiceRelationEntrepriseMetier", DescriptionServiceRelationEntrepriseMetier,
-       "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 2, NombreOperationsEssai<IServiceRelationEntrepriseMetier>()},
+       "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 5, NombreOperationsEssai<IServiceRelationEntrepriseMetier>()},
       {"IServiceRelationEvaluationEleve", DescriptionServiceRelationEvaluationEleve,
        "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}", 10, NombreOperationsEssai<IServiceRelationEvaluationEleve>()},
       {"IServiceRelationGroupeComposante", DescriptionServiceRelationGroupeComposante,

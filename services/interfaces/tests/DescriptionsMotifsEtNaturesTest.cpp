@@ -69,7 +69,8 @@ TEST(DescriptionsMotifsEtNatures, GuidsEtMethodes) {
   }
   // The callee: the orientation's nature between its creation and its array
   // deletion.
-  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceRelationOrientationNiveau), "Creer, ModifierNature, SupprimerTableau");
+  EXPECT_EQ(NomsMethodesEssai(DescriptionServiceRelationOrientationNiveau),
+            "Creer, Modifier, ModifierNature, Supprimer, SupprimerTableau");
 }
 
 TEST(DescriptionsMotifsEtNatures, Getters) {
@@ -173,7 +174,7 @@ TEST(DescriptionsMotifsEtNatures, MethodesDecrites) {
        "Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauRetards.Elements: numero TXiRetard", "ANumeroLettreTypeEntreprise: numero TXiLettreType"}},
       {DescriptionServiceRelationOrientationNiveau,
-       1,
+       2,
        "ModifierNature(ANumeroRelationOrientationNiveau: Cardinal; ANumeroNature: Cardinal)",
        {"ANumeroRelationOrientationNiveau: numero TXiRelationOrientationNiveau", "ANumeroNature: numero TXiNature"}},
   });
