@@ -159,6 +159,7 @@
 #include "services/s18-pupils/ImplServiceTrv_Professeur.h"
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurGEP.h"
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurHistorique.h"
+#include "services/s18-pupils/ImplServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
@@ -170,10 +171,16 @@
 #include "services/s19-relations/ImplServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAssouplissementMatiereRessource.h"
+#include "services/s19-relations/ImplServiceTrv_RelationClasseMEF.h"
+#include "services/s19-relations/ImplServiceTrv_RelationClasseMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationClassePilierDeCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationClassePrevMEF.h"
+#include "services/s19-relations/ImplServiceTrv_RelationClasseSessionRencontre.h"
+#include "services/s19-relations/ImplServiceTrv_RelationClasseSimulation.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDevoirService.h"
+#include "services/s19-relations/ImplServiceTrv_RelationDisciplineStructurePRV.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveElementPilier.h"
@@ -183,23 +190,37 @@
 #include "services/s19-relations/ImplServiceTrv_RelationEleveSousItem.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEvaluationEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEvaluationSousItem.h"
+#include "services/s19-relations/ImplServiceTrv_RelationMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationNiveauPeriodeNotation.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPalierPilierDeCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationClasse.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationService.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfAHE.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMetaMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfNiveau.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfPoleDisciplinaire.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfesseurPrevisionnel.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfesseurProfesseurGEP.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfsIncompatibles.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProgressionProfesseur.h"
+#include "services/s19-relations/ImplServiceTrv_RelationRelationsMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRemplacantMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRencontreMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRencontreResponsable.h"
+#include "services/s19-relations/ImplServiceTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "services/s19-relations/ImplServiceTrv_RelationServicesPrevisionnels.h"
 #include "services/s19-relations/ImplServiceTrv_RelationSessionRencontreProfSalle.h"
+#include "services/s19-relations/ImplServiceTrv_RelationSpecialiteEtablissement.h"
+#include "services/s19-relations/ImplServiceTrv_RelationSpecialiteOption.h"
+#include "services/s19-relations/ImplServiceTrv_RelationStructureMatiereMEF.h"
+#include "services/s19-relations/ImplServiceTrv_RelationStructureServiceClassePrev.h"
 #include "services/s19-relations/ImplServiceTrv_Rencontre.h"
 #include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
-#include "services/s19-relations/ImplServiceTrv_Sanction.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
+#include "services/s19-relations/ImplServiceTrv_Sanction.h"
 #include "services/s19-relations/ImplServiceTrv_SecteurDActivite.h"
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
 #include "services/s19-relations/ImplServiceTrv_SequenceAbsence.h"
@@ -264,6 +285,12 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
   CreerService<TServiceEleve>(AListe, ABase, ANetBase);
+  // The classes' subjects, MEFs, parents' meeting sessions and
+  // simulations, in the order of their class names.
+  CreerService<TServiceRelationClasseMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationClasseMEF>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationClasseSessionRencontre>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationClasseSimulation>(AListe, ABase, ANetBase);
   // The teachers, the administrative import's teachers and the historical
   // teachers who keep a deleted teacher's history.
   CreerService<TServiceProfesseur>(AListe, ABase, ANetBase);
@@ -276,6 +303,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationProfMetaMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationProfNiveau>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationRemplacantMatiere>(AListe, ABase, ANetBase);
+  // The teachers' AHE accounts, disciplinary poles, administrative-import
+  // counterparts, incompatible colleagues and shared progressions, in the
+  // order of their class names.
+  CreerService<TServiceRelationProfAHE>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProfPoleDisciplinaire>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProfesseurProfesseurGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProfsIncompatibles>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProgressionProfesseur>(AListe, ABase, ANetBase);
   // The host companies and the lists that describe them.
   CreerService<TServiceEntreprise>(AListe, ABase, ANetBase);
   CreerService<TServiceMetier>(AListe, ABase, ANetBase);
@@ -312,6 +347,24 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCoursPrevisionnel>(AListe, ABase, ANetBase);
   CreerService<TServiceAlignementPrevisionnel>(AListe, ABase, ANetBase);
   CreerService<TServiceAlignementMatierePrevisionnel>(AListe, ABase, ANetBase);
+  // The forecast teachers and what the forecast builds from the subject-MEF
+  // links: the forecast classes' MEFs, the structures' disciplines, the
+  // links and their daughters, the teachers' forecast services, the
+  // forecast services' links to the links and between them, the
+  // specialities' establishments and options, the structures' links and
+  // their forecast class services, in the order of their class names.
+  CreerService<TServiceProfesseurPrevisionnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationClassePrevMEF>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationDisciplineStructurePRV>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationMatiereMEF>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProfesseurPrevisionnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationRelationsMatiereMEF>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationServicePrevisionnelMatiereMEF>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationServicesPrevisionnels>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationSpecialiteEtablissement>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationSpecialiteOption>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationStructureMatiereMEF>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationStructureServiceClassePrev>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);

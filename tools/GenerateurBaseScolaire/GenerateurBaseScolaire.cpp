@@ -31,6 +31,7 @@
 #include "platform/Guid.h"
 #include "platform/OperationsFichiers.h"
 #include "queries/Requetes_Places.h"
+#include "queries/Requetes_Previsionnels.h"
 #include "storage/DeclarationsStockage.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
@@ -50,7 +51,14 @@
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_Modalite.h"
+#include "tables/teaching/TableTrv_ClassePrev.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
+#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/teaching/TableTrv_StructurePRV.h"
 #include "tables/teaching/TableTrv_Site.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -72,6 +80,7 @@
 #include "tables/reference/TableTrv_ContraintesClasse.h"
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -328,6 +337,7 @@ class TGenerateur {
     PeriodesEtNotes();
     AbsencesEtRetards();
     SessionRencontre();
+    Previsionnel();
     if (FAvecComptesEssai) {
       ComptesDEssai();
       Publication();
@@ -374,6 +384,9 @@ class TGenerateur {
   void AbsencesEtRetards();
   // The parents' meeting session of the first trimester, with its week.
   void SessionRencontre();
+  // Next year's forecast of the 6th level, as the forecast's services make
+  // it from the subject-MEF links.
+  void Previsionnel();
 
   struct TPeriodeGeneree {
     uint32_t Numero = 0;
@@ -624,6 +637,146 @@ void TGenerateur::SessionRencontre() {
     lien.NumeroSession = numero;
     FBase.XiRelationClasseSessionRencontre()->Creer(lien);
     ++liees;
+  }
+}
+
+void TGenerateur::Previsionnel() {
+  // Two MEFs of the 6th level, the general one and the bilingual one (its
+  // pupils add Spanish), each with a forecast class of its own; a
+  // subject-MEF link for each subject of the level's timetable, with its
+  // weekly hours as the programme's and the establishment's whole-class
+  // duration, the sciences (SVT, physics-chemistry) with one split-class
+  // hour more; all weighted 60/60. No draw: the rest of the base stays
+  // the same.
+  TXiPonderation& ponderations = *FBase.XiPonderation();
+  uint32_t ponderation = 0;
+  for (const uint32_t numero : NumerosDe(ponderations)) {
+    TypePonderation ligne;
+    ponderations.LireArticle(numero, ligne);
+    if (ponderation == 0 && ligne.Numerateur == 60 && ligne.Denominateur == 60) ponderation = numero;
+  }
+  if (ponderation == 0) throw Exception(u"La base n'a pas de pondération 60/60 pour le prévisionnel");
+  const auto heures = [](double AHeures) { return TypeDuree::DepuisReel(AHeures / 24); };
+
+  struct TMEFGenere {
+    const char16_t* Matricule;
+    const char16_t* Code;
+    const char16_t* Libelle;
+    const char16_t* ClassePrev;
+    uint32_t Effectif;
+    bool Espagnol;
+  };
+  static const TMEFGenere kMEFs[] = {
+      {u"10010012110", u"6EME", u"6EME GENERALE", u"6ème générale", 50, false},
+      {u"10010012111", u"6EME BIL", u"6EME BILANGUE", u"6ème bilangue", 25, true},
+  };
+  TXiRelationMatiereMEF& liens = *FBase.XiRelationMatiereMEF();
+  TXiStructurePRV& structures = *FBase.XiStructurePRV();
+  TXiServicePrevisionnel& services = *FBase.XiServicePrevisionnel();
+  for (const TMEFGenere& modele : kMEFs) {
+    TypeMEF mef;
+    FBase.XiMEF()->InitialiserArticle(mef);
+    mef.Matricule = modele.Matricule;
+    mef.Code = modele.Code;
+    mef.Libelle = modele.Libelle;
+    mef.LibelleLong = modele.Libelle;
+    mef.NumeroNiveau = FNiveaux[0];
+    mef.EffectifParClasse = static_cast<uint32_t>(FDimensions.ElevesParClasse);
+    mef.EffectifMEF = modele.Effectif;
+    mef.CreationManuelle = true;
+    const uint32_t numeroMEF = FBase.XiMEF()->Creer(mef);
+
+    TypeClassePrev classe;
+    FBase.XiClassePrev()->InitialiserArticle(classe);
+    classe.Nom = modele.ClassePrev;
+    classe.NumeroNiveau = FNiveaux[0];
+    const uint32_t numeroClasse = FBase.XiClassePrev()->Creer(classe);
+    TypeRelationClassePrevMEF classeMEF;
+    FBase.XiRelationClassePrevMEF()->InitialiserArticle(classeMEF);
+    classeMEF.NumeroClassePrev = numeroClasse;
+    classeMEF.NumeroMEF = numeroMEF;
+    classeMEF.Effectif = modele.Effectif;
+    if (numeroMEF == 0 || numeroClasse == 0 || FBase.XiRelationClassePrevMEF()->Creer(classeMEF) == 0)
+      throw Exception(u"Le MEF " + Chaine(modele.Libelle) + u" n'a pas pu être créé");
+
+    std::vector<THoraire> horaires = Horaires(0);
+    if (modele.Espagnol) horaires.push_back({4, 5});
+    for (const THoraire& horaire : horaires) {
+      TypeMatiere matiere;
+      FBase.XiMatiere()->LireArticle(FMatieres[horaire.Matiere], matiere);
+      // A root link: its own mother.
+      TypeRelationMatiereMEF lien;
+      liens.InitialiserArticle(lien);
+      lien.NumeroMatiere = FMatieres[horaire.Matiere];
+      lien.NumeroMEF = numeroMEF;
+      lien.NumeroPonderation = ponderation;
+      lien.NumeroDiscipline = matiere.NumeroDiscipline;
+      lien.Effectif = modele.Effectif;
+      lien.EffectifParGroupe = matiere.EffectifParGroupe;
+      lien.DureeMinimum = heures(horaire.DemiHeures / 2.0);
+      lien.DureeMaximum = lien.DureeMinimum;
+      lien.DureeClasseEtablissement = lien.DureeMinimum;
+      if (horaire.Matiere == 5 || horaire.Matiere == 6) {
+        lien.DureeDedoublee = heures(1);
+        lien.DureeDedoubleeEtablissement = heures(1);
+      }
+      const uint32_t numeroLien = liens.Creer(lien);
+      lien.NumeroRelationMere = numeroLien;
+      if (numeroLien == 0 || !liens.Modifier(numeroLien, lien))
+        throw Exception(u"Le lien matière-MEF " + matiere.Code + u" n'a pas pu être créé");
+
+      // Its structure for each duration kind it has, shared with the links
+      // of the other MEF that call for the same one.
+      const TypeDuree durees[] = {lien.DureeClasseEtablissement, lien.DureeDedoubleeEtablissement,
+                                  lien.DureeReduiteEtablissement};
+      for (const TypeGenreDureePrev genre : {gdpClasse, gdpDedoublee, gdpReduite}) {
+        if (!TypeDuree::EstSuperieureAReel(durees[genre], 0)) continue;
+        uint32_t structure = 0;
+        if (!FBase.RequetesPrevisionnels()->StructurePRVDeRelationMatiereMEF(numeroLien, genre, structure)) {
+          TypeStructurePRV ligne;
+          structures.InitialiserArticle(ligne);
+          ligne.NumeroNiveau = mef.NumeroNiveau;
+          ligne.NumeroMatiere = lien.NumeroMatiere;
+          ligne.NumeroSousMatiere = lien.NumeroMatiere;
+          ligne.NumeroDiscipline = lien.NumeroDiscipline;
+          ligne.NumeroPonderation = lien.NumeroPonderation;
+          ligne.DureeMEF = durees[genre];
+          ligne.GenreDuree = genre;
+          ligne.Modalite = lien.ModaliteDElection;
+          structure = structures.Creer(ligne);
+        }
+        TypeRelationStructureMatiereMEF lienStructure;
+        FBase.XiRelationStructureMatiereMEF()->InitialiserArticle(lienStructure);
+        lienStructure.NumeroStructure = structure;
+        lienStructure.NumeroRelationMatiereMEF = numeroLien;
+        if (structure == 0 || FBase.XiRelationStructureMatiereMEF()->Creer(lienStructure) == 0)
+          throw Exception(u"La structure du lien matière-MEF " + matiere.Code + u" n'a pas pu être créée");
+      }
+
+      // The link's forecast service in the MEF's forecast class: a father
+      // and root service with the link's subject, weighting and durations,
+      // for the MEF's head count.
+      TypeServicePrevisionnel service;
+      services.InitialiserArticle(service);
+      service.NumeroClassePrev = numeroClasse;
+      service.NumeroMatiere = lien.NumeroMatiere;
+      service.NumeroDiscipline = lien.NumeroDiscipline;
+      service.NumeroPonderation = lien.NumeroPonderation;
+      service.ModaliteDElection = lien.ModaliteDElection;
+      service.DureeClasse = lien.DureeClasseEtablissement;
+      service.DureeDedoublee = lien.DureeDedoubleeEtablissement;
+      service.DureeReduite = lien.DureeReduiteEtablissement;
+      service.Effectif = modele.Effectif;
+      const uint32_t numeroService = services.Creer(service);
+      service.NumeroServicePere = numeroService;
+      TypeRelationServicePrevisionnelMatiereMEF lienService;
+      FBase.XiRelationServicePrevisionnelMatiereMEF()->InitialiserArticle(lienService);
+      lienService.NumeroServicePrev = numeroService;
+      lienService.NumeroRelationMatiereMEF = numeroLien;
+      if (numeroService == 0 || !services.Modifier(numeroService, service) ||
+          FBase.XiRelationServicePrevisionnelMatiereMEF()->Creer(lienService) == 0)
+        throw Exception(u"Le service prévisionnel " + matiere.Code + u" n'a pas pu être créé");
+    }
   }
 }
 

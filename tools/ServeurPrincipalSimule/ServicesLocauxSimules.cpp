@@ -34,7 +34,7 @@
 #include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
-#include "services/interfaces/ServiceTrv_RelationProgressionProfesseur.h"
+#include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_SessionRencontre.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
@@ -56,6 +56,7 @@
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
@@ -63,11 +64,11 @@
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
 #include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
@@ -466,9 +467,10 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
 // and that the program does not implement yet: recording doubles too, but
 // announced to no client (mask 0), so that a client goes on without them
 // as it did. A teacher's deletion deletes his course-resource relations
-// and his links to the progressions he shares there.
+// there; a subject-MEF link's change of weighting changes its forecast
+// services' there.
 const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceRelationCoursRessource,
-                                                       &DescriptionServiceRelationProgressionProfesseur};
+                                                       &DescriptionServiceServicePrevisionnel};
 
 // What the double of the levels' links to the subject groups does to the
 // rows, as its service would: a level–subject-group link created.
@@ -509,6 +511,26 @@ void AgirDoubleSessionsRencontre(const TDescriptionService& ADescription, int32_
     session.NumeroPeriodeCalendrier = periode;
     if (!sessions.Modifier(numero, session)) TServicesBase::LeverResultatArticleParDefaut(&sessions);
   }
+}
+
+// What the double of the forecast services does to the rows, as its
+// service would, so that a subject-MEF link's forecast services follow its
+// weighting: the service given (checked) takes the weighting given
+// (checked, 0 refused).
+void AgirDoubleServicesPrevisionnels(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
+                                     TBaseXiTrv& ABase) {
+  if (ADescription.Guid != IServiceServicePrevisionnel::IID ||
+      !DoublesServicesEssai::Methode(ADescription, ASlot, u"ModifierPonderation"))
+    return;
+  TXiServicePrevisionnel& services = *ABase.XiServicePrevisionnel();
+  const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+  services.VerifierArticleExiste(numero, false);
+  const uint32_t ponderation = ArgumentService<uint32_t>(AArguments, 1);
+  ABase.XiPonderation()->VerifierArticleExiste(ponderation, false);
+  TypeServicePrevisionnel service;
+  services.LireArticle(numero, service);
+  service.NumeroPonderation = ponderation;
+  if (!services.Modifier(numero, service)) TServicesBase::LeverResultatArticleParDefaut(&services);
 }
 
 // The element of that kind placed last in the entry; its link.
@@ -609,8 +631,6 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (ADescription.Guid == IServiceRelationCahierDeTexteElement::IID) return base->XiRelationCahierDeTexteElement();
   if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) return base->XiVisaCahierDeTexte();
   if (ADescription.Guid == IServiceRelationCoursRessource::IID) return base->XiRelationCoursRessource();
-  if (ADescription.Guid == IServiceRelationProgressionProfesseur::IID)
-    return base->XiRelationProgressionProfesseur();
   return nullptr;
 }
 
@@ -642,7 +662,8 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // parameters left out); it answers nothing. The deletions (single and
 // array) of the doubles that have a table delete their rows (a lesson
 // element with its links); the levels' links to the subject groups, the
-// lesson book's elements and the meeting sessions act on their rows.
+// lesson book's elements, the meeting sessions and the forecast services
+// act on their rows.
 // AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, int32_t AMasque) {
@@ -661,6 +682,7 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
         if (base != nullptr) AgirDoubleNiveauMetaMatiere(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleSessionsRencontre(*description, ASlot, AArguments, *base);
+        if (base != nullptr) AgirDoubleServicesPrevisionnels(*description, ASlot, AArguments, *base);
       });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);

@@ -3,7 +3,6 @@
 #include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
 #include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
-#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
 #include "tables/teaching/TableTrv_Nature.h"
 #include "tables/teaching/TableTrv_Option.h"
@@ -611,36 +610,6 @@ class TServiceRelationOrientationNiveauSimule final : public TServiceLigneSimule
   }
 };
 
-class TServiceRelationSpecialiteOptionSimule final : public TServiceLigneSimule,
-                                                     public IServiceRelationSpecialiteOption {
- public:
-  TServiceRelationSpecialiteOptionSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                                         std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceRelationSpecialiteOption") {}
-  void EnregistrerProxies() override {
-    EnregistrerProxyAuto(DescriptionServiceRelationSpecialiteOption, 8 | 16, Base());
-  }
-  void Creer(uint32_t ANumeroOption, uint32_t ANumeroSpecialite, uint32_t& ANumeroCree) override {
-    Debut("Creer",
-          Idents(BaseTrv().XiOption(), {ANumeroOption}) + " " + Idents(BaseTrv().XiSpecialite(), {ANumeroSpecialite}));
-    TypeRelationSpecialiteOption relation{};
-    relation.NumeroOption = ANumeroOption;
-    relation.NumeroSpecialite = ANumeroSpecialite;
-    ANumeroCree = CreerLigne(*BaseTrv().XiRelationSpecialiteOption(), relation);
-  }
-  void Supprimer(uint32_t ANumero) override {
-    Debut("Supprimer", Idents(BaseTrv().XiRelationSpecialiteOption(), {ANumero}));
-    SupprimerLigne(*BaseTrv().XiRelationSpecialiteOption(), ANumero);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceRelationSpecialiteOptionSimule, IServiceRelationSpecialiteOption>(this, AIID,
-                                                                                                        AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
-
 }  // namespace
 
 TServicesServeurSimule::TServicesServeurSimule(
@@ -670,7 +639,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   CreerService<TServiceOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceRelationOrientationNiveauSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
                                                         FEtat);
-  CreerService<TServiceRelationSpecialiteOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {

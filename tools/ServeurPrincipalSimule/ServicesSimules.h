@@ -96,12 +96,12 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // the yearly history rows that CreerLignesHistorique makes are the
 // program's own history service's (ServicesLocauxSimules.h); the creations
 // of the default orientations (IServiceOrientation,
-// IServiceSpecialite, IServiceOption, IServiceRelationOrientationNiveau and
-// IServiceRelationSpecialiteOption: Creer) and the deletions of the
-// corrections after loading (IServiceRelationSpecialiteOption,
-// IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement:
-// Supprimer; the meals' dishes and the lesson-book entries go through the
-// program's own services) and the services of
+// IServiceSpecialite, IServiceOption and IServiceRelationOrientationNiveau:
+// Creer) and the deletions of the corrections after loading
+// (IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement:
+// Supprimer; the specialities' options, the meals' dishes and the
+// lesson-book entries go through the program's own services) and the
+// services of
 // CorrectionsSimulees.h (the orphan contact records and credentials go
 // through the program's own services).
 //

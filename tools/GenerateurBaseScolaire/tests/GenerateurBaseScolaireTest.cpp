@@ -69,6 +69,18 @@
 #include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "queries/Requetes_Previsionnels.h"
+#include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
+#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/teaching/TableTrv_StructurePRV.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace GenerateurBaseScolaireTest {
@@ -315,6 +327,106 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   }
   EXPECT_EQ(nomsSession, (std::set<Chaine>{u"6A", u"6B"}));
   EXPECT_EQ(b.XiRencontre()->NbArticles(), 0u);
+
+  // Next year's forecast of the 6ème: two MEFs, a forecast class each with
+  // the MEF's head count; a root link per subject of the level (Spanish in
+  // the bilingual MEF only), weighted 60/60, its weekly hours as the
+  // establishment's whole-class duration (and one split hour for the two
+  // sciences); a forecast service per link in its MEF's class, which follows
+  // the link; a structure per duration kind, shared by the links of both
+  // MEFs that call for the same one.
+  ASSERT_EQ(b.XiMEF()->NbArticles(), 2u);
+  ASSERT_EQ(b.XiClassePrev()->NbArticles(), 2u);
+  ASSERT_EQ(b.XiRelationClassePrevMEF()->NbArticles(), 2u);
+  EXPECT_EQ(b.XiRelationMatiereMEF()->NbArticles(), 23u);
+  EXPECT_EQ(b.XiServicePrevisionnel()->NbArticles(), 23u);
+  EXPECT_EQ(b.XiRelationServicePrevisionnelMatiereMEF()->NbArticles(), 23u);
+  EXPECT_EQ(b.XiStructurePRV()->NbArticles(), 14u);
+  EXPECT_EQ(b.XiRelationStructureMatiereMEF()->NbArticles(), 27u);
+  {
+    TDynArray<uint32_t> numeros;
+    b.XiRelationClassePrevMEF()->GetNumerosArticles(numeros);
+    std::map<uint32_t, uint32_t> classeDeMEF;
+    for (const uint32_t numero : numeros) {
+      TypeRelationClassePrevMEF classeMEF;
+      b.XiRelationClassePrevMEF()->LireArticle(numero, classeMEF);
+      TypeMEF mef;
+      b.XiMEF()->LireArticle(classeMEF.NumeroMEF, mef);
+      TypeClassePrev classe;
+      b.XiClassePrev()->LireArticle(classeMEF.NumeroClassePrev, classe);
+      TypeNiveau niveau;
+      b.XiNiveau()->LireArticle(mef.NumeroNiveau, niveau);
+      EXPECT_EQ(niveau.Libelle, u"6ème");
+      EXPECT_EQ(classe.NumeroNiveau, mef.NumeroNiveau);
+      EXPECT_EQ(classeMEF.Effectif, mef.EffectifMEF);
+      EXPECT_TRUE(classeDeMEF.emplace(classeMEF.NumeroMEF, classeMEF.NumeroClassePrev).second);
+    }
+    TypePonderation ponderation;
+    std::map<uint32_t, int32_t> liensDeStructure;
+    std::map<uint32_t, std::set<Chaine>> matieresDeMEF;
+    b.XiRelationMatiereMEF()->GetNumerosArticles(numeros);
+    for (const uint32_t numero : numeros) {
+      TypeRelationMatiereMEF lien;
+      b.XiRelationMatiereMEF()->LireArticle(numero, lien);
+      TypeMatiere matiere;
+      b.XiMatiere()->LireArticle(lien.NumeroMatiere, matiere);
+      SCOPED_TRACE(VersUtf8(matiere.Code));
+      matieresDeMEF[lien.NumeroMEF].insert(matiere.Code);
+      EXPECT_EQ(lien.NumeroRelationMere, numero);
+      b.XiPonderation()->LireArticle(lien.NumeroPonderation, ponderation);
+      EXPECT_EQ(ponderation.Numerateur, 60);
+      EXPECT_EQ(ponderation.Denominateur, 60);
+      TypeMEF mef;
+      b.XiMEF()->LireArticle(lien.NumeroMEF, mef);
+      EXPECT_EQ(lien.Effectif, mef.EffectifMEF);
+      EXPECT_TRUE(TypeDuree::EstSuperieureAReel(lien.DureeClasseEtablissement, 0));
+      const bool sciences = matiere.Code == u"SVT" || matiere.Code == u"PH-CH";
+      EXPECT_TRUE(
+          TypeDuree::EstEgale(lien.DureeDedoubleeEtablissement, TypeDuree::DepuisReel(sciences ? 1.0 / 24 : 0)));
+      // Its one forecast service, in its MEF's class, agrees with it.
+      const TypeListeCardinal services =
+          b.XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesConformesDeRelation(numero);
+      ASSERT_EQ(services.Count(), 1);
+      EXPECT_EQ(
+          b.XiRelationServicePrevisionnelMatiereMEF()->NumeroServiceCorrespondant(classeDeMEF[lien.NumeroMEF], numero),
+          services.Element(0));
+      TypeServicePrevisionnel service;
+      b.XiServicePrevisionnel()->LireArticle(services.Element(0), service);
+      EXPECT_EQ(service.NumeroClassePrev, classeDeMEF[lien.NumeroMEF]);
+      EXPECT_FALSE(service.Desactive);
+      EXPECT_TRUE(b.RequetesPrevisionnels()->EffectifServiceConformeAuxMEF(services.Element(0)));
+      // A structure for each duration kind it has, none for the others.
+      for (const TypeGenreDureePrev genre : {gdpClasse, gdpDedoublee, gdpReduite}) {
+        uint32_t structure = 0;
+        const bool attendue = genre == gdpClasse || (genre == gdpDedoublee && sciences);
+        EXPECT_EQ(b.RequetesPrevisionnels()->StructurePRVDeRelationMatiereMEF(numero, genre, structure), attendue)
+            << static_cast<int>(genre);
+        if (structure == 0) continue;
+        EXPECT_NE(b.XiRelationStructureMatiereMEF()->NumeroRelation(structure, numero), 0u);
+        ++liensDeStructure[structure];
+      }
+    }
+    ASSERT_EQ(matieresDeMEF.size(), 2u);
+    // The same subjects in both, Spanish besides in one.
+    std::multiset<size_t> tailles;
+    std::set<Chaine> communes, toutes;
+    for (const auto& entree : matieresDeMEF) {
+      const std::set<Chaine>& matieres = entree.second;
+      tailles.insert(matieres.size());
+      toutes.insert(matieres.begin(), matieres.end());
+      communes = communes.empty() ? matieres : communes;
+      std::erase_if(communes, [&](const Chaine& A) { return matieres.count(A) == 0; });
+    }
+    EXPECT_EQ(tailles, (std::multiset<size_t>{11, 12}));
+    EXPECT_EQ(communes.size(), 11u);
+    EXPECT_EQ(toutes.size(), 12u);
+    EXPECT_EQ(toutes.count(u"ESP2") - communes.count(u"ESP2"), 1u);
+    // The links of both MEFs share their structures, Spanish's aside.
+    int32_t partagees = 0;
+    for (const auto& [structure, nombre] : liensDeStructure) partagees += nombre == 2 ? 1 : 0;
+    EXPECT_EQ(liensDeStructure.size(), 14u);
+    EXPECT_EQ(partagees, 13);
+  }
 
   // Each pupil belongs to one class for the year (and some, in the fixture
   // week's groups, to a group), and logs in with a login of its own.
