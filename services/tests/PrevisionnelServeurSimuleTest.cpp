@@ -43,6 +43,7 @@
 #include "services/interfaces/ServiceTrv_RelationStructureServiceClassePrev.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -56,6 +57,8 @@
 #include "tables/teaching/TableTrv_StructurePRV.h"
 
 namespace PrevisionnelServeurSimuleTest {
+
+using ResultatsServicesEssai::MessageDe;
 
 using CopiesServeurSimule::Debutant;
 using V = std::vector<std::string>;
@@ -256,17 +259,10 @@ TEST_F(PrevisionnelServeurSimule, PonderationZeroRefusee) {
   const std::map<std::string, std::string> avant = Previsionnel();
   LignesServeur();
 
-  bool refuse = false;
-  try {
-    Service<IServiceRelationMatiereMEF>()->ModifierPonderation(lien, 0);
-  } catch (const EExceptionSerialisable& e) {
-    // The server's missing-article exception is no serialisable one: it
-    // travels as the plain serialisable exception with its message.
-    refuse = true;
-    EXPECT_EQ(e.ClassType(), EExceptionSerialisable::StaticClass());
-    EXPECT_EQ(e.Message(), u"Article inexistant");
-  }
-  EXPECT_TRUE(refuse);
+  // The server's missing-article exception is no serialisable one: it
+  // travels as the plain serialisable exception with its message.
+  EXPECT_EQ(MessageDe([&] { Service<IServiceRelationMatiereMEF>()->ModifierPonderation(lien, 0); }),
+            u"Article inexistant");
   const V lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             V{"SERVICE IServiceRelationMatiereMEF.ModifierPonderation " + Ident(Liens(), lien) + " 0"})

@@ -21,6 +21,7 @@
 #include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_Rencontre.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
@@ -30,6 +31,8 @@
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
 namespace RencontresServeurSimuleTest {
+
+using ResultatsServicesEssai::MessageDe;
 
 using CopiesServeurSimule::Debutant;
 using V = std::vector<std::string>;
@@ -61,8 +64,8 @@ class RencontresServeurSimule : public ServicesServeurSimuleEssai {
     FBase->RequetesEleve()->ElevesDeClassePrincipaleSurAnnee(AClasse, eleves);
     std::map<uint32_t, std::set<uint32_t>> resultat;
     for (int32_t i = 0; i < eleves.Count(); ++i) {
-      for (const uint32_t relation : Elements(FBase->XiRelationEleveResponsable()->GetRelationsLegalesDEleve(
-               eleves.Element(i)))) {
+      for (const uint32_t relation :
+           Elements(FBase->XiRelationEleveResponsable()->GetRelationsLegalesDEleve(eleves.Element(i)))) {
         TypeRelationEleveResponsable ligne;
         FBase->XiRelationEleveResponsable()->LireArticle(relation, ligne);
         resultat[eleves.Element(i)].insert(ligne.NumeroResponsable);
@@ -110,9 +113,8 @@ TEST_F(RencontresServeurSimule, ActualiserDeSessionCreeLesRencontresPuisRien) {
 
   Service<IServiceRencontre>()->ActualiserDeSession(session);
   V lignes = LignesServeur();
-  EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            V{"SERVICE IServiceRencontre.ActualiserDeSession " +
-              std::to_string(FBase->XiSessionRencontre()->GetIdentDeNumero(session))})
+  EXPECT_EQ(Debutant(lignes, "SERVICE "), V{"SERVICE IServiceRencontre.ActualiserDeSession " +
+                                            std::to_string(FBase->XiSessionRencontre()->GetIdentDeNumero(session))})
       << ::testing::PrintToString(lignes);
 
   // Each pupil meets several teachers, once each, with one subject and his
@@ -151,8 +153,7 @@ TEST_F(RencontresServeurSimule, ActualiserDeSessionCreeLesRencontresPuisRien) {
   for (const auto& [nom, table] : tables) {
     SCOPED_TRACE(nom);
     EXPECT_EQ(idents.at(nom).size(), static_cast<size_t>(numeros.Length()));
-    for (const uint32_t ident : idents.at(nom))
-      EXPECT_TRUE(Notifie(lignes, table, GMA_Creation, ident)) << ident;
+    for (const uint32_t ident : idents.at(nom)) EXPECT_TRUE(Notifie(lignes, table, GMA_Creation, ident)) << ident;
   }
   EXPECT_EQ(LignesAReferencesInvalides(), std::set<std::string>{});
   EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});
@@ -181,21 +182,12 @@ TEST_F(RencontresServeurSimule, ModifierClasseZeroRefusee) {
   const auto idents = IdentsRencontres();
   LignesServeur();
 
-  bool refuse = false;
-  try {
-    Service<IServiceRencontre>()->ModifierClasse(rencontre, 0);
-  } catch (const EExceptionSerialisable& e) {
-    // The server's missing-article exception is no serialisable one: it
-    // travels as the plain serialisable exception with its message.
-    refuse = true;
-    EXPECT_EQ(e.ClassType(), EExceptionSerialisable::StaticClass());
-    EXPECT_EQ(e.Message(), u"Article inexistant");
-  }
-  EXPECT_TRUE(refuse);
+  // The server's missing-article exception is no serialisable one: it
+  // travels as the plain serialisable exception with its message.
+  EXPECT_EQ(MessageDe([&] { Service<IServiceRencontre>()->ModifierClasse(rencontre, 0); }), u"Article inexistant");
   const V lignes = LignesServeur();
-  EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            V{"SERVICE IServiceRencontre.ModifierClasse " + std::to_string(Rencontres().GetIdentDeNumero(rencontre)) +
-              " 0"})
+  EXPECT_EQ(Debutant(lignes, "SERVICE "), V{"SERVICE IServiceRencontre.ModifierClasse " +
+                                            std::to_string(Rencontres().GetIdentDeNumero(rencontre)) + " 0"})
       << ::testing::PrintToString(lignes);
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION"), V{}) << ::testing::PrintToString(lignes);
   EXPECT_EQ(LignesEssai::Lire(Rencontres(), rencontre).NumeroClasse, classe);

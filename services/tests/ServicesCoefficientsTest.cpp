@@ -25,6 +25,7 @@
 #include "services/s17-school-life/ImplServiceTrv_JeuCoefficient.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/HookTransactionsEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -44,25 +45,6 @@ using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// Notes, for each change of its table, whether the base was in a
-// transaction then. The table owns it.
-class THookTransactionsEssai final : public THookXi {
- public:
-  THookTransactionsEssai(TXi* AXi, TNetBase* ANetBase, std::vector<bool>* AEnTransaction)
-      : THookXi(AXi), FNetBase(ANetBase), FEnTransaction(AEnTransaction) {}
-  void ApresCreation(uint32_t) override { Noter(); }
-  void ApresModification(uint32_t) override { Noter(); }
-  void ApresSuppression(uint32_t) override { Noter(); }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-
- private:
-  void Noter() { FEnTransaction->push_back(FNetBase->EnTransaction()); }
-  TNetBase* FNetBase;
-  std::vector<bool>* FEnTransaction;
-};
 
 class Coefficients : public ::testing::Test {
  protected:

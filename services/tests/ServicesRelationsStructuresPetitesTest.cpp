@@ -30,6 +30,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationOrientationEtablissement.h"
 #include "services/s19-relations/ImplServiceTrv_RelationOrientationNiveau.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/HookTransactionsEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Discipline.h"
@@ -66,25 +67,6 @@ using VN = std::vector<uint32_t>;
 
 Chaine Nom(const char* APrefixe, uint32_t ARang) { return DepuisUtf8(std::string(APrefixe) + std::to_string(ARang)); }
 
-// Notes, for each change of its table, whether the base was in a
-// transaction then. The table owns it.
-class THookTransactions final : public THookXi {
- public:
-  THookTransactions(TXi* AXi, TNetBase* ANetBase, std::vector<bool>* AEnTransaction)
-      : THookXi(AXi), FNetBase(ANetBase), FEnTransaction(AEnTransaction) {}
-  void ApresCreation(uint32_t) override { Noter(); }
-  void ApresModification(uint32_t) override { Noter(); }
-  void ApresSuppression(uint32_t) override { Noter(); }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-
- private:
-  void Noter() { FEnTransaction->push_back(FNetBase->EnTransaction()); }
-  TNetBase* FNetBase;
-  std::vector<bool>* FEnTransaction;
-};
-
 class RelationsStructuresPetites : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -110,7 +92,7 @@ class RelationsStructuresPetites : public ::testing::Test {
           static_cast<TXi*>(Base().XiRelationOrientationNiveau()),
           static_cast<TXi*>(Base().XiRelationInspecteurDiscipline()),
           static_cast<TXi*>(Base().XiRelationEntrepriseMetier())})
-      table->AjouterHook(new THookTransactions(table, B.NetBase(), &EnTransaction));
+      table->AjouterHook(new THookTransactionsEssai(table, B.NetBase(), &EnTransaction));
   }
   void TearDown() override {
     // Every change of every test was made outside any transaction.
