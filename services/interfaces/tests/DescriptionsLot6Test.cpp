@@ -1,7 +1,8 @@
 // The declared interfaces of the former classes and pupils, the exam series,
 // kinds of establishment, web-event publics, letter templates,
 // meta-subjects, service modalities, support natures, incident objects,
-// competence levels, automatic-task settings, weightings, punishment
+// option combinations, orientations, pupils' orientation rows, competence
+// levels, automatic-task settings, weightings, punishment
 // schedules, web-publication settings, meal regimes, class-pillar,
 // staff-resource and internship-teacher links, business sectors, sub-items
 // and zones: each one's GUID, method count and operation list against
@@ -34,6 +35,9 @@
 #include "services/interfaces/ServiceTrv_NatureSupport.h"
 #include "services/interfaces/ServiceTrv_ObjetDossier.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
+#include "services/interfaces/ServiceTrv_Option.h"
+#include "services/interfaces/ServiceTrv_Orientation.h"
+#include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_Palier.h"
 #include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
 #include "services/interfaces/ServiceTrv_Pays.h"
@@ -84,6 +88,9 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
   using namespace ServiceTrv_NatureSupport;
   using namespace ServiceTrv_ObjetDossier;
   using namespace ServiceTrv_OffreDeStage;
+  using namespace ServiceTrv_Option;
+  using namespace ServiceTrv_Orientation;
+  using namespace ServiceTrv_OrientationEleve;
   using namespace ServiceTrv_Palier;
   using namespace ServiceTrv_ParametresTachesAuto;
   using namespace ServiceTrv_PassageInfirmerie;
@@ -122,6 +129,12 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        GetterLot6<IServiceObjetDossier, ServiceObjetDossier>()},
       {"IServiceOffreDeStage", DescriptionServiceOffreDeStage, "{9FAE295B-341A-41B3-8470-1271532F83DE}", 9, 9,
        GetterLot6<IServiceOffreDeStage, ServiceOffreDeStage>()},
+      {"IServiceOption", DescriptionServiceOption, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}", 4, 4,
+       GetterLot6<IServiceOption, ServiceOption>()},
+      {"IServiceOrientation", DescriptionServiceOrientation, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}", 4, 4,
+       GetterLot6<IServiceOrientation, ServiceOrientation>()},
+      {"IServiceOrientationEleve", DescriptionServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}", 6, 0,
+       GetterLot6<IServiceOrientationEleve, ServiceOrientationEleve>()},
       {"IServicePalier", DescriptionServicePalier, "{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}", 9, 9,
        GetterLot6<IServicePalier, ServicePalier>()},
       {"IServiceParametresTachesAuto", DescriptionServiceParametresTachesAuto, "{CF57C7A5-8740-4E9E-AA43-DA9570208265}",
@@ -172,6 +185,8 @@ size_t NombreOperationsLot6(const char* ANom) {
   if (nom == "IServiceNatureSupport") return std::size(IServiceNatureSupport::cOperations);
   if (nom == "IServiceObjetDossier") return std::size(IServiceObjetDossier::cOperations);
   if (nom == "IServiceOffreDeStage") return std::size(IServiceOffreDeStage::cOperations);
+  if (nom == "IServiceOption") return std::size(IServiceOption::cOperations);
+  if (nom == "IServiceOrientation") return std::size(IServiceOrientation::cOperations);
   if (nom == "IServicePalier") return std::size(IServicePalier::cOperations);
   if (nom == "IServiceParametresTachesAuto") return std::size(IServiceParametresTachesAuto::cOperations);
   if (nom == "IServicePassageInfirmerie") return std::size(IServicePassageInfirmerie::cOperations);
@@ -359,6 +374,33 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
        "Creer(const ANom: string; const ANationalite: string; const ACode: string; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiPays"},
       {DescriptionServicePays, 4, "Supprimer(ANumeroPays: Cardinal)", "ANumeroPays: numero TXiPays"},
+      {DescriptionServiceOption, 0,
+       "Creer(const AOpt1: string; const AOpt2: string; const AOpt3: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiOption"},
+      {DescriptionServiceOption, 1, "Modifier(ANumeroOption: Cardinal; var AOption: TypeOption)",
+       "ANumeroOption: numero TXiOption; AOption: article TXiOption"},
+      {DescriptionServiceOption, 2, "Supprimer(ANumeroOption: Cardinal)", "ANumeroOption: numero TXiOption"},
+      {DescriptionServiceOption, 3,
+       "SupprimerTableau(const ATableauOptions: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauOptions.Elements: numero TXiOption"},
+      {DescriptionServiceOrientation, 0,
+       "Creer(const ALibelle: string; ACycle: TypeCycle; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiOrientation"},
+      {DescriptionServiceOrientation, 1, "Modifier(ANumeroOrientation: Cardinal; var AOrientation: TypeOrientation)",
+       "ANumeroOrientation: numero TXiOrientation; AOrientation: article TXiOrientation"},
+      {DescriptionServiceOrientation, 2, "Supprimer(ANumeroOrientation: Cardinal; AForcerSiParDefaut: Boolean)",
+       "ANumeroOrientation: numero TXiOrientation"},
+      // The peer names the array so.
+      {DescriptionServiceOrientation, 3,
+       "SupprimerTableau(const ATableauAbsences: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauAbsences.Elements: numero TXiOrientation"},
+      {DescriptionServiceOrientationEleve, 2,
+       "Modifier(ANumeroOrientationEleve: Cardinal; var AOrientationEleve: TypeOrientationEleve)",
+       "ANumeroOrientationEleve: numero TXiOrientationEleve; AOrientationEleve: article TXiOrientationEleve"},
+      {DescriptionServiceOrientationEleve, 4,
+       "ReporterOrientationTableauElevesDeType1VersType2(const ATableauEleves: array of Cardinal; AType1: "
+       "TypeGenreOrientation; AType2: TypeGenreOrientation; AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauEleves.Elements: numero TXiEleve"},
       {DescriptionServiceParametresTachesAuto, 1,
        "ModifierSauvegardeQEL(const ASurParametresClientServeur: Boolean; ASauvegardeActive: Boolean; "
        "AFrequenceSauvegarde: Integer; ARepertoireSauvegarde: string; ACompteurDerniereSauvegarde: Integer; "

@@ -124,13 +124,18 @@ TEST(DescriptionsTablesPetites, SequencesEtSecteurs) {
        {"ANumeroSecteurDActivite: numero TXiSecteurDActivite", "ASecteurDActivite: article TXiSecteurDActivite"}},
       {d, 3, "Supprimer(ANumeroSecteurDActivite: Cardinal)", {"ANumeroSecteurDActivite: numero TXiSecteurDActivite"}},
   });
-  // The speciality change the sector deletion calls, at its rank in the
-  // peer's list.
-  ASSERT_EQ(DescriptionServiceSpecialite.NombreMethodes, 2);
+  // The speciality change the sector deletion calls and the array deletion
+  // an orientation's deletion calls, at their ranks in the peer's list.
+  ASSERT_EQ(DescriptionServiceSpecialite.NombreMethodes, 3);
   EXPECT_EQ(VersUtf8(IServiceSpecialite::cOperations[2]), "Modifier");
+  EXPECT_EQ(VersUtf8(IServiceSpecialite::cOperations[4]), "SupprimerTableau");
   VerifierMethodeEssai(DescriptionServiceSpecialite, 1,
                        "Modifier(ANumeroSpecialite: Cardinal; var ASpecialite: TypeSpecialite)",
                        {"ANumeroSpecialite: numero TXiSpecialite", "ASpecialite: article TXiSpecialite"});
+  VerifierMethodeEssai(DescriptionServiceSpecialite, 2,
+                       "SupprimerTableau(const ATableauSpecialites: array of Cardinal; AOption: "
+                       "TypeOptionOperationTableau): IResultat",
+                       {"ATableauSpecialites.Elements: numero TXiSpecialite"});
 }
 
 TEST(DescriptionsTablesPetites, SaisiesDePrecision) {
