@@ -85,7 +85,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 10},
       {"IServiceSymptomeMedical", DescriptionServiceSymptomeMedical, "{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}", 2},
       {"IServiceRelationCoursRessource", DescriptionServiceRelationCoursRessource,
-       "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 3},
+       "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 6},
   };
   for (const TCasInterfaceLot5& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
@@ -283,6 +283,22 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
        "ANumeroCours numero TXiCours ANumeroRessource genre "
        "TXiProfesseur,TXiGroupe,TXiClasse,TXiPartieDeClasse,TXiSalle/AGenreRessource ANumeroCree numero "
        "TXiRelationCoursRessource"},
+      {DescriptionServiceRelationCoursRessource, u"ModifierRessource",
+       "ANumeroRelationCoursRessource:Cardinal:- ANumeroRessource:Cardinal:- AGenreRessource:TypeGenreRessource:-",
+       "ANumeroRelationCoursRessource numero TXiRelationCoursRessource ANumeroRessource genre "
+       "TXiProfesseur,TXiGroupe,TXiClasse,TXiPartieDeClasse,TXiSalle/AGenreRessource"},
+      {DescriptionServiceRelationCoursRessource, u"CreerDepuisTableauRessources",
+       "ANumeroCours:Cardinal:- AGenre:TypeGenreRessource:- ATableauRessources:Cardinal:const:ouvert "
+       "AOption:TypeOptionOperationTableau:- =IResultat",
+       "ANumeroCours numero TXiCours ATableauRessources.Elements genre "
+       "TXiProfesseur,TXiGroupe,TXiClasse,TXiPartieDeClasse,TXiSalle/AGenre"},
+      {DescriptionServiceRelationCoursRessource, u"CreerPourLibelleSalle",
+       "ANumeroCours:Cardinal:- ALibelleSalle:string:const", "ANumeroCours numero TXiCours"},
+      {DescriptionServiceRelationCoursRessource, u"Supprimer", "ANumeroRelationCoursRessource:Cardinal:-",
+       "ANumeroRelationCoursRessource numero TXiRelationCoursRessource"},
+      {DescriptionServiceRelationCoursRessource, u"SupprimerTableau",
+       "ATableauRelations:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauRelations.Elements numero TXiRelationCoursRessource"},
   };
   for (const TCasMethode& c : cas) {
     const TDescriptionMethode& m = MethodeLot5(c.Service, c.Methode);
@@ -434,8 +450,29 @@ class TRelationCoursRessourceLot5 : public TObjetInterfacable, public IServiceRe
                       std::to_string(static_cast<int>(AGenreRessource)));
     ANumeroCree = ANumeroCours * 100 + ANumeroRessource;
   }
+  void ModifierRessource(uint32_t ANumeroRelationCoursRessource, uint32_t ANumeroRessource,
+                         TypeGenreRessource AGenreRessource) override {
+    Journal.push_back("modifier " + std::to_string(ANumeroRelationCoursRessource) + " " +
+                      std::to_string(ANumeroRessource) + " " + std::to_string(static_cast<int>(AGenreRessource)));
+  }
+  IPtr<IResultat> CreerDepuisTableauRessources(uint32_t ANumeroCours, TypeGenreRessource AGenre,
+                                               TOpenArray<uint32_t> ATableauRessources,
+                                               TypeOptionOperationTableau AOption) override {
+    Journal.push_back("tableau " + std::to_string(ANumeroCours) + " " + std::to_string(static_cast<int>(AGenre)) +
+                      " " + Liste(ATableauRessources) + " " + std::to_string(static_cast<int>(AOption)));
+    return IPtr<IResultat>(new TErreur(u"refus"));
+  }
   void CreerPourLibelleSalle(uint32_t ANumeroCours, const Chaine& ALibelleSalle) override {
     Journal.push_back(std::to_string(ANumeroCours) + " salle " + VersUtf8(ALibelleSalle));
+  }
+  void Supprimer(uint32_t ANumeroRelationCoursRessource) override {
+    if (ANumeroRelationCoursRessource == 0) throw Exception(u"Article inexistant");
+    Journal.push_back("supprimer " + std::to_string(ANumeroRelationCoursRessource));
+  }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
+                                   TypeOptionOperationTableau AOption) override {
+    Journal.push_back("supprimer " + Liste(ATableauRelations) + " " + std::to_string(static_cast<int>(AOption)));
+    return nullptr;
   }
   std::vector<std::string> Journal;
 
@@ -443,6 +480,13 @@ class TRelationCoursRessourceLot5 : public TObjetInterfacable, public IServiceRe
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
     return ChercherInterfaces<TRelationCoursRessourceLot5, IServiceRelationCoursRessource>(this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  static std::string Liste(TOpenArray<uint32_t> ANumeros) {
+    std::string texte;
+    for (const uint32_t n : ANumeros) texte += (texte.empty() ? "" : ",") + std::to_string(n);
+    return "[" + texte + "]";
   }
 };
 
@@ -466,11 +510,24 @@ TEST(DescriptionsLot5, RelationCoursRessourceParLeStubEtLeDispatcher) {
     EXPECT_EQ(implementation.Journal.back(), c.Attendu);
     EXPECT_EQ(numeroCree, c.Cours * 100 + c.Ressource);
   }
+  service->ModifierRessource(7, 8, TypeGenreRessource::Groupe);
+  EXPECT_EQ(implementation.Journal.back(), "modifier 7 8 1");
+  const IPtr<IResultat> resultat =
+      service->CreerDepuisTableauRessources(9, TypeGenreRessource::Salle, {4, 5}, OOT_ContinuerSiErreur);
+  EXPECT_EQ(implementation.Journal.back(), "tableau 9 4 [4,5] 1");
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), u"refus");
   service->CreerPourLibelleSalle(6, u"Salle 101");
   EXPECT_EQ(implementation.Journal.back(), "6 salle Salle 101");
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 0, 0, 1}));
+  service->Supprimer(21);
+  EXPECT_EQ(implementation.Journal.back(), "supprimer 21");
+  // The implementation's exception reaches the caller.
+  EXPECT_THROW(service->Supprimer(0), Exception);
+  EXPECT_FALSE(service->SupprimerTableau({21, 22}, OOT_ContinuerSiErreurRetourSucces));
+  EXPECT_EQ(implementation.Journal.back(), "supprimer [21,22] 2");
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 0, 0, 1, 2, 3, 4, 4, 5}));
   // A slot the interface does not declare is refused.
-  EXPECT_THROW(DescriptionServiceRelationCoursRessource.Dispatcher(implementation.CommeInterface(), 3, nullptr),
+  EXPECT_THROW(DescriptionServiceRelationCoursRessource.Dispatcher(implementation.CommeInterface(), 6, nullptr),
                Exception);
   service.reset();
 }
