@@ -321,16 +321,19 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
         specialite.Ident;
   }
   const auto s = [](uint32_t AIdent) { return std::to_string(AIdent); };
+  // The program's own services name the rows their numbered parameters
+  // name, and the creations of orientations and options have none; the
+  // specialities' stand-in shows its label.
   const V attendu{
-      "SERVICE IServiceOrientation.Creer 2GT",
+      "SERVICE IServiceOrientation.Creer",
       "SERVICE IServiceSpecialite.Creer Générale " + s(gt),
-      "SERVICE IServiceOption.Creer Latin/L2/L3",
+      "SERVICE IServiceOption.Creer",
       "SERVICE IServiceRelationSpecialiteOption.Creer " + s(latin) + " " + s(specialiteGT),
       "SERVICE IServiceNature.Creer",
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(gt) + " 9001 " + s(voie),
       "SERVICE IServiceNiveau.Creer",
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(gt) + " " + s(seconde) + " " + s(voie),
-      "SERVICE IServiceOrientation.Creer CAP",
+      "SERVICE IServiceOrientation.Creer",
       "SERVICE IServiceSpecialite.Creer Générale " + s(cap),
       "SERVICE IServiceRelationSpecialiteOption.Creer " + s(latin) + " " + s(specialiteCAP),
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(cap) + " " + s(seconde) + " " + s(voie),
@@ -347,7 +350,7 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
 
   // The nature is missing: the level and the orientation stay, no link.
   Charger("<ORIENTATIONS><NIVEAU Libelle=\"1ERE\"><ORIENTATION Libelle=\"1G\" Cycle=\"C\"/></NIVEAU></ORIENTATIONS>");
-  EXPECT_EQ(Services(b.XiOrientation()), (V{"SERVICE IServiceNiveau.Creer", "SERVICE IServiceOrientation.Creer 1G"}));
+  EXPECT_EQ(Services(b.XiOrientation()), (V{"SERVICE IServiceNiveau.Creer", "SERVICE IServiceOrientation.Creer"}));
   const uint32_t g = Ident(*b.XiOrientation(), &TypeOrientation::Libelle, Chaine(u"1G"));
   EXPECT_NE(g, 0u);
   EXPECT_TRUE(LaBas(b.XiOrientation(), g));

@@ -148,6 +148,9 @@
 #include "services/s18-pupils/ImplServiceTrv_NoteExamen.h"
 #include "services/s18-pupils/ImplServiceTrv_ObjetDossier.h"
 #include "services/s18-pupils/ImplServiceTrv_OffreDeStage.h"
+#include "services/s18-pupils/ImplServiceTrv_Option.h"
+#include "services/s18-pupils/ImplServiceTrv_Orientation.h"
+#include "services/s18-pupils/ImplServiceTrv_OrientationEleve.h"
 #include "services/s18-pupils/ImplServiceTrv_Palier.h"
 #include "services/s18-pupils/ImplServiceTrv_PassageInfirmerie.h"
 #include "services/s18-pupils/ImplServiceTrv_Pays.h"
@@ -161,6 +164,7 @@
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurHistorique.h"
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
+#include "services/s18-pupils/ImplServiceTrv_Progression.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
 #include "services/s18-pupils/ImplServiceTrv_Punition.h"
@@ -171,6 +175,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAssouplissementMatiereRessource.h"
+#include "services/s19-relations/ImplServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/s19-relations/ImplServiceTrv_RelationClasseMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationClasseMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationClassePilierDeCompetence.h"
@@ -181,17 +186,34 @@
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDevoirService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDisciplineStructurePRV.h"
+#include "services/s19-relations/ImplServiceTrv_RelationDocumentJointTAF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
+#include "services/s19-relations/ImplServiceTrv_RelationDossierProgression.h"
+#include "services/s19-relations/ImplServiceTrv_RelationDossierProgressionElement.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveElementPilier.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/s19-relations/ImplServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveSousItem.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEntrepriseMetier.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEtablissementLV1.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEvaluationEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEvaluationSousItem.h"
+#include "services/s19-relations/ImplServiceTrv_RelationExamenScolaireMetaMatiere.h"
+#include "services/s19-relations/ImplServiceTrv_RelationFamille.h"
+#include "services/s19-relations/ImplServiceTrv_RelationInspecteurDiscipline.h"
+#include "services/s19-relations/ImplServiceTrv_RelationMatiereEleve.h"
+#include "services/s19-relations/ImplServiceTrv_RelationMatiereEleveGEP.h"
 #include "services/s19-relations/ImplServiceTrv_RelationMatiereMEF.h"
+#include "services/s19-relations/ImplServiceTrv_RelationMatiereMEFGEP.h"
+#include "services/s19-relations/ImplServiceTrv_RelationMatiereMatiereGEP.h"
+#include "services/s19-relations/ImplServiceTrv_RelationMetaMatiereEleve.h"
+#include "services/s19-relations/ImplServiceTrv_RelationNiveauMetaMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationNiveauPeriodeNotation.h"
+#include "services/s19-relations/ImplServiceTrv_RelationOptionEtablissement.h"
+#include "services/s19-relations/ImplServiceTrv_RelationOrientationEtablissement.h"
+#include "services/s19-relations/ImplServiceTrv_RelationOrientationNiveau.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPalierPilierDeCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationClasse.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationEleve.h"
@@ -281,10 +303,19 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
+  // The inspectors' disciplines.
+  CreerService<TServiceRelationInspecteurDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
   CreerService<TServiceEleve>(AListe, ABase, ANetBase);
+  // The pupils' options and subject groups, in the order of their class
+  // names.
+  CreerService<TServiceRelationMatiereEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationMetaMatiereEleve>(AListe, ABase, ANetBase);
+  // The classification of classes, pupils, subjects, teachers, groups,
+  // rooms and courses into families and sub-families.
+  CreerService<TServiceRelationFamille>(AListe, ABase, ANetBase);
   // The classes' subjects, MEFs, parents' meeting sessions and
   // simulations, in the order of their class names.
   CreerService<TServiceRelationClasseMatiere>(AListe, ABase, ANetBase);
@@ -316,6 +347,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceMetier>(AListe, ABase, ANetBase);
   CreerService<TServiceDomaineProfessionnel>(AListe, ABase, ANetBase);
   CreerService<TServiceFonctionEntreprise>(AListe, ABase, ANetBase);
+  // The companies' trades.
+  CreerService<TServiceRelationEntrepriseMetier>(AListe, ABase, ANetBase);
   // The companies' internship masters.
   CreerService<TServiceMaitreDeStage>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.
@@ -338,6 +371,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceMEFGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceMEFStat4GEP>(AListe, ABase, ANetBase);
   CreerService<TServiceModaliteGEP>(AListe, ABase, ANetBase);
+  // The links of its pupils' options, of its subjects to the school's and
+  // of its subjects to its MEF codes, in the order of their class names.
+  CreerService<TServiceRelationMatiereEleveGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationMatiereMEFGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationMatiereMatiereGEP>(AListe, ABase, ANetBase);
   // The administrative import's pupils: their rows, and their editor with
   // the contact records held apart (local only).
   CreerService<TServiceEleveGEPDirect>(AListe, ABase, ANetBase);
@@ -365,6 +403,17 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationSpecialiteOption>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationStructureMatiereMEF>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationStructureServiceClassePrev>(AListe, ABase, ANetBase);
+  // The orientation offer: the options a pupil may ask for, the
+  // orientations and the pupils' orientation rows; the establishments'
+  // first languages, options and orientations, and the levels'
+  // orientations, in the order of their class names.
+  CreerService<TServiceOption>(AListe, ABase, ANetBase);
+  CreerService<TServiceOrientation>(AListe, ABase, ANetBase);
+  CreerService<TServiceOrientationEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEtablissementLV1>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationOptionEtablissement>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationOrientationEtablissement>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationOrientationNiveau>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);
@@ -486,6 +535,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServicePays>(AListe, ABase, ANetBase);
   // The folders of the progressions and the official programmes.
   CreerService<TServiceDossierProgression>(AListe, ABase, ANetBase);
+  // The teaching progressions.
+  CreerService<TServiceProgression>(AListe, ABase, ANetBase);
+  // The folder tree of the progressions and the elements of their folders.
+  CreerService<TServiceRelationDossierProgression>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationDossierProgressionElement>(AListe, ABase, ANetBase);
   // The exemptions, the communications with the families and their media,
   // and the timetabling product's correspondences.
   CreerService<TServiceDispense>(AListe, ABase, ANetBase);
@@ -571,6 +625,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // their ECTS credits.
   CreerService<TServiceNiveauDAcquisition>(AListe, ABase, ANetBase);
   CreerService<TServiceExamenScolaire>(AListe, ABase, ANetBase);
+  // The exams' and the levels' subject groups.
+  CreerService<TServiceRelationExamenScolaireMetaMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationNiveauMetaMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosBrevetEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceECTSEleve>(AListe, ABase, ANetBase);
   // The report-card layouts and the council's mentions.
@@ -580,6 +637,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCategorieCahierDeTexte>(AListe, ABase, ANetBase);
   CreerService<TServiceModeleTravailAFaire>(AListe, ABase, ANetBase);
   CreerService<TServiceCahierDeTexte>(AListe, ABase, ANetBase);
+  // The elements of the lesson-book entries, in order, and the documents
+  // attached to the lesson contents and homework.
+  CreerService<TServiceRelationCahierDeTexteElement>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationDocumentJointTAF>(AListe, ABase, ANetBase);
   // The marks statements' templates.
   CreerService<TServiceMaquetteReleve>(AListe, ABase, ANetBase);
   // The appreciations (per period, per year, ready-made) and the

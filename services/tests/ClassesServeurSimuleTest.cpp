@@ -3,9 +3,9 @@
 // them through the published base's proxies. The domain's main-teacher
 // wrapper runs there and the class row comes back by an article command
 // before the reply; a teacher number without row never leaves the client; a
-// deletion whose cascade needs a service the server does not serve comes
-// back as that error and changes nothing on either side. Afterwards both
-// copies agree.
+// deletion whose cascade the server refuses on the way (at its subject
+// services) comes back as that error and changes nothing on either side.
+// Afterwards both copies agree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +14,14 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "domain/ServiceTrv_Classe.h"
+#include "foundation/TypeListe.h"
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_Service.h"
 
 namespace ClassesServeurSimuleTest {
 
@@ -98,23 +100,36 @@ TEST_F(ClassesServeurSimule, ProfesseurSansLigneRienNEstEnvoye) {
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 
-TEST_F(ClassesServeurSimule, SuppressionSansServiceDeLaCascade) {
+TEST_F(ClassesServeurSimule, SuppressionRefuseeParLaCascade) {
   const uint32_t classe = Classe();
   ASSERT_NE(classe, 0u);
   const uint32_t ident = Xi().GetIdentDeNumero(classe);
+  // The class's subject services, its groups' included, as the cascade
+  // hands them to their service.
+  std::string services;
+  const TypeListeCardinal tous = FBase->XiService()->NumerosServicesDeClasse(classe, true);
+  for (int32_t i = 0; i < tous.Count(); ++i)
+    if (FBase->XiService()->EstServiceDeMatiere(tous.Element(i)))
+      services += " " + std::to_string(FBase->XiService()->GetIdentDeNumero(tous.Element(i)));
+  ASSERT_FALSE(services.empty());
   LignesServeur();
-  // The server serves none of the cascade's first services: its error
-  // comes back, the transaction there rolled back.
+  // The cascade's first services are served (the family links among them)
+  // and it reaches the subject services: the server's stand-in of their
+  // service clears the class's appreciations of each, which their unique
+  // index refuses. That error comes back, the transaction there rolled
+  // back.
   try {
     Service()->Supprimer(classe);
     ADD_FAILURE() << "aucune exception";
   } catch (Exception& e) {
-    EXPECT_NE(VersUtf8(e.Message()).find("Service non recens"), std::string::npos) << VersUtf8(e.Message());
+    EXPECT_EQ(VersUtf8(e.Message()).rfind("Modification impossible", 0), 0u) << VersUtf8(e.Message());
+    EXPECT_NE(VersUtf8(e.Message()).find("TypeAppreciation"), std::string::npos) << VersUtf8(e.Message());
   }
   EXPECT_TRUE(Xi().ArticleExiste(classe));
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            std::vector<std::string>{"SERVICE IServiceClasse.Supprimer " + std::to_string(ident)});
+            (std::vector<std::string>{"SERVICE IServiceClasse.Supprimer " + std::to_string(ident),
+                                      "SERVICE IServiceService.SupprimerTableau" + services}));
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:"), std::vector<std::string>{});
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }

@@ -110,9 +110,11 @@ TEST_F(MetaMatieresServeurSimule, SupprimerInutiliseesNeGardeQueCeQuiSert) {
   const TLignes lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE IServiceMetaMatiere."),
             TLignes{"SERVICE IServiceMetaMatiere.SupprimerInutilisees"});
-  // Each deletion asks for its pupils' links, none here.
-  EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)").size(),
-            inutilisees.size());
+  // Each deletion asks the program's service of the pupils' links to
+  // delete theirs, none here: no double is called, and each group's
+  // deletion is sent.
+  EXPECT_EQ(Debutant(lignes, "DOUBLE "), TLignes{}) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(TousNotifies(lignes, &groupes, GMA_Suppression, inutilisees)) << ::testing::PrintToString(lignes);
   EXPECT_FALSE(Debutant(lignes, "NOTIFICATION MA:").empty());
   // No row lost a reference on the way.
   for (const std::string& ligne : LignesAReferencesInvalides()) EXPECT_TRUE(invalidesAvant.count(ligne) != 0) << ligne;

@@ -5,11 +5,12 @@
 // neither copy changes. The deletion of the base's user exam through the
 // proxy runs its cascade on the server (the pupils through the program's
 // pupil service, the exam's and the pupils' subject links through the
-// server's recording doubles, which delete them): its pupils are left
-// without exam, its links are gone, and both copies agree.
+// program's link services, which delete them): its pupils are left without
+// exam, its links are gone here as there, and both copies agree.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ TEST_F(NiveauxEtExamensServeurSimule, SuppressionDeLExamenUtilisateur) {
   FBase->XiRelationExamenScolaireMetaMatiere()->NumerosRelationsDExamenScolaire(examen, liens);
   ASSERT_GT(eleves.Count(), 0);
   ASSERT_GT(liens.Length(), 0);
+  std::set<uint32_t> identsLiens;
+  for (const uint32_t lien : liens) identsLiens.insert(FBase->XiRelationExamenScolaireMetaMatiere()->GetIdentDeNumero(lien));
   LignesServeur();
 
   Service<IServiceExamenScolaire>()->Supprimer(examen);
@@ -91,8 +94,11 @@ TEST_F(NiveauxEtExamensServeurSimule, SuppressionDeLExamenUtilisateur) {
   const TLignes lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE IServiceExamenScolaire."),
             TLignes{"SERVICE IServiceExamenScolaire.Supprimer " + std::to_string(ident)});
-  EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceRelationExamenScolaireMetaMatiere.Supprimer(").size(),
-            static_cast<size_t>(liens.Length()));
+  // The links' deletions ran in the program's service: no double, each
+  // link's deletion sent.
+  EXPECT_EQ(Debutant(lignes, "DOUBLE "), TLignes{}) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(TousNotifies(lignes, FBase->XiRelationExamenScolaireMetaMatiere(), GMA_Suppression, identsLiens))
+      << ::testing::PrintToString(lignes);
   EXPECT_FALSE(Debutant(lignes, "NOTIFICATION MA:").empty());
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }

@@ -29,11 +29,7 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
-#include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
-#include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
-#include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_SessionRencontre.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
@@ -61,9 +57,6 @@
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
@@ -454,12 +447,8 @@ class TDoubleSimule final : public TObjetInterfacable {
 // served services call in the server as the clients do through the link.
 const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAbsenceRetard,
                                                       &DescriptionServiceSousItem,
-                                                      &DescriptionServiceRelationExamenScolaireMetaMatiere,
-                                                      &DescriptionServiceRelationMetaMatiereEleve,
-                                                      &DescriptionServiceRelationNiveauMetaMatiere,
                                                       &DescriptionServiceContenuDeCours,
                                                       &DescriptionServiceTravailAFaire,
-                                                      &DescriptionServiceRelationCahierDeTexteElement,
                                                       &DescriptionServiceVisaCahierDeTexte,
                                                       &DescriptionServiceSessionRencontre};
 
@@ -471,26 +460,6 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
 // services' there.
 const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceRelationCoursRessource,
                                                        &DescriptionServiceServicePrevisionnel};
-
-// What the double of the levels' links to the subject groups does to the
-// rows, as its service would: a level–subject-group link created.
-void AgirDoubleNiveauMetaMatiere(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
-                                 TBaseXiTrv& ABase) {
-  using DoublesServicesEssai::Methode;
-  if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) {
-    // A level given to a subject group (a subject moved into it): the link
-    // made, so that the group is seen as used.
-    if (!Methode(ADescription, ASlot, u"AffecterNiveauALaMetaMatiere")) return;
-    TXiRelationNiveauMetaMatiere& relations = *ABase.XiRelationNiveauMetaMatiere();
-    TypeRelationNiveauMetaMatiere relation;
-    relations.InitialiserArticle(relation);
-    relation.NumeroNiveau = ArgumentService<uint32_t>(AArguments, 0);
-    relation.NumeroMetaMatiere = ArgumentService<uint32_t>(AArguments, 1);
-    const uint32_t cree = relations.Creer(relation);
-    if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&relations);
-    ArgumentService<uint32_t>(AArguments, 2) = cree;
-  }
-}
 
 // What the double of the parent-meeting sessions does to the rows, as its
 // service would, so that a calendar period's deletion can hand its sessions
@@ -568,11 +537,10 @@ uint32_t CopierElement(TBaseXiTrv& ABase, TXiClientServeur<T>& ATable, TypeGenre
   return copie;
 }
 
-// What the doubles of the lesson contents, homework, lesson-book links and
-// visas do to the rows, as their services would, so that the lesson-book
-// entries' service can work on the served base: an element created, or
-// copied into an entry with its link there and its documents shared; a
-// link created at the end of its kind; a visa created on a model.
+// What the doubles of the lesson contents, homework and visas do to the
+// rows, as their services would, so that the lesson-book entries' service
+// can work on the served base: an element created, or copied into an entry
+// with its link there and its documents shared; a visa created on a model.
 void AgirDoubleCahierDeTexte(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
                              TBaseXiTrv& ABase) {
   using DoublesServicesEssai::Methode;
@@ -603,11 +571,6 @@ void AgirDoubleCahierDeTexte(const TDescriptionService& ADescription, int32_t AS
           CopierElement(ABase, *ABase.XiTravailAFaire(), tGECDT_TravailAFaire, ArgumentService<uint32_t>(AArguments, 0),
                         ArgumentService<uint32_t>(AArguments, 1));
     }
-  } else if (ADescription.Guid == IServiceRelationCahierDeTexteElement::IID) {
-    if (!Methode(ADescription, ASlot, u"Creer")) return;
-    ArgumentService<uint32_t>(AArguments, 3) =
-        LierALEntree(ABase, ArgumentService<uint32_t>(AArguments, 0),
-                     ArgumentService<TypeGenreElementCDT>(AArguments, 1), ArgumentService<uint32_t>(AArguments, 2));
   } else if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) {
     if (!Methode(ADescription, ASlot, u"CreerSurModele")) return;
     ArgumentService<uint32_t>(AArguments, 1) =
@@ -616,19 +579,14 @@ void AgirDoubleCahierDeTexte(const TDescriptionService& ADescription, int32_t AS
 }
 
 // The table whose rows the deletions of a double delete, as the main
-// server's service would (the rows that refer to an absence, or to an exam
-// and its pupils, must go before it); nil for the doubles that only record.
+// server's service would (the rows that refer to an absence, or to a
+// lesson element, must go before it); nil for the doubles that only record.
 TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
-  if (ADescription.Guid == IServiceRelationExamenScolaireMetaMatiere::IID)
-    return base->XiRelationExamenScolaireMetaMatiere();
-  if (ADescription.Guid == IServiceRelationMetaMatiereEleve::IID) return base->XiRelationMetaMatiereEleve();
-  if (ADescription.Guid == IServiceRelationNiveauMetaMatiere::IID) return base->XiRelationNiveauMetaMatiere();
   if (ADescription.Guid == IServiceContenuDeCours::IID) return base->XiContenuDeCours();
   if (ADescription.Guid == IServiceTravailAFaire::IID) return base->XiTravailAFaire();
-  if (ADescription.Guid == IServiceRelationCahierDeTexteElement::IID) return base->XiRelationCahierDeTexteElement();
   if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) return base->XiVisaCahierDeTexte();
   if (ADescription.Guid == IServiceRelationCoursRessource::IID) return base->XiRelationCoursRessource();
   return nullptr;
@@ -661,9 +619,8 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The deletions (single and
 // array) of the doubles that have a table delete their rows (a lesson
-// element with its links); the levels' links to the subject groups, the
-// lesson book's elements, the meeting sessions and the forecast services
-// act on their rows.
+// element with its links); the lesson book's elements, the meeting
+// sessions and the forecast services act on their rows.
 // AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, int32_t AMasque) {
@@ -679,7 +636,6 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
             SupprimerAvecDependants(*table, ABase, numero);
         if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
           SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
-        if (base != nullptr) AgirDoubleNiveauMetaMatiere(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleSessionsRencontre(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleServicesPrevisionnels(*description, ASlot, AArguments, *base);

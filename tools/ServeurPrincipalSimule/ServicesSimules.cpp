@@ -1,15 +1,6 @@
-#include "services/interfaces/ServiceTrv_Option.h"
-#include "services/interfaces/ServiceTrv_Orientation.h"
-#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_Option.h"
 #include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
 #include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -46,7 +37,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
-#include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SMSEnvoye.h"
@@ -76,7 +66,6 @@
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
@@ -493,9 +482,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
-    {&DescriptionServiceOrientationEleve, MK_TABLE_SIMULEE(OrientationEleve)},
-    {&DescriptionServiceRelationEtablissementLV1, MK_TABLE_SIMULEE(RelationEtablissementLV1)},
-    {&DescriptionServiceRelationOrientationEtablissement, MK_TABLE_SIMULEE(RelationOrientationEtablissement)},
     {&DescriptionServiceRetard, MK_TABLE_SIMULEE(Retard)},
     {&DescriptionServiceSMSEnvoye, MK_TABLE_SIMULEE(SMSEnvoye)},
     {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},
@@ -504,30 +490,9 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
 };
 #undef MK_TABLE_SIMULEE
 
-// ---- The services of the default orientations and of the corrections after
-// loading: creations of orientations, specialities, options and their
-// links, and deletions of relation and lesson-book rows.
-
-class TServiceOrientationSimule final : public TServiceLigneSimule, public IServiceOrientation {
- public:
-  TServiceOrientationSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                            std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOrientation") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOrientation, 8 | 16, Base()); }
-  void Creer(const Chaine& ALibelle, TypeCycle ACycle, uint32_t& ANumeroCree) override {
-    Debut("Creer", VersUtf8(ALibelle));
-    TypeOrientation orientation{};
-    orientation.Libelle = ALibelle;
-    orientation.Cycle = ACycle;
-    ANumeroCree = CreerLigne(*BaseTrv().XiOrientation(), orientation);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceOrientationSimule, IServiceOrientation>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
+// ---- The specialities' creations of the default orientations (the
+// orientations, options and their links, and the deletions of the
+// corrections after loading, go through the program's own services).
 
 class TServiceSpecialiteSimule final : public TServiceLigneSimule, public IServiceSpecialite {
  public:
@@ -546,66 +511,6 @@ class TServiceSpecialiteSimule final : public TServiceLigneSimule, public IServi
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
     return ChercherInterfaces<TServiceSpecialiteSimule, IServiceSpecialite>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TServiceOptionSimule final : public TServiceLigneSimule, public IServiceOption {
- public:
-  TServiceOptionSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                       std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOption") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOption, 8 | 16, Base()); }
-  void Creer(const Chaine& AOpt1, const Chaine& AOpt2, const Chaine& AOpt3, uint32_t& ANumeroCree) override {
-    Debut("Creer", VersUtf8(AOpt1) + "/" + VersUtf8(AOpt2) + "/" + VersUtf8(AOpt3));
-    TypeOption option{};
-    option.Option1 = AOpt1;
-    option.Option2 = AOpt2;
-    option.Option3 = AOpt3;
-    ANumeroCree = CreerLigne(*BaseTrv().XiOption(), option);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceOptionSimule, IServiceOption>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TServiceRelationOrientationNiveauSimule final : public TServiceLigneSimule,
-                                                      public IServiceRelationOrientationNiveau {
- public:
-  TServiceRelationOrientationNiveauSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase,
-                                          TNetBase* ANetBase, std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceRelationOrientationNiveau") {}
-  void EnregistrerProxies() override {
-    EnregistrerProxyAuto(DescriptionServiceRelationOrientationNiveau, 8 | 16, Base());
-  }
-  void Creer(uint32_t ANumeroOrientation, uint32_t ANumeroNiveau, uint32_t ANumeroNature,
-             uint32_t& ANumeroCree) override {
-    Debut("Creer", Idents(BaseTrv().XiOrientation(), {ANumeroOrientation}) + " " +
-                       Idents(BaseTrv().XiNiveau(), {ANumeroNiveau}) + " " +
-                       Idents(BaseTrv().XiNature(), {ANumeroNature}));
-    TypeRelationOrientationNiveau relation{};
-    relation.NumeroOrientation = ANumeroOrientation;
-    relation.NumeroNiveau = ANumeroNiveau;
-    relation.NumeroNature = ANumeroNature;
-    ANumeroCree = CreerLigne(*BaseTrv().XiRelationOrientationNiveau(), relation);
-  }
-  // A deleted nature's relations lose it.
-  void ModifierNature(uint32_t ANumeroRelationOrientationNiveau, uint32_t ANumeroNature) override {
-    Debut("ModifierNature", Idents(BaseTrv().XiRelationOrientationNiveau(), {ANumeroRelationOrientationNiveau}) + " " +
-                                Idents(BaseTrv().XiNature(), {ANumeroNature}));
-    BaseTrv().XiNature()->VerifierArticleExiste(ANumeroNature, true);
-    ModifierLigne<TypeRelationOrientationNiveau>(
-        *BaseTrv().XiRelationOrientationNiveau(), ANumeroRelationOrientationNiveau,
-        [&](TypeRelationOrientationNiveau& ARelation) { ARelation.NumeroNature = ANumeroNature; });
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceRelationOrientationNiveauSimule, IServiceRelationOrientationNiveau>(this, AIID,
-                                                                                                          AObj) ||
            TServiceTableSimule::ChercherInterface(AIID, AObj);
   }
 };
@@ -634,11 +539,7 @@ TServicesServeurSimule::TServicesServeurSimule(
   for (const TSuppressionsOffertes& offerte : cSuppressionsOffertes)
     CreerService<TServiceSuppressionsSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,
                                              *offerte.Description, offerte.Table);
-  CreerService<TServiceOrientationSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceSpecialiteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
-  CreerService<TServiceOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
-  CreerService<TServiceRelationOrientationNiveauSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
-                                                        FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
