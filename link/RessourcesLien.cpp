@@ -107,6 +107,8 @@ const TResourceString rsLienCourrierFichierCourrier{"lien.CourrierFichierCourrie
 const TResourceString rsLienErreurLogiqueMetier{"lien.ErreurLogiqueMetier", u"Erreur logique metier"};
 const TResourceString rsLienCreationConseilsTableauPartielle{"lien.CreationConseilsTableauPartielle",
                                                              u"Problème de construction de conseil pour classe"};
+const TResourceString rsLienCreationTableauPartielleAPartirEleve{"lien.CreationTableauPartielleAPartirEleve",
+                                                                 u"Erreur à l'affectation des options des élèves"};
 
 const TResourceString rsLienListeProxiesNonRecensee{"lien.ListeProxiesNonRecensee", u"Liste proxies non recensée %s"};
 const TResourceString rsLienEnvoiSurConnexionClose{"lien.EnvoiSurConnexionClose",

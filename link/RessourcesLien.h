@@ -74,6 +74,7 @@ extern const TResourceString rsLienCourrierFichierOriginalInexistant;
 extern const TResourceString rsLienCourrierFichierCourrier;
 extern const TResourceString rsLienErreurLogiqueMetier;
 extern const TResourceString rsLienCreationConseilsTableauPartielle;
+extern const TResourceString rsLienCreationTableauPartielleAPartirEleve;
 
 // Orders over the link: interlocutors, the client/server component, the
 // TCP client's requests.

@@ -9,6 +9,8 @@ MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatErreurFichierCourrier, TResultat
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatErreurLogiqueMetier, TResultatBase, new TResultatErreurLogiqueMetier())
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatBaseCreationConseilsTableauPartielle, TResultatOperationTableau,
                                        new TResultatBaseCreationConseilsTableauPartielle())
+MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatBaseCreationTableauPartielleAPartirEleve, TResultatOperationTableau,
+                                       new TResultatBaseCreationTableauPartielleAPartirEleve())
 
 Chaine TResultatCourrierModeleOriginalInexistant::GetMessage() {
   return LoadResString(rsLienCourrierFichierOriginalInexistant);
@@ -22,9 +24,14 @@ Chaine TResultatBaseCreationConseilsTableauPartielle::GetMessage() {
   return LoadResString(rsLienCreationConseilsTableauPartielle);
 }
 
+Chaine TResultatBaseCreationTableauPartielleAPartirEleve::GetMessage() {
+  return LoadResString(rsLienCreationTableauPartielleAPartirEleve);
+}
+
 void DeclarerResultatsBaseTrv() {
   TResultatCourrierModeleOriginalInexistant::GetMetaInfoClasse();
   TResultatErreurFichierCourrier::GetMetaInfoClasse();
   TResultatErreurLogiqueMetier::GetMetaInfoClasse();
   TResultatBaseCreationConseilsTableauPartielle::GetMetaInfoClasse();
+  TResultatBaseCreationTableauPartielleAPartirEleve::GetMetaInfoClasse();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The refusals of the school layer that cross the link like every service
 // result: a business rule broken, and the two errors of the letter files, and the
-// partial result of the councils made class by class.
+// partial results of the councils made class by class and of the options
+// given pupil by pupil.
 // Plain errors (no field, no sub-result of their own, not cancellations),
 // each answering its translated text from its class alone; declared by name
 // with the services' results (DeclarerResultatsServices), so that a remote
@@ -48,5 +49,15 @@ class TResultatBaseCreationConseilsTableauPartielle : public TResultatOperationT
   Chaine GetMessage() override;
 };
 
-// Declares the four classes for reading by name (once, at start).
+// "Erreur à l'affectation des options des élèves": the partial result of
+// the options given to each pupil of an array, its elements the pupils.
+class TResultatBaseCreationTableauPartielleAPartirEleve : public TResultatOperationTableau {
+  MK_OBJET_SERIALISABLE(TResultatBaseCreationTableauPartielleAPartirEleve, TResultatOperationTableau);
+
+ public:
+  TResultatBaseCreationTableauPartielleAPartirEleve() = default;
+  Chaine GetMessage() override;
+};
+
+// Declares the five classes for reading by name (once, at start).
 void DeclarerResultatsBaseTrv();

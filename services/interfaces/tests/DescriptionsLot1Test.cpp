@@ -110,7 +110,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceRelationCahierDeTexteElement", DescriptionServiceRelationCahierDeTexteElement,
      "{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}", 7, 7},
     {"IServiceRelationExamenScolaireMetaMatiere", DescriptionServiceRelationExamenScolaireMetaMatiere,
-     "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}", 2, 0},
+     "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}", 4, 0},
     {"IServiceRelationNiveauPeriodeNotation", DescriptionServiceRelationNiveauPeriodeNotation,
      "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}", 3, 3},
     {"IServiceSalle", DescriptionServiceSalle, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}", 1, 16},
@@ -286,6 +286,11 @@ TEST(DescriptionsLot1, ParametresEtTraductions) {
        "ANumeroCree: Cardinal)",
        "ANumeroMetaMatiere: numero TXiMetaMatiere; ANumeroExamenScolaire: numero TXiExamenScolaire; ANumeroCree: "
        "numero TXiRelationExamenScolaireMetaMatiere"},
+      {DescriptionServiceRelationExamenScolaireMetaMatiere, "Modifier",
+       "Modifier(ANumeroRelationExamenScolaireMetaMatiere: Cardinal; var ARelationExamenScolaireMetaMatiere: "
+       "TypeRelationExamenScolaireMetaMatiere)",
+       "ANumeroRelationExamenScolaireMetaMatiere: numero TXiRelationExamenScolaireMetaMatiere; "
+       "ARelationExamenScolaireMetaMatiere: article TXiRelationExamenScolaireMetaMatiere"},
       {DescriptionServiceRelationNiveauPeriodeNotation, "Creer",
        "Creer(ANumeroPeriodeNotation: Cardinal; ANumeroNiveau: Cardinal; out ANumeroCree: Cardinal)",
        "ANumeroPeriodeNotation: numero TXiPeriodeNotation; ANumeroNiveau: numero TXiNiveau; ANumeroCree: numero "

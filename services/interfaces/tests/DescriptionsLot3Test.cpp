@@ -97,7 +97,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceRelationEleveResponsable", DescriptionServiceRelationEleveResponsable,
        "{818193B3-50F0-4141-971D-FFF3E24E146F}", 4},
       {"IServiceRelationMetaMatiereEleve", DescriptionServiceRelationMetaMatiereEleve,
-       "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 3},
+       "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 7},
       {"IServiceRelationPalierPilierDeCompetence", DescriptionServiceRelationPalierPilierDeCompetence,
        "{0C6213B5-F409-4545-80C2-59ED0A634555}", 8},
       {"IServiceSMSType", DescriptionServiceSMSType, "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}", 1},

@@ -136,7 +136,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceRelationElevePilierDeCompetence", DescriptionServiceRelationElevePilierDeCompetence,
        "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 13, NombreOperationsEssai<IServiceRelationElevePilierDeCompetence>()},
       {"IServiceRelationMatiereMatiereGEP", DescriptionServiceRelationMatiereMatiereGEP,
-       "{EFF20587-CA7D-4FDF-B798-12C364C6F972}", 3, 0},
+       "{EFF20587-CA7D-4FDF-B798-12C364C6F972}", 6, 0},
       {"IServiceRelationRessourceEleveTrv", DescriptionServiceRelationRessourceEleveTrv,
        "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}", 3, NombreOperationsEssai<IServiceRelationRessourceEleveTrv>()},
       {"IServiceRelationRessourceEleve", DescriptionServiceRelationRessourceEleve,
@@ -255,6 +255,8 @@ TEST(DescriptionsLot4, DrapeauxEtTraductions) {
        "ANumeroMatiere, ANumeroMatiereGEP, const ACodeMatiereGEP, const AMatriculeMatiereGEP, out ANumeroCree",
        "ANumeroMatiere numero TXiMatiere; ANumeroMatiereGEP numero TXiMatiereGEP; "
        "ANumeroCree numero TXiRelationMatiereMatiereGEP"},
+      {DescriptionServiceRelationMatiereMatiereGEP, "DeferencerGEP", "ANumeroRelationMatiereMatiereGEP",
+       "ANumeroRelationMatiereMatiereGEP numero TXiRelationMatiereMatiereGEP"},
       {DescriptionServiceRelationRessourceEleveTrv, "CreerAvecDates",
        "ANumeroRessource, AGenreRessource, ANumeroEleve, ADateDebut, ADateFin, out ANumeroCree",
        "ANumeroRessource numero-genre AGenreRessource [TXiProfesseur, TXiGroupe, TXiClasse, TXiPartieDeClasse, "

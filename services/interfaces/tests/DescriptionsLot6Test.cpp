@@ -157,7 +157,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        "{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}", 3, 3,
        GetterLot6<IServiceRelationClassePilierDeCompetence, ServiceRelationClassePilierDeCompetence>()},
       {"IServiceRelationPersonnelRessource", DescriptionServiceRelationPersonnelRessource,
-       "{F1919D81-985C-439A-A33A-72255477B5F0}", 3, 4,
+       "{F1919D81-985C-439A-A33A-72255477B5F0}", 4, 4,
        GetterLot6<IServiceRelationPersonnelRessource, ServiceRelationPersonnelRessource>()},
       {"IServiceRelationStageProfesseur", DescriptionServiceRelationStageProfesseur,
        "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}", 3, 5,
@@ -452,6 +452,12 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
        "TypeGenreRessource; ANumeroPersonnel: Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        "ATableauRessources.Elements: numero-genre AGenreRessource [TXiProfesseur, TXiGroupe, TXiClasse, "
        "TXiPartieDeClasse, TXiSalle]; ANumeroPersonnel: numero TXiPersonnel"},
+      {DescriptionServiceRelationPersonnelRessource, 2, "Supprimer(ANumeroRelationPersonnelRessource: Cardinal)",
+       "ANumeroRelationPersonnelRessource: numero TXiRelationPersonnelRessource"},
+      {DescriptionServiceRelationPersonnelRessource, 3,
+       "SupprimerTableau(const ATableauRelationsPersonnelRessource: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       "ATableauRelationsPersonnelRessource.Elements: numero TXiRelationPersonnelRessource"},
       {DescriptionServiceRelationStageProfesseur, 1,
        "ModifierOrdreHierarchique(ANumeroRelationStageProfesseur: Cardinal; const AOrdreHierarchique: Integer)",
        "ANumeroRelationStageProfesseur: numero TXiRelationStageProfesseur"},

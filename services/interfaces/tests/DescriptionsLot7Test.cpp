@@ -63,7 +63,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceParametresLibelle", DescriptionServiceParametresLibelle, "{6C6C1451-0190-4D22-87E0-EC9F467B4E52}", 9},
       {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 12},
       {"IServiceRelationMatiereEleve", DescriptionServiceRelationMatiereEleve, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}",
-       4},
+       13},
       {"IServiceRelationProfMetaMatiere", DescriptionServiceRelationProfMetaMatiere,
        "{854A3583-72A5-4450-9B35-7572B7058703}", 5},
       {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 24},
@@ -83,6 +83,12 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(std::size(IServiceSanction::cOperations), 24u);
   EXPECT_EQ(std::size(IServiceSuiviStage::cOperations), 13u);
   EXPECT_EQ(std::size(IServiceParametresLibelle::cOperations), 9u);
+  // The pupils' options are declared whole: the list and the slots agree.
+  ASSERT_EQ(std::size(IServiceRelationMatiereEleve::cOperations), 13u);
+  for (int32_t i = 0; i < DescriptionServiceRelationMatiereEleve.NombreMethodes; ++i)
+    EXPECT_EQ(Chaine(IServiceRelationMatiereEleve::cOperations[i]),
+              Chaine(DescriptionServiceRelationMatiereEleve.Methodes[i].Nom))
+        << i;
 }
 
 struct TCasMethodeLot7 {
@@ -259,9 +265,28 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        {"ANumeroProfesseur: numero TXiProfesseur", "ANumeroMetaMatiere: numero TXiMetaMatiere",
         "ANumeroNiveau: numero TXiNiveau", "ANumeroCree: numero TXiRelationProfMetaMatiere"}},
       {DescriptionServiceRelationMatiereEleve,
-       1,
+       9,
        "Supprimer(ANumeroRelationMatiereEleve: Cardinal)",
        {"ANumeroRelationMatiereEleve: numero TXiRelationMatiereEleve"}},
+      {DescriptionServiceRelationMatiereEleve,
+       2,
+       "ModifierMatiere(ANumeroRelationMatiereEleve: Cardinal; ANumeroMatiere: Cardinal; AModaliteDElection: "
+       "TypeModaliteDElection)",
+       {"ANumeroRelationMatiereEleve: numero TXiRelationMatiereEleve", "ANumeroMatiere: numero TXiMatiere"}},
+      // The links made travel back as idents of the link table.
+      {DescriptionServiceRelationMatiereEleve,
+       8,
+       "CreerDepuisTableauEleves(ANumeroMatiere: Cardinal; const ATableauEleves: array of Cardinal; AOrdre: Cardinal; "
+       "AGenreAnnee: TypeGenreAnnee; AModaliteDElection: TypeModaliteDElection; out ARelationsCrees: "
+       "TCardinalDynArray; AOption: TypeOptionOperationTableau): IResultat",
+       {"ANumeroMatiere: numero TXiMatiere", "ATableauEleves.Elements: numero TXiEleve",
+        "ARelationsCrees.Elements: numero TXiRelationMatiereEleve"}},
+      {DescriptionServiceRelationMatiereEleve,
+       12,
+       "AjouterMatiereALEleveQEL(ANumeroMatiere: Cardinal; ANumeroEleve: Cardinal; AOrdre: Cardinal; AGenreAnnee: "
+       "TypeGenreAnnee; AModaliteDElection: TypeModaliteDElection; out ANumeroCree: Cardinal)",
+       {"ANumeroMatiere: numero TXiMatiere", "ANumeroEleve: numero TXiEleve",
+        "ANumeroCree: numero TXiRelationMatiereEleve"}},
       {DescriptionServicePassageInfirmerie,
        10,
        "Supprimer(ANumeroPassageInfirmerie: Cardinal)",

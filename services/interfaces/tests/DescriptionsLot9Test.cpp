@@ -1,13 +1,14 @@
 // The service interfaces that the deletions and changes of the school's
 // structure and people reach in the services of other tables (constraints,
 // availabilities, council courses, meetings, the links of classes, pupils,
-// teachers and the import mirror, ...): each one's GUID, declared methods
-// and full list of operations against the expectations written here by hand
-// from the services' declarations; the parameters and translations of the
-// telling methods (a number whose table its genre chooses, whole rows, a
-// service of this program only that translates nothing); the getters'
-// refusal of a list without the service; calls through the generated stubs
-// over a recording call object and back through the dispatchers.
+// teachers, room groups, professions and the import mirror, ...): each
+// one's GUID, declared methods and full list of operations against the
+// expectations written here by hand from the services' declarations; the
+// parameters and translations of the telling methods (a number whose table
+// its genre chooses, whole rows, a service of this program only that
+// translates nothing); the getters' refusal of a list without the service;
+// calls through the generated stubs over a recording call object and back
+// through the dispatchers.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -47,8 +48,10 @@
 #include "services/interfaces/ServiceTrv_RelationMatiereMEFGEP.h"
 #include "services/interfaces/ServiceTrv_RelationProfMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationProfNiveau.h"
+#include "services/interfaces/ServiceTrv_RelationProfessionSituation.h"
 #include "services/interfaces/ServiceTrv_RelationRemplacantMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationRencontreResponsable.h"
+#include "services/interfaces/ServiceTrv_RelationSalles.h"
 #include "services/interfaces/ServiceTrv_RelationTravailAFaireEleve.h"
 #include "services/interfaces/ServiceTrv_Rencontre.h"
 #include "services/interfaces/ServiceTrv_SaisiePrecision.h"
@@ -125,17 +128,21 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRelationGroupeEleveGEP", DescriptionServiceRelationGroupeEleveGEP,
        "{627D5B76-A349-42CC-8552-18D5E3E7C081}", 1, NombreOperationsEssai<IServiceRelationGroupeEleveGEP>()},
       {"IServiceRelationMatiereEleveGEP", DescriptionServiceRelationMatiereEleveGEP,
-       "{7658605A-A9BB-4068-87AC-EC0C929E89E7}", 1, 0},
+       "{7658605A-A9BB-4068-87AC-EC0C929E89E7}", 5, 0},
       {"IServiceRelationMatiereMEFGEP", DescriptionServiceRelationMatiereMEFGEP,
-       "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}", 1, NombreOperationsEssai<IServiceRelationMatiereMEFGEP>()},
+       "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}", 11, NombreOperationsEssai<IServiceRelationMatiereMEFGEP>()},
       {"IServiceRelationProfMatiere", DescriptionServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}",
        8, NombreOperationsEssai<IServiceRelationProfMatiere>()},
       {"IServiceRelationProfNiveau", DescriptionServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}", 9,
        NombreOperationsEssai<IServiceRelationProfNiveau>()},
+      {"IServiceRelationProfessionSituation", DescriptionServiceRelationProfessionSituation,
+       "{9097993C-1D4B-4877-A2B8-B70A0404BB63}", 3, NombreOperationsEssai<IServiceRelationProfessionSituation>()},
       {"IServiceRelationRemplacantMatiere", DescriptionServiceRelationRemplacantMatiere,
        "{A9B3630B-3273-4658-A68B-BFA5606D4382}", 9, NombreOperationsEssai<IServiceRelationRemplacantMatiere>()},
       {"IServiceRelationRencontreResponsable", DescriptionServiceRelationRencontreResponsable,
        "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}", 4, NombreOperationsEssai<IServiceRelationRencontreResponsable>()},
+      {"IServiceRelationSalles", DescriptionServiceRelationSalles, "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}", 7,
+       NombreOperationsEssai<IServiceRelationSalles>()},
       {"IServiceRelationTravailAFaireEleve", DescriptionServiceRelationTravailAFaireEleve,
        "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}", 4, NombreOperationsEssai<IServiceRelationTravailAFaireEleve>()},
       {"IServiceRencontre", DescriptionServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}", 36,
@@ -181,8 +188,10 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRelationMatiereMEFGEP", 11},
       {"IServiceRelationProfMatiere", 8},
       {"IServiceRelationProfNiveau", 9},
+      {"IServiceRelationProfessionSituation", 3},
       {"IServiceRelationRemplacantMatiere", 9},
       {"IServiceRelationRencontreResponsable", 4},
+      {"IServiceRelationSalles", 7},
       {"IServiceRelationTravailAFaireEleve", 4},
       {"IServiceRencontre", 36},
       {"IServiceSaisiePrecision", 14},
@@ -198,6 +207,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(VersUtf8(IServiceRencontre::cOperations[32]), "Supprimer");
   EXPECT_EQ(VersUtf8(IServiceRencontre::cOperations[34]), "SupprimerTableau");
   EXPECT_EQ(VersUtf8(IServiceDisponibilite::cOperations[5]), "CopierArticle");
+  EXPECT_EQ(VersUtf8(IServiceRelationSalles::cOperations[4]), "RaccrochementGroupeTableau");
 }
 
 struct TCasMethodeLot9 {
@@ -260,6 +270,64 @@ TEST(DescriptionsLot9, MethodesDecrites) {
        "Creer(ANumeroEntreprise: Cardinal; ANumeroMetier: Cardinal; out ANumeroCree: Cardinal)",
        {"ANumeroEntreprise: numero TXiEntreprise", "ANumeroMetier: numero TXiMetier",
         "ANumeroCree: numero TXiRelationEntrepriseMetier"}},
+      // The imported options and the imported modules' subjects, whole.
+      {DescriptionServiceRelationMatiereEleveGEP,
+       0,
+       "Creer(ARang: Cardinal; ANumeroEleveGEP: Cardinal; ANumeroMatiereGEP: Cardinal; AModaliteDElection: "
+       "TypeModaliteDElection; out ANumeroCree: Cardinal)",
+       {"ANumeroEleveGEP: numero TXiEleveGEP", "ANumeroMatiereGEP: numero TXiMatiereGEP",
+        "ANumeroCree: numero TXiRelationMatiereEleveGEP"}},
+      {DescriptionServiceRelationMatiereMEFGEP,
+       10,
+       "ModifierModaliteDElection(ANumeroRelationMatiereMEFGEP: Cardinal; AModaliteDElection: "
+       "TypeModaliteDElection)",
+       {"ANumeroRelationMatiereMEFGEP: numero TXiRelationMatiereMEFGEP"}},
+      // The group and the member are rooms; the relations of both arrays
+      // are relations.
+      {DescriptionServiceRelationSalles,
+       0,
+       "CreerSurModele(var ARelationSalles: TypeRelationSalles; out ANumeroCree: Cardinal)",
+       {"ARelationSalles: article TXiRelationSalles", "ANumeroCree: numero TXiRelationSalles"}},
+      {DescriptionServiceRelationSalles,
+       1,
+       "Creer(ANumeroGroupe: Cardinal; ANumeroSalle: Cardinal; APriorite: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroGroupe: numero TXiSalle", "ANumeroSalle: numero TXiSalle", "ANumeroCree: numero TXiRelationSalles"}},
+      {DescriptionServiceRelationSalles,
+       2,
+       "ModifierPrioriteSalle(ANumeroRelationSalles: Cardinal; APriorite: Cardinal)",
+       {"ANumeroRelationSalles: numero TXiRelationSalles"}},
+      {DescriptionServiceRelationSalles,
+       3,
+       "MiseAJourPrioriteTableau(const ATableauRelationSalles: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauRelationSalles.Elements: numero TXiRelationSalles"}},
+      {DescriptionServiceRelationSalles,
+       4,
+       "RaccrochementGroupeTableau(const ATableauRelationSalles: array of Cardinal; ANumeroGroupe: Cardinal; "
+       "APrioriteMax: Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauRelationSalles.Elements: numero TXiRelationSalles", "ANumeroGroupe: numero TXiSalle"}},
+      {DescriptionServiceRelationSalles,
+       5,
+       "Supprimer(ANumeroRelationSalles: Cardinal)",
+       {"ANumeroRelationSalles: numero TXiRelationSalles"}},
+      {DescriptionServiceRelationSalles,
+       6,
+       "SupprimerTableau(const ATableauRelationsSalles: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       {"ATableauRelationsSalles.Elements: numero TXiRelationSalles"}},
+      {DescriptionServiceRelationProfessionSituation,
+       0,
+       "Creer(ANumeroSituation: Cardinal; ANumeroProfession: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroSituation: numero TXiSituation", "ANumeroProfession: numero TXiProfession",
+        "ANumeroCree: numero TXiRelationProfessionSituation"}},
+      {DescriptionServiceRelationProfessionSituation,
+       1,
+       "Supprimer(ANumeroRelationProfessionSituation: Cardinal)",
+       {"ANumeroRelationProfessionSituation: numero TXiRelationProfessionSituation"}},
+      {DescriptionServiceRelationProfessionSituation,
+       2,
+       "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauRelations.Elements: numero TXiRelationProfessionSituation"}},
       {DescriptionServiceRencontre,
        34,
        "SupprimerTableau(const ATableauRencontres: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
@@ -285,6 +353,11 @@ TEST(DescriptionsLot9, GetterSansServiceRecense) {
               ServiceTrv_Rencontre::ServiceRencontre(&liste, s);
             }),
             u"Service non recensé {88B8F93E-CD40-4D06-9F3A-7BF01994287C}");
+  EXPECT_EQ(MessageExceptionEssai([&] {
+              IPtr<IServiceRelationSalles> s;
+              ServiceTrv_RelationSalles::ServiceRelationSalles(&liste, s);
+            }),
+            u"Service non recensé {60117620-A6D4-4D8E-A37C-32E2F894FBD8}");
   EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceLiveEdu> s;
               ServiceCP_LiveEdu::ServiceLiveEdu(nullptr, s);

@@ -99,7 +99,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceRelationEtablissementLV1", DescriptionServiceRelationEtablissementLV1,
        "{651FFA45-4B0D-498C-82B9-15E57C283CF1}", 4},
       {"IServiceRelationNiveauMetaMatiere", DescriptionServiceRelationNiveauMetaMatiere,
-       "{A6AB9E49-E747-4201-BFB7-3F3F29CF513D}", 2},
+       "{A6AB9E49-E747-4201-BFB7-3F3F29CF513D}", 3},
       {"IServiceRelationOrientationEtablissement", DescriptionServiceRelationOrientationEtablissement,
        "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}", 4},
       {"IServiceRelationOrientationNiveau", DescriptionServiceRelationOrientationNiveau,

@@ -1,0 +1,93 @@
+#include "services/s19-relations/ImplServiceTrv_RelationPersonnelRessource.h"
+
+#include <functional>
+
+#include "base/BaseXiTrv.h"
+#include "foundation/ExceptionResultat.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "foundation/TypeEnsemble.h"
+#include "foundation/XiClientServeurBase.h"
+#include "link/ResultatsServices.h"
+#include "platform/Exceptions.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationPersonnelRessource, IServiceRelationPersonnelRessource,
+                         DescriptionServiceRelationPersonnelRessource, cMasqueClientsTrvEtVlm)
+
+TXiRelationPersonnelRessource& TServiceRelationPersonnelRessource::Xi() const {
+  return *BaseTrv().XiRelationPersonnelRessource();
+}
+
+void TServiceRelationPersonnelRessource::Creer(uint32_t ANumeroPersonnel, TypeGenreRessource AGenreRessource,
+                                               uint32_t ANumeroRessource, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationPersonnelRessource& ARelation) {
+    ARelation.NumeroPersonnel = ANumeroPersonnel;
+    ARelation.GenreRessource = AGenreRessource;
+    ARelation.NumeroRessource = ANumeroRessource;
+  });
+}
+
+namespace {
+
+// One element of the attachment: done and counted, or its failure recorded
+// under ANumero (under OOT_AnnulerSiErreur the recording raises the whole
+// partial result).
+void ElementAffectation(IEditionResultatOperationTableau& AEdition, uint32_t ANumero, bool AContinuer,
+                        const std::function<void()>& AOperation) {
+  try {
+    AOperation();
+  } catch (EResultat& e) {
+    AEdition.AjouterException(e, ANumero, AContinuer);
+    return;
+  } catch (Exception& e) {
+    AEdition.AjouterException(e, ANumero, AContinuer);
+    return;
+  }
+  AEdition.AjouterResultatElement(nullptr, ANumero, AContinuer);
+}
+
+}  // namespace
+
+IPtr<IResultat> TServiceRelationPersonnelRessource::AffecterLesResourcesAuPersonnel(
+    TOpenArray<uint32_t> ATableauRessources, TypeGenreRessource AGenreRessource, uint32_t ANumeroPersonnel,
+    TypeOptionOperationTableau AOption) {
+  IPtr<IResultat> partiel;
+  ResultatBase::CreerResultatModificationTableauPartielle(false, partiel);
+  const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(partiel);
+  edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&Xi())));
+  const bool continuer = AOption != OOT_AnnulerSiErreur;
+
+  TypeEnsembleCardinal lies = Xi().GetRessourcesDePersonnel(ANumeroPersonnel, AGenreRessource);
+  TypeEnsembleCardinal voulus;
+  voulus.Assigner(ATableauRessources);
+  TypeEnsembleCardinal aCreer = voulus;
+  aCreer.Difference(lies);
+  TypeEnsembleCardinal aSupprimer = lies;
+  aSupprimer.Difference(voulus);
+
+  for (const uint32_t ressource : aCreer.VersTableau())
+    ElementAffectation(*edition, ressource, continuer, [&] {
+      uint32_t cree = 0;
+      Creer(ANumeroPersonnel, AGenreRessource, ressource, cree);
+    });
+  for (const uint32_t ressource : aSupprimer.VersTableau()) {
+    const uint32_t relation = Xi().GetNumeroRelation(ANumeroPersonnel, AGenreRessource, ressource);
+    ElementAffectation(*edition, relation, continuer, [&] { Supprimer(relation); });
+  }
+
+  IPtr<IResultat> final;
+  edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
+  return final;
+}
+
+void TServiceRelationPersonnelRessource::Supprimer(uint32_t ANumeroRelationPersonnelRessource) {
+  Suppression(Xi(), ANumeroRelationPersonnelRessource, Controle::Supprimable);
+}
+
+IPtr<IResultat> TServiceRelationPersonnelRessource::SupprimerTableau(
+    TOpenArray<uint32_t> ATableauRelationsPersonnelRessource, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsPersonnelRessource,
+                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
+}
