@@ -28,6 +28,9 @@ namespace {
 
 // A date as the day that holds it: memberships run over whole days.
 TDateTime Jour(TDateTime ADate) { return std::floor(ADate); }
+// The last instant of a day: an assessment given in the afternoon of a
+// period's last day is still in the period.
+TDateTime FinDuJour(TDateTime AJour) { return std::nextafter(AJour + 1, AJour); }
 
 struct TAppartenance {
   uint32_t Numero;
@@ -144,24 +147,22 @@ void TServiceRelationRessourceEleve::ChangerDeClasse(uint32_t AEleve, uint32_t A
       continue;
     }
     const uint32_t ancienne = ligne.NumeroRessource;
-    touchees.Ajouter(ancienne);
     // The parts outside the period stay in the old class.
     const TDateTime h = std::max(debutInitial, curseur);
     const TDateTime l = std::min(finInitiale, AFin);
     // The leading part up to the pupil's last assessment in it stays there
     // too: his marks were given in that class.
-    TDateTime m = Jour(base.XiNoteDEleve()->DateDernierDevoirDansIntervalle(AEleve, h, l));
+    TDateTime m = Jour(base.XiNoteDEleve()->DateDernierDevoirDansIntervalle(AEleve, h, FinDuJour(l)));
     if (m < h) m = h - 1;
     const TDateTime nouveauDebut = m + 1;
     if (nouveauDebut > l) {
-      // Marks up to its end: the membership stays whole in its class over
-      // [h, l].
-      if (h != debutInitial || l != finInitiale) {
-        ligne.DateDebut = h;
-        ligne.DateFin = l;
-        Ecriture(Xi(), a.Numero, ligne);
-      }
-    } else if (AClasse == 0) {
+      // Marks up to the end of its part in the period: the membership stays
+      // as it is (cut around the period, it would only be merged back).
+      curseur = finInitiale + 1;
+      continue;
+    }
+    touchees.Ajouter(ancienne);
+    if (AClasse == 0) {
       Detruire(a.Numero);
     } else {
       ligne.NumeroRessource = AClasse;
@@ -172,7 +173,7 @@ void TServiceRelationRessourceEleve::ChangerDeClasse(uint32_t AEleve, uint32_t A
     // The parts kept in the old class, made once the membership no longer
     // holds their dates.
     if (debutInitial < h) CreerLigne(TypeGenreRessource::Classe, ancienne, AEleve, debutInitial, h - 1);
-    if (nouveauDebut <= l && m >= h) CreerLigne(TypeGenreRessource::Classe, ancienne, AEleve, h, m);
+    if (m >= h) CreerLigne(TypeGenreRessource::Classe, ancienne, AEleve, h, m);
     if (finInitiale > l) CreerLigne(TypeGenreRessource::Classe, ancienne, AEleve, l + 1, finInitiale);
     curseur = finInitiale + 1;
   }

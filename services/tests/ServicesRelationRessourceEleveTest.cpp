@@ -158,7 +158,7 @@ class RelationRessourceEleve : public ::testing::Test {
     return LigneBrute(*Base().XiService(), service);
   }
   // A mark of the pupil on an assessment of the service on that day.
-  uint32_t Note(uint32_t AService, int AJour) {
+  uint32_t Note(uint32_t AService, double AJour) {
     TypeDevoir devoir{};
     devoir.NumeroService = AService;
     devoir.DateDevoir = Y0 + AJour;
@@ -257,12 +257,32 @@ TEST_F(RelationRessourceEleve, ChangementsDeClasseParCas) {
 }
 
 TEST_F(RelationRessourceEleve, UneNoteGardeLeDebutDansLAncienneClasse) {
-  Membre(TypeGenreRessource::Classe, A);
-  Note(ServiceDeGroupe(A), 14);
-  Affecter(Bc, 10, 20);
-  // The assessment of day 14 was given in A: A keeps the days up to it.
-  EXPECT_EQ(Appartenances(TypeGenreRessource::Classe),
-            (V{Classe(A, "0", "14"), Classe(Bc, "15", "20"), Classe(A, "21", "fin")}));
+  struct TCas {
+    const char* Nom;
+    double JourNote;  // the pupil's assessment, in class A
+    V Attendu;        // the classes after the move to B over days 10 to 20
+  };
+  const TCas cas[] = {
+      // Given in A: A keeps the days up to it.
+      {"au milieu", 14, {"A[0,14]", "B[15,20]", "A[21,fin]"}},
+      // Every day of the period up to an assessment: A stays, whole and once.
+      {"le dernier jour", 20, {"A[0,fin]"}},
+      {"l'après-midi du dernier jour", 20.6, {"A[0,fin]"}},
+      {"avant la période", 9.5, {"A[0,9]", "B[10,20]", "A[21,fin]"}},
+      {"après la période", 21, {"A[0,9]", "B[10,20]", "A[21,fin]"}},
+  };
+  const uint32_t service = ServiceDeGroupe(A);
+  for (const TCas& c : cas) {
+    for (const uint32_t numero : NumerosArticles(Xi())) Xi().Supprimer(numero);
+    for (const uint32_t numero : NumerosArticles(*Base().XiNoteDEleve())) Base().XiNoteDEleve()->Supprimer(numero);
+    Membre(TypeGenreRessource::Classe, A);
+    Note(service, c.JourNote);
+    Affecter(Bc, 10, 20);
+    V attendu;
+    for (const std::string& a : c.Attendu) attendu.push_back((a[0] == 'A' ? N(A) : N(Bc)) + a.substr(1));
+    EXPECT_EQ(Appartenances(TypeGenreRessource::Classe), attendu) << c.Nom;
+    EXPECT_EQ(Xi().NbArticles(), static_cast<uint32_t>(attendu.size())) << c.Nom;
+  }
 }
 
 TEST_F(RelationRessourceEleve, DatesEnJoursEntiersBornesIncluses) {
@@ -282,6 +302,8 @@ TEST_F(RelationRessourceEleve, DebutApresFinNeChangeRien) {
   const std::string avant = Etat();
   Affecter(Bc, 20, 10);
   Affecter(0, 20, 10);
+  S->AjouterEleveAuGroupe(Eleve, G, Y0 + 20, Y0 + 10);
+  S->SupprimerEleveDuGroupe(Eleve, G, Y0 + 20, Y0 + 10);
   EXPECT_EQ(Etat(), avant);
   EXPECT_TRUE(Journal().empty());
 }
