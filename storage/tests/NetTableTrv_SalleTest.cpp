@@ -10,6 +10,7 @@
 #include "services/interfaces/ServiceTrv_Salle.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
+#include "storage/tests/ServiceSalleEssai.h"
 #include "tables/reference/TableTrv_SalleGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Site.h"
@@ -21,10 +22,9 @@ using namespace NetTableEssai;
 namespace {
 
 // Creates the rooms directly in the table.
-class TServiceSalleEssai : public TObjetInterfacable, public IServiceSalle {
+class TServiceSalleEssai : public TServiceSalleCreationEssai {
  public:
-  IServiceSalle* CommeInterface() { return this; }
-  explicit TServiceSalleEssai(TXiSalle* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  explicit TServiceSalleEssai(TXiSalle* ATable) : FTable(ATable) {}
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override {
     ++FAppels;
     TypeSalle salle{};
@@ -32,12 +32,6 @@ class TServiceSalleEssai : public TObjetInterfacable, public IServiceSalle {
     ANumeroCree = CreerLigne(*FTable, salle);
   }
   int FAppels = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceSalleEssai, IServiceSalle>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 
  private:
   TXiSalle* FTable;

@@ -4,22 +4,15 @@
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/tests/ServiceSalleEssai.h"
 
 namespace ServiceTrv_SalleTest {
 
 namespace {
 
-class TServiceSalleProxy : public TObjetInterfacable, public IServiceSalle {
+class TServiceSalleProxy : public TServiceSalleCreationEssai {
  public:
-  TServiceSalleProxy() : TObjetInterfacable(true) {}
-  IServiceSalle* CommeInterface() { return this; }
   void Creer(const Chaine&, uint32_t& ANumeroCree) override { ANumeroCree = 7; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceSalleProxy, IServiceSalle>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 }  // namespace

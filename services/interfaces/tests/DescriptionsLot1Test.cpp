@@ -113,7 +113,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
      "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}", 4, 0},
     {"IServiceRelationNiveauPeriodeNotation", DescriptionServiceRelationNiveauPeriodeNotation,
      "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}", 3, 3},
-    {"IServiceSalle", DescriptionServiceSalle, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}", 1, 16},
+    {"IServiceSalle", DescriptionServiceSalle, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}", 16, 16},
     {"IServiceVisaCahierDeTexte", DescriptionServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}", 2, 8},
 };
 
@@ -297,6 +297,21 @@ TEST(DescriptionsLot1, ParametresEtTraductions) {
        "TXiRelationNiveauPeriodeNotation"},
       {DescriptionServiceSalle, "Creer", "Creer(const ANom: string; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiSalle"},
+      {DescriptionServiceSalle, "CreerSurModele", "CreerSurModele(var ASalle: TypeSalle; out ANumeroCree: Cardinal)",
+       "ASalle: article TXiSalle; ANumeroCree: numero TXiSalle"},
+      {DescriptionServiceSalle, "ModifierNombreDOccurencesTableau",
+       "ModifierNombreDOccurencesTableau(const ATableauSalles: array of Cardinal; ANombreDOccurences: Integer; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauSalles.Elements: numero TXiSalle"},
+      {DescriptionServiceSalle, "ModifierSiteTableau",
+       "ModifierSiteTableau(const ATableauSalles: array of Cardinal; ANumeroSite: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       "ATableauSalles.Elements: numero TXiSalle; ANumeroSite: numero TXiSite"},
+      {DescriptionServiceSalle, "ModifierSalleGEP",
+       "ModifierSalleGEP(ANumeroSalle: Cardinal; ANumeroSalleGEP: Cardinal)",
+       "ANumeroSalle: numero TXiSalle; ANumeroSalleGEP: numero TXiSalleGEP"},
+      {DescriptionServiceSalle, "SupprimerToutes", "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat",
+       ""},
       {DescriptionServiceVisaCahierDeTexte, "CreerSurModele",
        "CreerSurModele(var AVisaCahierDeTexte: TypeVisaCahierDeTexte; out ANumeroCree: Cardinal)",
        "AVisaCahierDeTexte: article TXiVisaCahierDeTexte; ANumeroCree: numero TXiVisaCahierDeTexte"},
