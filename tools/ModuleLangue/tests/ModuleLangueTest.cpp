@@ -160,9 +160,10 @@ TEST(ModuleLangue, ChaqueEntreeCompileeDonneSonTexteExact) {
   ProgrammeDans programme(DossierDuProgramme());
   InitialiserTraductions();
   ASSERT_NO_THROW(VerifierModuleDeRessourcesCharge());
-  // Nearly every entry is declared by a header: a few file-local ones only
-  // are out of this list.
-  EXPECT_GT(CatalogueCompile::kNombreEntrees + 100, CatalogueCompile::kNombreCles);
+  // Nearly every entry is declared by a header: the file-local ones only are
+  // out of this list, and they stay a small share of the catalogue as it
+  // grows (under one in twenty).
+  EXPECT_GT(CatalogueCompile::kNombreEntrees * 20, CatalogueCompile::kNombreCles * 19);
   VerifierEntrees(CatalogueCompile::kEntrees, CatalogueCompile::kNombreEntrees);
 }
 
