@@ -31,6 +31,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/NotificationEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -71,20 +72,6 @@ TypeDomaine Semaines(std::initializer_list<uint8_t> ASemaines) {
   for (const uint8_t semaine : ASemaines) domaine.Inclure(semaine);
   return domaine;
 }
-
-// A change notification that counts what it hears.
-class TNotificationEssai : public TObjetInterfacable, public INotificationChgt {
- public:
-  TNotificationEssai() : TObjetInterfacable(true) {}
-  void NotifierChangement(int32_t ACode) override { Codes.push_back(ACode); }
-  std::vector<int32_t> Codes;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TNotificationEssai, INotificationChgt>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class AbsenceRessource : public ::testing::Test {
  protected:

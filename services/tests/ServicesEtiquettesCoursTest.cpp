@@ -31,6 +31,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/NotificationEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_EtiquetteCours.h"
@@ -49,20 +50,6 @@ using V = std::vector<std::string>;
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
 const char16_t* const cRefus = u"Le traitement n'est pas autorisé sur un article par défaut";
-
-// A change notification that counts what it hears.
-class TNotificationEssai : public TObjetInterfacable, public INotificationChgt {
- public:
-  TNotificationEssai() : TObjetInterfacable(true) {}
-  void NotifierChangement(int32_t ACode) override { Codes.push_back(ACode); }
-  std::vector<int32_t> Codes;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TNotificationEssai, INotificationChgt>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class EtiquettesCours : public ::testing::Test {
  protected:

@@ -34,6 +34,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/NotificationEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -58,20 +59,6 @@ using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 uint32_t Arg(void* const* A, int32_t AIndice) { return *static_cast<const uint32_t*>(A[AIndice]); }
-
-// A change notification that keeps the codes it hears.
-class TNotificationEssai : public TObjetInterfacable, public INotificationChgt {
- public:
-  TNotificationEssai() : TObjetInterfacable(true) {}
-  void NotifierChangement(int32_t ACode) override { Codes.push_back(ACode); }
-  std::vector<int32_t> Codes;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TNotificationEssai, INotificationChgt>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class RelationRessourceEleve : public ::testing::Test {
  protected:

@@ -32,6 +32,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/NotificationEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/teaching/TableTrv_AnnulationCours.h"
 #include "tables/teaching/TableTrv_Cours.h"
@@ -60,25 +61,6 @@ TypeDomaine Plage(uint8_t ADebut, uint8_t AFin) {
   domaine.InclurePlage(ADebut, AFin);
   return domaine;
 }
-
-// A change hook that records what it hears and, when asked, refuses its
-// n-th call (a step that fails after its change).
-class TNotificationEssai : public TObjetInterfacable, public INotificationChgt {
- public:
-  TNotificationEssai() : TObjetInterfacable(true) {}
-  void NotifierChangement(int32_t ACode) override {
-    Codes.push_back(ACode);
-    if (static_cast<int32_t>(Codes.size()) == RefuserAuAppel) throw Exception(u"notification refusée");
-  }
-  std::vector<int32_t> Codes;
-  int32_t RefuserAuAppel = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TNotificationEssai, INotificationChgt>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class RelationsCoursEtiquetteSubstitut : public ::testing::Test {
  protected:
