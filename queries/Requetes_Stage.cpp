@@ -87,6 +87,13 @@ void TRequetesStage::StagesDeSessionDansRessource(uint32_t ASession, uint32_t AR
   AStages = TCardinalDynArray(stages.data(), static_cast<int32_t>(stages.size()));
 }
 
+void TRequetesStage::StagesDeSessionPourRessource(uint32_t ASession, TypeGenreRessource AGenreRessource,
+                                                  uint32_t ARessource, TDateTime ADateA, TDateTime ADateC,
+                                                  TCardinalDynArray& AStages) {
+  // A range that begins by A and ends from C on is one that meets [C, A].
+  StagesDeSessionDansRessource(ASession, ARessource, static_cast<int32_t>(AGenreRessource), ADateC, ADateA, AStages);
+}
+
 void TRequetesStage::StagesDEleveDeMaitreDeStage(uint32_t AMaitreDeStage, uint32_t AEleve, TCardinalDynArray& AStages) {
   std::vector<uint32_t> stages;
   for (uint32_t stage : FRelationsStageMaitreDeStage->NumerosStagesDeMaitreDeStage(AMaitreDeStage)) {

@@ -11,6 +11,7 @@
 #include "foundation/ListeIntervalDatetime.h"
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
+#include "tables/reference/Type_GenreRessource.h"
 
 class TXiStage;
 class TXiSessionDeStage;
@@ -46,6 +47,13 @@ class TRequetesStage : public TRequetesXi {
   // year and that lie in the period; sorted, without repeats.
   void StagesDeSessionDansRessource(uint32_t ASession, uint32_t ARessource, int32_t AGenreRessource, TDateTime ADebut,
                                     TDateTime AFin, TCardinalDynArray& AStages);
+  // The same asked the services' way: the session's internships of the
+  // resource's pupils (at some time of the school year) one of whose ranges
+  // begins on or before ADateA and ends on or after ADateC. With the year's
+  // last and first dates: those that meet the year; with its first date and
+  // the lowest date: those that began by its start.
+  void StagesDeSessionPourRessource(uint32_t ASession, TypeGenreRessource AGenreRessource, uint32_t ARessource,
+                                    TDateTime ADateA, TDateTime ADateC, TCardinalDynArray& AStages);
   // The master's internships of that pupil, in the relation's order.
   void StagesDEleveDeMaitreDeStage(uint32_t AMaitreDeStage, uint32_t AEleve, TCardinalDynArray& AStages);
   // The last class of the internship's pupil over the school year; 0 when

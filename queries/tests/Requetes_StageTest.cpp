@@ -120,6 +120,39 @@ TEST_F(Requetes_StageTest, StagesDeSessionDansUneClasse) {
   EXPECT_EQ(stages.Length(), 0);
 }
 
+// Asked with A and C: a range that begins by A and ends from C on, both
+// bounds included; the pupil must be in the resource during the year.
+TEST_F(Requetes_StageTest, StagesDeSessionPourRessourceDebutEtFin) {
+  const uint32_t classe = FEssai.Classe(u"3A");
+  const uint32_t dedans = FEssai.Eleve(u"Dedans");
+  const uint32_t dehors = FEssai.Eleve(u"Dehors");
+  FEssai.Inscrire(dedans, TypeGenreRessource::Classe, classe, FEssai.Debut(), FEssai.Fin());
+  const uint32_t stage = Stage(dedans);
+  Dates(stage, Mars(5), Mars(10));
+  Dates(Stage(dehors), Mars(5), Mars(10));
+  struct Cas {
+    const char* nom;
+    TDateTime a;
+    TDateTime c;
+    bool trouve;
+  };
+  const Cas cas[] = {
+      {"begins on A, ends on C", Mars(5), Mars(10), true},
+      {"begins before A, ends after C", Mars(6), Mars(9), true},
+      {"begins after A", Mars(4), Mars(1), false},
+      {"ends before C", Mars(20), Mars(11), false},
+  };
+  for (const Cas& c : cas) {
+    TCardinalDynArray stages;
+    FStages->StagesDeSessionPourRessource(FSession, TypeGenreRessource::Classe, classe, c.a, c.c, stages);
+    ASSERT_EQ(stages.Length(), c.trouve ? 1 : 0) << c.nom;
+    if (c.trouve) EXPECT_EQ(stages[0], stage) << c.nom;
+  }
+  TCardinalDynArray stages;
+  FStages->StagesDeSessionPourRessource(FSession, TypeGenreRessource::Groupe, classe, Mars(6), Mars(9), stages);
+  EXPECT_EQ(stages.Length(), 0);
+}
+
 TEST_F(Requetes_StageTest, StagesDUnEleveSousUnMaitre) {
   const uint32_t eleve = FEssai.Eleve(u"Leroy");
   const uint32_t premier = Stage(eleve);

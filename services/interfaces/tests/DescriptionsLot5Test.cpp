@@ -81,7 +81,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceRelationPeriodeNotationService", DescriptionServiceRelationPeriodeNotationService,
        "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}", 17},
       {"IServiceRelationStageMaitreDeStage", DescriptionServiceRelationStageMaitreDeStage,
-       "{247A61B5-D8A9-457A-9987-D7EDF60144E8}", 2},
+       "{247A61B5-D8A9-457A-9987-D7EDF60144E8}", 6},
       {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 10},
       {"IServiceSymptomeMedical", DescriptionServiceSymptomeMedical, "{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}", 2},
       {"IServiceRelationCoursRessource", DescriptionServiceRelationCoursRessource,
@@ -124,6 +124,12 @@ TEST(DescriptionsLot5, ListesDesOperations) {
   EXPECT_EQ(Chaine(IServiceInspecteurPedagogique::cOperations[9]), u"ModifierCoordonnees");
   EXPECT_EQ(Chaine(IServiceInspecteurPedagogique::cOperations[13]), u"ModifierLoginCAS");
   EXPECT_EQ(Chaine(IServiceRelationPeriodeNotationClasse::cOperations[23]), u"ModifierDateConseilClasse");
+  // The internship supervisors' interface is declared whole: its operation
+  // list is its methods, in slot order.
+  const TDescriptionService& maitres = DescriptionServiceRelationStageMaitreDeStage;
+  ASSERT_EQ(static_cast<int32_t>(std::size(IServiceRelationStageMaitreDeStage::cOperations)), maitres.NombreMethodes);
+  for (int32_t i = 0; i < maitres.NombreMethodes; ++i)
+    EXPECT_EQ(Chaine(IServiceRelationStageMaitreDeStage::cOperations[i]), Chaine(maitres.Methodes[i].Nom)) << i;
 }
 
 const TDescriptionMethode& MethodeLot5(const TDescriptionService& AService, const char16_t* ANom) {
@@ -265,9 +271,25 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
       {DescriptionServiceRelationPeriodeNotationService, u"ModifierCoefficientNoteHaute",
        "ANumeroRelationPeriodeNotationService:Cardinal:- ACoefficientNoteHaute:Word:-",
        "ANumeroRelationPeriodeNotationService numero TXiRelationPeriodeNotationService"},
+      {DescriptionServiceRelationStageMaitreDeStage, u"CreerSurModele",
+       "ARelationStageMaitreDeStage:TypeRelationStageMaitreDeStage:var ANumeroCree:Cardinal:out",
+       "ARelationStageMaitreDeStage article TXiRelationStageMaitreDeStage ANumeroCree numero "
+       "TXiRelationStageMaitreDeStage"},
+      {DescriptionServiceRelationStageMaitreDeStage, u"Creer",
+       "ANumeroStage:Cardinal:- ANumeroMaitreDeStage:Cardinal:- ANumeroCree:Cardinal:out",
+       "ANumeroStage numero TXiStage ANumeroMaitreDeStage numero TXiMaitreDeStage ANumeroCree numero "
+       "TXiRelationStageMaitreDeStage"},
+      {DescriptionServiceRelationStageMaitreDeStage, u"ModifierAppreciation",
+       "ANumeroRelationStageMaitreDeStage:Cardinal:- AAppreciation:string:const",
+       "ANumeroRelationStageMaitreDeStage numero TXiRelationStageMaitreDeStage"},
       {DescriptionServiceRelationStageMaitreDeStage, u"ModifierOrdreHierarchique",
        "ANumeroRelationStageMaitreDeStage:Cardinal:- AOrdreHierarchique:Integer:const",
        "ANumeroRelationStageMaitreDeStage numero TXiRelationStageMaitreDeStage"},
+      {DescriptionServiceRelationStageMaitreDeStage, u"Supprimer", "ANumeroRelationStageMaitreDeStage:Cardinal:-",
+       "ANumeroRelationStageMaitreDeStage numero TXiRelationStageMaitreDeStage"},
+      {DescriptionServiceRelationStageMaitreDeStage, u"SupprimerTableau",
+       "ATableauRelationsStageMaitreDeStage:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauRelationsStageMaitreDeStage.Elements numero TXiRelationStageMaitreDeStage"},
       {DescriptionServiceService, u"Creer",
        "AService:TypeService:var ATabNoCoEnseignant:Cardinal:const:ouvert ANumeroCree:Cardinal:out",
        "AService article TXiService ATabNoCoEnseignant.Elements numero TXiProfesseur ANumeroCree numero TXiService"},
