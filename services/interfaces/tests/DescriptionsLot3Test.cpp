@@ -89,7 +89,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceModalite", DescriptionServiceModalite, "{30A8D099-E920-47BA-9367-99E1294D2BFB}", 8},
       {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 11},
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
-      {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
+      {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 14},
       {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 156},
       {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 24},
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
@@ -214,9 +214,29 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        " | ANumeroCree: numero TXiNaturePunition"},
       {DescriptionServiceNiveau, 6, "Supprimer(ANumeroNiveau: Cardinal) | ANumeroNiveau: numero TXiNiveau"},
       {DescriptionServicePartieDeClasse, 0,
+       "CreerSurModele(var APartieDeClasse: TypePartieDeClasse; out ANumeroCree: Cardinal)"
+       " | APartieDeClasse: article TXiPartieDeClasse | ANumeroCree: numero TXiPartieDeClasse"},
+      {DescriptionServicePartieDeClasse, 1,
        "Creer(const ANom: string; ANumeroClasse: Cardinal; ANumeroPartition: Cardinal; "
        "AOptionsCreerRelations: Boolean; out ANumeroCree: Cardinal) | ANumeroClasse: numero TXiClasse"
        " | ANumeroPartition: numero TXiPartition | ANumeroCree: numero TXiPartieDeClasse"},
+      {DescriptionServicePartieDeClasse, 2,
+       "CreerParGenerationAuto(const ANom: string; ANumeroClasse: Cardinal; ANumeroPartition: Cardinal; "
+       "AGenreGenerationAutomatique: TypeGenreGenerationAutomatiquePartie; AValeurGeneration: Cardinal; "
+       "out ANumeroCree: Cardinal) | ANumeroClasse: numero TXiClasse | ANumeroPartition: numero TXiPartition"
+       " | ANumeroCree: numero TXiPartieDeClasse"},
+      {DescriptionServicePartieDeClasse, 3,
+       "TransformerEnClasse(ANumeroPartie: Cardinal; out ANumeroCree: Cardinal)"
+       " | ANumeroPartie: numero TXiPartieDeClasse | ANumeroCree: numero TXiClasse"},
+      {DescriptionServicePartieDeClasse, 6,
+       "ModifierEffectifTableau(const ATableauPartiesDeClasse: array of Cardinal; AEffectif: Cardinal; "
+       "AOption: TypeOptionOperationTableau): IResultat | ATableauPartiesDeClasse.Elements: numero TXiPartieDeClasse"},
+      {DescriptionServicePartieDeClasse, 9,
+       "ModifierGenerationAutomatiqueMatiere(ANumeroPartieDeClasse: Cardinal; ANumeroMatiere: Cardinal)"
+       " | ANumeroPartieDeClasse: numero TXiPartieDeClasse | ANumeroMatiere: numero TXiMatiere"},
+      {DescriptionServicePartieDeClasse, 12,
+       "Supprimer(ANumeroPartieDeClasse: Cardinal; AGestionParEleve: Boolean)"
+       " | ANumeroPartieDeClasse: numero TXiPartieDeClasse"},
       {DescriptionServiceProfesseur, 3,
        "ModifierSurModeleAvecCoordonneesEtAuthentifiant(ANumeroProfesseur: Cardinal; var AProfesseur: "
        "TypeProfesseur; var ACoordonnees: TypeCoordonnees; var AAuthentifiant: TypeAuthentifiant; "
