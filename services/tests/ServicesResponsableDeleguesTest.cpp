@@ -177,9 +177,17 @@ TEST_F(ResponsableDelegues, StatutDelegue) {
   EXPECT_TRUE(Responsables().ArticleExiste(a));
   EXPECT_FALSE(Responsable(a).EstDelegue);
   Delegue(a);
+  const size_t avantSuppression = Doubles->Journal().size();
   Service->ChangerStatutDelegue(a, false, false, true);
   EXPECT_FALSE(Responsables().ArticleExiste(a));
   EXPECT_TRUE(Responsables().ArticleExiste(b));
+  // Deleted with its whole cascade (the rows of this guardian: none here
+  // but its letters, SMS, contact row and credentials).
+  EXPECT_EQ(std::vector<std::string>(Doubles->Journal().begin() + static_cast<std::ptrdiff_t>(avantSuppression),
+                                     Doubles->Journal().end()),
+            (std::vector<std::string>{"IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire(1," + N(a) + ")",
+                                      "IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire(1," + N(a) + ")"}));
+  EXPECT_EQ(Authentifiants().NbArticles(), 2u);
 }
 
 TEST_F(ResponsableDelegues, TableauDeStatutsLaissePasserCeQuiNEstPasUnRefus) {

@@ -152,6 +152,14 @@ TEST_F(ResponsableEssai, ModeleAvecLAdresseDUnEleveRefuseSansChangement) {
   modele.NumeroCoordonnees = adresse;
   EXPECT_EQ(MessageDe([&] { Service->ModifierSurModele(r, modele); }), kModificationImpossible);
   EXPECT_EQ(B.EtatComplet(), avant);
+  // So is another guardian's credential.
+  const uint32_t autre = Creer(u"DURAND");
+  const std::string avantAutre = B.EtatComplet();
+  modele = Responsable(r);
+  modele.NumeroAuthentifiant = Responsable(autre).NumeroAuthentifiant;
+  EXPECT_EQ(MessageDe([&] { Service->ModifierSurModele(r, modele); }), kModificationImpossible);
+  EXPECT_EQ(B.EtatComplet(), avantAutre);
+  modele = Responsable(r);
   // A free row is taken over and the old one deleted.
   const uint32_t ancienne = Responsable(r).NumeroCoordonnees;
   const uint32_t libre = B.CreerCoordonnees(u"libre@ecole.fr");
