@@ -5,6 +5,7 @@
 
 #include "foundation/Cryptage.h"
 #include "platform/Chaines.h"
+#include "platform/Crypto.h"
 
 MK_DEFINIR_CLASSE(TComparerMotDePasseCrypte, TComparerDecl, nullptr)
 MK_DEFINIR_CLASSE(TStringReprMotDePasseCrypte, TStringReprDecl, nullptr)
@@ -20,13 +21,23 @@ Chaine TypeMotDePasseCrypte::GetMotDePasse() const {
   return Cryptage::DecrypterChaine(FValeurCryptee, sizeof FValeurCryptee);
 }
 
-void TypeMotDePasseCrypte::SetMotDePasse(ChaineVue AMotDePasse) { SetMotDePasseBrut(AnsiUpperCase(AMotDePasse)); }
+void TypeMotDePasseCrypte::SetMotDePasse(ChaineVue AMotDePasse) {
+  // The upper-cased copy is a clear password too: wiped once scrambled.
+  Chaine majuscules = AnsiUpperCase(AMotDePasse);
+  SetMotDePasseBrut(majuscules);
+  EffacerSecret(majuscules);
+}
 
 void TypeMotDePasseCrypte::SetMotDePasseBrut(ChaineVue AMotDePasse) {
   Cryptage::CrypterChaine(AMotDePasse, FValeurCryptee, sizeof FValeurCryptee);
 }
 
-int32_t TypeMotDePasseCrypte::Longueur() const { return static_cast<int32_t>(GetMotDePasse().size()); }
+int32_t TypeMotDePasseCrypte::Longueur() const {
+  Chaine clair = GetMotDePasse();
+  const auto longueur = static_cast<int32_t>(clair.size());
+  EffacerSecret(clair);
+  return longueur;
+}
 
 Chaine TypeMotDePasseCrypte::EnHexa() const { return Cryptage::BinaireEnHexa(FValeurCryptee, sizeof FValeurCryptee); }
 
@@ -43,6 +54,7 @@ void TypeMotDePasseCrypte::DepuisAncienFormat(TOpenArray<uint8_t> AAncien, bool 
     SetMotDePasseBrut(motDePasse);
   else
     SetMotDePasse(motDePasse);
+  EffacerSecret(motDePasse);
 }
 
 int32_t TComparerMotDePasseCrypte::ComparerMotDePasseCryptes(const void* A, const void* B) {

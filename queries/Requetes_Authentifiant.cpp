@@ -4,6 +4,7 @@
 #include "foundation/Codage.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "platform/Crypto.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "queries/RessourcesRequetes.h"
@@ -271,5 +272,8 @@ void TRequetesAuthentifiant::MotDePasseInitial(TypeGenreAuthentifiant AGenre, Ty
 void TRequetesAuthentifiant::MotDePasseFort(TypeMotDePasseCrypte& AMotDePasse) { ChaineAleatoire(12, AMotDePasse); }
 
 void TRequetesAuthentifiant::ChaineAleatoire(int32_t ANombreCaracteres, TypeMotDePasseCrypte& AMotDePasse) {
-  AMotDePasse.SetMotDePasse(TCustomCodage::GetRandomString(ANombreCaracteres, true, true, false));
+  // The clear text lives no longer than its scrambling.
+  Chaine clair = TCustomCodage::GetRandomString(ANombreCaracteres, true, true, false);
+  AMotDePasse.SetMotDePasse(clair);
+  EffacerSecret(clair);
 }

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/Cryptage.h"
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/SerialisateurParametreTableau.h"
 #include "platform/Texte.h"
@@ -37,8 +40,11 @@ class TDoubleService : public TObjetInterfacable, public IAppelService {
       if (!premier) texte += ",";
       premier = false;
       const void* valeur = AArguments[i + decalage];
-      texte += parametre.TableauOuvert ? ValeurOuvert(valeur, parametre.Type)
-                                       : TDoublesServices::Valeur(valeur, parametre.Type);
+      if (EstCredentiel(parametre))
+        texte += "\"" + VersUtf8(Cryptage::kTexteCredentielMasque) + "\"";
+      else
+        texte += parametre.TableauOuvert ? ValeurOuvert(valeur, parametre.Type)
+                                         : TDoublesServices::Valeur(valeur, parametre.Type);
     }
     FEtat->Journal.push_back(texte + ")");
     if (++FEtat->Appels == FEtat->AppelEnEchec && FEtat->Lever) FEtat->Lever();
@@ -56,6 +62,15 @@ class TDoubleService : public TObjetInterfacable, public IAppelService {
   }
 
  private:
+  // A text that carries a login or a password, clear or as the hexadecimal
+  // text of its scrambled field: a journal shows it masked, as it shows the
+  // scrambled fields of a record.
+  static bool EstCredentiel(const TDescriptionParametre& AParametre) {
+    if (AParametre.TableauOuvert || AParametre.Type == nullptr || AParametre.Type->Kind != tkUString) return false;
+    const ChaineVue nom = AParametre.Nom;
+    return nom.starts_with(u"ALogin") || nom.starts_with(u"AMotDePasse");
+  }
+
   static std::string ValeurOuvert(const void* AValeur, const TTypeInfo* AType) {
     const auto& tableau = *static_cast<const TypeTableauOuvert*>(AValeur);
     std::string texte = "[";
@@ -107,6 +122,9 @@ int32_t TDoublesServices::NombreAppels() const { return FEtat->Appels; }
 
 std::string TDoublesServices::Valeur(const void* AValeur, const TTypeInfo* AType) {
   if (AType == nullptr) return "?";
+  // Scrambled credentials are never shown, not even scrambled.
+  if (AType == &TypeInfo_TypeLoginCrypte || AType == &TypeInfo_TypeMotDePasseCrypte)
+    return VersUtf8(Cryptage::kTexteCredentielMasque);
   const auto* octets = static_cast<const uint8_t*>(AValeur);
   switch (AType->Kind) {
     case tkInteger:

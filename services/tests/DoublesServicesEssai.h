@@ -6,7 +6,9 @@
 // "IServiceVille.ModifierDepartement(3,0)" (the parameters in order, out
 // parameters left out, each value printed from its type information:
 // numbers and enumerations as ordinals, texts in double quotes, arrays and
-// sets as [a,b], records as {a,b}), then runs the double's action, if any
+// sets as [a,b], records as {a,b}; a login or password, whether a text
+// parameter named ALogin... or AMotDePasse... or a scrambled field of a
+// record, as the mask "********"), then runs the double's action, if any
 // (a test that needs the callee's effect gives it). On cue, the k-th call
 // (counting every call of every double of the object, from 1) raises instead
 // of running its action, once journaled.

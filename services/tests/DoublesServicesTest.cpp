@@ -10,7 +10,9 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_AnneePrecedente.h"
+#include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
+#include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/tests/DoublesServicesEssai.h"
 
 namespace DoublesServicesTest {
@@ -45,6 +47,48 @@ TEST(DoublesServices, JournalDesAppels) {
   EXPECT_EQ(doubles.NombreAppels(), 5);
   annees.reset();
   bases.reset();
+}
+
+// Logins and passwords, in clear or as the hexadecimal text of their
+// scrambled fields, and the scrambled fields of a record, never reach the
+// journal; the other texts and fields do.
+TEST(DoublesServices, JournalMasqueLesIdentifiantsEtMotsDePasse) {
+  DeclarerServicesInterfaces();
+  TListeProxiesServicesInvocables liste;
+  TDoublesServices doubles(&liste);
+  doubles.Simuler(DescriptionServiceResponsable);
+  doubles.Simuler(DescriptionServiceAuthentifiant);
+  IPtr<IServiceResponsable> responsables;
+  ServiceTrv_Responsable::ServiceResponsable(&liste, responsables);
+  IPtr<IServiceAuthentifiant> authentifiants;
+  ServiceTrv_Authentifiant::ServiceAuthentifiant(&liste, authentifiants);
+
+  responsables->ModifierLogin(3, u"4D415254494E");
+  responsables->ModifierMotDePasse(3, u"secret", true);
+  responsables->ModifierLoginENT(3, u"martin.ent");
+  responsables->ModifierLoginCAS(3, u"martin.cas");
+  responsables->ModifierEmail(3, u"a@b.fr", false);
+  authentifiants->ModifierMotDePasseEnHexa(5, u"00FF");
+  TypeAuthentifiant authentifiant{};
+  authentifiant.Ident = 8;
+  authentifiant.GenreAuthentifiant = GAut_ENT;
+  authentifiant.Login.SetLogin(u"martin");
+  authentifiant.MotDePasse.SetMotDePasse(u"secret");
+  uint32_t numero = 0;
+  authentifiants->Creer(authentifiant, numero);
+
+  EXPECT_EQ(doubles.Journal(),
+            (std::vector<std::string>{
+                "IServiceResponsable.ModifierLogin(3,\"********\")",
+                "IServiceResponsable.ModifierMotDePasse(3,\"********\",1)",
+                "IServiceResponsable.ModifierLoginENT(3,\"********\")",
+                "IServiceResponsable.ModifierLoginCAS(3,\"********\")",
+                "IServiceResponsable.ModifierEmail(3,\"a@b.fr\",0)",
+                "IServiceAuthentifiant.ModifierMotDePasseEnHexa(5,\"********\")",
+                "IServiceAuthentifiant.Creer({8,1,0,********,********,0,0,0})",
+            }));
+  responsables.reset();
+  authentifiants.reset();
 }
 
 TEST(DoublesServices, ActionEtEchecAuKiemeAppelDeToutesLesInterfaces) {

@@ -588,7 +588,7 @@ TEST_F(ComptesLiveEdu, ChaquePersonneLieeASonNouveauCompte) {
     const uint32_t compte = c.Lien();
     ASSERT_TRUE(base.XiLiveEdu()->ArticleExiste(compte)) << c.Nom;
     EXPECT_EQ(base.XiLiveEdu()->GetEmail(compte), email) << c.Nom;
-    EXPECT_EQ(D.Journal().back(), "IServiceLiveEdu.Creer(\"" + VersUtf8(email) + "\",\"Mdp-1\")") << c.Nom;
+    EXPECT_EQ(D.Journal().back(), "IServiceLiveEdu.Creer(\"" + VersUtf8(email) + "\",\"********\")") << c.Nom;
   }
   // A second account replaces the link; the first stays in its table.
   const uint32_t premier = LienLiveEdu(*base.XiEleve(), eleve);

@@ -206,7 +206,7 @@ TEST_F(ProfesseurAuthentifiants, MotDePasseTessarinNeTransmetQueLaValeurVerifiee
   const std::string n = std::to_string(carnet);
   EXPECT_EQ(doubles.Journal(),
             (std::vector<std::string>{
-                "IServiceAuthentifiant.ModifierMotDePasseEnHexa(" + n + ",\"" + VersUtf8(correct) + "\")",
+                "IServiceAuthentifiant.ModifierMotDePasseEnHexa(" + n + ",\"********\")",
                 "IServiceAuthentifiant.ModifierMasquerMotDePasse(" + n + ",1)"}));
 }
 

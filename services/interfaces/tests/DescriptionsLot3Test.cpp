@@ -95,7 +95,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
        "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 4},
       {"IServiceRelationEleveResponsable", DescriptionServiceRelationEleveResponsable,
-       "{818193B3-50F0-4141-971D-FFF3E24E146F}", 4},
+       "{818193B3-50F0-4141-971D-FFF3E24E146F}", 5},
       {"IServiceRelationMetaMatiereEleve", DescriptionServiceRelationMetaMatiereEleve,
        "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 7},
       {"IServiceRelationPalierPilierDeCompetence", DescriptionServiceRelationPalierPilierDeCompetence,
@@ -296,6 +296,10 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "TypeOptionOperationTableau): IResultat"
        " | ATableauRelationsAssoupMatRessources.Elements: numero TXiRelationAssouplissementMatiereRessource"},
       {DescriptionServiceRelationEleveResponsable, 3,
+       "SupprimerTableau(const ATableauRelationsEleveResponsable: array of Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat"
+       " | ATableauRelationsEleveResponsable.Elements: numero TXiRelationEleveResponsable"},
+      {DescriptionServiceRelationEleveResponsable, 4,
        "CreerAvecInfosComplet(ANumeroEleve: Cardinal; ANumeroResponsable: Cardinal; ANumeroLienParente: Cardinal; "
        "ADestinataireBulletin: Boolean; ADestinataireInfosEleve: Boolean; ADestinataireInfosProfesseur: Boolean; "
        "ADestinataireInfosRencontre: Boolean; AResponsableLegal: Cardinal; out ANumeroCree: Cardinal)"
