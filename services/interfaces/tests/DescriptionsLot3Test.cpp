@@ -95,7 +95,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
        "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 4},
       {"IServiceRelationEleveResponsable", DescriptionServiceRelationEleveResponsable,
-       "{818193B3-50F0-4141-971D-FFF3E24E146F}", 5},
+       "{818193B3-50F0-4141-971D-FFF3E24E146F}", 27},
       {"IServiceRelationMetaMatiereEleve", DescriptionServiceRelationMetaMatiereEleve,
        "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 7},
       {"IServiceRelationPalierPilierDeCompetence", DescriptionServiceRelationPalierPilierDeCompetence,
@@ -295,16 +295,20 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "SupprimerTableau(const ATableauRelationsAssoupMatRessources: array of Cardinal; AOption: "
        "TypeOptionOperationTableau): IResultat"
        " | ATableauRelationsAssoupMatRessources.Elements: numero TXiRelationAssouplissementMatiereRessource"},
-      {DescriptionServiceRelationEleveResponsable, 3,
-       "SupprimerTableau(const ATableauRelationsEleveResponsable: array of Cardinal; AOption: "
-       "TypeOptionOperationTableau): IResultat"
-       " | ATableauRelationsEleveResponsable.Elements: numero TXiRelationEleveResponsable"},
-      {DescriptionServiceRelationEleveResponsable, 4,
+      {DescriptionServiceRelationEleveResponsable, 23,
        "CreerAvecInfosComplet(ANumeroEleve: Cardinal; ANumeroResponsable: Cardinal; ANumeroLienParente: Cardinal; "
        "ADestinataireBulletin: Boolean; ADestinataireInfosEleve: Boolean; ADestinataireInfosProfesseur: Boolean; "
        "ADestinataireInfosRencontre: Boolean; AResponsableLegal: Cardinal; out ANumeroCree: Cardinal)"
        " | ANumeroEleve: numero TXiEleve | ANumeroResponsable: numero TXiResponsable"
        " | ANumeroLienParente: numero TXiLienParente | ANumeroCree: numero TXiRelationEleveResponsable"},
+      {DescriptionServiceRelationEleveResponsable, 18,
+       "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(const ATableauEleves: array of "
+       "Cardinal) | ATableauEleves.Elements: numero TXiEleve"},
+      {DescriptionServiceRelationEleveResponsable, 20, "ReinitialiserAccesEspaceParents()"},
+      {DescriptionServiceRelationEleveResponsable, 26,
+       "PermuterResponsablesLegauxDesEleves(const ANumerosEleves: array of Cardinal; AResponsableLegal1: Cardinal; "
+       "AResponsableLegal2: Cardinal; AOption: TypeOptionOperationTableau): IResultat"
+       " | ANumerosEleves.Elements: numero TXiEleve"},
       {DescriptionServiceRelationMetaMatiereEleve, 1,
        "CreerTableauPourTableauEleve(const ATableauEleves: array of Cardinal; ANumeroMetaMatiere: Cardinal; "
        "ANumeroMatiere: Cardinal; AOption: TypeOptionOperationTableau): IResultat"
