@@ -2,8 +2,8 @@
 // kinds of establishment, web-event publics, letter templates,
 // meta-subjects, service modalities, support natures, incident objects,
 // option combinations, orientations, pupils' orientation rows, competence
-// levels, automatic-task settings, weightings, punishment
-// schedules, web-publication settings, meal regimes, class-pillar,
+// levels, automatic-task settings, weightings, professions, punishment
+// schedules, provenances, web-publication settings, meal regimes, class-pillar,
 // staff-resource and internship-teacher links, business sectors, sub-items
 // and zones: each one's GUID, method count and operation list against
 // expectations written here by hand; parameters, flags and row-number
@@ -43,7 +43,9 @@
 #include "services/interfaces/ServiceTrv_Pays.h"
 #include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
 #include "services/interfaces/ServiceTrv_Ponderation.h"
+#include "services/interfaces/ServiceTrv_Profession.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
+#include "services/interfaces/ServiceTrv_Provenance.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "services/interfaces/ServiceTrv_RegimeEleve.h"
 #include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
@@ -97,6 +99,8 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
   using namespace ServiceTrv_Pays;
   using namespace ServiceTrv_Ponderation;
   using namespace ServiceTrv_ProgrammationPunition;
+  using namespace ServiceTrv_Profession;
+  using namespace ServiceTrv_Provenance;
   using namespace ServiceTrv_PublicationSurInternet;
   using namespace ServiceTrv_RegimeEleve;
   using namespace ServiceTrv_RelationClassePilierDeCompetence;
@@ -143,11 +147,15 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        12, GetterLot6<IServicePassageInfirmerie, ServicePassageInfirmerie>()},
       {"IServicePays", DescriptionServicePays, "{BFF072CB-2955-48A7-AFD6-1235532C2133}", 5, 5,
        GetterLot6<IServicePays, ServicePays>()},
-      {"IServicePonderation", DescriptionServicePonderation, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}", 1, 8,
+      {"IServicePonderation", DescriptionServicePonderation, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}", 8, 8,
        GetterLot6<IServicePonderation, ServicePonderation>()},
+      {"IServiceProfession", DescriptionServiceProfession, "{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}", 6, 6,
+       GetterLot6<IServiceProfession, ServiceProfession>()},
       {"IServiceProgrammationPunition", DescriptionServiceProgrammationPunition,
        "{BC54040A-453D-4FA4-B8D6-71449E9C7746}", 14, 14,
        GetterLot6<IServiceProgrammationPunition, ServiceProgrammationPunition>()},
+      {"IServiceProvenance", DescriptionServiceProvenance, "{74AB300D-6720-4244-BC72-70A89D51FD9F}", 6, 6,
+       GetterLot6<IServiceProvenance, ServiceProvenance>()},
       {"IServicePublicationSurInternet", DescriptionServicePublicationSurInternet,
        "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}", 8, 8,
        GetterLot6<IServicePublicationSurInternet, ServicePublicationSurInternet>()},
@@ -192,7 +200,9 @@ size_t NombreOperationsLot6(const char* ANom) {
   if (nom == "IServicePassageInfirmerie") return std::size(IServicePassageInfirmerie::cOperations);
   if (nom == "IServicePays") return std::size(IServicePays::cOperations);
   if (nom == "IServicePonderation") return std::size(IServicePonderation::cOperations);
+  if (nom == "IServiceProfession") return std::size(IServiceProfession::cOperations);
   if (nom == "IServiceProgrammationPunition") return std::size(IServiceProgrammationPunition::cOperations);
+  if (nom == "IServiceProvenance") return std::size(IServiceProvenance::cOperations);
   if (nom == "IServicePublicationSurInternet") return std::size(IServicePublicationSurInternet::cOperations);
   if (nom == "IServiceRegimeEleve") return std::size(IServiceRegimeEleve::cOperations);
   if (nom == "IServiceRelationClassePilierDeCompetence")
@@ -409,8 +419,29 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
       {DescriptionServiceParametresTachesAuto, 7,
        "ModifierInfoExportCasIdProduit(const AInfo: TypeInfoExportCasIdProduit)", ""},
       {DescriptionServicePonderation, 0,
+       "CreerSurModele(var APonderation: TypePonderation; out ANumeroCree: Cardinal)",
+       "APonderation: article TXiPonderation; ANumeroCree: numero TXiPonderation"},
+      {DescriptionServicePonderation, 1,
        "Creer(ANumerateur: Double; ADenominateur: Double; ADepuisSTSWEB: Boolean; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiPonderation"},
+      {DescriptionServicePonderation, 5,
+       "ModifierDepuisSTSWEBTableau(const ATableauPonderations: array of Cardinal; ADepuisSTSWEB: Boolean; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauPonderations.Elements: numero TXiPonderation"},
+      {DescriptionServicePonderation, 6,
+       "ModifierNumerateurDenominateur(ANumeroPonderation: Cardinal; ANumerateur: Double; ADenominateur: Double)",
+       "ANumeroPonderation: numero TXiPonderation"},
+      {DescriptionServiceProfession, 0, "CreerSurModele(var AProfession: TypeProfession; out ANumeroCree: Cardinal)",
+       "AProfession: article TXiProfession; ANumeroCree: numero TXiProfession"},
+      {DescriptionServiceProfession, 1,
+       "Creer(const ALibelleLong: string; const ACodeSconet: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiProfession"},
+      {DescriptionServiceProfession, 4, "ModifierCodeSconet(ANumeroProfession: Cardinal; const ACodeSconet: string)",
+       "ANumeroProfession: numero TXiProfession"},
+      {DescriptionServiceProvenance, 1, "Creer(const ALibelleLong: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiProvenance"},
+      {DescriptionServiceProvenance, 5, "Supprimer(ANumeroProvenance: Cardinal)",
+       "ANumeroProvenance: numero TXiProvenance"},
       {DescriptionServiceProgrammationPunition, 1, "Creer(ANumeroPunition: Cardinal; out ANumeroCree: Cardinal)",
        "ANumeroPunition: numero TXiPunition; ANumeroCree: numero TXiProgrammationPunition"},
       {DescriptionServiceProgrammationPunition, 4,
