@@ -294,6 +294,16 @@ TEST(DescriptionsLot4, DrapeauxEtTraductions) {
       {DescriptionServiceStatut, "Creer", "const ALibelle, AStatut, AOrigineCreation, out ANumeroCree",
        "ANumeroCree numero TXiStatut"},
       {DescriptionServiceParametresConfiguration, "ModifierMiseAJourBrevet", "AMiseAJourBrevet", ""},
+      {DescriptionServicePersonnel, "ModifierSurModele", "ANumeroPersonnel, var APersonnel: IResultat",
+       "ANumeroPersonnel numero TXiPersonnel; APersonnel article TXiPersonnel"},
+      {DescriptionServicePersonnel, "ModifierPaysTableau", "const ATableauPersonnels[], ANumeroPays, AOption: IResultat",
+       "ATableauPersonnels.Elements numero TXiPersonnel; ANumeroPays numero TXiPays"},
+      {DescriptionServicePersonnel, "ModifierLoginENT", "ANumeroPersonnel, const ALoginENT",
+       "ANumeroPersonnel numero TXiPersonnel"},
+      {DescriptionServicePersonnel, "ModifierLienUtilisateur", "ANumeroPersonnel, ANumeroUtilisateur",
+       "ANumeroPersonnel numero TXiPersonnel; ANumeroUtilisateur numero TXiCopieUtilisateur"},
+      {DescriptionServicePersonnel, "RemplacerPresidentDuConseilDeClassePar", "ANumeroConseil, ANumeroPresident",
+       "ANumeroConseil numero TXiConseilDeClasse; ANumeroPresident numero TXiPersonnel"},
   };
   for (const TCasMethode& c : cas) {
     const TDescriptionMethode* methode = MethodeParNom(c.Service, c.Methode);
