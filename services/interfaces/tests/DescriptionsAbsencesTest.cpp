@@ -22,7 +22,7 @@ TEST(DescriptionsAbsences, GuidsEtNombresDeMethodes) {
   VerifierInterfacesEssai({
       {"IServiceAbsenceEleve", DescriptionServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}", 35},
       {"IServiceElementDossier", DescriptionServiceElementDossier, "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}", 5},
-      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 6},
+      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 8},
   });
   EXPECT_EQ(std::size(IServiceAbsenceEleve::cOperations), 35u);
   EXPECT_EQ(std::size(IServiceSuiviAbsenceRetard::cOperations), 19u);
@@ -203,16 +203,24 @@ TEST(DescriptionsAbsences, MethodesEtTraductions) {
        "Creer(var ASuiviAbsenceRetard: TypeSuiviAbsenceRetard; out ANumeroCree: Cardinal)",
        {"ASuiviAbsenceRetard: article TXiSuiviAbsenceRetard", "ANumeroCree: numero TXiSuiviAbsenceRetard"}},
       {sr,
-       3,
+       2,
+       "ModifierPersonnel(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroPersonnel: Cardinal)",
+       {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroPersonnel: numero TXiPersonnel"}},
+      {sr,
+       4,
+       "ModifierPersonnelDeReponse(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroPersonnel: Cardinal)",
+       {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroPersonnel: numero TXiPersonnel"}},
+      {sr,
+       5,
        "ModifierLettreTypeTableau(const ATableauSuivis: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
        "TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard", "ANumeroLettreType: numero TXiLettreType"}},
       {sr,
-       4,
+       6,
        "Supprimer(ANumeroSuiviAbsenceRetard: Cardinal)",
        {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard"}},
       {sr,
-       5,
+       7,
        "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}},
   });

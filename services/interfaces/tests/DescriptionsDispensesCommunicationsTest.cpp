@@ -113,7 +113,7 @@ TEST(DescriptionsDispensesCommunications, MethodesDecrites) {
        "ModifierMedia(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroMedia: Cardinal)",
        {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroMedia: numero TXiMedia"}},
       {s,
-       2,
+       3,
        "ModifierMediaDeReponse(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroMedia: Cardinal)",
        {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroMedia: numero TXiMedia"}},
   });

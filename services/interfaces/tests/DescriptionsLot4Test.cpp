@@ -125,7 +125,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceNature", DescriptionServiceNature, "{5762A400-627A-49CC-BC84-5D4EE2112B87}", 5, 0},
       {"IServiceParametresConfiguration", DescriptionServiceParametresConfiguration,
        "{6863822B-4D95-4C01-A239-280E8EFEE3B2}", 30, NombreOperationsEssai<IServiceParametresConfiguration>()},
-      {"IServicePersonnel", DescriptionServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}", 12,
+      {"IServicePersonnel", DescriptionServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}", 47,
        NombreOperationsEssai<IServicePersonnel>()},
       {"IServicePilierDeCompetence", DescriptionServicePilierDeCompetence, "{AF1647B0-ED33-4C27-831E-273204389F3B}", 9,
        NombreOperationsEssai<IServicePilierDeCompetence>()},
@@ -300,6 +300,16 @@ TEST(DescriptionsLot4, DrapeauxEtTraductions) {
       {DescriptionServiceStatut, "Creer", "const ALibelle, AStatut, AOrigineCreation, out ANumeroCree",
        "ANumeroCree numero TXiStatut"},
       {DescriptionServiceParametresConfiguration, "ModifierMiseAJourBrevet", "AMiseAJourBrevet", ""},
+      {DescriptionServicePersonnel, "ModifierSurModele", "ANumeroPersonnel, var APersonnel: IResultat",
+       "ANumeroPersonnel numero TXiPersonnel; APersonnel article TXiPersonnel"},
+      {DescriptionServicePersonnel, "ModifierPaysTableau", "const ATableauPersonnels[], ANumeroPays, AOption: IResultat",
+       "ATableauPersonnels.Elements numero TXiPersonnel; ANumeroPays numero TXiPays"},
+      {DescriptionServicePersonnel, "ModifierLoginENT", "ANumeroPersonnel, const ALoginENT",
+       "ANumeroPersonnel numero TXiPersonnel"},
+      {DescriptionServicePersonnel, "ModifierLienUtilisateur", "ANumeroPersonnel, ANumeroUtilisateur",
+       "ANumeroPersonnel numero TXiPersonnel; ANumeroUtilisateur numero TXiCopieUtilisateur"},
+      {DescriptionServicePersonnel, "RemplacerPresidentDuConseilDeClassePar", "ANumeroConseil, ANumeroPresident",
+       "ANumeroConseil numero TXiConseilDeClasse; ANumeroPresident numero TXiPersonnel"},
   };
   for (const TCasMethode& c : cas) {
     const TDescriptionMethode* methode = MethodeParNom(c.Service, c.Methode);
@@ -356,7 +366,7 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
     IPtr<IServicePersonnel> service = appel.Service<IServicePersonnel>();
     // The argument table: one address per description, the result first.
     appel.Examiner = [](int32_t ASlot, void* const* AArguments) {
-      if (ASlot != 1) return;
+      if (ASlot != 2) return;
       EXPECT_EQ(VersUtf8(ArgumentService<Chaine>(AArguments, 2)), "Durand");
       EXPECT_EQ(ArgumentService<uint32_t>(AArguments, 4), 3u);
       EXPECT_EQ(ArgumentService<uint32_t>(AArguments, 9), 8u);
@@ -371,7 +381,7 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
     EXPECT_EQ(implementation.Recu, "1 Durand Anne 3 4 5 6 7 8 1010");
 
     appel.Examiner = [](int32_t ASlot, void* const* AArguments) {
-      if (ASlot != 11) return;
+      if (ASlot != 46) return;
       const auto& ouvert = ArgumentService<TypeTableauOuvert>(AArguments, 1);
       EXPECT_EQ(ouvert.TailleMoinsUn, 2);
       EXPECT_EQ(ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
@@ -394,13 +404,13 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
     // A method the implementation does not give raises the abstract error.
     EXPECT_ANY_THROW(service->ModifierLoginCAS(12, u"x"));
   }
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{1, 11, 5, 9}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{2, 46, 15, 22}));
   // A slot outside the declaration names the wire position in its error.
   try {
-    DescriptionServicePersonnel.Dispatcher(implementation.CommeInterface(), 12, nullptr);
+    DescriptionServicePersonnel.Dispatcher(implementation.CommeInterface(), 47, nullptr);
     ADD_FAILURE() << "no error";
   } catch (const Exception& e) {
-    EXPECT_EQ(VersUtf8(e.Message()), "L'indice de méthode 15 est invalide");
+    EXPECT_EQ(VersUtf8(e.Message()), "L'indice de méthode 50 est invalide");
   }
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+// What the tests of the staff service share: a small school base with the
+// real credentials, contact, staff-resource link and council convocation
+// services on its list beside the staff service, and staff members made as
+// the service expects them (own and workspace credentials with the logins
+// ANom + ".propre" and ".ent", the table's defaults otherwise). Main thread
+// only.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "base/BaseXiTrv.h"
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_Personnel.h"
+#include "services/s16-structure/ImplServiceTrv_Authentifiant.h"
+#include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
+#include "services/s17-school-life/ImplServiceTrv_ConvocationConseil.h"
+#include "services/s18-pupils/ImplServiceTrv_Personnel.h"
+#include "services/s19-relations/ImplServiceTrv_RelationPersonnelRessource.h"
+#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/LignesEssai.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Personnel.h"
+
+class TPersonnelsEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerServicesInterfaces();
+    CreerService<TServiceAuthentifiant>(B.Liste(), &B.Base(), B.NetBase());
+    CreerService<TServiceCoordonnees>(B.Liste(), &B.Base(), B.NetBase());
+    CreerService<TServiceRelationPersonnelRessource>(B.Liste(), &B.Base(), B.NetBase());
+    CreerService<TServiceConvocationConseil>(B.Liste(), &B.Base(), B.NetBase());
+    CreerService<TServicePersonnel>(B.Liste(), &B.Base(), B.NetBase());
+    Service = ServicesInvocables::Service<IServicePersonnel>(B.Liste());
+  }
+  void TearDown() override { Service.reset(); }
+
+  TBaseXiTrv& Base() const { return B.Base(); }
+  TXiPersonnel& Personnels() const { return *Base().XiPersonnel(); }
+  TXiAuthentifiant& Authentifiants() const { return *Base().XiAuthentifiant(); }
+  TXiCoordonnees& Coordonnees() const { return *Base().XiCoordonnees(); }
+  TypePersonnel Personnel(uint32_t ANumero) const { return LignesEssai::Lire(Personnels(), ANumero); }
+  TypeAuthentifiant Authentifiant(uint32_t ANumero) const { return LignesEssai::Lire(Authentifiants(), ANumero); }
+  TypeCoordonnees Coordonnee(uint32_t ANumero) const { return LignesEssai::Lire(Coordonnees(), ANumero); }
+
+  // A credential of the genre with the login.
+  uint32_t NouvelAuthentifiant(TypeGenreAuthentifiant AGenre, const Chaine& ALogin) {
+    return LignesEssai::CreerLigne<TypeAuthentifiant>(Authentifiants(), [&](TypeAuthentifiant& A) {
+      A.GenreAuthentifiant = AGenre;
+      A.GenreConnexion = GConnex_PersonnelProfs;
+      A.Login.SetLogin(ALogin);
+    });
+  }
+  uint32_t Creer(const Chaine& ANom) {
+    TypePersonnel personnel;
+    Personnels().InitialiserArticle(personnel);
+    personnel.Nom = ANom;
+    personnel.NumeroAuthentifiant = NouvelAuthentifiant(GAut_Tarvik, ANom + u".propre");
+    personnel.NumeroAuthentifiantENT = NouvelAuthentifiant(GAut_ENT, ANom + u".ent");
+    const uint32_t numero = Personnels().Creer(personnel);
+    EXPECT_NE(numero, 0u);
+    return numero;
+  }
+  // The row changed as stored, without the table's reference checks: a
+  // member whose field designates no row.
+  void ChangerBrut(uint32_t APersonnel, const std::function<void(TypePersonnel&)>& AChangement) {
+    TypePersonnel personnel = Personnel(APersonnel);
+    AChangement(personnel);
+    ASSERT_TRUE(Personnels().ModifierArticle(APersonnel, personnel));
+  }
+  void Retirer(uint32_t APersonnel, uint32_t TypePersonnel::*AChamp) {
+    ChangerBrut(APersonnel, [&](TypePersonnel& P) { P.*AChamp = 0; });
+  }
+
+  static Chaine LoginHexa(const Chaine& ALogin) {
+    TypeLoginCrypte login{};
+    login.SetLogin(ALogin);
+    return login.EnHexa();
+  }
+  static Chaine MotDePasseHexa(const Chaine& AMotDePasse) {
+    TypeMotDePasseCrypte motDePasse{};
+    motDePasse.SetMotDePasse(AMotDePasse);
+    return motDePasse.EnHexa();
+  }
+
+  TBaseServicesEssai B;
+  IPtr<IServicePersonnel> Service;
+};
