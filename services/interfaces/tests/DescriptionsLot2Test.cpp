@@ -326,7 +326,7 @@ TEST(DescriptionsLot2, DrapeauxEtTraductions) {
        {{u"ANumeroResponsable", N, TXiResponsable::StaticClass()}}},
       {DescriptionServiceResponsable,
        u"ModifierProfessionTableau",
-       4,
+       30,
        "ATableauResponsables:const[] ANumeroProfession:- AOption:- -> IResultat",
        {{u"ATableauResponsables.Elements", N, TXiResponsable::StaticClass()},
         {u"ANumeroProfession", N, TXiProfession::StaticClass()}}},
