@@ -27,6 +27,7 @@
 #include "queries/Requetes_Previsionnels.h"
 #include "services/tests/RelationsMatiereMEFEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/TableTrv_DisciplineGEP.h"
 #include "tables/reference/TableTrv_MEF.h"
