@@ -170,6 +170,9 @@
 #include "services/s18-pupils/ImplServiceTrv_Punition.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours.h"
 #include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
+#include "services/s18-pupils/ImplServiceVlm_RelationCoursRessource.h"
+#include "services/s18-pupils/ImplServiceVlm_RelationRessourceEleve.h"
+#include "services/s18-pupils/ImplServiceVlm_RessourceCours_Direct.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeSortie.h"
 #include "services/s19-relations/ImplServiceTrv_RelationAbsenceRessourceProf.h"
@@ -218,6 +221,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationClasse.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationService.h"
+#include "services/s19-relations/ImplServiceTrv_RelationPersonnelRessource.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfAHE.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfMetaMatiere.h"
@@ -225,12 +229,15 @@
 #include "services/s19-relations/ImplServiceTrv_RelationProfPoleDisciplinaire.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfesseurPrevisionnel.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfesseurProfesseurGEP.h"
+#include "services/s19-relations/ImplServiceTrv_RelationProfessionSituation.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProfsIncompatibles.h"
 #include "services/s19-relations/ImplServiceTrv_RelationProgressionProfesseur.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRelationsMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRemplacantMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRencontreMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationRencontreResponsable.h"
+#include "services/s19-relations/ImplServiceTrv_RelationRessourceEleve.h"
+#include "services/s19-relations/ImplServiceTrv_RelationSalles.h"
 #include "services/s19-relations/ImplServiceTrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationServicesPrevisionnels.h"
 #include "services/s19-relations/ImplServiceTrv_RelationSessionRencontreProfSalle.h"
@@ -238,10 +245,13 @@
 #include "services/s19-relations/ImplServiceTrv_RelationSpecialiteOption.h"
 #include "services/s19-relations/ImplServiceTrv_RelationStructureMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationStructureServiceClassePrev.h"
+#include "services/s19-relations/ImplServiceTrv_RelationTravailAFaireEleve.h"
 #include "services/s19-relations/ImplServiceTrv_Rencontre.h"
 #include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
+#include "services/s19-relations/ImplServiceTrv_Salle.h"
+#include "services/s19-relations/ImplServiceTrv_SalleGEP.h"
 #include "services/s19-relations/ImplServiceTrv_Sanction.h"
 #include "services/s19-relations/ImplServiceTrv_SecteurDActivite.h"
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
@@ -309,6 +319,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
   CreerService<TServiceEleve>(AListe, ABase, ANetBase);
+  // The pupils' memberships of classes, groups and class parts, with their
+  // dates.
+  CreerService<TServiceRelationRessourceEleveTrv>(AListe, ABase, ANetBase);
   // The pupils' options and subject groups, in the order of their class
   // names.
   CreerService<TServiceRelationMatiereEleve>(AListe, ABase, ANetBase);
@@ -445,6 +458,15 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServicePrioriteRessourceGroupeDeSalles>(AListe, ABase, ANetBase);
   CreerService<TServicePrefsOptim>(AListe, ABase, ANetBase);
   CreerService<TServicePrecisionDroit>(AListe, ABase, ANetBase);
+  // The rooms, the administrative import's rooms and the member rooms of
+  // the room groups.
+  CreerService<TServiceSalle>(AListe, ABase, ANetBase);
+  CreerService<TServiceSalleGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationSalles>(AListe, ABase, ANetBase);
+  // The resources the staff members are in charge of, and the family
+  // situations that go with each profession.
+  CreerService<TServiceRelationPersonnelRessource>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationProfessionSituation>(AListe, ABase, ANetBase);
   // The publics of the web's news items and agenda events, and the
   // documents of the establishment they point to.
   CreerService<TServiceInternetRelationActualitePublic>(AListe, ABase, ANetBase);
@@ -641,6 +663,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // attached to the lesson contents and homework.
   CreerService<TServiceRelationCahierDeTexteElement>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationDocumentJointTAF>(AListe, ABase, ANetBase);
+  // The pupils a homework is given to, with the date each did it.
+  CreerService<TServiceRelationTravailAFaireEleve>(AListe, ABase, ANetBase);
   // The marks statements' templates.
   CreerService<TServiceMaquetteReleve>(AListe, ABase, ANetBase);
   // The appreciations (per period, per year, ready-made) and the
@@ -658,6 +682,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The product's own writes of a course's weeks, place, duration and
   // register weeks, and the shift of every course with the school year.
   CreerService<TServiceCoursVlm>(AListe, ABase, ANetBase);
+  // The product's course-resource links (from a course, a resource and its
+  // genre, a room also by its name), its assignments of pupils to classes
+  // and groups over dates (registered only while nothing is under its
+  // interface, so that a main server's proxy keeps serving) and its direct
+  // course-resource links over the low-level course operations.
+  CreerService<TServiceRelationCoursRessource>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationRessourceEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceRessourceCoursDirect>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

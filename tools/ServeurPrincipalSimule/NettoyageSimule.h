@@ -3,7 +3,9 @@
 // server serves (--services-base): besides the deletions and services its
 // list for client bases already offers, the deletions of internships, and
 // the changes the cleaning asks of the services (weekly volume,
-// deletion of one or of an array with the sub-services and children), of
+// deletion of one or of an array with the sub-services and children; and
+// the class part of a group's service, which the pupils' memberships ask
+// for), of
 // the pupils (the move to a new year) and of the year (the
 // first date, the last one moved as far); and the main server's own
 // placement of the courses, which the program's course rules call there

@@ -37,7 +37,6 @@
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -54,7 +53,6 @@
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
 #include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
@@ -455,11 +453,9 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
 // The interfaces that only the offered services call, inside the server,
 // and that the program does not implement yet: recording doubles too, but
 // announced to no client (mask 0), so that a client goes on without them
-// as it did. A teacher's deletion deletes his course-resource relations
-// there; a subject-MEF link's change of weighting changes its forecast
+// as it did. A subject-MEF link's change of weighting changes its forecast
 // services' there.
-const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceRelationCoursRessource,
-                                                       &DescriptionServiceServicePrevisionnel};
+const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceServicePrevisionnel};
 
 // What the double of the parent-meeting sessions does to the rows, as its
 // service would, so that a calendar period's deletion can hand its sessions
@@ -588,7 +584,6 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (ADescription.Guid == IServiceContenuDeCours::IID) return base->XiContenuDeCours();
   if (ADescription.Guid == IServiceTravailAFaire::IID) return base->XiTravailAFaire();
   if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) return base->XiVisaCahierDeTexte();
-  if (ADescription.Guid == IServiceRelationCoursRessource::IID) return base->XiRelationCoursRessource();
   return nullptr;
 }
 
