@@ -66,9 +66,7 @@ std::vector<uint32_t> SansLesNumeros(const std::vector<uint32_t>& A, const std::
 
 // A subject service with both a class and a group: one class of its
 // group-only service.
-bool EstPartieDeGroupe(const TypeService& AService) {
-  return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0;
-}
+bool EstPartieDeGroupe(const TypeService& AService) { return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0; }
 
 }  // namespace
 
@@ -123,13 +121,18 @@ uint32_t TServiceService::SousMatiereDeLibelle(uint32_t ANumeroMatiere, const Ch
 // ---- Creation
 
 void TServiceService::Creer(TypeService& AService, TOpenArray<uint32_t> ATabNoCoEnseignant, uint32_t& ANumeroCree) {
-  ANumeroCree = Creation(Xi(), AService);
-  CompleterService(ANumeroCree, ATabNoCoEnseignant);
-  CreerLiensCompetencesLangue(ANumeroCree);
-  if (TableTrv_Service::EstServiceMatiere(AService)) {
-    uint32_t progression = 0;
-    Service<IServiceProgression>()->CreerParDefautDeService(ANumeroCree, progression);
-  }
+  // The new row and every follow-up row stand or fall together.
+  uint32_t cree = 0;
+  DansTransaction([&] {
+    cree = Creation(Xi(), AService);
+    CompleterService(cree, ATabNoCoEnseignant);
+    CreerLiensCompetencesLangue(cree);
+    if (TableTrv_Service::EstServiceMatiere(AService)) {
+      uint32_t progression = 0;
+      Service<IServiceProgression>()->CreerParDefautDeService(cree, progression);
+    }
+  });
+  ANumeroCree = cree;
 }
 
 void TServiceService::CompleterService(uint32_t ANumeroService, TOpenArray<uint32_t> ACoEnseignants) {
@@ -211,9 +214,10 @@ void TServiceService::CompleterService(uint32_t ANumeroService, TOpenArray<uint3
     const uint32_t pere = Xi().NumeroServicePere(ANumeroService);
     if (pere != 0 && Xi().NombreSousServices(pere) == 1) {
       const TypeListeCardinal liens = BaseTrv().XiRelationPeriodeNotationService()->NumerosRelationsDeService(pere);
-      UnParUn<IServiceRelationPeriodeNotationService>(
-          VecteurServices(liens),
-          [](IServiceRelationPeriodeNotationService& S, uint32_t ALien) { S.ModifierMoyenneParSousMatiere(ALien, true); });
+      UnParUn<IServiceRelationPeriodeNotationService>(VecteurServices(liens),
+                                                      [](IServiceRelationPeriodeNotationService& S, uint32_t ALien) {
+                                                        S.ModifierMoyenneParSousMatiere(ALien, true);
+                                                      });
     }
   }
 }
@@ -253,8 +257,8 @@ void TServiceService::CreerLiensCompetencesLangue(uint32_t ANumeroService) {
       if (liensEleve.NumeroRelation(eleve, lien.NumeroPilierDeCompetence, lien.NumeroPalier, ANumeroService) != 0)
         continue;
       uint32_t cree = 0;
-      Service<IServiceRelationElevePilierDeCompetence>()->Creer(eleve, lien.NumeroPilierDeCompetence,
-                                                                 lien.NumeroPalier, ANumeroService, cree);
+      Service<IServiceRelationElevePilierDeCompetence>()->Creer(eleve, lien.NumeroPilierDeCompetence, lien.NumeroPalier,
+                                                                ANumeroService, cree);
     }
   }
 }

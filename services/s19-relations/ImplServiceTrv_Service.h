@@ -28,8 +28,8 @@ class TServiceService final : public TServiceLocal, public IServiceService {
   void EnregistrerProxies() override;
 
   // ---- Structure, creation and teachers
-  // The row as given, then its follow-up rows; a subject service gets its
-  // default progression.
+  // The row as given, then its follow-up rows, in one transaction; a
+  // subject service gets its default progression.
   void Creer(TypeService& AService, TOpenArray<uint32_t> ATabNoCoEnseignant, uint32_t& ANumeroCree) override;
   // In one transaction; nothing is created when the parent has open
   // homework that is not to move.
@@ -126,8 +126,7 @@ class TServiceService final : public TServiceLocal, public IServiceService {
   IPtr<IResultat> ModifierAfficherToutProfSurLigneResponsableTableau(TOpenArray<uint32_t> ATableauServices,
                                                                      bool AAfficherToutProfSurLigneResponsable,
                                                                      TypeOptionOperationTableau AOption) override;
-  void ModifierAfficherMatiereProfSurMemeLigne(uint32_t ANumeroService,
-                                               bool AAfficherMatiereProfSurMemeLigne) override;
+  void ModifierAfficherMatiereProfSurMemeLigne(uint32_t ANumeroService, bool AAfficherMatiereProfSurMemeLigne) override;
   IPtr<IResultat> ModifierAfficherMatiereProfSurMemeLigneTableau(TOpenArray<uint32_t> ATableauServices,
                                                                  bool AAfficherMatiereProfSurMemeLigne,
                                                                  TypeOptionOperationTableau AOption) override;
@@ -141,7 +140,7 @@ class TServiceService final : public TServiceLocal, public IServiceService {
                                                  TypeOptionOperationTableau AOption) override;
 
   // The configuration's eleven default settings on every subject service
-  // that was not personalised.
+  // that was not personalised, in one transaction.
   void ModifierParametrageParDefautDesNonPersonnalises() override;
   // The report order and visibility of the model class's subjects copied to
   // the classes' services of the same subjects.

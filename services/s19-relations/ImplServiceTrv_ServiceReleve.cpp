@@ -58,15 +58,15 @@ constexpr uint16_t cCoefficientParDefaut = 256;
 
 }  // namespace
 
-#define MK_SETTER_SERVICE(AMethode, AChamp, AType)                                               \
-  void TServiceService::AMethode(uint32_t ANumeroService, AType AValeur) {                       \
-    ModificationChampSansControle(Xi(), ANumeroService, &TSvc::AChamp, AValeur);                             \
+#define MK_SETTER_SERVICE(AMethode, AChamp, AType)                               \
+  void TServiceService::AMethode(uint32_t ANumeroService, AType AValeur) {       \
+    ModificationChampSansControle(Xi(), ANumeroService, &TSvc::AChamp, AValeur); \
   }
-#define MK_SETTER_TABLEAU_SERVICE(AMethode, ASimple, AType)                                             \
-  IPtr<IResultat> TServiceService::AMethode(TOpenArray<uint32_t> ATableauServices, AType AValeur,      \
-                                            TypeOptionOperationTableau AOption) {                      \
+#define MK_SETTER_TABLEAU_SERVICE(AMethode, ASimple, AType)                                                \
+  IPtr<IResultat> TServiceService::AMethode(TOpenArray<uint32_t> ATableauServices, AType AValeur,          \
+                                            TypeOptionOperationTableau AOption) {                          \
     return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices, AOption, \
-                            [&](uint32_t N) { ASimple(N, AValeur); });                                 \
+                            [&](uint32_t N) { ASimple(N, AValeur); });                                     \
   }
 
 MK_SETTER_SERVICE(ModifierSurMatiere, NumeroSurMatiere, uint32_t)
@@ -102,8 +102,7 @@ MK_SETTER_SERVICE(ModifierAfficherToutProfSurLigneResponsable, AfficherToutProfS
 MK_SETTER_TABLEAU_SERVICE(ModifierAfficherToutProfSurLigneResponsableTableau,
                           ModifierAfficherToutProfSurLigneResponsable, bool)
 MK_SETTER_SERVICE(ModifierAfficherMatiereProfSurMemeLigne, AfficherMatiereProfSurMemeLigne, bool)
-MK_SETTER_TABLEAU_SERVICE(ModifierAfficherMatiereProfSurMemeLigneTableau, ModifierAfficherMatiereProfSurMemeLigne,
-                          bool)
+MK_SETTER_TABLEAU_SERVICE(ModifierAfficherMatiereProfSurMemeLigneTableau, ModifierAfficherMatiereProfSurMemeLigne, bool)
 MK_SETTER_SERVICE(ModifierAfficherMatiereSousService, AfficherMatiereSousService, bool)
 MK_SETTER_SERVICE(ModifierEstIssuDeCoEnseignement, EstIssuDeCoEnseignement, bool)
 MK_SETTER_TABLEAU_SERVICE(ModifierEstIssuDeCoEnseignementTableau, ModifierEstIssuDeCoEnseignement, bool)
@@ -146,43 +145,44 @@ IPtr<IResultat> TServiceService::ParametrerTableau(
     bool AAfficherProfResponsable, bool AAfficherProfSousMatiere, bool AAfficherToutProfSurLigneResponsable,
     bool AAfficherMatiereProfSurMemeLigne, bool AAfficherMatiereSousService, bool AEstPersonnalise,
     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices, AOption,
-                          [&](uint32_t N) {
-                            Parametrer(N, AOrdreRegroupement, AOrdreDansRegroupement, ANumeroSurMatiere,
-                                       AAfficherSurMatiere, AAfficherSousMatiere, AAfficherMoyenneSousMatiere,
-                                       AAvecMoyenneMatiere, AAfficherMoyenneRegroupement, AAppreciationParSousService,
-                                       AAfficherProfResponsable, AAfficherProfSousMatiere,
-                                       AAfficherToutProfSurLigneResponsable, AAfficherMatiereProfSurMemeLigne,
-                                       AAfficherMatiereSousService, AEstPersonnalise);
-                          });
+  return OperationTableau(
+      GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices, AOption, [&](uint32_t N) {
+        Parametrer(N, AOrdreRegroupement, AOrdreDansRegroupement, ANumeroSurMatiere, AAfficherSurMatiere,
+                   AAfficherSousMatiere, AAfficherMoyenneSousMatiere, AAvecMoyenneMatiere, AAfficherMoyenneRegroupement,
+                   AAppreciationParSousService, AAfficherProfResponsable, AAfficherProfSousMatiere,
+                   AAfficherToutProfSurLigneResponsable, AAfficherMatiereProfSurMemeLigne, AAfficherMatiereSousService,
+                   AEstPersonnalise);
+      });
 }
 
 void TServiceService::ModifierParametrageParDefautDesNonPersonnalises() {
   const TypeParametresServiceParDefaut D = BaseTrv().ParametresConfiguration()->GetParametresServiceParDefaut();
-  for (const uint32_t numero : NumerosArticles(Xi())) {
-    TSvc service;
-    if (!Xi().TryLireArticle(numero, service)) continue;
-    if (!TableTrv_Service::EstServiceMatiere(service) || service.EstPersonnalise) continue;
-    service.AfficherSousMatiere = D.AvecSousServices;
-    service.AfficherMoyenneSousMatiere = D.AvecMoyennesSousServices;
-    service.AppreciationParSousService = D.AppreciationParSousService;
-    if (Xi().NombreSousServices(numero) > 0) {
-      service.AvecMoyenneMatiere = D.AvecMoyenneMatiere;
-      if (Xi().NumerosProfesseursCoEnseignement(numero, true).Count() >= 2) {
-        service.AfficherProfResponsable = D.ProfResponsable;
-        service.AfficherToutProfSurLigneResponsable = D.ToutProfSurLigneResponsable;
-        service.AfficherProfSousMatiere = D.ProfSousMatiere;
+  DansTransaction([&] {
+    for (const uint32_t numero : NumerosArticles(Xi())) {
+      TSvc service;
+      if (!Xi().TryLireArticle(numero, service)) continue;
+      if (!TableTrv_Service::EstServiceMatiere(service) || service.EstPersonnalise) continue;
+      service.AfficherSousMatiere = D.AvecSousServices;
+      service.AfficherMoyenneSousMatiere = D.AvecMoyennesSousServices;
+      service.AppreciationParSousService = D.AppreciationParSousService;
+      if (Xi().NombreSousServices(numero) > 0) {
+        service.AvecMoyenneMatiere = D.AvecMoyenneMatiere;
+        if (Xi().NumerosProfesseursCoEnseignement(numero, true).Count() >= 2) {
+          service.AfficherProfResponsable = D.ProfResponsable;
+          service.AfficherToutProfSurLigneResponsable = D.ToutProfSurLigneResponsable;
+          service.AfficherProfSousMatiere = D.ProfSousMatiere;
+        } else {
+          service.AfficherProfResponsable = D.AfficherProfServiceMonoEnseignant;
+        }
       } else {
-        service.AfficherProfResponsable = D.AfficherProfServiceMonoEnseignant;
+        service.AfficherProfResponsable = D.AfficherProfServiceSansSousServices;
+        service.AvecMoyenneMatiere = true;
       }
-    } else {
-      service.AfficherProfResponsable = D.AfficherProfServiceSansSousServices;
-      service.AvecMoyenneMatiere = true;
+      service.AfficherMatiereSousService = D.MatiereSousService;
+      service.AfficherMatiereProfSurMemeLigne = D.MatiereProfSurMemeLigne;
+      Modifier(numero, service);
     }
-    service.AfficherMatiereSousService = D.MatiereSousService;
-    service.AfficherMatiereProfSurMemeLigne = D.MatiereProfSurMemeLigne;
-    Modifier(numero, service);
-  }
+  });
 }
 
 void TServiceService::AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(uint32_t ANumeroClasse,
@@ -195,22 +195,24 @@ void TServiceService::AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(uin
     modele.emplace(service.NumeroMatiere, numero);
   }
   if (modele.empty()) return;
-  for (const uint32_t classe : ATableauClasses) {
-    for (const uint32_t numero : NumerosDeListe(Xi().NumerosServicesMatiereDeClasse(classe, true))) {
-      TSvc service;
-      if (!Xi().TryLireArticle(numero, service) || service.IdentServiceRattachement != 0) continue;
-      uint32_t ordre = cOrdreDernier;
-      bool visible = true;
-      const auto trouve = modele.find(service.NumeroMatiere);
-      TSvc reference;
-      if (trouve != modele.end() && Xi().TryLireArticle(trouve->second, reference)) {
-        ordre = reference.OrdreDansReleve;
-        visible = reference.VisibleDansReleve;
+  DansTransaction([&] {
+    for (const uint32_t classe : ATableauClasses) {
+      for (const uint32_t numero : NumerosDeListe(Xi().NumerosServicesMatiereDeClasse(classe, true))) {
+        TSvc service;
+        if (!Xi().TryLireArticle(numero, service) || service.IdentServiceRattachement != 0) continue;
+        uint32_t ordre = cOrdreDernier;
+        bool visible = true;
+        const auto trouve = modele.find(service.NumeroMatiere);
+        TSvc reference;
+        if (trouve != modele.end() && Xi().TryLireArticle(trouve->second, reference)) {
+          ordre = reference.OrdreDansReleve;
+          visible = reference.VisibleDansReleve;
+        }
+        ModifierOrdreDansReleve(numero, ordre);
+        ModifierVisibiliteDansReleve(numero, visible);
       }
-      ModifierOrdreDansReleve(numero, ordre);
-      ModifierVisibiliteDansReleve(numero, visible);
     }
-  }
+  });
 }
 
 // ---- Coefficients
@@ -229,10 +231,9 @@ IPtr<IResultat> TServiceService::ModifierCoefficientGeneralTableau(TOpenArray<ui
                                                                    uint16_t ACoefficient,
                                                                    uint32_t ANumeroPeriodeNotation,
                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableauEnTransaction(*this, GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices,
-                                       AOption, [&](uint32_t N) {
-                                         ModifierCoefficientGeneral(N, ACoefficient, ANumeroPeriodeNotation);
-                                       });
+  return OperationTableauEnTransaction(
+      *this, GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices, AOption,
+      [&](uint32_t N) { ModifierCoefficientGeneral(N, ACoefficient, ANumeroPeriodeNotation); });
 }
 
 void TServiceService::AffecterCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
@@ -304,7 +305,8 @@ void TServiceService::Supprimer(uint32_t ANumeroService) {
     SupprimerLignes<IServiceAppreciation>(appreciations);
     TCardinalDynArray annuelles;
     BaseTrv().XiAppreciationAnnuelle()->NumerosAppreciationsAnnuellesDeService(ANumeroService, annuelles);
-    UnParUn<IServiceAppreciationAnnuelle>(annuelles, [](IServiceAppreciationAnnuelle& S, uint32_t N) { S.Supprimer(N); });
+    UnParUn<IServiceAppreciationAnnuelle>(annuelles,
+                                          [](IServiceAppreciationAnnuelle& S, uint32_t N) { S.Supprimer(N); });
 
     if (!partieDeGroupe)
       SupprimerLignes<IServiceDevoir>(NumerosDeListe(BaseTrv().XiDevoir()->NumerosDevoirsDeService(ANumeroService)));

@@ -31,8 +31,8 @@
 #include "services/interfaces/ServiceTrv_Evaluation.h"
 #include "services/interfaces/ServiceTrv_Progression.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
-#include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
@@ -247,16 +247,17 @@ class ServicesEnseignement : public ::testing::Test, public TCalendriersEssai {
     service.NumeroClasse = AClasse;
     service.NumeroProfesseur = AProfesseur;
     const uint32_t numero = LigneBrute(Services(), service);
-    Changer(Services(), numero, [&](TypeService& S) {
-      S.IdentServicePere = Services().GetIdentDeNumero(APere != 0 ? APere : numero);
-    });
+    Changer(Services(), numero,
+            [&](TypeService& S) { S.IdentServicePere = Services().GetIdentDeNumero(APere != 0 ? APere : numero); });
     return numero;
   }
   uint32_t Devoir(uint32_t AService, uint32_t APeriode) {
     TypeDevoir devoir{};
+    devoir.IdentifiantGUID.D1 = Base().XiDevoir()->NbArticles() + 1;  // unique in the table
     devoir.NumeroService = AService;
     devoir.DateDevoir = Base().ParametresAnnee()->GetPremiereDate() + 7;
     const uint32_t numero = LigneBrute(*Base().XiDevoir(), devoir);
+    EXPECT_NE(numero, 0u);
     TypeRelationDevoirService lien{};
     lien.NumeroDevoir = numero;
     lien.NumeroService = AService;
@@ -288,8 +289,8 @@ class ServicesEnseignement : public ::testing::Test, public TCalendriersEssai {
   V Journal() const { return V(D.Journal().begin() + static_cast<std::ptrdiff_t>(FMarque), D.Journal().end()); }
   void Marquer() { FMarque = D.Journal().size(); }
   std::string EtatServices() const {
-    return TBaseServicesEssai::Etat({&Services(), Base().XiRelationPeriodeNotationService(),
-                                     Base().XiRelationDevoirService(), Base().XiDevoir()});
+    return TBaseServicesEssai::Etat(
+        {&Services(), Base().XiRelationPeriodeNotationService(), Base().XiRelationDevoirService(), Base().XiDevoir()});
   }
 
   IPtr<IServiceService> Service;
@@ -467,8 +468,7 @@ TEST_F(ServicesEnseignement, RattachementNommeLaSousMatiereSur20Caracteres) {
   const uint32_t devoir = Devoir(cible, T1);
   Marquer();
   Service->AffecterRattachement(partie, cible);
-  EXPECT_EQ(Appels("IServiceSousMatiere"),
-            (V{"IServiceSousMatiere.Creer(" + N(SVT) + ",\"Sciences de la vie e\")"}));
+  EXPECT_EQ(Appels("IServiceSousMatiere"), (V{"IServiceSousMatiere.Creer(" + N(SVT) + ",\"Sciences de la vie e\")"}));
   EXPECT_EQ(Ligne(partie).IdentServiceRattachement, Ligne(cible).Ident);
   const std::vector<uint32_t> sous = SousServices(cible);
   ASSERT_EQ(sous.size(), 1u);
@@ -487,8 +487,7 @@ TEST_F(ServicesEnseignement, NumerosInexistants) {
   uint32_t cree = 0;
   EXPECT_THROW(Service->CreerSousService(9999, sousMatiere, 256, true, false, R, cree), EExceptionArticleInexistant);
   EXPECT_THROW(Service->CreerSousService(service, 0, 256, true, false, R, cree), EExceptionArticleInexistant);
-  EXPECT_THROW(Service->CreerSousService(service, sousMatiere, 256, true, false, 0, cree),
-               EExceptionArticleInexistant);
+  EXPECT_THROW(Service->CreerSousService(service, sousMatiere, 256, true, false, 0, cree), EExceptionArticleInexistant);
   EXPECT_THROW(Service->ModifierVolumeHoraire(9999, 1), EExceptionArticleInexistant);
   EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(Service->ModifierCoefficientGeneral(service, 300, 9999), EExceptionArticleInexistant);
@@ -498,45 +497,54 @@ TEST_F(ServicesEnseignement, NumerosInexistants) {
 
 TEST_F(ServicesEnseignement, ParametrageParDefautDesNonPersonnalises) {
   TypeParametresServiceParDefaut defauts{};
-  defauts.AvecSousServices = true;              // D0
-  defauts.AvecMoyennesSousServices = true;      // D1
-  defauts.AvecMoyenneMatiere = false;           // D2
-  defauts.AppreciationParSousService = true;    // D3
+  defauts.AvecSousServices = true;                     // D0
+  defauts.AvecMoyennesSousServices = true;             // D1
+  defauts.AvecMoyenneMatiere = false;                  // D2
+  defauts.AppreciationParSousService = true;           // D3
+  defauts.ProfResponsable = true;                      // D4
   defauts.AfficherProfServiceSansSousServices = true;  // D5
-  defauts.MatiereSousService = true;            // D9
+  defauts.AfficherProfServiceMonoEnseignant = false;   // D6
+  defauts.ToutProfSurLigneResponsable = true;          // D7
+  defauts.ProfSousMatiere = true;                      // D8
+  defauts.MatiereSousService = true;                   // D9
+  defauts.MatiereProfSurMemeLigne = true;              // D10
   Base().ParametresConfiguration()->SetParametresServiceParDefaut(defauts);
   const uint32_t seul = Brut(Maths, Classes[0], R);
   const uint32_t avecSous = Brut(SVT, Classes[0], R);
   const uint32_t sous = Brut(SousMatiere(SVT, u"Bio"), Classes[0], R, GS_SousMatiere, avecSous);
+  const uint32_t coEnseigne = Brut(Maths, Classes[2], R);
+  const uint32_t matiereCo = SousMatiere(Maths, u"Co");
+  Brut(matiereCo, Classes[2], R, GS_SousMatiere, coEnseigne);
+  Brut(matiereCo, Classes[2], A, GS_SousMatiere, coEnseigne);
   const uint32_t personnalise = Brut(Maths, Classes[1], R);
-  Changer(Services(), personnalise, [](TypeService& S) { S.EstPersonnalise = true; });
-  for (const uint32_t n : {seul, avecSous, sous, personnalise})
-    Changer(Services(), n, [](TypeService& S) {
-      S.AvecMoyenneMatiere = false;
-      S.AfficherSousMatiere = false;
+  for (const uint32_t n : NumerosArticles(Services()))
+    Changer(Services(), n, [&](TypeService& S) {
+      S.AfficherSousMatiere = S.AfficherMoyenneSousMatiere = S.AvecMoyenneMatiere = false;
+      S.AppreciationParSousService = S.AfficherProfResponsable = S.AfficherToutProfSurLigneResponsable = false;
+      S.AfficherProfSousMatiere = S.AfficherMatiereSousService = S.AfficherMatiereProfSurMemeLigne = false;
+      S.EstPersonnalise = n == personnalise;
+      S.EstEnCoEnseignement = n == coEnseigne;
     });
-  const TypeService sousAvant = Ligne(sous);
-  const TypeService personnaliseAvant = Ligne(personnalise);
   Service->ModifierParametrageParDefautDesNonPersonnalises();
+  // The fields in the order SousMatiere, MoyenneSousMatiere, MoyenneMatiere,
+  // AppreciationParSousService, ProfResponsable, ToutProfSurLigneResponsable,
+  // ProfSousMatiere, MatiereSousService, MatiereProfSurMemeLigne.
   struct Cas {
     uint32_t Service;
-    bool SousMatiere, MoyenneSousMatiere, MoyenneMatiere, Appreciation, ProfResponsable, MatiereSousService;
+    const char* Attendu;
   };
-  for (const Cas& c : {Cas{seul, true, true, true, true, true, true}, Cas{avecSous, true, true, false, true, false, true}}) {
+  const Cas cas[] = {{seul, "111110011"}, {avecSous, "110100011"}, {coEnseigne, "110111111"},
+                     {personnalise, "000000000"}, {sous, "000000000"}};
+  for (const Cas& c : cas) {
     const TypeService s = Ligne(c.Service);
-    EXPECT_EQ(bool(s.AfficherSousMatiere), c.SousMatiere) << c.Service;
-    EXPECT_EQ(bool(s.AfficherMoyenneSousMatiere), c.MoyenneSousMatiere) << c.Service;
-    EXPECT_EQ(bool(s.AvecMoyenneMatiere), c.MoyenneMatiere) << c.Service;
-    EXPECT_EQ(bool(s.AppreciationParSousService), c.Appreciation) << c.Service;
-    EXPECT_EQ(bool(s.AfficherProfResponsable), c.ProfResponsable) << c.Service;
-    EXPECT_EQ(bool(s.AfficherMatiereSousService), c.MatiereSousService) << c.Service;
+    std::string champs;
+    for (const bool b : {bool(s.AfficherSousMatiere), bool(s.AfficherMoyenneSousMatiere), bool(s.AvecMoyenneMatiere),
+                         bool(s.AppreciationParSousService), bool(s.AfficherProfResponsable),
+                         bool(s.AfficherToutProfSurLigneResponsable), bool(s.AfficherProfSousMatiere),
+                         bool(s.AfficherMatiereSousService), bool(s.AfficherMatiereProfSurMemeLigne)})
+      champs += b ? '1' : '0';
+    EXPECT_EQ(champs, c.Attendu) << c.Service;
   }
-  const TypeService sousApres = Ligne(sous);
-  const TypeService personnaliseApres = Ligne(personnalise);
-  EXPECT_EQ(sousApres.AvecMoyenneMatiere, sousAvant.AvecMoyenneMatiere);
-  EXPECT_EQ(sousApres.AfficherSousMatiere, sousAvant.AfficherSousMatiere);
-  EXPECT_EQ(personnaliseApres.AvecMoyenneMatiere, personnaliseAvant.AvecMoyenneMatiere);
-  EXPECT_EQ(personnaliseApres.AfficherSousMatiere, personnaliseAvant.AfficherSousMatiere);
 }
 
 TEST_F(ServicesEnseignement, OrdreDuReleveCopieDUneClasse) {
@@ -608,7 +616,9 @@ TEST_F(ServicesEnseignement, CoefficientsGeneraux) {
   };
   const Cas cas[] = {
       {service, 256, U, {}},
-      {service, 512, U,
+      {service,
+       512,
+       U,
        {"IServiceCoefficientGeneral.Creer(" + N(Maths) + ",0,0," + N(Classes[0]) + ",512," + N(U) + ")"}},
       {serviceSVT, 256, U, {"IServiceCoefficientGeneral.Supprimer(" + N(existant) + ")"}},
       {serviceSVT, 400, U, {"IServiceCoefficientGeneral.ModifierValeurCoefficient(" + N(existant) + ",400)"}},
@@ -711,8 +721,7 @@ TEST_F(ServicesEnseignement, SuppressionEchoueeAnnuleToutLeTableau) {
   EXPECT_THROW(Service->SupprimerTableau(std::vector<uint32_t>{s1, s2, s3}, OOT_AnnulerSiErreur), EResultat);
   EXPECT_EQ(EtatServices(), avant);
   // Element by element, the first and the third go.
-  const IPtr<IResultat> resultat =
-      Service->SupprimerTableau(std::vector<uint32_t>{s1, s2, s3}, OOT_ContinuerSiErreur);
+  const IPtr<IResultat> resultat = Service->SupprimerTableau(std::vector<uint32_t>{s1, s2, s3}, OOT_ContinuerSiErreur);
   ASSERT_TRUE(resultat);
   EXPECT_FALSE(Services().ArticleExiste(s1));
   EXPECT_TRUE(Services().ArticleExiste(s2));
@@ -726,6 +735,108 @@ TEST_F(ServicesEnseignement, SuppressionDuDernierSousServiceDUnCoEnseignant) {
   Service->Supprimer(sous[1]);
   EXPECT_FALSE(Ligne(service).EstEnCoEnseignement);
   EXPECT_EQ(SousServices(service), (std::vector<uint32_t>{sous[0]}));
+}
+
+}  // namespace ServicesServiceTest
+
+namespace ServicesServiceTest {
+
+TEST_F(ServicesEnseignement, PartieDeGroupePourUneClasseAvecSesDevoirs) {
+  const uint32_t groupe = Creer(Maths, 0, Groupe, R);
+  const uint32_t devoir = Devoir(groupe, T1);
+  Devoir(groupe, T2);
+  const uint32_t nouvelle = Classe(u"54");
+  Marquer();
+  uint32_t cree = 0;
+  Service->CreerServicePartieGroupePourClasse(groupe, nouvelle, cree);
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Ligne(cree).NumeroClasse, nouvelle);
+  EXPECT_EQ(Ligne(cree).IdentServicePere, Ligne(groupe).Ident);
+  const V appels = Appels("IServiceRelationDevoirService");
+  ASSERT_EQ(appels.size(), 2u);
+  EXPECT_EQ(appels[0],
+            "IServiceRelationDevoirService.AffecterDevoirAuService(" + N(devoir) + "," + N(cree) + "," + N(T1) + ",0)");
+  // A class service is no group service: nothing is made.
+  const uint32_t classe = Creer(SVT, Classes[0], 0, R);
+  uint32_t rien = 55;
+  Service->CreerServicePartieGroupePourClasse(classe, nouvelle, rien);
+  EXPECT_EQ(rien, 55u);
+}
+
+TEST_F(ServicesEnseignement, NouveauProfesseurDUnServiceDeGroupe) {
+  const uint32_t groupe = Creer(Maths, 0, Groupe, R);
+  const uint32_t lienAncien = Base().XiRelationProfMetaMatiere()->NumeroRelation(MetaMatiere, Niveau, R);
+  ASSERT_NE(lienAncien, 0u);
+  Marquer();
+  Service->ModifierProfesseur(groupe, A);
+  EXPECT_EQ(Ligne(groupe).NumeroProfesseur, A);
+  const TypeListeCardinal parties = Services().NumerosServicesFils(groupe);
+  for (int32_t i = 0; i < parties.Count(); ++i) EXPECT_EQ(Ligne(parties.Element(i)).NumeroProfesseur, A);
+  // The new teacher gets the level's link once; the old one's goes with his
+  // last service there.
+  EXPECT_EQ(Appels("IServiceRelationProfMetaMatiere"),
+            (V{"IServiceRelationProfMetaMatiere.Creer(" + N(A) + "," + N(MetaMatiere) + "," + N(Niveau) + ")",
+               "IServiceRelationProfMetaMatiere.Supprimer(" + N(lienAncien) + ")"}));
+}
+
+TEST_F(ServicesEnseignement, NouvelleMatiereEtSesSousServices) {
+  const uint32_t service = Creer(Maths, Classes[0], 0, R);
+  uint32_t sous = 0;
+  Service->CreerSousService(service, SousMatiere(Maths, u"Géométrie"), 256, false, false, R, sous);
+  Marquer();
+  Service->ModifierMatiere(service, SVT, 0);
+  EXPECT_EQ(Ligne(service).NumeroMatiere, SVT);
+  const TypeSousMatiere sousMatiere = Lire(*Base().XiSousMatiere(), Ligne(sous).NumeroMatiere);
+  EXPECT_EQ(sousMatiere.NumeroMatiereMere, SVT);
+  EXPECT_EQ(sousMatiere.Libelle, u"Géométrie");
+  EXPECT_EQ(Appels("IServiceSousMatiere"), (V{"IServiceSousMatiere.Creer(" + N(SVT) + ",\"Géométrie\")"}));
+}
+
+TEST_F(ServicesEnseignement, UnObjetQuiNEstPasUneExceptionTraverseLaBoucleDesCoEnseignants) {
+  // The period links' creation throws a plain value for the last
+  // co-teacher's sub-service: it is not swallowed, and the creation, one
+  // transaction, is undone whole.
+  Simuler(DescriptionServiceRelationPeriodeNotationService);
+  Agir("IServiceRelationPeriodeNotationService.Creer", [this](void* const* X) {
+    const uint32_t service = ArgumentService<uint32_t>(X, 1);
+    if (Services().ArticleExiste(service) && Ligne(service).NumeroProfesseur == C) throw 42;
+    TypeRelationPeriodeNotationService lien{};
+    lien.NumeroPeriodeNotation = ArgumentService<uint32_t>(X, 0);
+    lien.NumeroService = service;
+    ArgumentService<uint32_t>(X, 2) = LigneBrute(*Base().XiRelationPeriodeNotationService(), lien);
+  });
+  const std::string avant = EtatServices();
+  TypeService service;
+  Services().InitialiserArticle(service);
+  service.NumeroMatiere = Maths;
+  service.NumeroClasse = Classes[0];
+  service.NumeroProfesseur = R;
+  service.EstEnCoEnseignement = true;
+  uint32_t cree = 0;
+  EXPECT_THROW(Service->Creer(service, std::vector<uint32_t>{A, C}, cree), int);
+  EXPECT_EQ(EtatServices(), avant);
+}
+
+TEST_F(ServicesEnseignement, CoefficientsEnTableauDUneSeuleTransaction) {
+  Agir("IServiceCoefficientGeneral.Creer", [this](void* const* X) {
+    TypeCoefficientGeneral ligne{};
+    ligne.NumeroMatiere = ArgumentService<uint32_t>(X, 0);
+    ligne.NumeroClasse = ArgumentService<uint32_t>(X, 3);
+    ligne.Coefficient = ArgumentService<uint16_t>(X, 4);
+    ligne.NumeroPeriodeNotation = ArgumentService<uint32_t>(X, 5);
+    ArgumentService<uint32_t>(X, 6) = LigneBrute(*Base().XiCoefficientGeneral(), ligne);
+  });
+  const uint32_t s1 = Brut(Maths, Classes[0], R);
+  const uint32_t s3 = Brut(SVT, Classes[1], R);
+  const std::string avant = TBaseServicesEssai::Etat({Base().XiCoefficientGeneral()});
+  EXPECT_THROW(
+      Service->ModifierCoefficientGeneralTableau(std::vector<uint32_t>{s1, 9999, s3}, 512, U, OOT_AnnulerSiErreur),
+      EResultat);
+  EXPECT_EQ(TBaseServicesEssai::Etat({Base().XiCoefficientGeneral()}), avant);
+  const IPtr<IResultat> resultat =
+      Service->ModifierCoefficientGeneralTableau(std::vector<uint32_t>{s1, 9999, s3}, 512, U, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(Base().XiCoefficientGeneral()->NbArticles(), 2);
 }
 
 }  // namespace ServicesServiceTest
