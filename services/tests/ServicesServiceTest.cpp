@@ -50,6 +50,7 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
@@ -58,6 +59,7 @@
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
@@ -100,6 +102,7 @@ class ServicesEnseignement : public ::testing::Test, public TCalendriersEssai {
     Groupe = LigneBrute(*Base().XiGroupe(), TypeGroupe{});
     for (const uint32_t classe : Classes) {
       const uint32_t eleve = B.CreerEleve(u"E" + DepuisUtf8(std::to_string(classe)), 0);
+      Eleves.push_back(eleve);
       Membre(eleve, TypeGenreRessource::Classe, classe);
       Membre(eleve, TypeGenreRessource::Groupe, Groupe);
     }
@@ -299,6 +302,8 @@ class ServicesEnseignement : public ::testing::Test, public TCalendriersEssai {
   uint32_t Maths = 0;
   uint32_t SVT = 0;
   std::vector<uint32_t> Classes;
+  // One pupil per class, all in the group.
+  std::vector<uint32_t> Eleves;
   uint32_t Groupe = 0;
   uint32_t R = 0;
   uint32_t A = 0;
@@ -533,8 +538,11 @@ TEST_F(ServicesEnseignement, ParametrageParDefautDesNonPersonnalises) {
     uint32_t Service;
     const char* Attendu;
   };
-  const Cas cas[] = {{seul, "111110011"}, {avecSous, "110100011"}, {coEnseigne, "110111111"},
-                     {personnalise, "000000000"}, {sous, "000000000"}};
+  const Cas cas[] = {{seul, "111110011"},
+                     {avecSous, "110100011"},
+                     {coEnseigne, "110111111"},
+                     {personnalise, "000000000"},
+                     {sous, "000000000"}};
   for (const Cas& c : cas) {
     const TypeService s = Ligne(c.Service);
     std::string champs;
@@ -837,6 +845,28 @@ TEST_F(ServicesEnseignement, CoefficientsEnTableauDUneSeuleTransaction) {
       Service->ModifierCoefficientGeneralTableau(std::vector<uint32_t>{s1, 9999, s3}, 512, U, OOT_ContinuerSiErreur);
   ASSERT_TRUE(resultat);
   EXPECT_EQ(Base().XiCoefficientGeneral()->NbArticles(), 2);
+}
+
+TEST_F(ServicesEnseignement, LangueVivanteLiensDesElevesAuPilier) {
+  TypePilierDeCompetence pilier{};
+  pilier.Code = cCodePilierLVE;
+  const uint32_t lve = LigneBrute(*Base().XiPilierDeCompetence(), pilier);
+  TypeRelationClassePilierDeCompetence lienClasse{};
+  lienClasse.NumeroClasse = Classes[0];
+  lienClasse.NumeroPilierDeCompetence = lve;
+  lienClasse.NumeroPalier = 2;
+  LigneBrute(*Base().XiRelationClassePilierDeCompetence(), lienClasse);
+  const uint32_t anglais = Matiere(u"Anglais", 0);
+  Changer(*Base().XiMatiere(), anglais, [](TypeMatiere& M) { M.EstLVE = true; });
+  Marquer();
+  const uint32_t service = Creer(anglais, Classes[0], 0, R);
+  EXPECT_EQ(
+      Appels("IServiceRelationElevePilierDeCompetence"),
+      (V{"IServiceRelationElevePilierDeCompetence.Creer(" + N(Eleves[0]) + "," + N(lve) + ",2," + N(service) + ")"}));
+  // Not a modern language: no link.
+  Marquer();
+  Creer(Maths, Classes[0], 0, R);
+  EXPECT_TRUE(Appels("IServiceRelationElevePilierDeCompetence").empty());
 }
 
 }  // namespace ServicesServiceTest
