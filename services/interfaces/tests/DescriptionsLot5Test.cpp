@@ -82,7 +82,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
        "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}", 17},
       {"IServiceRelationStageMaitreDeStage", DescriptionServiceRelationStageMaitreDeStage,
        "{247A61B5-D8A9-457A-9987-D7EDF60144E8}", 6},
-      {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 10},
+      {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 60},
       {"IServiceSymptomeMedical", DescriptionServiceSymptomeMedical, "{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}", 2},
       {"IServiceRelationCoursRessource", DescriptionServiceRelationCoursRessource,
        "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 6},
@@ -460,7 +460,7 @@ TEST(DescriptionsLot5, ServiceParLeStubEtLeDispatcher) {
   // The implementation's exception reaches the caller.
   EXPECT_THROW(service->Supprimer(0), Exception);
   EXPECT_THROW(service->ModifierVolumeHoraire(1, 2), Exception);
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 8, 8, 6}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 58, 58, 29}));
   service.reset();
 }
 
