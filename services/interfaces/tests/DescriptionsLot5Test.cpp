@@ -82,8 +82,8 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
        "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}", 17},
       {"IServiceRelationStageMaitreDeStage", DescriptionServiceRelationStageMaitreDeStage,
        "{247A61B5-D8A9-457A-9987-D7EDF60144E8}", 6},
-      {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 10},
-      {"IServiceSymptomeMedical", DescriptionServiceSymptomeMedical, "{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}", 2},
+      {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 11},
+      {"IServiceSymptomeMedical", DescriptionServiceSymptomeMedical, "{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}", 5},
       {"IServiceRelationCoursRessource", DescriptionServiceRelationCoursRessource,
        "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 6},
   };
@@ -293,12 +293,19 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
       {DescriptionServiceService, u"Creer",
        "AService:TypeService:var ATabNoCoEnseignant:Cardinal:const:ouvert ANumeroCree:Cardinal:out",
        "AService article TXiService ATabNoCoEnseignant.Elements numero TXiProfesseur ANumeroCree numero TXiService"},
+      {DescriptionServiceService, u"ModifierSurMatiere", "ANumeroService:Cardinal:- ANumeroSurMatiere:Cardinal:-",
+       "ANumeroService numero TXiService ANumeroSurMatiere numero TXiSurMatiere"},
       {DescriptionServiceService, u"ModifierMatiere",
        "ANumeroService:Cardinal:- ANumeroMatiere:Cardinal:- ANumeroSousMatiere:Cardinal:-",
        "ANumeroService numero TXiService ANumeroMatiere numero TXiMatiere ANumeroSousMatiere numero TXiSousMatiere"},
       {DescriptionServiceSymptomeMedical, u"CreerSurModele",
        "ASymptomeMedical:TypeSymptomeMedical:var ANumeroCree:Cardinal:out",
        "ASymptomeMedical article TXiSymptomeMedical ANumeroCree numero TXiSymptomeMedical"},
+      {DescriptionServiceSymptomeMedical, u"ModifierLibelle", "ANumeroSymptomeMedical:Cardinal:- ALibelle:string:const",
+       "ANumeroSymptomeMedical numero TXiSymptomeMedical"},
+      {DescriptionServiceSymptomeMedical, u"SupprimerTableau",
+       "ATableauSymptomesMedicals:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauSymptomesMedicals.Elements numero TXiSymptomeMedical"},
       {DescriptionServiceRelationCoursRessource, u"Creer",
        "ANumeroCours:Cardinal:- ANumeroRessource:Cardinal:- AGenreRessource:TypeGenreRessource:- "
        "ANumeroCree:Cardinal:out",
@@ -460,7 +467,7 @@ TEST(DescriptionsLot5, ServiceParLeStubEtLeDispatcher) {
   // The implementation's exception reaches the caller.
   EXPECT_THROW(service->Supprimer(0), Exception);
   EXPECT_THROW(service->ModifierVolumeHoraire(1, 2), Exception);
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 8, 8, 6}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 9, 9, 7}));
   service.reset();
 }
 
