@@ -53,3 +53,7 @@ void TXiEtablissement::InitParcoursParGenre(uint32_t ANumero, TParcoursIndex& AP
 void TXiEtablissement::InitParcoursParZone(uint32_t ANumero, TParcoursIndex& AParcours) {
   InitParcoursDeCle(AParcours, FIndexNumeroZone, {ANumero});
 }
+
+TypeListeCardinal TXiEtablissement::NumerosEtablissementsDeZone(uint32_t ANumeroZone) {
+  return ListeNumerosDeCle(FIndexNumeroZone, {ANumeroZone});
+}

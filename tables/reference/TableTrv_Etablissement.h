@@ -93,4 +93,6 @@ class TXiEtablissement : public TXiEtablissement_Base {
   void InitParcoursParCoordonnees(uint32_t ANumero, TParcoursIndex& AParcours);
   void InitParcoursParGenre(uint32_t ANumero, TParcoursIndex& AParcours);
   void InitParcoursParZone(uint32_t ANumero, TParcoursIndex& AParcours);
+  // The establishments in that zone, in the zone index's order.
+  TypeListeCardinal NumerosEtablissementsDeZone(uint32_t ANumeroZone);
 };

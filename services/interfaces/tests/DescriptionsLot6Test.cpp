@@ -4,8 +4,9 @@
 // option combinations, orientations, pupils' orientation rows, competence
 // levels, automatic-task settings, weightings, professions, punishment
 // schedules, provenances, web-publication settings, meal regimes, class-pillar,
-// staff-resource and internship-teacher links, business sectors, sub-items
-// and zones: each one's GUID, method count and operation list against
+// staff-resource and internship-teacher links, business sectors, sub-items,
+// subject groupings, journeys between sites and zones: each one's GUID, method
+// count and operation list against
 // expectations written here by hand; parameters, flags and row-number
 // translations of their methods; the getters' refusal of a list without the
 // service; calls through the generated stubs over a recording call handler
@@ -53,6 +54,8 @@
 #include "services/interfaces/ServiceTrv_RelationStageProfesseur.h"
 #include "services/interfaces/ServiceTrv_SecteurDActivite.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
+#include "services/interfaces/ServiceTrv_SurMatiere.h"
+#include "services/interfaces/ServiceTrv_TrajetSite.h"
 #include "services/interfaces/ServiceTrv_Zone.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
 
@@ -108,6 +111,8 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
   using namespace ServiceTrv_RelationStageProfesseur;
   using namespace ServiceTrv_SecteurDActivite;
   using namespace ServiceTrv_SousItem;
+  using namespace ServiceTrv_SurMatiere;
+  using namespace ServiceTrv_TrajetSite;
   using namespace ServiceTrv_Zone;
   return {
       {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 3, 3,
@@ -174,7 +179,11 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        GetterLot6<IServiceSecteurDActivite, ServiceSecteurDActivite>()},
       {"IServiceSousItem", DescriptionServiceSousItem, "{A2512A19-6E7F-4D5C-AFB1-71DB920CE41D}", 3, 6,
        GetterLot6<IServiceSousItem, ServiceSousItem>()},
-      {"IServiceZone", DescriptionServiceZone, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}", 1, 5,
+      {"IServiceSurMatiere", DescriptionServiceSurMatiere, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}", 5, 5,
+       GetterLot6<IServiceSurMatiere, ServiceSurMatiere>()},
+      {"IServiceTrajetSite", DescriptionServiceTrajetSite, "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}", 8, 8,
+       GetterLot6<IServiceTrajetSite, ServiceTrajetSite>()},
+      {"IServiceZone", DescriptionServiceZone, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}", 5, 5,
        GetterLot6<IServiceZone, ServiceZone>()},
   };
 }
@@ -211,6 +220,8 @@ size_t NombreOperationsLot6(const char* ANom) {
   if (nom == "IServiceRelationStageProfesseur") return std::size(IServiceRelationStageProfesseur::cOperations);
   if (nom == "IServiceSecteurDActivite") return std::size(IServiceSecteurDActivite::cOperations);
   if (nom == "IServiceSousItem") return std::size(IServiceSousItem::cOperations);
+  if (nom == "IServiceSurMatiere") return std::size(IServiceSurMatiere::cOperations);
+  if (nom == "IServiceTrajetSite") return std::size(IServiceTrajetSite::cOperations);
   if (nom == "IServiceZone") return std::size(IServiceZone::cOperations);
   return 0;
 }
@@ -509,8 +520,26 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
        "ANumeroCree: numero TXiSecteurDActivite"},
       {DescriptionServiceSousItem, 0, "CreerSurModele(var ASousItem: TypeSousItem; out ANumeroCree: Cardinal)",
        "ASousItem: article TXiSousItem; ANumeroCree: numero TXiSousItem"},
-      {DescriptionServiceZone, 0, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
+      {DescriptionServiceSurMatiere, 4,
+       "SupprimerTableau(const ATableauSurMatieres: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       "ATableauSurMatieres.Elements: numero TXiSurMatiere"},
+      {DescriptionServiceTrajetSite, 1,
+       "Creer(ANumeroSiteA: Cardinal; ANumeroSiteB: Cardinal; const ADureeTrajet: TypeDuree; out ANumeroCree: "
+       "Cardinal)",
+       "ANumeroSiteA: numero TXiSite; ANumeroSiteB: numero TXiSite; ANumeroCree: numero TXiTrajetSite"},
+      {DescriptionServiceTrajetSite, 3,
+       "ModifierDureeTrajetTableau(const ATableauTrajetsSite: array of Cardinal; const ADureeTrajet: TypeDuree; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauTrajetsSite.Elements: numero TXiTrajetSite"},
+      {DescriptionServiceTrajetSite, 4, "CreerDuSite(ANumeroSite: Cardinal)", "ANumeroSite: numero TXiSite"},
+      {DescriptionServiceTrajetSite, 5, "CreerDesSitesExistants()", ""},
+      {DescriptionServiceZone, 1, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiZone"},
+      {DescriptionServiceZone, 2, "Modifier(ANumeroZone: Cardinal; var AZone: TypeZone)",
+       "ANumeroZone: numero TXiZone; AZone: article TXiZone"},
+      {DescriptionServiceZone, 3, "Supprimer(ANumeroZone: Cardinal; AForcerSiParDefaut: Boolean)",
+       "ANumeroZone: numero TXiZone"},
   };
   for (const TCasMethodeLot6& c : cas) {
     ASSERT_LT(c.Slot, c.Description.NombreMethodes) << VersUtf8(c.Description.Nom);

@@ -75,6 +75,11 @@ TEST(TableTrv_Etablissement, Parcours) {
   base.Etablissements->InitParcoursParZone(0, parcours);
   EXPECT_EQ(NumerosParcourusEtablissements(*base.Etablissements, parcours, &TypeEtablissement::NumeroZone, 0u),
             (std::vector<uint32_t>{1, 4}));
+  const TypeListeCardinal deZone = base.Etablissements->NumerosEtablissementsDeZone(zone);
+  ASSERT_EQ(deZone.Count(), 2);
+  EXPECT_EQ(deZone.Element(0), 2u);
+  EXPECT_EQ(deZone.Element(1), 3u);
+  EXPECT_EQ(base.Etablissements->NumerosEtablissementsDeZone(zone + 1).Count(), 0);
   // A name that nobody has: the walk meets another name first.
   base.Etablissements->InitParcoursParNom(u"Ferry", parcours);
   EXPECT_TRUE(NumerosParcourusEtablissements(*base.Etablissements, parcours, &TypeEtablissement::Nom, Chaine(u"Ferry"))
