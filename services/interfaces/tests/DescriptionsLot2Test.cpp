@@ -73,7 +73,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
        "{2940CD4B-9DC1-45DF-B37B-25447570EB90}", 9},
       {"IServiceRelationRencontreMatiere", DescriptionServiceRelationRencontreMatiere,
        "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}", 9},
-      {"IServiceResponsable", DescriptionServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}", 10},
+      {"IServiceResponsable", DescriptionServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}", 11},
       {"IServiceSite", DescriptionServiceSite, "{2EFC789A-666C-4D48-8B2D-37558576B415}", 1},
       {"IServiceVille", DescriptionServiceVille, "{EBB30121-CDF0-490C-B863-C402429402F1}", 6},
   };
@@ -325,8 +325,14 @@ TEST(DescriptionsLot2, DrapeauxEtTraductions) {
        "ANumeroResponsable:- ALoginCAS:const -> IResultat",
        {{u"ANumeroResponsable", N, TXiResponsable::StaticClass()}}},
       {DescriptionServiceResponsable,
+       u"ModifierSituationTableau",
+       4,
+       "ATableauResponsables:const[] ANumeroSituation:- AOption:- -> IResultat",
+       {{u"ATableauResponsables.Elements", N, TXiResponsable::StaticClass()},
+        {u"ANumeroSituation", N, TXiSituation::StaticClass()}}},
+      {DescriptionServiceResponsable,
        u"SupprimerTableau",
-       9,
+       10,
        "ATableauResponsables:const[] AOption:- -> IResultat",
        {{u"ATableauResponsables.Elements", N, TXiResponsable::StaticClass()}}},
       {DescriptionServiceSite,
@@ -468,7 +474,7 @@ TEST(DescriptionsLot2, ResponsableParLeStubEtLeDispatcher) {
   service->SupprimerTableau({}, OOT_AnnulerSiErreur);
   EXPECT_EQ(implementation.Journal, "SupprimerTableau option 0");
 
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 7, 9, 9}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 8, 10, 10}));
   // A method the implementation does not give raises the abstract-operation
   // error through the dispatcher.
   EXPECT_THROW(service->Supprimer(5), Exception);
@@ -529,10 +535,10 @@ TEST(DescriptionsLot2, SlotInconnuRefuse) {
   uint32_t numero = 1;
   void* arguments[] = {&numero};
   try {
-    DescriptionServiceResponsable.Dispatcher(implementation.CommeInterface(), 10, arguments);
-    ADD_FAILURE() << "slot 10 accepted";
+    DescriptionServiceResponsable.Dispatcher(implementation.CommeInterface(), 11, arguments);
+    ADD_FAILURE() << "slot 11 accepted";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"L'indice de méthode 13 est invalide");
+    EXPECT_EQ(e.Message(), u"L'indice de méthode 14 est invalide");
   }
   EXPECT_TRUE(implementation.Journal.empty());
 }
