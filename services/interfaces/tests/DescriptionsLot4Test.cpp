@@ -143,7 +143,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
        "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}", 10, NombreOperationsEssai<IServiceRelationRessourceEleve>()},
       {"IServiceReportPunition", DescriptionServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}", 10,
        NombreOperationsEssai<IServiceReportPunition>()},
-      {"IServiceStatut", DescriptionServiceStatut, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}", 1,
+      {"IServiceStatut", DescriptionServiceStatut, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}", 5,
        NombreOperationsEssai<IServiceStatut>()},
   };
   for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
@@ -299,6 +299,11 @@ TEST(DescriptionsLot4, DrapeauxEtTraductions) {
        "ANumeroProfesseurSurveillant numero TXiProfesseur"},
       {DescriptionServiceStatut, "Creer", "const ALibelle, AStatut, AOrigineCreation, out ANumeroCree",
        "ANumeroCree numero TXiStatut"},
+      {DescriptionServiceStatut, "CreerSurModele", "var AStatut, out ANumeroCree",
+       "AStatut article TXiStatut; ANumeroCree numero TXiStatut"},
+      {DescriptionServiceStatut, "ModifierLibelle", "ANumeroStatut, const ALibelle", "ANumeroStatut numero TXiStatut"},
+      {DescriptionServiceStatut, "ModifierStatut", "ANumeroStatut, AStatut", "ANumeroStatut numero TXiStatut"},
+      {DescriptionServiceStatut, "Supprimer", "ANumeroStatut", "ANumeroStatut numero TXiStatut"},
       {DescriptionServiceParametresConfiguration, "ModifierMiseAJourBrevet", "AMiseAJourBrevet", ""},
       {DescriptionServicePersonnel, "ModifierSurModele", "ANumeroPersonnel, var APersonnel: IResultat",
        "ANumeroPersonnel numero TXiPersonnel; APersonnel article TXiPersonnel"},

@@ -1,7 +1,8 @@
 // The descriptions of the small table services: the timetable, absence
 // and grid sequences, the business sectors, the precision entries, the
 // timetable publications and the web-publication settings, the room-group
-// priorities, the optimiser preferences and the precisions of rights. Each
+// priorities, the optimiser preferences, the precisions of rights, the
+// guardians' family situations and the pupils' statuses. Each
 // one's GUID, method count and whole operation list, and the parameters and
 // row-number translations of every method, against expectations written
 // here by hand.
@@ -22,7 +23,9 @@
 #include "services/interfaces/ServiceTrv_Sequence.h"
 #include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "services/interfaces/ServiceTrv_SequenceGrille.h"
+#include "services/interfaces/ServiceTrv_Situation.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
+#include "services/interfaces/ServiceTrv_StatutEleve.h"
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsTablesPetitesTest {
@@ -50,6 +53,8 @@ TEST(DescriptionsTablesPetites, GuidsMethodesEtOperations) {
        "{B2CA5433-A7B3-4D08-9009-871AB65DB810}", 5},
       {"IServicePrefsOptim", DescriptionServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}", 5},
       {"IServicePrecisionDroit", DescriptionServicePrecisionDroit, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}", 5},
+      {"IServiceSituation", DescriptionServiceSituation, "{B651A87C-3CB6-4DE4-93E2-0FCE97EE2BC5}", 6},
+      {"IServiceStatutEleve", DescriptionServiceStatutEleve, "{E5567429-7AEF-40D5-9D95-527099B0D7CB}", 6},
   });
   VerifierOperations(DescriptionServiceSequence, IServiceSequence::cOperations);
   VerifierOperations(DescriptionServiceSequenceAbsence, IServiceSequenceAbsence::cOperations);
@@ -62,6 +67,8 @@ TEST(DescriptionsTablesPetites, GuidsMethodesEtOperations) {
                      IServicePrioriteRessourceGroupeDeSalles::cOperations);
   VerifierOperations(DescriptionServicePrefsOptim, IServicePrefsOptim::cOperations);
   VerifierOperations(DescriptionServicePrecisionDroit, IServicePrecisionDroit::cOperations);
+  VerifierOperations(DescriptionServiceSituation, IServiceSituation::cOperations);
+  VerifierOperations(DescriptionServiceStatutEleve, IServiceStatutEleve::cOperations);
 }
 
 TEST(DescriptionsTablesPetites, SequencesEtSecteurs) {
@@ -124,15 +131,23 @@ TEST(DescriptionsTablesPetites, SequencesEtSecteurs) {
        {"ANumeroSecteurDActivite: numero TXiSecteurDActivite", "ASecteurDActivite: article TXiSecteurDActivite"}},
       {d, 3, "Supprimer(ANumeroSecteurDActivite: Cardinal)", {"ANumeroSecteurDActivite: numero TXiSecteurDActivite"}},
   });
-  // The speciality change the sector deletion calls and the array deletion
-  // an orientation's deletion calls, at their ranks in the peer's list.
-  ASSERT_EQ(DescriptionServiceSpecialite.NombreMethodes, 3);
-  EXPECT_EQ(VersUtf8(IServiceSpecialite::cOperations[2]), "Modifier");
-  EXPECT_EQ(VersUtf8(IServiceSpecialite::cOperations[4]), "SupprimerTableau");
+  // The specialities, declared whole: the change the sector deletion calls
+  // and the array deletion an orientation's deletion calls among them.
+  ASSERT_EQ(DescriptionServiceSpecialite.NombreMethodes, 5);
+  for (int32_t i = 0; i < DescriptionServiceSpecialite.NombreMethodes; ++i)
+    EXPECT_EQ(Chaine(IServiceSpecialite::cOperations[i]), Chaine(DescriptionServiceSpecialite.Methodes[i].Nom)) << i;
+  VerifierMethodeEssai(DescriptionServiceSpecialite, 0,
+                       "CreerSurModele(var ASpecialite: TypeSpecialite; out ANumeroCree: Cardinal)",
+                       {"ASpecialite: article TXiSpecialite", "ANumeroCree: numero TXiSpecialite"});
   VerifierMethodeEssai(DescriptionServiceSpecialite, 1,
+                       "Creer(const ALibelle: string; ANumeroOrientation: Cardinal; out ANumeroCree: Cardinal)",
+                       {"ANumeroOrientation: numero TXiOrientation", "ANumeroCree: numero TXiSpecialite"});
+  VerifierMethodeEssai(DescriptionServiceSpecialite, 2,
                        "Modifier(ANumeroSpecialite: Cardinal; var ASpecialite: TypeSpecialite)",
                        {"ANumeroSpecialite: numero TXiSpecialite", "ASpecialite: article TXiSpecialite"});
-  VerifierMethodeEssai(DescriptionServiceSpecialite, 2,
+  VerifierMethodeEssai(DescriptionServiceSpecialite, 3, "Supprimer(ANumeroSpecialite: Cardinal)",
+                       {"ANumeroSpecialite: numero TXiSpecialite"});
+  VerifierMethodeEssai(DescriptionServiceSpecialite, 4,
                        "SupprimerTableau(const ATableauSpecialites: array of Cardinal; AOption: "
                        "TypeOptionOperationTableau): IResultat",
                        {"ATableauSpecialites.Elements: numero TXiSpecialite"});
@@ -324,6 +339,39 @@ TEST(DescriptionsTablesPetites, PrioritesPreferencesEtPrecisionsDeDroits) {
        4,
        "SupprimerTableau(const ATableauArticles: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {precisions}},
+  });
+}
+
+// The two services of one shape: three labels changed one by one, the
+// pupils' status created from its long label alone.
+TEST(DescriptionsTablesPetites, SituationsEtStatutsDEleve) {
+  DeclarerServicesInterfaces();
+  const TDescriptionService& s = DescriptionServiceSituation;
+  const TDescriptionService& e = DescriptionServiceStatutEleve;
+  const std::string situation = "ANumeroSituation: numero TXiSituation";
+  const std::string statut = "ANumeroStatutEleve: numero TXiStatutEleve";
+  VerifierMethodesEssai({
+      {s,
+       0,
+       "CreerSurModele(var ASituation: TypeSituation; out ANumeroCree: Cardinal)",
+       {"ASituation: article TXiSituation", "ANumeroCree: numero TXiSituation"}},
+      {s,
+       1,
+       "Creer(const ALibelleLong: string; const ALibelleCourt: string; out ANumeroCree: Cardinal)",
+       {"ANumeroCree: numero TXiSituation"}},
+      {s, 2, "ModifierLibelleLong(ANumeroSituation: Cardinal; const ALibelleLong: string)", {situation}},
+      {s, 3, "ModifierLibelleCourt(ANumeroSituation: Cardinal; const ALibelleCourt: string)", {situation}},
+      {s, 4, "ModifierCodeSconet(ANumeroSituation: Cardinal; const ACodeSconet: string)", {situation}},
+      {s, 5, "Supprimer(ANumeroSituation: Cardinal)", {situation}},
+      {e,
+       0,
+       "CreerSurModele(var AStatutEleve: TypeStatutEleve; out ANumeroCree: Cardinal)",
+       {"AStatutEleve: article TXiStatutEleve", "ANumeroCree: numero TXiStatutEleve"}},
+      {e, 1, "Creer(const ALibelleLong: string; out ANumeroCree: Cardinal)", {"ANumeroCree: numero TXiStatutEleve"}},
+      {e, 2, "ModifierLibelleLong(ANumeroStatutEleve: Cardinal; const ALibelleLong: string)", {statut}},
+      {e, 3, "ModifierLibelleCourt(ANumeroStatutEleve: Cardinal; const ALibelleCourt: string)", {statut}},
+      {e, 4, "ModifierCodeSconet(ANumeroStatutEleve: Cardinal; const ACodeSconet: string)", {statut}},
+      {e, 5, "Supprimer(ANumeroStatutEleve: Cardinal)", {statut}},
   });
 }
 

@@ -109,7 +109,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceRelationSpecialiteOption", DescriptionServiceRelationSpecialiteOption,
        "{E5C4ECE9-F9A4-4730-942C-D220C55F440C}", 2},
       {"IServiceSessionDeStage", DescriptionServiceSessionDeStage, "{F8EF4760-BF0A-4516-8F59-5FA9AEAC68DB}", 1},
-      {"IServiceSpecialite", DescriptionServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}", 3},
+      {"IServiceSpecialite", DescriptionServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}", 5},
       {"IServiceStage", DescriptionServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}", 3},
       {"IServiceStatsPageInternet", DescriptionServiceStatsPageInternet, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}", 1},
       {"IServiceStatsUtilisateurInternet", DescriptionServiceStatsUtilisateurInternet,
