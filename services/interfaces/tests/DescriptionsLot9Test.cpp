@@ -1,14 +1,14 @@
 // The service interfaces that the deletions and changes of the school's
 // structure and people reach in the services of other tables (constraints,
 // availabilities, council courses, meetings, the links of classes, pupils,
-// teachers, room groups, professions and the import mirror, ...): each
-// one's GUID, declared methods and full list of operations against the
-// expectations written here by hand from the services' declarations; the
-// parameters and translations of the telling methods (a number whose table
-// its genre chooses, whole rows, a service of this program only that
-// translates nothing); the getters' refusal of a list without the service;
-// calls through the generated stubs over a recording call object and back
-// through the dispatchers.
+// teachers, room groups, professions, the import mirror and the web
+// statistics, ...): each one's GUID, declared methods and full list of
+// operations against the expectations written here by hand from the
+// services' declarations; the parameters and translations of the telling
+// methods (a number whose table its genre chooses, whole rows, a service of
+// this program only that translates nothing); the getters' refusal of a
+// list without the service; calls through the generated stubs over a
+// recording call object and back through the dispatchers.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -57,6 +57,8 @@
 #include "services/interfaces/ServiceTrv_SaisiePrecision.h"
 #include "services/interfaces/ServiceTrv_ServiceGEP.h"
 #include "services/interfaces/ServiceTrv_SiegeSocial.h"
+#include "services/interfaces/ServiceTrv_StatsPageInternet.h"
+#include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/ServiceTrv_Violation.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
 #include "services/interfaces/tests/DescriptionsEssai.h"
@@ -149,7 +151,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
        NombreOperationsEssai<IServiceRencontre>()},
       {"IServiceSaisiePrecision", DescriptionServiceSaisiePrecision, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}", 14,
        NombreOperationsEssai<IServiceSaisiePrecision>()},
-      {"IServiceServiceGEP", DescriptionServiceServiceGEP, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}", 2,
+      {"IServiceServiceGEP", DescriptionServiceServiceGEP, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}", 11,
        NombreOperationsEssai<IServiceServiceGEP>()},
       {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 2, 0},
       {"IServiceViolation", DescriptionServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}", 6,
@@ -299,9 +301,54 @@ TEST(DescriptionsLot9, MethodesDecrites) {
        {"ANumeroDivision: numero TXiDivisionGEP", "ANumeroMEF: numero TXiMEFGEP",
         "ANumeroCree: numero TXiRelationDivisionMEFGEP"}},
       {DescriptionServiceServiceGEP,
-       0,
+       7,
        "ModifierTraite(ANumeroServiceGEP: Cardinal; ATraite: Boolean)",
        {"ANumeroServiceGEP: numero TXiServiceGEP"}},
+      // The mirror's own tables, and the school's establishments.
+      {DescriptionServiceServiceGEP,
+       0,
+       "CreerSurModele(var AServiceGEP: TypeServiceGEP; out ANumeroCree: Cardinal)",
+       {"AServiceGEP: article TXiServiceGEP", "ANumeroCree: numero TXiServiceGEP"}},
+      {DescriptionServiceServiceGEP,
+       4,
+       "ModifierProfesseurGEPTableau(const ATableauServicesGEP: array of Cardinal; ANumeroProfesseur: Cardinal; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauServicesGEP.Elements: numero TXiServiceGEP", "ANumeroProfesseur: numero TXiProfesseurGEP"}},
+      {DescriptionServiceServiceGEP,
+       5,
+       "ModifierDisciplineGEP(ANumeroServiceGEP: Cardinal; ANumeroDiscipline: Cardinal)",
+       {"ANumeroServiceGEP: numero TXiServiceGEP", "ANumeroDiscipline: numero TXiDisciplineGEP"}},
+      {DescriptionServiceServiceGEP,
+       1,
+       "ModifierMatiereGEP(ANumeroServiceGEP: Cardinal; ANumeroMatiere: Cardinal)",
+       {"ANumeroServiceGEP: numero TXiServiceGEP", "ANumeroMatiere: numero TXiMatiereGEP"}},
+      {DescriptionServiceServiceGEP,
+       8,
+       "ModifierEtablissement(ANumeroServiceGEP: Cardinal; ANumeroEtablissement: Cardinal)",
+       {"ANumeroServiceGEP: numero TXiServiceGEP", "ANumeroEtablissement: numero TXiEtablissementBase"}},
+      {DescriptionServiceServiceGEP,
+       10,
+       "SupprimerTableau(const ATableauServicesGEP: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       {"ATableauServicesGEP.Elements: numero TXiServiceGEP"}},
+      // The user's table chosen by the space: none for the common, mobile
+      // and administration spaces.
+      {DescriptionServiceStatsUtilisateurInternet,
+       0,
+       "Creer(AEspace: TypeGenreEspace; ANumeroArticleEspace: Cardinal; const AConnexion: "
+       "TypeTableauFixeDeDomaineJour; out ANumeroCree: Cardinal)",
+       {"ANumeroArticleEspace: numero-genre AEspace nil, TXiProfesseur, TXiResponsable, TXiEleve, TXiMaitreDeStage, "
+        "TXiInspecteurPedagogique, nil, nil, nil, nil, nil, nil, nil, TXiPersonnel",
+        "ANumeroCree: numero TXiStatsUtilisateurInternet"}},
+      {DescriptionServiceStatsUtilisateurInternet,
+       1,
+       "ModifierConnexion(ANumeroStatsUtilisateurInternet: Cardinal; const AConnexion: TypeTableauFixeDeDomaineJour)",
+       {"ANumeroStatsUtilisateurInternet: numero TXiStatsUtilisateurInternet"}},
+      {DescriptionServiceStatsPageInternet,
+       1,
+       "Creer(AOnglet: TypeGenreOngletInternet; AEspace: TypeGenreEspace; ADate: TDateTime; ANombreDAcces: Cardinal; "
+       "ANombreDeVisualisation: Cardinal; ATempsSurPage: TDateTime; out ANumeroCree: Cardinal)",
+       {"ANumeroCree: numero TXiStatsPageInternet"}},
       {DescriptionServiceLiveEdu,
        0,
        "Creer(const AEmail: string; const AMotDePasse: string; out ANumeroCree: Cardinal)",

@@ -111,9 +111,9 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceSessionDeStage", DescriptionServiceSessionDeStage, "{F8EF4760-BF0A-4516-8F59-5FA9AEAC68DB}", 1},
       {"IServiceSpecialite", DescriptionServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}", 5},
       {"IServiceStage", DescriptionServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}", 3},
-      {"IServiceStatsPageInternet", DescriptionServiceStatsPageInternet, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}", 1},
+      {"IServiceStatsPageInternet", DescriptionServiceStatsPageInternet, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}", 4},
       {"IServiceStatsUtilisateurInternet", DescriptionServiceStatsUtilisateurInternet,
-       "{B554403F-3188-4520-B87E-DC393DB06555}", 1},
+       "{B554403F-3188-4520-B87E-DC393DB06555}", 3},
       {"IServiceCommunication", DescriptionServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}", 8},
   };
   for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
