@@ -25,12 +25,6 @@ constexpr int32_t cNombreTentatives = 3;
 // keeps answering empty lines must not keep the program asking forever.
 constexpr int32_t cNombreNomsVidesMax = 5;
 
-// The password's text is wiped whichever way the login ends.
-struct TSecretEfface {
-  Chaine Texte;
-  ~TSecretEfface() { EffacerSecret(Texte); }
-};
-
 bool AutologinDemande() {
   for (int32_t i = 1; i <= TCmdLine::ParamCount(); ++i)
     if (TCmdLine::IemeParametreEst(i, u"autologin")) return true;
@@ -104,7 +98,8 @@ uint32_t ConnecterUtilisateur(IInviteSaisie& ADialogue, const Chaine& ACaption, 
   ANumeroUtilisateur = 0;
   const Chaine caption = ACaption.empty() ? CaptionParDefaut() : ACaption;
   Chaine utilisateur = AUtilisateur.empty() ? NetUser::LoginMemorise().GetLogin() : AUtilisateur;
-  TSecretEfface motDePasse{AMotDePasse};
+  // The password's text is wiped whichever way the login ends.
+  TTexteSecret motDePasse(AMotDePasse);
   const bool autologin = AutologinDemande();
   const Chaine entete = caption.empty() ? Chaine() : caption + u"\n";
   const Chaine inviteUtilisateur = LoadResString(rsUtiIdentifiantConnexion) + u" : ";

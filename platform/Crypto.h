@@ -15,6 +15,7 @@
 // destroyed.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "platform/Texte.h"
 
@@ -96,6 +97,19 @@ void EffacerMemoireCrypto(void* ADonnees, size_t ATaille);
 // Wipes the characters of a secret text, then empties it, so that its text
 // does not stay in freed memory.
 void EffacerSecret(Chaine& ASecret);
+
+// A secret text (a password typed in, the hexadecimal form of a credential
+// field) wiped by EffacerSecret when it goes out of scope, whether the call
+// that used it succeeded or raised.
+class TTexteSecret {
+ public:
+  explicit TTexteSecret(Chaine ATexte) : Texte(std::move(ATexte)) {}
+  ~TTexteSecret() { EffacerSecret(Texte); }
+  TTexteSecret(const TTexteSecret&) = delete;
+  TTexteSecret& operator=(const TTexteSecret&) = delete;
+
+  Chaine Texte;
+};
 
 // The RC4 stream cipher itself.
 struct TEtatRC4 {

@@ -15,6 +15,7 @@
 #include "services/interfaces/ServiceTrv_RessourceCours_Direct.h"
 #include "services/interfaces/ServiceTrv_Violation.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
+#include "services/s18-pupils/NumerosLignes.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -60,12 +61,6 @@ bool ValeurGenerationValide(TBaseXiTrv& ABase, TypeGenreGenerationAutomatiquePar
   return false;
 }
 
-TypeEnsembleCardinal EnsemblePartiesDe(const TypeListeCardinal& AListe) {
-  TypeEnsembleCardinal ensemble;
-  ensemble.Assigner(AListe.VersTableau());
-  return ensemble;
-}
-
 }  // namespace ImplServiceTrv_PartieDeClasse
 
 using namespace ImplServiceTrv_PartieDeClasse;
@@ -85,13 +80,13 @@ void TServicePartieDeClasse::AppliquerRegleCouleur(uint32_t ANumeroPartie, const
 void TServicePartieDeClasse::LierNouvellePartie(uint32_t ANumeroPartie, const TypePartieDeClasse& APartie) {
   TXiPartieDeClasse& parties = Xi();
   const TypeEnsembleCardinal autres =
-      EnsemblePartiesDe(parties.GetPartiesDeClasseHorsPartition(APartie.NumeroClasse, APartie.NumeroPartition));
+      NumerosLignes::Ensemble(parties.GetPartiesDeClasseHorsPartition(APartie.NumeroClasse, APartie.NumeroPartition));
   TypeEnsembleCardinal obligatoires;
   TypeEnsembleCardinal facultatives;
   if (BaseTrv().XiPartition()->EstPartitionGaev(APartie.NumeroPartition)) {
     obligatoires = autres;
   } else {
-    const TypeEnsembleCardinal gaev = EnsemblePartiesDe(parties.GetPartiesGAEVDeClasse(APartie.NumeroClasse));
+    const TypeEnsembleCardinal gaev = NumerosLignes::Ensemble(parties.GetPartiesGAEVDeClasse(APartie.NumeroClasse));
     obligatoires = autres;
     obligatoires.Intersection(gaev);
     facultatives = autres;

@@ -9,6 +9,7 @@
 #include "services/interfaces/ServiceTrv_RelationPartiesDeClasse.h"
 #include "services/interfaces/ServiceTrv_SaisiePrecision.h"
 #include "services/s18-pupils/EGACoule.h"
+#include "services/s18-pupils/NumerosLignes.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 #include "tables/reference/TableTrv_Partition.h"
@@ -23,12 +24,6 @@ namespace ImplServiceTrv_Partition {
 // The two palette entries the partitions of a class take in turn.
 constexpr int32_t cCouleurPaire = 5;
 constexpr int32_t cCouleurImpaire = 11;
-
-TypeEnsembleCardinal EnsemblePartitionsDe(const TypeListeCardinal& AListe) {
-  TypeEnsembleCardinal ensemble;
-  ensemble.Assigner(AListe.VersTableau());
-  return ensemble;
-}
 
 }  // namespace ImplServiceTrv_Partition
 
@@ -73,7 +68,8 @@ void TServicePartition::MettreAJourCouleurDeClasse(uint32_t ANumeroClasse) {
   BaseTrv().XiClasse()->VerifierArticleExiste(ANumeroClasse, false);
   DansTransaction([&] {
     TXiPartieDeClasse& parties = *BaseTrv().XiPartieDeClasse();
-    const TDynArray<uint32_t> partitions = EnsemblePartitionsDe(Xi().GetPartitionsDeClasse(ANumeroClasse)).VersTableau();
+    const TDynArray<uint32_t> partitions =
+        NumerosLignes::Ensemble(Xi().GetPartitionsDeClasse(ANumeroClasse)).VersTableau();
     bool paire = true;
     for (const uint32_t partition : partitions) {
       if (parties.GetPartiesDePartition(partition).Count() == 0) continue;

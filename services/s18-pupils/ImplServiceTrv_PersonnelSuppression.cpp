@@ -33,6 +33,7 @@
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/s18-pupils/ImplServiceTrv_Personnel.h"
+#include "services/s18-pupils/NumerosLignes.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_InternetEvenement.h"
@@ -63,30 +64,10 @@
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace PersonnelSuppression {
 
-using TNumeros = std::vector<uint32_t>;
+using namespace NumerosLignes;
 
 constexpr TypeOptionOperationTableau cAnnuler = OOT_AnnulerSiErreur;
 constexpr TypeOptionOperationTableau cContinuer = OOT_ContinuerSiErreur;
-
-TNumeros Numeros(const TypeListeCardinal& AListe) {
-  const TDynArray<uint32_t> tableau = AListe.VersTableau();
-  return {tableau.begin(), tableau.end()};
-}
-TNumeros Numeros(const TCardinalDynArray& ATableau) { return {ATableau.begin(), ATableau.end()}; }
-// The numbers a finder gives through its out array.
-template <class TTrouver>
-TNumeros Trouves(TTrouver&& ATrouver) {
-  TCardinalDynArray numeros;
-  ATrouver(numeros);
-  return Numeros(numeros);
-}
-
-// A row the member owned, deleted by its table when it still exists; the
-// table's refusal fails the deletion.
-void SupprimerPossede(TXiClientServeur_& ATable, uint32_t ANumero) {
-  if (!ATable.ArticleExiste(ANumero)) return;
-  if (!ATable.Supprimer(ANumero)) TServicesBase::LeverResultatArticleParDefaut(&ATable);
-}
 
 }  // namespace PersonnelSuppression
 

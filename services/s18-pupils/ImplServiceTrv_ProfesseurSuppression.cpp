@@ -68,6 +68,7 @@
 #include "services/interfaces/ServiceTrv_Violation.h"
 #include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_Professeur.h"
+#include "services/s18-pupils/NumerosLignes.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -130,23 +131,10 @@
 
 namespace ProfSuppression {
 
-using TNumeros = std::vector<uint32_t>;
+using namespace NumerosLignes;
 
 constexpr TypeOptionOperationTableau cAnnuler = OOT_AnnulerSiErreur;
 constexpr TypeOptionOperationTableau cContinuer = OOT_ContinuerSiErreur;
-
-TNumeros Numeros(const TypeListeCardinal& AListe) {
-  const TDynArray<uint32_t> tableau = AListe.VersTableau();
-  return {tableau.begin(), tableau.end()};
-}
-TNumeros Numeros(const TCardinalDynArray& ATableau) { return {ATableau.begin(), ATableau.end()}; }
-// The numbers a finder gives through its out array.
-template <class TTrouver>
-TNumeros Trouves(TTrouver&& ATrouver) {
-  TCardinalDynArray numeros;
-  ATrouver(numeros);
-  return Numeros(numeros);
-}
 // Each number once, in the order of first appearance: a pair of the teacher
 // with himself is found as first and as second teacher, and deleting it
 // twice would fail the whole deletion.
@@ -155,13 +143,6 @@ TNumeros SansDoublons(const TNumeros& ANumeros) {
   for (const uint32_t numero : ANumeros)
     if (std::find(distincts.begin(), distincts.end(), numero) == distincts.end()) distincts.push_back(numero);
   return distincts;
-}
-
-// A row the teacher owned, deleted by its table when it still exists; the
-// table's refusal fails the deletion.
-void SupprimerPossede(TXiClientServeur_& ATable, uint32_t ANumero) {
-  if (!ATable.ArticleExiste(ANumero)) return;
-  if (!ATable.Supprimer(ANumero)) TServicesBase::LeverResultatArticleParDefaut(&ATable);
 }
 
 }  // namespace ProfSuppression

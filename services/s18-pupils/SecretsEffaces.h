@@ -3,12 +3,11 @@
 // credentials service (a scrambled login or password, a whole credential
 // row, their hexadecimal text): the scrambling is a reversible encoding,
 // so each copy is as good as the clear text and is wiped when it goes out
-// of scope, whether the call succeeded or raised. Main thread only.
+// of scope, whether the call succeeded or raised (their texts by
+// TTexteSecret, platform/Crypto.h). Main thread only.
 #include <type_traits>
-#include <utility>
 
 #include "platform/Crypto.h"
-#include "platform/Texte.h"
 
 // A plain record (TypeLoginCrypte, TypeMotDePasseCrypte, TypeAuthentifiant)
 // whose bytes are wiped on destruction.
@@ -23,15 +22,4 @@ class TSecretEfface {
   TSecretEfface& operator=(const TSecretEfface&) = delete;
 
   T Valeur{};
-};
-
-// A text (the hexadecimal form of a credential field) wiped on destruction.
-class TTexteSecret {
- public:
-  explicit TTexteSecret(Chaine ATexte) : Texte(std::move(ATexte)) {}
-  ~TTexteSecret() { EffacerSecret(Texte); }
-  TTexteSecret(const TTexteSecret&) = delete;
-  TTexteSecret& operator=(const TTexteSecret&) = delete;
-
-  Chaine Texte;
 };

@@ -207,4 +207,12 @@ bool Methode(const TDescriptionService& ADescription, int32_t ASlot, const char1
   return Chaine(ADescription.Methodes[ASlot].Nom) == ANom;
 }
 
+TDoublesServices::TAction Effets(const TDescriptionService& ADescription,
+                                 std::vector<std::pair<Chaine, TEffet>> AEffets) {
+  return [&ADescription, AEffets](int32_t ASlot, void* const* AArguments) {
+    for (const auto& [nom, effet] : AEffets)
+      if (Chaine(ADescription.Methodes[ASlot].Nom) == nom) effet(AArguments);
+  };
+}
+
 }  // namespace DoublesServicesEssai

@@ -22,8 +22,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/Texte.h"
 #include "services/interfaces/DescriptionService.h"
 
 class TListeProxiesServicesInvocables;
@@ -66,5 +68,13 @@ std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice);
 std::string Liste(const std::vector<uint32_t>& ANumeros);
 // Whether the method of rank ASlot of the description is named ANom.
 bool Methode(const TDescriptionService& ADescription, int32_t ASlot, const char16_t* ANom);
+
+// What a called service would do to the rows, given the call's argument
+// table.
+using TEffet = std::function<void(void* const*)>;
+// The action of a double of the described interface: the effect of each
+// named method, the others journaled only.
+TDoublesServices::TAction Effets(const TDescriptionService& ADescription,
+                                 std::vector<std::pair<Chaine, TEffet>> AEffets);
 
 }  // namespace DoublesServicesEssai

@@ -21,12 +21,13 @@
 #include "services/s18-pupils/ImplServiceTrv_Personnel.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPersonnelRessource.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DetenteursAuthentifiantsEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Personnel.h"
 
-class TPersonnelsEssai : public ::testing::Test {
+class TPersonnelsEssai : public TDetenteursAuthentifiantsEssai {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
@@ -39,22 +40,8 @@ class TPersonnelsEssai : public ::testing::Test {
   }
   void TearDown() override { Service.reset(); }
 
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiPersonnel& Personnels() const { return *Base().XiPersonnel(); }
-  TXiAuthentifiant& Authentifiants() const { return *Base().XiAuthentifiant(); }
-  TXiCoordonnees& Coordonnees() const { return *Base().XiCoordonnees(); }
   TypePersonnel Personnel(uint32_t ANumero) const { return LignesEssai::Lire(Personnels(), ANumero); }
-  TypeAuthentifiant Authentifiant(uint32_t ANumero) const { return LignesEssai::Lire(Authentifiants(), ANumero); }
-  TypeCoordonnees Coordonnee(uint32_t ANumero) const { return LignesEssai::Lire(Coordonnees(), ANumero); }
-
-  // A credential of the genre with the login.
-  uint32_t NouvelAuthentifiant(TypeGenreAuthentifiant AGenre, const Chaine& ALogin) {
-    return LignesEssai::CreerLigne<TypeAuthentifiant>(Authentifiants(), [&](TypeAuthentifiant& A) {
-      A.GenreAuthentifiant = AGenre;
-      A.GenreConnexion = GConnex_PersonnelProfs;
-      A.Login.SetLogin(ALogin);
-    });
-  }
   uint32_t Creer(const Chaine& ANom) {
     TypePersonnel personnel;
     Personnels().InitialiserArticle(personnel);
@@ -76,17 +63,5 @@ class TPersonnelsEssai : public ::testing::Test {
     ChangerBrut(APersonnel, [&](TypePersonnel& P) { P.*AChamp = 0; });
   }
 
-  static Chaine LoginHexa(const Chaine& ALogin) {
-    TypeLoginCrypte login{};
-    login.SetLogin(ALogin);
-    return login.EnHexa();
-  }
-  static Chaine MotDePasseHexa(const Chaine& AMotDePasse) {
-    TypeMotDePasseCrypte motDePasse{};
-    motDePasse.SetMotDePasse(AMotDePasse);
-    return motDePasse.EnHexa();
-  }
-
-  TBaseServicesEssai B;
   IPtr<IServicePersonnel> Service;
 };

@@ -17,6 +17,7 @@
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s18-pupils/ImplServiceTrv_Professeur.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DetenteursAuthentifiantsEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
@@ -26,7 +27,7 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Statut.h"
 
-class TProfesseursCoordonneesEssai : public ::testing::Test {
+class TProfesseursCoordonneesEssai : public TDetenteursAuthentifiantsEssai {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
@@ -40,21 +41,8 @@ class TProfesseursCoordonneesEssai : public ::testing::Test {
   }
   void TearDown() override { Service.reset(); }
 
-  TBaseXiTrv& Base() const { return B.Base(); }
   TXiProfesseur& Professeurs() const { return *Base().XiProfesseur(); }
-  TXiAuthentifiant& Authentifiants() const { return *Base().XiAuthentifiant(); }
-  TXiCoordonnees& Coordonnees() const { return *Base().XiCoordonnees(); }
   TypeProfesseur Professeur(uint32_t ANumero) const { return LignesEssai::Lire(Professeurs(), ANumero); }
-  TypeAuthentifiant Authentifiant(uint32_t ANumero) const { return LignesEssai::Lire(Authentifiants(), ANumero); }
-
-  // A credential of the genre with the login (none for an empty one).
-  uint32_t NouvelAuthentifiant(TypeGenreAuthentifiant AGenre, const Chaine& ALogin) {
-    return LignesEssai::CreerLigne<TypeAuthentifiant>(Authentifiants(), [&](TypeAuthentifiant& A) {
-      A.GenreAuthentifiant = AGenre;
-      A.GenreConnexion = GConnex_PersonnelProfs;
-      A.Login.SetLogin(ALogin);
-    });
-  }
   uint32_t Creer(const Chaine& ANom) {
     TypeProfesseur professeur;
     Professeurs().InitialiserArticle(professeur);
@@ -91,7 +79,6 @@ class TProfesseursCoordonneesEssai : public ::testing::Test {
     ChangerBrut(AProfesseur, [&](TypeProfesseur& P) { P.*AChamp = 0; });
   }
 
-  TBaseServicesEssai B;
   IPtr<IServiceProfesseur> Service;
 
  private:

@@ -35,6 +35,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/SecretsHexaEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -45,17 +46,8 @@ namespace ResponsablesEssai {
 
 inline std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
-inline Chaine LoginHexa(const Chaine& ALogin) {
-  TypeLoginCrypte login{};
-  login.SetLogin(ALogin);
-  return login.EnHexa();
-}
-
-inline Chaine MotDePasseHexa(const Chaine& AMotDePasse) {
-  TypeMotDePasseCrypte motDePasse{};
-  motDePasse.SetMotDePasse(AMotDePasse);
-  return motDePasse.EnHexa();
-}
+using SecretsHexaEssai::LoginHexa;
+using SecretsHexaEssai::MotDePasseHexa;
 
 // The action of a double whose deletions (Supprimer of one number,
 // SupprimerTableau of an array) remove the rows from ATable.

@@ -57,15 +57,8 @@ using LignesEssai::Lire;
 
 // ---- the doubles' actions: what the called service would do to the rows
 
-using TEffet = std::function<void(void* const*)>;
-
-TDoublesServices::TAction Effets(const TDescriptionService& ADescription,
-                                 std::vector<std::pair<Chaine, TEffet>> AEffets) {
-  return [&ADescription, AEffets](int32_t ASlot, void* const* AArguments) {
-    for (const auto& [nom, effet] : AEffets)
-      if (Chaine(ADescription.Methodes[ASlot].Nom) == nom) effet(AArguments);
-  };
-}
+using DoublesServicesEssai::Effets;
+using DoublesServicesEssai::TEffet;
 
 template <class T, class TValeur>
 void Ecrire(TXiClientServeur<T>* ATable, uint32_t ANumero, TValeur T::*AChamp, const TValeur& AValeur) {

@@ -64,15 +64,8 @@ std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
 // ---- the doubles' actions: what the called service would do to the rows
 
-using TEffet = std::function<void(void* const*)>;
-
-TDoublesServices::TAction Effets(const TDescriptionService& ADescription,
-                                 std::vector<std::pair<Chaine, TEffet>> AEffets) {
-  return [&ADescription, AEffets](int32_t ASlot, void* const* AArguments) {
-    for (const auto& [nom, effet] : AEffets)
-      if (Chaine(ADescription.Methodes[ASlot].Nom) == nom) effet(AArguments);
-  };
-}
+using DoublesServicesEssai::Effets;
+using DoublesServicesEssai::TEffet;
 
 // "<X>Tableau(rows, value, option): IResultat": the field of each row.
 template <class T>

@@ -49,6 +49,7 @@
 #include "services/s18-pupils/ImplServiceTrv_Pays.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EcrituresOrdreEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -97,31 +98,7 @@ using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
-// Every write of the levels' table, as "level:order", each checked when it
-// is asked for: no other level may hold the order it writes.
-class TEcrituresPaliers final : public THookXi {
- public:
-  explicit TEcrituresPaliers(TXiPalier* APaliers) : THookXi(APaliers), FPaliers(APaliers) {}
-  bool AvantModification(uint32_t ANumero, const void*, const void* ANouveau) override {
-    const int32_t ordre = static_cast<const TypePalier*>(ANouveau)->Ordre;
-    Ecritures.push_back(N(ANumero) + ":" + std::to_string(ordre));
-    TDynArray<uint32_t> numeros;
-    FPaliers->GetNumerosArticles(numeros);
-    for (const uint32_t autre : numeros)
-      if (autre != ANumero && Lire(*FPaliers, autre).Ordre == ordre)
-        Doublons.push_back(N(ANumero) + " et " + N(autre) + " à l'ordre " + std::to_string(ordre));
-    return true;
-  }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-
-  std::vector<std::string> Ecritures;
-  std::vector<std::string> Doublons;
-
- private:
-  TXiPalier* FPaliers;
-};
+using TEcrituresPaliers = TEcrituresOrdre<TypePalier>;
 
 class ObjetsOffresPaliersPays : public ::testing::Test {
  protected:

@@ -84,15 +84,8 @@ constexpr TColor cSansCouleur = 0x123456;
 
 // ---- the doubles' actions: what the called service would do to the rows
 
-using TEffet = std::function<void(void* const*)>;
-
-TDoublesServices::TAction Effets(const TDescriptionService& ADescription,
-                                 std::vector<std::pair<Chaine, TEffet>> AEffets) {
-  return [&ADescription, AEffets](int32_t ASlot, void* const* AArguments) {
-    for (const auto& [nom, effet] : AEffets)
-      if (Chaine(ADescription.Methodes[ASlot].Nom) == nom) effet(AArguments);
-  };
-}
+using DoublesServicesEssai::Effets;
+using DoublesServicesEssai::TEffet;
 
 // The rows of the array at AIndice deleted.
 TEffet SuppressionTableau(TXiClientServeur_* ATable, int32_t AIndice = 1) {

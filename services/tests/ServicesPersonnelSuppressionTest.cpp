@@ -46,6 +46,7 @@
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/s18-pupils/ImplServiceTrv_Personnel.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CascadesSuppressionEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -89,27 +90,19 @@ using V = std::vector<std::string>;
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 std::string L(std::initializer_list<uint32_t> ANumeros) { return DoublesServicesEssai::Liste(ANumeros); }
 
-// A plain row: zeroes, then ARemplir.
-template <class T>
-uint32_t Brute(TXiClientServeur<T>& ATable, const std::function<void(T&)>& ARemplir) {
-  T record{};
-  ARemplir(record);
-  const uint32_t numero = LigneBrute(ATable, record);
-  EXPECT_NE(numero, 0u) << VersUtf8(Chaine(ATable.ClassName()));
-  return numero;
-}
+using CascadesSuppressionEssai::Brute;
 
 // The base with the staff service and every service its deletion calls as
 // a double whose action deletes the rows handed to a deletion, or does what
 // the real service does for the method ("IServiceX.Methode").
 class PersonnelsSuppression : public ::testing::Test {
  protected:
-  using TAction = std::function<void(void* const*)>;
+  using TAction = CascadesSuppressionEssai::TDoublesCascade::TAction;
 
   void SetUp() override {
     DeclarerServicesInterfaces();
     TBaseXiTrv& base = Base();
-    const std::vector<std::pair<const TDescriptionService*, TXiClientServeur_*>> doubles = {
+    C.Simuler({
         {&DescriptionServiceConvocationConseil, base.XiConvocationConseil()},
         {&DescriptionServiceIndisponibiliteParticipantConseil, base.XiIndisponibiliteParticipantConseil()},
         {&DescriptionServiceStatsUtilisateurInternet, base.XiStatsUtilisateurInternet()},
@@ -134,22 +127,7 @@ class PersonnelsSuppression : public ::testing::Test {
         {&DescriptionServiceEvaluationHistorique, base.XiEvaluationHistorique()},
         {&DescriptionServiceInternetEvenement, base.XiInternetEvenement()},
         {&DescriptionServiceInternetInfosDiverses, base.XiInternetInfosDiverses()},
-    };
-    for (const auto& entree : doubles) {
-      const TDescriptionService* description = entree.first;
-      TXiClientServeur_* table = entree.second;
-      D.Simuler(*description, [this, description, table](int32_t ASlot, void* const* A) {
-        const Chaine methode = description->Methodes[ASlot].Nom;
-        const auto action = FActions.find(VersUtf8(Chaine(description->Nom)) + "." + VersUtf8(methode));
-        if (action != FActions.end()) {
-          action->second(A);
-        } else if (table != nullptr && methode == u"Supprimer") {
-          ASSERT_TRUE(table->Supprimer(ArgumentService<uint32_t>(A, 0)));
-        } else if (table != nullptr && methode == u"SupprimerTableau") {
-          for (const uint32_t numero : OuvertService<uint32_t>(A, 1)) ASSERT_TRUE(table->Supprimer(numero));
-        }
-      });
-    }
+    });
     Actions();
     CreerService<TServicePersonnel>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServicePersonnel>(B.Liste());
@@ -168,6 +146,7 @@ class PersonnelsSuppression : public ::testing::Test {
 
   void Actions() {
     TBaseXiTrv& base = Base();
+    C.ActionsCommunes(base);
     Agir("IServiceCommunication.ModifierPersonnel", [&base](void* const* A) {
       Changer<TypeCommunication>(*base.XiCommunication(), ArgumentService<uint32_t>(A, 0),
                                  [&](TypeCommunication& R) { R.NumeroPersonnel = ArgumentService<uint32_t>(A, 1); });
@@ -175,26 +154,6 @@ class PersonnelsSuppression : public ::testing::Test {
     Agir("IServiceDossier.ModifierPersonnel", [&base](void* const* A) {
       Changer<TypeDossier>(*base.XiDossier(), ArgumentService<uint32_t>(A, 0),
                            [&](TypeDossier& R) { R.NumeroPersonnel = ArgumentService<uint32_t>(A, 1); });
-    });
-    Agir("IServiceProgrammationPunition.ModifierSurveillantsTableau", [&base](void* const* A) {
-      for (const uint32_t s : OuvertService<uint32_t>(A, 1))
-        Changer<TypeProgrammationPunition>(*base.XiProgrammationPunition(), s, [&](TypeProgrammationPunition& R) {
-          R.NumeroPersonnelSurveillant = ArgumentService<uint32_t>(A, 2);
-          R.NumeroProfesseurSurveillant = ArgumentService<uint32_t>(A, 3);
-        });
-    });
-    Agir("IServicePunition.ModifierDemandeurs", [&base](void* const* A) {
-      Changer<TypePunition>(*base.XiPunition(), ArgumentService<uint32_t>(A, 0), [&](TypePunition& R) {
-        R.NumeroPersonnelDemandeur = ArgumentService<uint32_t>(A, 1);
-        R.NumeroProfesseurDemandeur = ArgumentService<uint32_t>(A, 2);
-      });
-    });
-    Agir("IServiceReportPunition.ModifierSurveillantsTableau", [&base](void* const* A) {
-      for (const uint32_t s : OuvertService<uint32_t>(A, 1))
-        Changer<TypeReportPunition>(*base.XiReportPunition(), s, [&](TypeReportPunition& R) {
-          R.NumeroPersonnelSurveillant = ArgumentService<uint32_t>(A, 2);
-          R.NumeroProfesseurSurveillant = ArgumentService<uint32_t>(A, 3);
-        });
     });
     Agir("IServiceSanction.ModifierPersonnel", [&base](void* const* A) {
       Changer<TypeSanction>(*base.XiSanction(), ArgumentService<uint32_t>(A, 0),
@@ -212,37 +171,9 @@ class PersonnelsSuppression : public ::testing::Test {
          [suivi](void* const* A) { suivi(A, &TypeSuiviAbsenceRetard::Envoi); });
     Agir("IServiceSuiviAbsenceRetard.ModifierPersonnelDeReponse",
          [suivi](void* const* A) { suivi(A, &TypeSuiviAbsenceRetard::Reponse); });
-    Agir("IServiceRelationEleveCompetence.ModifierIndividuTableau", [&base](void* const* A) {
-      for (const uint32_t r : OuvertService<uint32_t>(A, 1))
-        Changer<TypeRelationEleveCompetence>(*base.XiRelationEleveCompetence(), r, [&](TypeRelationEleveCompetence& R) {
-          R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 2);
-          R.NumeroIndividu = ArgumentService<uint32_t>(A, 3);
-        });
-    });
-    Agir("IServiceRelationEleveSousItem.ModifierIndividuTableau", [&base](void* const* A) {
-      for (const uint32_t r : OuvertService<uint32_t>(A, 1))
-        Changer<TypeRelationEleveSousItem>(*base.XiRelationEleveSousItem(), r, [&](TypeRelationEleveSousItem& R) {
-          R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 2);
-          R.NumeroIndividu = ArgumentService<uint32_t>(A, 3);
-        });
-    });
-    Agir("IServiceInternetEvenement.ModifierIndividu", [&base](void* const* A) {
-      Changer<TypeInternetEvenement>(*base.XiInternetEvenement(), ArgumentService<uint32_t>(A, 0),
-                                     [&](TypeInternetEvenement& R) {
-                                       R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 1);
-                                       R.NumeroIndividu = ArgumentService<uint32_t>(A, 2);
-                                     });
-    });
-    Agir("IServiceInternetInfosDiverses.ModifierNumeroIndividu", [&base](void* const* A) {
-      Changer<TypeInternetInfosDiverses>(*base.XiInternetInfosDiverses(), ArgumentService<uint32_t>(A, 0),
-                                         [&](TypeInternetInfosDiverses& R) {
-                                           R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 1);
-                                           R.NumeroIndividu = ArgumentService<uint32_t>(A, 2);
-                                         });
-    });
   }
 
-  void Agir(const std::string& AMethode, TAction AAction) { FActions[AMethode] = std::move(AAction); }
+  void Agir(const std::string& AMethode, TAction AAction) { C.Agir(AMethode, std::move(AAction)); }
 
   // A member with his own and workspace credentials.
   uint32_t Membre(const Chaine& ANom) {
@@ -272,12 +203,10 @@ class PersonnelsSuppression : public ::testing::Test {
 
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
+  CascadesSuppressionEssai::TDoublesCascade C{D};
   IPtr<IServicePersonnel> Service;
   uint32_t P = 0, Q = 0, Conseil = 0;
   TypePersonnel Lui{};
-
- private:
-  std::map<std::string, TAction> FActions;
 };
 
 // ---- the cascade in its order
@@ -420,12 +349,7 @@ TEST_F(CascadePersonnel, AppelsDansLOrdreDesEtapes) {
   Service->Supprimer(P);
   const V journal = D.Journal();
   const V attendu = Cascade(true);
-  EXPECT_EQ(journal, attendu);
-  for (size_t i = 0; i < std::min(journal.size(), attendu.size()); ++i)
-    if (journal[i] != attendu[i]) {
-      ADD_FAILURE() << "premier écart, appel " << i + 1 << " : " << journal[i] << " au lieu de " << attendu[i];
-      break;
-    }
+  CascadesSuppressionEssai::VerifierJournal(journal, attendu);
   VerifierParti();
   // What he recorded or supervised stays, without him.
   EXPECT_EQ(Lire(*Base().XiCommunication(), Communication).NumeroPersonnel, 0u);
@@ -453,18 +377,10 @@ TEST_F(CascadePersonnel, SansDroitDePresiderSeulesLesAutresConvocations) {
 // and every table is as before, until the deletion makes fewer calls than
 // the rank refused and goes through.
 TEST_F(CascadePersonnel, UnRefusAChaqueAppelAnnuleTout) {
-  const std::string avant = B.EtatComplet();
   const size_t appels = Cascade(true).size();
-  size_t k = 1;
-  for (;; ++k) {
-    SCOPED_TRACE(k);
-    D.EchouerAuAppel(D.NombreAppels() + static_cast<int32_t>(k), [] { throw Exception(u"refusé"); });
-    const Chaine message = MessageDe([&] { Service->Supprimer(P); });
-    if (message == u"(aucune exception)") break;
-    ASSERT_EQ(message, u"refusé");
-    ASSERT_EQ(B.EtatComplet(), avant);
-  }
-  D.EchouerAuAppel(0, {});
+  size_t k = 0;
+  CascadesSuppressionEssai::RefuserChaqueAppel(D, B, [&] { Service->Supprimer(P); }, k);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(k, appels + 1);
   VerifierParti();
 }

@@ -22,6 +22,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/PersonnelsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "services/tests/SecretsHexaEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_CopieUtilisateur.h"
 #include "tables/reference/TableTrv_FonctionPersonnel.h"
@@ -32,6 +33,8 @@ namespace ServicesPersonnelTest {
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
+using SecretsHexaEssai::LoginHexa;
+using SecretsHexaEssai::MotDePasseHexa;
 
 constexpr char16_t kModificationImpossible[] = u"Modification impossible";
 constexpr char16_t kHexaIncorrect[] = u"Valeur héxadécimale incorrecte";

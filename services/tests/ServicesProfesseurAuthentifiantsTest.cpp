@@ -28,6 +28,7 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ProfesseursCoordonneesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "services/tests/SecretsHexaEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
@@ -40,17 +41,8 @@ using ResultatsServicesEssai::Partiel;
 constexpr char16_t kModificationImpossible[] = u"Modification impossible";
 constexpr char16_t kHexaIncorrect[] = u"Valeur héxadécimale incorrecte";
 
-Chaine LoginHexa(const Chaine& ALogin) {
-  TypeLoginCrypte login{};
-  login.SetLogin(ALogin);
-  return login.EnHexa();
-}
-
-Chaine MotDePasseHexa(const Chaine& AMotDePasse) {
-  TypeMotDePasseCrypte motDePasse{};
-  motDePasse.SetMotDePasse(AMotDePasse);
-  return motDePasse.EnHexa();
-}
+using SecretsHexaEssai::LoginHexa;
+using SecretsHexaEssai::MotDePasseHexa;
 
 Chaine Minuscules(Chaine ATexte) {
   for (char16_t& c : ATexte)

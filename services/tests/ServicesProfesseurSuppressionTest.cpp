@@ -94,6 +94,7 @@
 #include "services/s18-pupils/ImplServiceTrv_Professeur.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CascadesSuppressionEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -172,28 +173,19 @@ using V = std::vector<std::string>;
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 std::string L(std::initializer_list<uint32_t> ANumeros) { return DoublesServicesEssai::Liste(ANumeros); }
 
-// A plain row: zeroes, then ARemplir (which keeps the table's unique keys
-// apart).
-template <class T>
-uint32_t Brute(TXiClientServeur<T>& ATable, const std::function<void(T&)>& ARemplir) {
-  T record{};
-  ARemplir(record);
-  const uint32_t numero = LigneBrute(ATable, record);
-  EXPECT_NE(numero, 0u) << VersUtf8(Chaine(ATable.ClassName()));
-  return numero;
-}
+using CascadesSuppressionEssai::Brute;
 
 // The base with the teachers' service and every service its deletion calls
 // as a double whose action deletes the rows handed to a deletion, or does
 // what the test gives for the method ("IServiceX.Methode").
 class ProfesseursSuppression : public ::testing::Test {
  protected:
-  using TAction = std::function<void(void* const*)>;
+  using TAction = CascadesSuppressionEssai::TDoublesCascade::TAction;
 
   void SetUp() override {
     DeclarerServicesInterfaces();
     TBaseXiTrv& base = Base();
-    const std::vector<std::pair<const TDescriptionService*, TXiClientServeur_*>> doubles = {
+    C.Simuler({
         {&DescriptionServiceAbsenceRessource, base.XiAbsenceRessource()},
         {&DescriptionServiceClasse, base.XiClasse()},
         {&DescriptionServiceDisponibilite, base.XiDisponibilite()},
@@ -253,22 +245,7 @@ class ProfesseursSuppression : public ::testing::Test {
         {&DescriptionServicePrecisionDroit, base.XiPrecisionDroit()},
         {&DescriptionServiceInfosDemandeRemplacement, base.XiInfosDemandeRemplacement()},
         {&DescriptionServiceInternetInfosDiverses, base.XiInternetInfosDiverses()},
-    };
-    for (const auto& entree : doubles) {
-      const TDescriptionService* description = entree.first;
-      TXiClientServeur_* table = entree.second;
-      D.Simuler(*description, [this, description, table](int32_t ASlot, void* const* A) {
-        const Chaine methode = description->Methodes[ASlot].Nom;
-        const auto action = FActions.find(VersUtf8(Chaine(description->Nom)) + "." + VersUtf8(methode));
-        if (action != FActions.end()) {
-          action->second(A);
-        } else if (table != nullptr && methode == u"Supprimer") {
-          ASSERT_TRUE(table->Supprimer(ArgumentService<uint32_t>(A, 0)));
-        } else if (table != nullptr && methode.rfind(u"SupprimerTableau", 0) == 0) {
-          for (const uint32_t numero : OuvertService<uint32_t>(A, 1)) ASSERT_TRUE(table->Supprimer(numero));
-        }
-      });
-    }
+    });
     Actions();
     CreerService<TServiceProfesseur>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServiceProfesseur>(B.Liste());
@@ -292,6 +269,7 @@ class ProfesseursSuppression : public ::testing::Test {
   // asks of them.
   void Actions() {
     TBaseXiTrv& base = Base();
+    C.ActionsCommunes(base);
     Agir("IServiceClasse.ModifierProfPrincipal2Tableau", [&base](void* const* A) {
       for (const uint32_t c : OuvertService<uint32_t>(A, 1))
         Changer<TypeClasse>(*base.XiClasse(), c,
@@ -323,26 +301,6 @@ class ProfesseursSuppression : public ::testing::Test {
     Agir("IServiceDossier.ModifierProfesseur", [&base](void* const* A) {
       Changer<TypeDossier>(*base.XiDossier(), ArgumentService<uint32_t>(A, 0),
                            [&](TypeDossier& R) { R.NumeroProfesseur = ArgumentService<uint32_t>(A, 1); });
-    });
-    Agir("IServicePunition.ModifierDemandeurs", [&base](void* const* A) {
-      Changer<TypePunition>(*base.XiPunition(), ArgumentService<uint32_t>(A, 0), [&](TypePunition& R) {
-        R.NumeroPersonnelDemandeur = ArgumentService<uint32_t>(A, 1);
-        R.NumeroProfesseurDemandeur = ArgumentService<uint32_t>(A, 2);
-      });
-    });
-    Agir("IServiceProgrammationPunition.ModifierSurveillantsTableau", [&base](void* const* A) {
-      for (const uint32_t s : OuvertService<uint32_t>(A, 1))
-        Changer<TypeProgrammationPunition>(*base.XiProgrammationPunition(), s, [&](TypeProgrammationPunition& R) {
-          R.NumeroPersonnelSurveillant = ArgumentService<uint32_t>(A, 2);
-          R.NumeroProfesseurSurveillant = ArgumentService<uint32_t>(A, 3);
-        });
-    });
-    Agir("IServiceReportPunition.ModifierSurveillantsTableau", [&base](void* const* A) {
-      for (const uint32_t s : OuvertService<uint32_t>(A, 1))
-        Changer<TypeReportPunition>(*base.XiReportPunition(), s, [&](TypeReportPunition& R) {
-          R.NumeroPersonnelSurveillant = ArgumentService<uint32_t>(A, 2);
-          R.NumeroProfesseurSurveillant = ArgumentService<uint32_t>(A, 3);
-        });
     });
     Agir("IServiceAbsenceEleve.Modifier", [&base](void* const* A) {
       ASSERT_TRUE(
@@ -377,37 +335,9 @@ class ProfesseursSuppression : public ::testing::Test {
       ASSERT_TRUE(base.XiEvaluationHistorique()->Modifier(ArgumentService<uint32_t>(A, 0),
                                                           ArgumentService<TypeEvaluationHistorique>(A, 1)));
     });
-    Agir("IServiceRelationEleveCompetence.ModifierIndividuTableau", [&base](void* const* A) {
-      for (const uint32_t r : OuvertService<uint32_t>(A, 1))
-        Changer<TypeRelationEleveCompetence>(*base.XiRelationEleveCompetence(), r, [&](TypeRelationEleveCompetence& R) {
-          R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 2);
-          R.NumeroIndividu = ArgumentService<uint32_t>(A, 3);
-        });
-    });
-    Agir("IServiceRelationEleveSousItem.ModifierIndividuTableau", [&base](void* const* A) {
-      for (const uint32_t r : OuvertService<uint32_t>(A, 1))
-        Changer<TypeRelationEleveSousItem>(*base.XiRelationEleveSousItem(), r, [&](TypeRelationEleveSousItem& R) {
-          R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 2);
-          R.NumeroIndividu = ArgumentService<uint32_t>(A, 3);
-        });
-    });
-    Agir("IServiceInternetEvenement.ModifierIndividu", [&base](void* const* A) {
-      Changer<TypeInternetEvenement>(*base.XiInternetEvenement(), ArgumentService<uint32_t>(A, 0),
-                                     [&](TypeInternetEvenement& R) {
-                                       R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 1);
-                                       R.NumeroIndividu = ArgumentService<uint32_t>(A, 2);
-                                     });
-    });
-    Agir("IServiceInternetInfosDiverses.ModifierNumeroIndividu", [&base](void* const* A) {
-      Changer<TypeInternetInfosDiverses>(*base.XiInternetInfosDiverses(), ArgumentService<uint32_t>(A, 0),
-                                         [&](TypeInternetInfosDiverses& R) {
-                                           R.GenreIndividu = ArgumentService<TypeGenreIndividu>(A, 1);
-                                           R.NumeroIndividu = ArgumentService<uint32_t>(A, 2);
-                                         });
-    });
   }
 
-  void Agir(const std::string& AMethode, TAction AAction) { FActions[AMethode] = std::move(AAction); }
+  void Agir(const std::string& AMethode, TAction AAction) { C.Agir(AMethode, std::move(AAction)); }
 
   // A teacher with his constraints and his own, ENT and grade-book
   // credentials; the teachers share the first one's profile, status and
@@ -463,12 +393,12 @@ class ProfesseursSuppression : public ::testing::Test {
 
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
+  CascadesSuppressionEssai::TDoublesCascade C{D};
   IPtr<IServiceProfesseur> Service;
   uint32_t ParDefaut = 0, P = 0, Q = 0, Civilite = 0;
   TypeProfesseur Lui{};
 
  private:
-  std::map<std::string, TAction> FActions;
   uint32_t FPremier = 0;
 };
 
@@ -761,12 +691,7 @@ TEST_F(CascadeProfesseur, AppelsDansLOrdreDesEtapes) {
   ASSERT_NE(historique, 0u);
   const V journal = D.Journal();
   const V attendu = Cascade(historique);
-  EXPECT_EQ(journal, attendu);
-  for (size_t i = 0; i < std::min(journal.size(), attendu.size()); ++i)
-    if (journal[i] != attendu[i]) {
-      ADD_FAILURE() << "premier écart, appel " << i + 1 << " : " << journal[i] << " au lieu de " << attendu[i];
-      break;
-    }
+  CascadesSuppressionEssai::VerifierJournal(journal, attendu);
   VerifierParti();
   const TypeProfesseurHistorique lui = Lire(*Base().XiProfesseurHistorique(), historique);
   EXPECT_EQ(lui.Nom, u"MARTIN");
@@ -783,18 +708,10 @@ TEST_F(CascadeProfesseur, AppelsDansLOrdreDesEtapes) {
 // and every table is as before, until the deletion makes fewer calls than
 // the rank refused and goes through.
 TEST_F(CascadeProfesseur, UnRefusAChaqueAppelAnnuleTout) {
-  const std::string avant = B.EtatComplet();
   const size_t appels = Cascade(0).size();
-  size_t k = 1;
-  for (;; ++k) {
-    SCOPED_TRACE(k);
-    D.EchouerAuAppel(D.NombreAppels() + static_cast<int32_t>(k), [] { throw Exception(u"refusé"); });
-    const Chaine message = MessageDe([&] { Service->Supprimer(P); });
-    if (message == u"(aucune exception)") break;
-    ASSERT_EQ(message, u"refusé");
-    ASSERT_EQ(B.EtatComplet(), avant);
-  }
-  D.EchouerAuAppel(0, {});
+  size_t k = 0;
+  CascadesSuppressionEssai::RefuserChaqueAppel(D, B, [&] { Service->Supprimer(P); }, k);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(k, appels + 1);
   VerifierParti();
 }

@@ -50,6 +50,7 @@
 #include "services/s18-pupils/ImplServiceTrv_Provenance.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/EcrituresOrdreEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -101,31 +102,7 @@ void ChangerBrut(TXiClientServeur<T>& ATable, uint32_t ANumero, TChangement&& AC
 const Chaine cArticleParDefaut = u"Le traitement n'est pas autorisé sur un article par défaut";
 const Chaine cModificationImpossible = u"Modification impossible";
 
-// Every write of the pillars' table, as "pillar:order", each checked when
-// it is asked for: no other pillar may hold the order it writes.
-class TEcrituresPiliers final : public THookXi {
- public:
-  explicit TEcrituresPiliers(TXiPilierDeCompetence* APiliers) : THookXi(APiliers), FPiliers(APiliers) {}
-  bool AvantModification(uint32_t ANumero, const void*, const void* ANouveau) override {
-    const int32_t ordre = static_cast<const TypePilierDeCompetence*>(ANouveau)->Ordre;
-    Ecritures.push_back(N(ANumero) + ":" + std::to_string(ordre));
-    TDynArray<uint32_t> numeros;
-    FPiliers->GetNumerosArticles(numeros);
-    for (const uint32_t autre : numeros)
-      if (autre != ANumero && Lire(*FPiliers, autre).Ordre == ordre)
-        Doublons.push_back(N(ANumero) + " et " + N(autre) + " à l'ordre " + std::to_string(ordre));
-    return true;
-  }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-
-  std::vector<std::string> Ecritures;
-  std::vector<std::string> Doublons;
-
- private:
-  TXiPilierDeCompetence* FPiliers;
-};
+using TEcrituresPiliers = TEcrituresOrdre<TypePilierDeCompetence>;
 
 class ReferentielsPonderations : public ::testing::Test {
  protected:

@@ -67,17 +67,8 @@ using namespace ResultatsServicesEssai;
 
 // ---- the doubles' actions: what the called service would do to the rows
 
-using TEffet = std::function<void(void* const*)>;
-
-// The action of a double: the effect of each named method, the others
-// journaled only.
-TDoublesServices::TAction Effets(const TDescriptionService& ADescription,
-                                 std::vector<std::pair<Chaine, TEffet>> AEffets) {
-  return [&ADescription, AEffets](int32_t ASlot, void* const* AArguments) {
-    for (const auto& [nom, effet] : AEffets)
-      if (Chaine(ADescription.Methodes[ASlot].Nom) == nom) effet(AArguments);
-  };
-}
+using DoublesServicesEssai::Effets;
+using DoublesServicesEssai::TEffet;
 
 // The field of the row written through the table (inside the caller's
 // transaction).
