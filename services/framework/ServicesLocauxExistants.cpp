@@ -152,6 +152,8 @@
 #include "services/s18-pupils/ImplServiceTrv_Orientation.h"
 #include "services/s18-pupils/ImplServiceTrv_OrientationEleve.h"
 #include "services/s18-pupils/ImplServiceTrv_Palier.h"
+#include "services/s18-pupils/ImplServiceTrv_PartieDeClasse.h"
+#include "services/s18-pupils/ImplServiceTrv_Partition.h"
 #include "services/s18-pupils/ImplServiceTrv_PassageInfirmerie.h"
 #include "services/s18-pupils/ImplServiceTrv_Pays.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
@@ -186,15 +188,18 @@
 #include "services/s19-relations/ImplServiceTrv_RelationClasseSessionRencontre.h"
 #include "services/s19-relations/ImplServiceTrv_RelationClasseSimulation.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursEtiquette.h"
+#include "services/s19-relations/ImplServiceTrv_RelationCoursServiceGEP.h"
 #include "services/s19-relations/ImplServiceTrv_RelationCoursSubstitut.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDevoirService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDisciplineStructurePRV.h"
+#include "services/s19-relations/ImplServiceTrv_RelationDivisionMEFGEP.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDocumentJointTAF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierInfoMedical.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierProgression.h"
 #include "services/s19-relations/ImplServiceTrv_RelationDossierProgressionElement.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveElementPilier.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveGEPResponsableGEP.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/s19-relations/ImplServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveService.h"
@@ -205,6 +210,9 @@
 #include "services/s19-relations/ImplServiceTrv_RelationEvaluationSousItem.h"
 #include "services/s19-relations/ImplServiceTrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_RelationFamille.h"
+#include "services/s19-relations/ImplServiceTrv_RelationGroupeComposante.h"
+#include "services/s19-relations/ImplServiceTrv_RelationGroupeDivisionGEP.h"
+#include "services/s19-relations/ImplServiceTrv_RelationGroupeEleveGEP.h"
 #include "services/s19-relations/ImplServiceTrv_RelationInspecteurDiscipline.h"
 #include "services/s19-relations/ImplServiceTrv_RelationMatiereEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RelationMatiereEleveGEP.h"
@@ -218,6 +226,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationOrientationEtablissement.h"
 #include "services/s19-relations/ImplServiceTrv_RelationOrientationNiveau.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPalierPilierDeCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationPartiesDeClasse.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationClasse.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RelationPeriodeNotationService.h"
@@ -240,9 +249,12 @@
 #include "services/s19-relations/ImplServiceTrv_RelationSalles.h"
 #include "services/s19-relations/ImplServiceTrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationServicesPrevisionnels.h"
+#include "services/s19-relations/ImplServiceTrv_RelationSessionDeStageRessource.h"
 #include "services/s19-relations/ImplServiceTrv_RelationSessionRencontreProfSalle.h"
 #include "services/s19-relations/ImplServiceTrv_RelationSpecialiteEtablissement.h"
 #include "services/s19-relations/ImplServiceTrv_RelationSpecialiteOption.h"
+#include "services/s19-relations/ImplServiceTrv_RelationStageMaitreDeStage.h"
+#include "services/s19-relations/ImplServiceTrv_RelationStageProfesseur.h"
 #include "services/s19-relations/ImplServiceTrv_RelationStructureMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationStructureServiceClassePrev.h"
 #include "services/s19-relations/ImplServiceTrv_RelationTravailAFaireEleve.h"
@@ -335,6 +347,13 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationClasseMEF>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationClasseSessionRencontre>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationClasseSimulation>(AListe, ABase, ANetBase);
+  // The class parts and the partitions that cut a class into them, the
+  // links between parts of different partitions, and the components of the
+  // groups.
+  CreerService<TServicePartieDeClasse>(AListe, ABase, ANetBase);
+  CreerService<TServicePartition>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationPartiesDeClasse>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationGroupeComposante>(AListe, ABase, ANetBase);
   // The teachers, the administrative import's teachers and the historical
   // teachers who keep a deleted teacher's history.
   CreerService<TServiceProfesseur>(AListe, ABase, ANetBase);
@@ -364,6 +383,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationEntrepriseMetier>(AListe, ABase, ANetBase);
   // The companies' internship masters.
   CreerService<TServiceMaitreDeStage>(AListe, ABase, ANetBase);
+  // The internships' masters and teachers, in hierarchical order, and the
+  // resources an internship session applies to.
+  CreerService<TServiceRelationStageMaitreDeStage>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationStageProfesseur>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationSessionDeStageRessource>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.
   CreerService<TServiceMetaMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceMEF>(AListe, ABase, ANetBase);
@@ -393,6 +417,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // the contact records held apart (local only).
   CreerService<TServiceEleveGEPDirect>(AListe, ABase, ANetBase);
   CreerService<TServiceEleveGEP>(AListe, ABase, ANetBase);
+  // The administrative import's links: its divisions of a group or class
+  // part, its groups' pupils, the courses' imported teaching services, its
+  // divisions' MEF codes, and its pupils' guardians (local only).
+  CreerService<TServiceRelationGroupeDivisionGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationGroupeEleveGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationCoursServiceGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationDivisionMEFGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveGEPResponsableGEP>(AListe, ABase, ANetBase);
   // The structure of next year's forecast.
   CreerService<TServiceClassePrev>(AListe, ABase, ANetBase);
   CreerService<TServiceCoursPrevisionnel>(AListe, ABase, ANetBase);

@@ -1,8 +1,9 @@
 // The guarded routines on the links of class parts and group components,
-// on the published base's list from the simulated main server, which
-// announces neither interface: each routine answers False (the creation
-// 0), writes one line of the trace with the getter's text, sends nothing,
-// and neither copy of the base changes.
+// on the published base's list from the simulated main server, told to
+// announce neither interface (it serves both with the program's own
+// services): each routine answers False (the creation 0), writes one line
+// of the trace with the getter's text, sends nothing, and neither copy of
+// the base changes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,7 +24,14 @@ namespace AppelsGardesServeurSimuleTest {
 
 using CopiesServeurSimule::Debutant;
 
-class AppelsGardesServeurSimule : public ServicesServeurSimuleEssai {};
+class AppelsGardesServeurSimule : public ServicesServeurSimuleEssai {
+ protected:
+  void AvantListe() override {
+    std::vector<std::string> lignes;
+    ASSERT_EQ(FCopies.Commander("taire IServiceRelationPartiesDeClasse", lignes), "OK");
+    ASSERT_EQ(FCopies.Commander("taire IServiceRelationGroupeComposante", lignes), "OK");
+  }
+};
 
 TEST_F(AppelsGardesServeurSimule, SansLInterfaceFauxUneLigneEtCopiesEgales) {
   ASSERT_FALSE(FListe->ProxyRecense(IServiceRelationPartiesDeClasse::IID));
