@@ -156,6 +156,10 @@
 #include "services/s18-pupils/ImplServiceTrv_Pays.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeNotation.h"
+#include "services/s18-pupils/ImplServiceTrv_Personnel.h"
+#include "services/s18-pupils/ImplServiceTrv_PilierDeCompetence.h"
+#include "services/s18-pupils/ImplServiceTrv_PoleDisciplinaire.h"
+#include "services/s18-pupils/ImplServiceTrv_Ponderation.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -163,8 +167,10 @@
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurGEP.h"
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurHistorique.h"
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurPrevisionnel.h"
+#include "services/s18-pupils/ImplServiceTrv_Profession.h"
 #include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
 #include "services/s18-pupils/ImplServiceTrv_Progression.h"
+#include "services/s18-pupils/ImplServiceTrv_Provenance.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
 #include "services/s18-pupils/ImplServiceTrv_Punition.h"
@@ -197,6 +203,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationEleveElementPilier.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/s19-relations/ImplServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveResponsable.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveSousItem.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEntrepriseMetier.h"
@@ -248,6 +255,8 @@
 #include "services/s19-relations/ImplServiceTrv_RelationTravailAFaireEleve.h"
 #include "services/s19-relations/ImplServiceTrv_Rencontre.h"
 #include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
+#include "services/s19-relations/ImplServiceTrv_Responsable.h"
+#include "services/s19-relations/ImplServiceTrv_ResponsableGEP.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
 #include "services/s19-relations/ImplServiceTrv_Salle.h"
@@ -309,6 +318,13 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNatureSupport>(AListe, ABase, ANetBase);
   CreerService<TServiceCompagnieAssurance>(AListe, ABase, ANetBase);
   CreerService<TServiceContrat>(AListe, ABase, ANetBase);
+  // The guardians' professions, the pupils' provenances, the disciplinary
+  // poles, the competence pillars and the weightings.
+  CreerService<TServiceProfession>(AListe, ABase, ANetBase);
+  CreerService<TServiceProvenance>(AListe, ABase, ANetBase);
+  CreerService<TServicePoleDisciplinaire>(AListe, ABase, ANetBase);
+  CreerService<TServicePilierDeCompetence>(AListe, ABase, ANetBase);
+  CreerService<TServicePonderation>(AListe, ABase, ANetBase);
   CreerService<TServiceVille>(AListe, ABase, ANetBase);
   CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
@@ -322,6 +338,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The pupils' memberships of classes, groups and class parts, with their
   // dates.
   CreerService<TServiceRelationRessourceEleveTrv>(AListe, ABase, ANetBase);
+  // The pupils' guardians, the links of the pupils to their guardians and
+  // the establishment's staff, with their contact rows and credentials.
+  CreerService<TServiceResponsable>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveResponsable>(AListe, ABase, ANetBase);
+  CreerService<TServicePersonnel>(AListe, ABase, ANetBase);
   // The pupils' options and subject groups, in the order of their class
   // names.
   CreerService<TServiceRelationMatiereEleve>(AListe, ABase, ANetBase);
@@ -393,6 +414,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // the contact records held apart (local only).
   CreerService<TServiceEleveGEPDirect>(AListe, ABase, ANetBase);
   CreerService<TServiceEleveGEP>(AListe, ABase, ANetBase);
+  // Its guardians (local only: never announced, a remote call refused).
+  CreerService<TServiceResponsableGEP>(AListe, ABase, ANetBase);
   // The structure of next year's forecast.
   CreerService<TServiceClassePrev>(AListe, ABase, ANetBase);
   CreerService<TServiceCoursPrevisionnel>(AListe, ABase, ANetBase);
