@@ -26,6 +26,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
+#include "services/interfaces/ServiceTrv_Specialite.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "services/interfaces/Service_MessagesALire.h"
 #include "storage/NetBaseClientServeurVLM.h"
@@ -90,10 +91,12 @@ TEST_F(ServicesServeurSimule, ListePropreEtListeDesBasesClientes) {
                                                                   FNetBase.get());
     else
       liste = std::make_unique<TProxiesServicesDistantsClientUTI>(FConnexion.Interlocuteur.get());
-    // The holidays are the program's own service, offered to the school
-    // clients alone (mask 10).
+    // The holidays and the guardians are the program's own services,
+    // offered to the school clients alone (mask 10); the server's own table
+    // service of the specialities reaches both kinds.
     EXPECT_EQ(liste->ProxyRecense(IServiceJourFerie::IID), type == 8) << type;
-    EXPECT_TRUE(liste->ProxyRecense(IServiceResponsable::IID)) << type;
+    EXPECT_EQ(liste->ProxyRecense(IServiceResponsable::IID), type == 8) << type;
+    EXPECT_TRUE(liste->ProxyRecense(IServiceSpecialite::IID)) << type;
     EXPECT_EQ(liste->Invocateur()->GetTypesClient(), type);
   }
 }

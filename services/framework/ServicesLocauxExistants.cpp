@@ -158,6 +158,10 @@
 #include "services/s18-pupils/ImplServiceTrv_Pays.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/s18-pupils/ImplServiceTrv_PeriodeNotation.h"
+#include "services/s18-pupils/ImplServiceTrv_Personnel.h"
+#include "services/s18-pupils/ImplServiceTrv_PilierDeCompetence.h"
+#include "services/s18-pupils/ImplServiceTrv_PoleDisciplinaire.h"
+#include "services/s18-pupils/ImplServiceTrv_Ponderation.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -165,8 +169,10 @@
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurGEP.h"
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurHistorique.h"
 #include "services/s18-pupils/ImplServiceTrv_ProfesseurPrevisionnel.h"
+#include "services/s18-pupils/ImplServiceTrv_Profession.h"
 #include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
 #include "services/s18-pupils/ImplServiceTrv_Progression.h"
+#include "services/s18-pupils/ImplServiceTrv_Provenance.h"
 #include "services/s18-pupils/ImplServiceTrv_Publication.h"
 #include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
 #include "services/s18-pupils/ImplServiceTrv_Punition.h"
@@ -202,6 +208,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationEleveGEPResponsableGEP.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveJeuCoefficient.h"
 #include "services/s19-relations/ImplServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/s19-relations/ImplServiceTrv_RelationEleveResponsable.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveService.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEleveSousItem.h"
 #include "services/s19-relations/ImplServiceTrv_RelationEntrepriseMetier.h"
@@ -260,6 +267,8 @@
 #include "services/s19-relations/ImplServiceTrv_RelationTravailAFaireEleve.h"
 #include "services/s19-relations/ImplServiceTrv_Rencontre.h"
 #include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
+#include "services/s19-relations/ImplServiceTrv_Responsable.h"
+#include "services/s19-relations/ImplServiceTrv_ResponsableGEP.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
 #include "services/s19-relations/ImplServiceTrv_Salle.h"
@@ -321,6 +330,13 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNatureSupport>(AListe, ABase, ANetBase);
   CreerService<TServiceCompagnieAssurance>(AListe, ABase, ANetBase);
   CreerService<TServiceContrat>(AListe, ABase, ANetBase);
+  // The guardians' professions, the pupils' provenances, the disciplinary
+  // poles, the competence pillars and the weightings.
+  CreerService<TServiceProfession>(AListe, ABase, ANetBase);
+  CreerService<TServiceProvenance>(AListe, ABase, ANetBase);
+  CreerService<TServicePoleDisciplinaire>(AListe, ABase, ANetBase);
+  CreerService<TServicePilierDeCompetence>(AListe, ABase, ANetBase);
+  CreerService<TServicePonderation>(AListe, ABase, ANetBase);
   CreerService<TServiceVille>(AListe, ABase, ANetBase);
   CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
@@ -334,6 +350,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The pupils' memberships of classes, groups and class parts, with their
   // dates.
   CreerService<TServiceRelationRessourceEleveTrv>(AListe, ABase, ANetBase);
+  // The pupils' guardians, the links of the pupils to their guardians and
+  // the establishment's staff, with their contact rows and credentials.
+  CreerService<TServiceResponsable>(AListe, ABase, ANetBase);
+  CreerService<TServiceRelationEleveResponsable>(AListe, ABase, ANetBase);
+  CreerService<TServicePersonnel>(AListe, ABase, ANetBase);
   // The pupils' options and subject groups, in the order of their class
   // names.
   CreerService<TServiceRelationMatiereEleve>(AListe, ABase, ANetBase);
@@ -417,6 +438,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // the contact records held apart (local only).
   CreerService<TServiceEleveGEPDirect>(AListe, ABase, ANetBase);
   CreerService<TServiceEleveGEP>(AListe, ABase, ANetBase);
+  // Its guardians (local only: never announced, a remote call refused).
+  CreerService<TServiceResponsableGEP>(AListe, ABase, ANetBase);
   // The administrative import's links: its divisions of a group or class
   // part, its groups' pupils, the courses' imported teaching services, its
   // divisions' MEF codes, and its pupils' guardians (local only).

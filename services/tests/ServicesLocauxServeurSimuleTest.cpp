@@ -8,7 +8,7 @@
 // table is checked here. Calls through the proxies run on the server, whose
 // changes come back before each reply; afterwards both copies of the base
 // agree. Bad input: a teacher number without row never leaves the client;
-// a routine on a service the server does not offer answers False and
+// a routine on a service the server does not announce answers False and
 // traces the getter's text.
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
+#include "services/interfaces/ServiceTrv_Specialite.h"
 #include "tables/teaching/TableTrv_AnneePrecedente.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -52,7 +53,16 @@ namespace ServicesLocauxServeurSimuleTest {
 using namespace std::chrono_literals;
 using CopiesServeurSimule::Debutant;
 
-class ServicesLocauxServeurSimule : public ServicesServeurSimuleEssai {};
+class ServicesLocauxServeurSimule : public ServicesServeurSimuleEssai {
+ protected:
+  // The staff's service, which the server serves, is announced no more:
+  // the client's list goes without it, as without a service the server
+  // does not offer.
+  void AvantListe() override {
+    std::vector<std::string> lignes;
+    ASSERT_EQ(FCopies.Commander("taire IServicePersonnel", lignes), "OK");
+  }
+};
 
 // The factory's tables, the services recorded as a list creates them.
 std::vector<std::string>& Crees() {
@@ -111,7 +121,10 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   }
   {
     TProxiesServicesDistantsClientUTI utilisateurs(FConnexion.Interlocuteur.get());
-    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceResponsable::IID));
+    // The server's own table services reach them; the program's (the
+    // guardians' too) do not.
+    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceSpecialite::IID));
+    EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceResponsable::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceJourFerie::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceBasesProfesseurs::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceAnneePrecedente::IID));

@@ -37,7 +37,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
-#include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SMSEnvoye.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
@@ -430,44 +429,6 @@ class TNetBaseServeurSimulee final : public TNetBaseVlm {
   std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
 };
 
-class TServiceResponsableSimule final : public TServiceTableSimule, public IServiceResponsable {
- public:
-  TServiceResponsableSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                            std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceResponsable") {}
-
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceResponsable, 8 | 16, Base()); }
-
-  // Not offered by this server.
-  void CreerAvecInfosComplet(const Chaine&, const Chaine&, uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, uint32_t,
-                             uint32_t, uint32_t, TypeCoordonnees&, TypeAuthentifiant&, TypeAuthentifiant&,
-                             uint32_t&) override {
-    LeverErreurAbstraite();
-  }
-  void ModifierDestinataireInfosGenerales(uint32_t, bool) override { LeverErreurAbstraite(); }
-
-  void Supprimer(uint32_t ANumeroResponsable) override {
-    Debut("Supprimer", Idents(&Responsables(), {ANumeroResponsable}));
-    SupprimerUn(ANumeroResponsable);
-  }
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                   TypeOptionOperationTableau AOption) override {
-    Debut("SupprimerTableau", Idents(&Responsables(), ATableauResponsables));
-    return SupprimerChacun(ATableauResponsables, AOption, [this](uint32_t ANumero) { SupprimerUn(ANumero); });
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceResponsableSimule, IServiceResponsable>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiResponsable& Responsables() const { return *BaseTrv().XiResponsable(); }
-  void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Responsables(), ANumero); }
-};
-
-
 #define MK_TABLE_SIMULEE(X) [](TBaseXiTrv& B) -> TXiClientServeur_* { return B.Xi##X(); }
 struct TSuppressionsOffertes {
   const TDescriptionService* Description;
@@ -534,7 +495,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   FListeBasesClientes->SetGestionDonneesAnnexes(new TGestionDonneesAnnexesBaseXi(FBaseXi.get()));
   OffrirListes(AListePropre);
   TServiceGestionProxiesSimule::Enregistrer(FListeBasesClientes.get(), FTus);
-  CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
   for (const TSuppressionsOffertes& offerte : cSuppressionsOffertes)
     CreerService<TServiceSuppressionsSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,

@@ -90,9 +90,9 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // The services of the simulated server. Its own list (that of its
 // interlocutor 1) offers the proxies service and the service above; its list
 // for client bases offers, to the kinds of client 8 and 16, the proxies
-// service and a table service over its base: the guardians
-// (IServiceResponsable: Supprimer, SupprimerTableau) (the holidays are the
-// program's own service, ServicesLocauxSimules.h);
+// service and table services over its base (the holidays and the guardians
+// that CreerLignes makes are the program's own services,
+// ServicesLocauxSimules.h);
 // the yearly history rows that CreerLignesHistorique makes are the
 // program's own history service's (ServicesLocauxSimules.h); the
 // specialities of the default orientations (IServiceSpecialite: Creer; the
