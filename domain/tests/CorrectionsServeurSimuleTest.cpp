@@ -322,11 +322,11 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
   }
   const auto s = [](uint32_t AIdent) { return std::to_string(AIdent); };
   // The program's own services name the rows their numbered parameters
-  // name, and the creations of orientations and options have none; the
-  // specialities' stand-in shows its label.
+  // name (a speciality its orientation), and the creations of orientations
+  // and options have none.
   const V attendu{
       "SERVICE IServiceOrientation.Creer",
-      "SERVICE IServiceSpecialite.Creer Générale " + s(gt),
+      "SERVICE IServiceSpecialite.Creer " + s(gt),
       "SERVICE IServiceOption.Creer",
       "SERVICE IServiceRelationSpecialiteOption.Creer " + s(latin) + " " + s(specialiteGT),
       "SERVICE IServiceNature.Creer",
@@ -334,7 +334,7 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
       "SERVICE IServiceNiveau.Creer",
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(gt) + " " + s(seconde) + " " + s(voie),
       "SERVICE IServiceOrientation.Creer",
-      "SERVICE IServiceSpecialite.Creer Générale " + s(cap),
+      "SERVICE IServiceSpecialite.Creer " + s(cap),
       "SERVICE IServiceRelationSpecialiteOption.Creer " + s(latin) + " " + s(specialiteCAP),
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(cap) + " " + s(seconde) + " " + s(voie),
   };

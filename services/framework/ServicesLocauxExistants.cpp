@@ -278,6 +278,22 @@
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
 #include "services/s19-relations/ImplServiceTrv_SequenceAbsence.h"
 #include "services/s19-relations/ImplServiceTrv_SequenceGrille.h"
+#include "services/s19-relations/ImplServiceTrv_Service.h"
+#include "services/s19-relations/ImplServiceTrv_ServiceGEP.h"
+#include "services/s19-relations/ImplServiceTrv_Simulation.h"
+#include "services/s19-relations/ImplServiceTrv_Site.h"
+#include "services/s19-relations/ImplServiceTrv_Situation.h"
+#include "services/s19-relations/ImplServiceTrv_SousFamille.h"
+#include "services/s19-relations/ImplServiceTrv_SousMatiere.h"
+#include "services/s19-relations/ImplServiceTrv_Specialite.h"
+#include "services/s19-relations/ImplServiceTrv_StatsPageInternet.h"
+#include "services/s19-relations/ImplServiceTrv_StatsUtilisateurInternet.h"
+#include "services/s19-relations/ImplServiceTrv_Statut.h"
+#include "services/s19-relations/ImplServiceTrv_StatutEleve.h"
+#include "services/s19-relations/ImplServiceTrv_SurMatiere.h"
+#include "services/s19-relations/ImplServiceTrv_SymptomeMedical.h"
+#include "services/s19-relations/ImplServiceTrv_TrajetSite.h"
+#include "services/s19-relations/ImplServiceTrv_Zone.h"
 
 namespace ServicesLocauxExistants {
 
@@ -362,6 +378,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The classification of classes, pupils, subjects, teachers, groups,
   // rooms and courses into families and sub-families.
   CreerService<TServiceRelationFamille>(AListe, ABase, ANetBase);
+  // The sub-families of those families.
+  CreerService<TServiceSousFamille>(AListe, ABase, ANetBase);
   // The classes' subjects, MEFs, parents' meeting sessions and
   // simulations, in the order of their class names.
   CreerService<TServiceRelationClasseMatiere>(AListe, ABase, ANetBase);
@@ -375,6 +393,16 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServicePartition>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationPartiesDeClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationGroupeComposante>(AListe, ABase, ANetBase);
+  // The teaching services (a subject taught to a class, a group or one
+  // class of a group, with its sub-subject services) and the
+  // administrative import's; the sub-subjects and the groupings of subjects
+  // on the report cards.
+  CreerService<TServiceService>(AListe, ABase, ANetBase);
+  CreerService<TServiceServiceGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceSousMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceSurMatiere>(AListe, ABase, ANetBase);
+  // The simulations of general coefficients.
+  CreerService<TServiceSimulation>(AListe, ABase, ANetBase);
   // The teachers, the administrative import's teachers and the historical
   // teachers who keep a deleted teacher's history.
   CreerService<TServiceProfesseur>(AListe, ABase, ANetBase);
@@ -482,6 +510,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationOptionEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationOrientationEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationOrientationNiveau>(AListe, ABase, ANetBase);
+  // The specialities of the orientations.
+  CreerService<TServiceSpecialite>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);
@@ -518,10 +548,20 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceSalle>(AListe, ABase, ANetBase);
   CreerService<TServiceSalleGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationSalles>(AListe, ABase, ANetBase);
+  // The establishment's sites, the travelling times between them, and the
+  // zones of the establishments and orientation wishes.
+  CreerService<TServiceSite>(AListe, ABase, ANetBase);
+  CreerService<TServiceTrajetSite>(AListe, ABase, ANetBase);
+  CreerService<TServiceZone>(AListe, ABase, ANetBase);
   // The resources the staff members are in charge of, and the family
   // situations that go with each profession.
   CreerService<TServiceRelationPersonnelRessource>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationProfessionSituation>(AListe, ABase, ANetBase);
+  // The guardians' family situations, the teachers' and the pupils'
+  // statuses.
+  CreerService<TServiceSituation>(AListe, ABase, ANetBase);
+  CreerService<TServiceStatut>(AListe, ABase, ANetBase);
+  CreerService<TServiceStatutEleve>(AListe, ABase, ANetBase);
   // The publics of the web's news items and agenda events, and the
   // documents of the establishment they point to.
   CreerService<TServiceInternetRelationActualitePublic>(AListe, ABase, ANetBase);
@@ -538,6 +578,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceInternetEnumere>(AListe, ABase, ANetBase);
   CreerService<TServiceInternetListeReponse>(AListe, ABase, ANetBase);
   CreerService<TServiceInternetReponseQuest>(AListe, ABase, ANetBase);
+  // The usage counts of the web spaces' tabs and the days their users
+  // connected.
+  CreerService<TServiceStatsPageInternet>(AListe, ABase, ANetBase);
+  CreerService<TServiceStatsUtilisateurInternet>(AListe, ABase, ANetBase);
   // The sequences, business sectors and precision entries.
   CreerService<TServiceSequence>(AListe, ABase, ANetBase);
   CreerService<TServiceSequenceAbsence>(AListe, ABase, ANetBase);
@@ -602,6 +646,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDossierMedical>(AListe, ABase, ANetBase);
   CreerService<TServiceInfoMedicale>(AListe, ABase, ANetBase);
   CreerService<TServiceActeMedical>(AListe, ABase, ANetBase);
+  // The symptoms of the infirmary visits.
+  CreerService<TServiceSymptomeMedical>(AListe, ABase, ANetBase);
   // The objects of the school-life files, the companies' internship
   // offers, the stages of the competence frame, the pupils' visits to the
   // infirmary and the countries, in the order of their class names.

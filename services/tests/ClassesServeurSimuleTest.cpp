@@ -3,12 +3,13 @@
 // them through the published base's proxies. The domain's main-teacher
 // wrapper runs there and the class row comes back by an article command
 // before the reply; a teacher number without row never leaves the client; a
-// deletion whose cascade the server refuses on the way (at its subject
-// services) comes back as that error and changes nothing on either side.
-// Afterwards both copies agree.
+// deletion runs its whole cascade on the server (the teaching services with
+// what hangs off them) and comes back in one notification. Afterwards both
+// copies agree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,37 +101,34 @@ TEST_F(ClassesServeurSimule, ProfesseurSansLigneRienNEstEnvoye) {
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 
-TEST_F(ClassesServeurSimule, SuppressionRefuseeParLaCascade) {
+TEST_F(ClassesServeurSimule, SuppressionAvecToutSaCascade) {
   const uint32_t classe = Classe();
   ASSERT_NE(classe, 0u);
   const uint32_t ident = Xi().GetIdentDeNumero(classe);
-  // The class's subject services, its groups' included, as the cascade
-  // hands them to their service.
-  std::string services;
+  // The class's services, its groups' parts included.
+  std::set<uint32_t> services;
   const TypeListeCardinal tous = FBase->XiService()->NumerosServicesDeClasse(classe, true);
-  for (int32_t i = 0; i < tous.Count(); ++i)
-    if (FBase->XiService()->EstServiceDeMatiere(tous.Element(i)))
-      services += " " + std::to_string(FBase->XiService()->GetIdentDeNumero(tous.Element(i)));
+  for (int32_t i = 0; i < tous.Count(); ++i) services.insert(FBase->XiService()->GetIdentDeNumero(tous.Element(i)));
   ASSERT_FALSE(services.empty());
   LignesServeur();
-  // The cascade's first services are served (the family links among them)
-  // and it reaches the subject services: the server's stand-in of their
-  // service clears the class's appreciations of each, which their unique
-  // index refuses. That error comes back, the transaction there rolled
-  // back.
-  try {
-    Service()->Supprimer(classe);
-    ADD_FAILURE() << "aucune exception";
-  } catch (Exception& e) {
-    EXPECT_EQ(VersUtf8(e.Message()).rfind("Modification impossible", 0), 0u) << VersUtf8(e.Message());
-    EXPECT_NE(VersUtf8(e.Message()).find("TypeAppreciation"), std::string::npos) << VersUtf8(e.Message());
-  }
-  EXPECT_TRUE(Xi().ArticleExiste(classe));
+  // The whole cascade runs on the server, the teaching services' deletions
+  // among it (each with its appreciations, assessments and period links):
+  // the class goes, and every change comes back in the call's one
+  // notification. Inside the server only the course labels' calls are
+  // followed by a line of their own.
+  Service()->Supprimer(classe);
+  EXPECT_FALSE(Xi().ArticleExiste(classe));
+  for (int32_t i = 0; i < tous.Count(); ++i) EXPECT_FALSE(FBase->XiService()->ArticleExiste(tous.Element(i)));
   const std::vector<std::string> lignes = LignesServeur();
-  EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            (std::vector<std::string>{"SERVICE IServiceClasse.Supprimer " + std::to_string(ident),
-                                      "SERVICE IServiceService.SupprimerTableau" + services}));
-  EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:"), std::vector<std::string>{});
+  const std::vector<std::string> appels = Debutant(lignes, "SERVICE ");
+  ASSERT_FALSE(appels.empty());
+  EXPECT_EQ(appels[0], "SERVICE IServiceClasse.Supprimer " + std::to_string(ident));
+  for (size_t i = 1; i < appels.size(); ++i)
+    EXPECT_EQ(appels[i].rfind("SERVICE IServiceRelationCoursEtiquette.", 0), 0u) << appels[i];
+  EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:").size(), 1u) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(Notifie(lignes, &Xi(), GMA_Suppression, ident));
+  EXPECT_TRUE(TousNotifies(lignes, FBase->XiService(), GMA_Suppression, services));
+  EXPECT_EQ(LignesAReferencesInvalides(), std::set<std::string>{});
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 

@@ -203,7 +203,9 @@ TEST_F(SallesEtAppartenancesServeurSimule, ElevesDe6AEn6BUnMoisPuisRetour) {
   EXPECT_GT(enB, 0u);
   EXPECT_EQ(notificationsAller, enB) << ::testing::PrintToString(lignes);
   // The first of a group's pupils in 6B brought the group's services there
-  // (through the server's stand-in of the teaching services).
+  // (through the program's teaching services, which the memberships'
+  // service calls inside the server: no line of their own, their rows in
+  // the call's notification).
   const std::set<uint32_t> servicesPendant = Idents(*FBase->XiService());
   std::set<uint32_t> groupes;
   for (const uint32_t eleve : eleves)
@@ -211,7 +213,7 @@ TEST_F(SallesEtAppartenancesServeurSimule, ElevesDe6AEn6BUnMoisPuisRetour) {
                                      ->GetRessourcesDEleveSurPeriode(TypeGenreRessource::Groupe, eleve, debut, fin)
                                      .VersTableau())
       groupes.insert(groupe);
-  size_t parties = 0;
+  std::set<uint32_t> parties;
   for (const uint32_t ident : servicesPendant) {
     if (servicesAvant.contains(ident)) continue;
     const uint32_t numero = FBase->XiService()->GetNumeroDIdent(ident);
@@ -220,10 +222,10 @@ TEST_F(SallesEtAppartenancesServeurSimule, ElevesDe6AEn6BUnMoisPuisRetour) {
     EXPECT_EQ(partie.NumeroClasse, classeB) << ident;
     EXPECT_TRUE(groupes.contains(partie.NumeroGroupe)) << ident;
     EXPECT_NE(partie.IdentServicePere, 0u) << ident;
-    ++parties;
+    parties.insert(ident);
   }
-  EXPECT_EQ(Debutant(lignes, "SERVICE IServiceService.CreerServicePartieGroupePourClasse ").size(), parties)
-      << ::testing::PrintToString(lignes);
+  EXPECT_FALSE(parties.empty());
+  EXPECT_EQ(Notifies(lignes, FBase->XiService(), GMA_Creation), parties) << ::testing::PrintToString(lignes);
   EXPECT_EQ(LignesAReferencesInvalides(), std::set<std::string>{});
   EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
-#include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "services/interfaces/Types_TraitementEmploiDuTemps.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -22,8 +20,6 @@
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
@@ -75,91 +71,6 @@ class TServiceParNomSimule : public TServiceTableSimule, public IAppelService {
   std::string FNom;
   TDescriptionService FDescription;
   std::unique_ptr<TStubService> FStub;
-};
-
-// The services: the weekly volume; a deletion, of one or of an array (a
-// teacher's, say), takes the sub-services and the children first; the
-// class part of a group's service, which the pupils' memberships make when
-// the first pupil of the group comes into a class.
-class TServiceServiceSimule final : public TServiceParNomSimule {
- public:
-  explicit TServiceServiceSimule(TServicesServeurSimule& AServices)
-      : TServiceParNomSimule(AServices, DescriptionServiceService) {}
-
- protected:
-  bool Executer(const TDescriptionMethode& AMethode, void* const* AArguments) override {
-    const Chaine nom = AMethode.Nom;
-    TXiService& services = *BaseTrv().XiService();
-    if (nom == u"ModifierVolumeHoraire") {
-      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-      const uint32_t volume = ArgumentService<uint32_t>(AArguments, 1);
-      Debut("ModifierVolumeHoraire", Idents(&services, {numero}) + " " + std::to_string(volume));
-      ModifierLigne<TypeService>(services, numero, [volume](TypeService& S) { S.VolumeHoraire = volume; });
-      return true;
-    }
-    if (nom == u"Supprimer" && AMethode.NombreParametres == 1) {
-      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-      Debut("Supprimer", Idents(&services, {numero}));
-      SupprimerAvecDescendants(services, numero);
-      return true;
-    }
-    if (nom == u"CreerServicePartieGroupePourClasse") {
-      CreerPartieDeGroupe(services, ArgumentService<uint32_t>(AArguments, 0), ArgumentService<uint32_t>(AArguments, 1),
-                          ArgumentService<uint32_t>(AArguments, 2));
-      return true;
-    }
-    if (nom == u"SupprimerTableau" && AMethode.Resultat != nullptr) {
-      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
-      Debut("SupprimerTableau", Idents(&services, numeros));
-      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
-          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
-                          [&](uint32_t ANumero) { SupprimerAvecDescendants(services, ANumero); });
-      return true;
-    }
-    return false;
-  }
-
- private:
-  // A service of a group without class gets its part for the class: a copy
-  // of it under it (its ident as the father's) in that class, and its
-  // assessments' links to it copied to the part, once per assessment, their
-  // periods as they are; any other service makes nothing and leaves
-  // ANumeroCree as it was. Both numbers checked (0 refused).
-  void CreerPartieDeGroupe(TXiService& AServices, uint32_t AService, uint32_t AClasse, uint32_t& ANumeroCree) {
-    Debut("CreerServicePartieGroupePourClasse",
-          Idents(&AServices, {AService}) + " " + Idents(BaseTrv().XiClasse(), {AClasse}));
-    AServices.VerifierArticleExiste(AService, false);
-    BaseTrv().XiClasse()->VerifierArticleExiste(AClasse, false);
-    TypeService partie;
-    AServices.LireArticle(AService, partie);
-    if (partie.NumeroGroupe == 0 || partie.NumeroClasse != 0) return;
-    partie.IdentServicePere = AServices.GetIdentDeNumero(AService);
-    partie.NumeroClasse = AClasse;
-    const uint32_t cree = AServices.Creer(&partie);
-    if (cree == 0) LeverResultatArticleParDefaut(&AServices);
-    Noter(&AServices, cree, GMA_Creation);
-    TXiRelationDevoirService& liens = *BaseTrv().XiRelationDevoirService();
-    const TypeListeCardinal existants = liens.NumerosRelationsDeService(AService);
-    std::set<uint32_t> devoirs;
-    for (int32_t i = 0; i < existants.Count(); ++i) {
-      TypeRelationDevoirService lien;
-      liens.LireArticle(existants.Element(i), lien);
-      if (!devoirs.insert(lien.NumeroDevoir).second) continue;
-      lien.NumeroService = cree;
-      const uint32_t copie = liens.Creer(&lien);
-      if (copie == 0) LeverResultatArticleParDefaut(&liens);
-      Noter(&liens, copie, GMA_Creation);
-    }
-    ANumeroCree = cree;
-  }
-  void SupprimerAvecDescendants(TXiService& AServices, uint32_t ANumero) {
-    const TypeListeCardinal descendants = AServices.NumerosSousServicesEtFils(ANumero);
-    for (int32_t i = 0; i < descendants.Count(); ++i) {
-      const uint32_t descendant = descendants.Element(i);
-      if (descendant != ANumero && AServices.ArticleExiste(descendant)) SupprimerAvecDescendants(AServices, descendant);
-    }
-    SupprimerLigne(AServices, ANumero);
-  }
 };
 
 // The placement of the courses, the main server's own service, which the
@@ -378,7 +289,6 @@ void OffrirServices(TServicesServeurSimule& AServices) {
   for (const TSuppressionsNettoyage& suppressions : cSuppressionsNettoyage)
     CreerService<TServiceSuppressionsSimule>(liste, etat->Base, etat->NetBase, etat, *suppressions.Description,
                                              suppressions.Table);
-  CreerService<TServiceServiceSimule>(AServices);
   CreerService<TServicePlacementCoursSimule>(AServices);
   CreerService<TServiceEleveSimule>(AServices);
   CreerService<TServiceParametresAnneeSimule>(AServices);

@@ -2,15 +2,12 @@
 // The services of the new-year cleaning over the base the simulated main
 // server serves (--services-base): besides the deletions and services its
 // list for client bases already offers, the deletions of internships, and
-// the changes the cleaning asks of the services (weekly volume,
-// deletion of one or of an array with the sub-services and children; and
-// the class part of a group's service, which the pupils' memberships ask
-// for), of
-// the pupils (the move to a new year) and of the year (the
-// first date, the last one moved as far); and the main server's own
-// placement of the courses, which the program's course rules call there
-// when they split a course (a course's potential weeks changed, a course
-// lifted from weeks).
+// the changes the cleaning asks of the pupils (the move to a new year) and
+// of the year (the first date, the last one moved as far; the teaching
+// services are the program's own, ServicesLocauxSimules.h); and the main
+// server's own placement of the courses, which the program's course rules
+// call there when they split a course (a course's potential weeks changed,
+// a course lifted from weeks).
 //
 // Each runs on the served base inside the call's transaction; its changes
 // go to every client as article commands ("MA") and, for the year, a

@@ -1,8 +1,5 @@
-#include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
@@ -40,8 +37,6 @@
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SMSEnvoye.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
-#include "services/interfaces/ServiceTrv_StatsPageInternet.h"
-#include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -55,7 +50,6 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableTrv_StatsPageInternet.h"
-#include "tables/reference/TableTrv_StatsUtilisateurInternet.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_AbsenceInternat.h"
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
@@ -446,35 +440,8 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceRetard, MK_TABLE_SIMULEE(Retard)},
     {&DescriptionServiceSMSEnvoye, MK_TABLE_SIMULEE(SMSEnvoye)},
     {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},
-    {&DescriptionServiceStatsPageInternet, MK_TABLE_SIMULEE(StatsPageInternet)},
-    {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
 };
 #undef MK_TABLE_SIMULEE
-
-// ---- The specialities' creations of the default orientations (the
-// orientations, options and their links, and the deletions of the
-// corrections after loading, go through the program's own services).
-
-class TServiceSpecialiteSimule final : public TServiceLigneSimule, public IServiceSpecialite {
- public:
-  TServiceSpecialiteSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                           std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceSpecialite") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceSpecialite, 8 | 16, Base()); }
-  void Creer(const Chaine& ALibelle, uint32_t ANumeroOrientation, uint32_t& ANumeroCree) override {
-    Debut("Creer", VersUtf8(ALibelle) + " " + Idents(BaseTrv().XiOrientation(), {ANumeroOrientation}));
-    TypeSpecialite specialite{};
-    specialite.Libelle = ALibelle;
-    specialite.NumeroOrientation = ANumeroOrientation;
-    ANumeroCree = CreerLigne(*BaseTrv().XiSpecialite(), specialite);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceSpecialiteSimule, IServiceSpecialite>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
 
 }  // namespace
 
@@ -499,7 +466,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   for (const TSuppressionsOffertes& offerte : cSuppressionsOffertes)
     CreerService<TServiceSuppressionsSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,
                                              *offerte.Description, offerte.Table);
-  CreerService<TServiceSpecialiteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {

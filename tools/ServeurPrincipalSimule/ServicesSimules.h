@@ -94,14 +94,14 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // that CreerLignes makes are the program's own services,
 // ServicesLocauxSimules.h);
 // the yearly history rows that CreerLignesHistorique makes are the
-// program's own history service's (ServicesLocauxSimules.h); the
-// specialities of the default orientations (IServiceSpecialite: Creer; the
-// orientations, options, their links to the specialities and levels, and
-// the deletions of the corrections after loading, the first languages',
-// orientations' and specialities' links to the establishments, the meals'
-// dishes and the lesson-book entries, go through the program's own
-// services) and the services of CorrectionsSimulees.h (the orphan contact
-// records and credentials go through the program's own services).
+// program's own history service's (ServicesLocauxSimules.h), and so are
+// the default orientations' rows (orientations, specialities, options,
+// their links to the specialities and levels) and the deletions of the
+// corrections after loading (the first languages', orientations' and
+// specialities' links to the establishments, the meals' dishes, the
+// lesson-book entries); and the services of CorrectionsSimulees.h (the
+// orphan contact records and credentials go through the program's own
+// services).
 //
 // Rows travel by ident. Each call runs inside the transaction that the
 // list's annex-data manager opens: a call made in simulation by the client
