@@ -26,7 +26,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "services/interfaces/ServiceTrv_Specialite.h"
+#include "services/interfaces/ServiceTrv_SessionDeStage.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "services/interfaces/Service_MessagesALire.h"
 #include "storage/NetBaseClientServeurVLM.h"
@@ -93,10 +93,10 @@ TEST_F(ServicesServeurSimule, ListePropreEtListeDesBasesClientes) {
       liste = std::make_unique<TProxiesServicesDistantsClientUTI>(FConnexion.Interlocuteur.get());
     // The holidays and the guardians are the program's own services,
     // offered to the school clients alone (mask 10); the server's own table
-    // service of the specialities reaches both kinds.
+    // service of the internship sessions reaches both kinds.
     EXPECT_EQ(liste->ProxyRecense(IServiceJourFerie::IID), type == 8) << type;
     EXPECT_EQ(liste->ProxyRecense(IServiceResponsable::IID), type == 8) << type;
-    EXPECT_TRUE(liste->ProxyRecense(IServiceSpecialite::IID)) << type;
+    EXPECT_TRUE(liste->ProxyRecense(IServiceSessionDeStage::IID)) << type;
     EXPECT_EQ(liste->Invocateur()->GetTypesClient(), type);
   }
 }

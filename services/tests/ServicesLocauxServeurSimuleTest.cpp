@@ -36,17 +36,18 @@
 #include "platform/Guid.h"
 #include "platform/Texte.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
-#include "services/tests/ServicesServeurSimuleEssai.h"
 #include "services/interfaces/ServiceTrv_AnneePrecedente.h"
 #include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
 #include "services/interfaces/ServiceTrv_GestionImportation.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
+#include "services/interfaces/ServiceTrv_SessionDeStage.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/teaching/TableTrv_AnneePrecedente.h"
+#include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_AnneePrecedente.h"
 
 namespace ServicesLocauxServeurSimuleTest {
 
@@ -122,8 +123,9 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   {
     TProxiesServicesDistantsClientUTI utilisateurs(FConnexion.Interlocuteur.get());
     // The server's own table services reach them; the program's (the
-    // guardians' too) do not.
-    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceSpecialite::IID));
+    // guardians' and the specialities' too) do not.
+    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceSessionDeStage::IID));
+    EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceSpecialite::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceResponsable::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceJourFerie::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceBasesProfesseurs::IID));
