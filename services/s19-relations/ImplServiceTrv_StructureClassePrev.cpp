@@ -188,10 +188,8 @@ void TServiceStructureClassePrev::Regrouper(TOpenArray<uint32_t> ATableauStructu
 
     TypeServicePrevisionnel premier;
     servicesPrev.LireArticle(aRealigner.Element(0), premier);
-    // The colour only dresses the alignment: a service without a readable
-    // class takes the palette's choice for no level rather than failing.
-    TypeClassePrev classe{};
-    if (!base.XiClassePrev()->TryLireArticle(premier.NumeroClassePrev, classe)) classe.NumeroNiveau = 0;
+    TypeClassePrev classe;
+    base.XiClassePrev()->LireArticle(premier.NumeroClassePrev, classe);
     const int32_t couleur = requetes.CouleurLibrePourNiveau(classe.NumeroNiveau);
     const TypeListeCardinal restants = ListeDeLEnsemble(alignements);
     const uint32_t matiere = requetes.MatiereCommuneDesAlignements(restants, restants.Count() - 1);
