@@ -458,6 +458,19 @@ TEST_F(StructuresPRV, LesTableauxNeComptentAucunSucces) {
   EXPECT_EQ(partiel->NombreReussites(), 0);
   EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), (VN{999}));
   EXPECT_FALSE(Structures().ArticleExiste(a));
+  // The first failure stops the loop; the elements before it stay done.
+  const uint32_t c = Structure();
+  const uint32_t d = Structure();
+  EXPECT_THROW(S->SupprimerTableau({c, 997, d}, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_FALSE(Structures().ArticleExiste(c));
+  EXPECT_TRUE(Structures().ArticleExiste(d));
+  // Asked for a result when all went through: a partial result that still
+  // counts none.
+  partiel = Partiel(S->SupprimerTableau({d}, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_NE(partiel, nullptr);
+  EXPECT_EQ(partiel->NombreReussites(), 0);
+  EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), VN{});
+  EXPECT_FALSE(Structures().ArticleExiste(d));
 
   partiel = Partiel(S->ModifierNiveauTableau({b, 998}, 0, OOT_ContinuerSiErreur));
   ASSERT_NE(partiel, nullptr);
