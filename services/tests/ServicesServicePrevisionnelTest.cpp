@@ -28,6 +28,10 @@
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_StructureClassePrev.h"
 #include "services/s19-relations/ImplServiceTrv_ServicePrevisionnel.h"
+#include "datacore/ExceptionsXi.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/teaching/TableTrv_StructureClassePrev.h"
 #include "services/tests/CalendriersEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -53,6 +57,8 @@ using LignesEssai::CreerLigne;
 using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
+using ResultatsServicesEssai::Numeros;
+using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 using VN = std::vector<uint32_t>;
 
@@ -469,6 +475,114 @@ TEST_F(ServicePrevisionnel, DetacherLeSeulServiceDUnAlignementNeChangeQueSaMatie
                    std::to_string(Matiere) + ")",
                "IServiceAlignementPrevisionnel.ModifierCouleur(" + std::to_string(alignement) + ",536870911)"}));
   EXPECT_EQ(Etat(), avant);
+}
+
+// Two sons of two classes taught together: one alignment, one subject link
+// each.
+TEST_F(ServicePrevisionnel, SupprimerAlignementDUnServiceParmiDeuxLuiRendUnCoursAUi) {
+  const uint32_t pereA = Pere(Heures(2));
+  const uint32_t pereB = Pere(Heures(2));
+  // A subject of its own: one subject link per subject in an alignment.
+  Changer(Services(), pereB, [this](TypeServicePrevisionnel& S) { S.NumeroMatiere = AutreMatiere; });
+  Service->CreerFilsDePere(pereA, false);
+  Service->CreerFilsDePere(pereB, false);
+  const uint32_t a = Fils(pereA)[0];
+  const uint32_t b = Fils(pereB)[0];
+  const uint32_t alignementA = Services().NumeroAlignementPrevDeService(a);
+  // b joins a's alignment through a subject link of its own.
+  const uint32_t lienB = S(b).NumeroAlignementMatiere;
+  Changer(*Base().XiAlignementMatierePrevisionnel(), lienB,
+          [&](TypeAlignementMatierePrevisionnel& L) { L.NumeroAlignementPrev = alignementA; });
+  ASSERT_EQ(Services().NombreServicesDAlignement(alignementA), 2);
+  const size_t debut = D.Journal().size();
+  Service->SupprimerAlignement(b);
+  EXPECT_EQ(S(b).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerSurModele", debut), 1u);
+  EXPECT_EQ(Appels("IServiceAlignementMatierePrevisionnel.Supprimer", debut), 1u);
+  EXPECT_EQ(Appels("IServiceAlignementPrevisionnel.Supprimer", debut), 0u);
+  // The alignment left with one service takes its subject and no colour.
+  EXPECT_EQ(D.Journal().back(),
+            "IServiceAlignementPrevisionnel.ModifierCouleur(" + std::to_string(alignementA) + ",536870911)");
+}
+
+TEST_F(ServicePrevisionnel, TableauxSansSuccesCompte) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  const std::vector<std::function<IPtr<IResultat>(TOpenArray<uint32_t>)>> operations{
+      [&](TOpenArray<uint32_t> T) { return Service->ModifierEffectifTableau(T, 9, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) { return Service->ModifierCreationManuelleTableau(T, false, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) { return Service->ModifierDisciplineTableau(T, Discipline, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) { return Service->DetacherTableauDAlignement(T, true, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) {
+        return Service->DetacherTableauDeSesRegroupements(T, TypeGenresDureePrev{gdpClasse}, OOT_ContinuerSiErreurRetourSucces);
+      },
+  };
+  for (size_t i = 0; i < operations.size(); ++i) {
+    const VN numeros{fils, 999};
+    const IPtr<IResultatOperationTableau> partiel = Partiel(operations[i](TOpenArray<uint32_t>(numeros.data(), 2)));
+    ASSERT_NE(partiel, nullptr) << i;
+    EXPECT_EQ(partiel->NombreReussites(), 0) << i;
+    // The structures' detachment checks no number: nothing to detach.
+    EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), i == 4 ? VN{} : VN{999}) << i;
+  }
+  EXPECT_EQ(S(fils).Effectif, 9u);
+}
+
+TEST_F(ServicePrevisionnel, NumerosSansLigne) {
+  EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->Supprimer(999), EExceptionArticleInexistant);
+  const uint32_t pere = Pere(Heures(2));
+  EXPECT_THROW(Service->ModifierMatiere(pere, 0), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->ModifierPonderation(pere, 999), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->ModifierPere(pere, true, 999), EExceptionArticleInexistant);
+  uint32_t cree = 0;
+  EXPECT_THROW(Service->CreerSelonRelationMatiereMEFPourClassePrev(0, 0, false, cree), EExceptionArticleInexistant);
+  Service->ModifierPonderation(pere, 0);
+  EXPECT_EQ(S(pere).NumeroPonderation, 0u);
+}
+
+TEST_F(ServicePrevisionnel, MembreSupprimeRendSesFilsAuRegroupementVide) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerRegroupement(pere);
+  const uint32_t membre = Fils(pere)[0];
+  ASSERT_EQ(Fils(membre).size(), 1u);
+  Service->Supprimer(membre);
+  EXPECT_FALSE(S(pere).EstRegroupement);
+  // The former grouping is a father of its own sons again.
+  const VN fils = Fils(pere);
+  ASSERT_EQ(fils.size(), 1u);
+  EXPECT_FALSE(S(fils[0]).EstPere);
+  EXPECT_TRUE(S(fils[0]).DureeClasse == Heures(2));
+  EXPECT_EQ(S(pere).NombreDeFils, 1u);
+}
+
+TEST_F(ServicePrevisionnel, DesactivationDuPereSurSesFilsPuisReactivation) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  Service->ModifierDesactive(pere, true);
+  EXPECT_TRUE(S(pere).Desactive && S(fils).Desactive);
+  EXPECT_EQ(S(fils).NumeroAlignementMatiere, 0u);
+  Service->ModifierDesactive(pere, false);
+  EXPECT_FALSE(S(pere).Desactive || S(fils).Desactive);
+  EXPECT_NE(S(fils).NumeroAlignementMatiere, 0u);
+}
+
+TEST_F(ServicePrevisionnel, StructurePartageeQuitteeParLeService) {
+  const uint32_t a = Pere(Heures(2));
+  const uint32_t b = Pere(Heures(2));
+  TypeStructureClassePrev structure{};
+  structure.GenreDuree = gdpClasse;
+  const uint32_t s = LigneBrute(*Base().XiStructureClassePrev(), structure);
+  const uint32_t lienA = LigneBrute(*Base().XiRelationStructureServiceClassePrev(), TypeRelationStructureServiceClassePrev{0, s, a});
+  LigneBrute(*Base().XiRelationStructureServiceClassePrev(), TypeRelationStructureServiceClassePrev{0, s, b});
+  const size_t debut = D.Journal().size();
+  Service->DetacherDeSesRegroupements(a, TypeGenresDureePrev{gdpClasse, gdpDedoublee, gdpReduite});
+  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
+            (V{"IServiceRelationStructureServiceClassePrev.Supprimer(" + std::to_string(lienA) + ")",
+               "IServiceStructureClassePrev.ModifierNombreStructures(" + std::to_string(s) + ",4294967195)",
+               "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + std::to_string(a) + ",[0])"}));
 }
 
 }  // namespace ServicesServicePrevisionnelTest
