@@ -585,4 +585,65 @@ TEST_F(ServicePrevisionnel, StructurePartageeQuitteeParLeService) {
                "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + std::to_string(a) + ",[0])"}));
 }
 
+TEST_F(ServicePrevisionnel, CreationDUnLienMatiereMEFPourUneClasse) {
+  const uint32_t relation = CreerLigne<TypeRelationMatiereMEF>(*Base().XiRelationMatiereMEF(), [this](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = Matiere;
+    R.NumeroMEF = MEF;
+    R.NumeroDiscipline = Discipline;
+    R.NumeroPonderation = Ponderation;
+    R.Effectif = 25;
+    R.DureeClasseEtablissement = Heures(2);
+    // No establishment split duration: the link's own one serves.
+    R.DureeDedoublee = Heures(1);
+  });
+  uint32_t n = 0;
+  Service->CreerSelonRelationMatiereMEFPourClassePrev(relation, Classe, false, n);
+  ASSERT_NE(n, 0u);
+  const TypeServicePrevisionnel pere = S(n);
+  EXPECT_TRUE(pere.EstPere);
+  EXPECT_EQ(pere.NumeroServicePere, n);
+  EXPECT_TRUE(pere.DureeClasse == Heures(2) && pere.DureeDedoublee == Heures(1));
+  EXPECT_EQ(pere.NumeroDiscipline, Discipline);
+  EXPECT_EQ(pere.Effectif, 20u);
+  ASSERT_EQ(Fils(n).size(), 2u);
+  for (const uint32_t f : Fils(n)) EXPECT_EQ(S(f).Effectif, 20u);
+  EXPECT_EQ(D.Journal().front(), "IServiceRelationServicePrevisionnelMatiereMEF.Creer(" + std::to_string(n) + "," +
+                                     std::to_string(relation) + ")");
+  EXPECT_EQ(D.Journal().back(), "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + std::to_string(n) +
+                                    ",[0,1,2])");
+
+  // Deactivated on request: no son, no structure.
+  const size_t debut = D.Journal().size();
+  Service->CreerSelonRelationMatiereMEFPourClassePrev(relation, Classe, true, n);
+  EXPECT_TRUE(S(n).Desactive);
+  EXPECT_TRUE(Fils(n).empty());
+  EXPECT_EQ(D.Journal().size() - debut, 1u);
+}
+
+TEST_F(ServicePrevisionnel, DetacherDUnAlignementPartage) {
+  for (const bool conserver : {false, true}) {
+    const uint32_t pereA = Pere(Heures(2));
+    const uint32_t pereB = Pere(Heures(2));
+    Service->CreerFilsDePere(pereA, false);
+    Service->CreerFilsDePere(pereB, false);
+    const uint32_t a = Fils(pereA)[0];
+    const uint32_t b = Fils(pereB)[0];
+    const uint32_t alignementA = Services().NumeroAlignementPrevDeService(a);
+    // b shares a's subject link.
+    const uint32_t lienA = S(a).NumeroAlignementMatiere;
+    Changer(Services(), b, [&](TypeServicePrevisionnel& S) { S.NumeroAlignementMatiere = lienA; });
+    const size_t debut = D.Journal().size();
+    Service->DetacherDAlignement(b, conserver);
+    EXPECT_NE(S(b).NumeroAlignementMatiere, lienA) << conserver;
+    EXPECT_NE(Services().NumeroAlignementPrevDeService(b), alignementA) << conserver;
+    EXPECT_EQ(Appels("IServiceAlignementPrevisionnel.Creer", debut), 1u);
+    EXPECT_EQ(Appels("IServiceAlignementMatierePrevisionnel.Creer", debut), 1u);
+    EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerSurModele", debut), 1u);
+    EXPECT_EQ(Appels("IServiceCoursPrevisionnel.ModifierNiveau", debut), 1u);
+    // Without keeping the teachers, one fresh entry; keeping them, none of
+    // the former link had an entry in the base to copy.
+    EXPECT_EQ(Appels("IServiceProfesseurPrevisionnel.Creer", debut), conserver ? 0u : 1u) << conserver;
+  }
+}
+
 }  // namespace ServicesServicePrevisionnelTest
