@@ -238,7 +238,9 @@ bool TServiceServicePrevisionnel::DisciplineDeMEF(uint32_t ANumeroMEF, uint32_t 
     for (const uint32_t autre : Xi().NumerosServicesDeClassePrev(classe).VersTableau()) {
       if (autre == ANumeroService) continue;
       const TypeServicePrevisionnel service = Lire(autre);
-      if (service.NumeroMatiere != ANumeroMatiere) continue;
+      // A service without discipline (the new father's own sons among
+      // them) has none to give.
+      if (service.NumeroMatiere != ANumeroMatiere || service.NumeroDiscipline == 0) continue;
       ADiscipline = service.NumeroDiscipline;
       return true;
     }
@@ -338,7 +340,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(uint32_t ANume
           if (trouvee) break;
         }
       }
-      if (trouvee && discipline != 0) ModifierDiscipline(n, discipline);
+      if (trouvee) ModifierDiscipline(n, discipline);
     }
   });
 }

@@ -143,8 +143,8 @@ class TServiceServicePrevisionnel final : public TServiceLocal, public IServiceS
                         const TypeDuree& ANouvelle);
   // The forecast course after a change of durations.
   void SuivreCours(uint32_t ANumero);
-  // The discipline of another forecast service of the subject, found
-  // through the forecast classes of the MEF; False when none.
+  // The discipline of the first other forecast service of the subject that
+  // has one, in the forecast classes of the MEF in turn; False when none.
   bool DisciplineDeMEF(uint32_t ANumeroMEF, uint32_t ANumeroService, uint32_t ANumeroMatiere,
                        uint32_t& ADiscipline) const;
 

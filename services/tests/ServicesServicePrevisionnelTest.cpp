@@ -646,4 +646,36 @@ TEST_F(ServicePrevisionnel, DetacherDUnAlignementPartage) {
   }
 }
 
+TEST_F(ServicePrevisionnel, PereSansDisciplinePrendCelleDUnServiceDeLaMemeMatiere) {
+  // Another class of the MEF already teaches the subject, in the other
+  // discipline.
+  const uint32_t autreClasse = CreerLigne<TypeClassePrev>(*Base().XiClassePrev(), [this](TypeClassePrev& C) {
+    C.Nom = u"2B";
+    C.NumeroNiveau = Niveau;
+  });
+  CreerLigne<TypeRelationClassePrevMEF>(*Base().XiRelationClassePrevMEF(), [&](TypeRelationClassePrevMEF& L) {
+    L.NumeroClassePrev = autreClasse;
+    L.NumeroMEF = MEF;
+  });
+  const uint32_t existant = Pere(Heures(1));
+  Changer(Services(), existant, [&](TypeServicePrevisionnel& S) {
+    S.NumeroClassePrev = autreClasse;
+    S.NumeroDiscipline = AutreDiscipline;
+  });
+  const uint32_t relation = CreerLigne<TypeRelationMatiereMEF>(*Base().XiRelationMatiereMEF(), [this](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = Matiere;
+    R.NumeroMEF = MEF;
+    R.Effectif = 25;
+    R.DureeClasseEtablissement = Heures(2);
+  });
+  Changer(*Base().XiRelationMatiereMEF(), relation, [](TypeRelationMatiereMEF& R) { R.NumeroDiscipline = 0; });
+  Service->CreerSelonRelationClassePrevMEF(LienClasse, relation);
+  uint32_t cree = 0;
+  for (const uint32_t n : Services().NumerosServicesDeClassePrevParMatiere(Classe, true).VersTableau()) cree = n;
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(S(cree).NumeroDiscipline, AutreDiscipline);
+  // The sons follow the father's new discipline.
+  for (const uint32_t f : Fils(cree)) EXPECT_EQ(S(f).NumeroDiscipline, AutreDiscipline);
+}
+
 }  // namespace ServicesServicePrevisionnelTest
