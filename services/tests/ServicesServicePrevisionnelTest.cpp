@@ -1,0 +1,681 @@
+// The forecast teaching services on a small school base (a subject, a MEF
+// of 25 pupils sent 20 into one forecast class), the service real, the
+// services it calls as recording doubles that make or remove the rows it
+// reads back (father/son links, subject-MEF links, alignments and their
+// subject links, courses). Sons per kind of duration, groupings, the
+// refusal on a non-father, forced deactivation, durations carried between
+// fathers and sons, manual sons left alone, the lone alignment, computed
+// head counts, and the rollback of a creation whose callee fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "datacore/ResultatsBase.h"
+#include "foundation/ExceptionResultat.h"
+#include "platform/Exceptions.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_AlignementMatierePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
+#include "services/interfaces/ServiceTrv_CoursPrevisionnel.h"
+#include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
+#include "services/interfaces/ServiceTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "services/interfaces/ServiceTrv_RelationServicesPrevisionnels.h"
+#include "services/interfaces/ServiceTrv_RelationStructureServiceClassePrev.h"
+#include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_StructureClassePrev.h"
+#include "services/s19-relations/ImplServiceTrv_ServicePrevisionnel.h"
+#include "datacore/ExceptionsXi.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/teaching/TableTrv_StructureClassePrev.h"
+#include "services/tests/CalendriersEssai.h"
+#include "services/tests/LignesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableTrv_Discipline.h"
+#include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
+#include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
+#include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
+#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationServicesPrevisionnels.h"
+#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+
+namespace ServicesServicePrevisionnelTest {
+
+using LignesEssai::Changer;
+using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
+using LignesEssai::Lire;
+using ResultatsServicesEssai::MessageDe;
+using ResultatsServicesEssai::Numeros;
+using ResultatsServicesEssai::Partiel;
+using V = std::vector<std::string>;
+using VN = std::vector<uint32_t>;
+
+TypeDuree Heures(double AHeures) { return TypeDuree{AHeures / 24.0}; }
+
+class ServicePrevisionnel : public ::testing::Test, public TCalendriersEssai {
+ protected:
+  void SetUp() override {
+    DeclarerServicesInterfaces();
+    TBaseXiTrv& x = Base();
+    Ponderation = CreerLigne<TypePonderation>(*x.XiPonderation(), [](TypePonderation& P) {
+      P.Numerateur = 1;
+      P.Denominateur = 1;
+    });
+    x.XiPonderation()->SetNumeroPonderationParDefaut(Ponderation);
+    Niveau = CreerLigne<TypeNiveau>(*x.XiNiveau(), [](TypeNiveau& N) { N.Libelle = u"Seconde"; });
+    Discipline = CreerLigne<TypeDiscipline>(*x.XiDiscipline(), [](TypeDiscipline& D) { D.Nom = u"L1300"; });
+    AutreDiscipline = CreerLigne<TypeDiscipline>(*x.XiDiscipline(), [](TypeDiscipline& D) { D.Nom = u"L0100"; });
+    Matiere = CreerLigne<TypeMatiere>(*x.XiMatiere(), [this](TypeMatiere& M) {
+      M.Libelle = u"Mathématiques";
+      M.Code = u"MATHS";
+      M.NumeroDiscipline = Discipline;
+    });
+    AutreMatiere = CreerLigne<TypeMatiere>(*x.XiMatiere(), [](TypeMatiere& M) {
+      M.Libelle = u"Physique";
+      M.Code = u"PHYS";
+    });
+    MEF = CreerLigne<TypeMEF>(*x.XiMEF(), [this](TypeMEF& M) {
+      M.Code = u"2GT";
+      M.NumeroNiveau = Niveau;
+      M.EffectifMEF = 25;
+    });
+    Classe = CreerLigne<TypeClassePrev>(*x.XiClassePrev(), [this](TypeClassePrev& C) {
+      C.Nom = u"2A";
+      C.NumeroNiveau = Niveau;
+    });
+    LienClasse = CreerLigne<TypeRelationClassePrevMEF>(*x.XiRelationClassePrevMEF(), [this](TypeRelationClassePrevMEF& L) {
+      L.NumeroClassePrev = Classe;
+      L.NumeroMEF = MEF;
+      L.Effectif = 20;
+    });
+    for (const uint32_t n : {Ponderation, Niveau, Discipline, AutreDiscipline, Matiere, AutreMatiere, MEF, Classe,
+                             LienClasse})
+      ASSERT_NE(n, 0u);
+
+    for (const TDescriptionService* description :
+         {&DescriptionServiceRelationServicesPrevisionnels, &DescriptionServiceRelationServicePrevisionnelMatiereMEF,
+          &DescriptionServiceAlignementPrevisionnel, &DescriptionServiceAlignementMatierePrevisionnel,
+          &DescriptionServiceCoursPrevisionnel, &DescriptionServiceProfesseurPrevisionnel,
+          &DescriptionServiceStructureClassePrev, &DescriptionServiceRelationStructureServiceClassePrev})
+      Simuler(*description);
+    ImiterServices();
+    CreerService<TServiceServicePrevisionnel>(B.Liste(), &B.Base(), B.NetBase());
+    Service = ServicesInvocables::Service<IServiceServicePrevisionnel>(B.Liste());
+  }
+  void TearDown() override { Service.reset(); }
+
+  TXiServicePrevisionnel& Services() const { return *Base().XiServicePrevisionnel(); }
+  TXiRelationServicesPrevisionnels& Liens() const { return *Base().XiRelationServicesPrevisionnels(); }
+
+  // What the callees do to the rows the service reads back.
+  void ImiterServices() {
+    TBaseXiTrv& x = Base();
+    Agir("IServiceRelationServicesPrevisionnels.Creer", [&x](void* const* A) {
+      TypeRelationServicesPrevisionnels lien{};
+      lien.NumeroServicePere = ArgumentService<uint32_t>(A, 0);
+      lien.NumeroServiceFils = ArgumentService<uint32_t>(A, 1);
+      ArgumentService<uint32_t>(A, 2) = LigneBrute(*x.XiRelationServicesPrevisionnels(), lien);
+    });
+    Agir("IServiceRelationServicesPrevisionnels.Supprimer", [&x](void* const* A) {
+      EXPECT_TRUE(x.XiRelationServicesPrevisionnels()->Supprimer(ArgumentService<uint32_t>(A, 0)));
+    });
+    Agir("IServiceRelationServicePrevisionnelMatiereMEF.Creer", [&x](void* const* A) {
+      TypeRelationServicePrevisionnelMatiereMEF lien{};
+      lien.NumeroServicePrev = ArgumentService<uint32_t>(A, 0);
+      lien.NumeroRelationMatiereMEF = ArgumentService<uint32_t>(A, 1);
+      ArgumentService<uint32_t>(A, 2) = LigneBrute(*x.XiRelationServicePrevisionnelMatiereMEF(), lien);
+    });
+    Agir("IServiceRelationServicePrevisionnelMatiereMEF.SupprimerTableau", [&x](void* const* A) {
+      for (const uint32_t lien : OuvertService<uint32_t>(A, 0))
+        EXPECT_TRUE(x.XiRelationServicePrevisionnelMatiereMEF()->Supprimer(lien));
+    });
+    Agir("IServiceAlignementPrevisionnel.Creer", [&x](void* const* A) {
+      TypeAlignementPrevisionnel alignement{};
+      alignement.NumeroMatiere = ArgumentService<uint32_t>(A, 0);
+      alignement.Couleur = ArgumentService<int32_t>(A, 1);
+      ArgumentService<uint32_t>(A, 2) = LigneBrute(*x.XiAlignementPrevisionnel(), alignement);
+    });
+    // The alignment goes with its subject links and courses; its services
+    // are no longer aligned.
+    Agir("IServiceAlignementPrevisionnel.Supprimer", [&x](void* const* A) {
+      const uint32_t alignement = ArgumentService<uint32_t>(A, 0);
+      for (const uint32_t lien :
+           x.XiAlignementMatierePrevisionnel()->NumerosAlignementsMatiereDAlignement(alignement).VersTableau()) {
+        for (const uint32_t service : x.XiServicePrevisionnel()->NumerosServicesDAlignementMatiere(lien).VersTableau())
+          Changer(*x.XiServicePrevisionnel(), service, [](TypeServicePrevisionnel& S) { S.NumeroAlignementMatiere = 0; });
+        EXPECT_TRUE(x.XiAlignementMatierePrevisionnel()->Supprimer(lien));
+      }
+      for (const uint32_t cours : x.XiCoursPrevisionnel()->NumerosCoursPrevisionnelsDAlignement(alignement).VersTableau())
+        EXPECT_TRUE(x.XiCoursPrevisionnel()->Supprimer(cours));
+      EXPECT_TRUE(x.XiAlignementPrevisionnel()->Supprimer(alignement));
+    });
+    Agir("IServiceAlignementMatierePrevisionnel.Creer", [&x](void* const* A) {
+      TypeAlignementMatierePrevisionnel lien{};
+      lien.NumeroMatiere = ArgumentService<uint32_t>(A, 0);
+      lien.NumeroAlignementPrev = ArgumentService<uint32_t>(A, 1);
+      ArgumentService<uint32_t>(A, 2) = LigneBrute(*x.XiAlignementMatierePrevisionnel(), lien);
+    });
+    Agir("IServiceCoursPrevisionnel.CreerPourService", [this, &x](void* const* A) {
+      TypeCoursPrevisionnel cours{};
+      cours.NumeroAlignementPrev = ArgumentService<uint32_t>(A, 1);
+      cours.NumeroServicePrev = cours.NumeroAlignementPrev != 0 ? 0 : ArgumentService<uint32_t>(A, 0);
+      cours.NumeroNiveau = Niveau;
+      ArgumentService<uint32_t>(A, 2) = LigneBrute(*x.XiCoursPrevisionnel(), cours);
+    });
+    Agir("IServiceCoursPrevisionnel.Supprimer", [&x](void* const* A) {
+      EXPECT_TRUE(x.XiCoursPrevisionnel()->Supprimer(ArgumentService<uint32_t>(A, 0)));
+    });
+  }
+
+  // A top father of the class, with those durations.
+  uint32_t Pere(const TypeDuree& AClasse, const TypeDuree& ADedoublee = TypeDuree(),
+                const TypeDuree& AReduite = TypeDuree()) {
+    TypeServicePrevisionnel service;
+    Services().InitialiserArticle(service);
+    service.NumeroClassePrev = Classe;
+    service.NumeroMatiere = Matiere;
+    service.NumeroDiscipline = Discipline;
+    service.Effectif = 20;
+    service.DureeClasse = AClasse;
+    service.DureeDedoublee = ADedoublee;
+    service.DureeReduite = AReduite;
+    const uint32_t n = Services().Creer(service);
+    EXPECT_NE(n, 0u);
+    Changer(Services(), n, [n](TypeServicePrevisionnel& S) {
+      S.EstPere = true;
+      S.NumeroServicePere = n;
+    });
+    return n;
+  }
+  VN Fils(uint32_t APere) const {
+    TypeEnsembleCardinal fils;
+    Liens().NumerosServicesFils(APere, false, fils);
+    const TDynArray<uint32_t> t = fils.VersTableau();
+    return VN(t.begin(), t.end());
+  }
+  TypeServicePrevisionnel S(uint32_t AService) const { return Lire(Services(), AService); }
+  // The journal's calls of that method since the rank ADebut.
+  size_t Appels(const std::string& AMethode, size_t ADebut = 0) const {
+    return static_cast<size_t>(std::count_if(D.Journal().begin() + static_cast<std::ptrdiff_t>(ADebut),
+                                             D.Journal().end(), [&](const std::string& L) {
+                                               return L.rfind(AMethode + "(", 0) == 0;
+                                             }));
+  }
+  std::string Etat() const {
+    TBaseXiTrv& x = Base();
+    return TBaseServicesEssai::Etat({&Services(), &Liens(), x.XiRelationServicePrevisionnelMatiereMEF(),
+                                     x.XiAlignementPrevisionnel(), x.XiAlignementMatierePrevisionnel(),
+                                     x.XiCoursPrevisionnel()});
+  }
+
+  IPtr<IServiceServicePrevisionnel> Service;
+  uint32_t Ponderation = 0, Niveau = 0, Discipline = 0, AutreDiscipline = 0, Matiere = 0, AutreMatiere = 0, MEF = 0,
+           Classe = 0, LienClasse = 0;
+};
+
+// ---- Sons and groupings
+
+TEST_F(ServicePrevisionnel, UnFilsParGenreDeDureeClasseEntiereDAbord) {
+  const uint32_t pere = Pere(Heures(2), Heures(1));
+  Service->CreerFilsDePere(pere, false);
+  const VN fils = Fils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  const TypeServicePrevisionnel classe = S(fils[0]);
+  const TypeServicePrevisionnel dedoublee = S(fils[1]);
+  EXPECT_TRUE(classe.DureeClasse == Heures(2));
+  EXPECT_TRUE(classe.DureeDedoublee == 0.0 && classe.DureeReduite == 0.0);
+  EXPECT_TRUE(dedoublee.DureeDedoublee == Heures(1));
+  EXPECT_TRUE(dedoublee.DureeClasse == 0.0 && dedoublee.DureeReduite == 0.0);
+  for (const TypeServicePrevisionnel& f : {classe, dedoublee}) {
+    EXPECT_FALSE(f.EstPere);
+    EXPECT_EQ(f.NumeroServicePere, pere);
+    EXPECT_EQ(f.Effectif, 20u);
+    EXPECT_FALSE(f.CreationManuelle);
+    // An active son with duration is aligned on its own.
+    EXPECT_NE(f.NumeroAlignementMatiere, 0u);
+  }
+  EXPECT_EQ(S(pere).NombreDeFils, 2u);
+  EXPECT_EQ(Appels("IServiceAlignementPrevisionnel.Creer"), 2u);
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService"), 2u);
+  EXPECT_EQ(D.Journal().front(), "IServiceRelationServicesPrevisionnels.Creer(" + std::to_string(pere) + "," +
+                                     std::to_string(fils[0]) + ")");
+}
+
+TEST_F(ServicePrevisionnel, FilsRefusesAUnServiceQuiNEstPasPereOuEstRegroupement) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  const uint32_t regroupement = Pere(Heures(1));
+  Changer(Services(), regroupement, [](TypeServicePrevisionnel& S) { S.EstRegroupement = true; });
+  const std::string avant = Etat();
+  for (const uint32_t n : {fils, regroupement}) {
+    bool leve = false;
+    try {
+      Service->CreerFilsDePere(n, false);
+    } catch (EResultat& E) {
+      leve = true;
+      EXPECT_NE(dynamic_cast<TResultatBaseOperationTable*>(E.GetResultat().get()), nullptr);
+    }
+    EXPECT_TRUE(leve) << n;
+    uint32_t cree = 0;
+    EXPECT_THROW(Service->CreerFilsEnGroupe(n, Heures(1), 1, gdpClasse, false, cree), EResultat);
+  }
+  EXPECT_EQ(Etat(), avant);
+}
+
+TEST_F(ServicePrevisionnel, FilsSansDureeNiAlignementNiCours) {
+  const uint32_t pere = Pere(Heures(2));
+  const size_t debut = D.Journal().size();
+  uint32_t fils = 0;
+  Service->CreerFilsEnGroupe(pere, TypeDuree(), 20, gdpReduite, true, fils);
+  ASSERT_NE(fils, 0u);
+  EXPECT_TRUE(S(fils).CreationManuelle);
+  EXPECT_EQ(S(fils).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(D.Journal().size() - debut, 1u);
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService", debut), 0u);
+  EXPECT_EQ(Appels("IServiceAlignementPrevisionnel.Creer", debut), 0u);
+
+  // A deactivated father's son with a duration gets a course, no alignment.
+  Changer(Services(), pere, [](TypeServicePrevisionnel& S) { S.Desactive = true; });
+  Service->CreerFilsEnGroupe(pere, Heures(1), 20, gdpClasse, false, fils);
+  EXPECT_EQ(S(fils).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService", debut), 1u);
+  EXPECT_EQ(Appels("IServiceAlignementPrevisionnel.Creer", debut), 0u);
+}
+
+TEST_F(ServicePrevisionnel, RegroupementAjouteUnMembreSansRienSupprimerLaSecondeFois) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t ancienFils = Fils(pere)[0];
+  const uint32_t ancienIdent = S(ancienFils).Ident;
+  Service->CreerRegroupement(pere);
+  // The son went (its number may serve again).
+  EXPECT_TRUE(!Services().ArticleExiste(ancienFils) || S(ancienFils).Ident != ancienIdent);
+  EXPECT_EQ(Appels("IServiceRelationServicesPrevisionnels.Supprimer"), 1u);
+  EXPECT_TRUE(S(pere).EstRegroupement);
+  EXPECT_EQ(S(pere).NombreDeFils, 1u);
+  const VN membres = Fils(pere);
+  ASSERT_EQ(membres.size(), 1u);
+  EXPECT_TRUE(S(membres[0]).EstPere);
+  EXPECT_EQ(S(membres[0]).NombreDeFils, 1u);
+
+  const size_t debut = D.Journal().size();
+  const size_t lignes = Services().NbArticles();
+  Service->CreerRegroupement(pere);
+  EXPECT_EQ(Fils(pere).size(), 2u);
+  EXPECT_EQ(S(pere).NombreDeFils, 2u);
+  EXPECT_TRUE(Services().ArticleExiste(membres[0]));
+  // The new member and its son, nothing deleted.
+  EXPECT_EQ(Services().NbArticles(), lignes + 2);
+  EXPECT_EQ(Appels("IServiceStructureClassePrev.SupprimerDeServicePrevPourGenresDuree", debut), 0u);
+  EXPECT_EQ(Appels("IServiceRelationServicesPrevisionnels.Supprimer", debut), 0u);
+}
+
+TEST_F(ServicePrevisionnel, DesactivationForceeCreeUnPereDesactiveSansFils) {
+  const uint32_t relation = CreerLigne<TypeRelationMatiereMEF>(*Base().XiRelationMatiereMEF(), [this](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = Matiere;
+    R.NumeroMEF = MEF;
+    R.NumeroDiscipline = Discipline;
+    R.NumeroPonderation = Ponderation;
+    R.Effectif = 25;
+    R.DureeClasseEtablissement = Heures(3);
+  });
+  ASSERT_NE(relation, 0u);
+  Service->ForcerDesactivationCrees(true);
+  Service->CreerSelonRelationClassePrevMEF(LienClasse, relation);
+  const VN services = [&] {
+    const TDynArray<uint32_t> t = Services().NumerosServicesDeClassePrev(Classe).VersTableau();
+    return VN(t.begin(), t.end());
+  }();
+  ASSERT_EQ(services.size(), 1u);
+  const TypeServicePrevisionnel pere = S(services[0]);
+  EXPECT_TRUE(pere.EstPere && pere.Desactive);
+  EXPECT_EQ(pere.NumeroServicePere, services[0]);
+  EXPECT_TRUE(pere.DureeClasse == Heures(3));
+  EXPECT_TRUE(Fils(services[0]).empty());
+  EXPECT_EQ(Appels("IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree"), 0u);
+  // Linked to the relation; its head count computed from the class's MEF.
+  EXPECT_EQ(Appels("IServiceRelationServicePrevisionnelMatiereMEF.Creer"), 1u);
+  EXPECT_EQ(pere.Effectif, 20u);
+
+  // Without the forced deactivation the same link gives an active father
+  // with its son.
+  Service->ForcerDesactivationCrees(false);
+  Changer(Services(), services[0], [this](TypeServicePrevisionnel& S) { S.NumeroMatiere = AutreMatiere; });
+  Service->CreerSelonRelationClassePrevMEF(LienClasse, relation);
+  const TDynArray<uint32_t> apres = Services().NumerosServicesDeClassePrevParMatiere(Classe, true).VersTableau();
+  uint32_t actif = 0;
+  for (const uint32_t n : apres)
+    if (S(n).NumeroMatiere == Matiere) actif = n;
+  ASSERT_NE(actif, 0u);
+  EXPECT_FALSE(S(actif).Desactive);
+  EXPECT_EQ(Fils(actif).size(), 1u);
+}
+
+TEST_F(ServicePrevisionnel, CreationAnnuleeEntiereQuandUnServiceAppeleEchoue) {
+  const uint32_t pere = Pere(Heures(2), Heures(1));
+  const std::string avant = Etat();
+  // Each call of the creation in turn: the first link, the first son's
+  // alignment, the second son's link.
+  for (const int32_t rang : {1, 2, 6}) {
+    D.EchouerAuAppel(D.NombreAppels() + rang, [] { throw Exception(u"refusé"); });
+    EXPECT_EQ(MessageDe([&] { Service->CreerFilsDePere(pere, false); }), u"refusé") << rang;
+    D.EchouerAuAppel(0, {});
+    EXPECT_EQ(Etat(), avant) << rang;
+  }
+}
+
+// ---- Durations
+
+TEST_F(ServicePrevisionnel, DureeDuPereReporteeSurSesFils) {
+  const uint32_t pere = Pere(Heures(3), Heures(1));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t classe = Fils(pere)[0];
+  Service->ActualisationDureeClasseEntiere(pere, Heures(2));
+  EXPECT_TRUE(S(classe).DureeClasse == Heures(2));
+  EXPECT_TRUE(S(pere).DureeClasse == Heures(2));
+
+  // Raised while no son carries the reduced groups: a son of the difference.
+  Service->ActualisationDureeReduite(pere, Heures(1.5));
+  const VN fils = Fils(pere);
+  ASSERT_EQ(fils.size(), 3u);
+  EXPECT_TRUE(S(fils[2]).DureeReduite == Heures(1.5));
+  EXPECT_TRUE(S(fils[2]).DureeClasse == 0.0);
+  EXPECT_EQ(S(pere).NombreDeFils, 3u);
+}
+
+TEST_F(ServicePrevisionnel, FilsAZeroSupprimePereSansFilsDesactive) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  Service->ActualisationDureeClasseEntiere(fils, TypeDuree());
+  EXPECT_FALSE(Services().ArticleExiste(fils));
+  EXPECT_TRUE(Fils(pere).empty());
+  EXPECT_EQ(S(pere).NombreDeFils, 0u);
+  EXPECT_TRUE(S(pere).Desactive);
+  EXPECT_EQ(Base().XiAlignementPrevisionnel()->NbArticles(), 0u);
+}
+
+// ---- Changes reaching the sons
+
+TEST_F(ServicePrevisionnel, FilsManuelGardeSesValeursQuandSonPereChange) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t automatique = Fils(pere)[0];
+  uint32_t manuel = 0;
+  Service->CreerFilsEnGroupe(pere, Heures(1), 20, gdpClasse, true, manuel);
+  const TypeServicePrevisionnel avant = S(manuel);
+  const uint32_t ponderation = CreerLigne<TypePonderation>(*Base().XiPonderation(), [](TypePonderation& P) {
+    P.Numerateur = 2;
+    P.Denominateur = 1;
+  });
+  Service->ModifierDiscipline(pere, AutreDiscipline);
+  Service->ModifierPonderation(pere, ponderation);
+  Service->ModifierModaliteDElection(pere, static_cast<TypeModaliteDElection>(1));
+  Service->ModifierMatiere(pere, AutreMatiere);
+  Service->ActualisationDureeClasseEntiere(pere, Heures(5));
+  const TypeServicePrevisionnel apres = S(manuel);
+  EXPECT_EQ(apres.NumeroDiscipline, avant.NumeroDiscipline);
+  EXPECT_EQ(apres.NumeroPonderation, avant.NumeroPonderation);
+  EXPECT_EQ(apres.ModaliteDElection, avant.ModaliteDElection);
+  EXPECT_EQ(apres.NumeroMatiere, avant.NumeroMatiere);
+  EXPECT_TRUE(apres.DureeClasse == Heures(1));
+  const TypeServicePrevisionnel suit = S(automatique);
+  EXPECT_EQ(suit.NumeroDiscipline, AutreDiscipline);
+  EXPECT_EQ(suit.NumeroPonderation, ponderation);
+  EXPECT_EQ(suit.ModaliteDElection, static_cast<TypeModaliteDElection>(1));
+  EXPECT_EQ(suit.NumeroMatiere, AutreMatiere);
+  EXPECT_TRUE(suit.DureeClasse == Heures(4));
+}
+
+TEST_F(ServicePrevisionnel, EffectifCalculeTransmisAuxFils) {
+  const uint32_t relation = CreerLigne<TypeRelationMatiereMEF>(*Base().XiRelationMatiereMEF(), [this](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = Matiere;
+    R.NumeroMEF = MEF;
+    R.Effectif = 25;
+  });
+  const uint32_t pere = Pere(Heures(2), Heures(1));
+  LigneBrute(*Base().XiRelationServicePrevisionnelMatiereMEF(),
+             TypeRelationServicePrevisionnelMatiereMEF{0, pere, relation});
+  Service->CreerFilsDePere(pere, false);
+  uint32_t manuel = 0;
+  Service->CreerFilsEnGroupe(pere, Heures(1), 3, gdpReduite, true, manuel);
+  Service->ModifierEffectif(pere, 7);
+  for (const uint32_t n : Fils(pere)) EXPECT_EQ(S(n).Effectif, 7u) << n;
+  Service->ModifierEffectif(pere, TServiceServicePrevisionnel::cEffectifACalculer);
+  EXPECT_EQ(S(pere).Effectif, 20u);
+  // Each son, the manual one too, computes its own from the top service.
+  for (const uint32_t n : Fils(pere)) EXPECT_EQ(S(n).Effectif, 20u) << n;
+}
+
+// ---- Alignments
+
+TEST_F(ServicePrevisionnel, DetacherLeSeulServiceDUnAlignementNeChangeQueSaMatiereEtSaCouleur) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  const std::string avant = Etat();
+  const uint32_t alignement = Services().NumeroAlignementPrevDeService(fils);
+  const size_t debut = D.Journal().size();
+  Service->DetacherDAlignement(fils, false);
+  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
+            (V{"IServiceAlignementPrevisionnel.ModifierMatiere(" + std::to_string(alignement) + "," +
+                   std::to_string(Matiere) + ")",
+               "IServiceAlignementPrevisionnel.ModifierCouleur(" + std::to_string(alignement) + ",536870911)"}));
+  EXPECT_EQ(Etat(), avant);
+}
+
+// Two sons of two classes taught together: one alignment, one subject link
+// each.
+TEST_F(ServicePrevisionnel, SupprimerAlignementDUnServiceParmiDeuxLuiRendUnCoursAUi) {
+  const uint32_t pereA = Pere(Heures(2));
+  const uint32_t pereB = Pere(Heures(2));
+  // A subject of its own: one subject link per subject in an alignment.
+  Changer(Services(), pereB, [this](TypeServicePrevisionnel& S) { S.NumeroMatiere = AutreMatiere; });
+  Service->CreerFilsDePere(pereA, false);
+  Service->CreerFilsDePere(pereB, false);
+  const uint32_t a = Fils(pereA)[0];
+  const uint32_t b = Fils(pereB)[0];
+  const uint32_t alignementA = Services().NumeroAlignementPrevDeService(a);
+  // b joins a's alignment through a subject link of its own.
+  const uint32_t lienB = S(b).NumeroAlignementMatiere;
+  Changer(*Base().XiAlignementMatierePrevisionnel(), lienB,
+          [&](TypeAlignementMatierePrevisionnel& L) { L.NumeroAlignementPrev = alignementA; });
+  ASSERT_EQ(Services().NombreServicesDAlignement(alignementA), 2);
+  const size_t debut = D.Journal().size();
+  Service->SupprimerAlignement(b);
+  EXPECT_EQ(S(b).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerSurModele", debut), 1u);
+  EXPECT_EQ(Appels("IServiceAlignementMatierePrevisionnel.Supprimer", debut), 1u);
+  EXPECT_EQ(Appels("IServiceAlignementPrevisionnel.Supprimer", debut), 0u);
+  // The alignment left with one service takes its subject and no colour.
+  EXPECT_EQ(D.Journal().back(),
+            "IServiceAlignementPrevisionnel.ModifierCouleur(" + std::to_string(alignementA) + ",536870911)");
+}
+
+TEST_F(ServicePrevisionnel, TableauxSansSuccesCompte) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  const std::vector<std::function<IPtr<IResultat>(TOpenArray<uint32_t>)>> operations{
+      [&](TOpenArray<uint32_t> T) { return Service->ModifierEffectifTableau(T, 9, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) { return Service->ModifierCreationManuelleTableau(T, false, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) { return Service->ModifierDisciplineTableau(T, Discipline, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) { return Service->DetacherTableauDAlignement(T, true, OOT_ContinuerSiErreurRetourSucces); },
+      [&](TOpenArray<uint32_t> T) {
+        return Service->DetacherTableauDeSesRegroupements(T, TypeGenresDureePrev{gdpClasse}, OOT_ContinuerSiErreurRetourSucces);
+      },
+  };
+  for (size_t i = 0; i < operations.size(); ++i) {
+    const VN numeros{fils, 999};
+    const IPtr<IResultatOperationTableau> partiel = Partiel(operations[i](TOpenArray<uint32_t>(numeros.data(), 2)));
+    ASSERT_NE(partiel, nullptr) << i;
+    EXPECT_EQ(partiel->NombreReussites(), 0) << i;
+    // The structures' detachment checks no number: nothing to detach.
+    EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), i == 4 ? VN{} : VN{999}) << i;
+  }
+  EXPECT_EQ(S(fils).Effectif, 9u);
+}
+
+TEST_F(ServicePrevisionnel, NumerosSansLigne) {
+  EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->Supprimer(999), EExceptionArticleInexistant);
+  const uint32_t pere = Pere(Heures(2));
+  EXPECT_THROW(Service->ModifierMatiere(pere, 0), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->ModifierPonderation(pere, 999), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->ModifierPere(pere, true, 999), EExceptionArticleInexistant);
+  uint32_t cree = 0;
+  EXPECT_THROW(Service->CreerSelonRelationMatiereMEFPourClassePrev(0, 0, false, cree), EExceptionArticleInexistant);
+  Service->ModifierPonderation(pere, 0);
+  EXPECT_EQ(S(pere).NumeroPonderation, 0u);
+}
+
+TEST_F(ServicePrevisionnel, MembreSupprimeRendSesFilsAuRegroupementVide) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerRegroupement(pere);
+  const uint32_t membre = Fils(pere)[0];
+  ASSERT_EQ(Fils(membre).size(), 1u);
+  Service->Supprimer(membre);
+  EXPECT_FALSE(S(pere).EstRegroupement);
+  // The former grouping is a father of its own sons again.
+  const VN fils = Fils(pere);
+  ASSERT_EQ(fils.size(), 1u);
+  EXPECT_FALSE(S(fils[0]).EstPere);
+  EXPECT_TRUE(S(fils[0]).DureeClasse == Heures(2));
+  EXPECT_EQ(S(pere).NombreDeFils, 1u);
+}
+
+TEST_F(ServicePrevisionnel, DesactivationDuPereSurSesFilsPuisReactivation) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  Service->ModifierDesactive(pere, true);
+  EXPECT_TRUE(S(pere).Desactive && S(fils).Desactive);
+  EXPECT_EQ(S(fils).NumeroAlignementMatiere, 0u);
+  Service->ModifierDesactive(pere, false);
+  EXPECT_FALSE(S(pere).Desactive || S(fils).Desactive);
+  EXPECT_NE(S(fils).NumeroAlignementMatiere, 0u);
+}
+
+TEST_F(ServicePrevisionnel, StructurePartageeQuitteeParLeService) {
+  const uint32_t a = Pere(Heures(2));
+  const uint32_t b = Pere(Heures(2));
+  TypeStructureClassePrev structure{};
+  structure.GenreDuree = gdpClasse;
+  const uint32_t s = LigneBrute(*Base().XiStructureClassePrev(), structure);
+  const uint32_t lienA = LigneBrute(*Base().XiRelationStructureServiceClassePrev(), TypeRelationStructureServiceClassePrev{0, s, a});
+  LigneBrute(*Base().XiRelationStructureServiceClassePrev(), TypeRelationStructureServiceClassePrev{0, s, b});
+  const size_t debut = D.Journal().size();
+  Service->DetacherDeSesRegroupements(a, TypeGenresDureePrev{gdpClasse, gdpDedoublee, gdpReduite});
+  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
+            (V{"IServiceRelationStructureServiceClassePrev.Supprimer(" + std::to_string(lienA) + ")",
+               "IServiceStructureClassePrev.ModifierNombreStructures(" + std::to_string(s) + ",4294967195)",
+               "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + std::to_string(a) + ",[0])"}));
+}
+
+TEST_F(ServicePrevisionnel, CreationDUnLienMatiereMEFPourUneClasse) {
+  const uint32_t relation = CreerLigne<TypeRelationMatiereMEF>(*Base().XiRelationMatiereMEF(), [this](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = Matiere;
+    R.NumeroMEF = MEF;
+    R.NumeroDiscipline = Discipline;
+    R.NumeroPonderation = Ponderation;
+    R.Effectif = 25;
+    R.DureeClasseEtablissement = Heures(2);
+    // No establishment split duration: the link's own one serves.
+    R.DureeDedoublee = Heures(1);
+  });
+  uint32_t n = 0;
+  Service->CreerSelonRelationMatiereMEFPourClassePrev(relation, Classe, false, n);
+  ASSERT_NE(n, 0u);
+  const TypeServicePrevisionnel pere = S(n);
+  EXPECT_TRUE(pere.EstPere);
+  EXPECT_EQ(pere.NumeroServicePere, n);
+  EXPECT_TRUE(pere.DureeClasse == Heures(2) && pere.DureeDedoublee == Heures(1));
+  EXPECT_EQ(pere.NumeroDiscipline, Discipline);
+  EXPECT_EQ(pere.Effectif, 20u);
+  ASSERT_EQ(Fils(n).size(), 2u);
+  for (const uint32_t f : Fils(n)) EXPECT_EQ(S(f).Effectif, 20u);
+  EXPECT_EQ(D.Journal().front(), "IServiceRelationServicePrevisionnelMatiereMEF.Creer(" + std::to_string(n) + "," +
+                                     std::to_string(relation) + ")");
+  EXPECT_EQ(D.Journal().back(), "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + std::to_string(n) +
+                                    ",[0,1,2])");
+
+  // Deactivated on request: no son, no structure.
+  const size_t debut = D.Journal().size();
+  Service->CreerSelonRelationMatiereMEFPourClassePrev(relation, Classe, true, n);
+  EXPECT_TRUE(S(n).Desactive);
+  EXPECT_TRUE(Fils(n).empty());
+  EXPECT_EQ(D.Journal().size() - debut, 1u);
+}
+
+TEST_F(ServicePrevisionnel, DetacherDUnAlignementPartage) {
+  for (const bool conserver : {false, true}) {
+    const uint32_t pereA = Pere(Heures(2));
+    const uint32_t pereB = Pere(Heures(2));
+    Service->CreerFilsDePere(pereA, false);
+    Service->CreerFilsDePere(pereB, false);
+    const uint32_t a = Fils(pereA)[0];
+    const uint32_t b = Fils(pereB)[0];
+    const uint32_t alignementA = Services().NumeroAlignementPrevDeService(a);
+    // b shares a's subject link.
+    const uint32_t lienA = S(a).NumeroAlignementMatiere;
+    Changer(Services(), b, [&](TypeServicePrevisionnel& S) { S.NumeroAlignementMatiere = lienA; });
+    const size_t debut = D.Journal().size();
+    Service->DetacherDAlignement(b, conserver);
+    EXPECT_NE(S(b).NumeroAlignementMatiere, lienA) << conserver;
+    EXPECT_NE(Services().NumeroAlignementPrevDeService(b), alignementA) << conserver;
+    EXPECT_EQ(Appels("IServiceAlignementPrevisionnel.Creer", debut), 1u);
+    EXPECT_EQ(Appels("IServiceAlignementMatierePrevisionnel.Creer", debut), 1u);
+    EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerSurModele", debut), 1u);
+    EXPECT_EQ(Appels("IServiceCoursPrevisionnel.ModifierNiveau", debut), 1u);
+    // Without keeping the teachers, one fresh entry; keeping them, none of
+    // the former link had an entry in the base to copy.
+    EXPECT_EQ(Appels("IServiceProfesseurPrevisionnel.Creer", debut), conserver ? 0u : 1u) << conserver;
+  }
+}
+
+TEST_F(ServicePrevisionnel, PereSansDisciplinePrendCelleDUnServiceDeLaMemeMatiere) {
+  // Another class of the MEF already teaches the subject, in the other
+  // discipline.
+  const uint32_t autreClasse = CreerLigne<TypeClassePrev>(*Base().XiClassePrev(), [this](TypeClassePrev& C) {
+    C.Nom = u"2B";
+    C.NumeroNiveau = Niveau;
+  });
+  CreerLigne<TypeRelationClassePrevMEF>(*Base().XiRelationClassePrevMEF(), [&](TypeRelationClassePrevMEF& L) {
+    L.NumeroClassePrev = autreClasse;
+    L.NumeroMEF = MEF;
+  });
+  const uint32_t existant = Pere(Heures(1));
+  Changer(Services(), existant, [&](TypeServicePrevisionnel& S) {
+    S.NumeroClassePrev = autreClasse;
+    S.NumeroDiscipline = AutreDiscipline;
+  });
+  const uint32_t relation = CreerLigne<TypeRelationMatiereMEF>(*Base().XiRelationMatiereMEF(), [this](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = Matiere;
+    R.NumeroMEF = MEF;
+    R.Effectif = 25;
+    R.DureeClasseEtablissement = Heures(2);
+  });
+  Changer(*Base().XiRelationMatiereMEF(), relation, [](TypeRelationMatiereMEF& R) { R.NumeroDiscipline = 0; });
+  Service->CreerSelonRelationClassePrevMEF(LienClasse, relation);
+  uint32_t cree = 0;
+  for (const uint32_t n : Services().NumerosServicesDeClassePrevParMatiere(Classe, true).VersTableau()) cree = n;
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(S(cree).NumeroDiscipline, AutreDiscipline);
+  // The sons follow the father's new discipline.
+  for (const uint32_t f : Fils(cree)) EXPECT_EQ(S(f).NumeroDiscipline, AutreDiscipline);
+}
+
+}  // namespace ServicesServicePrevisionnelTest
