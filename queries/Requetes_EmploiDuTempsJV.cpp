@@ -64,6 +64,22 @@ TDateTime TRequetesEmploiDuTempsJV::DateSeanceSuivante(uint32_t AProfesseur, int
   return SeanceSuivante(AProfesseur, ASemaine, ACours, AMemeJour, ASansFiltre, cours, semaine);
 }
 
+TDateTime TRequetesEmploiDuTempsJV::DateCoursDeProfesseur(uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours) {
+  if (ASemaine < 1 || ASemaine > 55) return 0;
+  const TypeCours* cours = RecordSiExiste(*FCours, ACours);
+  if (cours == nullptr || (cours->Parente == CoursFils && !FCours->ArticleExiste(cours->NumeroCoursPere))) return 0;
+  if (cours->Etat != TypeEtatCours::Impose && cours->Etat != TypeEtatCours::Pose) return 0;
+  if (!cours->DomaineCours.Contient(static_cast<uint32_t>(ASemaine))) return 0;
+  const TypeDomaine semaine = EmploiDuTempsJVSemaine(ASemaine);
+  if (FRelationsCoursRessource->DomaineDeRessourceDansCours(TypeGenreRessource::Professeur, AProfesseur, ACours,
+                                                            semaine)
+          .NombreSemaines() == 0)
+    return 0;
+  const uint32_t place = FRequetesPlaces->PlaceDeSemaine(FCours->PlaceReelle(*cours), ASemaine);
+  if (!FRequetesPlaces->EstPlaceOuvree(place)) return 0;
+  return FRequetesPlaces->DateDePlace(place);
+}
+
 TDateTime TRequetesEmploiDuTempsJV::ChercherSeance(bool ASuivante, uint32_t AProfesseur, int32_t ASemaine,
                                                    uint32_t ACours, bool AMemeJour, bool ASansFiltre,
                                                    uint32_t& ACoursTrouve, int32_t& ASemaineTrouvee) {

@@ -36,6 +36,11 @@ class TRequetesEmploiDuTempsJV : public TRequetesXi {
                            uint32_t& ACoursTrouve, int32_t& ASemaineTrouvee);
   TDateTime DateSeanceSuivante(uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours, bool AMemeJour,
                                bool ASansFiltre);
+  // The day of the teacher's lesson of course ACours in week ASemaine: the
+  // course placed (Impose or Pose) and holding the week, the teacher linked
+  // to it that week, its real place on an open place of that week; 0
+  // otherwise (a child course whose father is missing included).
+  TDateTime DateCoursDeProfesseur(uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours);
 
  private:
   TDateTime ChercherSeance(bool ASuivante, uint32_t AProfesseur, int32_t ASemaine, uint32_t ACours, bool AMemeJour,

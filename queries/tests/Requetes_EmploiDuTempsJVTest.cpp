@@ -133,4 +133,40 @@ TEST(Requetes_EmploiDuTempsJV, SemaineOuCoursInexistants) {
   }
 }
 
+TEST(Requetes_EmploiDuTempsJV, DateDuCoursDuProfesseur) {
+  TEmploiDuTempsEssai e;
+  const uint32_t mercredi = e.Lecon(2, 3, e.ClasseA);
+  // Taught by the teacher from week 4 only, held weeks 1 to 10.
+  TypeDomaine semaines;
+  semaines.InclurePlage(1, 10);
+  TypeDomaine depuis4;
+  depuis4.InclurePlage(4, 10);
+  const uint32_t jeudi = e.Cours(TSubstitutsEssai::PlaceOuverte(3, 1), 1, semaines);
+  e.Lier(jeudi, TypeGenreRessource::Professeur, e.Prof, depuis4);
+  const uint32_t nonPlace = e.Cours(TSubstitutsEssai::PlaceOuverte(1, 1), 1, DomaineComplet, SemaineAB,
+                                    TypeEtatCours::APoser);
+  e.Lier(nonPlace, TypeGenreRessource::Professeur, e.Prof);
+  const uint32_t autreProf = e.Professeur(u"Autre");
+  struct Cas {
+    const char* nom;
+    uint32_t professeur;
+    int32_t semaine;
+    uint32_t cours;
+    TDateTime date;
+  };
+  const Cas cas[] = {
+      {"mercredi semaine 3", e.Prof, 3, mercredi, TSubstitutsEssai::Lundi(3) + 2},
+      {"jeudi semaine 5", e.Prof, 5, jeudi, TSubstitutsEssai::Lundi(5) + 3},
+      {"pas encore son cours", e.Prof, 3, jeudi, 0},
+      {"semaine hors du cours", e.Prof, 12, jeudi, 0},
+      {"autre professeur", autreProf, 3, mercredi, 0},
+      {"cours non place", e.Prof, 3, nonPlace, 0},
+      {"cours inexistant", e.Prof, 3, 999, 0},
+      {"semaine zero", e.Prof, 0, mercredi, 0},
+      {"semaine 56", e.Prof, 56, mercredi, 0},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(e.EmploiDuTemps->DateCoursDeProfesseur(c.professeur, c.semaine, c.cours), c.date) << c.nom;
+}
+
 }  // namespace Requetes_EmploiDuTempsJVTest
