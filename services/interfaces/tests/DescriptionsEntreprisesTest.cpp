@@ -29,11 +29,11 @@ TEST(DescriptionsEntreprises, GuidsMethodesEtOperations) {
       {"IServiceDomaineProfessionnel", DescriptionServiceDomaineProfessionnel, "{608266F8-98EC-4894-BE7B-BEE2C102B749}",
        5},
       {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}", 4},
-      // Those the company service calls: the head offices declared in
-      // part, the trade links and the masters whole.
+      // Those the company service calls: the head offices, the trade links
+      // and the masters.
       {"IServiceRelationEntrepriseMetier", DescriptionServiceRelationEntrepriseMetier,
        "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 5},
-      {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 2},
+      {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 22},
       {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 29},
   });
   // The five declarations are whole: the operation lists are the methods in

@@ -153,7 +153,8 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
        NombreOperationsEssai<IServiceSaisiePrecision>()},
       {"IServiceServiceGEP", DescriptionServiceServiceGEP, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}", 11,
        NombreOperationsEssai<IServiceServiceGEP>()},
-      {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 2, 0},
+      {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 22,
+       NombreOperationsEssai<IServiceSiegeSocial>()},
       {"IServiceViolation", DescriptionServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}", 6,
        NombreOperationsEssai<IServiceViolation>()},
   };
@@ -198,7 +199,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRencontre", 36},
       {"IServiceSaisiePrecision", 14},
       {"IServiceServiceGEP", 11},
-      {"IServiceSiegeSocial", 0},
+      {"IServiceSiegeSocial", 22},
       {"IServiceViolation", 6},
   };
   ASSERT_EQ(std::size(tailles), std::size(cas));
@@ -240,7 +241,7 @@ TEST(DescriptionsLot9, MethodesDecrites) {
        {"ANumeroCours: numero TXiCours"}},
       // Whole rows of the head office and of its contact details.
       {DescriptionServiceSiegeSocial,
-       1,
+       19,
        "ModifierCoordonnees(ANumeroSiegeSocial: Cardinal; const ACoordonnee: TypeCoordonnees)",
        {"ANumeroSiegeSocial: numero TXiSiegeSocial", "ACoordonnee: article TXiCoordonnees"}},
       {DescriptionServiceRelationClassePrevMEF,
