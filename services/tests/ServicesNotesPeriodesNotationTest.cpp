@@ -825,7 +825,7 @@ TEST(DeclarationsNotesPeriodes, InterfacesEtGetters) {
       {DescriptionServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}"_guid, 3},
       {DescriptionServiceNoteExamen, "{FA8A525F-CD6B-43D5-B55D-0B2917D7C9F8}"_guid, 6},
       {DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}"_guid, 7},
-      {DescriptionServiceSessionConseil, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}"_guid, 1},
+      {DescriptionServiceSessionConseil, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}"_guid, 17},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(c.description.Guid, c.guid);
