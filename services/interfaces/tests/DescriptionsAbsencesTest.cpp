@@ -1,8 +1,8 @@
 // The interfaces of the pupils' absences and of what their service calls:
 // the absence service whole, the incident-file elements whole, the
-// follow-ups as far as the program calls them; each one's GUID, method
-// count and full list of operations, and every declared method with its
-// row-number translations, against expectations written here by hand.
+// follow-ups whole; each one's GUID, method count and full list of
+// operations, and every declared method with its row-number translations,
+// against expectations written here by hand.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -22,12 +22,18 @@ TEST(DescriptionsAbsences, GuidsEtNombresDeMethodes) {
   VerifierInterfacesEssai({
       {"IServiceAbsenceEleve", DescriptionServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}", 35},
       {"IServiceElementDossier", DescriptionServiceElementDossier, "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}", 5},
-      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 8},
+      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}",
+       19},
   });
   EXPECT_EQ(std::size(IServiceAbsenceEleve::cOperations), 35u);
   EXPECT_EQ(std::size(IServiceSuiviAbsenceRetard::cOperations), 19u);
   for (int32_t i = 0; i < DescriptionServiceAbsenceEleve.NombreMethodes; ++i)
     EXPECT_EQ(Chaine(IServiceAbsenceEleve::cOperations[i]), Chaine(DescriptionServiceAbsenceEleve.Methodes[i].Nom))
+        << i;
+  // Whole: the operation list is the methods in order.
+  for (int32_t i = 0; i < DescriptionServiceSuiviAbsenceRetard.NombreMethodes; ++i)
+    EXPECT_EQ(Chaine(IServiceSuiviAbsenceRetard::cOperations[i]),
+              Chaine(DescriptionServiceSuiviAbsenceRetard.Methodes[i].Nom))
         << i;
 }
 
@@ -36,6 +42,9 @@ TEST(DescriptionsAbsences, MethodesEtTraductions) {
   const TDescriptionService& ae = DescriptionServiceAbsenceEleve;
   const TDescriptionService& ed = DescriptionServiceElementDossier;
   const TDescriptionService& sr = DescriptionServiceSuiviAbsenceRetard;
+  const std::string suivi = "ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard";
+  const std::string media = "ANumeroMedia: numero TXiMedia";
+  const std::string personnel = "ANumeroPersonnel: numero TXiPersonnel";
   VerifierMethodesEssai({
       {ae,
        0,
@@ -203,24 +212,48 @@ TEST(DescriptionsAbsences, MethodesEtTraductions) {
        "Creer(var ASuiviAbsenceRetard: TypeSuiviAbsenceRetard; out ANumeroCree: Cardinal)",
        {"ASuiviAbsenceRetard: article TXiSuiviAbsenceRetard", "ANumeroCree: numero TXiSuiviAbsenceRetard"}},
       {sr,
-       2,
-       "ModifierPersonnel(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroPersonnel: Cardinal)",
-       {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroPersonnel: numero TXiPersonnel"}},
-      {sr,
-       4,
-       "ModifierPersonnelDeReponse(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroPersonnel: Cardinal)",
-       {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroPersonnel: numero TXiPersonnel"}},
-      {sr,
-       5,
-       "ModifierLettreTypeTableau(const ATableauSuivis: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
-       "TypeOptionOperationTableau): IResultat",
-       {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard", "ANumeroLettreType: numero TXiLettreType"}},
-      {sr,
-       6,
-       "Supprimer(ANumeroSuiviAbsenceRetard: Cardinal)",
-       {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard"}},
+       1,
+       "Modifier(ANumeroSuiviAbsenceRetard: Cardinal; var ASuiviAbsenceRetard: TypeSuiviAbsenceRetard)",
+       {suivi, "ASuiviAbsenceRetard: article TXiSuiviAbsenceRetard"}},
+      {sr, 2, "ModifierMedia(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroMedia: Cardinal)", {suivi, media}},
+      {sr, 3, "ModifierPersonnel(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroPersonnel: Cardinal)", {suivi, personnel}},
+      {sr, 4, "ModifierDate(ANumeroSuiviAbsenceRetard: Cardinal; ADate: TDateTime)", {suivi}},
+      {sr, 5, "ModifierInterlocuteur(ANumeroSuiviAbsenceRetard: Cardinal; const AInterlocuteur: string)", {suivi}},
+      {sr, 6, "ModifierMediaDeReponse(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroMedia: Cardinal)", {suivi, media}},
       {sr,
        7,
+       "ModifierPersonnelDeReponse(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroPersonnel: Cardinal)",
+       {suivi, personnel}},
+      {sr, 8, "ModifierDateReponse(ANumeroSuiviAbsenceRetard: Cardinal; ADate: TDateTime)", {suivi}},
+      {sr,
+       9,
+       "ModifierInterlocuteurReponse(ANumeroSuiviAbsenceRetard: Cardinal; const AInterlocuteur: string)",
+       {suivi}},
+      {sr, 10, "ModifierCommentaire(ANumeroSuiviAbsenceRetard: Cardinal; const ACommentaire: string)", {suivi}},
+      {sr, 11, "ModifierDeploiement(ANumeroSuiviAbsenceRetard: Cardinal; ADeploye: Boolean)", {suivi}},
+      {sr, 12, "ModifierPublicationWeb(ANumeroSuiviAbsenceRetard: Cardinal; APublicationWeb: Boolean)", {suivi}},
+      {sr,
+       13,
+       "ModifierLettreType(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroLettreType: Cardinal)",
+       {suivi, "ANumeroLettreType: numero TXiLettreType"}},
+      {sr,
+       14,
+       "ModifierLettreTypeTableau(const ATableauSuivisAbsenceRetard: array of Cardinal; ANumeroLettreType: Cardinal; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauSuivisAbsenceRetard.Elements: numero TXiSuiviAbsenceRetard",
+        "ANumeroLettreType: numero TXiLettreType"}},
+      {sr,
+       15,
+       "ModifierSMSType(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroSMSType: Cardinal)",
+       {suivi, "ANumeroSMSType: numero TXiSMSType"}},
+      {sr,
+       16,
+       "ModifierSMSTypeTableau(const ATableauSuivisAbsenceRetard: array of Cardinal; ANumeroSMSType: Cardinal; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauSuivisAbsenceRetard.Elements: numero TXiSuiviAbsenceRetard", "ANumeroSMSType: numero TXiSMSType"}},
+      {sr, 17, "Supprimer(ANumeroSuiviAbsenceRetard: Cardinal)", {suivi}},
+      {sr,
+       18,
        "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}},
   });

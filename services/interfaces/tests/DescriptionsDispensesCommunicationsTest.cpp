@@ -109,11 +109,11 @@ TEST(DescriptionsDispensesCommunications, MethodesDecrites) {
        "IResultat",
        {"ATableauCorrespondances.Elements: numero TXiCorrespondance"}},
       {s,
-       1,
+       2,
        "ModifierMedia(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroMedia: Cardinal)",
        {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroMedia: numero TXiMedia"}},
       {s,
-       3,
+       6,
        "ModifierMediaDeReponse(ANumeroSuiviAbsenceRetard: Cardinal; ANumeroMedia: Cardinal)",
        {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard", "ANumeroMedia: numero TXiMedia"}},
   });
