@@ -114,7 +114,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceRelationNiveauPeriodeNotation", DescriptionServiceRelationNiveauPeriodeNotation,
      "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}", 3, 3},
     {"IServiceSalle", DescriptionServiceSalle, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}", 16, 16},
-    {"IServiceVisaCahierDeTexte", DescriptionServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}", 2, 8},
+    {"IServiceVisaCahierDeTexte", DescriptionServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}", 8, 8},
 };
 
 template <class I>
@@ -315,6 +315,16 @@ TEST(DescriptionsLot1, ParametresEtTraductions) {
       {DescriptionServiceVisaCahierDeTexte, "CreerSurModele",
        "CreerSurModele(var AVisaCahierDeTexte: TypeVisaCahierDeTexte; out ANumeroCree: Cardinal)",
        "AVisaCahierDeTexte: article TXiVisaCahierDeTexte; ANumeroCree: numero TXiVisaCahierDeTexte"},
+      {DescriptionServiceVisaCahierDeTexte, "Creer",
+       "Creer(ANumeroCahierDeTexte: Cardinal; AGenreIndividu: TypeGenreIndividu; ANumeroIndividu: Cardinal; "
+       "ADateVisa: TDateTime; out ANumeroCree: Cardinal)",
+       "ANumeroCahierDeTexte: numero TXiCahierDeTexte; ANumeroIndividu: numero-genre AGenreIndividu [nil, "
+       "TXiInspecteurPedagogique, TXiPersonnel, TXiProfesseur, TXiProfesseurHistorique]; ANumeroCree: numero "
+       "TXiVisaCahierDeTexte"},
+      {DescriptionServiceVisaCahierDeTexte, "ModifierCommentaireTableau",
+       "ModifierCommentaireTableau(const ATableauVisasCahierDeTexte: array of Cardinal; const ACommentaire: string; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauVisasCahierDeTexte.Elements: numero TXiVisaCahierDeTexte"},
   };
   for (const TCasMethodeLot1& c : cas) {
     const TDescriptionMethode* methode = MethodeLot1(c.Service, c.Methode);
@@ -329,6 +339,12 @@ TEST(DescriptionsLot1, ParametresEtTraductions) {
   EXPECT_EQ(ordre,
             "CreerSurModele Creer ModifierCode ModifierPalier ModifierLibelle EchangerOrdre Supprimer "
             "SupprimerTableau ");
+  ordre.clear();
+  for (int32_t i = 0; i < DescriptionServiceVisaCahierDeTexte.NombreMethodes; ++i)
+    ordre += VersUtf8(DescriptionServiceVisaCahierDeTexte.Methodes[i].Nom) + " ";
+  EXPECT_EQ(ordre,
+            "CreerSurModele Creer ModifierDateVisa ModifierDateVisaTableau ModifierCommentaire "
+            "ModifierCommentaireTableau Supprimer SupprimerTableau ");
 }
 
 // Every translation names a parameter, a field of a record parameter or the

@@ -1,0 +1,59 @@
+#include "services/s19-relations/ImplServiceTrv_Violation.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationViolationCours.h"
+#include "tables/teaching/TableTrv_Violation.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceViolation, IServiceViolation, DescriptionServiceViolation, cMasqueClientsTrvEtVlm)
+
+TXiViolation& TServiceViolation::Xi() const { return *BaseTrv().XiViolation(); }
+
+TXiRelationViolationCours& TServiceViolation::XiRelations() const { return *BaseTrv().XiRelationViolationCours(); }
+
+void TServiceViolation::CreerSurModele(TypeViolation& AViolation, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AViolation);
+}
+
+void TServiceViolation::RemplirRelationCours(TypeRelationViolationCours& ARelation) const {
+  // A course of no row is told by the reference check, before any read.
+  XiRelations().VerifierReferences(&ARelation);
+  TXiCours& cours = *BaseTrv().XiCours();
+  TypeCours lu;
+  cours.LireArticle(ARelation.FNumeroCours, lu);
+  ARelation.FNumeroCoursPere = lu.NumeroCoursPere;
+  if (ARelation.FContribution.FNumeroCompliceEsclave != 0) {
+    cours.LireArticle(ARelation.FContribution.FNumeroCompliceEsclave, lu);
+    ARelation.FContribution.FNumeroPereDeCompliceEsclave = lu.NumeroCoursPere;
+  }
+}
+
+void TServiceViolation::CreerRelationCoursSurModele(TypeRelationViolationCours& ARelation, uint32_t& ANumeroCree) {
+  RemplirRelationCours(ARelation);
+  ANumeroCree = Creation(XiRelations(), ARelation);
+}
+
+void TServiceViolation::ModifierSurModele(uint32_t ANumeroViolation, TypeViolation& AViolation) {
+  Verifier(&Xi(), ANumeroViolation, Controle::Existence);
+  Ecriture(Xi(), ANumeroViolation, AViolation);
+}
+
+void TServiceViolation::ModifierRelationCoursSurModele(uint32_t ANumeroRelationViolationCours,
+                                                       TypeRelationViolationCours& ARelation) {
+  Verifier(&XiRelations(), ANumeroRelationViolationCours, Controle::Existence);
+  RemplirRelationCours(ARelation);
+  Ecriture(XiRelations(), ANumeroRelationViolationCours, ARelation);
+}
+
+void TServiceViolation::SupprimerRelationCours(uint32_t ANumeroRelationViolationCours) {
+  Suppression(XiRelations(), ANumeroRelationViolationCours, Controle::Existence);
+}
+
+void TServiceViolation::Supprimer(uint32_t ANumeroViolation) {
+  SuppressionEnCascade(Xi(), ANumeroViolation, Controle::Existence, [&] {
+    const TDynArray<uint32_t> relations = XiRelations().NumerosRelationsDeViolation(ANumeroViolation).VersTableau();
+    for (const uint32_t relation : relations) SupprimerRelationCours(relation);
+  });
+}
