@@ -299,7 +299,9 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
     const double ecart = static_cast<double>(Trunc(annee.GetPremiereDate()) - Trunc(AAnciennePremiereDate));
     const TDateTime premiere = session.DateDebut + ecart;
     const TDateTime derniere = std::min<TDateTime>(session.DateFin + ecart, annee.GetDerniereDate());
-    if (!(premiere < derniere)) {
+    // A one-day session starts and ends on the same date: only one that
+    // would end before it starts goes.
+    if (derniere < premiere) {
       Supprimer(ANumeroSessionConseil);
       return;
     }

@@ -516,11 +516,15 @@ TEST_F(SessionsConseil, ChangementDAnneeALaFinDeLAnnee) {
   const TDateTime anciennePremiere = EncodeDate(2025, 9, 1);
   const uint32_t fin = Session(EncodeDate(2026, 6, 29), EncodeDate(2026, 7, 3));
   const uint32_t apres = Session(EncodeDate(2026, 6, 29), EncodeDate(2026, 7, 3));
+  const uint32_t unJour = Session(EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 6), 1);
   // Moved to Monday 28 June 2027, its end cut to the year's last date:
   // Wednesday 30 June; it keeps its five open days.
   Base().ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2026, 8, 31), EncodeDate(2027, 6, 30), Boolean(true));
   S->TraiterSurChangementAnneeScolaire(fin, true, false, anciennePremiere);
   EXPECT_EQ(Etendue(fin), D(EncodeDate(2027, 6, 28)) + " " + D(EncodeDate(2027, 6, 30)) + " 5 30");
+  // A one-day session is moved, not deleted.
+  S->TraiterSurChangementAnneeScolaire(unJour, true, false, anciennePremiere);
+  EXPECT_EQ(Etendue(unJour), D(EncodeDate(2026, 10, 5)) + " " + D(EncodeDate(2026, 10, 5)) + " 1 6");
   // A year ending before the session would start: it is deleted.
   Base().ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2026, 8, 31), EncodeDate(2027, 6, 25), Boolean(true));
   S->TraiterSurChangementAnneeScolaire(apres, true, false, anciennePremiere);
