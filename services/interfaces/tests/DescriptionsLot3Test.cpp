@@ -102,7 +102,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
        "{0C6213B5-F409-4545-80C2-59ED0A634555}", 8},
       {"IServiceSMSType", DescriptionServiceSMSType, "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}", 1},
       {"IServiceSequenceAbsence", DescriptionServiceSequenceAbsence, "{777D381F-2830-486A-9F86-B35087449C29}", 5},
-      {"IServiceTypeDeStage", DescriptionServiceTypeDeStage, "{1EBEBAC8-6BC2-48E6-9B0E-13228C1ADE52}", 1},
+      {"IServiceTypeDeStage", DescriptionServiceTypeDeStage, "{1EBEBAC8-6BC2-48E6-9B0E-13228C1ADE52}", 5},
   };
   for (const TCasInterfaceLot3& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
@@ -328,7 +328,7 @@ TEST(DescriptionsLot3, MethodesDecrites) {
       {DescriptionServiceSequenceAbsence, 1,
        "Creer(const ACodeSeq: string; const AChaineHeureD: string; const AChaineHeureF: string; "
        "AGenre: TypeGenreSequence; out ANumeroCree: Cardinal) | ANumeroCree: numero TXiSequenceAbsence"},
-      {DescriptionServiceTypeDeStage, 0,
+      {DescriptionServiceTypeDeStage, 1,
        "Creer(const ALibelle: string; out ANumeroCree: Cardinal) | ANumeroCree: numero TXiTypeDeStage"},
   };
   for (const TCasMethode& c : cas) {
