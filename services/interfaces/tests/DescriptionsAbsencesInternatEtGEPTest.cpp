@@ -109,7 +109,7 @@ TEST(DescriptionsAbsencesInternatEtGEP, MethodesDecrites) {
        "SupprimerToutesLes(AOption: TypeOptionOperationTableau): IResultat",
        {}},
       {DescriptionServiceSuiviAbsenceRetard,
-       7,
+       8,
        "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}},
   });

@@ -18,7 +18,7 @@ TEST(DescriptionsAbsencesRepas, GuidsMethodesEtOperations) {
   DeclarerServicesInterfaces();
   VerifierInterfacesEssai({
       {"IServiceAbsenceRepas", DescriptionServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}", 24},
-      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 8},
+      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 9},
   });
   // Whole: the operation list is the methods in order.
   ASSERT_EQ(static_cast<int32_t>(std::size(IServiceAbsenceRepas::cOperations)),
@@ -106,7 +106,7 @@ TEST(DescriptionsAbsencesRepas, ParametresEtTraductions) {
   std::vector<TCasMethodeEssai> cas;
   for (int32_t i = 0; i < 24; ++i) cas.push_back({r, i, textes[i].c_str(), traductions[i]});
   cas.push_back({DescriptionServiceSuiviAbsenceRetard,
-                 7,
+                 8,
                  "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): "
                  "IResultat",
                  {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}});

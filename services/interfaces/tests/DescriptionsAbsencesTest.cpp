@@ -22,7 +22,7 @@ TEST(DescriptionsAbsences, GuidsEtNombresDeMethodes) {
   VerifierInterfacesEssai({
       {"IServiceAbsenceEleve", DescriptionServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}", 35},
       {"IServiceElementDossier", DescriptionServiceElementDossier, "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}", 5},
-      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 8},
+      {"IServiceSuiviAbsenceRetard", DescriptionServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}", 9},
   });
   EXPECT_EQ(std::size(IServiceAbsenceEleve::cOperations), 35u);
   EXPECT_EQ(std::size(IServiceSuiviAbsenceRetard::cOperations), 19u);
@@ -217,10 +217,15 @@ TEST(DescriptionsAbsences, MethodesEtTraductions) {
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard", "ANumeroLettreType: numero TXiLettreType"}},
       {sr,
        6,
+       "ModifierSMSTypeTableau(const ATableauSuivisAbsenceRetard: array of Cardinal; ANumeroSMSType: Cardinal; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauSuivisAbsenceRetard.Elements: numero TXiSuiviAbsenceRetard", "ANumeroSMSType: numero TXiSMSType"}},
+      {sr,
+       7,
        "Supprimer(ANumeroSuiviAbsenceRetard: Cardinal)",
        {"ANumeroSuiviAbsenceRetard: numero TXiSuiviAbsenceRetard"}},
       {sr,
-       7,
+       8,
        "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}},
   });

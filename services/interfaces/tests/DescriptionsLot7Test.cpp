@@ -69,7 +69,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 24},
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 6},
-      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 3},
+      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 4},
   };
   for (const TCasInterfaceLot7& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists of operations keep the repeats of the overloads.
@@ -181,6 +181,11 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        "ModifierLettreTypeTableau(const ATableauSuivis: array of Cardinal; ANumeroLettreType: Cardinal; AOption: "
        "TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviStage", "ANumeroLettreType: numero TXiLettreType"}},
+      {DescriptionServiceSuiviStage,
+       2,
+       "ModifierSMSTypeTableau(const ATableauSuivisStage: array of Cardinal; ANumeroSMSType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauSuivisStage.Elements: numero TXiSuiviStage", "ANumeroSMSType: numero TXiSMSType"}},
       {DescriptionServiceSanction,
        0,
        "Creer(var ASanction: TypeSanction; out ANumeroCree: Cardinal)",
