@@ -15,10 +15,14 @@
 #include "services/interfaces/ServiceCP_LettreEnvoyee.h"
 #include "services/interfaces/ServiceCP_LettreType.h"
 #include "services/interfaces/ServiceCP_MailType.h"
+#include "services/interfaces/ServiceCP_SMSEnvoye.h"
+#include "services/interfaces/ServiceCP_SMSType.h"
 #include "services/interfaces/ServiceTrv_Entete.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_LettreType.h"
 #include "services/interfaces/ServiceTrv_MailType.h"
+#include "services/interfaces/ServiceTrv_SMSEnvoye.h"
+#include "services/interfaces/ServiceTrv_SMSType.h"
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsFormeCommuneTest {
@@ -50,10 +54,14 @@ TEST(DescriptionsFormeCommune, GuidsGettersEtMethodes) {
   using namespace ServiceCP_LettreEnvoyee;
   using namespace ServiceCP_LettreType;
   using namespace ServiceCP_MailType;
+  using namespace ServiceCP_SMSEnvoye;
+  using namespace ServiceCP_SMSType;
   using namespace ServiceTrv_Entete;
   using namespace ServiceTrv_LettreEnvoyee;
   using namespace ServiceTrv_LettreType;
   using namespace ServiceTrv_MailType;
+  using namespace ServiceTrv_SMSEnvoye;
+  using namespace ServiceTrv_SMSType;
   const TCasFormeCommune cas[] = {
       {"IServiceEnteteCP", DescriptionServiceEnteteCP, "{A96F5354-8DD4-426F-B87C-6CF60A337002}", 22,
        GetterSurListeVide<IServiceEnteteCP, ServiceEnteteCP>(), nullptr},
@@ -75,6 +83,14 @@ TEST(DescriptionsFormeCommune, GuidsGettersEtMethodes) {
        GetterSurListeVide<IServiceMailTypeCP, ServiceMailTypeCP>(), nullptr},
       {"IServiceMailType", DescriptionServiceMailType, "{8D06BF61-2985-4B3F-BE7E-335993A67557}", 6,
        GetterSurListeVide<IServiceMailType, ServiceMailType>(), &DescriptionServiceMailTypeCP},
+      {"IServiceSMSEnvoyeCP", DescriptionServiceSMSEnvoyeCP, "{614FE79B-4A86-4EFB-B57A-1ECC3D7B26A8}", 6,
+       GetterSurListeVide<IServiceSMSEnvoyeCP, ServiceSMSEnvoyeCP>(), nullptr},
+      {"IServiceSMSEnvoye", DescriptionServiceSMSEnvoye, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}", 8,
+       GetterSurListeVide<IServiceSMSEnvoye, ServiceSMSEnvoye>(), &DescriptionServiceSMSEnvoyeCP},
+      {"IServiceSMSTypeCP", DescriptionServiceSMSTypeCP, "{E82F4905-A394-42E7-B7E7-48BFAF99B5A8}", 5,
+       GetterSurListeVide<IServiceSMSTypeCP, ServiceSMSTypeCP>(), nullptr},
+      {"IServiceSMSType", DescriptionServiceSMSType, "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}", 9,
+       GetterSurListeVide<IServiceSMSType, ServiceSMSType>(), &DescriptionServiceSMSTypeCP},
   };
   for (const TCasFormeCommune& c : cas) {
     VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
@@ -141,6 +157,82 @@ TEST(DescriptionsFormeCommune, Traductions) {
                        "TypeCategorieModeleMail; const ALibelle: string; const AObjet: string; const ATexte: string; "
                        "AOptionsVisibilite: TypeOptionsVisibiliteMessage): IResultat",
                        {"ANumeroMailType: numero TXiMailType"});
+  // The SMS sent and their templates, method by method.
+  VerifierMethodesEssai({
+      {DescriptionServiceSMSEnvoyeCP,
+       0,
+       "ModifierSMSType(ANumeroSMSEnvoye: Cardinal; ANumeroSMSType: Cardinal): IResultat",
+       {"ANumeroSMSEnvoye: numero TXiSMSEnvoye", "ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSEnvoyeCP,
+       1,
+       "ModifierSMSTypeTableau(const ATableauSMSEnvoyes: array of Cardinal; ANumeroSMSType: Cardinal; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauSMSEnvoyes.Elements: numero TXiSMSEnvoye", "ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSEnvoyeCP,
+       2,
+       "ModifierEtat(ANumeroSMSEnvoye: Cardinal; ACodeStatut: Integer; const AErreur: string; ACout: Double): "
+       "IResultat",
+       {"ANumeroSMSEnvoye: numero TXiSMSEnvoye"}},
+      {DescriptionServiceSMSEnvoyeCP,
+       3,
+       "Supprimer(ANumeroSMSEnvoye: Cardinal): IResultat",
+       {"ANumeroSMSEnvoye: numero TXiSMSEnvoye"}},
+      {DescriptionServiceSMSEnvoyeCP,
+       4,
+       "SupprimerTableau(const ATableauSMSEnvoyes: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauSMSEnvoyes.Elements: numero TXiSMSEnvoye"}},
+      {DescriptionServiceSMSEnvoyeCP, 5, "SupprimerTous(AOption: TypeOptionOperationTableau): IResultat", {}},
+      {DescriptionServiceSMSEnvoye,
+       6,
+       "Creer(const AJVSMID: string; ADateEnvoi: TDateTime; AGenreCible: TypeGenreIndividuMessage; const ANomCible: "
+       "string; const ANomClasseCible: string; ANumeroCible: Cardinal; AGenreDestinataire: TypeGenreIndividuMessage; "
+       "const ANomDestinataire: string; const ATelDestinataire: string; ANumeroDestinataire: Cardinal; const "
+       "ALibelleSMSType: string; ANumeroSMSType: Cardinal; const ATexte: string; AProduitEnvoyeur: TypeProduitMessage; "
+       "out ANumeroCree: Cardinal): IResultat",
+       {"ANumeroCible: numero-genre AGenreCible " + std::string(genres),
+        "ANumeroDestinataire: numero-genre AGenreDestinataire " + std::string(genres),
+        "ANumeroSMSType: numero TXiSMSType", "ANumeroCree: numero TXiSMSEnvoye"}},
+      {DescriptionServiceSMSEnvoye,
+       7,
+       "GererSuppressionCibleOuDestinataire(AGenreCibleOuDestinataire: TypeGenreIndividuMessage; "
+       "ANumeroCibleOuDestinataire: Cardinal)",
+       {"ANumeroCibleOuDestinataire: numero-genre AGenreCibleOuDestinataire " + std::string(genres)}},
+      {DescriptionServiceSMSTypeCP,
+       0,
+       "ModifierLibelle(ANumeroSMSType: Cardinal; const ALibelle: string): IResultat",
+       {"ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSTypeCP,
+       1,
+       "ModifierTexte(ANumeroSMSType: Cardinal; const ATexte: string): IResultat",
+       {"ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSTypeCP,
+       2,
+       "ModifierProposeParDefaut(ANumeroSMSType: Cardinal; AProposeParDefaut: Boolean): IResultat",
+       {"ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSTypeCP,
+       3,
+       "ModifierProposeParDefautTableau(const ATableauSMSTypes: array of Cardinal; AProposeParDefaut: Boolean; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauSMSTypes.Elements: numero TXiSMSType"}},
+      {DescriptionServiceSMSTypeCP,
+       4,
+       "Supprimer(ANumeroSMSType: Cardinal): IResultat",
+       {"ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSType,
+       6,
+       "Modifier(ANumeroSMSType: Cardinal; AOrigineCreation: TypeOrigineCreationSMSType; AGenreDestinataire: "
+       "TypeGenreIndividuMessage; ACategorie: TypeCategorieMessage; const ALibelle: string; const ATexte: string; "
+       "AProposeParDefaut: Boolean; AOptionsVisibilite: TypeOptionsVisibiliteMessage): IResultat",
+       {"ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSType,
+       7,
+       "ModifierGenreDestinataire(ANumeroSMSType: Cardinal; AGenreDestinataire: TypeGenreIndividuMessage): IResultat",
+       {"ANumeroSMSType: numero TXiSMSType"}},
+      {DescriptionServiceSMSType,
+       8,
+       "ModifierCategorie(ANumeroSMSType: Cardinal; ACategorie: TypeCategorieMessage): IResultat",
+       {"ANumeroSMSType: numero TXiSMSType"}},
+  });
 }
 
 }  // namespace DescriptionsFormeCommuneTest

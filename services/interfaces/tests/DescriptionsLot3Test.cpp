@@ -100,7 +100,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
        "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 7},
       {"IServiceRelationPalierPilierDeCompetence", DescriptionServiceRelationPalierPilierDeCompetence,
        "{0C6213B5-F409-4545-80C2-59ED0A634555}", 8},
-      {"IServiceSMSType", DescriptionServiceSMSType, "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}", 1},
+      {"IServiceSMSType", DescriptionServiceSMSType, "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}", 9},
       {"IServiceSequenceAbsence", DescriptionServiceSequenceAbsence, "{777D381F-2830-486A-9F86-B35087449C29}", 5},
       {"IServiceTypeDeStage", DescriptionServiceTypeDeStage, "{1EBEBAC8-6BC2-48E6-9B0E-13228C1ADE52}", 5},
   };
@@ -158,9 +158,6 @@ TEST(DescriptionsLot3, RangsDesOperations) {
       {"RelationPalierPilierDeCompetence.Modifier",
        RangOperation(IServiceRelationPalierPilierDeCompetence::cOperations, u"Modifier"), 7,
        std::size(IServiceRelationPalierPilierDeCompetence::cOperations), 8},
-      // The common interface's five methods come first.
-      {"SMSType.Creer", RangOperation(IServiceSMSType::cOperations, u"Creer"), 5,
-       std::size(IServiceSMSType::cOperations), 9},
       {"SequenceAbsence.SupprimerToutes", RangOperation(IServiceSequenceAbsence::cOperations, u"SupprimerToutes"), 4,
        std::size(IServiceSequenceAbsence::cOperations), 5},
   };
@@ -320,7 +317,8 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "const AIdLPC: string; const ACodeNOTANET: string; AOrdreDansPalier: Integer; out ANumeroCree: Cardinal)"
        " | ANumeroPalier: numero TXiPalier | ANumeroPilierDeCompetence: numero TXiPilierDeCompetence"
        " | ANumeroCree: numero TXiRelationPalierPilierDeCompetence"},
-      {DescriptionServiceSMSType, 0,
+      // The common interface's five methods come first.
+      {DescriptionServiceSMSType, 5,
        "Creer(AOrigineCreation: TypeOrigineCreationSMSType; AGenreDestinataire: TypeGenreIndividuMessage; "
        "ACategorie: TypeCategorieMessage; const ALibelle: string; const ATexte: string; "
        "AProduitsUtilisateurs: TypeProduitsMessage; AOptionsVisibilite: TypeOptionsVisibiliteMessage; "
@@ -537,7 +535,7 @@ TEST(DescriptionsLot3, CreationDUnModeleSMSParLeStub) {
                Exception);
   EXPECT_EQ(cree, 0u);
   service->_Release();
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{5, 5}));
 }
 
 TEST(DescriptionsLot3, RangHorsDeLInterface) {
