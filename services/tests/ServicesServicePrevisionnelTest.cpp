@@ -404,6 +404,27 @@ TEST_F(ServicePrevisionnel, DureeDuPereReporteeSurSesFils) {
   EXPECT_EQ(S(pere).NombreDeFils, 3u);
 }
 
+// Raised while no son carries the whole class: a whole-class son of the
+// difference, and the father enters the class structures for that kind.
+TEST_F(ServicePrevisionnel, ClasseEntiereAjouteeAUnPereSansFilsDeClasse) {
+  const uint32_t pere = Pere(TypeDuree(), Heures(1));
+  Service->CreerFilsDePere(pere, false);
+  ASSERT_EQ(Fils(pere).size(), 1u);
+  const size_t debut = D.Journal().size();
+  Service->ActualisationDureeClasseEntiere(pere, Heures(2));
+  const VN fils = Fils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  EXPECT_TRUE(S(fils[1]).DureeClasse == Heures(2));
+  EXPECT_TRUE(S(fils[1]).DureeDedoublee == 0.0 && S(fils[1]).DureeReduite == 0.0);
+  EXPECT_FALSE(S(fils[1]).CreationManuelle);
+  EXPECT_TRUE(S(fils[0]).DureeDedoublee == Heures(1));
+  EXPECT_TRUE(S(pere).DureeClasse == Heures(2));
+  EXPECT_EQ(S(pere).NombreDeFils, 2u);
+  EXPECT_EQ(D.Journal().back(),
+            "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + std::to_string(pere) + ",[0])");
+  EXPECT_EQ(Appels("IServiceRelationServicesPrevisionnels.Creer", debut), 1u);
+}
+
 TEST_F(ServicePrevisionnel, FilsAZeroSupprimePereSansFilsDesactive) {
   const uint32_t pere = Pere(Heures(2));
   Service->CreerFilsDePere(pere, false);
