@@ -280,6 +280,7 @@
 #include "services/s19-relations/ImplServiceTrv_SequenceGrille.h"
 #include "services/s19-relations/ImplServiceTrv_Service.h"
 #include "services/s19-relations/ImplServiceTrv_ServiceGEP.h"
+#include "services/s19-relations/ImplServiceTrv_ServicePrevisionnel.h"
 #include "services/s19-relations/ImplServiceTrv_Simulation.h"
 #include "services/s19-relations/ImplServiceTrv_Site.h"
 #include "services/s19-relations/ImplServiceTrv_Situation.h"
@@ -290,6 +291,8 @@
 #include "services/s19-relations/ImplServiceTrv_StatsUtilisateurInternet.h"
 #include "services/s19-relations/ImplServiceTrv_Statut.h"
 #include "services/s19-relations/ImplServiceTrv_StatutEleve.h"
+#include "services/s19-relations/ImplServiceTrv_StructureClassePrev.h"
+#include "services/s19-relations/ImplServiceTrv_StructurePRV.h"
 #include "services/s19-relations/ImplServiceTrv_SurMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_SymptomeMedical.h"
 #include "services/s19-relations/ImplServiceTrv_TrajetSite.h"
@@ -394,11 +397,12 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationPartiesDeClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationGroupeComposante>(AListe, ABase, ANetBase);
   // The teaching services (a subject taught to a class, a group or one
-  // class of a group, with its sub-subject services) and the
-  // administrative import's; the sub-subjects and the groupings of subjects
-  // on the report cards.
+  // class of a group, with its sub-subject services), the administrative
+  // import's and the forecast classes'; the sub-subjects and the groupings
+  // of subjects on the report cards.
   CreerService<TServiceService>(AListe, ABase, ANetBase);
   CreerService<TServiceServiceGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceServicePrevisionnel>(AListe, ABase, ANetBase);
   CreerService<TServiceSousMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceSurMatiere>(AListe, ABase, ANetBase);
   // The simulations of general coefficients.
@@ -558,10 +562,13 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationPersonnelRessource>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationProfessionSituation>(AListe, ABase, ANetBase);
   // The guardians' family situations, the teachers' and the pupils'
-  // statuses.
+  // statuses; the forecast classes' structures and the levels' forecast
+  // structures.
   CreerService<TServiceSituation>(AListe, ABase, ANetBase);
   CreerService<TServiceStatut>(AListe, ABase, ANetBase);
   CreerService<TServiceStatutEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceStructureClassePrev>(AListe, ABase, ANetBase);
+  CreerService<TServiceStructurePRV>(AListe, ABase, ANetBase);
   // The publics of the web's news items and agenda events, and the
   // documents of the establishment they point to.
   CreerService<TServiceInternetRelationActualitePublic>(AListe, ABase, ANetBase);

@@ -7,8 +7,13 @@
 // services and structures. Every link's weighting changed there and back:
 // each time the forecast services that follow the links take it, here as
 // there, and the structures and the links between them stay; at the end
-// the forecast is the one the base had. Bad input there: a link given
-// weighting 0 is refused as a missing article, nothing changed nor sent.
+// the forecast is the one the base had. The whole-class duration of each
+// father with a whole-class son raised an hour there, then lowered back:
+// its son, its son's course and teacher entry follow it each time, the
+// structures stay, and at the end the forecast is the one the base had.
+// Bad input there: a link given weighting 0 is refused as a missing
+// article, a grouping of one class structure as an invalid argument,
+// nothing changed nor sent.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,8 +23,11 @@
 #include <vector>
 
 #include "foundation/ExceptionSerialisable.h"
+#include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
+#include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
+#include "queries/Requetes_Previsionnels.h"
 #include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_RelationClasseMEF.h"
 #include "services/interfaces/ServiceTrv_RelationClasseMatiere.h"
@@ -42,16 +50,25 @@
 #include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_RelationStructureServiceClassePrev.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_StructureClassePrev.h"
+#include "services/interfaces/ServiceTrv_StructurePRV.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
+#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
 #include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
+#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationServicesPrevisionnels.h"
+#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/teaching/TableTrv_StructureClassePrev.h"
 #include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
 #include "tables/teaching/TableTrv_ServicePrevisionnel.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
@@ -93,8 +110,10 @@ class PrevisionnelServeurSimule : public ServicesServeurSimuleEssai {
   }
 
   // The forecast of the client's copy, row by row, by idents: the links,
-  // the forecast classes and their MEFs, the forecast services, the
-  // structures and the links between them.
+  // the forecast classes and their MEFs, the forecast services and their
+  // father/son links, the structures, the class structures and the links
+  // between them, the alignments and their subject links, the forecast
+  // courses and the forecast teacher entries.
   std::map<std::string, std::string> Previsionnel() const {
     std::map<std::string, std::string> lignes;
     TBaseXiVlm& b = *FBase;
@@ -118,7 +137,53 @@ class PrevisionnelServeurSimule : public ServicesServeurSimuleEssai {
           Ident(*b.XiClassePrev(), s.NumeroClassePrev) + " " + Ident(*b.XiMatiere(), s.NumeroMatiere) + " " +
           Ponderation(s.NumeroPonderation) + " " + Ident(Services(), s.NumeroServicePere) + " " +
           std::to_string(s.Effectif) + " " + Duree(s.DureeClasse) + " " + Duree(s.DureeDedoublee) + " " +
-          Duree(s.DureeReduite) + (s.EstPere ? " père" : "") + (s.Desactive ? " désactivé" : "");
+          Duree(s.DureeReduite) + (s.EstPere ? " père" : "") + (s.Desactive ? " désactivé" : "") + " fils=" +
+          std::to_string(s.NombreDeFils) + " alignement=" + Ident(*b.XiAlignementMatierePrevisionnel(), s.NumeroAlignementMatiere) +
+          (s.CreationManuelle ? " manuel" : "");
+    }
+    for (const uint32_t numero : Numeros(*b.XiRelationServicesPrevisionnels())) {
+      const TypeRelationServicesPrevisionnels l = LignesEssai::Lire(*b.XiRelationServicesPrevisionnels(), numero);
+      lignes["pere-fils " + Ident(*b.XiRelationServicesPrevisionnels(), numero)] =
+          Ident(Services(), l.NumeroServicePere) + " " + Ident(Services(), l.NumeroServiceFils);
+    }
+    for (const uint32_t numero : Numeros(*b.XiAlignementPrevisionnel())) {
+      const TypeAlignementPrevisionnel a = LignesEssai::Lire(*b.XiAlignementPrevisionnel(), numero);
+      lignes["alignement " + Ident(*b.XiAlignementPrevisionnel(), numero)] =
+          Ident(*b.XiMatiere(), a.NumeroMatiere) + " " + std::to_string(a.Couleur);
+    }
+    for (const uint32_t numero : Numeros(*b.XiAlignementMatierePrevisionnel())) {
+      const TypeAlignementMatierePrevisionnel a = LignesEssai::Lire(*b.XiAlignementMatierePrevisionnel(), numero);
+      lignes["alignement-matiere " + Ident(*b.XiAlignementMatierePrevisionnel(), numero)] =
+          Ident(*b.XiMatiere(), a.NumeroMatiere) + " " + Ident(*b.XiAlignementPrevisionnel(), a.NumeroAlignementPrev);
+    }
+    for (const uint32_t numero : Numeros(*b.XiCoursPrevisionnel())) {
+      const TypeCoursPrevisionnel c = LignesEssai::Lire(*b.XiCoursPrevisionnel(), numero);
+      std::string ligne = Ident(*b.XiNiveau(), c.NumeroNiveau) + " " + Ident(Services(), c.NumeroServicePrev) + " " +
+                          Ident(*b.XiAlignementPrevisionnel(), c.NumeroAlignementPrev);
+      for (int32_t i = 0; i < c.ListeCompositions.Count(); ++i) {
+        const TypeCompositionCoursPrev& k = c.ListeCompositions.Element(i);
+        ligne += " " + std::to_string(k.NombreCours) + "x" + Duree(k.DureeCours) + (k.Quinzaine ? "q" : "") +
+                 (k.Dedoublement ? "d" : "");
+      }
+      lignes["cours " + Ident(*b.XiCoursPrevisionnel(), numero)] = ligne;
+    }
+    for (const uint32_t numero : Numeros(*b.XiProfesseurPrevisionnel())) {
+      const TypeProfesseurPrevisionnel p = LignesEssai::Lire(*b.XiProfesseurPrevisionnel(), numero);
+      lignes["professeur " + Ident(*b.XiProfesseurPrevisionnel(), numero)] =
+          Ident(*b.XiAlignementMatierePrevisionnel(), p.NumeroAlignementMatiere) + " " + Duree(p.Duree) + " " +
+          Ident(*b.XiDiscipline(), p.NumeroDiscipline);
+    }
+    for (const uint32_t numero : Numeros(*b.XiStructureClassePrev())) {
+      const TypeStructureClassePrev s = LignesEssai::Lire(*b.XiStructureClassePrev(), numero);
+      lignes["structure-classe " + Ident(*b.XiStructureClassePrev(), numero)] =
+          Ident(*b.XiDiscipline(), s.NumeroDiscipline) + " " + std::to_string(static_cast<int>(s.GenreDuree)) + " " +
+          std::to_string(s.NombreStructures) + " " + std::to_string(s.Effectif);
+    }
+    for (const uint32_t numero : Numeros(*b.XiRelationStructureServiceClassePrev())) {
+      const TypeRelationStructureServiceClassePrev l =
+          LignesEssai::Lire(*b.XiRelationStructureServiceClassePrev(), numero);
+      lignes["structure-service " + Ident(*b.XiRelationStructureServiceClassePrev(), numero)] =
+          Ident(*b.XiStructureClassePrev(), l.NumeroStructure) + " " + Ident(Services(), l.NumeroService);
     }
     for (const uint32_t numero : Numeros(*b.XiRelationServicePrevisionnelMatiereMEF())) {
       const TypeRelationServicePrevisionnelMatiereMEF l =
@@ -156,9 +221,9 @@ class PrevisionnelServeurSimule : public ServicesServeurSimuleEssai {
       EXPECT_EQ(Debutant(lignes, "SERVICE "), V{"SERVICE IServiceRelationMatiereMEF.ModifierPonderation " +
                                                 Ident(Liens(), lien) + " " + Ponderation(APonderation)})
           << ::testing::PrintToString(lignes);
-      EXPECT_EQ(Debutant(lignes, "DOUBLE ").size(), 1u) << ::testing::PrintToString(lignes);
-      EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceServicePrevisionnel.ModifierPonderation(").size(), 1u)
-          << ::testing::PrintToString(lignes);
+      // The forecast services are the program's own there, called inside
+      // the server: no line of their own, their rows in the call's.
+      EXPECT_EQ(Debutant(lignes, "DOUBLE "), V{}) << ::testing::PrintToString(lignes);
       EXPECT_TRUE(Notifie(lignes, &Liens(), GMA_Modification, Liens().GetIdentDeNumero(lien)))
           << ::testing::PrintToString(lignes);
       EXPECT_TRUE(Notifie(lignes, &Services(), GMA_Modification, Services().GetIdentDeNumero(services[0])))
@@ -175,12 +240,64 @@ class PrevisionnelServeurSimule : public ServicesServeurSimuleEssai {
     for (int32_t i = 0; i < services.Count(); ++i) numeros.push_back(services.Element(i));
     return numeros;
   }
+
+  // The fathers with a whole-class son, each with that son.
+  std::vector<std::pair<uint32_t, uint32_t>> PeresAvecFilsClasse() const {
+    std::vector<std::pair<uint32_t, uint32_t>> peres;
+    for (const uint32_t numero : Numeros(Services())) {
+      if (!LignesEssai::Lire(Services(), numero).EstPere) continue;
+      TypeEnsembleCardinal fils;
+      FBase->XiRelationServicesPrevisionnels()->NumerosServicesFils(numero, false, fils);
+      for (const uint32_t f : fils.VersTableau())
+        if (TypeDuree::EstSuperieureAReel(LignesEssai::Lire(Services(), f).DureeClasse, 0))
+          peres.emplace_back(numero, f);
+    }
+    return peres;
+  }
+
+  // Each father's whole-class duration moved by ADecalage hours through the
+  // client's list: its whole-class son moves by as much, its son's course
+  // and teacher entry follow, and the changes come back.
+  void DecalerDureesClasse(const std::vector<std::pair<uint32_t, uint32_t>>& APeres, double ADecalage) {
+    LignesServeur();
+    for (const auto& [pere, fils] : APeres) {
+      SCOPED_TRACE(Services().GetIdentDeNumero(pere));
+      const TypeDuree avantPere = LignesEssai::Lire(Services(), pere).DureeClasse;
+      const TypeDuree avantFils = LignesEssai::Lire(Services(), fils).DureeClasse;
+      const uint32_t cours = FBase->RequetesPrevisionnels()->CoursPrevisionnelDuService(fils);
+      ASSERT_NE(cours, 0u);
+      Service<IServiceServicePrevisionnel>()->ActualisationDureeClasseEntiere(
+          pere, TypeDuree::DepuisReel(static_cast<double>(avantPere) + ADecalage / 24));
+      const V lignes = LignesServeur();
+      EXPECT_EQ(Debutant(lignes, "SERVICE "),
+                V{"SERVICE IServiceServicePrevisionnel.ActualisationDureeClasseEntiere " + Ident(Services(), pere)})
+          << ::testing::PrintToString(lignes);
+      EXPECT_TRUE(Notifie(lignes, &Services(), GMA_Modification, Services().GetIdentDeNumero(pere)))
+          << ::testing::PrintToString(lignes);
+      EXPECT_TRUE(Notifie(lignes, &Services(), GMA_Modification, Services().GetIdentDeNumero(fils)))
+          << ::testing::PrintToString(lignes);
+      EXPECT_TRUE(Notifie(lignes, FBase->XiCoursPrevisionnel(), GMA_Modification,
+                          FBase->XiCoursPrevisionnel()->GetIdentDeNumero(cours)))
+          << ::testing::PrintToString(lignes);
+      EXPECT_EQ(Duree(LignesEssai::Lire(Services(), pere).DureeClasse),
+                Duree(TypeDuree::DepuisReel(static_cast<double>(avantPere) + ADecalage / 24)));
+      EXPECT_EQ(Duree(LignesEssai::Lire(Services(), fils).DureeClasse),
+                Duree(TypeDuree::DepuisReel(static_cast<double>(avantFils) + ADecalage / 24)));
+      // The son's course keeps its row; its teacher entry its duration.
+      EXPECT_EQ(FBase->RequetesPrevisionnels()->CoursPrevisionnelDuService(fils), cours);
+      TypeDuree dureeCours;
+      FBase->RequetesPrevisionnels()->DureeCoursPrevisionnel(cours, false, dureeCours);
+      const TypeListeCardinal professeurs = FBase->XiProfesseurPrevisionnel()->NumerosProfesseursDAlignementMatiere(
+          LignesEssai::Lire(Services(), fils).NumeroAlignementMatiere);
+      ASSERT_EQ(professeurs.Count(), 1);
+      EXPECT_EQ(Duree(LignesEssai::Lire(*FBase->XiProfesseurPrevisionnel(), professeurs.Element(0)).Duree),
+                Duree(dureeCours));
+    }
+  }
 };
 
 // The forecast's services, the teachers' and the classes' link services
-// are announced to the client as the program registers them (mask 10); the
-// forecast services' double, which only the program's services call there,
-// is not.
+// are announced to the client as the program registers them (mask 10).
 TEST_F(PrevisionnelServeurSimule, ServicesAnnoncesAuClient) {
   const struct {
     const char* Nom;
@@ -208,10 +325,12 @@ TEST_F(PrevisionnelServeurSimule, ServicesAnnoncesAuClient) {
       MK_ANNONCE(IServiceRelationSpecialiteOption),
       MK_ANNONCE(IServiceRelationStructureMatiereMEF),
       MK_ANNONCE(IServiceRelationStructureServiceClassePrev),
+      MK_ANNONCE(IServiceServicePrevisionnel),
+      MK_ANNONCE(IServiceStructureClassePrev),
+      MK_ANNONCE(IServiceStructurePRV),
 #undef MK_ANNONCE
   };
   for (const auto& annonce : annonces) EXPECT_TRUE(FListe->ProxyRecense(annonce.Guid)) << annonce.Nom;
-  EXPECT_FALSE(FListe->ProxyRecense(IServiceServicePrevisionnel::IID));
 }
 
 // Every link to the 50/60 weighting, then back to 60/60: the services
@@ -268,6 +387,62 @@ TEST_F(PrevisionnelServeurSimule, PonderationZeroRefusee) {
             V{"SERVICE IServiceRelationMatiereMEF.ModifierPonderation " + Ident(Liens(), lien) + " 0"})
       << ::testing::PrintToString(lignes);
   EXPECT_EQ(Debutant(lignes, "DOUBLE "), V{}) << ::testing::PrintToString(lignes);
+  EXPECT_EQ(Debutant(lignes, "NOTIFICATION"), V{}) << ::testing::PrintToString(lignes);
+  EXPECT_EQ(Previsionnel(), avant);
+  EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});
+}
+
+// The whole-class duration of each father with a whole-class son an hour
+// more, then back: the sons and their courses follow each time, the
+// structures stay, and at the end the forecast is the one the base had, on
+// both sides.
+TEST_F(PrevisionnelServeurSimule, DureeClasseDeChaquePereEtRetour) {
+  const std::vector<std::pair<uint32_t, uint32_t>> peres = PeresAvecFilsClasse();
+  ASSERT_EQ(peres.size(), 11u);
+  const std::map<std::string, std::string> avant = Previsionnel();
+  const auto structures = [](const std::map<std::string, std::string>& ALignes) {
+    std::map<std::string, std::string> lignes;
+    for (const auto& [cle, ligne] : ALignes)
+      if (cle.rfind("structure", 0) == 0 || cle.rfind("pere-fils ", 0) == 0 || cle.rfind("alignement", 0) == 0)
+        lignes[cle] = ligne;
+    return lignes;
+  };
+
+  DecalerDureesClasse(peres, 1);
+  const std::map<std::string, std::string> plus = Previsionnel();
+  EXPECT_NE(plus, avant);
+  // The same rows, only the durations moved: no son, structure, alignment,
+  // course nor teacher entry made or deleted.
+  ASSERT_EQ(plus.size(), avant.size());
+  for (auto a = avant.begin(), p = plus.begin(); a != avant.end(); ++a, ++p) EXPECT_EQ(a->first, p->first);
+  EXPECT_EQ(structures(plus), structures(avant));
+  EXPECT_EQ(LignesAReferencesInvalides(), std::set<std::string>{});
+  EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});
+
+  DecalerDureesClasse(peres, -1);
+  EXPECT_EQ(Previsionnel(), avant);
+  EXPECT_EQ(LignesAReferencesInvalides(), std::set<std::string>{});
+  EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});
+}
+
+// A grouping of one class structure: the invalid argument comes back as
+// that class with its message, nothing changed nor sent.
+TEST_F(PrevisionnelServeurSimule, RegroupementDUneSeuleStructureRefuse) {
+  const std::vector<uint32_t> structures = Numeros(*FBase->XiStructureClassePrev());
+  ASSERT_FALSE(structures.empty());
+  const std::map<std::string, std::string> avant = Previsionnel();
+  LignesServeur();
+  uint32_t regroupement = 0;
+  try {
+    Service<IServiceStructureClassePrev>()->Regrouper(TOpenArray<uint32_t>(structures.data(), 1), regroupement);
+    ADD_FAILURE() << "aucune exception";
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), u"Ces besoins ne sont pas regroupables");
+  }
+  const V lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            V{"SERVICE IServiceStructureClassePrev.Regrouper " + Ident(*FBase->XiStructureClassePrev(), structures[0])})
+      << ::testing::PrintToString(lignes);
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION"), V{}) << ::testing::PrintToString(lignes);
   EXPECT_EQ(Previsionnel(), avant);
   EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});

@@ -2,7 +2,8 @@
 // offer on a small school base, each real, with recording doubles of the
 // services they hand the mirrored fields to (the forecast services, the
 // subject-MEF relations, the forecast structures, the option-establishment
-// rows) doing to the rows what those services promise. The forecast tree's
+// rows) doing to the rows what those services promise, then the same
+// cascades against the registry's own services. The forecast tree's
 // father flags and fathers, the subject-MEF pairs' mothers, the structure
 // that goes with its last link, the speciality option that takes its host
 // establishments first, the checks of the plain modifiers, the arrays
@@ -30,12 +31,14 @@
 #include "services/s19-relations/ImplServiceTrv_RelationSpecialiteOption.h"
 #include "services/s19-relations/ImplServiceTrv_RelationStructureMatiereMEF.h"
 #include "services/s19-relations/ImplServiceTrv_RelationStructureServiceClassePrev.h"
+#include "services/framework/ServicesLocauxExistants.h"
 #include "services/tests/CalendriersEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/teaching/TableTrv_Option.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
 #include "tables/teaching/TableTrv_RelationOptionEtablissement.h"
 #include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -487,6 +490,48 @@ TEST_F(RelationsPrevisionnel, LOptionDUneSpecialiteEmporteDAbordSesEtablissement
   EXPECT_FALSE(Base().XiRelationSpecialiteOption()->ArticleExiste(sansEtablissement));
   EXPECT_THROW(Options->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(Options->Supprimer(relation), EExceptionArticleInexistant);
+}
+
+// ---- The same cascades against the registry's own services
+
+// The tree's links mark the fathers and sons through the forecast
+// services themselves, and the last link of a forecast structure takes the
+// structure with its discipline rows: the rows at both ends agree.
+TEST_F(RelationsPrevisionnel, AvecLesServicesDuRegistreLArbreEtLesStructuresRestentCoherents) {
+  ServicesLocauxExistants::Creer(B.Liste(), &B.Base(), B.NetBase());
+  Arbre = ServicesInvocables::Service<IServiceRelationServicesPrevisionnels>(B.Liste());
+  Structures = ServicesInvocables::Service<IServiceRelationStructureMatiereMEF>(B.Liste());
+
+  const uint32_t grandPere = Racine();
+  const uint32_t pere = Service(false, grandPere);
+  const uint32_t fils = Service();
+  uint32_t lien = 0;
+  Arbre->Creer(pere, fils, lien);
+  EXPECT_TRUE(EstPere(pere));
+  EXPECT_EQ(PereDe(pere), grandPere);
+  EXPECT_FALSE(EstPere(fils));
+  EXPECT_EQ(PereDe(fils), pere);
+  EXPECT_EQ(Lire(LiensArbre(), lien).NumeroServicePere, pere);
+  Arbre->Supprimer(lien);
+  EXPECT_FALSE(LiensArbre().ArticleExiste(lien));
+  EXPECT_TRUE(EstPere(fils));
+  EXPECT_EQ(PereDe(fils), fils);
+
+  const uint32_t structure = Structure();
+  const uint32_t a = LienStructure(structure, RelationMEF());
+  const uint32_t b = LienStructure(structure, RelationMEF());
+  TypeRelationDisciplineStructurePRV discipline{};
+  discipline.NumeroStructure = structure;
+  discipline.IndiceStructure = 1;
+  const uint32_t ligneDiscipline = LigneBrute(*Base().XiRelationDisciplineStructurePRV(), discipline);
+  Structures->DetacherStructure(a);
+  EXPECT_TRUE(Base().XiStructurePRV()->ArticleExiste(structure));
+  EXPECT_TRUE(Base().XiRelationDisciplineStructurePRV()->ArticleExiste(ligneDiscipline));
+  Structures->DetacherStructure(b);
+  EXPECT_FALSE(Base().XiStructurePRV()->ArticleExiste(structure));
+  EXPECT_FALSE(LiensStructure().ArticleExiste(b));
+  EXPECT_FALSE(Base().XiRelationDisciplineStructurePRV()->ArticleExiste(ligneDiscipline));
+  EXPECT_EQ(D.Journal(), V{});
 }
 
 }  // namespace ServicesRelationsPrevisionnelTest

@@ -5,11 +5,16 @@
 // subject links, courses). Sons per kind of duration, groupings, the
 // refusal on a non-father, forced deactivation, durations carried between
 // fathers and sons, manual sons left alone, the lone alignment, computed
-// head counts, and the rollback of a creation whose callee fails.
+// head counts, and the rollback of a creation whose callee fails. The
+// forecast of a class's MEF, the reuse of a father that already teaches a
+// link, the three durations at once, the teacher entries that follow a
+// weighting, the class structures that follow a discipline, and the teacher
+// entries that a detachment copies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +37,9 @@
 #include "foundation/ResultatOperationTableau.h"
 #include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
 #include "tables/teaching/TableTrv_StructureClassePrev.h"
+#include "queries/Requetes_Previsionnels.h"
 #include "services/tests/CalendriersEssai.h"
+#include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Discipline.h"
@@ -44,6 +51,7 @@
 #include "tables/teaching/TableTrv_ClassePrev.h"
 #include "tables/teaching/TableTrv_CoursPrevisionnel.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
 #include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -396,6 +404,27 @@ TEST_F(ServicePrevisionnel, DureeDuPereReporteeSurSesFils) {
   EXPECT_EQ(S(pere).NombreDeFils, 3u);
 }
 
+// Raised while no son carries the whole class: a whole-class son of the
+// difference, and the father enters the class structures for that kind.
+TEST_F(ServicePrevisionnel, ClasseEntiereAjouteeAUnPereSansFilsDeClasse) {
+  const uint32_t pere = Pere(TypeDuree(), Heures(1));
+  Service->CreerFilsDePere(pere, false);
+  ASSERT_EQ(Fils(pere).size(), 1u);
+  const size_t debut = D.Journal().size();
+  Service->ActualisationDureeClasseEntiere(pere, Heures(2));
+  const VN fils = Fils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  EXPECT_TRUE(S(fils[1]).DureeClasse == Heures(2));
+  EXPECT_TRUE(S(fils[1]).DureeDedoublee == 0.0 && S(fils[1]).DureeReduite == 0.0);
+  EXPECT_FALSE(S(fils[1]).CreationManuelle);
+  EXPECT_TRUE(S(fils[0]).DureeDedoublee == Heures(1));
+  EXPECT_TRUE(S(pere).DureeClasse == Heures(2));
+  EXPECT_EQ(S(pere).NombreDeFils, 2u);
+  EXPECT_EQ(D.Journal().back(),
+            "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + std::to_string(pere) + ",[0])");
+  EXPECT_EQ(Appels("IServiceRelationServicesPrevisionnels.Creer", debut), 1u);
+}
+
 TEST_F(ServicePrevisionnel, FilsAZeroSupprimePereSansFilsDesactive) {
   const uint32_t pere = Pere(Heures(2));
   Service->CreerFilsDePere(pere, false);
@@ -676,6 +705,333 @@ TEST_F(ServicePrevisionnel, PereSansDisciplinePrendCelleDUnServiceDeLaMemeMatier
   EXPECT_EQ(S(cree).NumeroDiscipline, AutreDiscipline);
   // The sons follow the father's new discipline.
   for (const uint32_t f : Fils(cree)) EXPECT_EQ(S(f).NumeroDiscipline, AutreDiscipline);
+}
+
+// ---- Creation from a class's MEF, reuse of a father
+
+// A root link of the MEF, whole class 2 hours, weighted and with the
+// discipline; AModifier's changes.
+uint32_t LienDuMEF(TBaseXiTrv& ABase, uint32_t AMatiere, uint32_t AMEF, uint32_t APonderation, uint32_t ADiscipline,
+                   const std::function<void(TypeRelationMatiereMEF&)>& AModifier = {}) {
+  const uint32_t n = CreerLigne<TypeRelationMatiereMEF>(*ABase.XiRelationMatiereMEF(), [&](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = AMatiere;
+    R.NumeroMEF = AMEF;
+    R.NumeroDiscipline = ADiscipline;
+    R.NumeroPonderation = APonderation;
+    R.Effectif = 25;
+    R.DureeClasseEtablissement = Heures(2);
+    if (AModifier) AModifier(R);
+  });
+  EXPECT_NE(n, 0u);
+  return n;
+}
+
+TEST_F(ServicePrevisionnel, CreerDeMEFPourClassePrevUnPereParLienActifDuMEF) {
+  const uint32_t maths = LienDuMEF(Base(), Matiere, MEF, Ponderation, Discipline);
+  // A deactivated link gives no service.
+  LienDuMEF(Base(), AutreMatiere, MEF, Ponderation, Discipline, [](TypeRelationMatiereMEF& R) { R.Desactivee = true; });
+  Service->CreerDeMEFPourClassePrev(MEF, Classe);
+  const TDynArray<uint32_t> peres = Services().NumerosServicesDeClassePrevParMatiere(Classe, true).VersTableau();
+  VN racines;
+  for (const uint32_t n : peres)
+    if (S(n).EstPere) racines.push_back(n);
+  ASSERT_EQ(racines.size(), 1u);
+  const TypeServicePrevisionnel pere = S(racines[0]);
+  EXPECT_EQ(pere.NumeroMatiere, Matiere);
+  EXPECT_EQ(pere.NumeroServicePere, racines[0]);
+  EXPECT_FALSE(pere.Desactive);
+  EXPECT_EQ(Fils(racines[0]).size(), 1u);
+  EXPECT_EQ(Numeros(Base().XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesDeRelationMatiereMEF(maths).VersTableau()),
+            VN{racines[0]});
+
+  // A class that does not receive the MEF, and no MEF or class: nothing.
+  const uint32_t autreClasse = CreerLigne<TypeClassePrev>(*Base().XiClassePrev(), [this](TypeClassePrev& C) {
+    C.Nom = u"2B";
+    C.NumeroNiveau = Niveau;
+  });
+  const std::string avant = Etat();
+  const size_t appels = D.Journal().size();
+  Service->CreerDeMEFPourClassePrev(MEF, autreClasse);
+  Service->CreerDeMEFPourClassePrev(0, 0);
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(D.Journal().size(), appels);
+  EXPECT_THROW(Service->CreerDeMEFPourClassePrev(999, Classe), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->CreerDeMEFPourClassePrev(MEF, 999), EExceptionArticleInexistant);
+}
+
+// A father of the class with the link's values is reused when it is linked
+// to the link (or, when all its sons are automatic, to a link of another
+// MEF with the same values) and has a forecast course; otherwise a father
+// is made.
+TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiConvient) {
+  const uint32_t relation = LienDuMEF(Base(), Matiere, MEF, Ponderation, Discipline);
+  const uint32_t autreMEF = CreerLigne<TypeMEF>(*Base().XiMEF(), [this](TypeMEF& M) {
+    M.Code = u"2GT-B";
+    M.NumeroNiveau = Niveau;
+  });
+  const uint32_t relationAutreMEF = LienDuMEF(Base(), Matiere, autreMEF, Ponderation, Discipline);
+  struct Cas {
+    const char* nom;
+    bool memeMEF, avecCours, filsManuel;
+    bool reutilise;
+  };
+  const Cas cas[] = {
+      {"lie au lien", true, true, false, true},
+      {"lie au lien, un fils manuel", true, true, true, true},
+      {"lie a un autre MEF", false, true, false, true},
+      {"lie a un autre MEF, un fils manuel", false, true, true, false},
+      {"sans cours", false, false, false, false},
+  };
+  int32_t rang = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const uint32_t classe = CreerLigne<TypeClassePrev>(*Base().XiClassePrev(), [&](TypeClassePrev& C) {
+      C.Nom = u"R" + Chaine(1, static_cast<char16_t>(u'0' + ++rang));
+      C.NumeroNiveau = Niveau;
+    });
+    const uint32_t lienClasse = CreerLigne<TypeRelationClassePrevMEF>(
+        *Base().XiRelationClassePrevMEF(), [&](TypeRelationClassePrevMEF& L) {
+          L.NumeroClassePrev = classe;
+          L.NumeroMEF = MEF;
+          L.Effectif = 20;
+        });
+    const uint32_t pere = Pere(Heures(2));
+    Changer(Services(), pere, [&](TypeServicePrevisionnel& S) {
+      S.NumeroClassePrev = classe;
+      S.NumeroPonderation = Ponderation;
+    });
+    LigneBrute(*Base().XiRelationServicePrevisionnelMatiereMEF(),
+               TypeRelationServicePrevisionnelMatiereMEF{0, pere, c.memeMEF ? relation : relationAutreMEF});
+    if (c.avecCours) {
+      TypeCoursPrevisionnel cours{};
+      cours.NumeroServicePrev = pere;
+      cours.NumeroNiveau = Niveau;
+      LigneBrute(*Base().XiCoursPrevisionnel(), cours);
+    }
+    if (c.filsManuel) {
+      uint32_t manuel = 0;
+      Service->CreerFilsEnGroupe(pere, Heures(2), 20, gdpClasse, true, manuel);
+    }
+    const size_t services = Services().NbArticles();
+
+    Service->CreerSelonRelationClassePrevMEF(lienClasse, relation);
+    VN lies;
+    for (const uint32_t n :
+         Base().XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesDeRelationMatiereMEF(relation).VersTableau())
+      if (S(n).NumeroClassePrev == classe) lies.push_back(n);
+    ASSERT_EQ(lies.size(), 1u);
+    EXPECT_EQ(lies[0] == pere, c.reutilise);
+    // A reused father makes nothing; another father comes with its son.
+    EXPECT_EQ(Services().NbArticles(), services + (c.reutilise ? 0 : 2));
+    if (!c.reutilise) EXPECT_TRUE(S(lies[0]).EstPere && !S(lies[0]).Desactive);
+  }
+}
+
+// ---- The three durations at once
+
+TEST_F(ServicePrevisionnel, ActualisationDureeDesTroisGenres) {
+  const auto n = [](uint32_t A) { return std::to_string(A); };
+  struct Cas {
+    const char* nom;
+    double classe, dedoublee, reduite;
+    // The class structures' calls, after the course's.
+    V structures;
+  };
+  const uint32_t pere = Pere(Heures(2), Heures(1));
+  const Cas cas[] = {
+      {"inchangees", 2, 1, 0, {}},
+      // The split class gone, the reduced groups come.
+      {"trois genres", 3, 0, 0.5,
+       {"IServiceStructureClassePrev.SupprimerDeServicePrevPourGenresDuree(" + n(pere) + ",[1])",
+        "IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + n(pere) + ",[2])"}},
+      // Back: the split class comes (before the reduced groups go).
+      {"retour", 3, 1, 0,
+       {"IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree(" + n(pere) + ",[1])",
+        "IServiceStructureClassePrev.SupprimerDeServicePrevPourGenresDuree(" + n(pere) + ",[2])"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const size_t debut = D.Journal().size();
+    const std::string avant = Etat();
+    Service->ActualisationDuree(pere, Heures(c.classe), Heures(c.dedoublee), Heures(c.reduite));
+    const TypeServicePrevisionnel apres = S(pere);
+    EXPECT_TRUE(apres.DureeClasse == Heures(c.classe));
+    EXPECT_TRUE(apres.DureeDedoublee == Heures(c.dedoublee));
+    EXPECT_TRUE(apres.DureeReduite == Heures(c.reduite));
+    V structures;
+    for (size_t i = debut; i < D.Journal().size(); ++i)
+      if (D.Journal()[i].rfind("IServiceStructureClassePrev.", 0) == 0) structures.push_back(D.Journal()[i]);
+    EXPECT_EQ(structures, c.structures);
+    if (c.structures.empty()) {
+      EXPECT_EQ(D.Journal().size(), debut);
+      EXPECT_EQ(Etat(), avant);
+    }
+  }
+  // The father had no course: it got one of its own, once.
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService"), 1u);
+}
+
+// A son's course is composed anew from its three durations.
+TEST_F(ServicePrevisionnel, ActualisationDureeDUnFilsRecomposeSonCours) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  const uint32_t cours = Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils);
+  ASSERT_NE(cours, 0u);
+  const size_t debut = D.Journal().size();
+  Service->ActualisationDuree(fils, Heures(1), Heures(0.5), Heures(0.25));
+  EXPECT_TRUE(S(fils).DureeClasse == Heures(1) && S(fils).DureeDedoublee == Heures(0.5) &&
+              S(fils).DureeReduite == Heures(0.25));
+  const TypeDuree un = Heures(1), demi = Heures(0.5), quart = Heures(0.25);
+  const auto duree = [](const TypeDuree& A) { return TDoublesServices::Valeur(&A, &TypeInfo_TypeDuree); };
+  EXPECT_EQ(D.Journal()[debut], "IServiceCoursPrevisionnel.ReInitialiserSuivantDuree(" + std::to_string(cours) + "," +
+                                    duree(un) + "," + duree(demi) + "," + duree(quart) + ")");
+  // A son enters no class structure.
+  EXPECT_EQ(Appels("IServiceStructureClassePrev.CreerDeServicePrevPourGenresDuree", debut), 0u);
+}
+
+// ---- Teacher entries and class structures that follow a change
+
+// The teacher entries of a son's subject link take its course's duration
+// when its weighting changes, its father's change included; a service
+// without subject link has none to refresh.
+TEST_F(ServicePrevisionnel, PonderationReinitialiseLesDureesDesProfesseursDuFils) {
+  const uint32_t pere = Pere(Heures(2));
+  Service->CreerFilsDePere(pere, false);
+  const uint32_t fils = Fils(pere)[0];
+  const uint32_t lien = S(fils).NumeroAlignementMatiere;
+  ASSERT_NE(lien, 0u);
+  VN professeurs;
+  for (int32_t i = 0; i < 2; ++i) {
+    TypeProfesseurPrevisionnel professeur{};
+    professeur.NumeroAlignementMatiere = lien;
+    professeurs.push_back(LigneBrute(*Base().XiProfesseurPrevisionnel(), professeur));
+  }
+  const uint32_t cours = Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils);
+  TypeDuree duree;
+  Base().RequetesPrevisionnels()->DureeCoursPrevisionnel(cours, false, duree);
+  const std::string attendu = "IServiceProfesseurPrevisionnel.InitialiserDureeTableau([" +
+                              std::to_string(professeurs[0]) + "," + std::to_string(professeurs[1]) + "]," +
+                              TDoublesServices::Valeur(&duree, &TypeInfo_TypeDuree) + ",0)";
+  const uint32_t ponderation = CreerLigne<TypePonderation>(*Base().XiPonderation(), [](TypePonderation& P) {
+    P.Numerateur = 2;
+    P.Denominateur = 1;
+  });
+  struct Cas {
+    const char* nom;
+    uint32_t service;
+    size_t appels;
+  };
+  const Cas cas[] = {{"le fils", fils, 1}, {"le pere, par son fils", pere, 1}, {"un pere sans fils", Pere(Heures(1)), 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const size_t debut = D.Journal().size();
+    Service->ModifierPonderation(c.service, c.service == fils ? ponderation : Ponderation);
+    EXPECT_EQ(static_cast<size_t>(std::count(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut),
+                                             D.Journal().end(), attendu)),
+              c.appels);
+    EXPECT_EQ(Appels("IServiceProfesseurPrevisionnel.InitialiserDureeTableau", debut), c.appels);
+  }
+  EXPECT_EQ(S(fils).NumeroPonderation, Ponderation);
+}
+
+// A father's class structures take its new discipline first, in one call;
+// a son (without structures) and a father without structures call nothing.
+TEST_F(ServicePrevisionnel, DisciplineDuPerePorteeSurSesStructures) {
+  const uint32_t pere = Pere(Heures(2), Heures(1));
+  Service->CreerFilsDePere(pere, false);
+  VN structures;
+  for (const TypeGenreDureePrev genre : {gdpClasse, gdpDedoublee}) {
+    TypeStructureClassePrev structure{};
+    structure.GenreDuree = genre;
+    structure.NumeroDiscipline = Discipline;
+    structures.push_back(LigneBrute(*Base().XiStructureClassePrev(), structure));
+    LigneBrute(*Base().XiRelationStructureServiceClassePrev(),
+               TypeRelationStructureServiceClassePrev{0, structures.back(), pere});
+  }
+  const size_t debut = D.Journal().size();
+  Service->ModifierDiscipline(pere, AutreDiscipline);
+  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(debut), D.Journal().end()),
+            (V{"IServiceStructureClassePrev.ModifierDisciplineTableau([" + std::to_string(structures[0]) + "," +
+               std::to_string(structures[1]) + "]," + std::to_string(AutreDiscipline) + ",0)"}));
+  EXPECT_EQ(S(pere).NumeroDiscipline, AutreDiscipline);
+  for (const uint32_t f : Fils(pere)) EXPECT_EQ(S(f).NumeroDiscipline, AutreDiscipline);
+
+  const size_t ensuite = D.Journal().size();
+  Service->ModifierDiscipline(Fils(pere)[0], Discipline);
+  Service->ModifierDiscipline(Pere(Heures(1)), Discipline);
+  EXPECT_EQ(Appels("IServiceStructureClassePrev.ModifierDisciplineTableau", ensuite), 0u);
+
+  // Refused there: the father and its sons keep their discipline.
+  const std::string avant = Etat();
+  Agir("IServiceStructureClassePrev.ModifierDisciplineTableau", [](void* const*) { throw Exception(u"refusé"); });
+  EXPECT_EQ(MessageDe([&] { Service->ModifierDiscipline(pere, Discipline); }), u"refusé");
+  EXPECT_EQ(Etat(), avant);
+}
+
+// ---- The teacher entries of a detached service
+
+TEST_F(ServicePrevisionnel, DetacherDAlignementEtSesProfesseurs) {
+  struct Cas {
+    const char* nom;
+    bool conserver;
+    int32_t professeurs;  // on the shared subject link
+    size_t copies, supprimes, crees;
+  };
+  const Cas cas[] = {
+      {"conserves, deux a copier", true, 2, 2, 0, 0},
+      {"conserves, aucun", true, 0, 0, 0, 0},
+      {"non conserves", false, 2, 0, 0, 1},
+  };
+  // The new course is made with a row, so that it has a duration.
+  Agir("IServiceCoursPrevisionnel.CreerSurModele", [this](void* const* A) {
+    ArgumentService<uint32_t>(A, 1) =
+        LigneBrute(*Base().XiCoursPrevisionnel(), ArgumentService<TypeCoursPrevisionnel>(A, 0));
+  });
+  std::vector<TypeProfesseurPrevisionnel> copies;
+  Agir("IServiceProfesseurPrevisionnel.CreerSurModele",
+       [&](void* const* A) { copies.push_back(ArgumentService<TypeProfesseurPrevisionnel>(A, 0)); });
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    copies.clear();
+    const uint32_t pereA = Pere(Heures(2));
+    const uint32_t pereB = Pere(Heures(2));
+    Service->CreerFilsDePere(pereA, false);
+    Service->CreerFilsDePere(pereB, false);
+    const uint32_t a = Fils(pereA)[0];
+    const uint32_t b = Fils(pereB)[0];
+    const uint32_t lienA = S(a).NumeroAlignementMatiere;
+    Changer(Services(), b, [&](TypeServicePrevisionnel& S) { S.NumeroAlignementMatiere = lienA; });
+    VN professeurs;
+    for (int32_t i = 0; i < c.professeurs; ++i) {
+      TypeProfesseurPrevisionnel professeur{};
+      professeur.NumeroAlignementMatiere = lienA;
+      professeur.NumeroDiscipline = Discipline;
+      professeur.Duree = Heures(9);
+      professeurs.push_back(LigneBrute(*Base().XiProfesseurPrevisionnel(), professeur));
+    }
+    const size_t debut = D.Journal().size();
+    Service->DetacherDAlignement(b, c.conserver);
+    const uint32_t nouveauLien = S(b).NumeroAlignementMatiere;
+    ASSERT_NE(nouveauLien, lienA);
+    ASSERT_EQ(copies.size(), c.copies);
+    const uint32_t cours = Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(b);
+    ASSERT_NE(cours, 0u);
+    TypeDuree duree;
+    Base().RequetesPrevisionnels()->DureeCoursPrevisionnel(cours, false, duree);
+    // Each copy: the entry on the new subject link, of the new course's
+    // duration, its other values kept.
+    for (const TypeProfesseurPrevisionnel& copie : copies) {
+      EXPECT_EQ(copie.NumeroAlignementMatiere, nouveauLien);
+      EXPECT_TRUE(copie.Duree == duree);
+      EXPECT_EQ(copie.NumeroDiscipline, Discipline);
+    }
+    EXPECT_EQ(Appels("IServiceProfesseurPrevisionnel.SupprimerTableau", debut), c.supprimes);
+    EXPECT_EQ(Appels("IServiceProfesseurPrevisionnel.Creer", debut), c.crees);
+    // The former entries stay on the former link.
+    for (const uint32_t p : professeurs)
+      EXPECT_EQ(Lire(*Base().XiProfesseurPrevisionnel(), p).NumeroAlignementMatiere, lienA);
+  }
 }
 
 }  // namespace ServicesServicePrevisionnelTest

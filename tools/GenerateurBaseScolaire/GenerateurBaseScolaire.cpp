@@ -48,16 +48,23 @@
 #include "tables/reference/TableTrv_RegimeSortie.h"
 #include "tables/reference/TableTrv_Statut.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"
+#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_Modalite.h"
 #include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
+#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationServicesPrevisionnels.h"
+#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
 #include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
 #include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/teaching/TableTrv_StructureClassePrev.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
 #include "tables/teaching/TableTrv_Site.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -387,6 +394,11 @@ class TGenerateur {
   // Next year's forecast of the 6th level, as the forecast's services make
   // it from the subject-MEF links.
   void Previsionnel();
+  // The father's sons, one per duration kind it has (whole class, reduced
+  // group, split class), each on an alignment of its own with its course
+  // and a forecast teacher entry, and the father's class structures, as
+  // the forecast services make them for an active father.
+  void FilsEtStructures(uint32_t APere, TypeServicePrevisionnel& AService);
 
   struct TPeriodeGeneree {
     uint32_t Numero = 0;
@@ -646,7 +658,8 @@ void TGenerateur::Previsionnel() {
   // subject-MEF link for each subject of the level's timetable, with its
   // weekly hours as the programme's and the establishment's whole-class
   // duration, the sciences (SVT, physics-chemistry) with one split-class
-  // hour more; all weighted 60/60. No draw: the rest of the base stays
+  // hour more; all weighted 60/60. The general MEF's services are fathers
+  // whose sons carry their durations. No draw: the rest of the base stays
   // the same.
   TXiPonderation& ponderations = *FBase.XiPonderation();
   uint32_t ponderation = 0;
@@ -776,8 +789,90 @@ void TGenerateur::Previsionnel() {
       if (numeroService == 0 || !services.Modifier(numeroService, service) ||
           FBase.XiRelationServicePrevisionnelMatiereMEF()->Creer(lienService) == 0)
         throw Exception(u"Le service prévisionnel " + matiere.Code + u" n'a pas pu être créé");
+      if (&modele == &kMEFs[0]) FilsEtStructures(numeroService, service);
     }
   }
+}
+
+void TGenerateur::FilsEtStructures(uint32_t APere, TypeServicePrevisionnel& AService) {
+  TXiServicePrevisionnel& services = *FBase.XiServicePrevisionnel();
+  TRequetesPrevisionnels& requetes = *FBase.RequetesPrevisionnels();
+  const auto echec = [] { throw Exception(u"Les fils d'un service prévisionnel n'ont pas pu être créés"); };
+  const TypeServicePrevisionnel pere = AService;
+  uint32_t nombreFils = 0;
+  for (const TypeGenreDureePrev genre : {gdpClasse, gdpReduite, gdpDedoublee}) {
+    const TypeDuree duree = genre == gdpClasse ? pere.DureeClasse : genre == gdpDedoublee ? pere.DureeDedoublee
+                                                                                          : pere.DureeReduite;
+    if (!TypeDuree::EstSuperieureAReel(duree, 0)) continue;
+    TypeServicePrevisionnel fils = pere;
+    fils.NumeroServicePere = APere;
+    fils.NombreDeFils = 0;
+    fils.EstPere = false;
+    fils.DureeClasse = genre == gdpClasse ? duree : TypeDuree();
+    fils.DureeDedoublee = genre == gdpDedoublee ? duree : TypeDuree();
+    fils.DureeReduite = genre == gdpReduite ? duree : TypeDuree();
+
+    TypeAlignementPrevisionnel alignement;
+    FBase.XiAlignementPrevisionnel()->InitialiserArticle(alignement);
+    alignement.NumeroMatiere = fils.NumeroMatiere;
+    // No colour of its own.
+    alignement.Couleur = 536870911;
+    const uint32_t numeroAlignement = FBase.XiAlignementPrevisionnel()->Creer(alignement);
+    TypeAlignementMatierePrevisionnel lienAlignement;
+    FBase.XiAlignementMatierePrevisionnel()->InitialiserArticle(lienAlignement);
+    lienAlignement.NumeroMatiere = fils.NumeroMatiere;
+    lienAlignement.NumeroAlignementPrev = numeroAlignement;
+    fils.NumeroAlignementMatiere = FBase.XiAlignementMatierePrevisionnel()->Creer(lienAlignement);
+    const uint32_t numeroFils = services.Creer(fils);
+    TypeRelationServicesPrevisionnels lienFils;
+    FBase.XiRelationServicesPrevisionnels()->InitialiserArticle(lienFils);
+    lienFils.NumeroServicePere = APere;
+    lienFils.NumeroServiceFils = numeroFils;
+    if (numeroAlignement == 0 || fils.NumeroAlignementMatiere == 0 || numeroFils == 0 ||
+        FBase.XiRelationServicesPrevisionnels()->Creer(lienFils) == 0)
+      echec();
+    ++nombreFils;
+
+    // Its course, composed of the grid's sequences as the course service
+    // composes it, and its teacher entry of the course's duration.
+    TypeCoursPrevisionnel cours;
+    FBase.XiCoursPrevisionnel()->InitialiserArticle(cours);
+    const uint32_t niveau = requetes.NiveauDuServicePrevisionnel(numeroAlignement);
+    cours.NumeroNiveau = niveau == 0xFFFFFFFFu ? 0 : niveau;
+    cours.NumeroServicePrev = 0;
+    cours.NumeroAlignementPrev = numeroAlignement;
+    TypeListeCompositionCoursPrev dedoublee;
+    TypeListeCompositionCoursPrev reduite;
+    TypeListeCompositionCoursPrev classe;
+    requetes.CompositionsDeDuree(fils.DureeDedoublee, true, dedoublee);
+    requetes.CompositionsDeDuree(fils.DureeReduite, false, reduite);
+    requetes.CompositionsDeDuree(fils.DureeClasse, false, classe);
+    TXiCoursPrevisionnel_Base::ComposerListeCompositions(reduite, dedoublee, classe, cours);
+    const uint32_t numeroCours = FBase.XiCoursPrevisionnel()->Creer(cours);
+    TypeProfesseurPrevisionnel professeur;
+    FBase.XiProfesseurPrevisionnel()->InitialiserArticle(professeur);
+    professeur.NumeroAlignementMatiere = fils.NumeroAlignementMatiere;
+    requetes.DureeCoursPrevisionnel(numeroCours, false, professeur.Duree);
+    professeur.NumeroDiscipline = requetes.DisciplineDeProfesseurOuDAlignement(0, fils.NumeroAlignementMatiere);
+    professeur.ProfDeLaDiscipline = professeur.NumeroDiscipline != 0;
+    if (numeroCours == 0 || FBase.XiProfesseurPrevisionnel()->Creer(professeur) == 0) echec();
+
+    TypeStructureClassePrev structure;
+    FBase.XiStructureClassePrev()->InitialiserArticle(structure);
+    structure.NumeroDiscipline = pere.NumeroDiscipline;
+    structure.GenreDuree = genre;
+    // A computed number of groups, two for a split class.
+    structure.NombreStructures = genre == gdpDedoublee ? 2 : 4294967195u;
+    const uint32_t numeroStructure = FBase.XiStructureClassePrev()->Creer(structure);
+    TypeRelationStructureServiceClassePrev lienStructure;
+    FBase.XiRelationStructureServiceClassePrev()->InitialiserArticle(lienStructure);
+    lienStructure.NumeroStructure = numeroStructure;
+    lienStructure.NumeroService = APere;
+    if (numeroStructure == 0 || FBase.XiRelationStructureServiceClassePrev()->Creer(lienStructure) == 0) echec();
+  }
+  AService.EstPere = true;
+  AService.NombreDeFils = nombreFils;
+  if (!services.Modifier(APere, AService)) echec();
 }
 
 void TGenerateur::Annee() {

@@ -30,7 +30,6 @@
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_SessionRencontre.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
@@ -51,7 +50,6 @@
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
@@ -59,7 +57,6 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
@@ -450,13 +447,6 @@ const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAb
                                                       &DescriptionServiceVisaCahierDeTexte,
                                                       &DescriptionServiceSessionRencontre};
 
-// The interfaces that only the offered services call, inside the server,
-// and that the program does not implement yet: recording doubles too, but
-// announced to no client (mask 0), so that a client goes on without them
-// as it did. A subject-MEF link's change of weighting changes its forecast
-// services' there.
-const TDescriptionService* const cDoublesInternes[] = {&DescriptionServiceServicePrevisionnel};
-
 // What the double of the parent-meeting sessions does to the rows, as its
 // service would, so that a calendar period's deletion can hand its sessions
 // to another period: each session given (checked) takes the period given
@@ -476,26 +466,6 @@ void AgirDoubleSessionsRencontre(const TDescriptionService& ADescription, int32_
     session.NumeroPeriodeCalendrier = periode;
     if (!sessions.Modifier(numero, session)) TServicesBase::LeverResultatArticleParDefaut(&sessions);
   }
-}
-
-// What the double of the forecast services does to the rows, as its
-// service would, so that a subject-MEF link's forecast services follow its
-// weighting: the service given (checked) takes the weighting given
-// (checked, 0 refused).
-void AgirDoubleServicesPrevisionnels(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
-                                     TBaseXiTrv& ABase) {
-  if (ADescription.Guid != IServiceServicePrevisionnel::IID ||
-      !DoublesServicesEssai::Methode(ADescription, ASlot, u"ModifierPonderation"))
-    return;
-  TXiServicePrevisionnel& services = *ABase.XiServicePrevisionnel();
-  const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-  services.VerifierArticleExiste(numero, false);
-  const uint32_t ponderation = ArgumentService<uint32_t>(AArguments, 1);
-  ABase.XiPonderation()->VerifierArticleExiste(ponderation, false);
-  TypeServicePrevisionnel service;
-  services.LireArticle(numero, service);
-  service.NumeroPonderation = ponderation;
-  if (!services.Modifier(numero, service)) TServicesBase::LeverResultatArticleParDefaut(&services);
 }
 
 // The element of that kind placed last in the entry; its link.
@@ -614,8 +584,8 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The deletions (single and
 // array) of the doubles that have a table delete their rows (a lesson
-// element with its links); the lesson book's elements, the meeting
-// sessions and the forecast services act on their rows.
+// element with its links); the lesson book's elements and the meeting
+// sessions act on their rows.
 // AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, int32_t AMasque) {
@@ -633,7 +603,6 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
           SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
         if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
         if (base != nullptr) AgirDoubleSessionsRencontre(*description, ASlot, AArguments, *base);
-        if (base != nullptr) AgirDoubleServicesPrevisionnels(*description, ASlot, AArguments, *base);
       });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);
@@ -717,14 +686,13 @@ void TServicesLocauxSimules::Offrir() {
     offre->SetTypesClient(proxy->GetTypesClient());
     liste.SetProxy(guid, static_cast<IProxyServiceInvocable*>(offre.get()));
   }
-  const auto doubler = [&](const TDescriptionService* ADescription, int32_t AMasque) {
-    if (liste.ProxyRecense(ADescription->Guid)) return;
-    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *ADescription, base, AMasque);
-    liste.SetProxy(ADescription->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
-    FOfferts.push_back(ADescription->Guid);
-  };
-  for (const TDescriptionService* description : cDoublesAppeles) doubler(description, cMasqueClientsTrvEtVlm);
-  for (const TDescriptionService* description : cDoublesInternes) doubler(description, 0);
+  for (const TDescriptionService* description : cDoublesAppeles) {
+    if (liste.ProxyRecense(description->Guid)) continue;
+    const IPtr<TProxyAutoServiceInvocable> offre =
+        OffreEnregistreur(*FEtat, *description, base, cMasqueClientsTrvEtVlm);
+    liste.SetProxy(description->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
+    FOfferts.push_back(description->Guid);
+  }
 }
 
 namespace {

@@ -73,7 +73,14 @@
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
+#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
 #include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
+#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/teaching/TableTrv_RelationServicesPrevisionnels.h"
+#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/teaching/TableTrv_StructureClassePrev.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
@@ -334,12 +341,15 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   // establishment's whole-class duration (and one split hour for the two
   // sciences); a forecast service per link in its MEF's class, which follows
   // the link; a structure per duration kind, shared by the links of both
-  // MEFs that call for the same one.
+  // MEFs that call for the same one. The general MEF's services are
+  // fathers: a son per duration kind (13 for its 11 subjects, the two
+  // sciences split), each alone on its alignment with its course and a
+  // teacher entry of the course's duration, and a class structure per kind.
   ASSERT_EQ(b.XiMEF()->NbArticles(), 2u);
   ASSERT_EQ(b.XiClassePrev()->NbArticles(), 2u);
   ASSERT_EQ(b.XiRelationClassePrevMEF()->NbArticles(), 2u);
   EXPECT_EQ(b.XiRelationMatiereMEF()->NbArticles(), 23u);
-  EXPECT_EQ(b.XiServicePrevisionnel()->NbArticles(), 23u);
+  EXPECT_EQ(b.XiServicePrevisionnel()->NbArticles(), 36u);
   EXPECT_EQ(b.XiRelationServicePrevisionnelMatiereMEF()->NbArticles(), 23u);
   EXPECT_EQ(b.XiStructurePRV()->NbArticles(), 14u);
   EXPECT_EQ(b.XiRelationStructureMatiereMEF()->NbArticles(), 27u);
@@ -426,6 +436,76 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     for (const auto& [structure, nombre] : liensDeStructure) partagees += nombre == 2 ? 1 : 0;
     EXPECT_EQ(liensDeStructure.size(), 14u);
     EXPECT_EQ(partagees, 13);
+
+    int32_t peres = 0;
+    int32_t sansFils = 0;
+    int32_t fils = 0;
+    std::set<uint32_t> classesDePeres;
+    b.XiServicePrevisionnel()->GetNumerosArticles(numeros);
+    for (const uint32_t numero : numeros) {
+      TypeServicePrevisionnel pere;
+      b.XiServicePrevisionnel()->LireArticle(numero, pere);
+      // A son: checked with its father.
+      if (pere.NumeroServicePere != numero) continue;
+      TypeEnsembleCardinal sesFils;
+      b.XiRelationServicesPrevisionnels()->NumerosServicesFils(numero, false, sesFils);
+      EXPECT_EQ(static_cast<uint32_t>(sesFils.Count()), pere.NombreDeFils);
+      // The bilingual MEF's services carry their durations themselves.
+      if (sesFils.Count() == 0) {
+        ++sansFils;
+        EXPECT_EQ(b.XiRelationStructureServiceClassePrev()->NumerosStructuresDeService(numero).Count(), 0);
+        continue;
+      }
+      EXPECT_TRUE(pere.EstPere);
+      ++peres;
+      classesDePeres.insert(pere.NumeroClassePrev);
+      TypeDuree classe{}, dedoublee{};
+      for (const uint32_t f : sesFils.VersTableau()) {
+        ++fils;
+        TypeServicePrevisionnel son;
+        b.XiServicePrevisionnel()->LireArticle(f, son);
+        EXPECT_FALSE(son.EstPere || son.CreationManuelle || son.Desactive);
+        EXPECT_EQ(son.NumeroServicePere, numero);
+        EXPECT_EQ(son.NumeroMatiere, pere.NumeroMatiere);
+        EXPECT_EQ(son.Effectif, pere.Effectif);
+        classe = classe + son.DureeClasse;
+        dedoublee = dedoublee + son.DureeDedoublee;
+        EXPECT_TRUE(TypeDuree::EstEgaleAReel(son.DureeReduite, 0));
+        // One kind each, on an alignment of its own with its course and
+        // one teacher entry of the course's duration.
+        EXPECT_NE(TypeDuree::EstEgaleAReel(son.DureeClasse, 0), TypeDuree::EstEgaleAReel(son.DureeDedoublee, 0));
+        const uint32_t alignement = b.XiServicePrevisionnel()->NumeroAlignementPrevDeService(f);
+        ASSERT_NE(alignement, 0u);
+        EXPECT_EQ(b.XiServicePrevisionnel()->NombreServicesDAlignement(alignement), 1);
+        const uint32_t cours = b.RequetesPrevisionnels()->CoursPrevisionnelDuService(f);
+        ASSERT_NE(cours, 0u);
+        TypeDuree dureeCours;
+        b.RequetesPrevisionnels()->DureeCoursPrevisionnel(cours, false, dureeCours);
+        EXPECT_TRUE(TypeDuree::EstSuperieureAReel(dureeCours, 0));
+        const TypeListeCardinal professeurs =
+            b.XiProfesseurPrevisionnel()->NumerosProfesseursDAlignementMatiere(son.NumeroAlignementMatiere);
+        ASSERT_EQ(professeurs.Count(), 1);
+        TypeProfesseurPrevisionnel professeur;
+        b.XiProfesseurPrevisionnel()->LireArticle(professeurs.Element(0), professeur);
+        EXPECT_TRUE(TypeDuree::EstEgale(professeur.Duree, dureeCours));
+      }
+      EXPECT_TRUE(TypeDuree::EstEgale(classe, pere.DureeClasse));
+      EXPECT_TRUE(TypeDuree::EstEgale(dedoublee, pere.DureeDedoublee));
+      // A class structure per kind it has.
+      const TypeListeCardinal structures =
+          b.XiRelationStructureServiceClassePrev()->NumerosStructuresDeService(numero);
+      EXPECT_EQ(structures.Count(), TypeDuree::EstEgaleAReel(pere.DureeDedoublee, 0) ? 1 : 2);
+    }
+    EXPECT_EQ(peres, 11);
+    EXPECT_EQ(sansFils, 12);
+    EXPECT_EQ(fils, 13);
+    EXPECT_EQ(classesDePeres.size(), 1u);
+    EXPECT_EQ(b.XiCoursPrevisionnel()->NbArticles(), 13u);
+    EXPECT_EQ(b.XiStructureClassePrev()->NbArticles(), 13u);
+    EXPECT_EQ(b.XiRelationStructureServiceClassePrev()->NbArticles(), 13u);
+    EXPECT_EQ(b.XiRelationServicesPrevisionnels()->NbArticles(), 13u);
+    EXPECT_EQ(b.XiAlignementPrevisionnel()->NbArticles(), 13u);
+    EXPECT_EQ(b.XiProfesseurPrevisionnel()->NbArticles(), 13u);
   }
 
   // Each pupil belongs to one class for the year (and some, in the fixture
