@@ -5,25 +5,24 @@
 #include "services/framework/CadreService.h"
 #include "tables/teaching/TableTrv_Sequence.h"
 
-using TableTrv_Sequence::TypeSequence;
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSequence, IServiceSequence, DescriptionServiceSequence, cMasqueClientsTrvEtVlm)
 
 TXiSequence& TServiceSequence::Xi() const { return *BaseTrv().XiSequence(); }
 
-void TServiceSequence::CreerSurModele(TypeSequence& ASequence, uint32_t& ANumeroCree) {
+void TServiceSequence::CreerSurModele(TableTrv_Sequence::TypeSequence& ASequence, uint32_t& ANumeroCree) {
   ANumeroCree = Creation(Xi(), ASequence);
 }
 
 void TServiceSequence::Creer(const Chaine& ACode, uint32_t APlaceDebut, uint32_t ADuree, uint32_t& ANumeroCree) {
-  ANumeroCree = CreationInitialisee(Xi(), [&](TypeSequence& ASequence) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TableTrv_Sequence::TypeSequence& ASequence) {
     ASequence.CodeSequence = ACode;
     ASequence.PlaceDebut = APlaceDebut;
     ASequence.DureeSequence = ADuree;
   });
 }
 
-void TServiceSequence::Modifier(uint32_t ANumeroSequence, TypeSequence& ASequence) {
+void TServiceSequence::Modifier(uint32_t ANumeroSequence, TableTrv_Sequence::TypeSequence& ASequence) {
   RemplacementSurModele(Xi(), ANumeroSequence, ASequence);
 }
 
