@@ -285,6 +285,7 @@
 #include "services/s19-relations/ImplServiceTrv_Site.h"
 #include "services/s19-relations/ImplServiceTrv_Situation.h"
 #include "services/s19-relations/ImplServiceTrv_SousFamille.h"
+#include "services/s19-relations/ImplServiceTrv_SousItem.h"
 #include "services/s19-relations/ImplServiceTrv_SousMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_Specialite.h"
 #include "services/s19-relations/ImplServiceTrv_StatsPageInternet.h"
@@ -293,9 +294,13 @@
 #include "services/s19-relations/ImplServiceTrv_StatutEleve.h"
 #include "services/s19-relations/ImplServiceTrv_StructureClassePrev.h"
 #include "services/s19-relations/ImplServiceTrv_StructurePRV.h"
+#include "services/s19-relations/ImplServiceTrv_SuiviAbsenceRetard.h"
 #include "services/s19-relations/ImplServiceTrv_SurMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_SymptomeMedical.h"
 #include "services/s19-relations/ImplServiceTrv_TrajetSite.h"
+#include "services/s19-relations/ImplServiceTrv_TravailAFaire.h"
+#include "services/s19-relations/ImplServiceTrv_Violation.h"
+#include "services/s19-relations/ImplServiceTrv_VisaCahierDeTexte.h"
 #include "services/s19-relations/ImplServiceTrv_Zone.h"
 
 namespace ServicesLocauxExistants {
@@ -634,6 +639,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // constraints of the classes.
   CreerService<TServiceHoraireSession>(AListe, ABase, ANetBase);
   CreerService<TServiceContrainteMatiereClasse>(AListe, ABase, ANetBase);
+  // The timetable's constraint violations and the courses that take part
+  // in each.
+  CreerService<TServiceViolation>(AListe, ABase, ANetBase);
   // The pupils' absences.
   CreerService<TServiceAbsenceEleve>(AListe, ABase, ANetBase);
   // The canteen: the pupils' meal absences and the daily control counts.
@@ -642,6 +650,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The boarding absences and the absences in the administrative form.
   CreerService<TServiceAbsenceInternat>(AListe, ABase, ANetBase);
   CreerService<TServiceAbsenceFormatGEP>(AListe, ABase, ANetBase);
+  // The follow-ups of the absences and latenesses: letters and SMS sent,
+  // calls, the families' answers.
+  CreerService<TServiceSuiviAbsenceRetard>(AListe, ABase, ANetBase);
   // The incident files, their elements, victims, witnesses and places.
   CreerService<TServiceDossier>(AListe, ABase, ANetBase);
   CreerService<TServiceElementDossier>(AListe, ABase, ANetBase);
@@ -739,6 +750,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationSessionRencontreProfSalle>(AListe, ABase, ANetBase);
   CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
   CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
+  // The competences' ordered sub-items.
+  CreerService<TServiceSousItem>(AListe, ABase, ANetBase);
   // The competence links: the classes' pillars, the pupils' competences,
   // pillar elements, pillars and sub-items, the pupils' levels on the
   // evaluations' items, those items, and the pillars of the levels, in the
@@ -767,6 +780,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCategorieCahierDeTexte>(AListe, ABase, ANetBase);
   CreerService<TServiceModeleTravailAFaire>(AListe, ABase, ANetBase);
   CreerService<TServiceCahierDeTexte>(AListe, ABase, ANetBase);
+  // The homework of the entries and of the progression folders, and the
+  // visas put on the entries.
+  CreerService<TServiceTravailAFaire>(AListe, ABase, ANetBase);
+  CreerService<TServiceVisaCahierDeTexte>(AListe, ABase, ANetBase);
   // The elements of the lesson-book entries, in order, and the documents
   // attached to the lesson contents and homework.
   CreerService<TServiceRelationCahierDeTexteElement>(AListe, ABase, ANetBase);

@@ -1,9 +1,10 @@
 // The pupils' absences on the real path: the simulated main server serves a
-// generated base with the program's absence service (--services-base), the
-// follow-ups and incident-file elements it calls recorded there. An absence
-// of ESSAI.ELEVE on Friday of week 12, created through the published base's
-// proxy, runs on the server by idents and comes back ("MA") before the
-// reply; the week's absences of the pupil, as the attendance page asks for
+// generated base with the program's absence service (--services-base), and
+// the follow-ups and incident-file elements it calls are the program's too.
+// An absence of ESSAI.ELEVE on Friday of week 12, created through the
+// published base's proxy, runs on the server by idents and comes back
+// ("MA"), with the follow-up it is given, before the reply; the week's
+// absences of the pupil, as the attendance page asks for
 // them, then list it. A pupil 0 is refused here, before anything is sent,
 // and neither copy changes. The conversion to open days and holidays over the
 // whole base leaves no absence starting or ending on a closed day or a
@@ -28,6 +29,7 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 
 namespace AbsencesServeurSimuleTest {
 
@@ -77,9 +79,15 @@ TEST_F(AbsencesServeurSimule, CreationSurLeServeurParIdents) {
   const std::vector<std::string> appels = Debutant(lignes, "SERVICE IServiceAbsenceEleve.");
   ASSERT_EQ(appels.size(), 1u) << ::testing::PrintToString(lignes);
   EXPECT_EQ(appels[0].rfind("SERVICE IServiceAbsenceEleve.Creer", 0), 0u);
-  EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceSuiviAbsenceRetard.Creer(").size(), 1u)
-      << ::testing::PrintToString(lignes);
+  EXPECT_EQ(Debutant(lignes, "DOUBLE "), std::vector<std::string>{}) << ::testing::PrintToString(lignes);
   EXPECT_TRUE(Notifie(lignes, &Absences(), 0, creee.Ident)) << ::testing::PrintToString(lignes);
+  // Its one follow-up, made by the program's follow-up service there, is
+  // here too.
+  TCardinalDynArray suivis;
+  FBase->XiSuiviAbsenceRetard()->NumerosSuivisDElement(numero, GAR_Absence, suivis);
+  ASSERT_EQ(suivis.Length(), 1);
+  const uint32_t identSuivi = FBase->XiSuiviAbsenceRetard()->GetIdentDeNumero(suivis[0]);
+  EXPECT_TRUE(Notifie(lignes, FBase->XiSuiviAbsenceRetard(), 0, identSuivi)) << ::testing::PrintToString(lignes);
   // What the attendance page lists for the pupil's week: the absences
   // between the first place of its first day and the last of its last.
   const TCardinalDynArray semaine = FBase->RequetesAbsenceEleve()->AbsencesDEleveEntrePlaces(

@@ -1,7 +1,7 @@
 // The lesson-book entries on the real path: the simulated main server
 // serves a generated base with the program's entries' service
 // (--services-base), the contents', homework's, links' and visas' services
-// being its doubles that do to the rows what those services would. ESSAI.PROF's
+// being the program's own there too. ESSAI.PROF's
 // 13:00 entry of week 11 (its contents and two homework) copied to week 12
 // through the published base's proxy runs there by idents, its elements
 // copied in link order; the new rows come back to the client before the
@@ -52,6 +52,8 @@ class CahierDeTexteServeurSimule : public ServicesServeurSimuleEssai {
     }
     return 0;
   }
+  // The entry's contents by title, then its homework by text: a homework's
+  // copy takes the text, its title being that of a progression.
   std::vector<std::string> Titres(uint32_t ACahier) const {
     std::vector<std::string> titres;
     TXiRelationCahierDeTexteElement& liens = *FBase->XiRelationCahierDeTexteElement();
@@ -63,7 +65,7 @@ class CahierDeTexteServeurSimule : public ServicesServeurSimuleEssai {
     for (const uint32_t travail : liens.NumerosElementsDeCahierDeTexte(ACahier, tGECDT_TravailAFaire)) {
       TypeTravailAFaire ligne;
       FBase->XiTravailAFaire()->LireArticle(travail, ligne);
-      titres.push_back(VersUtf8(ligne.Titre));
+      titres.push_back(VersUtf8(ligne.Libelle));
     }
     return titres;
   }
@@ -96,16 +98,18 @@ TEST_F(CahierDeTexteServeurSimule, CopieDeLaSemaine11SurLaSemaine12ParLeProxy) {
   EXPECT_EQ(Debutant(serveur, "SERVICE IServiceCahierDeTexte."),
             TLignes{"SERVICE IServiceCahierDeTexte.CopierSurCoursEtDomaine " + std::to_string(identSource) + " " +
                     std::to_string(identCours)});
-  // The contents are copied by the program's own content service on the
-  // server: each copy is announced as a new content.
-  size_t contenusCrees = 0;
-  for (const std::string& ligne : Debutant(serveur, "NOTIFICATION "))
-    for (size_t i = ligne.find("MA:CONTENUDECOURS:0:"); i != std::string::npos;
-         i = ligne.find("MA:CONTENUDECOURS:0:", i + 1))
-      ++contenusCrees;
-  EXPECT_EQ(contenusCrees, contenus) << ::testing::PrintToString(serveur);
-  EXPECT_TRUE(Debutant(serveur, "DOUBLE IServiceContenuDeCours.").empty());
-  EXPECT_EQ(Debutant(serveur, "DOUBLE IServiceTravailAFaire.CopierSurCahierDeTexte").size(), 2u);
+  // The contents and the homework are copied by the program's own services
+  // on the server: each copy is announced as a new row of its table.
+  const auto creees = [&](const std::string& ATable) {
+    const std::string motif = "MA:" + ATable + ":0:";
+    size_t nombre = 0;
+    for (const std::string& ligne : Debutant(serveur, "NOTIFICATION "))
+      for (size_t i = ligne.find(motif); i != std::string::npos; i = ligne.find(motif, i + 1)) ++nombre;
+    return nombre;
+  };
+  EXPECT_EQ(creees("CONTENUDECOURS"), contenus) << ::testing::PrintToString(serveur);
+  EXPECT_EQ(creees("TRAVAILAFAIRE"), 2u) << ::testing::PrintToString(serveur);
+  EXPECT_EQ(Debutant(serveur, "DOUBLE "), TLignes{}) << ::testing::PrintToString(serveur);
   EXPECT_TRUE(Notifie(serveur, &cahiers, 0, cahiers.GetIdentDeNumero(copie))) << ::testing::PrintToString(serveur);
 
   // The copy, back here before the reply: same course, week 12 alone, the

@@ -158,7 +158,9 @@ TEST_F(DisciplineServeurSimule, SecondRetardALaMemePlaceRefuseSansLigneNiSuivi) 
   EXPECT_EQ(Debutant(lignes, "SERVICE IServiceRetard."),
             V{"SERVICE IServiceRetard.Creer " + std::to_string(FBase->XiEleve()->GetIdentDeNumero(eleve)) + " 0 0"})
       << ::testing::PrintToString(lignes);
-  EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceSuiviAbsenceRetard."), V{}) << ::testing::PrintToString(lignes);
+  // No follow-up made there either (the follow-ups are among the rows
+  // compared): nothing sent, nothing changed.
+  EXPECT_EQ(Debutant(lignes, "DOUBLE "), V{}) << ::testing::PrintToString(lignes);
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION"), V{}) << ::testing::PrintToString(lignes);
   EXPECT_EQ(Discipline(), avant);
   EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});

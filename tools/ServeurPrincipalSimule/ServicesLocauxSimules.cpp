@@ -31,10 +31,6 @@
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_SessionRencontre.h"
-#include "services/interfaces/ServiceTrv_SousItem.h"
-#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
-#include "services/interfaces/ServiceTrv_TravailAFaire.h"
-#include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -53,14 +49,10 @@
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
-#include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -440,11 +432,7 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceSousItem,
-                                                      &DescriptionServiceContenuDeCours,
-                                                      &DescriptionServiceTravailAFaire,
-                                                      &DescriptionServiceVisaCahierDeTexte,
+const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceContenuDeCours,
                                                       &DescriptionServiceSessionRencontre};
 
 // What the double of the parent-meeting sessions does to the rows, as its
@@ -503,78 +491,51 @@ uint32_t CopierElement(TBaseXiTrv& ABase, TXiClientServeur<T>& ATable, TypeGenre
   return copie;
 }
 
-// What the doubles of the lesson contents, homework and visas do to the
-// rows, as their services would, so that the lesson-book entries' service
-// can work on the served base: an element created, or copied into an entry
-// with its link there and its documents shared; a visa created on a model.
+// What the double of the lesson contents does to the rows, as its service
+// would, so that the lesson-book entries' service can work on the served
+// base: a content created, or copied into an entry with its link there and
+// its documents shared.
 void AgirDoubleCahierDeTexte(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
                              TBaseXiTrv& ABase) {
   using DoublesServicesEssai::Methode;
-  if (ADescription.Guid == IServiceContenuDeCours::IID) {
-    if (Methode(ADescription, ASlot, u"Creer")) {
-      ABase.XiCategorieCahierDeTexte()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 0), true);
-      TypeContenuDeCours contenu;
-      ABase.XiContenuDeCours()->InitialiserArticle(contenu);
-      contenu.NumeroCategorie = ArgumentService<uint32_t>(AArguments, 0);
-      contenu.Titre = ArgumentService<Chaine>(AArguments, 1);
-      contenu.Libelle = ArgumentService<Chaine>(AArguments, 2);
-      ArgumentService<uint32_t>(AArguments, 3) = Creation(*ABase.XiContenuDeCours(), contenu);
-    } else if (Methode(ADescription, ASlot, u"CopierSurCahierDeTexte")) {
-      ArgumentService<uint32_t>(AArguments, 2) =
-          CopierElement(ABase, *ABase.XiContenuDeCours(), tGECDT_ContenuDeCours,
-                        ArgumentService<uint32_t>(AArguments, 0), ArgumentService<uint32_t>(AArguments, 1));
-    }
-  } else if (ADescription.Guid == IServiceTravailAFaire::IID) {
-    if (Methode(ADescription, ASlot, u"Creer")) {
-      TypeTravailAFaire travail;
-      ABase.XiTravailAFaire()->InitialiserArticle(travail);
-      travail.Libelle = ArgumentService<Chaine>(AArguments, 0);
-      travail.Date = ArgumentService<TDateTime>(AArguments, 1);
-      travail.GenreTAF = ArgumentService<TypeGenreTravailAFaire>(AArguments, 2);
-      ArgumentService<uint32_t>(AArguments, 3) = Creation(*ABase.XiTravailAFaire(), travail);
-    } else if (Methode(ADescription, ASlot, u"CopierSurCahierDeTexte")) {
-      ArgumentService<uint32_t>(AArguments, 4) =
-          CopierElement(ABase, *ABase.XiTravailAFaire(), tGECDT_TravailAFaire, ArgumentService<uint32_t>(AArguments, 0),
-                        ArgumentService<uint32_t>(AArguments, 1));
-    }
-  } else if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) {
-    if (!Methode(ADescription, ASlot, u"CreerSurModele")) return;
-    ArgumentService<uint32_t>(AArguments, 1) =
-        Creation(*ABase.XiVisaCahierDeTexte(), ArgumentService<TypeVisaCahierDeTexte>(AArguments, 0));
+  if (ADescription.Guid != IServiceContenuDeCours::IID) return;
+  if (Methode(ADescription, ASlot, u"Creer")) {
+    ABase.XiCategorieCahierDeTexte()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 0), true);
+    TypeContenuDeCours contenu;
+    ABase.XiContenuDeCours()->InitialiserArticle(contenu);
+    contenu.NumeroCategorie = ArgumentService<uint32_t>(AArguments, 0);
+    contenu.Titre = ArgumentService<Chaine>(AArguments, 1);
+    contenu.Libelle = ArgumentService<Chaine>(AArguments, 2);
+    ArgumentService<uint32_t>(AArguments, 3) = Creation(*ABase.XiContenuDeCours(), contenu);
+  } else if (Methode(ADescription, ASlot, u"CopierSurCahierDeTexte")) {
+    ArgumentService<uint32_t>(AArguments, 2) =
+        CopierElement(ABase, *ABase.XiContenuDeCours(), tGECDT_ContenuDeCours, ArgumentService<uint32_t>(AArguments, 0),
+                      ArgumentService<uint32_t>(AArguments, 1));
   }
 }
 
 // The table whose rows the deletions of a double delete, as the main
-// server's service would (the rows that refer to an absence, or to a
-// lesson element, must go before it); nil for the doubles that only record.
+// server's service would (the rows that refer to a lesson element must go
+// before it); nil for the doubles that only record.
 TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
-  if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
   if (ADescription.Guid == IServiceContenuDeCours::IID) return base->XiContenuDeCours();
-  if (ADescription.Guid == IServiceTravailAFaire::IID) return base->XiTravailAFaire();
-  if (ADescription.Guid == IServiceVisaCahierDeTexte::IID) return base->XiVisaCahierDeTexte();
   return nullptr;
 }
 
 // A row a deletion of a double deletes, after the rows that its
-// service deletes with it: a lesson element's links to entries and
+// service deletes with it: a lesson content's links to entries and
 // documents.
 void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t ANumero) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
-  for (const TypeGenreElementCDT genre : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire}) {
-    if (base == nullptr ||
-        &ATable != (genre == tGECDT_ContenuDeCours ? static_cast<TXiClientServeur_*>(base->XiContenuDeCours())
-                                                   : base->XiTravailAFaire()))
-      continue;
-    for (const uint32_t lien : base->XiRelationCahierDeTexteElement()->NumerosRelationsDElement(ANumero, genre))
+  if (base != nullptr && &ATable == base->XiContenuDeCours()) {
+    for (const uint32_t lien :
+         base->XiRelationCahierDeTexteElement()->NumerosRelationsDElement(ANumero, tGECDT_ContenuDeCours))
       base->XiRelationCahierDeTexteElement()->Supprimer(lien);
-    for (const uint32_t lien : base->XiRelationDocumentJointTAF()->NumerosRelationsDElement(ANumero, genre))
+    for (const uint32_t lien :
+         base->XiRelationDocumentJointTAF()->NumerosRelationsDElement(ANumero, tGECDT_ContenuDeCours))
       base->XiRelationDocumentJointTAF()->Supprimer(lien);
-    if (genre != tGECDT_TravailAFaire) continue;
-    TCardinalDynArray eleves;
-    base->XiRelationTravailAFaireEleve()->NumerosRelationsDeTravailAFaire(ANumero, eleves);
-    for (const uint32_t lien : eleves) base->XiRelationTravailAFaireEleve()->Supprimer(lien);
   }
   ATable.Supprimer(ANumero);
 }
@@ -584,8 +545,8 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The deletions (single and
 // array) of the doubles that have a table delete their rows (a lesson
-// element with its links); the lesson book's elements and the meeting
-// sessions act on their rows.
+// content with its links); the lesson contents and the meeting sessions act
+// on their rows.
 // AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, int32_t AMasque) {
