@@ -1,7 +1,9 @@
 #pragma once
-// The progress of a long base operation (reading, writing, creating a base),
-// as the persistent base and its files report it: a title, a number of steps,
-// one advance per step, an end. A screen shows it; the server passes none
+// The progress of a long base operation (reading, writing, creating, compacting
+// a base), as the persistent base and its files report it: a title, a number
+// of steps, one advance per step, an end. A progress window also has display
+// options (a byte of flags that choose what the window shows), a main text,
+// and can be shown and hidden. A screen shows it; the server passes none
 // (every operation takes a nil progress). Main thread only.
 #include <cstdint>
 
@@ -18,6 +20,15 @@ class IProgression : public virtual IInterface {
   // One step done.
   virtual void Avancer() = 0;
   virtual void Terminer() = 0;
+
+  // The window's part. A progress that is no window (a wait indicator, a
+  // step counter) has no options (0), no main text, nothing to show or hide:
+  // these do nothing unless it overrides them.
+  virtual uint8_t GetOptionsAffichage() { return 0; }
+  virtual void SetOptionsAffichage(uint8_t) {}
+  virtual void SetTextePrincipal(const Chaine&) {}
+  virtual void Afficher() {}
+  virtual void Masquer() {}
 
  protected:
   ~IProgression() = default;

@@ -73,7 +73,10 @@ bool CreerRepertoires(ChaineVue AChemin) {
 
 bool SupprimerRepertoire(ChaineVue AChemin) { return ::rmdir(CheminNatif(AChemin).c_str()) == 0 || Echec(); }
 
-bool CopierFichier(ChaineVue ASource, ChaineVue ADestination, bool AEchouerSiExiste) {
+namespace {
+
+// ADurable: the copy and its folder are flushed to disk before the answer.
+bool CopierFichierSelonOptions(ChaineVue ASource, ChaineVue ADestination, bool AEchouerSiExiste, bool ADurable) {
   const std::string source = CheminNatif(ASource);
   const std::string destination = CheminNatif(ADestination);
   Descripteur entree(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
@@ -114,7 +117,7 @@ bool CopierFichier(ChaineVue ASource, ChaineVue ADestination, bool AEchouerSiExi
   }
   const struct timespec dates[2] = {etat.st_atim, etat.st_mtim};
   if (::fchmod(sortie.Valeur(), etat.st_mode & 07777) != 0 || ::futimens(sortie.Valeur(), dates) != 0 ||
-      !sortie.Fermer()) {
+      (ADurable && ::fsync(sortie.Valeur()) != 0) || !sortie.Fermer()) {
     return abandonner();
   }
   if (AEchouerSiExiste) {
@@ -122,10 +125,21 @@ bool CopierFichier(ChaineVue ASource, ChaineVue ADestination, bool AEchouerSiExi
     // test above and the rename.
     if (::link(temporaire.c_str(), destination.c_str()) != 0) return abandonner();
     ::unlink(temporaire.c_str());
-    return true;
+  } else if (::rename(temporaire.c_str(), destination.c_str()) != 0) {
+    return abandonner();
   }
-  if (::rename(temporaire.c_str(), destination.c_str()) != 0) return abandonner();
+  if (ADurable && !SynchroniserDossier(DossierDe(destination))) return Echec();
   return true;
+}
+
+}  // namespace
+
+bool CopierFichier(ChaineVue ASource, ChaineVue ADestination, bool AEchouerSiExiste) {
+  return CopierFichierSelonOptions(ASource, ADestination, AEchouerSiExiste, false);
+}
+
+bool CopierFichierDurable(ChaineVue ASource, ChaineVue ADestination) {
+  return CopierFichierSelonOptions(ASource, ADestination, true, true);
 }
 
 bool CreerFichierUnique(ChaineVue ARepertoire, ChaineVue APrefixe, Chaine& ANom) {

@@ -21,6 +21,10 @@ bool SupprimerRepertoire(ChaineVue AChemin);
 // AEchouerSiExiste an existing destination is left alone (EEXIST); otherwise
 // it is replaced. A failed copy leaves no partial destination behind.
 bool CopierFichier(ChaineVue ASource, ChaineVue ADestination, bool AEchouerSiExiste);
+// The same copy to a destination that must not exist (EEXIST; never
+// replaced), flushed to disk with its folder before the answer: once true,
+// the copy outlives a crash of the program or of the machine.
+bool CopierFichierDurable(ChaineVue ASource, ChaineVue ADestination);
 // Creates a new empty file APrefixe + six random characters in ARepertoire
 // and gives its full name.
 bool CreerFichierUnique(ChaineVue ARepertoire, ChaineVue APrefixe, Chaine& ANom);

@@ -97,6 +97,26 @@ TEST(OperationsFichiers, CopierFichierSansEcraserOuEnRemplacant) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 2);
 }
 
+// The durable copy is the copy that never replaces: same bytes and rights,
+// an existing destination kept, nothing left behind.
+TEST(OperationsFichiers, CopierFichierDurableNeRemplaceJamais) {
+  DossierTemporaire dossier;
+  dossier.Fichier("source", std::string("a\0b", 3));
+  ::chmod(dossier.Chemin("source").c_str(), 0640);
+  dossier.Fichier("cible", "ancien");
+  ASSERT_TRUE(CopierFichierDurable(dossier.Nom("source"), dossier.Nom("copie")));
+  EXPECT_EQ(dossier.Contenu("copie"), std::string("a\0b", 3));
+  struct stat etat {};
+  ::stat(dossier.Chemin("copie").c_str(), &etat);
+  EXPECT_EQ(etat.st_mode & 0777, 0640u);
+  EXPECT_FALSE(CopierFichierDurable(dossier.Nom("source"), dossier.Nom("cible")));
+  EXPECT_EQ(GetLastError(), EEXIST);
+  EXPECT_EQ(dossier.Contenu("cible"), "ancien");
+  EXPECT_FALSE(CopierFichierDurable(dossier.Nom("absente"), dossier.Nom("autre")));
+  EXPECT_EQ(GetLastError(), ENOENT);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 3);
+}
+
 TEST(OperationsFichiers, EcrireFichierAtomiqueRemplaceSansResteTemporaire) {
   DossierTemporaire dossier;
   dossier.Fichier("f", "ancien contenu");
