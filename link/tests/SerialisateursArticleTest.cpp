@@ -21,6 +21,7 @@
 #include "link/InvocationService.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/tests/AidesReseau.h"
+#include "link/tests/InvocateurBouclageEssai.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "foundation/tests/FormatterSections.h"
@@ -262,33 +263,12 @@ class TServiceVillesEssai : public TObjetInterfacable, public IServiceVillesEssa
   }
 };
 
-class TInvocateurVillesEssai : public TObjetInterfacable, public IInvocateurService {
- public:
-  TInvocateurVillesEssai(TListeProxiesServicesInvocables* ACible, IContexteSerialisation* AContexteCible,
-                         IContexteSerialisation* AContexte)
-      : TObjetInterfacable(true), Cible(ACible), ContexteCible(AContexteCible), Contexte(AContexte) {}
-  void InvoquerService(const TGUID& AService, int32_t APosition, const TypeOctetsService& AParametres, int32_t,
-                       TypeOctetsService& AResultat) override {
-    Requetes.push_back(Hexa(AParametres));
-    Cible->InvoquerViaProxy(AService, APosition, ContexteCible.get(), AParametres, {}, AResultat);
-  }
-  int32_t GetTypesClient() override { return 8; }
-  int32_t GetAutorisationsSpeciales() override { return 0; }
-  void SetAutorisationsSpeciales(int32_t) override {}
-  void GetContexteSerialisation(IPtr<IContexteSerialisation>& AContexte) override { AContexte = Contexte; }
-  void GetGestionDonneesAnnexes(IPtr<IGestionDonneesAnnexes>& AGestion) override { AGestion.reset(); }
-  void SetGestionDonneesAnnexes(IGestionDonneesAnnexes*) override {}
-  TListeProxiesServicesInvocables* Cible;
-  IPtr<IContexteSerialisation> ContexteCible;
-  IPtr<IContexteSerialisation> Contexte;
-  std::vector<std::string> Requetes;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TInvocateurVillesEssai, IInvocateurService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
+// The bytes of each call, in hexadecimal.
+std::vector<std::string> HexaRequetes(const TInvocateurBouclageEssai& AInvocateur) {
+  std::vector<std::string> requetes;
+  for (const TypeOctetsService& octets : AInvocateur.Requetes) requetes.push_back(Hexa(octets));
+  return requetes;
+}
 
 TEST_F(SerialisateursArticle, AppelEntreDeuxBasesParLesIdents) {
   DeclarerDescriptionService(cDescriptionVillesEssai);
@@ -313,14 +293,14 @@ TEST_F(SerialisateursArticle, AppelEntreDeuxBasesParLesIdents) {
   IPtr<IInterface> recu =
       LireObjetArticle(EcrireObjetArticle(proxy.get(), serveur.Contexte.get()), client.Contexte.get());
   IPtr<IProxyServiceInvocable> proxyRecu = InterfaceComme<IProxyServiceInvocable>(recu);
-  IPtr<TInvocateurVillesEssai> invocateur(
-      new TInvocateurVillesEssai(&listeServeur, serveur.Contexte.get(), client.Contexte.get()));
+  IPtr<TInvocateurBouclageEssai> invocateur(
+      new TInvocateurBouclageEssai(&listeServeur, serveur.Contexte.get(), client.Contexte.get()));
   proxyRecu->SetInvocateur(invocateur.get());
   IPtr<IServiceVillesEssai> villes = InterfaceComme<IServiceVillesEssai>(proxyRecu);
 
   villes->Supprimer(2);  // Metz, ident 43, number 3 there
   villes->Supprimer(0);
-  EXPECT_EQ(invocateur->Requetes, (std::vector<std::string>{"2B000000", "00000000"}));
+  EXPECT_EQ(HexaRequetes(*invocateur), (std::vector<std::string>{"2B000000", "00000000"}));
   EXPECT_EQ(service->Recus, (std::vector<uint32_t>{3, 0}));
   // A number without a row here, an ident without a row there.
   EXPECT_THROW(villes->Supprimer(5), EExceptionArticleInexistant);
@@ -410,15 +390,15 @@ TEST_F(SerialisateursArticle, GenreDansUnChampDuRecord) {
   IPtr<IInterface> recu =
       LireObjetArticle(EcrireObjetArticle(proxy.get(), serveur.Contexte.get()), client.Contexte.get());
   IPtr<IProxyServiceInvocable> proxyRecu = InterfaceComme<IProxyServiceInvocable>(recu);
-  IPtr<TInvocateurVillesEssai> invocateur(
-      new TInvocateurVillesEssai(&listeServeur, serveur.Contexte.get(), client.Contexte.get()));
+  IPtr<TInvocateurBouclageEssai> invocateur(
+      new TInvocateurBouclageEssai(&listeServeur, serveur.Contexte.get(), client.Contexte.get()));
   proxyRecu->SetInvocateur(invocateur.get());
   IPtr<IServiceLieuxEssai> lieux = InterfaceComme<IServiceLieuxEssai>(proxyRecu);
 
   lieux->Placer(TypeLieuEssai{1, 1});  // Nice: number 1 here, ident 42, number 2 there
   lieux->Placer(TypeLieuEssai{0, 7});  // no table: the number as it is
   // The genre field, then the number after its own genre byte.
-  EXPECT_EQ(invocateur->Requetes, (std::vector<std::string>{"01012A000000", "000007000000"}));
+  EXPECT_EQ(HexaRequetes(*invocateur), (std::vector<std::string>{"01012A000000", "000007000000"}));
   ASSERT_EQ(service->Recus.size(), 2u);
   EXPECT_EQ(service->Recus[0].Genre, 1);
   EXPECT_EQ(service->Recus[0].Numero, 2u);

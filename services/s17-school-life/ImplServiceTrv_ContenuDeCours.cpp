@@ -7,6 +7,7 @@
 #include "queries/Requetes_CahierDeTexte.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
+#include "services/framework/ElementsCahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_DocumentJoint.h"
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
@@ -21,19 +22,6 @@
 
 MK_DEFINIR_CADRE_SERVICE(TServiceContenuDeCours, IServiceContenuDeCours, DescriptionServiceContenuDeCours,
                          cMasqueClientsTrvEtVlm)
-
-namespace {
-
-// The weeks an assignment scans: the year's weeks and the three beyond.
-constexpr uint32_t cDerniereSemaineAffectation = 55;
-
-TypeDomaine DomaineDeSemaine(uint32_t ASemaine) {
-  TypeDomaine domaine;
-  domaine.Inclure(static_cast<uint8_t>(ASemaine));
-  return domaine;
-}
-
-}  // namespace
 
 TXiContenuDeCours& TServiceContenuDeCours::Xi() const { return *BaseTrv().XiContenuDeCours(); }
 
@@ -72,17 +60,6 @@ void TServiceContenuDeCours::CreerDeDossierProgression(uint32_t ANumeroDossierPr
   });
 }
 
-void TServiceContenuDeCours::CopierDocuments(uint32_t ASource, uint32_t ACopie) {
-  TXiRelationDocumentJointTAF& relations = *BaseTrv().XiRelationDocumentJointTAF();
-  for (const uint32_t numero : relations.NumerosRelationsDElement(ASource, tGECDT_ContenuDeCours)) {
-    const TypeRelationDocumentJointTAF* relation = RecordSiExiste(relations, numero);
-    if (relation == nullptr) continue;
-    uint32_t cree = 0;
-    Service<IServiceRelationDocumentJointTAF>()->Creer(relation->NumeroDocumentJoint, tGECDT_ContenuDeCours, ACopie,
-                                                       cree);
-  }
-}
-
 void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uint32_t ANumeroCahier,
                                                     uint32_t& ANumeroCree) {
   DansTransaction([&] {
@@ -92,7 +69,8 @@ void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uin
     TypeContenuDeCours source;
     contenus.LireArticle(ANumeroContenu, source);
     CreerDeCahierDeTexte(ANumeroCahier, source.NumeroCategorie, source.Titre, source.Libelle, ANumeroCree);
-    if (ANumeroCree != 0) CopierDocuments(ANumeroContenu, ANumeroCree);
+    if (ANumeroCree != 0)
+      ElementsCahierDeTexte::CopierDocuments(*this, tGECDT_ContenuDeCours, ANumeroContenu, ANumeroCree);
   });
 }
 
@@ -108,17 +86,14 @@ void TServiceContenuDeCours::CopierSurDossierProgression(uint32_t ANumeroContenu
     if (ANumeroCree == 0) return;
     ModifierCategorie(ANumeroCree, source.NumeroCategorie);
     ModifierLibelle(ANumeroCree, source.Libelle);
-    CopierDocuments(ANumeroContenu, ANumeroCree);
+    ElementsCahierDeTexte::CopierDocuments(*this, tGECDT_ContenuDeCours, ANumeroContenu, ANumeroCree);
   });
 }
 
 void TServiceContenuDeCours::AffecterAuCoursEtDomaine(uint32_t /*ANumeroProfesseur*/, uint32_t ANumeroElement,
                                                       TypeOptionTitreContenu AOptionTitre,
                                                       const TypeCoursDomaine& ATableauCoursDomaine) {
-  // Each course goes with the weeks at its own position: a list of weeks
-  // shorter than the courses' has no weeks to read for the last courses.
-  if (ATableauCoursDomaine.Domaines.Length() < ATableauCoursDomaine.Cours.Length())
-    throw Exception(u"Les cours et les domaines à affecter ne se correspondent pas");
+  ElementsCahierDeTexte::VerifierCorrespondance(ATableauCoursDomaine);
   DansTransaction([&] {
     TBaseXiTrv& base = BaseTrv();
     TypeContenuDeCours contenu;
@@ -129,37 +104,32 @@ void TServiceContenuDeCours::AffecterAuCoursEtDomaine(uint32_t /*ANumeroProfesse
         ANumeroElement, tGECDT_ContenuDeCours);
     TXiCahierDeTexte& cahiers = *base.XiCahierDeTexte();
     TXiRelationCahierDeTexteElement& relations = *base.XiRelationCahierDeTexteElement();
-    for (int32_t i = 0; i < ATableauCoursDomaine.Cours.Length(); ++i) {
-      const uint32_t cours = ATableauCoursDomaine.Cours[i];
-      const TypeDomaine& domaine = ATableauCoursDomaine.Domaines[i];
-      for (uint32_t semaine = 1; semaine <= cDerniereSemaineAffectation; ++semaine) {
-        if (!domaine.Contient(semaine)) continue;
-        const TypeDomaine domaineSemaine = DomaineDeSemaine(semaine);
-        uint32_t cahier = cahiers.NumeroCahierDeTexte(cours, domaineSemaine);
-        if (cahier != 0) {
-          // An earlier copy of the same progression content makes way.
-          const uint32_t ancienne = relations.NumeroRelationDeCahierDeTexteEtRelationDossier(cahier, relationDossier);
-          if (ancienne != 0) Supprimer(relations.NumeroElementDeRelation(ancienne), true);
-        }
-        // Looked up again: the deleted copy may have taken its entry along.
-        cahier = cahiers.NumeroCahierDeTexte(cours, domaineSemaine);
-        if (cahier == 0) Service<IServiceCahierDeTexte>()->Creer(cours, domaineSemaine, cahier);
-        if (cahier == 0) continue;
-        const Chaine titre = base.RequetesCahierDeTexte()->TitreContenu(ANumeroElement, AOptionTitre);
-        uint32_t copie = 0;
-        CreerDeCahierDeTexte(cahier, contenu.NumeroCategorie, titre, contenu.Libelle, copie);
-        const uint32_t relation = relations.NumeroRelation(cahier, tGECDT_ContenuDeCours, copie);
-        if (relation == 0) continue;
-        Service<IServiceRelationCahierDeTexteElement>()->ModifierRelationDossierProgressionElement(relation,
-                                                                                                   relationDossier);
-        // Each document of the source once, in the order of its links.
-        for (const uint32_t document :
-             base.XiRelationDocumentJointTAF()->NumerosDocumentsDElement(ANumeroElement, tGECDT_ContenuDeCours)) {
-          uint32_t cree = 0;
-          Service<IServiceRelationDocumentJointTAF>()->Creer(document, tGECDT_ContenuDeCours, copie, cree);
-        }
-      }
-    }
+    ElementsCahierDeTexte::PourChaqueSemaine(
+        ATableauCoursDomaine, [&](uint32_t ACours, uint32_t /*ASemaine*/, const TypeDomaine& ADomaineSemaine) {
+          uint32_t cahier = cahiers.NumeroCahierDeTexte(ACours, ADomaineSemaine);
+          if (cahier != 0) {
+            // An earlier copy of the same progression content makes way.
+            const uint32_t ancienne = relations.NumeroRelationDeCahierDeTexteEtRelationDossier(cahier, relationDossier);
+            if (ancienne != 0) Supprimer(relations.NumeroElementDeRelation(ancienne), true);
+          }
+          // Looked up again: the deleted copy may have taken its entry along.
+          cahier = cahiers.NumeroCahierDeTexte(ACours, ADomaineSemaine);
+          if (cahier == 0) Service<IServiceCahierDeTexte>()->Creer(ACours, ADomaineSemaine, cahier);
+          if (cahier == 0) return;
+          const Chaine titre = base.RequetesCahierDeTexte()->TitreContenu(ANumeroElement, AOptionTitre);
+          uint32_t copie = 0;
+          CreerDeCahierDeTexte(cahier, contenu.NumeroCategorie, titre, contenu.Libelle, copie);
+          const uint32_t relation = relations.NumeroRelation(cahier, tGECDT_ContenuDeCours, copie);
+          if (relation == 0) return;
+          Service<IServiceRelationCahierDeTexteElement>()->ModifierRelationDossierProgressionElement(relation,
+                                                                                                     relationDossier);
+          // Each document of the source once, in the order of its links.
+          for (const uint32_t document :
+               base.XiRelationDocumentJointTAF()->NumerosDocumentsDElement(ANumeroElement, tGECDT_ContenuDeCours)) {
+            uint32_t cree = 0;
+            Service<IServiceRelationDocumentJointTAF>()->Creer(document, tGECDT_ContenuDeCours, copie, cree);
+          }
+        });
   });
 }
 
@@ -186,27 +156,13 @@ void TServiceContenuDeCours::ModifierCategorie(uint32_t ANumeroContenuDeCours, u
 void TServiceContenuDeCours::Supprimer(uint32_t ANumeroContenuDeCours, bool ASuppressionFichierExterne) {
   SuppressionEnCascade(Xi(), ANumeroContenuDeCours, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
-    // Documents: one that other elements share keeps them, losing this link
-    // only; one this content alone holds goes, with its file when asked.
-    TXiRelationDocumentJointTAF& documents = *base.XiRelationDocumentJointTAF();
-    for (const uint32_t numero : documents.NumerosRelationsDElement(ANumeroContenuDeCours, tGECDT_ContenuDeCours)) {
-      const TypeRelationDocumentJointTAF* relation = RecordSiExiste(documents, numero);
-      if (relation == nullptr || relation->NumeroDocumentJoint == 0) continue;
-      const uint32_t document = relation->NumeroDocumentJoint;
-      if (documents.NumerosRelationsDeDocument(document).Length() > 1)
-        Service<IServiceRelationDocumentJointTAF>()->Supprimer(numero, false);
-      else
-        Service<IServiceDocumentJoint>()->Supprimer(document, ASuppressionFichierExterne, false);
-    }
+    ElementsCahierDeTexte::SupprimerDocuments(*this, tGECDT_ContenuDeCours, ANumeroContenuDeCours,
+                                              ASuppressionFichierExterne);
     // Lesson-book links: the entries whose only element this content is are
     // counted before any link goes, then deleted after their links.
     TXiRelationCahierDeTexteElement& relations = *base.XiRelationCahierDeTexteElement();
     const TCardinalDynArray liens = relations.NumerosRelationsDElement(ANumeroContenuDeCours, tGECDT_ContenuDeCours);
-    std::vector<uint32_t> cahiersVides;
-    for (const uint32_t lien : liens) {
-      const uint32_t cahier = relations.NumeroCahierDeTexteDeRelation(lien);
-      if (relations.NombreElements(cahier) == 1) cahiersVides.push_back(cahier);
-    }
+    const std::vector<uint32_t> cahiersVides = ElementsCahierDeTexte::CahiersVidesApres(relations, liens);
     Service<IServiceRelationCahierDeTexteElement>()->SupprimerTableau(liens, OOT_AnnulerSiErreur);
     Service<IServiceCahierDeTexte>()->SupprimerTableau(cahiersVides, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
     // Folder links.

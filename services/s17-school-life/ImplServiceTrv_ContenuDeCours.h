@@ -65,6 +65,4 @@ class TServiceContenuDeCours final : public TServiceLocal, public IServiceConten
 
  private:
   TXiContenuDeCours& Xi() const;
-  // Every readable document link of the source linked to the copy too.
-  void CopierDocuments(uint32_t ASource, uint32_t ACopie);
 };

@@ -9,6 +9,7 @@
 #include "queries/Requetes_Places.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
+#include "services/framework/ElementsCahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_DocumentJoint.h"
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
@@ -27,19 +28,6 @@
 
 MK_DEFINIR_CADRE_SERVICE(TServiceTravailAFaire, IServiceTravailAFaire, DescriptionServiceTravailAFaire,
                          cMasqueClientsTrvEtVlm)
-
-namespace {
-
-// The weeks an assignment scans: the year's weeks and the three beyond.
-constexpr uint32_t cDerniereSemaineAffectationTravail = 55;
-
-TypeDomaine DomaineSemaineDeTravail(uint32_t ASemaine) {
-  TypeDomaine domaine;
-  domaine.Inclure(static_cast<uint8_t>(ASemaine));
-  return domaine;
-}
-
-}  // namespace
 
 TXiTravailAFaire& TServiceTravailAFaire::Xi() const { return *BaseTrv().XiTravailAFaire(); }
 
@@ -76,18 +64,6 @@ void TServiceTravailAFaire::CreerDeDossierProgression(uint32_t ANumeroDossierPro
   });
 }
 
-void TServiceTravailAFaire::CopierDocuments(uint32_t ASource, uint32_t ACopie) {
-  TXiRelationDocumentJointTAF& relations = *BaseTrv().XiRelationDocumentJointTAF();
-  for (const uint32_t numero : relations.NumerosRelationsDElement(ASource, tGECDT_TravailAFaire)) {
-    const TypeRelationDocumentJointTAF* relation = RecordSiExiste(relations, numero);
-    if (relation == nullptr) continue;
-    // Taken before the call: the creation may move the table's rows.
-    const uint32_t document = relation->NumeroDocumentJoint;
-    uint32_t cree = 0;
-    Service<IServiceRelationDocumentJointTAF>()->Creer(document, tGECDT_TravailAFaire, ACopie, cree);
-  }
-}
-
 TDateTime TServiceTravailAFaire::DateDansCahier(uint32_t ACahier) {
   TBaseXiTrv& base = BaseTrv();
   TypeCahierDeTexte cahier;
@@ -120,7 +96,7 @@ void TServiceTravailAFaire::CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint
     const TDateTime date = AActualiserDate ? DateDansCahier(ANumeroCahier) : source.Date;
     CreerDeCahierDeTexte(ANumeroCahier, source.GenreTAF, source.Libelle, date, ANumeroCree);
     if (ANumeroCree == 0) return;
-    CopierDocuments(ANumeroTravail, ANumeroCree);
+    ElementsCahierDeTexte::CopierDocuments(*this, tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
     if (!ACopierRelationTAFEleve) return;
     TXiRelationTravailAFaireEleve& eleves = *base.XiRelationTravailAFaireEleve();
     TCardinalDynArray liens;
@@ -146,16 +122,13 @@ void TServiceTravailAFaire::CopierSurDossierProgression(uint32_t ANumeroTravail,
     CreerDeDossierProgression(ANumeroDossierProgression, source.GenreTAF, source.Titre, ANumeroCree);
     if (ANumeroCree == 0) return;
     ModifierLibelle(ANumeroCree, source.Libelle);
-    CopierDocuments(ANumeroTravail, ANumeroCree);
+    ElementsCahierDeTexte::CopierDocuments(*this, tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
   });
 }
 
 void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur, uint32_t ANumeroElement,
                                                      const TypeCoursDomaine& ATableauCoursDomaine) {
-  // Each course goes with the weeks at its own position: a list of weeks
-  // shorter than the courses' has no weeks to read for the last courses.
-  if (ATableauCoursDomaine.Domaines.Length() < ATableauCoursDomaine.Cours.Length())
-    throw Exception(u"Les cours et les domaines à affecter ne se correspondent pas");
+  ElementsCahierDeTexte::VerifierCorrespondance(ATableauCoursDomaine);
   DansTransaction([&] {
     TBaseXiTrv& base = BaseTrv();
     TypeTravailAFaire travail;
@@ -166,39 +139,34 @@ void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur,
         ANumeroElement, tGECDT_TravailAFaire);
     TXiCahierDeTexte& cahiers = *base.XiCahierDeTexte();
     TXiRelationCahierDeTexteElement& relations = *base.XiRelationCahierDeTexteElement();
-    for (int32_t i = 0; i < ATableauCoursDomaine.Cours.Length(); ++i) {
-      const uint32_t cours = ATableauCoursDomaine.Cours[i];
-      const TypeDomaine domaine = ATableauCoursDomaine.Domaines[i];
-      for (uint32_t semaine = 1; semaine <= cDerniereSemaineAffectationTravail; ++semaine) {
-        if (!domaine.Contient(semaine)) continue;
-        const TypeDomaine domaineSemaine = DomaineSemaineDeTravail(semaine);
-        uint32_t cahier = cahiers.NumeroCahierDeTexte(cours, domaineSemaine);
-        if (cahier != 0) {
-          // An earlier copy of the same folder element makes way.
-          const uint32_t ancienne = relations.NumeroRelationDeCahierDeTexteEtRelationDossier(cahier, relationDossier);
-          const uint32_t copieAncienne = ancienne == 0 ? 0 : relations.NumeroElementDeRelation(ancienne);
-          if (copieAncienne != 0) Supprimer(copieAncienne, true);
-        }
-        // Looked up again: the deleted copy may have taken its entry along.
-        cahier = cahiers.NumeroCahierDeTexte(cours, domaineSemaine);
-        if (cahier == 0) Service<IServiceCahierDeTexte>()->Creer(cours, domaineSemaine, cahier);
-        if (cahier == 0) continue;
-        const TDateTime date = base.RequetesEmploiDuTempsJV()->DateCoursDeProfesseur(
-            ANumeroProfesseur, static_cast<int32_t>(semaine), cours);
-        uint32_t copie = 0;
-        CreerDeCahierDeTexte(cahier, travail.GenreTAF, travail.Libelle, date, copie);
-        const uint32_t relation = relations.NumeroRelation(cahier, tGECDT_TravailAFaire, copie);
-        if (relation == 0) continue;
-        Service<IServiceRelationCahierDeTexteElement>()->ModifierRelationDossierProgressionElement(relation,
-                                                                                                   relationDossier);
-        // Each document of the source once, in the order of its links.
-        for (const uint32_t document :
-             base.XiRelationDocumentJointTAF()->NumerosDocumentsDElement(ANumeroElement, tGECDT_TravailAFaire)) {
-          uint32_t cree = 0;
-          Service<IServiceRelationDocumentJointTAF>()->Creer(document, tGECDT_TravailAFaire, copie, cree);
-        }
-      }
-    }
+    ElementsCahierDeTexte::PourChaqueSemaine(
+        ATableauCoursDomaine, [&](uint32_t ACours, uint32_t ASemaine, const TypeDomaine& ADomaineSemaine) {
+          uint32_t cahier = cahiers.NumeroCahierDeTexte(ACours, ADomaineSemaine);
+          if (cahier != 0) {
+            // An earlier copy of the same folder element makes way.
+            const uint32_t ancienne = relations.NumeroRelationDeCahierDeTexteEtRelationDossier(cahier, relationDossier);
+            const uint32_t copieAncienne = ancienne == 0 ? 0 : relations.NumeroElementDeRelation(ancienne);
+            if (copieAncienne != 0) Supprimer(copieAncienne, true);
+          }
+          // Looked up again: the deleted copy may have taken its entry along.
+          cahier = cahiers.NumeroCahierDeTexte(ACours, ADomaineSemaine);
+          if (cahier == 0) Service<IServiceCahierDeTexte>()->Creer(ACours, ADomaineSemaine, cahier);
+          if (cahier == 0) return;
+          const TDateTime date = base.RequetesEmploiDuTempsJV()->DateCoursDeProfesseur(
+              ANumeroProfesseur, static_cast<int32_t>(ASemaine), ACours);
+          uint32_t copie = 0;
+          CreerDeCahierDeTexte(cahier, travail.GenreTAF, travail.Libelle, date, copie);
+          const uint32_t relation = relations.NumeroRelation(cahier, tGECDT_TravailAFaire, copie);
+          if (relation == 0) return;
+          Service<IServiceRelationCahierDeTexteElement>()->ModifierRelationDossierProgressionElement(relation,
+                                                                                                     relationDossier);
+          // Each document of the source once, in the order of its links.
+          for (const uint32_t document :
+               base.XiRelationDocumentJointTAF()->NumerosDocumentsDElement(ANumeroElement, tGECDT_TravailAFaire)) {
+            uint32_t cree = 0;
+            Service<IServiceRelationDocumentJointTAF>()->Creer(document, tGECDT_TravailAFaire, copie, cree);
+          }
+        });
   });
 }
 
@@ -221,18 +189,8 @@ void TServiceTravailAFaire::ModifierTitre(uint32_t ANumeroTravailAFaire, const C
 void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire, bool ASuppressionFichierExterne) {
   SuppressionEnCascade(Xi(), ANumeroTravailAFaire, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
-    // Documents: one that other elements share keeps them, losing this link
-    // only; one this homework alone holds goes, with its file when asked.
-    TXiRelationDocumentJointTAF& documents = *base.XiRelationDocumentJointTAF();
-    for (const uint32_t numero : documents.NumerosRelationsDElement(ANumeroTravailAFaire, tGECDT_TravailAFaire)) {
-      const TypeRelationDocumentJointTAF* relation = RecordSiExiste(documents, numero);
-      if (relation == nullptr || relation->NumeroDocumentJoint == 0) continue;
-      const uint32_t document = relation->NumeroDocumentJoint;
-      if (documents.NumerosRelationsDeDocument(document).Length() > 1)
-        Service<IServiceRelationDocumentJointTAF>()->Supprimer(numero, false);
-      else
-        Service<IServiceDocumentJoint>()->Supprimer(document, ASuppressionFichierExterne, false);
-    }
+    ElementsCahierDeTexte::SupprimerDocuments(*this, tGECDT_TravailAFaire, ANumeroTravailAFaire,
+                                              ASuppressionFichierExterne);
     // Pupils' completion marks.
     TCardinalDynArray eleves;
     base.XiRelationTravailAFaireEleve()->NumerosRelationsDeTravailAFaire(ANumeroTravailAFaire, eleves);
@@ -241,11 +199,7 @@ void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire, bool ASuppr
     // are counted before any link goes, then deleted after their links.
     TXiRelationCahierDeTexteElement& relations = *base.XiRelationCahierDeTexteElement();
     const TCardinalDynArray liens = relations.NumerosRelationsDElement(ANumeroTravailAFaire, tGECDT_TravailAFaire);
-    std::vector<uint32_t> cahiersVides;
-    for (const uint32_t lien : liens) {
-      const uint32_t cahier = relations.NumeroCahierDeTexteDeRelation(lien);
-      if (relations.NombreElements(cahier) == 1) cahiersVides.push_back(cahier);
-    }
+    const std::vector<uint32_t> cahiersVides = ElementsCahierDeTexte::CahiersVidesApres(relations, liens);
     Service<IServiceRelationCahierDeTexteElement>()->SupprimerTableau(liens, OOT_AnnulerSiErreur);
     ServiceListeBase<IServiceCahierDeTexte>()->SupprimerTableau(cahiersVides, ASuppressionFichierExterne,
                                                                 OOT_AnnulerSiErreur);

@@ -76,8 +76,6 @@ class TServiceTravailAFaire final : public TServiceLocal, public IServiceTravail
 
  private:
   TXiTravailAFaire& Xi() const;
-  // Every readable document link of the source linked to the copy too.
-  void CopierDocuments(uint32_t ASource, uint32_t ACopie);
   // The due date of a copy put in the entry ACahier with AActualiserDate.
   TDateTime DateDansCahier(uint32_t ACahier);
 };

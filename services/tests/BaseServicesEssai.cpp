@@ -6,7 +6,9 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "storage/NetDonneeParametresBaseTrv.h"
+#include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TypeValeursParDefautGrille.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -134,6 +136,16 @@ uint32_t CreerLigneParDefaut(TXiClientServeur<T>& ATable) {
 }
 
 }  // namespace
+
+void TBaseServicesEssai::AppliquerGrilleSemaine(uint32_t APlacesParJour) {
+  TypeValeursParDefautGrille valeurs;
+  valeurs.JoursOuvres = {true, true, true, true, true, false, false};
+  valeurs.PremierJourSemaine = 2;  // Monday: rank 0
+  valeurs.PlacesParSequence = 1;
+  valeurs.SequencesParJour = APlacesParJour;
+  valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
+  FBase->ParametresGrille()->AppliquerValeursParDefaut(valeurs);
+}
 
 uint32_t TBaseServicesEssai::CreerProfesseur(const Chaine& ANom) {
   TypeProfesseur professeur;

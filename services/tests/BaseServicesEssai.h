@@ -50,6 +50,10 @@ class TBaseServicesEssai {
   // its trimester or semester, recorded as the base's period of that genre.
   uint32_t CreerPeriodePredefinie(TypeGenrePeriodeNotation AGenre, const Chaine& ALibelle);
 
+  // The grid's week: APlacesParJour places a day of an hour each (one place
+  // a sequence), Monday to Friday open, the week starting on Monday.
+  void AppliquerGrilleSemaine(uint32_t APlacesParJour);
+
   // Every live row of the tables, one line per row: the table's class, the
   // number and the record's values.
   static std::string Etat(std::initializer_list<TXiClientServeur_*> ATables);

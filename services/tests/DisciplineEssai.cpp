@@ -165,14 +165,8 @@ void TDisciplineEssai::SetUp() {
   DeclarerServicesInterfaces();
   TBaseXiTrv& b = Base();
 
+  B.AppliquerGrilleSemaine(cPlacesParJour);
   TParametresGrille& grille = *b.ParametresGrille();
-  TypeValeursParDefautGrille valeurs;
-  for (int rang = 0; rang < 5; ++rang) valeurs.JoursOuvres[size_t(rang)] = Boolean(true);
-  valeurs.PremierJourSemaine = 2;  // Monday: rank 0
-  valeurs.PlacesParSequence = 1;
-  valeurs.SequencesParJour = cPlacesParJour;
-  valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
-  grille.AppliquerValeursParDefaut(valeurs);
   grille.SetPlaceDemiJourneeAbsence(5);
   for (uint32_t jour = 0; jour <= 6; ++jour) {
     grille.SetJourLibre(TypeDemiJournee::Matin, jour, Boolean(false));

@@ -51,13 +51,7 @@ const TypeDiagnosticsConseil cTous{DConseil,     DConseilVerrouille, DConseilObl
 class Fiche : public ::testing::Test {
  protected:
   void SetUp() override {
-    TypeValeursParDefautGrille valeurs;
-    valeurs.JoursOuvres = {true, true, true, true, true, false, false};
-    valeurs.PremierJourSemaine = 2;
-    valeurs.PlacesParSequence = 1;
-    valeurs.SequencesParJour = 10;
-    valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
-    Base().ParametresGrille()->AppliquerValeursParDefaut(valeurs);
+    B.AppliquerGrilleSemaine(10);
     Base().ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3), Boolean(true));
     TypeSessionConseil session{};
     session.Libelle = u"Premier trimestre";

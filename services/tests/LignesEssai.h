@@ -29,6 +29,14 @@ uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
   return ATable.CreerArticle(ARecord);
 }
 
+// The same row of zeroes completed by ARemplir (T&).
+template <class T, class TRemplir>
+uint32_t LigneRemplie(TXiClientServeur<T>& ATable, TRemplir&& ARemplir) {
+  T record{};
+  std::forward<TRemplir>(ARemplir)(record);
+  return LigneBrute(ATable, record);
+}
+
 template <class T>
 T Lire(TXiClientServeur<T>& ATable, uint32_t ANumero) {
   T record;

@@ -27,6 +27,7 @@
 #include "services/s17-school-life/ImplServiceTrv_ConvocationConseil.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursConseilDeClasse.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CoursConseilEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -82,10 +83,7 @@ class CoursConseils : public ::testing::Test {
     D.Simuler(DescriptionServiceRelationCoursEtiquette);
     CreerService<TServiceCoursConseilDeClasse>(B.Liste(), &B.Base(), B.NetBase());
     S = ServicesInvocables::Service<IServiceCoursConseilDeClasse>(B.Liste());
-    Matiere = LigneBrute(*Base().XiMatiere(), TypeMatiere{});
-    Ponderation = LigneBrute(*Base().XiPonderation(), TypePonderation{});
-    Alternance = LigneBrute(*Base().XiAlternance(), TypeAlternance{});
-    Modalite = LigneBrute(*Base().XiModalite(), TypeModalite{});
+    References.CreerReferences(Base());
     ASSERT_TRUE(Base().Publisher()->Abonner(TPublisherStd::EvenementApi(u"conseil", cNotifGenerique, 0),
                                             TypeCallbackNotification(&Abonne, &TAbonneConseil::Recevoir)));
     FixerHorloge(cMaintenant);
@@ -100,19 +98,7 @@ class CoursConseils : public ::testing::Test {
   // A course row of the fixture's references, of that status, state, place
   // and duration, stamped long ago.
   uint32_t CreerCours(TypeStatutCours AStatut, TypeEtatCours AEtat, uint32_t APlace = 7, uint32_t ADuree = 2) {
-    TypeCours cours;
-    Cours().InitialiserArticle(cours);
-    cours.StatutCours = AStatut;
-    cours.Etat = AEtat;
-    cours.Place = APlace;
-    cours.Duree = ADuree;
-    cours.Parente = CoursSimple;
-    cours.NumeroMatiere = Matiere;
-    cours.NumeroPonderation = Ponderation;
-    cours.NumeroAlternance = Alternance;
-    cours.NumeroModalite = Modalite;
-    cours.DerniereModif = cAutrefois;
-    return LigneBrute(Cours(), cours);
+    return References.Creer(Base(), AStatut, AEtat, APlace, ADuree);
   }
   uint32_t Conseil(TypeEtatCours AEtat, uint32_t APlace = 7) { return CreerCours(ConseilDeClasse, AEtat, APlace); }
   // State, place, duration and stamp.
@@ -131,16 +117,13 @@ class CoursConseils : public ::testing::Test {
     return {"AvantModification" + s, "ApresModification" + s};
   }
 
-  static constexpr TDateTime cMaintenant = 46000.5;
-  static constexpr TDateTime cAutrefois = 45000.25;
+  static constexpr TDateTime cMaintenant = TCoursConseilEssai::cMaintenant;
+  static constexpr TDateTime cAutrefois = TCoursConseilEssai::cAutrefois;
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
   IPtr<IServiceCoursConseilDeClasse> S;
   TAbonneConseil Abonne;
-  uint32_t Matiere = 0;
-  uint32_t Ponderation = 0;
-  uint32_t Alternance = 0;
-  uint32_t Modalite = 0;
+  TCoursConseilEssai References;
 };
 
 // Depositionner by state: a failed or placed council goes to place on no

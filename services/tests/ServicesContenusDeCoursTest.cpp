@@ -30,6 +30,7 @@
 #include "services/s17-school-life/ImplServiceTrv_ContenuDeCours.h"
 #include "services/s17-school-life/ImplServiceTrv_DocumentJoint.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CahiersDeTexteEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
@@ -49,9 +50,6 @@
 
 namespace ServicesContenusDeCoursTest {
 
-using DoublesServicesEssai::Methode;
-using DoublesServicesEssai::Tableau;
-using LignesEssai::Changer;
 using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
@@ -60,25 +58,13 @@ using V = std::vector<std::string>;
 
 const Chaine cInexistant = u"Article inexistant";
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-TypeDomaine Semaines(std::initializer_list<uint8_t> ASemaines) {
-  TypeDomaine domaine;
-  for (const uint8_t semaine : ASemaines) domaine.Inclure(semaine);
-  return domaine;
-}
-
-class ContenusDeCours : public ::testing::Test {
+class ContenusDeCours : public TCahiersDeTexteEssai {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
     CreerService<TServiceContenuDeCours>(B.Liste(), &B.Base(), B.NetBase());
     S = ServicesInvocables::Service<IServiceContenuDeCours>(B.Liste());
-    SimulerLiensCahier();
-    SimulerLiensDossier();
-    SimulerLiensDocuments();
-    SimulerCahiers();
-    SimulerDocuments();
+    SimulerServicesCahier();
     Cours = LigneBrute(*Base().XiCours(), TypeCours{});
     AutreCours = LigneBrute(*Base().XiCours(), TypeCours{});
     TypeCategorieCahierDeTexte categorie{};
@@ -87,152 +73,28 @@ class ContenusDeCours : public ::testing::Test {
   }
   void TearDown() override { S.reset(); }
 
-  TBaseXiTrv& Base() const { return B.Base(); }
-
-  // The entry links: created at the end of their kind, given their folder
-  // link, deleted.
-  void SimulerLiensCahier() {
-    const TDescriptionService* d = &DescriptionServiceRelationCahierDeTexteElement;
-    TXiRelationCahierDeTexteElement* t = Base().XiRelationCahierDeTexteElement();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeRelationCahierDeTexteElement r{};
-        r.NumeroCahierDeTexte = ArgumentService<uint32_t>(A, 0);
-        r.GenreElementCDT = ArgumentService<TypeGenreElementCDT>(A, 1);
-        r.NumeroElementCDT = ArgumentService<uint32_t>(A, 2);
-        r.Ordre = t->DernierOrdre(r.NumeroCahierDeTexte, r.GenreElementCDT) + 1;
-        ArgumentService<uint32_t>(A, 3) = LigneBrute(*t, r);
-      } else if (Methode(*d, ASlot, u"ModifierRelationDossierProgressionElement")) {
-        Changer(*t, ArgumentService<uint32_t>(A, 0), [&](TypeRelationCahierDeTexteElement& R) {
-          R.NumeroRelationDossierProgressionElement = ArgumentService<uint32_t>(A, 1);
-        });
-      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
-        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
-      }
-    });
-  }
-  void SimulerLiensDossier() {
-    const TDescriptionService* d = &DescriptionServiceRelationDossierProgressionElement;
-    TXiRelationDossierProgressionElement* t = Base().XiRelationDossierProgressionElement();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeRelationDossierProgressionElement r{};
-        r.NumeroDossierProgression = ArgumentService<uint32_t>(A, 0);
-        r.GenreElementCDT = ArgumentService<TypeGenreElementCDT>(A, 1);
-        r.NumeroElementCDT = ArgumentService<uint32_t>(A, 2);
-        r.Ordre = t->DernierOrdreDeDossier(r.NumeroDossierProgression) + 1;
-        ArgumentService<uint32_t>(A, 3) = LigneBrute(*t, r);
-      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
-        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
-      }
-    });
-  }
-  void SimulerLiensDocuments() {
-    const TDescriptionService* d = &DescriptionServiceRelationDocumentJointTAF;
-    TXiRelationDocumentJointTAF* t = Base().XiRelationDocumentJointTAF();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeRelationDocumentJointTAF r{};
-        r.NumeroDocumentJoint = ArgumentService<uint32_t>(A, 0);
-        r.GenreElementCDT = ArgumentService<TypeGenreElementCDT>(A, 1);
-        r.NumeroElementCDT = ArgumentService<uint32_t>(A, 2);
-        ArgumentService<uint32_t>(A, 3) = LigneBrute(*t, r);
-      } else if (Methode(*d, ASlot, u"Supprimer")) {
-        t->Supprimer(ArgumentService<uint32_t>(A, 0));
-      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
-        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
-      }
-    });
-  }
-  void SimulerCahiers() {
-    const TDescriptionService* d = &DescriptionServiceCahierDeTexte;
-    TXiCahierDeTexte* t = Base().XiCahierDeTexte();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeCahierDeTexte c{};
-        c.NumeroCours = ArgumentService<uint32_t>(A, 0);
-        c.Domaine = ArgumentService<TypeDomaine>(A, 1);
-        ArgumentService<uint32_t>(A, 2) = LigneBrute(*t, c);
-      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
-        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
-      }
-    });
-  }
-  // A document goes with its links.
-  void SimulerDocuments() {
-    const TDescriptionService* d = &DescriptionServiceDocumentJoint;
-    TXiDocumentJoint* documents = Base().XiDocumentJoint();
-    TXiRelationDocumentJointTAF* liens = Base().XiRelationDocumentJointTAF();
-    D.Simuler(*d, [d, documents, liens](int32_t ASlot, void* const* A) {
-      if (!Methode(*d, ASlot, u"Supprimer")) return;
-      const uint32_t document = ArgumentService<uint32_t>(A, 0);
-      for (const uint32_t lien : liens->NumerosRelationsDeDocument(document)) liens->Supprimer(lien);
-      documents->Supprimer(document);
-    });
-  }
-
   std::string Etat() const {
     return TBaseServicesEssai::Etat({Base().XiContenuDeCours(), Base().XiCahierDeTexte(),
                                      Base().XiRelationCahierDeTexteElement(), Base().XiRelationDocumentJointTAF(),
                                      Base().XiRelationDossierProgressionElement(), Base().XiDocumentJoint()});
   }
 
-  // An entry of the course over the weeks, made straight in the table.
-  uint32_t Cahier(uint32_t ACours, const TypeDomaine& ADomaine) {
-    TypeCahierDeTexte c{};
-    c.NumeroCours = ACours;
-    c.Domaine = ADomaine;
-    return LigneBrute(*Base().XiCahierDeTexte(), c);
-  }
   uint32_t ContenuDansCahier(uint32_t ACahier, const Chaine& ATitre) {
     uint32_t contenu = 0;
     S->CreerDeCahierDeTexte(ACahier, Categorie, ATitre, u"texte", contenu);
     EXPECT_NE(contenu, 0u);
     return contenu;
   }
-  uint32_t Dossier(const Chaine& ATitre) {
-    TypeDossierProgression dossier{};
-    dossier.Titre = ATitre;
-    return LigneBrute(*Base().XiDossierProgression(), dossier);
-  }
-  // Each its own published name: the owner's names are unique.
-  uint32_t Document() {
-    TypeDocumentJoint document{};
-    document.LienExterne.LibellePublie = DepuisUtf8("doc" + std::to_string(++FDocuments));
-    const uint32_t numero = LigneBrute(*Base().XiDocumentJoint(), document);
-    EXPECT_NE(numero, 0u);
-    return numero;
-  }
   uint32_t Travail() { return LigneBrute(*Base().XiTravailAFaire(), TypeTravailAFaire{}); }
-  uint32_t Lier(uint32_t ADocument, TypeGenreElementCDT AGenre, uint32_t AElement) {
-    TypeRelationDocumentJointTAF r{};
-    r.NumeroDocumentJoint = ADocument;
-    r.GenreElementCDT = AGenre;
-    r.NumeroElementCDT = AElement;
-    return LigneBrute(*Base().XiRelationDocumentJointTAF(), r);
-  }
 
-  // The course's entry of that week alone, 0 when none.
-  uint32_t CahierDeSemaine(uint32_t ACours, uint8_t ASemaine) const {
-    return Base().XiCahierDeTexte()->NumeroCahierDeTexte(ACours, Semaines({ASemaine}));
-  }
-  std::vector<uint32_t> Contenus(uint32_t ACahier) const {
-    const TCardinalDynArray contenus =
-        Base().XiRelationCahierDeTexteElement()->NumerosElementsDeCahierDeTexte(ACahier, tGECDT_ContenuDeCours);
-    return {contenus.begin(), contenus.end()};
-  }
+  std::vector<uint32_t> Contenus(uint32_t ACahier) const { return ElementsDeCahier(ACahier, tGECDT_ContenuDeCours); }
   std::vector<uint32_t> DocumentsDe(uint32_t AContenu) const {
-    const TCardinalDynArray documents =
-        Base().XiRelationDocumentJointTAF()->NumerosDocumentsDElement(AContenu, tGECDT_ContenuDeCours);
-    return {documents.begin(), documents.end()};
+    return DocumentsDElement(AContenu, tGECDT_ContenuDeCours);
   }
   bool Existe(uint32_t AContenu) const { return Base().XiContenuDeCours()->ArticleExiste(AContenu); }
 
-  TBaseServicesEssai B;
-  TDoublesServices D{B.Liste()};
   IPtr<IServiceContenuDeCours> S;
   uint32_t Cours = 0, AutreCours = 0, Categorie = 0;
-  int32_t FDocuments = 0;
 };
 
 TEST_F(ContenusDeCours, SeulContenuEmporteSonCahierUnDeDeuxLeLaisse) {
@@ -503,27 +365,12 @@ TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
 // content alone held goes with it, its file only when asked.
 TEST_F(ContenusDeCours, AvecLesDocumentsEtLeursFichiers) {
   namespace fs = std::filesystem;
-  fs::path dossier;
-  fs::path programme;
-  ASSERT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-contenus-de-cours-XXXXXX", dossier, programme));
-  // The program's folder given back and the files removed however the test
-  // ends.
-  struct TNettoyage {
-    const fs::path& Dossier;
-    ~TNettoyage() { LibererDossierProgrammeEssai(Dossier); }
-  } nettoyage{dossier};
-  Base().XiFichierExterne()->SetInstanciateurConfiguration(
-      new TInstanciateurDossiersEssai(&Base(), DepuisUtf8(programme.string() + "/"), {{1, u"DocJoint\\1", {}}}));
   // The documents' service yields to one already registered: the double goes.
   B.Liste()->SetProxy(IServiceDocumentJoint::IID, nullptr);
-  CreerService<TServiceFichierExterne>(B.Liste(), &B.Base(), B.NetBase());
-  CreerService<TServiceDocumentJoint>(B.Liste(), &B.Base(), B.NetBase());
+  const fs::path programme = PreparerFichiers("/tmp/mk-contenus-de-cours-XXXXXX");
+  ASSERT_FALSE(HasFailure());
   IPtr<IServiceDocumentJoint> documents = ServicesInvocables::Service<IServiceDocumentJoint>(B.Liste());
-  TypeProfesseur professeur;
-  Base().XiProfesseur()->InitialiserArticle(professeur);
-  professeur.Nom = u"MARTIN";
-  professeur.Ident = 42;
-  const uint32_t numeroProfesseur = Base().XiProfesseur()->CreerArticle(professeur);
+  const uint32_t numeroProfesseur = ProprietaireDocuments();
   ASSERT_NE(numeroProfesseur, 0u);
 
   const uint32_t cahier = Cahier(Cours, Semaines({6}));

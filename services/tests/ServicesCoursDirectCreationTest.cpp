@@ -108,13 +108,7 @@ class CreationCours : public TCoursDirectEssai {
     // (no course here has a label), with a journal of its own.
     if (!B.Liste()->ProxyRecense(IServiceRelationCoursEtiquette::IID))
       Etiquettes.Simuler(DescriptionServiceRelationCoursEtiquette);
-    TypeValeursParDefautGrille valeurs;
-    valeurs.JoursOuvres = {true, true, true, true, true, false, false};
-    valeurs.PremierJourSemaine = 2;
-    valeurs.PlacesParSequence = 1;
-    valeurs.SequencesParJour = cPlacesParJour;
-    valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
-    Base().ParametresGrille()->AppliquerValeursParDefaut(valeurs);
+    B.AppliquerGrilleSemaine(cPlacesParJour);
     TParametresAnnee& annee = *Base().ParametresAnnee();
     annee.SetDomaineFrequence(TypeFrequencePlace::H, DomaineComplet);
     annee.SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesDeParite(1));

@@ -66,13 +66,7 @@ class CoursGenants : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
-    TypeValeursParDefautGrille valeurs;
-    valeurs.JoursOuvres = {true, true, true, true, true, false, false};
-    valeurs.PremierJourSemaine = 2;
-    valeurs.PlacesParSequence = 1;
-    valeurs.SequencesParJour = cPlacesParJour;
-    valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
-    Base().ParametresGrille()->AppliquerValeursParDefaut(valeurs);
+    B.AppliquerGrilleSemaine(cPlacesParJour);
     Base().ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3), Boolean(true));
     CreerService<TServiceCoursGenantSession>(B.Liste(), &B.Base(), B.NetBase());
     Genants = ServicesInvocables::Service<IServiceCoursGenantSession>(B.Liste());

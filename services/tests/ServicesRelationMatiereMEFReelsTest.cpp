@@ -29,6 +29,7 @@
 #include "services/s19-relations/ImplServiceTrv_ServicePrevisionnel.h"
 #include "services/s19-relations/ImplServiceTrv_StructureClassePrev.h"
 #include "services/s19-relations/ImplServiceTrv_StructurePRV.h"
+#include "services/tests/ReferencesInvalidesEssai.h"
 #include "services/tests/RelationsMatiereMEFEssai.h"
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -94,18 +95,9 @@ class MatiereMEFServicesReels : public ::testing::Test, public TRelationsMatiere
   // all holds.
   std::set<std::string> Incoherences() const {
     std::set<std::string> fautes;
-    TNetBase& netBase = *B.NetBase();
-    for (int32_t i = 0; i < netBase.NbNetXi(); ++i) {
-      auto* table = dynamic_cast<TXiClientServeur_*>(netBase.GetNetXi(i)->GetXi());
-      if (table == nullptr) continue;
-      TDynArray<uint32_t> numeros;
-      table->GetNumerosArticles(numeros);
-      for (const uint32_t numero : numeros) {
-        std::vector<TReferencement*> invalides;
-        table->ReferencesInvalides(table->RecordDeNumero(numero), invalides);
-        if (!invalides.empty()) fautes.insert("référence " + VersUtf8(table->ClassName()) + ":" + std::to_string(numero));
-      }
-    }
+    PourChaqueLigneAReferencesInvalides(*B.NetBase(), [&](TXiClientServeur_& ATable, uint32_t ANumero) {
+      fautes.insert("référence " + VersUtf8(ATable.ClassName()) + ":" + std::to_string(ANumero));
+    });
     TBaseXiTrv& x = Base();
     for (const uint32_t n : Numeros(Services())) {
       const TypeServicePrevisionnel s = S(n);

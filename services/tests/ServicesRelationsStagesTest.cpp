@@ -49,7 +49,7 @@ namespace ServicesRelationsStagesTest {
 using DoublesServicesEssai::Liste;
 using DoublesServicesEssai::Methode;
 using DoublesServicesEssai::Tableau;
-using LignesEssai::LigneBrute;
+using LignesEssai::LigneRemplie;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
@@ -86,7 +86,7 @@ class RelationsStages : public ::testing::Test {
     Premiere = Base().ParametresAnnee()->GetPremiereDate();
     Derniere = Base().ParametresAnnee()->GetDerniereDate();
     ASSERT_LT(Premiere, Derniere);
-    Session = Ligne<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"Stage de 3e"; });
+    Session = LigneRemplie<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"Stage de 3e"; });
   }
   void TearDown() override {
     Maitres.reset();
@@ -95,38 +95,32 @@ class RelationsStages : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
-  template <class T, class TRemplir>
-  static uint32_t Ligne(TXiClientServeur<T>& ATable, TRemplir&& ARemplir) {
-    T record{};
-    ARemplir(record);
-    return LigneBrute(ATable, record);
-  }
   uint32_t Stage(uint32_t AEleve) {
-    return Ligne<TypeStage>(*Base().XiStage(), [&](auto& S) {
+    return LigneRemplie<TypeStage>(*Base().XiStage(), [&](auto& S) {
       S.NumeroEleve = AEleve;
       S.NumeroSessionDeStage = Session;
     });
   }
   void Dates(uint32_t AStage, TDateTime ADebut, TDateTime AFin) {
-    Ligne<TypeDatesStage>(*Base().XiDatesStage(), [&](auto& D) {
+    LigneRemplie<TypeDatesStage>(*Base().XiDatesStage(), [&](auto& D) {
       D.NumeroStage = AStage;
       D.DateDebut = ADebut;
       D.DateFin = AFin;
     });
   }
   uint32_t Maitre(const Chaine& ANom) {
-    return Ligne<TypeMaitreDeStage>(*Base().XiMaitreDeStage(), [&](auto& M) { M.Nom = ANom; });
+    return LigneRemplie<TypeMaitreDeStage>(*Base().XiMaitreDeStage(), [&](auto& M) { M.Nom = ANom; });
   }
   uint32_t Professeur(const Chaine& ANom) {
-    return Ligne<TypeProfesseur>(*Base().XiProfesseur(), [&](auto& P) { P.Nom = ANom; });
+    return LigneRemplie<TypeProfesseur>(*Base().XiProfesseur(), [&](auto& P) { P.Nom = ANom; });
   }
   uint32_t Classe(const Chaine& ANom) {
-    return Ligne<TypeClasse>(*Base().XiClasse(), [&](auto& C) { C.Nom = ANom; });
+    return LigneRemplie<TypeClasse>(*Base().XiClasse(), [&](auto& C) { C.Nom = ANom; });
   }
   // A pupil of the resource for the whole school year.
   uint32_t EleveDe(const Chaine& ANom, G AGenre, uint32_t ARessource) {
     const uint32_t eleve = B.CreerEleve(ANom, 0);
-    Ligne<TypeRelationRessourceEleve>(*Base().XiRelationRessourceEleve(), [&](auto& R) {
+    LigneRemplie<TypeRelationRessourceEleve>(*Base().XiRelationRessourceEleve(), [&](auto& R) {
       R.GenreRessource = AGenre;
       R.NumeroRessource = ARessource;
       R.NumeroEleve = eleve;
@@ -136,7 +130,7 @@ class RelationsStages : public ::testing::Test {
     return eleve;
   }
   uint32_t Lien(uint32_t ASession, G AGenre, uint32_t ARessource) {
-    return Ligne<TypeRelationSessionDeStageRessource>(*Base().XiRelationSessionDeStageRessource(), [&](auto& R) {
+    return LigneRemplie<TypeRelationSessionDeStageRessource>(*Base().XiRelationSessionDeStageRessource(), [&](auto& R) {
       R.NumeroSessionDeStage = ASession;
       R.GenreRessource = AGenre;
       R.NumeroRessource = ARessource;
@@ -335,11 +329,11 @@ TEST_F(RelationsStages, SupprimerTableauCompteLesLiensSupprimes) {
       {"session resources", Base().XiRelationSessionDeStageRessource(),
        [&] {
          const uint32_t autreSession =
-             Ligne<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"Autre"; });
+             LigneRemplie<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"Autre"; });
          const uint32_t libre = Classe(DepuisUtf8("L" + std::to_string(++rang)));
-         return VN{
-             Lien(autreSession, G::Classe, libre), Lien(Session, G::Classe, classe),
-             Lien(autreSession, G::Groupe, Ligne<TypeGroupe>(*Base().XiGroupe(), [&](auto& Gr) { Gr.NomQEL = u"G"; }))};
+         return VN{Lien(autreSession, G::Classe, libre), Lien(Session, G::Classe, classe),
+                   Lien(autreSession, G::Groupe,
+                        LigneRemplie<TypeGroupe>(*Base().XiGroupe(), [&](auto& Gr) { Gr.NomQEL = u"G"; }))};
        },
        [&](const VN& L, TypeOptionOperationTableau O) { return Ressources->SupprimerTableau(L, O); }},
   };
@@ -390,7 +384,7 @@ TEST_F(RelationsStages, SupprimerTableauCompteLesLiensSupprimes) {
 
 TEST_F(RelationsStages, CreerEtCreerSurModeleDUneRessource) {
   const uint32_t classe = Classe(u"3A");
-  const uint32_t groupe = Ligne<TypeGroupe>(*Base().XiGroupe(), [](auto& Gr) { Gr.NomQEL = u"Latin"; });
+  const uint32_t groupe = LigneRemplie<TypeGroupe>(*Base().XiGroupe(), [](auto& Gr) { Gr.NomQEL = u"Latin"; });
   uint32_t cree = 0;
   Ressources->Creer(Session, G::Groupe, groupe, cree);
   TypeRelationSessionDeStageRessource lien = Lire(*Base().XiRelationSessionDeStageRessource(), cree);
@@ -494,8 +488,8 @@ TEST_F(RelationsStages, SupprimerEmporteLesStagesDesAnneesPassees) {
   const uint32_t dAutreEleve = Stage(autre);
   Dates(dAutreEleve, Premiere - 300, Premiere - 290);
   const uint32_t autreSession =
-      Ligne<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"Autre"; });
-  const uint32_t dAutreSession = Ligne<TypeStage>(*Base().XiStage(), [&](auto& S) {
+      LigneRemplie<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"Autre"; });
+  const uint32_t dAutreSession = LigneRemplie<TypeStage>(*Base().XiStage(), [&](auto& S) {
     S.NumeroEleve = eleve;
     S.NumeroSessionDeStage = autreSession;
   });

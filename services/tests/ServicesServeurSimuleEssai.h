@@ -34,6 +34,7 @@
 #include "platform/Conversions.h"
 #include "platform/TableauDynamique.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/tests/ReferencesInvalidesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -126,18 +127,9 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
   // not all hold, as "table:ident".
   std::set<std::string> LignesAReferencesInvalides() const {
     std::set<std::string> lignes;
-    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i) {
-      auto* table = dynamic_cast<TXiClientServeur_*>(FCopies.NetBase->GetNetXi(i)->GetXi());
-      if (table == nullptr) continue;
-      TDynArray<uint32_t> numeros;
-      table->GetNumerosArticles(numeros);
-      for (const uint32_t numero : numeros) {
-        std::vector<TReferencement*> invalides;
-        table->ReferencesInvalides(table->RecordDeNumero(numero), invalides);
-        if (!invalides.empty())
-          lignes.insert(VersUtf8(table->ClassName()) + ":" + std::to_string(table->GetIdentDeNumero(numero)));
-      }
-    }
+    PourChaqueLigneAReferencesInvalides(*FCopies.NetBase, [&](TXiClientServeur_& ATable, uint32_t ANumero) {
+      lignes.insert(VersUtf8(ATable.ClassName()) + ":" + std::to_string(ATable.GetIdentDeNumero(ANumero)));
+    });
     return lignes;
   }
 

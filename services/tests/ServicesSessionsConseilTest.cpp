@@ -39,6 +39,7 @@
 #include "services/s17-school-life/ImplServiceTrv_IndisponibiliteParticipantConseil.h"
 #include "services/s19-relations/ImplServiceTrv_SessionConseil.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CoursConseilEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
@@ -85,13 +86,7 @@ class SessionsConseil : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
-    TypeValeursParDefautGrille valeurs;
-    valeurs.JoursOuvres = {true, true, true, true, true, false, false};
-    valeurs.PremierJourSemaine = 2;
-    valeurs.PlacesParSequence = 1;
-    valeurs.SequencesParJour = 10;
-    valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
-    Base().ParametresGrille()->AppliquerValeursParDefaut(valeurs);
+    B.AppliquerGrilleSemaine(10);
     Base().ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3), Boolean(true));
     FixerHorloge(cMaintenant);
 
@@ -107,10 +102,7 @@ class SessionsConseil : public ::testing::Test {
 
     Periode = B.CreerPeriodePredefinie(pnAnnuelle, u"Année");
     Periode2 = B.CreerPeriodePredefinie(pnTrimestre1, u"Trimestre 1");
-    Matiere = LigneBrute(*Base().XiMatiere(), TypeMatiere{});
-    Ponderation = LigneBrute(*Base().XiPonderation(), TypePonderation{});
-    Alternance = LigneBrute(*Base().XiAlternance(), TypeAlternance{});
-    Modalite = LigneBrute(*Base().XiModalite(), TypeModalite{});
+    References.CreerReferences(Base());
     Professeur = B.CreerProfesseur(u"DURAND");
   }
   void TearDown() override {
@@ -152,19 +144,7 @@ class SessionsConseil : public ::testing::Test {
   }
   // A course of the fixture's references, stamped long ago.
   uint32_t NouveauCours(TypeStatutCours AStatut, TypeEtatCours AEtat, uint32_t APlace, uint32_t ADuree) {
-    TypeCours cours;
-    Cours().InitialiserArticle(cours);
-    cours.StatutCours = AStatut;
-    cours.Etat = AEtat;
-    cours.Place = APlace;
-    cours.Duree = ADuree;
-    cours.Parente = CoursSimple;
-    cours.NumeroMatiere = Matiere;
-    cours.NumeroPonderation = Ponderation;
-    cours.NumeroAlternance = Alternance;
-    cours.NumeroModalite = Modalite;
-    cours.DerniereModif = cAutrefois;
-    return LigneBrute(Cours(), cours);
+    return References.Creer(Base(), AStatut, AEtat, APlace, ADuree);
   }
   // A council of the session held in a new council course.
   uint32_t Conseil(uint32_t ASession, TypeEtatCours AEtat = TypeEtatCours::Pose, uint32_t APlace = 1,
@@ -245,17 +225,14 @@ class SessionsConseil : public ::testing::Test {
         Effets(DescriptionServiceConseilDeClasse, {{AMethode, [](void* const*) { throw EResultat(u"refusé"); }}}));
   }
 
-  static constexpr TDateTime cMaintenant = 46000.5;
-  static constexpr TDateTime cAutrefois = 45000.25;
+  static constexpr TDateTime cMaintenant = TCoursConseilEssai::cMaintenant;
+  static constexpr TDateTime cAutrefois = TCoursConseilEssai::cAutrefois;
   TBaseServicesEssai B;
   TDoublesServices Doubles{B.Liste()};
   IPtr<IServiceSessionConseil> S;
   uint32_t Periode = 0;
   uint32_t Periode2 = 0;
-  uint32_t Matiere = 0;
-  uint32_t Ponderation = 0;
-  uint32_t Alternance = 0;
-  uint32_t Modalite = 0;
+  TCoursConseilEssai References;
   uint32_t Professeur = 0;
 
  private:

@@ -76,6 +76,7 @@ using DoublesServicesEssai::Tableau;
 using LignesEssai::Changer;
 using LignesEssai::CreerLigne;
 using LignesEssai::LigneBrute;
+using LignesEssai::LigneRemplie;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
@@ -133,7 +134,7 @@ class Stages : public ::testing::Test {
       E.ScolariteActive.NumeroRegimeEleve = internat;
       E.RegimeHebdomadaire = {deux, deux, deux, deux, midi, {}, {}};
     });
-    Session = Ligne<TypeSessionDeStage>(*base.XiSessionDeStage(), [](auto& S) { S.Libelle = u"Stage de 3e"; });
+    Session = LigneRemplie<TypeSessionDeStage>(*base.XiSessionDeStage(), [](auto& S) { S.Libelle = u"Stage de 3e"; });
     Entreprise = CreerLigne<TypeEntreprise>(*base.XiEntreprise(), [](TypeEntreprise& E) { E.RaisonSociale = u"ACME"; });
   }
   void TearDown() override {
@@ -144,28 +145,22 @@ class Stages : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
-  template <class T, class TRemplir>
-  static uint32_t Ligne(TXiClientServeur<T>& ATable, TRemplir&& ARemplir) {
-    T record{};
-    ARemplir(record);
-    return LigneBrute(ATable, record);
-  }
   uint32_t Stage(uint32_t AEleve) {
-    return Ligne<TypeStage>(*Base().XiStage(), [&](auto& S) {
+    return LigneRemplie<TypeStage>(*Base().XiStage(), [&](auto& S) {
       S.NumeroEleve = AEleve;
       S.NumeroSessionDeStage = Session;
       S.NumeroEntreprise = Entreprise;
     });
   }
   uint32_t DatesStage(uint32_t AStage, TDateTime ADebut, TDateTime AFin) {
-    return Ligne<TypeDatesStage>(*Base().XiDatesStage(), [&](auto& D) {
+    return LigneRemplie<TypeDatesStage>(*Base().XiDatesStage(), [&](auto& D) {
       D.NumeroStage = AStage;
       D.DateDebut = ADebut;
       D.DateFin = AFin;
     });
   }
   uint32_t DatesSession(uint32_t ASession, TDateTime ADebut, TDateTime AFin) {
-    return Ligne<TypeDatesSession>(*Base().XiDatesSession(), [&](auto& D) {
+    return LigneRemplie<TypeDatesSession>(*Base().XiDatesSession(), [&](auto& D) {
       D.NumeroSession = ASession;
       D.DateDebut = ADebut;
       D.DateFin = AFin;
@@ -228,7 +223,8 @@ TEST_F(Stages, DatesDeSessionDeLAnneeRemplacees) {
   DatesSession(Session, EncodeDate(2025, 8, 28), Jour(9, 3));
   DatesSession(Session, Jour(9, 1), Jour(9, 5));
   DatesSession(Session, Jour(1, 12), Jour(1, 23));
-  const uint32_t autre = Ligne<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"2de"; });
+  const uint32_t autre =
+      LigneRemplie<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"2de"; });
   DatesSession(autre, Jour(10, 6), Jour(10, 10));
 
   const TIntervalDatetimeDynArray dates{{Jour(3, 2), Jour(3, 13)}, {Jour(11, 17), Jour(11, 21)}};
@@ -254,9 +250,9 @@ TEST_F(Stages, LibelleEtTypeDeSession) {
   EXPECT_THROW(Sessions->ModifierLibelle(9999, u"x"), EExceptionArticleInexistant);
   // A new session takes the built-in type "En entreprise".
   TXiTypeDeStage& types = *Base().XiTypeDeStage();
-  const uint32_t enEntreprise = Ligne<TypeTypeDeStage>(types, [](auto& T) { T.Libelle = u"En entreprise"; });
+  const uint32_t enEntreprise = LigneRemplie<TypeTypeDeStage>(types, [](auto& T) { T.Libelle = u"En entreprise"; });
   types.SetNumeroTypeDeStageEnEntreprise(enEntreprise);
-  const uint32_t ouvrier = Ligne<TypeTypeDeStage>(types, [](auto& T) { T.Libelle = u"Ouvrier"; });
+  const uint32_t ouvrier = LigneRemplie<TypeTypeDeStage>(types, [](auto& T) { T.Libelle = u"Ouvrier"; });
   uint32_t creee = 0;
   Sessions->Creer(u"Stage de 2de", creee);
   EXPECT_EQ(Lire(*Base().XiSessionDeStage(), creee).Libelle, u"Stage de 2de");
@@ -278,25 +274,27 @@ TEST_F(Stages, SuppressionDeSessionEnCascade) {
   DatesSession(Session, Jour(1, 12), Jour(1, 23));
   const uint32_t stage = Stage(DemiPensionnaire);
   DatesStage(stage, Jour(1, 12), Jour(1, 23));
-  const uint32_t maitre = Ligne<TypeMaitreDeStage>(*Base().XiMaitreDeStage(), [](auto& M) { M.Nom = u"DUPONT"; });
-  Ligne<TypeRelationStageMaitreDeStage>(*Base().XiRelationStageMaitreDeStage(), [&](auto& R) {
+  const uint32_t maitre =
+      LigneRemplie<TypeMaitreDeStage>(*Base().XiMaitreDeStage(), [](auto& M) { M.Nom = u"DUPONT"; });
+  LigneRemplie<TypeRelationStageMaitreDeStage>(*Base().XiRelationStageMaitreDeStage(), [&](auto& R) {
     R.NumeroStage = stage;
     R.NumeroMaitreDeStage = maitre;
   });
   const uint32_t professeur = B.CreerProfesseur(u"MARTIN");
-  Ligne<TypeRelationStageProfesseur>(*Base().XiRelationStageProfesseur(), [&](auto& R) {
+  LigneRemplie<TypeRelationStageProfesseur>(*Base().XiRelationStageProfesseur(), [&](auto& R) {
     R.NumeroStage = stage;
     R.NumeroProfesseur = professeur;
   });
-  const uint32_t suivi = Ligne<TypeSuiviStage>(*Base().XiSuiviStage(), [&](auto& S) { S.NumeroStage = stage; });
-  const uint32_t classe = Ligne<TypeClasse>(*Base().XiClasse(), [](auto& C) { C.Nom = u"3A"; });
-  Ligne<TypeRelationSessionDeStageRessource>(*Base().XiRelationSessionDeStageRessource(), [&](auto& R) {
+  const uint32_t suivi = LigneRemplie<TypeSuiviStage>(*Base().XiSuiviStage(), [&](auto& S) { S.NumeroStage = stage; });
+  const uint32_t classe = LigneRemplie<TypeClasse>(*Base().XiClasse(), [](auto& C) { C.Nom = u"3A"; });
+  LigneRemplie<TypeRelationSessionDeStageRessource>(*Base().XiRelationSessionDeStageRessource(), [&](auto& R) {
     R.NumeroSessionDeStage = Session;
     R.GenreRessource = TypeGenreRessource::Classe;
     R.NumeroRessource = classe;
   });
-  const uint32_t autre = Ligne<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"2de"; });
-  const uint32_t autreStage = Ligne<TypeStage>(*Base().XiStage(), [&](auto& S) {
+  const uint32_t autre =
+      LigneRemplie<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"2de"; });
+  const uint32_t autreStage = LigneRemplie<TypeStage>(*Base().XiStage(), [&](auto& S) {
     S.NumeroEleve = Interne;
     S.NumeroSessionDeStage = autre;
   });
@@ -329,7 +327,8 @@ TEST_F(Stages, SuppressionDeSessionEnCascade) {
 // others go under the continuing options, and the first stays done under
 // the cancelling one.
 TEST_F(Stages, SuppressionDeSessionsEnTableau) {
-  const uint32_t autre = Ligne<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"2de"; });
+  const uint32_t autre =
+      LigneRemplie<TypeSessionDeStage>(*Base().XiSessionDeStage(), [](auto& S) { S.Libelle = u"2de"; });
   const IPtr<IResultat> resultat = Sessions->SupprimerTableau({Session, 9999, autre}, OOT_ContinuerSiErreur);
   ASSERT_TRUE(Partiel(resultat));
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 2);
@@ -393,7 +392,7 @@ TEST_F(Stages, DatesDeStageEtAbsencesAuxRepas) {
 // A pupil who no longer exists: the change is refused, the ranges stay as
 // they were, no meal is touched and no transaction is left open.
 TEST_F(Stages, DatesDeStageSansEleveRefusees) {
-  const uint32_t stage = Ligne<TypeStage>(*Base().XiStage(), [&](auto& S) {
+  const uint32_t stage = LigneRemplie<TypeStage>(*Base().XiStage(), [&](auto& S) {
     S.NumeroEleve = 9999;
     S.NumeroSessionDeStage = Session;
   });
@@ -449,8 +448,9 @@ TEST_F(Stages, EtatEtDateDInterruption) {
 // The subject and the company must be rows (0 refused); the offer may be
 // none. A refusal leaves the internship as it was.
 TEST_F(Stages, ReferencesDuStage) {
-  const uint32_t sujet = Ligne<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Vente"; });
-  const uint32_t offre = Ligne<TypeOffreDeStage>(*Base().XiOffreDeStage(), [&](auto& O) {
+  const uint32_t sujet =
+      LigneRemplie<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Vente"; });
+  const uint32_t offre = LigneRemplie<TypeOffreDeStage>(*Base().XiOffreDeStage(), [&](auto& O) {
     O.NumeroEntreprise = Entreprise;
     O.NumeroSujetDeStage = sujet;
   });
@@ -488,7 +488,8 @@ TEST_F(Stages, ReferencesDuStage) {
 // counted under the continuing option; the first done and the third left
 // under the cancelling one.
 TEST_F(Stages, SujetDeStagesEnTableau) {
-  const uint32_t sujet = Ligne<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Vente"; });
+  const uint32_t sujet =
+      LigneRemplie<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Vente"; });
   const uint32_t s1 = Stage(DemiPensionnaire);
   const uint32_t s3 = Stage(Interne);
   IPtr<IResultat> resultat = Internships->ModifierSujetDeStageTableau({s1, 9999, s3}, sujet, OOT_ContinuerSiErreur);
@@ -497,7 +498,8 @@ TEST_F(Stages, SujetDeStagesEnTableau) {
   EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), (VN{9999}));
   EXPECT_EQ(Lire(*Base().XiStage(), s3).NumeroSujetDeStage, sujet);
 
-  const uint32_t autre = Ligne<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Accueil"; });
+  const uint32_t autre =
+      LigneRemplie<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Accueil"; });
   EXPECT_THROW(Internships->ModifierSujetDeStageTableau({s1, 9999, s3}, autre, OOT_AnnulerSiErreur), EResultat);
   EXPECT_EQ(Lire(*Base().XiStage(), s1).NumeroSujetDeStage, autre);
   EXPECT_EQ(Lire(*Base().XiStage(), s3).NumeroSujetDeStage, sujet);
@@ -514,19 +516,20 @@ TEST_F(Stages, SuppressionDeStageEnCascade) {
   const uint32_t autre = Stage(Interne);
   DatesStage(stage, Jour(10, 9), Jour(10, 11));
   DatesStage(autre, Jour(10, 9), Jour(10, 11));
-  const uint32_t maitre = Ligne<TypeMaitreDeStage>(*Base().XiMaitreDeStage(), [](auto& M) { M.Nom = u"DUPONT"; });
+  const uint32_t maitre =
+      LigneRemplie<TypeMaitreDeStage>(*Base().XiMaitreDeStage(), [](auto& M) { M.Nom = u"DUPONT"; });
   for (const uint32_t s : {stage, autre})
-    Ligne<TypeRelationStageMaitreDeStage>(*Base().XiRelationStageMaitreDeStage(), [&](auto& R) {
+    LigneRemplie<TypeRelationStageMaitreDeStage>(*Base().XiRelationStageMaitreDeStage(), [&](auto& R) {
       R.NumeroStage = s;
       R.NumeroMaitreDeStage = maitre;
     });
   const uint32_t professeur = B.CreerProfesseur(u"MARTIN");
-  Ligne<TypeRelationStageProfesseur>(*Base().XiRelationStageProfesseur(), [&](auto& R) {
+  LigneRemplie<TypeRelationStageProfesseur>(*Base().XiRelationStageProfesseur(), [&](auto& R) {
     R.NumeroStage = stage;
     R.NumeroProfesseur = professeur;
   });
-  const uint32_t s1 = Ligne<TypeSuiviStage>(*Base().XiSuiviStage(), [&](auto& S) { S.NumeroStage = stage; });
-  const uint32_t s2 = Ligne<TypeSuiviStage>(*Base().XiSuiviStage(), [&](auto& S) { S.NumeroStage = stage; });
+  const uint32_t s1 = LigneRemplie<TypeSuiviStage>(*Base().XiSuiviStage(), [&](auto& S) { S.NumeroStage = stage; });
+  const uint32_t s2 = LigneRemplie<TypeSuiviStage>(*Base().XiSuiviStage(), [&](auto& S) { S.NumeroStage = stage; });
 
   const std::string etat = Etat();
   D.EchouerAuAppel(1, [] { throw Exception(u"refus"); });
@@ -553,7 +556,8 @@ TEST_F(Stages, SuppressionDeStageEnCascade) {
 }
 
 TEST_F(Stages, CreationDeStage) {
-  const uint32_t sujet = Ligne<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Vente"; });
+  const uint32_t sujet =
+      LigneRemplie<TypeSujetDeStage>(*Base().XiSujetDeStage(), [](auto& S) { S.Libelle = u"Vente"; });
   uint32_t cree = 0;
   Internships->Creer(Session, DemiPensionnaire, Entreprise, sujet, cree);
   const TypeStage lu = Lire(*Base().XiStage(), cree);
@@ -591,7 +595,7 @@ TEST_F(Stages, ChampsDuSiegeEnregistres) {
   Sieges->Creer(u"ACME Holding", siege);
   const uint32_t ville = CreerLigne<TypeVille>(*Base().XiVille(), [](TypeVille& V) { V.Libelle = u"LYON"; });
   const uint32_t assureur =
-      Ligne<TypeCompagnieAssurance>(*Base().XiCompagnieAssurance(), [](auto& C) { C.Nom = u"MAIF"; });
+      LigneRemplie<TypeCompagnieAssurance>(*Base().XiCompagnieAssurance(), [](auto& C) { C.Nom = u"MAIF"; });
   Sieges->ModifierAdresse1(siege, u"a1");
   const uint32_t numero = Lire(*Base().XiSiegeSocial(), siege).NumeroCoordonnees;
   ASSERT_NE(numero, 0u);

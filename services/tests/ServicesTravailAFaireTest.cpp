@@ -38,6 +38,7 @@
 #include "services/s19-relations/ImplServiceTrv_RelationTravailAFaireEleve.h"
 #include "services/s19-relations/ImplServiceTrv_TravailAFaire.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/CahiersDeTexteEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
@@ -60,7 +61,6 @@ namespace ServicesTravailAFaireTest {
 
 using DoublesServicesEssai::Methode;
 using DoublesServicesEssai::Tableau;
-using LignesEssai::Changer;
 using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
@@ -71,30 +71,16 @@ const Chaine cInexistant = u"Article inexistant";
 constexpr uint32_t cPlacesParJour = 10;
 constexpr TDateTime cPremierLundi = 45901;  // Monday 1 September 2025
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-TypeDomaine Semaines(std::initializer_list<uint8_t> ASemaines) {
-  TypeDomaine domaine;
-  for (const uint8_t semaine : ASemaines) domaine.Inclure(semaine);
-  return domaine;
-}
-
 TDateTime Lundi(int32_t ASemaine) { return cPremierLundi + 7.0 * (ASemaine - 1); }
 
 // The rows and the grid every test shares: ten places a day, Monday to
 // Friday open, week 1 from Monday 1 September 2025.
-class BaseTravaux : public ::testing::Test {
+class BaseTravaux : public TCahiersDeTexteEssai {
  protected:
   void PreparerBase() {
     DeclarerServicesInterfaces();
+    B.AppliquerGrilleSemaine(cPlacesParJour);
     TParametresGrille& grille = *Base().ParametresGrille();
-    TypeValeursParDefautGrille valeurs;
-    for (int rang = 0; rang < 5; ++rang) valeurs.JoursOuvres[size_t(rang)] = Boolean(true);
-    valeurs.PremierJourSemaine = 2;  // Monday: rank 0
-    valeurs.PlacesParSequence = 1;
-    valeurs.SequencesParJour = cPlacesParJour;
-    valeurs.DureeSequence = TypeDuree::DepuisReel(1.0 / 24);
-    grille.AppliquerValeursParDefaut(valeurs);
     for (uint32_t jour = 0; jour <= 6; ++jour) {
       grille.SetJourLibre(TypeDemiJournee::Matin, jour, Boolean(false));
       grille.SetJourLibre(TypeDemiJournee::ApresMidi, jour, Boolean(false));
@@ -105,8 +91,6 @@ class BaseTravaux : public ::testing::Test {
     Cours = CoursPlace(1 * cPlacesParJour + 2, DomaineComplet);
     AutreCours = CoursPlace(3 * cPlacesParJour + 1, DomaineComplet);
   }
-
-  TBaseXiTrv& Base() const { return B.Base(); }
 
   uint32_t CoursPlace(uint32_t APlace, const TypeDomaine& ADomaine) {
     TypeCours cours{};
@@ -127,30 +111,6 @@ class BaseTravaux : public ::testing::Test {
     lien.DomaineRelation = ADomaine;
     LigneBrute(*Base().XiRelationCoursRessource(), lien);
   }
-  uint32_t Cahier(uint32_t ACours, const TypeDomaine& ADomaine) {
-    TypeCahierDeTexte c{};
-    c.NumeroCours = ACours;
-    c.Domaine = ADomaine;
-    return LigneBrute(*Base().XiCahierDeTexte(), c);
-  }
-  uint32_t Dossier(const Chaine& ATitre) {
-    TypeDossierProgression dossier{};
-    dossier.Titre = ATitre;
-    return LigneBrute(*Base().XiDossierProgression(), dossier);
-  }
-  // Each its own published name: the owner's names are unique.
-  uint32_t Document() {
-    TypeDocumentJoint document{};
-    document.LienExterne.LibellePublie = DepuisUtf8("doc" + std::to_string(++FDocuments));
-    return LigneBrute(*Base().XiDocumentJoint(), document);
-  }
-  uint32_t Lier(uint32_t ADocument, TypeGenreElementCDT AGenre, uint32_t AElement) {
-    TypeRelationDocumentJointTAF r{};
-    r.NumeroDocumentJoint = ADocument;
-    r.GenreElementCDT = AGenre;
-    r.NumeroElementCDT = AElement;
-    return LigneBrute(*Base().XiRelationDocumentJointTAF(), r);
-  }
   uint32_t Marque(uint32_t AEleve, uint32_t ATravail, TDateTime ADate) {
     TypeRelationTravailAFaireEleve r{};
     r.NumeroEleve = AEleve;
@@ -159,18 +119,9 @@ class BaseTravaux : public ::testing::Test {
     return LigneBrute(*Base().XiRelationTravailAFaireEleve(), r);
   }
 
-  uint32_t CahierDeSemaine(uint32_t ACours, uint8_t ASemaine) const {
-    return Base().XiCahierDeTexte()->NumeroCahierDeTexte(ACours, Semaines({ASemaine}));
-  }
-  std::vector<uint32_t> Travaux(uint32_t ACahier) const {
-    const TCardinalDynArray travaux =
-        Base().XiRelationCahierDeTexteElement()->NumerosElementsDeCahierDeTexte(ACahier, tGECDT_TravailAFaire);
-    return {travaux.begin(), travaux.end()};
-  }
+  std::vector<uint32_t> Travaux(uint32_t ACahier) const { return ElementsDeCahier(ACahier, tGECDT_TravailAFaire); }
   std::vector<uint32_t> DocumentsDe(uint32_t ATravail) const {
-    const TCardinalDynArray documents =
-        Base().XiRelationDocumentJointTAF()->NumerosDocumentsDElement(ATravail, tGECDT_TravailAFaire);
-    return {documents.begin(), documents.end()};
+    return DocumentsDElement(ATravail, tGECDT_TravailAFaire);
   }
   std::vector<uint32_t> ElevesDe(uint32_t ATravail) const {
     TCardinalDynArray eleves;
@@ -192,10 +143,8 @@ class BaseTravaux : public ::testing::Test {
                                      Base().XiRelationTravailAFaireEleve()});
   }
 
-  TBaseServicesEssai B;
   IPtr<IServiceTravailAFaire> S;
   uint32_t Cours = 0, AutreCours = 0;
-  int32_t FDocuments = 0;
 };
 
 class TravauxAFaire : public BaseTravaux {
@@ -204,66 +153,11 @@ class TravauxAFaire : public BaseTravaux {
     PreparerBase();
     CreerService<TServiceTravailAFaire>(B.Liste(), &B.Base(), B.NetBase());
     S = ServicesInvocables::Service<IServiceTravailAFaire>(B.Liste());
-    SimulerLiensCahier();
-    SimulerLiensDossier();
-    SimulerLiensDocuments();
+    SimulerServicesCahier();
     SimulerMarques();
-    SimulerCahiers();
-    SimulerDocuments();
   }
   void TearDown() override { S.reset(); }
 
-  void SimulerLiensCahier() {
-    const TDescriptionService* d = &DescriptionServiceRelationCahierDeTexteElement;
-    TXiRelationCahierDeTexteElement* t = Base().XiRelationCahierDeTexteElement();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeRelationCahierDeTexteElement r{};
-        r.NumeroCahierDeTexte = ArgumentService<uint32_t>(A, 0);
-        r.GenreElementCDT = ArgumentService<TypeGenreElementCDT>(A, 1);
-        r.NumeroElementCDT = ArgumentService<uint32_t>(A, 2);
-        r.Ordre = t->DernierOrdre(r.NumeroCahierDeTexte, r.GenreElementCDT) + 1;
-        ArgumentService<uint32_t>(A, 3) = LigneBrute(*t, r);
-      } else if (Methode(*d, ASlot, u"ModifierRelationDossierProgressionElement")) {
-        Changer(*t, ArgumentService<uint32_t>(A, 0), [&](TypeRelationCahierDeTexteElement& R) {
-          R.NumeroRelationDossierProgressionElement = ArgumentService<uint32_t>(A, 1);
-        });
-      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
-        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
-      }
-    });
-  }
-  void SimulerLiensDossier() {
-    const TDescriptionService* d = &DescriptionServiceRelationDossierProgressionElement;
-    TXiRelationDossierProgressionElement* t = Base().XiRelationDossierProgressionElement();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeRelationDossierProgressionElement r{};
-        r.NumeroDossierProgression = ArgumentService<uint32_t>(A, 0);
-        r.GenreElementCDT = ArgumentService<TypeGenreElementCDT>(A, 1);
-        r.NumeroElementCDT = ArgumentService<uint32_t>(A, 2);
-        r.Ordre = t->DernierOrdreDeDossier(r.NumeroDossierProgression) + 1;
-        ArgumentService<uint32_t>(A, 3) = LigneBrute(*t, r);
-      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
-        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
-      }
-    });
-  }
-  void SimulerLiensDocuments() {
-    const TDescriptionService* d = &DescriptionServiceRelationDocumentJointTAF;
-    TXiRelationDocumentJointTAF* t = Base().XiRelationDocumentJointTAF();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeRelationDocumentJointTAF r{};
-        r.NumeroDocumentJoint = ArgumentService<uint32_t>(A, 0);
-        r.GenreElementCDT = ArgumentService<TypeGenreElementCDT>(A, 1);
-        r.NumeroElementCDT = ArgumentService<uint32_t>(A, 2);
-        ArgumentService<uint32_t>(A, 3) = LigneBrute(*t, r);
-      } else if (Methode(*d, ASlot, u"Supprimer")) {
-        t->Supprimer(ArgumentService<uint32_t>(A, 0));
-      }
-    });
-  }
   void SimulerMarques() {
     const TDescriptionService* d = &DescriptionServiceRelationTravailAFaireEleve;
     TXiRelationTravailAFaireEleve* t = Base().XiRelationTravailAFaireEleve();
@@ -279,33 +173,6 @@ class TravauxAFaire : public BaseTravaux {
       }
     });
   }
-  void SimulerCahiers() {
-    const TDescriptionService* d = &DescriptionServiceCahierDeTexte;
-    TXiCahierDeTexte* t = Base().XiCahierDeTexte();
-    D.Simuler(*d, [d, t](int32_t ASlot, void* const* A) {
-      if (Methode(*d, ASlot, u"Creer")) {
-        TypeCahierDeTexte c{};
-        c.NumeroCours = ArgumentService<uint32_t>(A, 0);
-        c.Domaine = ArgumentService<TypeDomaine>(A, 1);
-        ArgumentService<uint32_t>(A, 2) = LigneBrute(*t, c);
-      } else if (Methode(*d, ASlot, u"SupprimerTableau")) {
-        for (const uint32_t n : Tableau(A, 1)) t->Supprimer(n);
-      }
-    });
-  }
-  // A document goes with its links.
-  void SimulerDocuments() {
-    const TDescriptionService* d = &DescriptionServiceDocumentJoint;
-    TXiDocumentJoint* documents = Base().XiDocumentJoint();
-    TXiRelationDocumentJointTAF* liens = Base().XiRelationDocumentJointTAF();
-    D.Simuler(*d, [d, documents, liens](int32_t ASlot, void* const* A) {
-      if (!Methode(*d, ASlot, u"Supprimer")) return;
-      const uint32_t document = ArgumentService<uint32_t>(A, 0);
-      for (const uint32_t lien : liens->NumerosRelationsDeDocument(document)) liens->Supprimer(lien);
-      documents->Supprimer(document);
-    });
-  }
-
   uint32_t TravailDansCahier(uint32_t ACahier, const Chaine& ALibelle, TDateTime ADate = 0) {
     uint32_t travail = 0;
     S->CreerDeCahierDeTexte(ACahier, G2_AFaire, ALibelle, ADate, travail);
@@ -313,8 +180,6 @@ class TravauxAFaire : public BaseTravaux {
     return travail;
   }
   V JournalDepuis(size_t AAvant) const { return V(D.Journal().begin() + AAvant, D.Journal().end()); }
-
-  TDoublesServices D{B.Liste()};
 };
 
 // Dates are whole days where the homework is created or its date set; a
@@ -743,33 +608,14 @@ class TravauxAFaireServicesReels : public BaseTravaux {
     CreerService<TServiceCahierDeTexte>(B.Liste(), &B.Base(), B.NetBase());
     S = ServicesInvocables::Service<IServiceTravailAFaire>(B.Liste());
   }
-  void TearDown() override {
-    S.reset();
-    if (!FDossier.empty()) LibererDossierProgrammeEssai(FDossier);
-  }
-  // The documents' files under a temporary program folder.
-  std::filesystem::path PreparerFichiers() {
-    std::filesystem::path programme;
-    EXPECT_TRUE(CreerDossierProgrammeEssai("/tmp/mk-travaux-a-faire-XXXXXX", FDossier, programme));
-    Base().XiFichierExterne()->SetInstanciateurConfiguration(
-        new TInstanciateurDossiersEssai(&Base(), DepuisUtf8(programme.string() + "/"), {{1, u"DocJoint\\1", {}}}));
-    CreerService<TServiceFichierExterne>(B.Liste(), &B.Base(), B.NetBase());
-    CreerService<TServiceDocumentJoint>(B.Liste(), &B.Base(), B.NetBase());
-    return programme;
-  }
-
-  std::filesystem::path FDossier;
+  void TearDown() override { S.reset(); }
 };
 
 TEST_F(TravauxAFaireServicesReels, SuppressionAvecDocumentsEtLeursFichiers) {
   namespace fs = std::filesystem;
-  const fs::path programme = PreparerFichiers();
+  const fs::path programme = PreparerFichiers("/tmp/mk-travaux-a-faire-XXXXXX");
   IPtr<IServiceDocumentJoint> documents = ServicesInvocables::Service<IServiceDocumentJoint>(B.Liste());
-  TypeProfesseur professeur;
-  Base().XiProfesseur()->InitialiserArticle(professeur);
-  professeur.Nom = u"MARTIN";
-  professeur.Ident = 42;
-  const uint32_t numeroProfesseur = Base().XiProfesseur()->CreerArticle(professeur);
+  const uint32_t numeroProfesseur = ProprietaireDocuments();
   ASSERT_NE(numeroProfesseur, 0u);
 
   const uint32_t seul = Cahier(Cours, Semaines({6}));

@@ -31,6 +31,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/ResultatOperationTableau.h"
 #include "link/ProxyServiceInvocable.h"
+#include "link/tests/InvocateurBouclageEssai.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Violation.h"
@@ -363,36 +364,6 @@ TEST_F(Visas, TableauxSousLesTroisOptions) {
 
 // ---- Visas over the link
 
-// Hands a call's bytes to another list, as the link does, noting them.
-class TInvocateurBouclageEssai : public TObjetInterfacable, public IInvocateurService {
- public:
-  TInvocateurBouclageEssai(TListeProxiesServicesInvocables* ACible, IContexteSerialisation* AContexteCible,
-                           IContexteSerialisation* AContexte)
-      : TObjetInterfacable(true), Cible(ACible), ContexteCible(AContexteCible), Contexte(AContexte) {}
-  void InvoquerService(const TGUID& AService, int32_t APosition, const TypeOctetsService& AParametres, int32_t,
-                       TypeOctetsService& AResultat) override {
-    ++Appels;
-    Cible->InvoquerViaProxy(AService, APosition, ContexteCible.get(), AParametres, {}, AResultat);
-  }
-  int32_t GetTypesClient() override { return 8; }
-  int32_t GetAutorisationsSpeciales() override { return 0; }
-  void SetAutorisationsSpeciales(int32_t) override {}
-  void GetContexteSerialisation(IPtr<IContexteSerialisation>& AContexte) override { AContexte = Contexte; }
-  void GetGestionDonneesAnnexes(IPtr<IGestionDonneesAnnexes>& AGestion) override { AGestion.reset(); }
-  void SetGestionDonneesAnnexes(IGestionDonneesAnnexes*) override {}
-
-  TListeProxiesServicesInvocables* Cible;
-  IPtr<IContexteSerialisation> ContexteCible;
-  IPtr<IContexteSerialisation> Contexte;
-  int32_t Appels = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TInvocateurBouclageEssai, IInvocateurService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
 // A row given its ident, as the other copy of the base has it.
 template <class T>
 uint32_t LigneDIdent(TXiClientServeur<T>& ATable, uint32_t AIdent, T ARecord) {
@@ -472,13 +443,13 @@ TEST(VisasParLeLien, LaPersonneVoyageParLaTableDeSonGenre) {
     EXPECT_EQ(fait.NumeroIndividu, c.individuServeur) << c.nom;
     EXPECT_EQ(fait.DateVisa, cDateVisa) << c.nom;
   }
-  EXPECT_EQ(invocateur->Appels, 2);
+  EXPECT_EQ(invocateur->Requetes.size(), 2u);
   // A person of no row in his genre's table on the client: refused there,
   // nothing sent.
   const std::string avant = TBaseServicesEssai::Etat({bs.XiVisaCahierDeTexte()});
   uint32_t cree = 0;
   EXPECT_THROW(visas->Creer(cahierClient, tGI_Professeur, 999, cDateVisa, cree), EExceptionArticleInexistant);
-  EXPECT_EQ(invocateur->Appels, 2);
+  EXPECT_EQ(invocateur->Requetes.size(), 2u);
   EXPECT_EQ(TBaseServicesEssai::Etat({bs.XiVisaCahierDeTexte()}), avant);
 }
 
