@@ -124,9 +124,16 @@ Chaine TexteValeur(const void* AValeur, const TTypeInfo* AType) {
 // Whether two values of a type are the same. Trivially copyable values are
 // compared by their bytes; texts, dynamic arrays and what holds them by
 // value, their bytes being addresses that differ between equal values.
+// Records and static arrays whose bytes differ are compared field by field
+// as well: the padding between their fields holds whatever the memory held,
+// and equal values may differ there.
 bool ValeursEgales(const void* A, const void* B, const TTypeInfo* AType, int32_t ATaille) {
-  if (AType == nullptr || AType->Operations == nullptr)
-    return std::memcmp(A, B, static_cast<size_t>(ATaille)) == 0;
+  if (AType == nullptr) return std::memcmp(A, B, static_cast<size_t>(ATaille)) == 0;
+  const bool octets = AType->Operations == nullptr;
+  if (octets) {
+    if (std::memcmp(A, B, static_cast<size_t>(ATaille)) == 0) return true;
+    if (AType->Kind != tkRecord && AType->Kind != tkArray) return false;
+  }
   const TTypeInfo& type = *AType;
   switch (type.Kind) {
     case tkUString:
@@ -148,9 +155,14 @@ bool ValeursEgales(const void* A, const void* B, const TTypeInfo* AType, int32_t
     case tkRecord:
       // Fields without type information cannot be compared here; a record
       // holding texts always describes its fields.
+      // Without any field described, only the bytes can tell.
+      if (octets && type.NombreChamps == 0) return false;
       for (int32_t i = 0; i < type.NombreChamps; ++i) {
         const TChampTypeInfo& champ = type.Champs[i];
-        if (champ.Type == nullptr) continue;
+        if (champ.Type == nullptr) {
+          if (octets) return false;
+          continue;
+        }
         if (!ValeursEgales(Octets(A) + champ.Offset, Octets(B) + champ.Offset, champ.Type, champ.Type->Taille))
           return false;
       }

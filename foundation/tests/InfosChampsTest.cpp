@@ -297,6 +297,23 @@ TEST(InfosChamps, CompareContenus) {
                                  u"Notes[pT3].Coefficient"}));
 }
 
+TEST(InfosChamps, LeRembourrageDesRecordsNeComptePas) {
+  static_assert(sizeof(TypeNote) > offsetof(TypeNote, Coefficient) + sizeof(int32_t));
+  const TInfosChamps& infos = *InfosEleve();
+  const TypeEleve e1 = EleveExemple();
+  TypeEleve e2 = EleveExemple();
+  // The bytes after a note's last field are padding: equal notes whatever
+  // they hold.
+  for (TypeNote& note : e2.Notes) {
+    auto* octets = reinterpret_cast<uint8_t*>(&note);
+    for (size_t i = offsetof(TypeNote, Coefficient) + sizeof(int32_t); i < sizeof(TypeNote); ++i) octets[i] ^= 0xA5;
+  }
+  EXPECT_TRUE(infos.CompareContenus(&e1, &e2).empty());
+  e2.Notes[pT1].Valeur += 1;
+  EXPECT_EQ(Noms(infos.CompareContenus(&e1, &e2)),
+            (std::vector<Chaine>{u"Notes", u"Notes[pT1]", u"Notes[pT1].Valeur"}));
+}
+
 TEST(InfosChamps, FiltreDesChampsMontres) {
   const TInfosChamps& infos = *InfosEleve();
   const std::vector<Chaine> tous = Noms(infos.GetListeChamps());

@@ -5,6 +5,7 @@
 #include "datacore/XiClientServeur.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/LignesEssai.h"
 #include "storage/NetDonneeParametresBaseTrv.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
