@@ -79,6 +79,7 @@
 #include "web/SessionUtilisateurXMLVlm.h"
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "verification/FabriqueVerificateurBaseVlm.h"
 
 MK_DEFINIR_CLASSE(TApplicationServeurHttp, TApplicationVlmeBase, nullptr)
 
@@ -166,6 +167,9 @@ void TApplicationServeurHttp::Initialiser() {
   // its list then takes the program's own local services.
   TFabriqueProxiesServeurHttp::Enregistrer();
   TFabriqueServicesLocauxClient::Enregistrer();
+  // The verifier the published base gets once its data are read; its
+  // declarations are checked here, so that a bad one stops the start.
+  TFabriqueVerificateurBaseVlm::Enregistrer();
   // 2. Platform hooks, interlocutor manager, event journals, parameter file.
   TApplicationVlmeBase::Initialiser();
   DefinirJournalErreurs(&JournaliserErreur);
@@ -554,6 +558,7 @@ void TApplicationServeurHttp::Arreter() {
   // 12. The layers below.
   TApplicationVlmeBase::Arreter();
   DefinirJournalErreurs(nullptr);
+  TFabriqueVerificateurBaseVlm::Retirer();
   TFabriqueServicesLocauxClient::Retirer();
   TFabriqueProxiesServeurHttp::Retirer();
   FJournalApplication.reset();

@@ -234,3 +234,4 @@ const TResourceString rsObjetNonOrdreReseau{"datacore.ObjetNonOrdreReseau",
                                             u"L'objet de classe %s n'est pas un TOrdreReseau"};
 const TResourceString rsTempsNotificationClients{"datacore.TempsNotificationClients",
                                                  u"Temps passé à notifier les clients de %d modifications : %d ms"};
+const TResourceString rsServiceVerifiablesVerifier{"datacore.ServiceVerifiablesVerifier", u"TServiceVerifiables.Verifier"};

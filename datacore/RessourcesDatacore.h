@@ -154,3 +154,6 @@ extern const TResourceString rsErreurLectureEnteteDonnee;
 extern const TResourceString rsComportementNonImplemente;
 extern const TResourceString rsObjetNonOrdreReseau;
 extern const TResourceString rsTempsNotificationClients;
+
+// Registry of verifiables.
+extern const TResourceString rsServiceVerifiablesVerifier;

@@ -19,6 +19,8 @@ TBouclePrincipale& Boucle() {
 }
 
 std::atomic<bool> gFermetureEnCours{false};
+// Tasks posted and not yet run.
+std::atomic<int64_t> gTachesEnAttente{0};
 
 // A context stopped explicitly would return at once from every later run.
 boost::asio::io_context& ContextePret() {
@@ -32,8 +34,14 @@ boost::asio::io_context& ContextePret() {
 boost::asio::io_context& ContexteBouclePrincipale() { return Boucle().FContexte; }
 
 void PosterSurThreadPrincipal(std::function<void()> ATache) {
-  boost::asio::post(Boucle().FContexte, std::move(ATache));
+  gTachesEnAttente.fetch_add(1);
+  boost::asio::post(Boucle().FContexte, [ATache = std::move(ATache)] {
+    gTachesEnAttente.fetch_sub(1);
+    ATache();
+  });
 }
+
+bool TravailEnAttenteBouclePrincipale() { return gTachesEnAttente.load() > 0; }
 
 void ReveillerThreadPrincipal() {
   boost::asio::post(Boucle().FContexte, [] {});

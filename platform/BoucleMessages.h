@@ -21,6 +21,10 @@ boost::asio::io_context& ContexteBouclePrincipale();
 // Queues ATache to run on the main thread, in posting order. Any thread.
 void PosterSurThreadPrincipal(std::function<void()> ATache);
 
+// True while work posted by PosterSurThreadPrincipal waits to run: what a
+// long task of the main thread looks at to give way. Any thread.
+bool TravailEnAttenteBouclePrincipale();
+
 // Wakes the main loop so that a pending wait returns. Any thread.
 void ReveillerThreadPrincipal();
 

@@ -79,7 +79,15 @@ void TApplicationCommuneMorvane::Arreter() {
 }
 
 void TApplicationCommuneMorvane::SurErreurVerification(IErreur* AErreur) {
-  AfficherMessage(LoadResString(rsErreurBaseDeDonnees), AErreur != nullptr ? AErreur->GetMessage() : Chaine());
+  Chaine texte;
+  if (AErreur != nullptr) {
+    texte = AErreur->GetMessage();
+    // The faults of a verification are its sub-results, every level flattened.
+    const IResultats tous = AErreur->GetTousLesResultats();
+    if (tous.Length() > 0) texte += u"\r\n\r\n" + LoadResString(rsDetailErreurBaseDeDonnees) + u"\r\n";
+    for (int32_t i = 0; i < tous.Length(); ++i) texte += u"\r\n" + (tous[i] ? tous[i]->GetMessage() : Chaine());
+  }
+  AfficherMessage(LoadResString(rsErreurBaseDeDonnees), texte);
 }
 
 void TApplicationCommuneMorvane::DebutTraitementRequete(IPtr<IInterface>& AInterface) { AInterface.reset(); }

@@ -783,6 +783,7 @@ const TResourceString rsApplicationNonInitialisee{"shell.ApplicationNonInitialis
 const TResourceString rsInstanceUniqueUneFois{"shell.InstanceUniqueUneFois", u"Cette application ne peut être lancée qu'une seule fois sur ce poste."};
 const TResourceString rsInstanceUniqueNFois{"shell.InstanceUniqueNFois", u"Cette application ne peut être lancée que %d fois sur ce poste."};
 const TResourceString rsErreurBaseDeDonnees{"shell.ErreurBaseDeDonnees", u"Erreur Base de données"};
+const TResourceString rsDetailErreurBaseDeDonnees{"shell.DetailErreurBaseDeDonnees", u"Détail :"};
 const TResourceString rsMSXMLIntrouvable{"shell.MSXMLIntrouvable", u"Microsoft XML Core Services (MSXML) est introuvable ou trop ancien."};
 const TResourceString rsMSXMLMisesAJour{"shell.MSXMLMisesAJour", u"Veuillez effectuer les mises à jour Windows, y compris les mises à jour facultatives, ou téléchargez une version plus récente de MSXML depuis "};
 const TResourceString rsServiceNTInstalle{"shell.ServiceNTInstalle", u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows."};

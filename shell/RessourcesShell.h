@@ -759,6 +759,7 @@ extern const TResourceString rsApplicationNonInitialisee;
 extern const TResourceString rsInstanceUniqueUneFois;
 extern const TResourceString rsInstanceUniqueNFois;
 extern const TResourceString rsErreurBaseDeDonnees;
+extern const TResourceString rsDetailErreurBaseDeDonnees;
 extern const TResourceString rsMSXMLIntrouvable;
 extern const TResourceString rsMSXMLMisesAJour;
 extern const TResourceString rsServiceNTInstalle;

@@ -29,6 +29,23 @@ TEST(BoucleMessages, TachePosteeDUnAutreThreadTourneSurLeThreadPrincipal) {
   EXPECT_EQ(execution, principal);
 }
 
+// A posted task is pending work until it has run; a mere wake-up is not.
+TEST(BoucleMessages, TravailEnAttenteJusquALaTache) {
+  while (TraiterMessagePret()) {
+  }
+  EXPECT_FALSE(TravailEnAttenteBouclePrincipale());
+  ReveillerThreadPrincipal();
+  EXPECT_FALSE(TravailEnAttenteBouclePrincipale());
+  bool faite = false;
+  PosterSurThreadPrincipal([&] {
+    EXPECT_FALSE(TravailEnAttenteBouclePrincipale());
+    faite = true;
+  });
+  EXPECT_TRUE(TravailEnAttenteBouclePrincipale());
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return faite; }, 10s));
+  EXPECT_FALSE(TravailEnAttenteBouclePrincipale());
+}
+
 TEST(BoucleMessages, TachesDansLOrdreDePostage) {
   std::vector<int> ordre;
   for (int i = 0; i < 5; ++i) PosterSurThreadPrincipal([&ordre, i] { ordre.push_back(i); });

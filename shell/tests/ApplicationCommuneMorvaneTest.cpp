@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/Erreur.h"
 #include "platform/Environnement.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
@@ -132,6 +133,21 @@ TEST_F(ApplicationCommuneEssai, ErreurDeVerificationAffichee) {
   GestionnaireEvenementsProgramme().Event<TErreurVerificationEvent>().Invoke()(nullptr);
   const std::string sortie = testing::internal::GetCapturedStdout();
   EXPECT_EQ(sortie, "Erreur Base de données : \n");
+}
+
+// The detail lists every sub-result, nested ones flattened after their parent.
+TEST_F(ApplicationCommuneEssai, ErreurDeVerificationAvecDetail) {
+  TApplicationCommuneMorvane application;
+  IPtr<IErreur> erreur(new TErreur(u"TServiceVerifiables.Verifier"));
+  IPtr<IErreur> base(new TErreur(u"DETECTION DE PROBLEMES DE REFERENCEMENTS"));
+  base->AjouterResultat(IPtr<IResultat>(new TErreur(u"TABLE TXiEleve")));
+  erreur->AjouterResultat(IPtr<IResultat>(base));
+  testing::internal::CaptureStdout();
+  GestionnaireEvenementsProgramme().Event<TErreurVerificationEvent>().Invoke()(erreur.get());
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(sortie,
+            "Erreur Base de données : TServiceVerifiables.Verifier\r\n\r\nDétail :\r\n\r\n"
+            "DETECTION DE PROBLEMES DE REFERENCEMENTS\r\nTABLE TXiEleve\n");
 }
 
 }  // namespace

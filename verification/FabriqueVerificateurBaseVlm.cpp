@@ -1,0 +1,36 @@
+#include "verification/FabriqueVerificateurBaseVlm.h"
+
+#include "base/BaseXiVlm.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "verification/VerificateurBase.h"
+
+MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
+
+TFabriqueVerificateurBaseVlm::TFabriqueVerificateurBaseVlm(std::unique_ptr<TDeclarationsVerification> ADeclarations)
+    : TObjetInterfacable(true), FDeclarations(std::move(ADeclarations)) {}
+
+bool TFabriqueVerificateurBaseVlm::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TFabriqueVerificateurBaseVlm, IFabriqueVerificateurBaseVlm>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+TObjetInterfacable* TFabriqueVerificateurBaseVlm::CreerVerificateur(TBaseXi* ABaseXi,
+                                                                    TypeOptionsVerification AOptions) {
+  return TVerificateurBase::Creer<TVerificateurBaseVlm>(ABaseXi, AOptions, FDeclarations.get());
+}
+
+void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
+  std::unique_ptr<TDeclarationsVerification> declarations =
+      TDeclarationsVerification::Lire(ATexte.empty() ? TexteDeclarationsVerificateursBase() : ATexte);
+  // The names are checked against a product base of the program's own
+  // build: its tables and their records are those every loaded base has.
+  const std::unique_ptr<TBaseXiVlm> modele(TBaseXi::Creer<TBaseXiVlm>(0));
+  declarations->Valider(modele.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueVerificateurBaseVlm::IID,
+      IPtr<IInterface>(static_cast<IFabriqueVerificateurBaseVlm*>(new TFabriqueVerificateurBaseVlm(std::move(declarations)))));
+}
+
+void TFabriqueVerificateurBaseVlm::Retirer() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueVerificateurBaseVlm::IID);
+}

@@ -1,0 +1,51 @@
+#include "verification/RessourcesVerification.h"
+
+const TResourceString rsVerifErreurStandardArticle{"verification.ErreurStandardArticle", u"%s (Table %s ArticleNumero %d)"};
+const TResourceString rsVerifErreurStandardTable{"verification.ErreurStandardTable", u"%s (Table %s)"};
+const TResourceString rsVerifSuppressionEffectuee{"verification.SuppressionEffectuee", u"Suppression article effectuée"};
+const TResourceString rsVerifSuppressionImpossible{"verification.SuppressionImpossible", u"Suppression article impossible (%s)"};
+const TResourceString rsVerifModificationEffectuee{"verification.ModificationEffectuee", u"Modification article effectuée"};
+const TResourceString rsVerifModificationImpossible{"verification.ModificationImpossible", u"Modification article impossible (%s)"};
+const TResourceString rsVerifModificationNumeroInvalide{"verification.ModificationNumeroInvalide",
+                                                        u"Modification article impossible - Numero invalide"};
+const TResourceString rsVerifCorrectionsInterrompuesArticle{
+    "verification.CorrectionsInterrompuesArticle",
+    u"Corrections abandonnées après %d passages (Table %s ArticleNumero %d)"};
+const TResourceString rsVerifCorrectionsInterrompuesTable{"verification.CorrectionsInterrompuesTable",
+                                                          u"Corrections abandonnées après %d passages (Table %s)"};
+
+const TResourceString rsVerifSeparateur{"verification.Separateur", u"---------------------------"};
+const TResourceString rsVerifTable{"verification.Table", u"TABLE "};
+const TResourceString rsVerifArticleNumero{"verification.ArticleNumero", u"Article numéro %d : "};
+const TResourceString rsVerifCompteCorrection{"verification.CompteCorrection", u"   %s - %s"};
+const TResourceString rsVerifExceptionSurCorrection{"verification.ExceptionSurCorrection",
+                                                    u"   %s - Exception sur correction = %s"};
+const TResourceString rsVerifArticleNonVerifie{"verification.ArticleNonVerifie",
+                                               u"%s - Article n°%d non vérifié à cause d'erreurs de référencements"};
+const TResourceString rsVerifResumeCorrections{"verification.ResumeCorrections", u"RÉSUMÉ CORRECTIONS"};
+
+const TResourceString rsVerifDetectionReferencements{"verification.DetectionReferencements",
+                                                     u"DETECTION DE PROBLEMES DE REFERENCEMENTS"};
+const TResourceString rsVerifDetectionMetiers{"verification.DetectionMetiers", u"DETECTION PROBLEMES VERIFICATIONS METIERS ("};
+const TResourceString rsVerifDetectionProblemes{"verification.DetectionProblemes", u"DETECTION PROBLEMES !!"};
+const TResourceString rsVerifTopDurees{"verification.TopDurees", u"TOP 10 des durées de vérificateurs (total = %d ms) :"};
+const TResourceString rsVerifRangDuree{"verification.RangDuree", u"  %2d : %d ms pour le vérificateur n°%d de la table %s"};
+const TResourceString rsVerifServiceVerifiables{"verification.ServiceVerifiables", u"TServiceVerifiables.Verifier"};
+const TResourceString rsVerifVerificateurTableInexistant{"verification.VerificateurTableInexistant",
+                                                         u"Aucun vérificateur pour la table %s"};
+
+const TResourceString rsVerifDeclLigne{"verification.DeclLigne", u"Déclarations des vérificateurs, ligne %d : %s"};
+const TResourceString rsVerifDeclMotInconnu{"verification.DeclMotInconnu", u"mot inconnu \"%s\""};
+const TResourceString rsVerifDeclHorsVerificateur{"verification.DeclHorsVerificateur",
+                                                  u"\"%s\" hors d'un vérificateur"};
+const TResourceString rsVerifDeclValeurAttendue{"verification.DeclValeurAttendue", u"valeur attendue après \"%s\""};
+const TResourceString rsVerifDeclNombreInvalide{"verification.DeclNombreInvalide", u"nombre invalide \"%s\""};
+const TResourceString rsVerifDeclCoucheInconnue{"verification.DeclCoucheInconnue", u"couche inconnue \"%s\""};
+const TResourceString rsVerifDeclTableManquante{"verification.DeclTableManquante", u"vérificateur %s sans table"};
+const TResourceString rsVerifDeclDoublonVerificateur{"verification.DeclDoublonVerificateur",
+                                                     u"second vérificateur de la table %s"};
+const TResourceString rsVerifDeclTableInconnue{"verification.DeclTableInconnue", u"table inconnue %s"};
+const TResourceString rsVerifDeclChampInconnu{"verification.DeclChampInconnu", u"champ inconnu %s de la table %s"};
+const TResourceString rsVerifDeclClasseInconnue{"verification.DeclClasseInconnue", u"classe inconnue %s"};
+const TResourceString rsVerifDeclSourceInconnue{"verification.DeclSourceInconnue", u"source de valeur inconnue %s"};
+const TResourceString rsVerifDeclParametreInvalide{"verification.DeclParametreInvalide", u"paramètre invalide \"%s\""};
