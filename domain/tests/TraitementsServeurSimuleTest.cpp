@@ -18,6 +18,7 @@
 #include "domain/ServiceTrv_Responsable.h"
 #include "domain/TraitementsNettoyage.h"
 #include "domain/TraitementsTrv.h"
+#include "domain/TraitementsTrvStructures.h"
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -25,7 +26,7 @@
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
-#include "services/interfaces/ServiceTrv_Stage.h"
+#include "services/interfaces/ServiceTrv_ResponsableGEP.h"
 #include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
@@ -90,14 +91,15 @@ TEST_F(TraitementsServeurSimule, RefusDonneFauxSansChangement) {
   EXPECT_EQ(LignesServeur("RESPONSABLE"), "LIGNES RESPONSABLE 1:Martin 2:Bernard 3:Petit");
 }
 
+// The administrative import's guardians, local-only there: never offered.
 TEST_F(TraitementsServeurSimule, ServiceNonOffert) {
-  EXPECT_FALSE(TraitementsTrv_Stage::SupprimerTableau({1}));
-  IPtr<IServiceStage> stages;
+  EXPECT_FALSE(TraitementsTrv_ResponsableGEP::Supprimer(1));
+  IPtr<IServiceResponsableGEP> responsables;
   try {
-    ServiceTrv_Stage::ServiceStage(FNetBase->GetProxies(), stages);
+    ServiceTrv_ResponsableGEP::ServiceResponsableGEP(FNetBase->GetProxies(), responsables);
     ADD_FAILURE() << "absence attendue";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Service non recensé {4BC54337-7396-4C0E-A214-8122248214E7}");
+    EXPECT_EQ(e.Message(), u"Service non recensé {23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5F75}");
   }
 }
 

@@ -24,10 +24,10 @@
 #include "platform/BoucleMessages.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
+#include "services/interfaces/ServiceCP_SMSEnvoye.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "services/interfaces/ServiceTrv_SessionDeStage.h"
-#include "services/interfaces/ServiceTrv_Stage.h"
+#include "services/interfaces/ServiceVlm_SaisieClientLeger.h"
 #include "services/interfaces/Service_MessagesALire.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "tables/reference/TableTrv_Responsable.h"
@@ -92,11 +92,11 @@ TEST_F(ServicesServeurSimule, ListePropreEtListeDesBasesClientes) {
     else
       liste = std::make_unique<TProxiesServicesDistantsClientUTI>(FConnexion.Interlocuteur.get());
     // The holidays and the guardians are the program's own services,
-    // offered to the school clients alone (mask 10); the server's own table
-    // service of the internship sessions reaches both kinds.
+    // offered to the school clients alone (mask 10); the server's own
+    // service of the web client's inputs reaches both kinds.
     EXPECT_EQ(liste->ProxyRecense(IServiceJourFerie::IID), type == 8) << type;
     EXPECT_EQ(liste->ProxyRecense(IServiceResponsable::IID), type == 8) << type;
-    EXPECT_TRUE(liste->ProxyRecense(IServiceSessionDeStage::IID)) << type;
+    EXPECT_TRUE(liste->ProxyRecense(IServiceSaisieClientLeger::IID)) << type;
     EXPECT_EQ(liste->Invocateur()->GetTypesClient(), type);
   }
 }
@@ -174,15 +174,16 @@ TEST_F(ServicesServeurSimule, RefusEtServiceAbsent) {
   ASSERT_EQ(Serveur("refuser 0"), "OK");
   EXPECT_EQ(NumeroJour(1), 1u);
 
-  // A service the server does not offer.
-  IPtr<TProxyAutoServiceInvocable> stages(new TProxyAutoServiceInvocable(DescriptionServiceStage));
-  stages->SetInvocateur(Liste().Invocateur().get());
+  // A service the server does not offer: the common interface of the SMS
+  // sent, the program registering the school's alone.
+  IPtr<TProxyAutoServiceInvocable> sms(new TProxyAutoServiceInvocable(DescriptionServiceSMSEnvoyeCP));
+  sms->SetInvocateur(Liste().Invocateur().get());
   try {
-    InterfaceComme<IServiceStage>(static_cast<IProxyServiceInvocable*>(stages.get()))
+    InterfaceComme<IServiceSMSEnvoyeCP>(static_cast<IProxyServiceInvocable*>(sms.get()))
         ->SupprimerTableau({1}, OOT_ContinuerSiErreur);
     ADD_FAILURE() << "refus attendu";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Service non recensé {4BC54337-7396-4C0E-A214-8122248214E7}");
+    EXPECT_EQ(e.Message(), u"Service non recensé {614FE79B-4A86-4EFB-B57A-1ECC3D7B26A8}");
   }
 }
 

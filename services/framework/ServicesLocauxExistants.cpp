@@ -1,5 +1,6 @@
 #include "services/framework/ServicesLocauxExistants.h"
 
+#include "base/BaseXiTrv.h"
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
 #include "services/s16-structure/ImplServiceTrv_Authentifiant.h"
 #include "services/s16-structure/ImplServiceTrv_AutorisationPersonnel.h"
@@ -270,6 +271,8 @@
 #include "services/s19-relations/ImplServiceTrv_Responsable.h"
 #include "services/s19-relations/ImplServiceTrv_ResponsableGEP.h"
 #include "services/s19-relations/ImplServiceTrv_Retard.h"
+#include "services/s19-relations/ImplServiceTrv_SMSEnvoye.h"
+#include "services/s19-relations/ImplServiceTrv_SMSType.h"
 #include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
 #include "services/s19-relations/ImplServiceTrv_Salle.h"
 #include "services/s19-relations/ImplServiceTrv_SalleGEP.h"
@@ -281,6 +284,10 @@
 #include "services/s19-relations/ImplServiceTrv_Service.h"
 #include "services/s19-relations/ImplServiceTrv_ServiceGEP.h"
 #include "services/s19-relations/ImplServiceTrv_ServicePrevisionnel.h"
+#include "services/s19-relations/ImplServiceTrv_SessionConseil.h"
+#include "services/s19-relations/ImplServiceTrv_SessionDeStage.h"
+#include "services/s19-relations/ImplServiceTrv_SessionRencontre.h"
+#include "services/s19-relations/ImplServiceTrv_SiegeSocial.h"
 #include "services/s19-relations/ImplServiceTrv_Simulation.h"
 #include "services/s19-relations/ImplServiceTrv_Site.h"
 #include "services/s19-relations/ImplServiceTrv_Situation.h"
@@ -288,6 +295,7 @@
 #include "services/s19-relations/ImplServiceTrv_SousItem.h"
 #include "services/s19-relations/ImplServiceTrv_SousMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_Specialite.h"
+#include "services/s19-relations/ImplServiceTrv_Stage.h"
 #include "services/s19-relations/ImplServiceTrv_StatsPageInternet.h"
 #include "services/s19-relations/ImplServiceTrv_StatsUtilisateurInternet.h"
 #include "services/s19-relations/ImplServiceTrv_Statut.h"
@@ -295,13 +303,18 @@
 #include "services/s19-relations/ImplServiceTrv_StructureClassePrev.h"
 #include "services/s19-relations/ImplServiceTrv_StructurePRV.h"
 #include "services/s19-relations/ImplServiceTrv_SuiviAbsenceRetard.h"
+#include "services/s19-relations/ImplServiceTrv_SuiviStage.h"
+#include "services/s19-relations/ImplServiceTrv_SujetDeStage.h"
 #include "services/s19-relations/ImplServiceTrv_SurMatiere.h"
 #include "services/s19-relations/ImplServiceTrv_SymptomeMedical.h"
 #include "services/s19-relations/ImplServiceTrv_TrajetSite.h"
 #include "services/s19-relations/ImplServiceTrv_TravailAFaire.h"
+#include "services/s19-relations/ImplServiceTrv_TypeDeStage.h"
 #include "services/s19-relations/ImplServiceTrv_Violation.h"
 #include "services/s19-relations/ImplServiceTrv_VisaCahierDeTexte.h"
 #include "services/s19-relations/ImplServiceTrv_Zone.h"
+#include "tables/teaching/TableTrv_SMSEnvoye.h"
+#include "tables/teaching/TableTrv_SMSType.h"
 
 namespace ServicesLocauxExistants {
 
@@ -328,6 +341,14 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // files.
   CreerService<TServiceDocJointEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceRapportDImport>(AListe, ABase, ANetBase);
+  // The SMS sent and the SMS templates, over tables every product shares:
+  // the school's classes, made as the common ones are, with the tables
+  // they work on.
+  {
+    TBaseXiTrv& base = static_cast<TBaseXiTrv&>(*ABase);
+    CreerService<TServiceSMSEnvoye>(AListe, base.XiSMSType(), base.XiSMSEnvoye(), ABase);
+    CreerService<TServiceSMSType>(AListe, base.XiSMSType(), ABase);
+  }
   // The letter templates and their documents.
   CreerService<TServiceLettreType>(AListe, ABase, ANetBase);
   // The letter headers, the mail templates and the LiveEdu account records.
@@ -446,6 +467,15 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationStageMaitreDeStage>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationStageProfesseur>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationSessionDeStageRessource>(AListe, ABase, ANetBase);
+  // The internship sessions, the companies' head offices, the internships,
+  // their follow-up events, subjects and kinds, in the order of their class
+  // names.
+  CreerService<TServiceSessionDeStage>(AListe, ABase, ANetBase);
+  CreerService<TServiceSiegeSocial>(AListe, ABase, ANetBase);
+  CreerService<TServiceStage>(AListe, ABase, ANetBase);
+  CreerService<TServiceSuiviStage>(AListe, ABase, ANetBase);
+  CreerService<TServiceSujetDeStage>(AListe, ABase, ANetBase);
+  CreerService<TServiceTypeDeStage>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.
   CreerService<TServiceMetaMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceMEF>(AListe, ABase, ANetBase);
@@ -633,6 +663,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // courses.
   CreerService<TServiceRelationCoursEtiquette>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationCoursSubstitut>(AListe, ABase, ANetBase);
+  // The class-council sessions, whose changes of dates and daily span move
+  // their councils, council courses and unavailabilities.
+  CreerService<TServiceSessionConseil>(AListe, ABase, ANetBase);
   // The courses that hinder the council sessions.
   CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
   // The clock times of the council sessions' places and the subject
@@ -748,6 +781,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceRelationRencontreMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationRencontreResponsable>(AListe, ABase, ANetBase);
   CreerService<TServiceRelationSessionRencontreProfSalle>(AListe, ABase, ANetBase);
+  // The parents' meeting sessions, whose deletion takes their meetings,
+  // availabilities, classes and teachers' rooms.
+  CreerService<TServiceSessionRencontre>(AListe, ABase, ANetBase);
   CreerService<TServiceCompetence>(AListe, ABase, ANetBase);
   CreerService<TServiceElementPilierDeCompetence>(AListe, ABase, ANetBase);
   // The competences' ordered sub-items.

@@ -41,6 +41,7 @@
 #include "services/interfaces/ServiceTrv_GestionImportation.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
+#include "services/interfaces/ServiceTrv_PlacementCours.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
@@ -122,9 +123,11 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   }
   {
     TProxiesServicesDistantsClientUTI utilisateurs(FConnexion.Interlocuteur.get());
-    // The server's own table services reach them; the program's (the
-    // guardians' and the specialities' too) do not.
-    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceSessionDeStage::IID));
+    // The server's own table services (its placement of the courses)
+    // reach them; the program's (the guardians', the specialities' and the
+    // internship sessions' too) do not.
+    EXPECT_TRUE(utilisateurs.ProxyRecense(IServicePlacementCours::IID));
+    EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceSessionDeStage::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceSpecialite::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceResponsable::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceJourFerie::IID));

@@ -11,7 +11,6 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
-#include "services/interfaces/ServiceTrv_Stage.h"
 #include "services/interfaces/Types_TraitementEmploiDuTemps.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -20,7 +19,6 @@
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_Stage.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
 namespace NettoyageSimule {
@@ -254,18 +252,6 @@ class TServiceParametresAnneeSimule final : public TServiceParNomSimule {
   }
 };
 
-#define MK_TABLE_NETTOYEE(X) [](TBaseXiTrv& B) -> TXiClientServeur_* { return B.Xi##X(); }
-struct TSuppressionsNettoyage {
-  const TDescriptionService* Description;
-  TServiceSuppressionsSimule::TTable Table;
-};
-// The deletions of one table each that the server's list does not offer
-// otherwise.
-const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
-    {&DescriptionServiceStage, MK_TABLE_NETTOYEE(Stage)},
-};
-#undef MK_TABLE_NETTOYEE
-
 }  // namespace
 
 bool SuppleeServiceLocal(const TGUID& AService, const char16_t* AMethode) {
@@ -285,10 +271,6 @@ void OffrirServices(TServicesServeurSimule& AServices) {
   const std::shared_ptr<TServicesServeurSimule::TEtat>& etat = AServices.Etat();
   if (etat->Base == nullptr || etat->NetBase == nullptr)
     throw Exception(u"Les services du nettoyage demandent la base servie");
-  TListeProxiesServicesInvocables* liste = &AServices.ListeBasesClientes();
-  for (const TSuppressionsNettoyage& suppressions : cSuppressionsNettoyage)
-    CreerService<TServiceSuppressionsSimule>(liste, etat->Base, etat->NetBase, etat, *suppressions.Description,
-                                             suppressions.Table);
   CreerService<TServicePlacementCoursSimule>(AServices);
   CreerService<TServiceEleveSimule>(AServices);
   CreerService<TServiceParametresAnneeSimule>(AServices);

@@ -30,7 +30,6 @@
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "services/interfaces/ServiceTrv_SessionRencontre.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -50,9 +49,7 @@
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
 #include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -432,29 +429,7 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceContenuDeCours,
-                                                      &DescriptionServiceSessionRencontre};
-
-// What the double of the parent-meeting sessions does to the rows, as its
-// service would, so that a calendar period's deletion can hand its sessions
-// to another period: each session given (checked) takes the period given
-// (checked, 0 refused).
-void AgirDoubleSessionsRencontre(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
-                                 TBaseXiTrv& ABase) {
-  if (ADescription.Guid != IServiceSessionRencontre::IID ||
-      !DoublesServicesEssai::Methode(ADescription, ASlot, u"ModifierPeriodeCalendrierTableau"))
-    return;
-  TXiSessionRencontre& sessions = *ABase.XiSessionRencontre();
-  const uint32_t periode = ArgumentService<uint32_t>(AArguments, 2);
-  ABase.XiPeriodeCalendrier()->VerifierArticleExiste(periode, false);
-  for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) {
-    sessions.VerifierArticleExiste(numero, false);
-    TypeSessionRencontre session;
-    sessions.LireArticle(numero, session);
-    session.NumeroPeriodeCalendrier = periode;
-    if (!sessions.Modifier(numero, session)) TServicesBase::LeverResultatArticleParDefaut(&sessions);
-  }
-}
+const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceContenuDeCours};
 
 // The element of that kind placed last in the entry; its link.
 uint32_t LierALEntree(TBaseXiTrv& ABase, uint32_t AEntree, TypeGenreElementCDT AGenre, uint32_t AElement) {
@@ -545,8 +520,7 @@ void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t
 // services' tests' doubles print them (the server's row numbers, out
 // parameters left out); it answers nothing. The deletions (single and
 // array) of the doubles that have a table delete their rows (a lesson
-// content with its links); the lesson contents and the meeting sessions act
-// on their rows.
+// content with its links); the lesson contents act on their rows.
 // AMasque: the client kinds it is announced to.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase, int32_t AMasque) {
@@ -563,7 +537,6 @@ IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescript
         if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
           SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
         if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
-        if (base != nullptr) AgirDoubleSessionsRencontre(*description, ASlot, AArguments, *base);
       });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);

@@ -35,8 +35,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
-#include "services/interfaces/ServiceTrv_SMSEnvoye.h"
-#include "services/interfaces/ServiceTrv_SessionDeStage.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -61,8 +59,6 @@
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_Retard.h"
-#include "tables/teaching/TableTrv_SMSEnvoye.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
 
 namespace {
 
@@ -429,8 +425,7 @@ struct TSuppressionsOffertes {
   TServiceSuppressionsSimule::TTable Table;
 };
 // The services of the cleaning the server offers, by the table they delete
-// from; the internships' service stays unoffered, the tests' example of a
-// missing service.
+// from.
 const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceEleve, MK_TABLE_SIMULEE(AbsenceEleve)},
     {&DescriptionServiceAbsenceInternat, MK_TABLE_SIMULEE(AbsenceInternat)},
@@ -438,8 +433,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
     {&DescriptionServiceRetard, MK_TABLE_SIMULEE(Retard)},
-    {&DescriptionServiceSMSEnvoye, MK_TABLE_SIMULEE(SMSEnvoye)},
-    {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},
 };
 #undef MK_TABLE_SIMULEE
 

@@ -26,7 +26,6 @@
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 #include "services/interfaces/TypesServices.h"
-#include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 class TCommandeModification;
@@ -231,8 +230,7 @@ class TServiceLigneSimule : public TServiceTableSimule {
 // ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
 // option; "SupprimerToutes" and "SupprimerTous" of every row, with the
 // option; "Modifier" of a whole row; "CreerSurModele" of a whole row, as
-// given; for the SMS sent, "GererSuppressionCibleOuDestinataire", which a
-// person's deletion calls: the SMS naming him lose him). Any other method of the interface is refused. Called in the
+// given). Any other method of the interface is refused. Called in the
 // server itself (by one of the program's services, a deletion's cascade),
 // it answers its interface through the description's stub, whose calls run
 // the same way.
@@ -301,20 +299,6 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule, public IApp
       ArgumentService<IPtr<IResultat>>(AArguments, 0) =
           SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 1),
                           [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
-    } else if (nom == u"GererSuppressionCibleOuDestinataire" && dynamic_cast<TXiSMSEnvoye*>(table) != nullptr) {
-      // A person deleted: the SMS sent to him or about him stay, without
-      // him.
-      auto& sms = static_cast<TXiSMSEnvoye&>(*table);
-      const auto genre = ArgumentService<TypeGenreIndividuMessage>(AArguments, 0);
-      const uint32_t personne = ArgumentService<uint32_t>(AArguments, 1);
-      Debut(methode, "");
-      TCardinalDynArray destinataires, cibles;
-      sms.NumerosSMSDeDestinataire(personne, genre, destinataires);
-      sms.NumerosSMSDeCible(personne, genre, cibles);
-      for (const uint32_t numero : destinataires)
-        ModifierLigne<TypeSMSEnvoyeCP>(sms, numero, [](TypeSMSEnvoyeCP& S) { S.NumeroDestinataire = 0; });
-      for (const uint32_t numero : cibles)
-        ModifierLigne<TypeSMSEnvoyeCP>(sms, numero, [](TypeSMSEnvoyeCP& S) { S.NumeroCible = 0; });
     } else if (nom == u"CreerSurModele" && AMethode.Resultat == nullptr && AMethode.NombreParametres == 2) {
       // The row given whole (its references already the server's numbers),
       // created as given: the rows a test needs that the generated base
