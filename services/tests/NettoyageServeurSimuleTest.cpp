@@ -44,6 +44,7 @@
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/tests/AttenteNettoyageEssai.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -61,33 +62,6 @@
 namespace NettoyageServeurSimuleTest {
 
 using namespace std::chrono_literals;
-
-// The wait screen: its texts, in order.
-class TAttenteNSS : public TObjetInterfacable, public IProgression {
- public:
-  TAttenteNSS() : TObjetInterfacable(true) {}
-  void SetTitre(const Chaine& ATitre) override { Textes.push_back(VersUtf8(ATitre)); }
-  void SetTotal(int32_t) override {}
-  void Commencer() override {}
-  void Avancer() override {}
-  void Terminer() override {}
-  std::vector<std::string> Textes;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAttenteNSS, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TIHMNSS : public TIHMGestionFichierJournal {
- public:
-  IPtr<IProgression> CreerProgression(const Chaine& ATexte, uint32_t) override {
-    Attente->Textes.push_back("attente " + VersUtf8(ATexte));
-    return IPtr<IProgression>(static_cast<IProgression*>(Attente.get()));
-  }
-  IPtr<TAttenteNSS> Attente{new TAttenteNSS()};
-};
 
 // The texts of a run with no option on the pupils and, with AServices, every
 // service deleted.
@@ -180,7 +154,7 @@ class NettoyageServeurSimule : public ::testing::Test {
   ConnexionServeurSimule::TConnexionServeurSimule& FConnexion = FCopies.Connexion;
   TNetBase* FNetBase = nullptr;
   TBaseXiVlm* FBase = nullptr;
-  IPtr<TIHMNSS> FIHM{new TIHMNSS()};
+  IPtr<AttenteNettoyageEssai::TIHM> FIHM{new AttenteNettoyageEssai::TIHM(true)};
 };
 
 TEST_F(NettoyageServeurSimule, SansOptionElevesEtServicesGardesCopiesEgales) {

@@ -40,6 +40,7 @@
 #include "services/interfaces/ServiceTrv_SuiviStage.h"
 #include "services/interfaces/ServiceTrv_SujetDeStage.h"
 #include "services/interfaces/ServiceTrv_TypeDeStage.h"
+#include "services/tests/AttenteNettoyageEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -112,32 +113,6 @@ class StagesSessionsSMSServeurSimule : public ServicesServeurSimuleEssai {
     ATable.GetNumerosArticles(numeros);
     return numeros.Length() > 0 ? numeros[0] : 0;
   }
-};
-
-// The wait screen of the cleaning: its texts, in order.
-class TAttenteSSS : public TObjetInterfacable, public IProgression {
- public:
-  TAttenteSSS() : TObjetInterfacable(true) {}
-  void SetTitre(const Chaine& ATitre) override { Textes.push_back(VersUtf8(ATitre)); }
-  void SetTotal(int32_t) override {}
-  void Commencer() override {}
-  void Avancer() override {}
-  void Terminer() override {}
-  std::vector<std::string> Textes;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAttenteSSS, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TIHMSSS : public TIHMGestionFichierJournal {
- public:
-  IPtr<IProgression> CreerProgression(const Chaine&, uint32_t) override {
-    return IPtr<IProgression>(static_cast<IProgression*>(Attente.get()));
-  }
-  IPtr<TAttenteSSS> Attente{new TAttenteSSS()};
 };
 
 // The sessions', internships' and SMS services are announced to the client
@@ -295,7 +270,7 @@ TEST_F(StagesSessionsSMSServeurSimule, NettoyageAvecStagesEtSMS) {
   TypeOptionsNettoyage options;
   options.PremiereDate = FBase->ParametresAnnee()->GetPremiereDate() + 364;
   VlmNettoyage::Options() = options;
-  IPtr<TIHMSSS> ihm(new TIHMSSS());
+  IPtr<AttenteNettoyageEssai::TIHM> ihm(new AttenteNettoyageEssai::TIHM(false));
   const IPtr<IResultat> echecs = VlmNettoyage::NettoyerBase(FCopies.NetBase, ihm.get());
   std::vector<std::string> messages;
   if (echecs)
