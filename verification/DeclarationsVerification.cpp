@@ -90,6 +90,10 @@ std::map<Chaine, F>& Registre() {
   static std::map<Chaine, F> registre;
   return registre;
 }
+std::map<Chaine, std::vector<Chaine>>& ArgumentsSources() {
+  static std::map<Chaine, std::vector<Chaine>> arguments;
+  return arguments;
+}
 std::map<Chaine, TRegistreVerification::TFabriqueVerification>& Formes() {
   static std::map<Chaine, TRegistreVerification::TFabriqueVerification> formes;
   return formes;
@@ -244,6 +248,10 @@ void TDeclarationsVerification::Valider(TBaseXi* AModele) const {
       if (correcteur.Action == TypeActionCorrecteur::Valeur && !correcteur.Source.empty() &&
           TRegistreVerification::SourceValeur(correcteur.Source) == nullptr)
         Refuser(correcteur.Ligne, Format(LoadResString(rsVerifDeclSourceInconnue), {correcteur.Source}));
+      if (correcteur.Action == TypeActionCorrecteur::Valeur && !correcteur.Source.empty() &&
+          !TRegistreVerification::ArgumentAccepte(correcteur.Source, correcteur.Argument))
+        Refuser(correcteur.Ligne,
+                Format(LoadResString(rsVerifDeclArgumentInconnu), {correcteur.Argument, correcteur.Source}));
     }
     for (const TDeclarationVerification& verification : verificateur.Verifications) {
       const bool connue = verification.Forme.empty() ? TRegistreVerification::Verification(verification.Classe) != nullptr
@@ -277,8 +285,19 @@ void TRegistreVerification::DeclarerForme(const Chaine& AForme, TFabriqueVerific
   Formes()[AForme] = std::move(AFabrique);
 }
 
-void TRegistreVerification::DeclarerSourceValeur(const Chaine& ASource, TSourceValeur ASourceValeur) {
+void TRegistreVerification::DeclarerSourceValeur(const Chaine& ASource, TSourceValeur ASourceValeur,
+                                                 std::optional<std::vector<Chaine>> AArguments) {
   Registre<TSourceValeur>()[ASource] = std::move(ASourceValeur);
+  if (AArguments)
+    ArgumentsSources()[ASource] = std::move(*AArguments);
+  else
+    ArgumentsSources().erase(ASource);
+}
+
+bool TRegistreVerification::ArgumentAccepte(const Chaine& ASource, const Chaine& AArgument) {
+  const auto arguments = ArgumentsSources().find(ASource);
+  if (arguments == ArgumentsSources().end()) return true;
+  return std::find(arguments->second.begin(), arguments->second.end(), AArgument) != arguments->second.end();
 }
 
 const TRegistreVerification::TFabriqueCorrecteur* TRegistreVerification::Correcteur(const Chaine& AClasse) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/ClasseFinalisable.h"
@@ -114,11 +115,16 @@ class TRegistreVerification : public TClasseNonInstanciable {
   static void DeclarerCorrecteur(const Chaine& AClasse, TFabriqueCorrecteur AFabrique);
   static void DeclarerVerification(const Chaine& AClasse, TFabriqueVerification AFabrique);
   static void DeclarerForme(const Chaine& AForme, TFabriqueVerification AFabrique);
-  static void DeclarerSourceValeur(const Chaine& ASource, TSourceValeur ASourceValeur);
+  // AArguments: the only arguments the declarations may give the source
+  // (an empty text for none); nullopt lets any through.
+  static void DeclarerSourceValeur(const Chaine& ASource, TSourceValeur ASourceValeur,
+                                   std::optional<std::vector<Chaine>> AArguments = std::nullopt);
 
   // Nil when the name is not registered.
   static const TFabriqueCorrecteur* Correcteur(const Chaine& AClasse);
   static const TFabriqueVerification* Verification(const Chaine& AClasse);
   static const TFabriqueVerification* Forme(const Chaine& AForme);
   static const TSourceValeur* SourceValeur(const Chaine& ASource);
+  // Whether the source registered under ASource takes AArgument.
+  static bool ArgumentAccepte(const Chaine& ASource, const Chaine& AArgument);
 };

@@ -2,6 +2,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
@@ -20,6 +21,8 @@ TObjetInterfacable* TFabriqueVerificateurBaseVlm::CreerVerificateur(TBaseXi* ABa
 }
 
 void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
+  // What the school layer's declarations name is registered first.
+  EnregistrerReferencesTrv();
   std::unique_ptr<TDeclarationsVerification> declarations =
       TDeclarationsVerification::Lire(ATexte.empty() ? TexteDeclarationsVerificateursBase() : ATexte);
   // The names are checked against a product base of the program's own

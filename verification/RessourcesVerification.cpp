@@ -6,6 +6,8 @@ const TResourceString rsVerifSuppressionEffectuee{"verification.SuppressionEffec
 const TResourceString rsVerifSuppressionImpossible{"verification.SuppressionImpossible", u"Suppression article impossible (%s)"};
 const TResourceString rsVerifModificationEffectuee{"verification.ModificationEffectuee", u"Modification article effectuée"};
 const TResourceString rsVerifModificationImpossible{"verification.ModificationImpossible", u"Modification article impossible (%s)"};
+const TResourceString rsVerifModificationImpossibleSeul{"verification.ModificationImpossibleSeul",
+                                                       u"Modification article impossible"};
 const TResourceString rsVerifModificationNumeroInvalide{"verification.ModificationNumeroInvalide",
                                                         u"Modification article impossible - Numero invalide"};
 const TResourceString rsVerifCorrectionsInterrompuesArticle{
@@ -48,4 +50,6 @@ const TResourceString rsVerifDeclTableInconnue{"verification.DeclTableInconnue",
 const TResourceString rsVerifDeclChampInconnu{"verification.DeclChampInconnu", u"champ inconnu %s de la table %s"};
 const TResourceString rsVerifDeclClasseInconnue{"verification.DeclClasseInconnue", u"classe inconnue %s"};
 const TResourceString rsVerifDeclSourceInconnue{"verification.DeclSourceInconnue", u"source de valeur inconnue %s"};
+const TResourceString rsVerifDeclArgumentInconnu{"verification.DeclArgumentInconnu",
+                                                 u"argument \"%s\" inconnu de la source de valeur %s"};
 const TResourceString rsVerifDeclParametreInvalide{"verification.DeclParametreInvalide", u"paramètre invalide \"%s\""};

@@ -53,8 +53,14 @@ uint32_t TBaseVerificationEssai::CreerNote(uint32_t AEleve, int32_t AValeur) {
 void InjecterValeur(TXiClientServeur_* ATable, uint32_t ANumero, const Chaine& AChamp, uint32_t AValeur) {
   const TInfoChamp* champ = TInfosChamps::GetInfoChamp(ATable->GetInfosChamps(), AChamp);
   assert(champ != nullptr && ATable->ArticleExiste(ANumero) && "un champ d'un article existant");
-  std::memcpy(static_cast<uint8_t*>(ATable->RecordArticle(ATable->ArticleDeNumero(ANumero))) + champ->Offset(),
-              &AValeur, sizeof AValeur);
+  // Through the in-memory table below the reference checks, so that its
+  // indexes follow the new value.
+  void* tampon = ATable->AllouerBufferTmp(true);
+  ATable->CopierArticle(ANumero, tampon);
+  std::memcpy(static_cast<uint8_t*>(tampon) + champ->Offset(), &AValeur, sizeof AValeur);
+  [[maybe_unused]] const bool modifie = ATable->TXiCourant::Modifier(ANumero, tampon);
+  ATable->LibererBufferTmp(tampon, true);
+  assert(modifie && "une valeur que les index de la table acceptent");
 }
 
 uint32_t LireValeur(TXiClientServeur_* ATable, uint32_t ANumero, const Chaine& AChamp) {

@@ -111,7 +111,7 @@ class TBaseVerificationEssai : public TBaseXi {
 };
 
 // Writes AValeur into the field (a dotted name for a sub-record's) of the
-// article, without any check.
+// article, without the reference checks (the table's indexes follow).
 void InjecterValeur(TXiClientServeur_* ATable, uint32_t ANumero, const Chaine& AChamp, uint32_t AValeur);
 uint32_t LireValeur(TXiClientServeur_* ATable, uint32_t ANumero, const Chaine& AChamp);
 std::string Utf8V(const Chaine& ATexte);
