@@ -2,10 +2,11 @@
 // (seed 1) to the year's open days and holidays, through the program's
 // pupil-absence service with the report-card counts recomputed: each
 // absence moved off closed days, written back, and its pupil's continuous
-// absences merged. Each run works inside a transaction rolled back
-// afterwards (not timed), so that every run converts the same rows. Run by
-// hand, optimised (`make bench`); it prints the number of absences and the
-// time per absence.
+// absences merged; a deleted absence takes its follow-ups and its
+// incident-file elements through the program's own services of them. Each
+// run works inside a transaction rolled back afterwards (not timed), so
+// that every run converts the same rows. Run by hand, optimised (`make
+// bench`); it prints the number of absences and the time per absence.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,57 +17,13 @@
 #include "datacore/I_BaseTrans.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "platform/DateHeure.h"
-#include "services/framework/CadreService.h"
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
-#include "services/interfaces/ServiceTrv_ElementDossier.h"
-#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 
 namespace {
-
-// The services a deletion of an absence calls that the program does not
-// build yet, reduced to their effect on the rows.
-class TSuivisBench final : public TServiceLocal, public IServiceSuiviAbsenceRetard {
-  MK_CLASSE(TSuivisBench);
-
- public:
-  TSuivisBench(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
-  void EnregistrerProxies() override;
-  void Creer(TypeSuiviAbsenceRetard& ASuivi, uint32_t& ANumeroCree) override {
-    ANumeroCree = BaseTrv().XiSuiviAbsenceRetard()->Creer(&ASuivi);
-  }
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau) override {
-    for (const uint32_t numero : ATableau) BaseTrv().XiSuiviAbsenceRetard()->Supprimer(numero);
-    return nullptr;
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
-};
-MK_DEFINIR_CADRE_SERVICE(TSuivisBench, IServiceSuiviAbsenceRetard, DescriptionServiceSuiviAbsenceRetard,
-                         cMasqueClientsTrvEtVlm)
-
-class TElementsBench final : public TServiceLocal, public IServiceElementDossier {
-  MK_CLASSE(TElementsBench);
-
- public:
-  TElementsBench(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
-  void EnregistrerProxies() override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau) override {
-    for (const uint32_t numero : ATableau) BaseTrv().XiElementDossier()->Supprimer(numero);
-    return nullptr;
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
-};
-MK_DEFINIR_CADRE_SERVICE(TElementsBench, IServiceElementDossier, DescriptionServiceElementDossier,
-                         cMasqueClientsTrvEtVlm)
 
 struct TBaseGeneree {
   TBaseGeneree() {
@@ -78,8 +35,6 @@ struct TBaseGeneree {
     Liste = std::make_unique<TListeProxiesServicesInvocables>();
     TBaseXi* base = Relue->Base();
     base->SetServices(Liste.get());
-    CreerService<TSuivisBench>(Liste.get(), base, Relue->NetBase());
-    CreerService<TElementsBench>(Liste.get(), base, Relue->NetBase());
     ServicesLocauxExistants::Creer(Liste.get(), base, Relue->NetBase());
   }
   ~TBaseGeneree() {

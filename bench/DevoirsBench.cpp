@@ -5,10 +5,9 @@
 // running sums moved. Every subject is given a meta-subject of its own
 // first, so that each service has a teacher link. Each run works inside a
 // transaction rolled back afterwards (the emptying and the rollback are not
-// timed). The teacher links' service, which the program does not build yet,
-// is reduced to its effect on the rows. Run by hand, optimised (`make
-// bench`); it prints the numbers of assessments, marks and teacher links
-// and the time per assessment.
+// timed). The teacher links go through the program's own service of them.
+// Run by hand, optimised (`make bench`); it prints the numbers of
+// assessments, marks and teacher links and the time per assessment.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,11 +17,10 @@
 #include "bench/BaseGenereeBench.h"
 #include "datacore/I_BaseTrans.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
-#include "services/framework/CadreService.h"
+#include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
-#include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/teaching/TableTrv_Devoir.h"
@@ -30,36 +28,6 @@
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 
 namespace {
-
-class TRelationsProfBench final : public TServiceLocal, public IServiceRelationProfMetaMatiere {
-  MK_CLASSE(TRelationsProfBench);
-
- public:
-  TRelationsProfBench(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
-  void EnregistrerProxies() override;
-  void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau,
-             uint32_t& ANumeroCree) override {
-    TXiRelationProfMetaMatiere& relations = *BaseTrv().XiRelationProfMetaMatiere();
-    TypeRelationProfMetaMatiere relation;
-    relations.InitialiserArticle(relation);
-    relation.NumeroProfesseur = ANumeroProfesseur;
-    relation.NumeroMetaMatiere = ANumeroMetaMatiere;
-    relation.NumeroNiveau = ANumeroNiveau;
-    ANumeroCree = relations.Creer(relation);
-  }
-  void Modifier(uint32_t ANumero, TypeRelationProfMetaMatiere& ARelation) override {
-    TXiRelationProfMetaMatiere& relations = *BaseTrv().XiRelationProfMetaMatiere();
-    TypeRelationProfMetaMatiere stockee;
-    relations.LireArticle(ANumero, stockee);
-    ARelation.Ident = stockee.Ident;
-    relations.Modifier(ANumero, ARelation);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
-};
-MK_DEFINIR_CADRE_SERVICE(TRelationsProfBench, IServiceRelationProfMetaMatiere,
-                         DescriptionServiceRelationProfMetaMatiere, cMasqueClientsTrvEtVlm)
 
 struct TBaseGeneree {
   TBaseGeneree() {
@@ -69,7 +37,6 @@ struct TBaseGeneree {
     TBaseXiVlm* base = Relue->Base();
     base->SetServices(Liste.get());
     ServicesLocauxExistants::Creer(Liste.get(), base, Relue->NetBase());
-    CreerService<TRelationsProfBench>(Liste.get(), base, Relue->NetBase());
     // A meta-subject of its own for each subject without one.
     TXiMatiere& matieres = *base->XiMatiere();
     for (const uint32_t matiere : NumerosArticles(matieres)) {

@@ -161,6 +161,19 @@ std::vector<uint32_t> TDisciplineEssai::SuivisDeRetard(uint32_t ARetard) const {
   return std::vector<uint32_t>(numeros.begin(), numeros.end());
 }
 
+void TDisciplineEssai::SimulerSuivis() {
+  D.Simuler(DescriptionServiceSuiviAbsenceRetard, [this](int32_t ASlot, void* const* A) {
+    TXiSuiviAbsenceRetard& suivis = *Base().XiSuiviAbsenceRetard();
+    const TDescriptionService& description = DescriptionServiceSuiviAbsenceRetard;
+    if (DoublesServicesEssai::Methode(description, ASlot, u"Creer"))
+      ArgumentService<uint32_t>(A, 1) = suivis.Creer(ArgumentService<TypeSuiviAbsenceRetard>(A, 0));
+    else if (DoublesServicesEssai::Methode(description, ASlot, u"Supprimer"))
+      suivis.Supprimer(ArgumentService<uint32_t>(A, 0));
+    else if (DoublesServicesEssai::Methode(description, ASlot, u"SupprimerTableau"))
+      for (const uint32_t numero : DoublesServicesEssai::Tableau(A, 1)) suivis.Supprimer(numero);
+  });
+}
+
 void TDisciplineEssai::SetUp() {
   DeclarerServicesInterfaces();
   TBaseXiTrv& b = Base();
@@ -185,18 +198,6 @@ void TDisciplineEssai::SetUp() {
   FixerHorloge(Aujourdhui());
 
   ServicesLocauxExistants::Creer(B.Liste(), &b, B.NetBase());
-  // The main server's follow-up service: its rows written and deleted
-  // through the table, inside the caller's transaction.
-  D.Simuler(DescriptionServiceSuiviAbsenceRetard, [this](int32_t ASlot, void* const* A) {
-    TXiSuiviAbsenceRetard& suivis = *Base().XiSuiviAbsenceRetard();
-    const TDescriptionService& description = DescriptionServiceSuiviAbsenceRetard;
-    if (DoublesServicesEssai::Methode(description, ASlot, u"Creer"))
-      ArgumentService<uint32_t>(A, 1) = suivis.Creer(ArgumentService<TypeSuiviAbsenceRetard>(A, 0));
-    else if (DoublesServicesEssai::Methode(description, ASlot, u"Supprimer"))
-      suivis.Supprimer(ArgumentService<uint32_t>(A, 0));
-    else if (DoublesServicesEssai::Methode(description, ASlot, u"SupprimerTableau"))
-      for (const uint32_t numero : DoublesServicesEssai::Tableau(A, 1)) suivis.Supprimer(numero);
-  });
 
   // Templates, their idents apart from their numbers as in a base that
   // lived.

@@ -2,10 +2,9 @@
 // The fixture of the school-discipline services' tests (punishments and
 // their scheduled executions, postponements, sanctions, late arrivals): a
 // test base with every local service of the program on its list (incident
-// files and their elements, meal absences, pupils...), the late arrivals'
-// follow-up service as a recording double whose action writes and deletes
-// the follow-up rows as the main server would (so a rollback takes them
-// back), and the rows these services read, made straight in the tables:
+// files and their elements, the absences' and late arrivals' follow-ups,
+// meal absences, pupils...), and the rows these services read, made
+// straight in the tables:
 // - a grid of ten places a day (slots 0 to 9, one an hour from 8:00,
 //   afternoons from slot 5), Monday to Friday open, over the school year
 //   Monday 1 September 2025 (week 1) to Friday 3 July 2026, with a public
@@ -60,6 +59,10 @@ class TDisciplineEssai : public ::testing::Test {
   void RessourcesDeCours(uint32_t ACours, uint32_t AMatiere, uint32_t AProfesseur);
   // The follow-up rows of kind GAR_Retard of the late arrival, ascending.
   std::vector<uint32_t> SuivisDeRetard(uint32_t ARetard) const;
+  // The follow-up service replaced by a recording double that writes and
+  // deletes the rows through the table, inside the caller's transaction,
+  // for the tests that count its calls or make one fail.
+  void SimulerSuivis();
 
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};

@@ -1,7 +1,7 @@
 // The discipline services' fixture: what its rows mean to the queries the
 // services ask (the pupil's course at a place, his meals, his guardians'
 // reachability, the built-in natures, the default templates), and the
-// follow-up double's rows.
+// follow-ups' rows, through the program's service or the double.
 #include "services/tests/DisciplineEssai.h"
 
 #include "base/BaseXiTrv.h"
@@ -88,27 +88,36 @@ TEST_F(DisciplineEssai, ResponsablesNaturesEtModeles) {
   EXPECT_NE(parametres.GetLettreTypeRetardDeMotifInconnu(), LettreRetard);
 }
 
-TEST_F(DisciplineEssai, LeDoubleDuSuiviEcritSesLignes) {
-  const IPtr<IServiceSuiviAbsenceRetard> suivis = ServicesInvocables::Service<IServiceSuiviAbsenceRetard>(B.Liste());
-  ASSERT_TRUE(suivis);
-  TypeSuiviAbsenceRetard suivi;
-  Base().XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
-  suivi.GenreAbsenceRetard = GAR_Retard;
-  TypeRetard retard{};
-  retard.NumeroEleve = Eleve;
-  retard.Place = Place(Lundi(20), 0);
-  suivi.NumeroElement = LignesEssai::LigneBrute(*Base().XiRetard(), retard);
-  uint32_t numero = 0;
-  suivis->Creer(suivi, numero);
-  EXPECT_EQ(SuivisDeRetard(suivi.NumeroElement), std::vector<uint32_t>{numero});
-  const std::vector<uint32_t> tableau{numero};
-  suivis->SupprimerTableau(tableau, OOT_AnnulerSiErreur);
-  EXPECT_TRUE(SuivisDeRetard(suivi.NumeroElement).empty());
-  suivis->Creer(suivi, numero);
-  EXPECT_EQ(SuivisDeRetard(suivi.NumeroElement), std::vector<uint32_t>{numero});
-  suivis->Supprimer(numero);
-  EXPECT_TRUE(SuivisDeRetard(suivi.NumeroElement).empty());
-  EXPECT_EQ(D.NombreAppels(), 4);
+// The follow-ups reached through the list write and delete their rows,
+// the program's own service by default and the recording double once
+// SimulerSuivis puts it in (counting its calls).
+TEST_F(DisciplineEssai, LeSuiviEcritSesLignes) {
+  for (const bool simule : {false, true}) {
+    SCOPED_TRACE(simule ? "double" : "service du programme");
+    if (simule) SimulerSuivis();
+    const int32_t appels = D.NombreAppels();
+    const IPtr<IServiceSuiviAbsenceRetard> suivis =
+        ServicesInvocables::Service<IServiceSuiviAbsenceRetard>(B.Liste());
+    ASSERT_TRUE(suivis);
+    TypeSuiviAbsenceRetard suivi;
+    Base().XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
+    suivi.GenreAbsenceRetard = GAR_Retard;
+    TypeRetard retard{};
+    retard.NumeroEleve = Eleve;
+    retard.Place = Place(Lundi(20), simule ? 1 : 0);
+    suivi.NumeroElement = LignesEssai::LigneBrute(*Base().XiRetard(), retard);
+    uint32_t numero = 0;
+    suivis->Creer(suivi, numero);
+    EXPECT_EQ(SuivisDeRetard(suivi.NumeroElement), std::vector<uint32_t>{numero});
+    const std::vector<uint32_t> tableau{numero};
+    suivis->SupprimerTableau(tableau, OOT_AnnulerSiErreur);
+    EXPECT_TRUE(SuivisDeRetard(suivi.NumeroElement).empty());
+    suivis->Creer(suivi, numero);
+    EXPECT_EQ(SuivisDeRetard(suivi.NumeroElement), std::vector<uint32_t>{numero});
+    suivis->Supprimer(numero);
+    EXPECT_TRUE(SuivisDeRetard(suivi.NumeroElement).empty());
+    EXPECT_EQ(D.NombreAppels() - appels, simule ? 4 : 0);
+  }
 }
 
 }  // namespace DisciplineEssaiTest

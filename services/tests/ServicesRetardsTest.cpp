@@ -56,6 +56,8 @@ class Retards : public TDisciplineEssai {
  protected:
   void SetUp() override {
     TDisciplineEssai::SetUp();
+    // The tests count the follow-up calls and make some fail.
+    SimulerSuivis();
     // Wednesday afternoon free: a half-day without lessons on a working day.
     Base().ParametresGrille()->SetJourLibre(TypeDemiJournee::ApresMidi, 2, Boolean(true));
     CreerService<TServiceRetard>(B.Liste(), &Base(), B.NetBase());

@@ -254,9 +254,11 @@ TEST_F(StagesSessionsSMSServeurSimule, NettoyageAvecStagesEtSMS) {
                                       Premier(*FBase->XiEleve()), GIM_Responsable, u"Parent", u"0612345678",
                                       Premier(*FBase->XiResponsable()), u"", 0, u"Absence", PMK_GK, sms);
   ASSERT_NE(sms, 0u);
-  // The cleaning takes the principal teachers off the classes of the
-  // client's copy directly, a change the server does not see: the
-  // fixture's are taken off through the classes' service first.
+  // The cleaning takes the principal teachers off the classes in the
+  // client's tables themselves, as it means to (a reset, not a change
+  // through the classes' service), so the server does not see it: the
+  // fixture's are taken off through the classes' service first, for the
+  // copies to stay comparable.
   TDynArray<uint32_t> classes;
   FBase->XiClasse()->GetNumerosArticles(classes);
   for (const uint32_t classe : classes) {

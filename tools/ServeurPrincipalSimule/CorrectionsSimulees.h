@@ -1,9 +1,8 @@
 #pragma once
 // The rows a test of the corrections after loading finds on both sides of
 // the simulated main server, whose list for client bases serves those
-// corrections with the services of ServicesSimules.h and the program's own
-// local services (the teachers' grade-book password among them). Main
-// thread only.
+// corrections with the program's own local services (the teachers'
+// grade-book password among them). Main thread only.
 #include <string>
 #include <vector>
 

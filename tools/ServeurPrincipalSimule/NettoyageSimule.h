@@ -1,10 +1,9 @@
 #pragma once
 // The services of the new-year cleaning over the base the simulated main
-// server serves (--services-base): besides the deletions and services its
-// list for client bases already offers, the changes the cleaning asks of
-// the pupils (the move to a new year) and of the year (the first date, the
-// last one moved as far; the teaching services and the internships are the
-// program's own, ServicesLocauxSimules.h); and the main
+// server serves (--services-base): besides the program's own services that
+// its list for client bases offers (ServicesLocauxSimules.h), the changes
+// the cleaning asks of the pupils (the move to a new year) and of the year
+// (the first date, the last one moved as far); and the main
 // server's own placement of the courses, which the program's course rules
 // call there when they split a course (a course's potential weeks changed,
 // a course lifted from weeks).

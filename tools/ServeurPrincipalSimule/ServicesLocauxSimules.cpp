@@ -24,10 +24,8 @@
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
-#include "services/framework/Archetypes.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
-#include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/TypesServices.h"
@@ -40,14 +38,9 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
@@ -65,11 +58,6 @@ struct TServicesLocauxSimules::TEtat {
   // While a call runs: the parameter blocks whose recorder stands in for
   // their storage, with the storage to put back.
   std::vector<std::pair<TParametresBase*, IPtr<IPersistanceParametresBase>>> Blocs;
-  // The recorders of the interfaces the offered services call that the
-  // program does not implement yet (DoublesAppeles), and the list they are
-  // made in before the offer takes them.
-  TListeProxiesServicesInvocables ListeEnregistreurs;
-  TDoublesServices Enregistreurs{&ListeEnregistreurs};
 };
 
 namespace {
@@ -426,126 +414,6 @@ class TDoubleSimule final : public TObjetInterfacable {
   std::shared_ptr<TEtat> FEtat;
 };
 
-// The interfaces that the offered services call and that the program does
-// not implement yet: each is answered by a recording double, which the
-// served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceContenuDeCours};
-
-// The element of that kind placed last in the entry; its link.
-uint32_t LierALEntree(TBaseXiTrv& ABase, uint32_t AEntree, TypeGenreElementCDT AGenre, uint32_t AElement) {
-  TXiRelationCahierDeTexteElement& liens = *ABase.XiRelationCahierDeTexteElement();
-  TypeRelationCahierDeTexteElement lien;
-  liens.InitialiserArticle(lien);
-  lien.NumeroCahierDeTexte = AEntree;
-  lien.GenreElementCDT = AGenre;
-  lien.NumeroElementCDT = AElement;
-  lien.Ordre = liens.DernierOrdre(AEntree, AGenre) + 1;
-  const uint32_t cree = liens.Creer(lien);
-  if (cree == 0) TServicesBase::LeverResultatArticleParDefaut(&liens);
-  return cree;
-}
-
-// A copy of the element (row read, created anew) placed in the entry and
-// sharing the element's documents; its number.
-template <class T>
-uint32_t CopierElement(TBaseXiTrv& ABase, TXiClientServeur<T>& ATable, TypeGenreElementCDT AGenre, uint32_t AElement,
-                       uint32_t AEntree) {
-  ABase.XiCahierDeTexte()->VerifierArticleExiste(AEntree, false);
-  T ligne;
-  ATable.LireArticle(AElement, ligne);
-  const uint32_t copie = ATable.Creer(ligne);
-  if (copie == 0) TServicesBase::LeverResultatArticleParDefaut(&ATable);
-  LierALEntree(ABase, AEntree, AGenre, copie);
-  TXiRelationDocumentJointTAF& documents = *ABase.XiRelationDocumentJointTAF();
-  for (const uint32_t numero : documents.NumerosRelationsDElement(AElement, AGenre)) {
-    TypeRelationDocumentJointTAF lien;
-    documents.LireArticle(numero, lien);
-    lien.NumeroElementCDT = copie;
-    if (documents.Creer(lien) == 0) TServicesBase::LeverResultatArticleParDefaut(&documents);
-  }
-  return copie;
-}
-
-// What the double of the lesson contents does to the rows, as its service
-// would, so that the lesson-book entries' service can work on the served
-// base: a content created, or copied into an entry with its link there and
-// its documents shared.
-void AgirDoubleCahierDeTexte(const TDescriptionService& ADescription, int32_t ASlot, void* const* AArguments,
-                             TBaseXiTrv& ABase) {
-  using DoublesServicesEssai::Methode;
-  if (ADescription.Guid != IServiceContenuDeCours::IID) return;
-  if (Methode(ADescription, ASlot, u"Creer")) {
-    ABase.XiCategorieCahierDeTexte()->VerifierArticleExiste(ArgumentService<uint32_t>(AArguments, 0), true);
-    TypeContenuDeCours contenu;
-    ABase.XiContenuDeCours()->InitialiserArticle(contenu);
-    contenu.NumeroCategorie = ArgumentService<uint32_t>(AArguments, 0);
-    contenu.Titre = ArgumentService<Chaine>(AArguments, 1);
-    contenu.Libelle = ArgumentService<Chaine>(AArguments, 2);
-    ArgumentService<uint32_t>(AArguments, 3) = Creation(*ABase.XiContenuDeCours(), contenu);
-  } else if (Methode(ADescription, ASlot, u"CopierSurCahierDeTexte")) {
-    ArgumentService<uint32_t>(AArguments, 2) =
-        CopierElement(ABase, *ABase.XiContenuDeCours(), tGECDT_ContenuDeCours, ArgumentService<uint32_t>(AArguments, 0),
-                      ArgumentService<uint32_t>(AArguments, 1));
-  }
-}
-
-// The table whose rows the deletions of a double delete, as the main
-// server's service would (the rows that refer to a lesson element must go
-// before it); nil for the doubles that only record.
-TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBaseXi* ABase) {
-  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
-  if (base == nullptr) return nullptr;
-  if (ADescription.Guid == IServiceContenuDeCours::IID) return base->XiContenuDeCours();
-  return nullptr;
-}
-
-// A row a deletion of a double deletes, after the rows that its
-// service deletes with it: a lesson content's links to entries and
-// documents.
-void SupprimerAvecDependants(TXiClientServeur_& ATable, TBaseXi* ABase, uint32_t ANumero) {
-  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
-  if (base != nullptr && &ATable == base->XiContenuDeCours()) {
-    for (const uint32_t lien :
-         base->XiRelationCahierDeTexteElement()->NumerosRelationsDElement(ANumero, tGECDT_ContenuDeCours))
-      base->XiRelationCahierDeTexteElement()->Supprimer(lien);
-    for (const uint32_t lien :
-         base->XiRelationDocumentJointTAF()->NumerosRelationsDElement(ANumero, tGECDT_ContenuDeCours))
-      base->XiRelationDocumentJointTAF()->Supprimer(lien);
-  }
-  ATable.Supprimer(ANumero);
-}
-
-// The recording double of ADescription offered under its GUID: each call
-// writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
-// services' tests' doubles print them (the server's row numbers, out
-// parameters left out); it answers nothing. The deletions (single and
-// array) of the doubles that have a table delete their rows (a lesson
-// content with its links); the lesson contents act on their rows.
-// AMasque: the client kinds it is announced to.
-IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
-                                                   TBaseXi* ABase, int32_t AMasque) {
-  TEtat* etat = &AEtat;
-  TXiClientServeur_* table = TableSupprimee(ADescription, ABase);
-  const TDescriptionService* description = &ADescription;
-  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
-  AEtat.Enregistreurs.Simuler(
-      ADescription, [etat, table, description, base, ABase](int32_t ASlot, void* const* AArguments) {
-        etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
-        if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
-          for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1))
-            SupprimerAvecDependants(*table, ABase, numero);
-        if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"Supprimer"))
-          SupprimerAvecDependants(*table, ABase, ArgumentService<uint32_t>(AArguments, 0));
-        if (base != nullptr) AgirDoubleCahierDeTexte(*description, ASlot, AArguments, *base);
-      });
-  IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
-  offre->SetService(ADescription.Guid);
-  const IPtr<IInterface> double_ = AEtat.ListeEnregistreurs.Proxy(ADescription.Guid);
-  offre->SetImplementation(double_.get());
-  offre->SetTypesClient(AMasque);
-  return offre;
-}
-
 // The stored tables of ANetBase carry the hooks from now on (once).
 void SuivreBase(const std::shared_ptr<TEtat>& AEtat, TNetBase* ANetBase) {
   if (!AEtat->BasesSuivies.insert(ANetBase).second) return;
@@ -619,13 +487,6 @@ void TServicesLocauxSimules::Offrir() {
     offre->SetImplementation(offert->CommeInterface());
     offre->SetTypesClient(proxy->GetTypesClient());
     liste.SetProxy(guid, static_cast<IProxyServiceInvocable*>(offre.get()));
-  }
-  for (const TDescriptionService* description : cDoublesAppeles) {
-    if (liste.ProxyRecense(description->Guid)) continue;
-    const IPtr<TProxyAutoServiceInvocable> offre =
-        OffreEnregistreur(*FEtat, *description, base, cMasqueClientsTrvEtVlm);
-    liste.SetProxy(description->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
-    FOfferts.push_back(description->Guid);
   }
 }
 

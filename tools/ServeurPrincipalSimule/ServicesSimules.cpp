@@ -29,17 +29,10 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "services/interfaces/ServiceTrv_AbsenceEleve.h"
-#include "services/interfaces/ServiceTrv_AbsenceInternat.h"
-#include "services/interfaces/ServiceTrv_AbsenceRepas.h"
-#include "services/interfaces/ServiceTrv_AbsenceRessource.h"
-#include "services/interfaces/ServiceTrv_InformationBase.h"
-#include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InformationBase.h"
 #include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
 #include "tables/reference/TableTrv_InternetRepas.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -48,10 +41,6 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableTrv_StatsPageInternet.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_AbsenceInternat.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Communication.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
@@ -419,23 +408,6 @@ class TNetBaseServeurSimulee final : public TNetBaseVlm {
   std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
 };
 
-#define MK_TABLE_SIMULEE(X) [](TBaseXiTrv& B) -> TXiClientServeur_* { return B.Xi##X(); }
-struct TSuppressionsOffertes {
-  const TDescriptionService* Description;
-  TServiceSuppressionsSimule::TTable Table;
-};
-// The services of the cleaning the server offers, by the table they delete
-// from.
-const TSuppressionsOffertes cSuppressionsOffertes[] = {
-    {&DescriptionServiceAbsenceEleve, MK_TABLE_SIMULEE(AbsenceEleve)},
-    {&DescriptionServiceAbsenceInternat, MK_TABLE_SIMULEE(AbsenceInternat)},
-    {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
-    {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
-    {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
-    {&DescriptionServiceRetard, MK_TABLE_SIMULEE(Retard)},
-};
-#undef MK_TABLE_SIMULEE
-
 }  // namespace
 
 TServicesServeurSimule::TServicesServeurSimule(
@@ -456,9 +428,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   OffrirListes(AListePropre);
   TServiceGestionProxiesSimule::Enregistrer(FListeBasesClientes.get(), FTus);
   BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
-  for (const TSuppressionsOffertes& offerte : cSuppressionsOffertes)
-    CreerService<TServiceSuppressionsSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,
-                                             *offerte.Description, offerte.Table);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {

@@ -90,18 +90,11 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // The services of the simulated server. Its own list (that of its
 // interlocutor 1) offers the proxies service and the service above; its list
 // for client bases offers, to the kinds of client 8 and 16, the proxies
-// service and table services over its base (the holidays and the guardians
-// that CreerLignes makes are the program's own services,
-// ServicesLocauxSimules.h);
-// the yearly history rows that CreerLignesHistorique makes are the
-// program's own history service's (ServicesLocauxSimules.h), and so are
-// the default orientations' rows (orientations, specialities, options,
-// their links to the specialities and levels) and the deletions of the
-// corrections after loading (the first languages', orientations' and
-// specialities' links to the establishments, the meals' dishes, the
-// lesson-book entries); and the services of CorrectionsSimulees.h (the
-// orphan contact records and credentials go through the program's own
-// services).
+// service and what the server's other parts register there over its base:
+// the program's own local services (ServicesLocauxSimules.h), which serve
+// every row that CreerLignes, CreerLignesHistorique and
+// CorrectionsSimulees.h make, the table services of the new-year cleaning
+// (NettoyageSimule.h) and the few services of the other files.
 //
 // Rows travel by ident. Each call runs inside the transaction that the
 // list's annex-data manager opens: a call made in simulation by the client

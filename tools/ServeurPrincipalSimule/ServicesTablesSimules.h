@@ -3,8 +3,8 @@
 // that add services of their own: the server's state (its output, the
 // clients to notify, the refusal, the base the services work on), the base
 // class of a table service (the refusal, the article commands of the call's
-// transaction, the output line) and the generic deletions of one table.
-// Main thread only.
+// transaction, the output line, the deletion of a row with the rows that
+// refer to it). Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -206,115 +206,4 @@ class TServiceTableSimule : public TServiceTarvik {
 
   std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
   const char* FInterface;
-};
-
-// A table service that also creates rows.
-class TServiceLigneSimule : public TServiceTableSimule {
- public:
-  using TServiceTableSimule::TServiceTableSimule;
-
- protected:
-  template <class T>
-  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
-    // The table gives the new row its ident.
-    const uint32_t numero = ATable.Creer(ARecord);
-    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
-    Noter(&ATable, numero, GMA_Creation);
-    return numero;
-  }
-};
-
-// The deletions a new-year cleaning calls, over one table of the server's
-// base, for an interface described elsewhere: its description is taken
-// with this class's dispatcher, which runs each method by its name
-// ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
-// option; "SupprimerToutes" and "SupprimerTous" of every row, with the
-// option; "Modifier" of a whole row; "CreerSurModele" of a whole row, as
-// given). Any other method of the interface is refused. Called in the
-// server itself (by one of the program's services, a deletion's cascade),
-// it answers its interface through the description's stub, whose calls run
-// the same way.
-class TServiceSuppressionsSimule final : public TServiceTableSimule, public IAppelService {
- public:
-  using TTable = TXiClientServeur_* (*)(TBaseXiTrv&);
-  TServiceSuppressionsSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                             std::shared_ptr<TServicesServeurSimule::TEtat> AEtat,
-                             const TDescriptionService& ADescription, TTable ATable)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""), FDescription(ADescription), FTable(ATable) {
-    FNom = VersUtf8(ADescription.Nom);
-    FInterface = FNom.c_str();
-    FDescription.Dispatcher = &TServiceSuppressionsSimule::Dispatcher;
-  }
-
-  void EnregistrerProxies() override { EnregistrerProxyAuto(FDescription, 8 | 16, Base()); }
-  void Appeler(int32_t ASlot, void* const* AArguments) override { Dispatcher(this, ASlot, AArguments); }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    if (AIID == FDescription.Guid && FDescription.CreerStub != nullptr) {
-      if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
-      *AObj = FStub->InterfaceService();
-      return true;
-    }
-    return ChercherInterfaces<TServiceSuppressionsSimule, IAppelService>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
-    auto* service = dynamic_cast<TServiceSuppressionsSimule*>(AImplementation);
-    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes)
-      LeverIndiceMethodeService(ASlot);
-    service->Executer(service->FDescription.Methodes[ASlot], AArguments);
-  }
-
-  void Executer(const TDescriptionMethode& AMethode, void* const* AArguments) {
-    const Chaine nom = AMethode.Nom;
-    const std::string methode = VersUtf8(nom);
-    TXiClientServeur_* table = FTable(BaseTrv());
-    if (nom == u"Supprimer" && AMethode.Resultat == nullptr) {
-      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-      Debut(methode, Idents(table, {numero}));
-      SupprimerLigne(*table, numero);
-    } else if (nom.rfind(u"SupprimerTableau", 0) == 0 && AMethode.Resultat != nullptr) {
-      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
-      Debut(methode, Idents(table, numeros));
-      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
-          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
-                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
-    } else if (nom == u"Modifier" && AMethode.Resultat == nullptr && AMethode.NombreParametres == 2) {
-      // The whole row written back (a reference that a cascade clears),
-      // its stored ident kept: a row record's first field is its Ident.
-      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-      Debut(methode, Idents(table, {numero}));
-      table->VerifierArticleExiste(numero, false);
-      void* record = AArguments[1];
-      *static_cast<uint32_t*>(record) = table->GetIdentDeNumero(numero);
-      if (!table->Modifier(numero, record)) LeverResultatArticleParDefaut(table);
-      Noter(table, numero, GMA_Modification);
-    } else if ((nom == u"SupprimerToutes" || nom == u"SupprimerTous") && AMethode.Resultat != nullptr) {
-      TDynArray<uint32_t> numeros;
-      table->GetNumerosArticles(numeros);
-      Debut(methode, Idents(table, numeros));
-      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
-          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 1),
-                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
-    } else if (nom == u"CreerSurModele" && AMethode.Resultat == nullptr && AMethode.NombreParametres == 2) {
-      // The row given whole (its references already the server's numbers),
-      // created as given: the rows a test needs that the generated base
-      // lacks (the reasons of the resource absences, for one).
-      Debut(methode, "");
-      const uint32_t numero = table->Creer(AArguments[0]);
-      if (numero == 0) LeverResultatArticleParDefaut(table);
-      Noter(table, numero, GMA_Creation);
-      ArgumentService<uint32_t>(AArguments, 1) = numero;
-    } else {
-      LeverErreurAbstraite();
-    }
-  }
-
-  std::string FNom;
-  TDescriptionService FDescription;
-  TTable FTable;
-  std::unique_ptr<TStubService> FStub;
 };
