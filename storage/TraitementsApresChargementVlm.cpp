@@ -579,8 +579,7 @@ void TraitementsApresChargement(TNetBase* ANetBase, TBaseXiVlm* ABaseXi, const T
   if (ABaseXi == nullptr) return;
   TraitementsExternesBase::TraitementApresChargementResponsables(ABaseXi);
   TTraitementRelationElevePilierDeCompetence::TraitementApresChargementBase(AVersionLue, ANetBase);
-  TraitementsExternesBase::TraitementApresChargementActualitesPublic(ABaseXi);
-  TraitementsExternesBase::TraitementApresChargementEvenementsPublic(ABaseXi);
+  TraitementsExternesBase::TraitementApresChargementPublics(AVersionLue, ANetBase);
   if (OutilsCorrectionsVlm::VersionInferieureA(AVersionLue, {12}))
     if (const IPtr<IDatesPublicationBrevetBase> dates = GetExtensionTypee<IDatesPublicationBrevetBase>())
       OutilsCorrectionsVlm::Essayer([&] { dates->AppliquerDatesPublicationBrevet(ABaseXi); });

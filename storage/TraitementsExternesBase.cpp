@@ -54,14 +54,12 @@ bool DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv* ABaseXiT
   return true;
 }
 
-void TraitementApresChargementActualitesPublic(TBaseXi* ABaseXi) {
-  if (const IPtr<IVerificationsApresChargement> verifications = GetExtensionTypee<IVerificationsApresChargement>())
-    verifications->TraitementApresChargementActualitesPublic(ABaseXi);
-}
-
-void TraitementApresChargementEvenementsPublic(TBaseXi* ABaseXi) {
-  if (const IPtr<IVerificationsApresChargement> verifications = GetExtensionTypee<IVerificationsApresChargement>())
-    verifications->TraitementApresChargementEvenementsPublic(ABaseXi);
+void TraitementApresChargementPublics(const TypeVersion& AVersionLue, TNetBase* ANetBase) {
+  const IPtr<IVerificationsApresChargement> verifications = GetExtensionTypee<IVerificationsApresChargement>();
+  if (!verifications) return;
+  IPtr<IErreur> comptes;
+  verifications->TraitementApresChargementActualitesPublic(AVersionLue, ANetBase, comptes);
+  verifications->TraitementApresChargementEvenementsPublic(AVersionLue, ANetBase, comptes);
 }
 
 void AfficherMessage(const Chaine& ATitre, const Chaine& ATexte) {

@@ -10,12 +10,15 @@
 // Main thread only.
 #include <cstdint>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
 #include "platform/Texte.h"
 
 class IProgression;
 class TBaseXi;
 class TBaseXiTrv;
+class TNetBase;
+struct TypeVersion;
 
 class ITraitementsDomaineBase : public virtual IInterface {
  public:
@@ -64,9 +67,12 @@ class IVerificationsApresChargement : public virtual IInterface {
   // Splits a login record referenced by several persons into one per person.
   virtual void DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv* ABaseXiTrv) = 0;
   // The treatments after load of the audience relations of web news and of
-  // web events.
-  virtual void TraitementApresChargementActualitesPublic(TBaseXi* ABaseXi) = 0;
-  virtual void TraitementApresChargementEvenementsPublic(TBaseXi* ABaseXi) = 0;
+  // web events, given the version of the file read: the accounts of what
+  // they deleted go under AErreurMere (made on the first one).
+  virtual void TraitementApresChargementActualitesPublic(const TypeVersion& AVersionLue, TNetBase* ANetBase,
+                                                         IPtr<IErreur>& AErreurMere) = 0;
+  virtual void TraitementApresChargementEvenementsPublic(const TypeVersion& AVersionLue, TNetBase* ANetBase,
+                                                         IPtr<IErreur>& AErreurMere) = 0;
 
  protected:
   ~IVerificationsApresChargement() = default;
@@ -109,8 +115,9 @@ void ReinitialiserOptionsAffichage();
 void ControlerFichiersExternes(TBaseXi* ABaseXi, IProgression* AProgression);
 // False when no verification layer is registered (nothing was split).
 bool DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv* ABaseXiTrv);
-void TraitementApresChargementActualitesPublic(TBaseXi* ABaseXi);
-void TraitementApresChargementEvenementsPublic(TBaseXi* ABaseXi);
+// The news audiences' treatment, then the events', with one tree of
+// accounts that nobody reads: it is released once both have run.
+void TraitementApresChargementPublics(const TypeVersion& AVersionLue, TNetBase* ANetBase);
 
 // Shown by the user interface; without one, written to the event journal
 // (category "Base", priority "Informations"), or nowhere without journal.

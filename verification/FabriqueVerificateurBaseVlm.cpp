@@ -4,6 +4,8 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
+#include "verification/VerificationsApresChargementTrv.h"
+#include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
 
@@ -28,12 +30,18 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   // The names are checked against a product base of the program's own
   // build: its tables and their records are those every loaded base has.
   const std::unique_ptr<TBaseXiVlm> modele(TBaseXi::Creer<TBaseXiVlm>(0));
+  // The school layer's checks of letterheads and messages sent, which the
+  // declarations add to the common layer's verifiers.
+  EnregistrerVerificationsPublicsEntetesMessages();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
       IPtr<IInterface>(static_cast<IFabriqueVerificateurBaseVlm*>(new TFabriqueVerificateurBaseVlm(std::move(declarations)))));
+  // The audience corrections a school base's loading asks for.
+  TVerificationsApresChargementTrv::Enregistrer();
 }
 
 void TFabriqueVerificateurBaseVlm::Retirer() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueVerificateurBaseVlm::IID);
+  TVerificationsApresChargementTrv::Retirer();
 }

@@ -21,9 +21,12 @@ class TFabriqueVerificateurBaseVlm : public TObjetInterfacable, public IFabrique
   const TDeclarationsVerification& Declarations() const { return *FDeclarations; }
 
   // Reads and checks ATexte (the program's own declarations when empty)
-  // and registers the factory in the program-wide registry;
-  // EExceptionDeclarationVerification on a bad declaration.
+  // and registers the factory in the program-wide registry, with the
+  // corrections after a load (TVerificationsApresChargementTrv);
+  // EExceptionDeclarationVerification on a bad declaration, nothing
+  // registered then.
   static void Enregistrer(const Chaine& ATexte = Chaine());
+  // Withdraws both.
   static void Retirer();
 
  protected:

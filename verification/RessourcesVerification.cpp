@@ -36,6 +36,24 @@ const TResourceString rsVerifServiceVerifiables{"verification.ServiceVerifiables
 const TResourceString rsVerifVerificateurTableInexistant{"verification.VerificateurTableInexistant",
                                                          u"Aucun vérificateur pour la table %s"};
 
+const TResourceString rsVerifActualiteIncorrecte{"verification.ActualiteIncorrecte",
+                                                 u"NumeroInternetActualite incorrect"};
+const TResourceString rsVerifEvenementIncorrect{"verification.EvenementIncorrect", u"NumeroInternetEvenement incorrect"};
+const TResourceString rsVerifPublicIncorrect{"verification.PublicIncorrect", u"NumeroPublic incorrect"};
+const TResourceString rsVerifDestinataireIncorrect{"verification.DestinataireIncorrect", u"NumeroDestinataire incorrect"};
+const TResourceString rsVerifCibleIncorrecte{"verification.CibleIncorrecte", u"NumeroCible incorrect"};
+const TResourceString rsVerifEntetePrincipalInexistant{"verification.EntetePrincipalInexistant",
+                                                       u"Entete principal inexistant"};
+const TResourceString rsVerifCreationEntetePrincipalImpossible{
+    "verification.CreationEntetePrincipalImpossible", u"Impossible de créer un entete principal. Pathologique"};
+const TResourceString rsVerifPromotionEntetePrincipalImpossible{
+    "verification.PromotionEntetePrincipalImpossible",
+    u"Impossible de modifier un entete \"utilisateur\" en \"principal\" alors que XiEntete.NumeroEntetePrincipal "
+    u"n'existe pas. XiEntete.NumeroEntetePrincipal invalide ?"};
+const TResourceString rsVerifDedoublementAuthentifiantIndisponible{
+    "verification.DedoublementAuthentifiantIndisponible",
+    u"L'authentifiant %d reste partagé : son dédoublement n'est pas disponible"};
+
 const TResourceString rsVerifDeclLigne{"verification.DeclLigne", u"Déclarations des vérificateurs, ligne %d : %s"};
 const TResourceString rsVerifDeclMotInconnu{"verification.DeclMotInconnu", u"mot inconnu \"%s\""};
 const TResourceString rsVerifDeclHorsVerificateur{"verification.DeclHorsVerificateur",

@@ -32,6 +32,17 @@ extern const TResourceString rsVerifRangDuree;
 extern const TResourceString rsVerifServiceVerifiables;
 extern const TResourceString rsVerifVerificateurTableInexistant;
 
+// The school layer's checks of audiences, letterheads and messages sent.
+extern const TResourceString rsVerifActualiteIncorrecte;
+extern const TResourceString rsVerifEvenementIncorrect;
+extern const TResourceString rsVerifPublicIncorrect;
+extern const TResourceString rsVerifDestinataireIncorrect;
+extern const TResourceString rsVerifCibleIncorrecte;
+extern const TResourceString rsVerifEntetePrincipalInexistant;
+extern const TResourceString rsVerifCreationEntetePrincipalImpossible;
+extern const TResourceString rsVerifPromotionEntetePrincipalImpossible;
+extern const TResourceString rsVerifDedoublementAuthentifiantIndisponible;
+
 // Declarations of the verifiers.
 extern const TResourceString rsVerifDeclLigne;
 extern const TResourceString rsVerifDeclMotInconnu;

@@ -370,8 +370,8 @@ class TVerificationsEssai : public TServiceEssai, public IVerificationsApresChar
   void DupliquerLAuthentifiant(uint32_t ANumero, TBaseXiTrv*) override {
     Noter("DupliquerLAuthentifiant " + std::to_string(ANumero));
   }
-  void TraitementApresChargementActualitesPublic(TBaseXi*) override {}
-  void TraitementApresChargementEvenementsPublic(TBaseXi*) override {}
+  void TraitementApresChargementActualitesPublic(const TypeVersion&, TNetBase*, IPtr<IErreur>&) override {}
+  void TraitementApresChargementEvenementsPublic(const TypeVersion&, TNetBase*, IPtr<IErreur>&) override {}
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
