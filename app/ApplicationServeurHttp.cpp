@@ -46,6 +46,7 @@
 #include "reports/ExportIcalEmploi.h"
 #include "reports/RapportTrv.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/registry/ProxiesServicesLocaux.h"
 #include "services/s17-school-life/ParametresAntiVirus.h"
 #include "shell/CmdLine.h"
 #include "shell/DictionnaireTraductions.h"
@@ -164,9 +165,11 @@ void TApplicationServeurHttp::Initialiser() {
               IPtr<IInterface>(IPtr<IInformationApplication>(
                   new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA"))));
   // The published base reaches the main server's services through it, and
-  // its list then takes the program's own local services.
+  // its list then takes the program's own local services; the local
+  // registry answers the integrity questions and serves a base alone.
   TFabriqueProxiesServeurHttp::Enregistrer();
   TFabriqueServicesLocauxClient::Enregistrer();
+  TFabriqueServicesLocaux::Enregistrer();
   // The verifier the published base gets once its data are read; its
   // declarations are checked here, so that a bad one stops the start.
   TFabriqueVerificateurBaseVlm::Enregistrer();
@@ -559,6 +562,7 @@ void TApplicationServeurHttp::Arreter() {
   TApplicationVlmeBase::Arreter();
   DefinirJournalErreurs(nullptr);
   TFabriqueVerificateurBaseVlm::Retirer();
+  TFabriqueServicesLocaux::Retirer();
   TFabriqueServicesLocauxClient::Retirer();
   TFabriqueProxiesServeurHttp::Retirer();
   FJournalApplication.reset();

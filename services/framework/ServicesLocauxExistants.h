@@ -1,9 +1,12 @@
 #pragma once
-// Every local service of the school base that the program has built so far,
-// created on one list over one base: those who serve a base with the
-// program's own services (the simulated main server) take them all at once.
-// Each service registers itself as it always does (its interfaces, their
-// masks and registration forms). Main thread only.
+// Every local service of the program on one list over one base, for those
+// who serve a base with the program's own services (the simulated main
+// server, the tests, the benches): the product's local registry's services
+// (services/registry, in its order and with its check that no interface is
+// registered twice), then the external-file service that a base with only
+// local services adds over its registry. Each service registers itself as
+// it always does (its interfaces, their masks and registration forms). Main
+// thread only.
 #include "datacore/ListeProxiesServicesInvocables.h"
 
 class TBaseXi;
