@@ -1,0 +1,176 @@
+// The verification of a generated base file, end to end: clean under 12;
+// a copy given one fault of each corrector action and a news audience row
+// of a deleted news item is reported, then repaired by 13 into a base that
+// differs from the clean one only in the seeded rows, as declared, and
+// that a second 12 finds clean.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/XiClientServeur.h"
+#include "foundation/InfosChamps.h"
+#include "platform/Exceptions.h"
+#include "platform/Texte.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
+#include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
+#include "tools/VerificationBase/VerificationBase.h"
+#include "verification/DeclarationsVerification.h"
+#include "verification/FabriqueVerificateurBaseVlm.h"
+#include "verification/ReferencesTrv.h"
+#include "verification/tests/BaseVerificationEssai.h"
+
+namespace VerificationBaseTest {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lignes = std::set<std::string>;
+
+// A number that names no article of any table of a small base.
+constexpr uint32_t cNumeroAbsent = 0x0FFFFFF0u;
+
+uint32_t DernierArticle(TXiClientServeur_* ATable) {
+  TDynArray<uint32_t> numeros;
+  ATable->GetNumerosArticles(numeros);
+  return numeros.Length() > 0 ? numeros[numeros.Length() - 1] : 0;
+}
+
+// What differs from the first base to the second, table by table in the
+// base's order: "<table> <numéro> supprimé|ajouté", "<table> <numéro>
+// <champ>" for each field whose value changed.
+Lignes Differences(TBaseXiVlm& AAvant, TBaseXiVlm& AApres) {
+  Lignes lignes;
+  EXPECT_EQ(AAvant.NbTables(), AApres.NbTables());
+  for (int32_t rang = 0; rang < AAvant.NbTables() && rang < AApres.NbTables(); ++rang) {
+    TXiClientServeur_* avant = AAvant.GetTableParRang(rang);
+    TXiClientServeur_* apres = AApres.GetTableParRang(rang);
+    const std::string nom = Utf8V(avant->ClassName());
+    EXPECT_EQ(nom, Utf8V(apres->ClassName()));
+    TDynArray<uint32_t> numeros;
+    avant->GetNumerosArticles(numeros);
+    for (int32_t i = 0; i < numeros.Length(); ++i) {
+      const uint32_t numero = numeros[i];
+      if (!apres->ArticleExiste(numero)) {
+        lignes.insert(nom + " " + std::to_string(numero) + " supprimé");
+        continue;
+      }
+      for (const TInfoChamp* champ :
+           avant->GetInfosChamps()->CompareContenus(avant->RecordDeNumero(numero), apres->RecordDeNumero(numero)))
+        lignes.insert(nom + " " + std::to_string(numero) + " " + Utf8V(champ->NomChamp()));
+    }
+    apres->GetNumerosArticles(numeros);
+    for (int32_t i = 0; i < numeros.Length(); ++i)
+      if (!avant->ArticleExiste(numeros[i])) lignes.insert(nom + " " + std::to_string(numeros[i]) + " ajouté");
+  }
+  return lignes;
+}
+
+size_t Compter(const std::string& ATexte, const std::string& AMotif) {
+  size_t n = 0;
+  for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1)) ++n;
+  return n;
+}
+
+class VerificationBaseFichier : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    GenerateurBaseScolaire::PreparerProgramme();
+    Dossier = fs::temp_directory_path() / ("mk-verification-base-" + std::to_string(::getpid()));
+    fs::create_directories(Dossier);
+    GenerateurBaseScolaire::TOptionsGeneration options;
+    options.Graine = 5;
+    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
+    options.Sortie = DepuisUtf8((Dossier / "propre.vlm").string());
+    GenerateurBaseScolaire::Generer(options);
+  }
+  static void TearDownTestSuite() { fs::remove_all(Dossier); }
+
+  static Chaine Fichier(const char* ANom) { return DepuisUtf8((Dossier / ANom).string()); }
+  static fs::path Dossier;
+};
+fs::path VerificationBaseFichier::Dossier;
+
+}  // namespace
+
+TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
+  using VerificationBase::Verifier;
+  EXPECT_EQ(Verifier({Fichier("propre.vlm"), 12}).Rapport, "");
+
+  // The seeded copy, in memory (the storage writes no reference to an
+  // article that does not exist, and reads one as 0): a deletion (an
+  // assessment's link to its service), a reset to 0 (a pupil's civility), a reset to
+  // the value read at creation (a class's report model: the standard one),
+  // a news audience row of a news item that is gone. 12 reports them and changes nothing, 13 repairs them, and
+  // the base is written.
+  fs::copy_file(Dossier / "propre.vlm", Dossier / "reparee.vlm", fs::copy_options::overwrite_existing);
+  uint32_t devoir = 0, eleve = 0, classe = 0, publicActualite = 0, maquetteStandard = 0;
+  {
+    const std::unique_ptr<TDeclarationsVerification> declarations =
+        TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
+    EnregistrerReferencesTrv();
+    VerificationBase::TBaseFichier fautes(Fichier("reparee.vlm"), true);
+    TBaseXiVlm& base = *fautes.BaseXi();
+    devoir = DernierArticle(base.XiRelationDevoirService());
+    eleve = DernierArticle(base.XiEleve());
+    classe = DernierArticle(base.XiClasse());
+    publicActualite = DernierArticle(base.XiInternetRelationActualitePublic());
+    ASSERT_NE(devoir, 0u);
+    ASSERT_NE(eleve, 0u);
+    ASSERT_NE(classe, 0u);
+    ASSERT_NE(publicActualite, 0u);
+    maquetteStandard = base.XiMaquetteReleve()->NumeroMaquetteStandard();
+    ASSERT_NE(LireValeur(base.XiClasse(), classe, u"NumeroMaquetteReleve"), 0u);
+    InjecterValeur(base.XiRelationDevoirService(), devoir, u"NumeroService", cNumeroAbsent);
+    InjecterValeur(base.XiEleve(), eleve, u"NumeroCivilite", cNumeroAbsent);
+    InjecterValeur(base.XiClasse(), classe, u"NumeroMaquetteReleve", cNumeroAbsent);
+    InjecterValeur(base.XiInternetRelationActualitePublic(), publicActualite, u"NumeroInternetActualite",
+                   cNumeroAbsent);
+
+    const std::string rapport = VerificationBase::VerifierBase(fautes, 12, *declarations);
+    EXPECT_EQ(Compter(rapport, "TABLE TXiRelationDevoirService"), 1u) << rapport;
+    EXPECT_EQ(Compter(rapport, "TABLE TXiEleve"), 1u) << rapport;
+    EXPECT_EQ(Compter(rapport, "TABLE TXiClasse"), 1u) << rapport;
+    EXPECT_EQ(Compter(rapport, "TABLE TXiInternetRelationActualitePublic"), 1u) << rapport;
+    EXPECT_EQ(Compter(rapport, "TABLE "), 4u) << rapport;
+    EXPECT_EQ(Compter(rapport, "Article numéro "), 4u) << rapport;
+    EXPECT_EQ(Compter(rapport, "DETECTION PROBLEMES VERIFICATIONS METIERS"), 0u) << rapport;
+    EXPECT_EQ(LireValeur(base.XiRelationDevoirService(), devoir, u"NumeroService"), cNumeroAbsent);
+    const std::string correction = VerificationBase::VerifierBase(fautes, 13, *declarations);
+    EXPECT_EQ(Compter(correction, "Suppression article effectuée"), 2u) << correction;
+    EXPECT_EQ(Compter(correction, "Modification article effectuée"), 2u) << correction;
+    EXPECT_EQ(VerificationBase::VerifierBase(fautes, 12, *declarations), "");
+    fautes.Enregistrer();
+  }
+  EXPECT_EQ(Verifier({Fichier("reparee.vlm"), 12}).Rapport, "");
+
+  VerificationBase::TBaseFichier propre(Fichier("propre.vlm"), false, 0);
+  VerificationBase::TBaseFichier reparee(Fichier("reparee.vlm"), false, 1);
+  TBaseXiVlm& apres = *reparee.BaseXi();
+  EXPECT_EQ(LireValeur(apres.XiEleve(), eleve, u"NumeroCivilite"), 0u);
+  EXPECT_EQ(LireValeur(apres.XiClasse(), classe, u"NumeroMaquetteReleve"), maquetteStandard);
+  Lignes attendues{"TXiRelationDevoirService " + std::to_string(devoir) + " supprimé",
+                   "TXiInternetRelationActualitePublic " + std::to_string(publicActualite) + " supprimé"};
+  // A reset to what the clean base holds shows no difference.
+  if (LireValeur(propre.BaseXi()->XiEleve(), eleve, u"NumeroCivilite") != 0)
+    attendues.insert("TXiEleve " + std::to_string(eleve) + " NumeroCivilite");
+  if (LireValeur(propre.BaseXi()->XiClasse(), classe, u"NumeroMaquetteReleve") != maquetteStandard)
+    attendues.insert("TXiClasse " + std::to_string(classe) + " NumeroMaquetteReleve");
+  const Lignes differences = Differences(*propre.BaseXi(), apres);
+  Lignes autres;
+  for (const std::string& ligne : differences)
+    if (attendues.count(ligne) == 0) autres.insert(ligne);
+  for (const std::string& ligne : attendues) EXPECT_EQ(differences.count(ligne), 1u) << ligne;
+  EXPECT_EQ(autres, Lignes{});
+}
+
+}  // namespace VerificationBaseTest
