@@ -26,7 +26,6 @@
 #include "tools/VerificationBase/VerificationBase.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
-#include "verification/ReferencesTrv.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationBaseTest {
@@ -117,7 +116,11 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
   {
     const std::unique_ptr<TDeclarationsVerification> declarations =
         TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-    EnregistrerReferencesTrv();
+    // What the declarations name, as at the program's start.
+    TFabriqueVerificateurBaseVlm::Enregistrer();
+    struct TRetrait {
+      ~TRetrait() { TFabriqueVerificateurBaseVlm::Retirer(); }
+    } retrait;
     VerificationBase::TBaseFichier fautes(Fichier("reparee.vlm"), true);
     TBaseXiVlm& base = *fautes.BaseXi();
     devoir = DernierArticle(base.XiRelationDevoirService());
