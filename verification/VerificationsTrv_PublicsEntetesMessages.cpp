@@ -4,7 +4,9 @@
 #include "datacore/Referencement.h"
 #include "datacore/XiClientServeur.h"
 #include "platform/ErreursClasses.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
 #include "services/interfaces/ServiceCP_Entete.h"
+#include "services/interfaces/ServiceTrv_Entete.h"
 #include "storage/RessourcesStockage.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_InternetEvenement.h"
@@ -167,6 +169,26 @@ void TVerificateurCibleDeLettreEnvoyee::Tester(uint32_t ANumeroArticle, IOptions
     GenerationErreurStandard(LoadResString(rsVerifCibleIncorrecte), ANumeroArticle, AErreur);
 }
 
+namespace {
+
+// The letterheads' common service. A school base's list registers the
+// school service alone, under its own interface, whose first methods are
+// the common ones: it answers for them there.
+IPtr<IServiceEnteteCP> ServiceDesEntetes(TListeProxiesServicesInvocables* AListe) {
+  IPtr<IServiceEnteteCP> service;
+  if (AListe != nullptr && !AListe->ProxyRecense(IServiceEnteteCP::IID) &&
+      AListe->ProxyRecense(IServiceEntete::IID)) {
+    IPtr<IServiceEntete> ecole;
+    ServiceTrv_Entete::ServiceEntete(AListe, ecole);
+    service = IPtr<IServiceEnteteCP>(static_cast<IServiceEnteteCP*>(ecole.get()));
+    return service;
+  }
+  ServiceCP_Entete::ServiceEnteteCP(AListe, service);
+  return service;
+}
+
+}  // namespace
+
 void TVerificateurExistenceEntetePrincipal::Tester(IOptionsVerification*, IPtr<IErreur>& AErreur) {
   AErreur.reset();
   const auto* entetes = TranstyperObjet<TXiEnteteCP>(FXiObj);
@@ -187,8 +209,7 @@ void TVerificateurExistenceEntetePrincipal::Corriger(IOptionsVerification*, IPtr
       entetes->InitialiserArticle(entete);
       entete.OrigineCreation = OCE_Pre_Principal;
       entete.Libelle = LoadResString(rsStockageEntetePrincipale);
-      IPtr<IServiceEnteteCP> service;
-      ServiceCP_Entete::ServiceEnteteCP(FBaseXi->Services(), service);
+      const IPtr<IServiceEnteteCP> service = ServiceDesEntetes(FBaseXi->Services());
       uint32_t numero = 0;
       service->CreerSurModele(entete, numero);
       entetes->SetNumeroEntetePrincipal(numero);
@@ -203,8 +224,7 @@ void TVerificateurExistenceEntetePrincipal::Corriger(IOptionsVerification*, IPtr
     TypeEnteteCP entete;
     entetes->LireArticle(premier, entete);
     entete.OrigineCreation = OCE_Pre_Principal;
-    IPtr<IServiceEnteteCP> service;
-    ServiceCP_Entete::ServiceEnteteCP(FBaseXi->Services(), service);
+    const IPtr<IServiceEnteteCP> service = ServiceDesEntetes(FBaseXi->Services());
     service->ModifierSurModele(premier, entete);
     entetes->SetNumeroEntetePrincipal(premier);
   } catch (const std::exception&) {

@@ -19,6 +19,7 @@
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
@@ -174,6 +175,35 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     if (attendues.count(ligne) == 0) autres.insert(ligne);
   for (const std::string& ligne : attendues) EXPECT_EQ(differences.count(ligne), 1u) << ligne;
   EXPECT_EQ(autres, Lignes{});
+}
+
+}  // namespace VerificationBaseTest
+
+namespace VerificationBaseTest {
+
+// A main letterhead number that names no letterhead: 12 reports it, 13
+// promotes the first letterhead by ident through the school's letterhead
+// service (the school base's list registers that one alone), and the base
+// is clean afterwards.
+TEST_F(VerificationBaseFichier, EntetePrincipalManquantPromu) {
+  fs::copy_file(Dossier / "propre.vlm", Dossier / "entete.vlm", fs::copy_options::overwrite_existing);
+  const std::unique_ptr<TDeclarationsVerification> declarations =
+      TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
+  TFabriqueVerificateurBaseVlm::Enregistrer();
+  struct TRetrait {
+    ~TRetrait() { TFabriqueVerificateurBaseVlm::Retirer(); }
+  } retrait;
+  VerificationBase::TBaseFichier base(Fichier("entete.vlm"), true);
+  auto* entetes = base.BaseXi()->XiEntete();
+  TDynArray<uint32_t> numeros;
+  entetes->GetNumerosParIdent(numeros);
+  ASSERT_GT(numeros.Length(), 0);
+  entetes->SetNumeroEntetePrincipal(cNumeroAbsent);
+  EXPECT_NE(VerificationBase::VerifierBase(base, 12, *declarations), "");
+  const std::string correction = VerificationBase::VerifierBase(base, 13, *declarations);
+  EXPECT_EQ(Compter(correction, "Corrections abandonnées"), 0u) << correction;
+  EXPECT_EQ(entetes->NumeroEntetePrincipal(), numeros[0]);
+  EXPECT_EQ(VerificationBase::VerifierBase(base, 12, *declarations), "");
 }
 
 }  // namespace VerificationBaseTest
