@@ -1,6 +1,6 @@
 #pragma once
-// What the server's base instanciator asks of the layers that are not in
-// the program yet: the web request layer (the manager of named requests of a
+// What the server's base instanciator asks of the layers above this one,
+// which it cannot call directly: the web request layer (the manager of named requests of a
 // base), the link's remote services (the proxies of the main server's
 // services) and the local services (the product's services that run in this
 // process). Each layer registers its
