@@ -6,6 +6,8 @@
 #include "platform/Exceptions.h"
 #include "verification/AppelsServicesVerification.h"
 
+namespace AppelsServicesVerificationTest {
+
 TEST(AppelsServicesVerification, LeRefusDevientUneReponse) {
   int appels = 0;
   EXPECT_TRUE(AppelReussi([&] { ++appels; }));
@@ -16,3 +18,5 @@ TEST(AppelsServicesVerification, LeRefusDevientUneReponse) {
   EXPECT_FALSE(AppelReussi([] { throw std::runtime_error("refus"); }));
   EXPECT_EQ(appels, 2);
 }
+
+}  // namespace AppelsServicesVerificationTest
