@@ -40,6 +40,7 @@
 #include "http/GestionnaireCacheFichiersExternes.h"
 #include "http/InstanciateurBaseServeurHttp.h"
 #include "http/VlmNetBaseServeurHttp.h"
+#include "http/tests/PublicationServeurSimuleEssai.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "link/FicheNetClient.h"
 #include "link/GestionBaseUtilisateurs.h"
@@ -84,25 +85,6 @@
 namespace FichiersPubliesServeurSimuleTest {
 
 using namespace std::chrono_literals;
-
-// The service parameters, in memory: the reserved account's password.
-class TParametresServiceFPS : public TObjetInterfacable, public IGestionParametresServiceNT {
- public:
-  TParametresServiceFPS() : TObjetInterfacable(true) {}
-  Chaine GetAdresseIPServeur() override { return Chaine(); }
-  void SetAdresseIPServeur(const Chaine&) override {}
-  Chaine GetPortTCPServeur() override { return Chaine(); }
-  void SetPortTCPServeur(const Chaine&) override {}
-  TypeMotDePasseCrypte GetMotDePasse() override { return MotDePasse; }
-  void SetMotDePasse(const TypeMotDePasseCrypte& AValeur) override { MotDePasse = AValeur; }
-  TypeMotDePasseCrypte MotDePasse{};
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TParametresServiceFPS, IGestionParametresServiceNT>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 // The published-files journal, kept in memory.
 class TJournalLignesFPS : public TCustomJournal {
@@ -204,12 +186,6 @@ class TFabriqueServicesLocauxFPS : public TObjetInterfacable, public IFabriqueSe
   }
 };
 
-// The machine's state, by class name.
-class TMachineFPS : public TMachineAEtatsServeurHttp {
- public:
-  std::string NomEtat() const { return EtatCourant() ? VersUtf8(EtatCourant()->ClassName()) : std::string(); }
-};
-
 // A URL as a browser sends it: every byte outside the unreserved characters
 // and "/" percent-encoded.
 std::string EncoderUrl(const std::string& AChemin) {
@@ -232,211 +208,28 @@ std::vector<uint8_t> LireOctetsFPS(const Chaine& AChemin) {
   return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
 }
 
-// A program beside the test program (the simulated server's folder).
-std::string ProgrammeVoisin(const std::string& ANom) {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / ANom).string();
-}
-
-class FichiersPubliesServeurSimule : public ::testing::Test {
+// The published base's local services are the external-file service alone,
+// and its published files are followed as the server application registers
+// them: the program's "wwwroot" folder, the "FichiersExternes" journal. The
+// cache's tick is hastened: it runs at every idle pass rather than every
+// second.
+class FichiersPubliesServeurSimule : public PublicationServeurSimuleEssai::TPublicationServeurSimule {
  protected:
-  void SetUp() override {
-    char modele[] = "/tmp/fichiers-publies-simule-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    FDossier = modele;
-    // The program's folder, whose "wwwroot" receives the mirrored files.
-    std::filesystem::create_directories(FDossier + "/programme");
-    DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(FDossier + "/programme"));
-
-    FApplication = new TApplicationMorvane();
-    ASSERT_TRUE(TInstanceApplicationMorvane::Enregistrer(FApplication));
-    if (!I_InformationApplication::InformationApplication()) {
-      FInformationAjoutee = true;
-      Ajouter(
-          {IInformationApplication::IID, IInformationApplicationJV::IID},
-          IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
-    }
-    DeclarerFondation();
-    DeclarerAvantBase();
-    DeclarerOrdresReseau();
-    DeclarerResultatsServices();
-    DeclarerOrdreDeclencherException();
-    DeclarerInvocationServices();
-    DeclarerServicesInterfaces();
-    DeclarerOrdresBaseUtilisateurs();
-    DeclarerOrdresEnregistrementBase();
-    DeclarerResultatsBase();
-    DeclarerCommandesModification();
-    DeclarerMessagesALire();
-    DeclarerResultatFichierExterne();
-    TransfertFlux::DeclarerTransfertFlux();
-    OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
-
-    FInfos = IPtr<TInformationsConnexion>(new TInformationsConnexion());
-    Ajouter({IInformationsConnexion::IID}, IPtr<IInterface>(FInfos->CommeInterface()));
-    FParametres = IPtr<TParametresServiceFPS>(new TParametresServiceFPS());
-    FParametres->MotDePasse.SetMotDePasse(u"Secret");
-    Ajouter({IGestionParametresServiceNT::IID}, IPtr<IInterface>(FParametres->CommeInterface()));
-    FMachine = IPtr<TMachineFPS>(new TMachineFPS());
-    FMachine->AfterConstruction();
-    FMachine->ServiceForce = 0;
-    FMachine->DeuxArgumentsForces = 1;
-    Ajouter({IMachineAEtatsServeurHttp::IID, IMachineAEtatsClientTarvik::IID, IMachineAEtatsClientMorvane::IID},
-            IPtr<IInterface>(FMachine->CommeInterface()));
-    Ajouter({IGestionnaireInterlocuteurs::IID}, IPtr<IInterface>(FGestionnaire->CommeInterface()));
-    FBaseUtilisateurs = IPtr<TGestionBaseUtilisateurs>(new TGestionBaseUtilisateurs(
-        IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(new TInstanciateurBaseUTIVLMClient(2))), Chaine()));
-    Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-            IPtr<IInterface>(FBaseUtilisateurs->CommeInterface()));
-    FBaseUtilisateurs->Instancier();
-    FConnecte = IPtr<TGestionUtilisateurConnecte>(
-        new TGestionUtilisateurConnecte(IPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
-    Ajouter({IGestionUtilisateurConnecte::IID}, IPtr<IInterface>(FConnecte->CommeInterface()));
-    IPtr<TGestionMessageALireClient> messages(new TGestionMessageALireClient(
-        IPtr<IGestionUtilisateurConnecte>(FConnecte.get()), IPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
-    Ajouter({IGestionMessageALireClient::IID}, IPtr<IInterface>(messages->CommeInterface()));
-
-    // The server's published base, its local services, and the published
-    // files as the server application registers them: the program's
-    // "wwwroot" folder, the "FichiersExternes" journal.
-    ListeNetBases::ListeNetBases()->SetInstanciateurBase(
-        IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(new TInstanciateurBaseServeurHttp())));
+  void Enregistrer() override {
     FServicesLocaux = IPtr<TFabriqueServicesLocauxFPS>(new TFabriqueServicesLocauxFPS());
     Ajouter({IFabriqueServicesLocaux::IID}, IPtr<IInterface>(FServicesLocaux->CommeInterface()));
     FFichiersPublies.SetJournal(&FJournal);
     FFichiersPublies.AddChemin(DisqueVolumeInformations::RepertoireApplication() + u"wwwroot");
     Ajouter({IGestionnaireFichiersPubliesServeurHttp::IID}, IPtr<IInterface>(FFichiersPublies.CommeInterface()));
-
-    FFiche = IPtr<TFicheNetClient>(new TFicheNetClient(&FEvenements));
-    FFiche->DelaiMessage = 0ms;
-    FFiche->EstSurDisqueDistant = [] { return false; };
-    FFiche->EstLanceEnServiceNT = [] { return false; };
-    FFiche->SurMessageAffiche = [this](const Chaine& ATitre, const Chaine& ATexte) {
-      FMessages.push_back(VersUtf8(ATitre) + "|" + VersUtf8(ATexte));
-    };
-    for (int32_t identifiant : {1, 2, 8, 4}) {
-      IPtr<TInterlocuteurServeur> interlocuteur(
-          new TInterlocuteurServeur(identifiant, {IPtr<ICommuniquantReseau>(FFiche->Client())}, 0, &FEvenements));
-      FGestionnaire->AjouterInterlocuteur(
-          {identifiant}, IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(interlocuteur.get())));
-    }
+  }
+  void Retirer() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueServicesLocaux::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
+  }
+  void ApresPassage() override {
+    if (TGestionnaireCacheFichiersExternes* cache = Cache()) cache->TraiterTimer();
   }
 
-  void TearDown() override {
-    if (!FMachine) return;
-    FMachine->Arreter();
-    // The link down first, while its interlocutors still listen.
-    FFiche->Client()->Desactiver(MDA_Silencieux, 0, true);
-    for (int32_t identifiant : {1, 2, 8, 4}) {
-      IPtr<IInterlocuteur> interlocuteur;
-      if (FGestionnaire->GetInterlocuteur(identifiant, interlocuteur))
-        if (auto* serveur = dynamic_cast<TInterlocuteurServeur*>(interlocuteur.get()))
-          if (serveur->ListeProxies()) serveur->ListeProxies()->Vider();
-    }
-    if (ListeNetBases::NetBaseAssignee(0)) {
-      TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
-      if (base->EstChargee()) base->LibererBase();
-      ListeNetBases::LibererNetBase(0);
-    }
-    ListeNetBases::ListeNetBases()->SetInstanciateurBase(IPtr<IInstanciateurBase>());
-    FGestionnaire->Vider();
-    // No Client.cfg is left behind.
-    const bool propres = ParametresClient::ParametresPropres();
-    const bool sansFichier = ParametresClient::SansFichierPartage();
-    ParametresClient::SetParametresPropres(false);
-    ParametresClient::SetSansFichierPartage(false);
-    FFiche.reset();
-    ParametresClient::SetParametresPropres(propres);
-    ParametresClient::SetSansFichierPartage(sansFichier);
-    FBaseUtilisateurs->Liberer();
-    for (const TGUID& iid :
-         {IGestionnaireInterlocuteurs::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID,
-          IGestionUtilisateurConnecte::IID, IGestionMessageALireClient::IID, IGestionnaireTransfertFluxClient::IID,
-          IServiceTransfertFlux::IID, IFabriqueServicesLocaux::IID, IGestionnaireFichiersPubliesServeurHttp::IID,
-          IMachineAEtatsServeurHttp::IID, IMachineAEtatsClientTarvik::IID, IMachineAEtatsClientMorvane::IID,
-          IInformationsConnexion::IID, IGestionParametresServiceNT::IID})
-      TSingletonDictionnaireExtensions::SupprimerExtension(iid);
-    if (FInformationAjoutee) {
-      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
-      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    }
-    FMachine.reset();
-    TInstanceApplicationMorvane::Finaliser();
-    DisqueVolumeInformations::FixerRepertoireApplication(Chaine());
-    std::error_code erreur;
-    std::filesystem::remove_all(FDossier, erreur);
-  }
-
-  static void Ajouter(std::initializer_list<TGUID> AIIDs, const IPtr<IInterface>& AObjet) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AIIDs, AObjet);
-  }
-
-  // The generated school base (small size) in the temporary folder, its
-  // files in the folder of the same name, written by the generator program.
-  bool GenererBase() {
-    std::filesystem::create_directories(FDossier + "/serveur");
-    TProcessusEnfant generateur;
-    if (!generateur.Lancer({ProgrammeVoisin("GenerateurBaseScolaire"), "--graine", "5", "--taille", "petite",
-                            "--sortie", FDossier + "/serveur/base.vlm"})) {
-      ADD_FAILURE() << "cannot start GenerateurBaseScolaire";
-      return false;
-    }
-    // Its counts, the total last; then its output ends with it.
-    std::string ligne, total;
-    while (generateur.LireLigne(ligne, 120s))
-      if (ligne.rfind("TOTAL ", 0) == 0) total = ligne;
-    const int code = generateur.Terminer();
-    if (total.empty() || code != 0) {
-      ADD_FAILURE() << "the generator ended with " << code << " after: " << ligne;
-      return false;
-    }
-    return true;
-  }
-
-  // The simulated server serves the base and its files; its address is
-  // given as the two command-line arguments would give it.
-  bool DemarrerServeur() {
-    if (!FServeur.Demarrer({"--base", FDossier + "/serveur/base.vlm", "--fichiers", FDossier + "/serveur/base",
-                            "--mot-de-passe-spr", "Secret", "--version-host", "21.0.0.7"}))
-      return false;
-    FInfos->SetAdresse(u"127.0.0.1");
-    FInfos->SetPort(DepuisUtf8(std::to_string(FServeur.PortTcp)));
-    return true;
-  }
-
-  // Idle passes, the sockets and timers served between them, until
-  // ACondition holds; false after 60 s. The cache's tick is hastened: it
-  // runs at every pass rather than every second.
-  bool Tourner(const std::function<bool()>& ACondition) {
-    const auto fin = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < fin) {
-      if (ACondition()) return true;
-      bool fini = true;
-      FMachine->SurIdle(fini);
-      while (TraiterMessagePret()) {
-      }
-      if (TGestionnaireCacheFichiersExternes* cache = Cache()) cache->TraiterTimer();
-      if (fini) AttendreMessage(5ms);
-    }
-    return false;
-  }
-  bool AllerJusqua(const std::string& ANom) {
-    if (Tourner([&] { return FMachine->NomEtat() == ANom && FMachine->EtatsEnAttente().empty(); })) return true;
-    ADD_FAILURE() << "still in " << FMachine->NomEtat() << ", not " << ANom;
-    return false;
-  }
-  // The server identifies each connection as it comes and sends its host
-  // record, as the main server does.
-  void IdentifierConnexion(const std::string& AConnexion) {
-    ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp " + AConnexion);
-    ASSERT_EQ(FServeur.Commande("identifier"), "OK");
-    ASSERT_EQ(FServeur.Commande("envoyerhost"), "OK");
-  }
-
-  TVlmNetBaseServeurHttp* Base() const {
-    if (!ListeNetBases::NetBaseChargee(0)) return nullptr;
-    return dynamic_cast<TVlmNetBaseServeurHttp*>(
-        ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>()));
-  }
   TGestionnaireCacheFichiersExternes* Cache() const {
     TVlmNetBaseServeurHttp* base = Base();
     return base != nullptr ? base->GetGestionnaireCacheFichiersExternes() : nullptr;
@@ -468,33 +261,15 @@ class FichiersPubliesServeurSimule : public ::testing::Test {
     EXPECT_TRUE(SameText(Hachage::MD5EnHexa(Hachage::MD5Octets(contenu)), AFichier.Checksum)) << AUrl;
   }
 
-  std::string FDossier;
-  TApplicationMorvane* FApplication = nullptr;
-  bool FInformationAjoutee = false;
-  AidesReseau::TJournauxReseauInscrits FJournaux;
-  TMulticastEventsManager FEvenements;
-  IPtr<TInformationsConnexion> FInfos;
-  IPtr<TParametresServiceFPS> FParametres;
-  IPtr<TMachineFPS> FMachine;
-  IPtr<TGestionnaireInterlocuteurs> FGestionnaire{new TGestionnaireInterlocuteurs()};
-  IPtr<TGestionBaseUtilisateurs> FBaseUtilisateurs;
-  IPtr<TGestionUtilisateurConnecte> FConnecte;
   IPtr<TFabriqueServicesLocauxFPS> FServicesLocaux;
   TJournalLignesFPS FJournal;
   TGestionnaireFichiersPubliesRurovEra FFichiersPublies;
-  IPtr<TFicheNetClient> FFiche;
-  AidesReseau::TServeurSimuleEssai FServeur;
-  std::vector<std::string> FMessages;
 };
 
 TEST_F(FichiersPubliesServeurSimule, BaseChargeeCacheAJourRenommageEtDeconnexion) {
   ASSERT_TRUE(GenererBase());
   ASSERT_TRUE(DemarrerServeur());
-  FMachine->Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
-  // Its first idle pass asks for the connection.
-  bool fini = true;
-  FMachine->SurIdle(fini);
-  IdentifierConnexion("1");
+  Connecter();
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
   EXPECT_TRUE(FMessages.empty()) << FMessages.front();
 

@@ -25,6 +25,7 @@
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/VerificationBase/VerificationBase.h"
+#include "tools/VerificationBase/tests/DifferencesBasesEssai.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/tests/BaseVerificationEssai.h"
@@ -35,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lignes = std::set<std::string>;
+using DifferencesBasesEssai::Differences;
 
 // A number that names no article of any table of a small base.
 constexpr uint32_t cNumeroAbsent = 0x0FFFFFF0u;
@@ -43,36 +45,6 @@ uint32_t DernierArticle(TXiClientServeur_* ATable) {
   TDynArray<uint32_t> numeros;
   ATable->GetNumerosArticles(numeros);
   return numeros.Length() > 0 ? numeros[numeros.Length() - 1] : 0;
-}
-
-// What differs from the first base to the second, table by table in the
-// base's order: "<table> <numéro> supprimé|ajouté", "<table> <numéro>
-// <champ>" for each field whose value changed.
-Lignes Differences(TBaseXiVlm& AAvant, TBaseXiVlm& AApres) {
-  Lignes lignes;
-  EXPECT_EQ(AAvant.NbTables(), AApres.NbTables());
-  for (int32_t rang = 0; rang < AAvant.NbTables() && rang < AApres.NbTables(); ++rang) {
-    TXiClientServeur_* avant = AAvant.GetTableParRang(rang);
-    TXiClientServeur_* apres = AApres.GetTableParRang(rang);
-    const std::string nom = Utf8V(avant->ClassName());
-    EXPECT_EQ(nom, Utf8V(apres->ClassName()));
-    TDynArray<uint32_t> numeros;
-    avant->GetNumerosArticles(numeros);
-    for (int32_t i = 0; i < numeros.Length(); ++i) {
-      const uint32_t numero = numeros[i];
-      if (!apres->ArticleExiste(numero)) {
-        lignes.insert(nom + " " + std::to_string(numero) + " supprimé");
-        continue;
-      }
-      for (const TInfoChamp* champ :
-           avant->GetInfosChamps()->CompareContenus(avant->RecordDeNumero(numero), apres->RecordDeNumero(numero)))
-        lignes.insert(nom + " " + std::to_string(numero) + " " + Utf8V(champ->NomChamp()));
-    }
-    apres->GetNumerosArticles(numeros);
-    for (int32_t i = 0; i < numeros.Length(); ++i)
-      if (!avant->ArticleExiste(numeros[i])) lignes.insert(nom + " " + std::to_string(numeros[i]) + " ajouté");
-  }
-  return lignes;
 }
 
 size_t Compter(const std::string& ATexte, const std::string& AMotif) {
