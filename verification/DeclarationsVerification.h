@@ -115,6 +115,11 @@ class TRegistreVerification : public TClasseNonInstanciable {
   static void DeclarerCorrecteur(const Chaine& AClasse, TFabriqueCorrecteur AFabrique);
   static void DeclarerVerification(const Chaine& AClasse, TFabriqueVerification AFabrique);
   static void DeclarerForme(const Chaine& AForme, TFabriqueVerification AFabrique);
+  // A check of class T made without parameters, registered under AClasse.
+  template <class T>
+  static void DeclarerVerificationParClasse(const Chaine& AClasse) {
+    DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
+  }
   // AArguments: the only arguments the declarations may give the source
   // (an empty text for none); nullopt lets any through.
   static void DeclarerSourceValeur(const Chaine& ASource, TSourceValeur ASourceValeur,

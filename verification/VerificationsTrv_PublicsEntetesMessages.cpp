@@ -76,11 +76,6 @@ bool PersonneDeMessageAbsente(TXiClientServeur_* AXiObj, TBaseXi* ABaseXi, uint3
       ANumero(message));
 }
 
-template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
-
 }  // namespace
 
 TXiClientServeur_* VerificateurTrv_InternetRelationActualitePublic::TableDeGenre(
@@ -233,9 +228,9 @@ void TVerificateurExistenceEntetePrincipal::Corriger(IOptionsVerification*, IPtr
 }
 
 void EnregistrerVerificationsPublicsEntetesMessages() {
-  DeclarerVerificationParClasse<TVerificateurDestinataireDeLettreEnvoyee>(u"TVerificateurDestinataireDeLettreEnvoyee");
-  DeclarerVerificationParClasse<TVerificateurCibleDeLettreEnvoyee>(u"TVerificateurCibleDeLettreEnvoyee");
-  DeclarerVerificationParClasse<TVerificateurDestinataireDeSMSEnvoye>(u"TVerificateurDestinataireDeSMSEnvoye");
-  DeclarerVerificationParClasse<TVerificateurCibleDeSMSEnvoye>(u"TVerificateurCibleDeSMSEnvoye");
-  DeclarerVerificationParClasse<TVerificateurExistenceEntetePrincipal>(u"TVerificateurExistenceEntetePrincipal");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDestinataireDeLettreEnvoyee>(u"TVerificateurDestinataireDeLettreEnvoyee");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCibleDeLettreEnvoyee>(u"TVerificateurCibleDeLettreEnvoyee");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDestinataireDeSMSEnvoye>(u"TVerificateurDestinataireDeSMSEnvoye");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCibleDeSMSEnvoye>(u"TVerificateurCibleDeSMSEnvoye");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurExistenceEntetePrincipal>(u"TVerificateurExistenceEntetePrincipal");
 }
