@@ -21,6 +21,7 @@
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Service.h"
 
@@ -40,8 +41,13 @@ class ClassesServeurSimule : public ServicesServeurSimuleEssai {
   uint32_t Classe() const {
     TDynArray<uint32_t> numeros;
     Xi().GetNumerosArticles(numeros);
+    // A class an internship session of the year is open to cannot go: the
+    // deletion's test takes another.
     for (const uint32_t numero : numeros)
-      if (numero != Xi().GetNumeroClasseVide() && !Lire(numero).Nom.empty()) return numero;
+      if (numero != Xi().GetNumeroClasseVide() && !Lire(numero).Nom.empty() &&
+          FBase->XiRelationSessionDeStageRessource()->NumerosRelationsDeRessource(numero, TypeGenreRessource::Classe)
+                  .Length() == 0)
+        return numero;
     return 0;
   }
   // The teachers of the copy, the blank teacher left out.

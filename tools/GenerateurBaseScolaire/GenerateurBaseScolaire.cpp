@@ -133,6 +133,12 @@
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 #include "tables/teaching/TableTrv_Retard.h"
+#include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
+#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/teaching/TableTrv_ProgrammationPunition.h"
+#include "tables/teaching/TableTrv_AbsenceRepas.h"
+#include "tables/teaching/TableTrv_AbsenceInternat.h"
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
@@ -1522,6 +1528,15 @@ void TGenerateur::ComptesDEssai() {
   session.Libelle = u"Stage de découverte";
   session.NumeroTypeDeStage = typeDeStage;
   const uint32_t numeroSession = b.XiSessionDeStage()->Creer(session);
+  // Open to the interns' classes, as a session must be.
+  for (const TClasseGeneree* classe : {&FClasses[0], &FClasses[1]}) {
+    TypeRelationSessionDeStageRessource ouverture;
+    b.XiRelationSessionDeStageRessource()->InitialiserArticle(ouverture);
+    ouverture.NumeroSessionDeStage = numeroSession;
+    ouverture.GenreRessource = TypeGenreRessource::Classe;
+    ouverture.NumeroRessource = classe->Numero;
+    b.XiRelationSessionDeStageRessource()->Creer(ouverture);
+  }
   TypeSujetDeStage sujet;
   b.XiSujetDeStage()->InitialiserArticle(sujet);
   sujet.Libelle = u"Découverte de l'entreprise";
@@ -2391,6 +2406,38 @@ void CreerProfesseurVide(TBaseXiVlm& ABase, TTirage& ATirage) {
   if (ABase.XiProfesseur()->Creer(professeur) == 0) throw Exception(u"Le professeur vide n'est pas créé");
 }
 
+// What the school's services make with each row and the generator writes
+// straight into the tables: the follow-up row of every absence, boarding
+// absence, validated meal absence and lateness, and a session of every
+// punishment not yet scheduled (with the table's defaults: to be set).
+void CompleterSuivisEtProgrammations(TBaseXiVlm& ABase) {
+  TXiSuiviAbsenceRetard& suivis = *ABase.XiSuiviAbsenceRetard();
+  auto suivre = [&](auto& ATable, TypeGenreAbsenceRetard AGenre, const std::function<bool(uint32_t)>& AConcerne) {
+    for (const uint32_t numero : NumerosDe(ATable)) {
+      if (!AConcerne(numero) || suivis.ExisteSuiviPere(numero, AGenre)) continue;
+      TypeSuiviAbsenceRetard suivi;
+      suivis.InitialiserArticle(suivi);
+      suivi.GenreAbsenceRetard = AGenre;
+      suivi.NumeroElement = numero;
+      suivis.Creer(suivi);
+    }
+  };
+  const auto toujours = [](uint32_t) { return true; };
+  suivre(*ABase.XiAbsenceEleve(), GAR_Absence, toujours);
+  suivre(*ABase.XiRetard(), GAR_Retard, toujours);
+  suivre(*ABase.XiAbsenceInternat(), GAR_AbsenceInternat, toujours);
+  suivre(*ABase.XiAbsenceRepas(), GAR_AbsenceRepas,
+         [&](uint32_t ANumero) { return ABase.XiAbsenceRepas()->EstAbsenceValidee(ANumero); });
+  TXiProgrammationPunition& programmations = *ABase.XiProgrammationPunition();
+  for (const uint32_t punition : NumerosDe(*ABase.XiPunition())) {
+    if (programmations.NumerosProgrammationsDePunition(punition).Length() > 0) continue;
+    TypeProgrammationPunition programmation;
+    programmations.InitialiserArticle(programmation);
+    programmation.NumeroPunition = punition;
+    programmations.Creer(programmation);
+  }
+}
+
 }  // namespace
 
 void PreparerProgramme() {
@@ -2477,6 +2524,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
     DonnerNumeroNational(*couple.BaseXi, u"ESSAI.ELEVE", AOptions.NumeroNationalEssai);
   TTirage tirageVide(AOptions.Graine ^ 0x0B1A4Cu);
   if (AOptions.ComptesEssai) CreerProfesseurVide(*couple.BaseXi, tirageVide);
+  CompleterSuivisEtProgrammations(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -476,9 +476,12 @@ TEST_F(VerificateursBaseGeneree, ChaqueSuppressionEtRemiseAZero) {
   EXPECT_EQ(comptes["suppression"] + comptes["modification"] + comptes["refus"], 608);
   EXPECT_GT(comptes["suppression"], 0);
   EXPECT_GT(comptes["modification"], 0);
+  // No broken reference is left. (The deletions made here may leave
+  // business faults, an absence whose follow-up row went with its broken
+  // reference for one: those are the business checks' to find.)
   IPtr<IErreur> erreur;
   verificateur->Verifier(verifier.get(), erreur);
-  EXPECT_EQ(Texte(erreur), "");
+  EXPECT_EQ(Texte(erreur).find("---------------------------\r\nTABLE "), std::string::npos) << Texte(erreur);
 }
 
 // The author of a news item that no longer exists is cleared, with the

@@ -187,7 +187,8 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "DOCUMENTJOINT", "RELATIONDOCUMENTJOINTTAF", "RELATIONCAHIERDETEXTEELEMENT", "PROGRESSION",
       "RELATIONPROGRESSIONPROFESSEUR", "DOSSIERPROGRESSION", "RELATIONDOSSIERPROGRESSION",
       "RELATIONDOSSIERPROGRESSIONELEMENT", "ABSENCEREPAS", "PUNITION", "DISPENSE", "DATESSTAGE",
-      "CATEGORIECAHIERDETEXTE", "NATUREPUNITION", "ETIQUETTECOURS"};
+      "CATEGORIECAHIERDETEXTE", "NATUREPUNITION", "ETIQUETTECOURS", "RELATIONSESSIONDESTAGERESSOURCE",
+      "PROGRAMMATIONPUNITION"};
   // The tables whose generated rows they add to: the logins, the teachers'
   // profiles, the week's courses, services, groups and group memberships,
   // the blank teacher and his constraints.
@@ -195,8 +196,8 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
                                             "RELATIONCOURSRESSOURCE", "SERVICE", "GROUPE", "RELATIONRESSOURCEELEVE",
                                             "PROFESSEUR", "CONTRAINTESPROFESSEUR"};
   // The week's absences and lateness stand in place of the generated ones
-  // of its two classes.
-  const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD"};
+  // of its two classes, with their follow-up rows.
+  const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD", "SUIVIABSENCERETARD"};
   // The tables the news fixture (ActualitesEssai.h) adds rows to.
   const std::set<std::string> actualites = {
       "CIVILITE", "COORDONNEES", "DOCJOINTETABLISSEMENT", "DOSSIERMEDICAL", "FONCTIONENTREPRISE",
