@@ -1,5 +1,7 @@
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
 
+#include <vector>
+
 #include "datacore/BaseXi.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/Erreur.h"
@@ -19,6 +21,7 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
+#include "verification/FormeCleSansEspaces.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
 
@@ -68,6 +71,29 @@ int32_t NombreDOrigine(TXiExamenScolaire& AExamens, TypeOrigineCreationExamenSco
     if (static_cast<const TypeExamenScolaire*>(AExamens.RecordDeNumero(numeros[i]))->OrigineCreation == AOrigine)
       ++nombre;
   return nombre;
+}
+
+IPtr<IServiceMatiere> ServiceDesMatieres(TVerificationArticleTrv& AVerification) {
+  IPtr<IServiceMatiere> service;
+  ServiceTrv_Matiere::ServiceMatiere(AVerification.FBaseXi->Services(), service);
+  return service;
+}
+
+// The subjects' key (Libelle, Code), found in the table's unique index and
+// written, both fields at once, through the subjects' service.
+TAccesCleSansEspaces AccesMatiere() {
+  TAccesCleSansEspaces acces;
+  acces.Chercher = [](TVerificationArticleTrv& AVerification, uint32_t, const std::vector<Chaine>& ACle) {
+    return TranstyperObjet<TXiMatiere_Base>(AVerification.FXiObj)->NumeroMatiereDeLibelleEtCode(ACle[0], ACle[1]);
+  };
+  acces.Ecrire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
+                    const std::vector<Chaine>& ANouvelle) {
+    ServiceDesMatieres(AVerification)->ModifierCodeEtLibelle(ANumero, ANouvelle[1], ANouvelle[0]);
+  };
+  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+    ServiceDesMatieres(AVerification)->Supprimer(ANumero);
+  };
+  return acces;
 }
 
 template <class T>
@@ -223,6 +249,9 @@ void VerificateurTrv_ExamenScolaire::TVerificateurDesOriginesCreationsUniques::C
 }
 
 void EnregistrerVerificationsMatieresEtablissements() {
+  // The subjects' key check is the shape's, with the subjects' table parts.
+  TFormeCleSansEspaces::Enregistrer();
+  TFormeCleSansEspaces::DeclarerAcces(u"Matiere", MatieresEtablissementsTrv::AccesMatiere());
   MatieresEtablissementsTrv::DeclarerVerificationParClasse<TVerificateurMetaMatiereDeMatiere>(
       u"TVerificateurMetaMatiereDeMatiere");
   MatieresEtablissementsTrv::DeclarerVerificationParClasse<TVerificateurPresenceEtablissementPrincipal>(

@@ -92,5 +92,7 @@ class TVerificateurDesOriginesCreationsUniques : public TVerificationArticleTrv 
 }  // namespace VerificateurTrv_ExamenScolaire
 
 // Registers the checks under their class names and the corrector
-// (TRegistreVerification).
+// (TRegistreVerification), and the subjects' table parts ("Matiere") of
+// the key check shape (FormeCleSansEspaces.h) that the subjects' key
+// check is declared with.
 void EnregistrerVerificationsMatieresEtablissements();

@@ -6,6 +6,7 @@
 // where the check may not choose, what is left).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -54,6 +55,82 @@ void Changer(TTable& ATable, uint32_t ANumero, const std::function<void(TRecord&
 }
 
 }  // namespace
+
+// The subjects' key (Libelle, Code) free of outer blanks and unique: a
+// padded key is trimmed, or given the first free suffix on both fields when
+// the trimmed key is another subject's; a rename the table refuses (the
+// blank subject) is reported and the subject kept, never deleted.
+TEST(MatieresEtablissements, CleDesMatieresSansEspaces) {
+  struct TCas {
+    const char* Nom;
+    bool MatiereVide;  // the blank subject, else the last one
+    // The padded key, from the other subject's (the first after the blank
+    // one) or the subject's own.
+    bool CleDeLAutre;
+    const char16_t* AvantLibelle;
+    const char16_t* ApresLibelle;
+    const char16_t* AvantCode;
+    const char16_t* ApresCode;
+    bool SuffixeUnPris;   // a third subject holds the key with "_1"
+    std::string Rapport;  // "{n}": the subject
+    std::string RapportApres;
+    std::string Libelle, Code;  // afterwards: "<autre>" stands for the other's
+  };
+  const std::string metier = "DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurMatiere)\r\n";
+  const std::string espaces = "Le code ou libellé de la matière {n} contient des espaces";
+  const std::string existe = "La matiere numéro {n} existe déjà sans espace";
+  const std::string correction = "Correction Code ou/et Libelle pour la matière numéro {n}";
+  const TCas cas[] = {
+      {"sa clé, à blancs: rognée", false, false, u" ", u"", u"", u"\t", false, metier + espaces + "\r\n" + correction,
+       "", "<soi>", "<soi>"},
+      {"la clé d'une autre, à blancs: _1 sur les deux champs", false, true, u" ", u"  ", u"", u" ", false,
+       metier + existe + "\r\n" + correction, "", "<autre>_1", "<autre>_1"},
+      {"la clé d'une autre, _1 pris: _2", false, true, u"", u" ", u"", u" ", true,
+       metier + existe + "\r\n" + correction, "", "<autre>_2", "<autre>_2"},
+      {"la matière vide, à blancs: renommage refusé, gardée", true, false, u" ", u"", u"", u"", false,
+       metier + espaces + "\r\n" + correction + "\r\n" + espaces +
+           "\r\nLa clé de l'article numéro {n} (Table TXiMatiere) n'a pas pu être corrigée : l'article est conservé",
+       metier + espaces, " ", ""},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseScolaireVerifiee B;
+    TXiMatiere& matieres = *B.Base().XiMatiere();
+    const uint32_t matiere = c.MatiereVide ? matieres.GetNumeroMatiereVide() : DernierArticle(matieres);
+    const uint32_t autre = matieres.GetNumeroMatiereVide() + 1;
+    ASSERT_NE(matiere, autre);
+    TypeMatiere cle;
+    matieres.LireArticle(c.CleDeLAutre ? autre : matiere, cle);
+    const std::string libelle = VersUtf8(cle.Libelle), code = VersUtf8(cle.Code);
+    if (c.SuffixeUnPris) {
+      TypeMatiere troisieme;
+      matieres.InitialiserArticle(troisieme);
+      troisieme.Libelle = cle.Libelle + u"_1";
+      troisieme.Code = cle.Code + u"_1";
+      ASSERT_NE(matieres.Creer(troisieme), 0u);
+    }
+    TypeMatiere matiereAvant;
+    matieres.LireArticle(matiere, matiereAvant);
+    matiereAvant.Libelle = c.AvantLibelle + cle.Libelle + c.ApresLibelle;
+    matiereAvant.Code = c.AvantCode + cle.Code + c.ApresCode;
+    ASSERT_TRUE(matieres.ModifierArticle(matiere, matiereAvant));
+    const int32_t nombre = matieres.NbArticles();
+
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cCorriger), AvecNumero(c.Rapport, matiere));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cSignaler), AvecNumero(c.RapportApres, matiere));
+    EXPECT_EQ(matieres.NbArticles(), nombre);
+    TypeMatiere apres;
+    ASSERT_TRUE(matieres.TryLireArticle(matiere, apres));
+    const auto attendu = [&](std::string ATexte, const std::string& AValeur) {
+      for (const char* marque : {"<soi>", "<autre>"})
+        if (const size_t p = ATexte.find(marque); p != std::string::npos)
+          ATexte.replace(p, std::strlen(marque), AValeur);
+      return ATexte;
+    };
+    EXPECT_EQ(VersUtf8(apres.Libelle), attendu(c.Libelle, libelle));
+    EXPECT_EQ(VersUtf8(apres.Code), attendu(c.Code, code));
+  }
+}
 
 // A subject whose meta-subject is gone gets the default one of its label,
 // in yellow; a subject without meta-subject (0) passes; the blank subject
