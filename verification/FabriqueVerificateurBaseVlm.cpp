@@ -5,6 +5,9 @@
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
 #include "verification/VerificationsApresChargementTrv.h"
+#include "verification/VerificationsTrv_ClassesGroupes.h"
+#include "verification/VerificationsTrv_CopiesUtilisateurs.h"
+#include "verification/VerificationsTrv_MatieresEtablissements.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -35,6 +38,9 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   // declarations add to the common layer's verifiers.
   EnregistrerVerificationsPublicsEntetesMessages();
   EnregistrerVerificationsStagesVieScolaire();
+  EnregistrerVerificationsClassesGroupes();
+  EnregistrerVerificationsCopiesUtilisateurs();
+  EnregistrerVerificationsMatieresEtablissements();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

@@ -133,8 +133,8 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
   EXPECT_EQ(avecCorrecteurs, 226);
   // The own correctors that come with their table's business checks wait
   // as comments; the others are declared.
-  EXPECT_EQ(enAttente, 19u);
-  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 4);
+  EXPECT_EQ(enAttente, 18u);
+  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 5);
   EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Suppression] + actionsDeclarees[TypeActionCorrecteur::Zero] +
                 actionsDeclarees[TypeActionCorrecteur::Valeur],
             608);
@@ -261,6 +261,11 @@ uint32_t ArticleDEssai(TXiClientServeur_* ATable, int32_t AProfondeur = 0) {
   if (numeros.Length() > 0) return numeros[numeros.Length() - 1];
   if (AProfondeur > 6) return 0;
   void* tampon = ATable->AllouerBufferTmp(true);
+  // A made-up row has a name: one without is a fault of its own to the
+  // business checks (the copies of the users base's rows).
+  if (const TInfoChamp* nom = TInfosChamps::GetInfoChamp(ATable->GetInfosChamps(), u"Nom");
+      nom != nullptr && nom->TypeInfo() == &TypeInfo_String)
+    *reinterpret_cast<Chaine*>(static_cast<uint8_t*>(tampon) + nom->Offset()) = u"Essai";
   uint32_t numero = 0;
   for (int32_t passe = 0; passe < 8 && numero == 0; ++passe) {
     std::vector<TReferencement*> invalides;
