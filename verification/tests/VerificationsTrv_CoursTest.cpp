@@ -1160,4 +1160,44 @@ TEST_F(CoursVerifies, VerificationDeLaBaseParLesDeclarations) {
   EXPECT_EQ(VerificationBase::VerifierBase(*FFichier, 12, *declarations), "");
 }
 
+// Limits of the checks: a child starting past a father a whole day long
+// cannot be cut and goes (the table refuses while its link names it); a
+// child whose father is gone passes the state check; co-teaching that
+// nothing prevents passes, a weighted link prevents it.
+TEST_F(CoursVerifies, CasLimites) {
+  {
+    SCOPED_TRACE("fils au-delà d'un père d'une journée");
+    const uint32_t pere = UnCoursSimple();
+    Endommager(pere, [&](TypeCours& A) {
+      A.Place = PlacesParJour();
+      A.Duree = PlacesParJour();
+    });
+    const uint32_t fils = CreerFils(pere, 2 * PlacesParJour() - 1, 2, SemaineAB);
+    EXPECT_EQ(Passer(Check<TVerificateurDepassementGrilleDeCours>(), cCorrection),
+              "Cours fils débordant de son père" + cRefuse);
+    EXPECT_TRUE(Place(Lire(fils)));
+  }
+  {
+    SCOPED_TRACE("fils dont le père n'existe plus");
+    const uint32_t fils = CreerFils(UnCoursSimple(1), 0, 1, SemaineAB);
+    Endommager(fils, [](TypeCours& A) {
+      A.StatutCours = EnseignementPermanence;
+      A.Etat = TypeEtatCours::APoser;
+      A.NumeroCoursPere = 0x0FFFFFF0u;
+    });
+    EXPECT_EQ(Tester(new TVerificateurEtatDeCoursFils(), fils), "");
+    EXPECT_EQ(Tester(new TVerificateurDepassementGrilleDeCours(), fils), "");
+  }
+  {
+    SCOPED_TRACE("co-enseignement à deux professeurs");
+    const uint32_t n = UnCoursSimple(3);
+    Endommager(n, [](TypeCours& A) { A.CoEnseignement = true; });
+    const uint32_t lien = Lien(n, TypeGenreRessource::Professeur, Ressource(TypeGenreRessource::Professeur, 5));
+    EXPECT_EQ(Tester(new TVerificateurCoenseignementDeCours(), n), "");
+    InjecterValeur(B().XiRelationCoursRessource(), lien, u"NumeroPonderation",
+                   B().XiPonderation()->NumeroPonderationParDefaut());
+    EXPECT_EQ(Tester(new TVerificateurCoenseignementDeCours(), n), "CoEnseignement");
+  }
+}
+
 }  // namespace VerificationsTrv_CoursTest
