@@ -1,9 +1,11 @@
 #include "verification/VerificationsTrv_Cours.h"
 
 #include <functional>
+#include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/Erreur.h"
+#include "platform/Conversions.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Cours.h"
