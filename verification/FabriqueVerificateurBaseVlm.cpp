@@ -8,6 +8,7 @@
 #include "verification/VerificationsTrv_ClassesGroupes.h"
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
+#include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -41,6 +42,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsClassesGroupes();
   EnregistrerVerificationsCopiesUtilisateurs();
   EnregistrerVerificationsMatieresEtablissements();
+  EnregistrerVerificationsCours();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
