@@ -133,8 +133,8 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
   EXPECT_EQ(avecCorrecteurs, 226);
   // The own correctors that come with their table's business checks wait
   // as comments; the others are declared.
-  EXPECT_EQ(enAttente, 19u);
-  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 4);
+  EXPECT_EQ(enAttente, 6u);
+  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 17);
   EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Suppression] + actionsDeclarees[TypeActionCorrecteur::Zero] +
                 actionsDeclarees[TypeActionCorrecteur::Valeur],
             608);
