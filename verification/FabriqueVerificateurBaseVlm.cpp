@@ -9,6 +9,7 @@
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
 #include "verification/VerificationsTrv_Cours.h"
+#include "verification/VerificationsTrv_Authentifiants.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -43,6 +44,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsCopiesUtilisateurs();
   EnregistrerVerificationsMatieresEtablissements();
   EnregistrerVerificationsCours();
+  EnregistrerVerificationsAuthentifiants();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

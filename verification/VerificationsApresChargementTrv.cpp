@@ -11,6 +11,7 @@
 #include "tables/reference/TableTrv_InternetRelationEvenementPublic.h"
 #include "verification/RessourcesVerification.h"
 #include "verification/VerificateurTable.h"
+#include "verification/VerificationsTrv_Authentifiants.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 
 MK_DEFINIR_CLASSE(TVerificationsApresChargementTrv, TObjetInterfacable, nullptr)
@@ -61,8 +62,16 @@ bool TVerificationsApresChargementTrv::ChercherInterface(const TGUID& AIID, void
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
-void TVerificationsApresChargementTrv::DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv*) {
-  throw Exception(Format(LoadResString(rsVerifDedoublementAuthentifiantIndisponible), {ANumeroAuthentifiant}));
+TVerificationsApresChargementTrv::TVerificationsApresChargementTrv()
+    : TObjetInterfacable(true), FDuplicateur(std::make_unique<TDuplicateurAuthentifiant>()) {}
+
+TVerificationsApresChargementTrv::~TVerificationsApresChargementTrv() = default;
+
+void TVerificationsApresChargementTrv::DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv* ABaseXiTrv) {
+  FDuplicateur->DupliquerLAuthentifiant(ANumeroAuthentifiant, ABaseXiTrv);
+  // The split is done; the logins it could not carry over are the caller's
+  // to hear.
+  if (const IPtr<IErreur> echecs = FDuplicateur->Echecs()) throw Exception(echecs->GetMessage());
 }
 
 void TVerificationsApresChargementTrv::TraitementApresChargementActualitesPublic(const TypeVersion& AVersionLue,

@@ -1,16 +1,19 @@
 #pragma once
 // What the verification layer does for a school base once its data have
-// been read (storage's IVerificationsApresChargement): the audience rows of
+// been read (storage's IVerificationsApresChargement): a credential that
+// several persons share is split between them; the audience rows of
 // web news items and events that name a deleted item, event or member are
 // deleted when the file was written by a version older than 11.0.0.8 or its
 // data are being converted, by the one-off correction of the audience table
 // with its two checks. The object is registered in the extension registry
 // at start. Main thread only.
 #include <cstdint>
+#include <memory>
 
 #include "foundation/ObjetInterfacable.h"
 #include "storage/TraitementsExternesBase.h"
 
+class TDuplicateurAuthentifiant;
 class TNetBase;
 struct TypeVersion;
 
@@ -36,10 +39,12 @@ class TVerificationsApresChargementTrv : public TObjetInterfacable, public IVeri
   MK_CLASSE(TVerificationsApresChargementTrv);
 
  public:
-  TVerificationsApresChargementTrv() : TObjetInterfacable(true) {}
+  TVerificationsApresChargementTrv();
+  ~TVerificationsApresChargementTrv() override;
 
-  // Splitting a shared login is not part of this layer yet: raises, and the
-  // caller leaves the login shared.
+  // Splits the credential that several persons share (TDuplicateurAuthentifiant,
+  // one for the object's life); the logins it could not carry over are
+  // raised afterwards as one Exception naming the persons, never the logins.
   void DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv* ABaseXiTrv) override;
   void TraitementApresChargementActualitesPublic(const TypeVersion& AVersionLue, TNetBase* ANetBase,
                                                  IPtr<IErreur>& AErreurMere) override;
@@ -52,4 +57,7 @@ class TVerificationsApresChargementTrv : public TObjetInterfacable, public IVeri
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  std::unique_ptr<TDuplicateurAuthentifiant> FDuplicateur;
 };

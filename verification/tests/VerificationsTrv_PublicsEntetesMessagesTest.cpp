@@ -403,9 +403,8 @@ TEST_F(PublicsEntetesMessages, PublicsApresChargement) {
   TFabriqueVerificateurBaseVlm::Enregistrer(DeclarationsAvecCompletions());
   const IPtr<IVerificationsApresChargement> verifications = GetExtensionTypee<IVerificationsApresChargement>();
   ASSERT_TRUE(verifications);
-  // Splitting logins is not this layer's yet: the caller is told, the login
-  // stays shared.
-  EXPECT_THROW(verifications->DupliquerLAuthentifiant(7, FBase.get()), Exception);
+  // A credential that does not exist has nothing to split: nothing raised.
+  EXPECT_NO_THROW(verifications->DupliquerLAuthentifiant(7, FBase.get()));
   struct TCas {
     TypeVersion Version;
     bool Conversion;
