@@ -10,6 +10,7 @@
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
 #include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
+#include "verification/VerificationsTrv_MiroirsGEP.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -45,6 +46,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsMatieresEtablissements();
   EnregistrerVerificationsCours();
   EnregistrerVerificationsAuthentifiants();
+  EnregistrerVerificationsMiroirsGEP();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
