@@ -5,6 +5,8 @@
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
 #include "verification/VerificationsApresChargementTrv.h"
+#include "verification/VerificationsTrv_AnnulationsLiens.h"
+#include "verification/VerificationsTrv_Calendriers.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
@@ -33,6 +35,8 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   // The school layer's checks of letterheads and messages sent, which the
   // declarations add to the common layer's verifiers.
   EnregistrerVerificationsPublicsEntetesMessages();
+  EnregistrerVerificationsAnnulationsLiens();
+  EnregistrerVerificationsCalendriers();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
