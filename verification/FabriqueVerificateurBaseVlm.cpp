@@ -11,6 +11,8 @@
 #include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
 #include "verification/VerificationsTrv_MiroirsGEP.h"
+#include "verification/VerificationsTrv_AnnulationsLiens.h"
+#include "verification/VerificationsTrv_Calendriers.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -47,6 +49,8 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsCours();
   EnregistrerVerificationsAuthentifiants();
   EnregistrerVerificationsMiroirsGEP();
+  EnregistrerVerificationsAnnulationsLiens();
+  EnregistrerVerificationsCalendriers();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

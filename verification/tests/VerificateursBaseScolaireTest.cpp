@@ -140,7 +140,7 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
             608);
 
   // The courses repair only their label through the references; the
-  // violations nothing.
+  // violations nothing, their three checks repairing nothing either.
   for (const TDeclarationVerificateur& verificateur : completes->Verificateurs()) {
     if (verificateur.Table == u"TXiCours") {
       ASSERT_EQ(verificateur.Correcteurs.size(), 1u);
@@ -149,7 +149,7 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
     }
     if (verificateur.Table == u"TXiViolation" || verificateur.Table == u"TXiEnteteCP") {
       EXPECT_TRUE(verificateur.Correcteurs.empty());
-      EXPECT_TRUE(verificateur.Verifications.empty());
+      EXPECT_EQ(verificateur.Verifications.size(), verificateur.Table == u"TXiViolation" ? 3u : 0u);
     }
   }
 }
@@ -481,12 +481,20 @@ TEST_F(VerificateursBaseGeneree, ChaqueSuppressionEtRemiseAZero) {
   EXPECT_EQ(comptes["suppression"] + comptes["modification"] + comptes["refus"], 608);
   EXPECT_GT(comptes["suppression"], 0);
   EXPECT_GT(comptes["modification"], 0);
-  // No broken reference is left. (The deletions made here may leave
-  // business faults, an absence whose follow-up row went with its broken
-  // reference for one: those are the business checks' to find.)
-  IPtr<IErreur> erreur;
-  verificateur->Verifier(verifier.get(), erreur);
-  EXPECT_EQ(Texte(erreur).find("---------------------------\r\nTABLE "), std::string::npos) << Texte(erreur);
+  // No reference is left broken. The business checks are not asked: the
+  // articles made above from blank records (for the tables the generated
+  // base leaves empty) are not meant to pass them, and the deletions made
+  // here leave business faults (an absence whose follow-up row went with
+  // its broken reference) that are theirs to find.
+  Lignes restes;
+  for (const TDeclarationVerificateur& declaration : declarations->Verificateurs()) {
+    if (declaration.Completion) continue;
+    TXiClientServeur_* table = TDeclarationsVerification::TableDeClasse(&base, declaration.Table);
+    IPtr<IErreur> rapport;
+    verificateur->GetVerificateurTable(table)->VerifierReferencements(verifier.get(), nullptr, rapport);
+    if (rapport) restes.push_back(Utf8V(table->ClassName()) + " : " + Texte(rapport));
+  }
+  EXPECT_EQ(restes, Lignes{});
 }
 
 // The author of a news item that no longer exists is cleared, with the
