@@ -10,6 +10,7 @@
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
+#include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_AnnulationsCours.h"
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_Domaines.h"
@@ -82,7 +83,6 @@ bool EstStatutDEnseignement(TypeStatutCours AStatut) {
   return AStatut == EnseignementNormal || EstStatutDeSubstitution(AStatut);
 }
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 const TypeCours* CoursSiExiste(TBaseXiTrv* ABase, uint32_t ACours) { return RecordSiExiste(*ABase->XiCours(), ACours); }
 
@@ -186,7 +186,7 @@ void TVerificateurCoursAnnulableDAnnulation::Tester(uint32_t ANumeroArticle, IOp
     message += u" cours inexistant";
   } else {
     if (cours->StatutCours != EnseignementNormal) message += u"  statut invalide";
-    if (!EstPlace(cours->Etat)) message += u"  non placé";
+    if (!EstEtatPlace(cours->Etat)) message += u"  non placé";
     if (cours->Parente == CoursPere) message += u"  cours père";
     if (!((annulation.DomaineAnnulation - cours->DomaineCours) == DomaineVide)) message += u"  domaine incompatible";
   }

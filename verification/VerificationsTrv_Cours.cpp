@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
+#include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_Cours.h"
 #include "queries/Requetes_Domaines.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -73,7 +74,6 @@ namespace VerificationsCoursStructure {
 
 IPtr<IErreur> Faute(const Chaine& ATexte) { return IPtr<IErreur>(new TErreur(ATexte)); }
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 // Both 32-bit words zero: a week above 55 makes a set that is not empty.
 bool EstVide(const TypeDomaine& ADomaine) { return ADomaine.Image() == 0; }
@@ -249,7 +249,7 @@ void TVerificateurEtatDeCoursFils::CorrigerArticle(void* ARecord) {
   TypeCours pere;
   if (!GetBaseXiTrv()->XiCours()->TryLireArticle(cours.NumeroCoursPere, pere)) return;
   cours.Etat = pere.Etat;
-  if (!EstPlace(pere.Etat)) {
+  if (!EstEtatPlace(pere.Etat)) {
     cours.DomaineCours = DomaineVide;
     cours.Place = NonPlace(GetBaseXiTrv());
   }
@@ -288,7 +288,7 @@ void TVerificateurDomainePotentielDeCours::CorrigerArticle(void*) {}
 void TVerificateurDomaineCoursDeCours::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   AErreur.reset();
   const TypeCours cours = Cours(FXiObj, ANumeroArticle);
-  if (cours.StatutCours == EnseignementNormal && !EstPlace(cours.Etat) && !EstVide(cours.DomaineCours))
+  if (cours.StatutCours == EnseignementNormal && !EstEtatPlace(cours.Etat) && !EstVide(cours.DomaineCours))
     AErreur = Faute(LoadResString(rsCoursDomaineNonVide));
 }
 
@@ -299,7 +299,7 @@ void TVerificateurDomaineCoursDeCours::CorrigerArticle(void* ARecord) { Record(A
 void TVerificateurNonPlaceDeCours::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   AErreur.reset();
   const TypeCours cours = Cours(FXiObj, ANumeroArticle);
-  if (cours.StatutCours == EnseignementNormal && cours.Parente != CoursFils && !EstPlace(cours.Etat) &&
+  if (cours.StatutCours == EnseignementNormal && cours.Parente != CoursFils && !EstEtatPlace(cours.Etat) &&
       cours.Place != NonPlace(GetBaseXiTrv()))
     AErreur = Faute(LoadResString(rsCoursPlaceNonPlace));
 }
@@ -312,7 +312,7 @@ void TVerificateurPeriodeEtDomaineDeCoursPlace::Tester(uint32_t ANumeroArticle, 
                                                        IPtr<IErreur>& AErreur) {
   AErreur.reset();
   const TypeCours cours = Cours(FXiObj, ANumeroArticle);
-  if (cours.StatutCours != EnseignementNormal || cours.Parente == CoursFils || !EstPlace(cours.Etat)) return;
+  if (cours.StatutCours != EnseignementNormal || cours.Parente == CoursFils || !EstEtatPlace(cours.Etat)) return;
   const TypeDomaine sansJourOuvre = GetBaseXiTrv()->RequetesDomaines()->SemainesFermees();
   // The differences are cut to weeks 1 to 52.
   if (cours.DomainePotentiel - sansJourOuvre == DomaineVide) return;
@@ -351,7 +351,7 @@ void TVerificateurDepassementGrilleDeCours::Tester(uint32_t ANumeroArticle, IOpt
     TypeCours pere;
     if (!GetBaseXiTrv()->XiCours()->TryLireArticle(cours.NumeroCoursPere, pere)) return;
     if (fin > pere.Duree) AErreur = Faute(LoadResString(rsCoursFilsDebordant));
-  } else if (EstPlace(cours.Etat) && fin > places) {
+  } else if (EstEtatPlace(cours.Etat) && fin > places) {
     AErreur = Faute(LoadResString(rsCoursDebordantGrille));
   }
 }
@@ -416,7 +416,7 @@ void TVerificateurDureeDeCoursTropGrande::Tester(uint32_t ANumeroArticle, IOptio
                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
   const TypeCours cours = Cours(FXiObj, ANumeroArticle);
-  if (cours.StatutCours == EnseignementNormal && !EstPlace(cours.Etat) && cours.Duree > PlacesParJour(GetBaseXiTrv()))
+  if (cours.StatutCours == EnseignementNormal && !EstEtatPlace(cours.Etat) && cours.Duree > PlacesParJour(GetBaseXiTrv()))
     AErreur = Faute(LoadResString(rsCoursDureeTropGrande));
 }
 
@@ -430,7 +430,7 @@ void TVerificateurVerrouJauneSurCoursPlace::Tester(uint32_t ANumeroArticle, IOpt
                                                    IPtr<IErreur>& AErreur) {
   AErreur.reset();
   const TypeCours cours = Cours(FXiObj, ANumeroArticle);
-  if (!EstPlace(cours.Etat) && cours.VerrouJaune) AErreur = Faute(LoadResString(rsCoursVerrouJaune));
+  if (!EstEtatPlace(cours.Etat) && cours.VerrouJaune) AErreur = Faute(LoadResString(rsCoursVerrouJaune));
 }
 
 void TVerificateurVerrouJauneSurCoursPlace::CorrigerArticle(void* ARecord) { Record(ARecord).VerrouJaune = false; }
