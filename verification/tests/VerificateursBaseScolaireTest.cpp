@@ -132,9 +132,10 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
   EXPECT_EQ(actions[TypeActionCorrecteur::Propre], 23);
   EXPECT_EQ(avecCorrecteurs, 226);
   // The own correctors that come with their table's business checks wait
-  // as comments; the others are declared.
-  EXPECT_EQ(enAttente, 19u);
-  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 4);
+  // as comments until their class is built, the others are declared: the
+  // two counts move as the checks are built, their sum does not.
+  EXPECT_EQ(enAttente + static_cast<size_t>(actionsDeclarees[TypeActionCorrecteur::Propre]), 23u);
+  EXPECT_GE(actionsDeclarees[TypeActionCorrecteur::Propre], 4);
   EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Suppression] + actionsDeclarees[TypeActionCorrecteur::Zero] +
                 actionsDeclarees[TypeActionCorrecteur::Valeur],
             608);
