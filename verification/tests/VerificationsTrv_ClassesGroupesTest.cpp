@@ -13,7 +13,10 @@
 #include "foundation/ArrayOfNumero.h"
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
 #include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Contrat.h"
@@ -25,8 +28,11 @@
 #include "tables/reference/TableTrv_Partition.h"
 #include "tables/reference/TableTrv_RelationGroupeComposante.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 #include "tables/teaching/TableTrv_Salle.h"
+#include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 #include "verification/tests/BaseScolaireGenereeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
@@ -150,6 +156,32 @@ struct TClasseVideEssai {
   }
   uint32_t Numero = 0;
   bool Faite = false;
+};
+
+// The course service, in place of the base's own for one test: it records
+// the resource changes asked of it.
+class TServiceCoursEssai : public TObjetInterfacable, public IServiceCours {
+ public:
+  TServiceCoursEssai() : TObjetInterfacable(true) {}
+  TypeRefus ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARemplacee, uint32_t ARemplacante,
+                              const TypeDomaine& ADomaine, TypeOptionsModifRessource AOptions) override {
+    Appels.push_back({ACours, AGenre, ARemplacee, ARemplacante, ADomaine == DomaineComplet, AOptions.EstVide()});
+    return TypeRefus();
+  }
+  struct TAppel {
+    uint32_t Cours;
+    TypeGenreRessource Genre;
+    uint32_t Remplacee, Remplacante;
+    bool DomaineComplet, SansOption;
+    bool operator==(const TAppel&) const = default;
+  };
+  std::vector<TAppel> Appels;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceCoursEssai, IServiceCours>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
 };
 
 }  // namespace
@@ -299,6 +331,20 @@ TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
     const uint32_t c1 = NouvelleComposante(groupe, TypeGenreRessource::PartieDivision, p1);
     const uint32_t c2 = NouvelleComposante(groupe, TypeGenreRessource::PartieDivision, p2);
     const uint32_t lien = NouveauLien(c.De, c.Vers);
+    // A normal course of the group that holds the first part too: the
+    // correction asks the course service to take the part out of it.
+    const uint32_t cours = GenerateurBaseScolaire::CreerCours(*Base(), EnseignementNormal, 0, 2, DomaineComplet,
+                                                              SemaineAB, Premier(Base()->XiMatiere(), 1), 0);
+    GenerateurBaseScolaire::LierRessource(*Base(), cours, TypeGenreRessource::Groupe, groupe, DomaineComplet);
+    GenerateurBaseScolaire::LierRessource(*Base(), cours, TypeGenreRessource::PartieDivision, p1, DomaineComplet);
+    const auto partieDansLeCours = [&] {
+      return Base()->XiRelationCoursRessource()->NumerosRelationsDeCoursEtGenre(cours, TypeGenreRessource::PartieDivision).Count() > 0;
+    };
+    ASSERT_TRUE(partieDansLeCours());
+    auto* serviceCours = new TServiceCoursEssai();
+    const IPtr<IInterface> garde(static_cast<IServiceCours*>(serviceCours));
+    const IPtr<IInterface> coursAvant = Base()->Services()->GetProxy(IServiceCours::IID);
+    Base()->Services()->SetProxy(IServiceCours::IID, garde.get());
     const std::string faute = "Présence de partie liées pour le groupe " + N(groupe) + " (nom=Groupe mêlé)";
     EXPECT_EQ(verification.Metier(u"TXiGroupe", 12), c.Faute ? faute : "");
     EXPECT_EQ(verification.Metier(u"TXiGroupe", 13),
@@ -306,7 +352,18 @@ TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
     TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
     EXPECT_EQ(composantes->GetNumeroRelation(groupe, TypeGenreRessource::PartieDivision, p1) != 0, !c.Faute);
     EXPECT_NE(composantes->GetNumeroRelation(groupe, TypeGenreRessource::PartieDivision, p2), 0u);
+    Base()->Services()->SetProxy(IServiceCours::IID, coursAvant.get());
+    using TAppel = TServiceCoursEssai::TAppel;
+    std::vector<TAppel> attendus;
+    if (c.Faute) attendus.push_back({cours, TypeGenreRessource::PartieDivision, p1, 0, true, true});
+    EXPECT_EQ(serviceCours->Appels.size(), attendus.size());
+    EXPECT_TRUE(serviceCours->Appels == attendus);
     EXPECT_EQ(verification.Metier(u"TXiGroupe", 12), "");
+    {
+      const TypeListeCardinal relations = Base()->XiRelationCoursRessource()->NumerosRelationsDeCours(cours);
+      for (int32_t i = relations.Count() - 1; i >= 0; --i) Base()->XiRelationCoursRessource()->Supprimer(relations.Element(i));
+      Base()->XiCours()->Supprimer(cours);
+    }
     Base()->XiRelationPartiesDeClasse()->Supprimer(lien);
     Supprimer(composantes, {c1, c2});
   }

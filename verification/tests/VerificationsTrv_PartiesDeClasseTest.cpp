@@ -12,7 +12,10 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/ArrayOfNumero.h"
 #include "foundation/Erreur.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/ObjetInterfacable.h"
 #include "platform/Conversions.h"
+#include "services/interfaces/ServiceTrv_RelationPartiesDeClasse.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -181,6 +184,33 @@ class TGestionParEleves {
 
  private:
   bool FAvant;
+};
+
+// A links service that refuses every call, in place of the base's own for
+// one case.
+class TServiceLiensRefuses : public TObjetInterfacable, public IServiceRelationPartiesDeClasse {
+ public:
+  TServiceLiensRefuses() : TObjetInterfacable(true) {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceLiensRefuses, IServiceRelationPartiesDeClasse>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TLiensRefuses {
+ public:
+  TLiensRefuses() : FAvant(Base()->Services()->GetProxy(IServiceRelationPartiesDeClasse::IID)) {
+    auto* service = new TServiceLiensRefuses();
+    FService = IPtr<IInterface>(static_cast<IServiceRelationPartiesDeClasse*>(service));
+    Base()->Services()->SetProxy(IServiceRelationPartiesDeClasse::IID, FService.get());
+  }
+  ~TLiensRefuses() { Base()->Services()->SetProxy(IServiceRelationPartiesDeClasse::IID, FAvant.get()); }
+
+ private:
+  IPtr<IInterface> FAvant;
+  IPtr<IInterface> FService;
 };
 
 }  // namespace
@@ -356,6 +386,30 @@ TEST(PartiesDeClasse, LiensSiEleveCommun) {
     EXPECT_EQ(static_cast<bool>(lien.CreationManuelle), c.Lien == 1);
     EXPECT_EQ(verification.Metier(u"TXiPartieDeClasse", 12), "");
   }
+}
+
+// When the service refuses the links, the next pass deletes the part
+// (with its memberships), with the table's deletion pair; the other part
+// then has nobody to share its pupil with.
+TEST(PartiesDeClasse, LiensRefusesSuppressionDeLaPartie) {
+  TVerification verification;
+  const TGestionParEleves gestion(true);
+  const uint32_t eleve = Premier(Base()->XiEleve());
+  TClasseEssai a(u"Classe refusée");
+  const uint32_t p = a.Partie(a.Partition(u"Un", false), u"Un");
+  const uint32_t q = a.Partie(a.Partition(u"Deux", false), u"Deux");
+  a.Membre(p, eleve);
+  a.Membre(q, eleve);
+  const std::string faute = "Les parties Un et Deux n'ont pas de lien obligatoire et des élèves en communs";
+  {
+    const TLiensRefuses refus;
+    EXPECT_EQ(verification.Metier(u"TXiPartieDeClasse", 13),
+              faute + "\r\nCorrection des liens de parties pour la partie Un\r\n" + faute +
+                  "\r\nSuppression de la PartieDeClasse numéro " + N(p));
+  }
+  EXPECT_FALSE(Base()->XiPartieDeClasse()->ArticleExiste(p));
+  EXPECT_TRUE(Base()->XiPartieDeClasse()->ArticleExiste(q));
+  EXPECT_EQ(verification.Metier(u"TXiPartieDeClasse", 12), "");
 }
 
 // The check alone over the whole base lists the parts found at fault.
