@@ -13,6 +13,7 @@
 #include "verification/VerificationsTrv_MiroirsGEP.h"
 #include "verification/VerificationsTrv_AnnulationsLiens.h"
 #include "verification/VerificationsTrv_Calendriers.h"
+#include "verification/VerificationsTrv_PartiesDeClasse.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -51,6 +52,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsMiroirsGEP();
   EnregistrerVerificationsAnnulationsLiens();
   EnregistrerVerificationsCalendriers();
+  EnregistrerVerificationsPartiesDeClasse();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

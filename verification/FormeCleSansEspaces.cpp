@@ -92,7 +92,7 @@ std::vector<Chaine> ListeChamps(const Chaine& ATexte) {
   return champs;
 }
 
-IPtr<IErreur> Compte(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
+IPtr<IErreur> CompteCle(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
 // What one declaration line says.
 struct TParametresCle {
@@ -259,7 +259,7 @@ void TVerificationCleSansEspaces::Tester(uint32_t ANumeroArticle, IOptionsVerifi
   const std::vector<Chaine> rognee = Rognee(cle);
   if (cle == rognee) return;
   const bool existe = FParametres.Existe.has_value() && CleTenue(ANumeroArticle, rognee);
-  AErreur = Compte(TexteAvecNumero(existe ? *FParametres.Existe : FParametres.Espaces, ANumeroArticle));
+  AErreur = CompteCle(TexteAvecNumero(existe ? *FParametres.Existe : FParametres.Espaces, ANumeroArticle));
 }
 
 void TVerificationCleSansEspaces::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -271,11 +271,11 @@ void TVerificationCleSansEspaces::Corriger(uint32_t ANumeroArticle, IOptionsVeri
     if (FEcritureRefusee) {
       // The table refused the new key: the row keeps its key and everything
       // that hangs on it; the account says what is left to do.
-      AErreur = Compte(Format(LoadResString(rsVerifCleNonCorrigee), {ANumeroArticle, FXiObj->ClassName()}));
+      AErreur = CompteCle(Format(LoadResString(rsVerifCleNonCorrigee), {ANumeroArticle, FXiObj->ClassName()}));
       return;
     }
     const bool supprime = AppelReussi([&] { FParametres.Acces->Supprimer(*this, ANumeroArticle); });
-    AErreur = Compte(Format((supprime ? FParametres.Suppression : FParametres.Refus) + cNumero, {ANumeroArticle}));
+    AErreur = CompteCle(Format((supprime ? FParametres.Suppression : FParametres.Refus) + cNumero, {ANumeroArticle}));
     return;
   }
   FEcritureRefusee = false;
@@ -293,7 +293,7 @@ void TVerificationCleSansEspaces::Corriger(uint32_t ANumeroArticle, IOptionsVeri
   // "", "_1" ... "_<borne - 1>" are looked up; the last suffix is used untried.
   for (uint32_t i = 1; i <= FParametres.Borne && CleTenue(ANumeroArticle, nouvelles); ++i) nouvelles = avecSuffixe(i);
   FEcritureRefusee = !AppelReussi([&] { FParametres.Acces->Ecrire(*this, ANumeroArticle, anciennes, nouvelles); });
-  AErreur = Compte(TexteAvecNumero(FParametres.Correction, ANumeroArticle));
+  AErreur = CompteCle(TexteAvecNumero(FParametres.Correction, ANumeroArticle));
   if (options != nullptr) options->ContinuerArticle = true;
 }
 

@@ -1,24 +1,79 @@
 #include "verification/VerificationsTrv_ClassesGroupes.h"
 
-#include "datacore/BaseXi.h"
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "foundation/ArrayOfNumero.h"
+#include "foundation/Domaine.h"
+#include "foundation/Erreur.h"
 #include "platform/ErreursClasses.h"
+#include "platform/Format.h"
+#include "platform/Conversions.h"
+#include "queries/Requetes_Contrat.h"
+#include "queries/Requetes_GAEV.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
+#include "services/interfaces/ServiceTrv_RelationGroupeComposante.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/reference/TableTrv_RelationGroupeComposante.h"
+#include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "verification/AppelsServicesVerification.h"
+#include "verification/DeclarationsVerification.h"
 #include "verification/FormeCleSansEspaces.h"
+#include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerification.h"
+#include "verification/VerificateurTable.h"
+
+MK_DEFINIR_CLASSE(TVerificateurUniciteFonctionnelleDeClasse, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurCalendrierDeClasse, TVerificationArticleTrvCorrectionModification, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurValiditeContratDeGroupe, TVerificationArticleTrvCorrectionModification, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurLiensPartiesDeGroupe, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurGenreComposanteDeRelationGroupeComposante, TVerificationArticleTrvCorrectionSuppression,
+                  nullptr)
+MK_DEFINIR_CLASSE(TVerificateurNonMixitudeGAEVGroupe, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TCorrecteurContraintesDeClasse, TCorrecteurArticle, nullptr)
+MK_DEFINIR_CLASSE(TCorrecteurNiveauDeClasseHistorique, TCorrecteurArticle, nullptr)
 
 namespace {
 
-IPtr<IServiceClasse> ServiceDesClasses(TVerificationArticleTrv& AVerification) {
+const TResourceString rsVerifDoublonClasseHistorique{"verification.DoublonClasseHistorique",
+                                                     u"Erreur doublon sur le nom classe historique/classe"};
+const TResourceString rsVerifCalendrierDeClasse{"verification.CalendrierDeClasse",
+                                                u"NumeroCalendrier incorrect pour la classe %d (calendrier %d)"};
+const TResourceString rsVerifContratDeGroupe{"verification.ContratDeGroupe",
+                                             u"NumeroContrat incorrect vis à vis des composants du groupe numéro "};
+const TResourceString rsVerifPartiesLieesDeGroupe{"verification.PartiesLieesDeGroupe",
+                                                  u"Présence de partie liées pour le groupe %d (nom=%s)"};
+const TResourceString rsVerifCorrectionPartiesLieesDeGroupe{"verification.CorrectionPartiesLieesDeGroupe",
+                                                            u"Correction parties liées pour le groupe %d (nom=%s)"};
+const TResourceString rsVerifGenreComposante{"verification.GenreComposanteDeGroupe",
+                                             u"GenreComposante incorrecte pour le RelationGroupeComposante numéro "};
+const TResourceString rsVerifMixiteGAEV{"verification.MixiteGAEVDeGroupe",
+                                        u"Groupe GAEV : %s, avec une composante non GAEV :%s"};
+
+IPtr<IErreur> CompteStructure(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
+
+Chaine TexteEtNumeroStructure(const TResourceString& ATexte, uint32_t ANumero) {
+  return LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero));
+}
+
+IPtr<IServiceClasse> ServiceDesClasses(TBaseXi* ABaseXi) {
   IPtr<IServiceClasse> service;
-  ServiceTrv_Classe::ServiceClasse(AVerification.FBaseXi->Services(), service);
+  ServiceTrv_Classe::ServiceClasse(ABaseXi->Services(), service);
   return service;
 }
 
-IPtr<IServiceGroupe> ServiceDesGroupes(TVerificationArticleTrv& AVerification) {
+IPtr<IServiceGroupe> ServiceDesGroupes(TBaseXi* ABaseXi) {
   IPtr<IServiceGroupe> service;
-  ServiceTrv_Groupe::ServiceGroupe(AVerification.FBaseXi->Services(), service);
+  ServiceTrv_Groupe::ServiceGroupe(ABaseXi->Services(), service);
   return service;
 }
 
@@ -29,9 +84,11 @@ TAccesCleSansEspaces AccesClasse() {
     return TranstyperObjet<TXiClasse_Base>(AVerification.FXiObj)->NumeroClasseDeNom(ACle[0]);
   };
   acces.Ecrire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
-                    const std::vector<Chaine>& ANouvelle) { ServiceDesClasses(AVerification)->ModifierNom(ANumero, ANouvelle[0]); };
+                    const std::vector<Chaine>& ANouvelle) {
+    ServiceDesClasses(AVerification.FBaseXi)->ModifierNom(ANumero, ANouvelle[0]);
+  };
   acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceDesClasses(AVerification)->Supprimer(ANumero);
+    ServiceDesClasses(AVerification.FBaseXi)->Supprimer(ANumero);
   };
   return acces;
 }
@@ -45,23 +102,230 @@ TAccesCleSansEspaces AccesGroupe(bool ANomQEL) {
   };
   acces.Ecrire = [ANomQEL](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
                            const std::vector<Chaine>& ANouvelle) {
-    const IPtr<IServiceGroupe> service = ServiceDesGroupes(AVerification);
+    const IPtr<IServiceGroupe> service = ServiceDesGroupes(AVerification.FBaseXi);
     if (ANomQEL)
       service->ModifierNomQEL(ANumero, ANouvelle[0]);
     else
       service->ModifierNomVIRAMEL(ANumero, ANouvelle[0]);
   };
   acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceDesGroupes(AVerification)->Supprimer(ANumero);
+    ServiceDesGroupes(AVerification.FBaseXi)->Supprimer(ANumero);
   };
   return acces;
 }
 
+template <class T>
+void DeclarerVerificationStructure(const Chaine& AClasse) {
+  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
+}
+
+template <class T>
+void DeclarerCorrecteurStructure(const Chaine& AClasse) {
+  TRegistreVerification::DeclarerCorrecteur(
+      AClasse, [](const Chaine& AChamp) { return IPtr<ICorrecteurArticle>(new T(AChamp)); });
+}
+
 }  // namespace
+
+void TVerificateurUniciteFonctionnelleDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                       IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeClasse classe;
+  if (!base->XiClasse()->TryLireArticle(ANumeroArticle, classe)) return;
+  if (base->XiClasseHistorique()->NumeroDeNom(classe.Nom, true) != 0)
+    GenerationErreurStandard(LoadResString(rsVerifDoublonClasseHistorique), ANumeroArticle, AErreur);
+}
+
+void TVerificateurCalendrierDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeClasse classe;
+  if (!base->XiClasse()->TryLireArticle(ANumeroArticle, classe)) return;
+  // The built-in empty class: the table's number of it, or its origin when
+  // the table has not been told the number (a base read back).
+  if (ANumeroArticle == base->XiClasse()->GetNumeroClasseVide() || classe.OrigineCreation == OCCL_Vide) return;
+  TXiCalendrier* calendriers = base->XiCalendrier();
+  const bool incorrect = classe.NumeroCalendrier != 0 ? !calendriers->ArticleExiste(classe.NumeroCalendrier)
+                                                      : calendriers->EstNonVide();
+  if (incorrect)
+    AErreur = CompteStructure(Format(LoadResString(rsVerifCalendrierDeClasse), {ANumeroArticle, classe.NumeroCalendrier}));
+}
+
+void TVerificateurCalendrierDeClasse::CorrigerArticle(void* ARecord) {
+  static_cast<TypeClasse*>(ARecord)->NumeroCalendrier = GetBaseXiTrv()->XiCalendrier()->NumeroCalendrierParDefaut();
+}
+
+void TVerificateurValiditeContratDeGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                  IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  FNumeroContrat = 0;
+  if (!base->XiGroupe()->ArticleExiste(ANumeroArticle)) return;
+  const bool valide = base->RequetesContrat()->EstContratDeGroupeValide(ANumeroArticle, FNumeroContrat);
+  if (!valide && FNumeroContrat != base->XiContrat()->NumeroContratVide())
+    AErreur = CompteStructure(TexteEtNumeroStructure(rsVerifContratDeGroupe, ANumeroArticle));
+}
+
+void TVerificateurValiditeContratDeGroupe::CorrigerArticle(void* ARecord) {
+  static_cast<TypeGroupe*>(ARecord)->NumeroContrat = FNumeroContrat;
+}
+
+void TVerificateurLiensPartiesDeGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  FPartiesAVirer.Vider();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeGroupe groupe;
+  if (!base->XiGroupe()->TryLireArticle(ANumeroArticle, groupe)) return;
+  TXiRelationPartiesDeClasse* liens = base->XiRelationPartiesDeClasse();
+  TypeEnsembleCardinal parties;
+  const TypeListeCardinal composantes =
+      base->XiRelationGroupeComposante()->GetComposantesDeGenre(TypeGenreRessource::PartieDivision, ANumeroArticle);
+  for (int32_t i = 0; i < composantes.Count(); ++i) parties.Ajouter(composantes.Element(i));
+  // Of two linked parts the first in ascending order leaves; the second is
+  // then compared with the parts after it only.
+  while (parties.Count() > 0) {
+    const uint32_t partie = parties.Element(0);
+    for (int32_t j = 0; j < parties.Count(); ++j) {
+      const uint32_t autre = parties.Element(j);
+      if (autre != partie && liens->NumeroRelation(partie, autre) != 0) {
+        FPartiesAVirer.Ajouter(partie);
+        break;
+      }
+    }
+    parties.Enlever(partie);
+  }
+  if (FPartiesAVirer.Count() > 0)
+    AErreur = CompteStructure(Format(LoadResString(rsVerifPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
+}
+
+void TVerificateurLiensPartiesDeGroupe::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
+                                                 IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
+  if (options == nullptr || options->NombreCorrections != 1) {
+    AOptions->SetArret(true);
+    return;
+  }
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TListeProxiesServicesInvocables* services = FBaseXi->Services();
+  for (int32_t i = 0; i < FPartiesAVirer.Count(); ++i) {
+    const uint32_t partie = FPartiesAVirer.Element(i);
+    const uint32_t lien =
+        base->XiRelationGroupeComposante()->GetNumeroRelation(ANumeroArticle, TypeGenreRessource::PartieDivision, partie);
+    if (lien == 0) continue;
+    // A refused deletion leaves the group at fault: the next pass stops.
+    AppelReussi([&] {
+      IPtr<IServiceRelationGroupeComposante> service;
+      ServiceTrv_RelationGroupeComposante::ServiceRelationGroupeComposante(services, service);
+      service->Supprimer(lien);
+    });
+    const TypeListeCardinal relations =
+        base->XiRelationCoursRessource()->NumerosRelationsDeRessource(ANumeroArticle, TypeGenreRessource::Groupe);
+    for (int32_t j = 0; j < relations.Count(); ++j) {
+      TypeRelationCoursRessource relation;
+      if (!base->XiRelationCoursRessource()->TryLireArticle(relations.Element(j), relation)) continue;
+      TypeCours cours;
+      if (!base->XiCours()->TryLireArticle(relation.NumeroCours, cours) || cours.StatutCours != EnseignementNormal)
+        continue;
+      // The part leaves the course as it leaves the group; a refusal is
+      // not the group's fault.
+      AppelReussi([&] {
+        IPtr<IServiceCours> service;
+        ServiceTrv_Cours::ServiceCours(services, service);
+        service->ModifierRessource(relation.NumeroCours, TypeGenreRessource::PartieDivision, partie, 0, DomaineComplet,
+                                   TypeOptionsModifRessource());
+      });
+    }
+  }
+  TypeGroupe groupe;
+  base->XiGroupe()->TryLireArticle(ANumeroArticle, groupe);
+  AErreur = CompteStructure(Format(LoadResString(rsVerifCorrectionPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
+  if (TableauGroupeConcernes != nullptr) TableauGroupeConcernes->Ajouter(ANumeroArticle);
+  options->ContinuerArticle = true;
+}
+
+void TVerificateurGenreComposanteDeRelationGroupeComposante::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                    IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TypeRelationGroupeComposante relation;
+  if (!GetBaseXiTrv()->XiRelationGroupeComposante()->TryLireArticle(ANumeroArticle, relation)) return;
+  if (relation.GenreComposante != TypeGenreRessource::Classe &&
+      relation.GenreComposante != TypeGenreRessource::PartieDivision)
+    AErreur = CompteStructure(TexteEtNumeroStructure(rsVerifGenreComposante, ANumeroArticle));
+}
+
+void TVerificateurNonMixitudeGAEVGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeRelationGroupeComposante relation;
+  if (!base->XiRelationGroupeComposante()->TryLireArticle(ANumeroArticle, relation)) return;
+  TRequetesGAEV* gaev = base->RequetesGAEV();
+  const bool groupeGAEV = gaev->EstRessourceGAEV(TypeGenreRessource::Groupe, relation.NumeroGroupe);
+  const bool composanteGAEV = gaev->EstRessourceGAEV(relation.GenreComposante, relation.NumeroComposante);
+  if (groupeGAEV == composanteGAEV) return;
+  TypeGroupe groupe;
+  base->XiGroupe()->TryLireArticle(relation.NumeroGroupe, groupe);
+  Chaine nom;
+  if (relation.GenreComposante == TypeGenreRessource::Classe) {
+    TypeClasse classe;
+    if (base->XiClasse()->TryLireArticle(relation.NumeroComposante, classe)) nom = classe.Nom;
+  } else if (relation.GenreComposante == TypeGenreRessource::PartieDivision) {
+    TypePartieDeClasse partie;
+    if (base->XiPartieDeClasse()->TryLireArticle(relation.NumeroComposante, partie)) nom = partie.Nom;
+  }
+  GenerationErreurStandard(Format(LoadResString(rsVerifMixiteGAEV), {groupe.NomQEL, nom}), ANumeroArticle, AErreur);
+}
+
+void TVerificateurNonMixitudeGAEVGroupe::Corriger(uint32_t, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  AOptions->SetArret(true);
+}
+
+void TCorrecteurContraintesDeClasse::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  const bool fait = AppelReussi([&] { ServiceDesClasses(FBaseXi)->AffecterContraintesInitiales(ANumeroArticle); });
+  GenerationErreurStandard(LoadResString(fait ? rsVerifModificationEffectuee : rsVerifModificationImpossibleSeul),
+                           ANumeroArticle, AErreur);
+}
+
+void TCorrecteurNiveauDeClasseHistorique::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  bool fait = false;
+  try {
+    auto* historiques = TranstyperObjet<TXiClasseHistorique_Base>(FXiObj);
+    TypeClasseHistorique historique;
+    historiques->LireArticle(ANumeroArticle, historique);
+    historique.NumeroNiveau = 0;
+    historiques->Modifier(ANumeroArticle, &historique);
+    fait = true;
+  } catch (const Exception&) {
+    // The account says the level is still wrong; the article is as it was.
+  }
+  GenerationErreurStandard(LoadResString(fait ? rsVerifModificationEffectuee : rsVerifModificationImpossibleSeul),
+                           ANumeroArticle, AErreur);
+}
+
+void TVerificateurGroupe::VerifierLiensPartiesDeGroupe(TBaseXiTrv* ABaseXi, IPtr<IErreur>& AErreurMere,
+                                                       TArrayOfNumero* AGroupeConcernes) {
+  auto* verification = new TVerificateurLiensPartiesDeGroupe();
+  verification->TableauGroupeConcernes = AGroupeConcernes;
+  TVerificateurTable::CorrigerUnitaire(ABaseXi, ABaseXi->XiGroupe(), u"TVerificateurGroupe", nullptr, AErreurMere,
+                                       {verification});
+}
 
 void EnregistrerVerificationsClassesGroupes() {
   TFormeCleSansEspaces::Enregistrer();
   TFormeCleSansEspaces::DeclarerAcces(u"Classe", AccesClasse());
   TFormeCleSansEspaces::DeclarerAcces(u"GroupeNomQEL", AccesGroupe(true));
   TFormeCleSansEspaces::DeclarerAcces(u"GroupeNomVIRAMEL", AccesGroupe(false));
+  DeclarerVerificationStructure<TVerificateurUniciteFonctionnelleDeClasse>(u"TVerificateurUniciteFonctionnelleDeClasse");
+  DeclarerVerificationStructure<TVerificateurCalendrierDeClasse>(u"TVerificateurCalendrierDeClasse");
+  DeclarerVerificationStructure<TVerificateurValiditeContratDeGroupe>(u"TVerificateurValiditeContratDeGroupe");
+  DeclarerVerificationStructure<TVerificateurLiensPartiesDeGroupe>(u"TVerificateurLiensPartiesDeGroupe");
+  DeclarerVerificationStructure<TVerificateurGenreComposanteDeRelationGroupeComposante>(
+      u"TVerificateurGenreComposanteDeRelationGroupeComposante");
+  DeclarerVerificationStructure<TVerificateurNonMixitudeGAEVGroupe>(u"TVerificateurNonMixitudeGAEVGroupe");
+  DeclarerCorrecteurStructure<TCorrecteurContraintesDeClasse>(u"TCorrecteurContraintesDeClasse");
+  DeclarerCorrecteurStructure<TCorrecteurNiveauDeClasseHistorique>(u"TCorrecteurNiveauDeClasseHistorique");
 }

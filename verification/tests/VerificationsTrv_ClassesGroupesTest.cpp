@@ -1,0 +1,476 @@
+// The business checks of classes, historic classes, groups and group
+// components, and the two own correctors of the class tables, over a
+// generated base: each fault reported with its text under 12, repaired (or
+// left, when the check only reports) under 13, then clean under 12.
+#include "verification/VerificationsTrv_ClassesGroupes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "foundation/ArrayOfNumero.h"
+#include "foundation/Erreur.h"
+#include "platform/Conversions.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/ObjetInterfacable.h"
+#include "services/interfaces/ServiceTrv_Classe.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
+#include "tables/reference/TableTrv_Calendrier.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Contrat.h"
+#include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/reference/TableTrv_Partition.h"
+#include "tables/reference/TableTrv_RelationGroupeComposante.h"
+#include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/teaching/TableTrv_Salle.h"
+#include "tools/GenerateurBaseScolaire/SemaineEssai.h"
+#include "verification/tests/BaseScolaireGenereeEssai.h"
+#include "verification/tests/BaseVerificationEssai.h"
+
+namespace VerificationsTrv_ClassesGroupesTest {
+
+namespace {
+
+using BaseScolaireGenereeEssai::Base;
+using BaseScolaireGenereeEssai::N;
+using BaseScolaireGenereeEssai::TVerification;
+
+constexpr uint32_t cAbsent = 0x0FFFFFF0u;
+
+uint32_t Premier(TXiClientServeur_* ATable, int32_t ARang = 0) {
+  TDynArray<uint32_t> numeros;
+  ATable->GetNumerosArticles(numeros);
+  return ARang < numeros.Length() ? numeros[ARang] : 0;
+}
+
+IPtr<IServiceClasse> Classes() {
+  IPtr<IServiceClasse> service;
+  ServiceTrv_Classe::ServiceClasse(Base()->Services(), service);
+  return service;
+}
+
+// Through the service: a class comes with its constraints row.
+uint32_t NouvelleClasse(const Chaine& ANom) {
+  uint32_t numero = 0;
+  Classes()->Creer(ANom, false, numero);
+  return numero;
+}
+
+void SupprimerClasse(uint32_t ANumero) {
+  if (Base()->XiClasse()->ArticleExiste(ANumero)) Classes()->Supprimer(ANumero);
+}
+
+// The built-in empty class: the one class of origin OCCL_Vide.
+uint32_t ClasseVide() {
+  TDynArray<uint32_t> numeros;
+  Base()->XiClasse()->GetNumerosArticles(numeros);
+  for (int32_t i = 0; i < numeros.Length(); ++i) {
+    TypeClasse classe;
+    Base()->XiClasse()->LireArticle(numeros[i], classe);
+    if (classe.OrigineCreation == OCCL_Vide) return numeros[i];
+  }
+  return 0;
+}
+
+uint32_t NouvellePartition(uint32_t AClasse, const Chaine& ANom, bool AGaev) {
+  TypePartition partition;
+  Base()->XiPartition()->InitialiserArticle(partition);
+  partition.Nom = ANom;
+  partition.NumeroClasse = AClasse;
+  partition.Gaev = AGaev;
+  return Base()->XiPartition()->Creer(partition);
+}
+
+uint32_t NouvellePartie(uint32_t AClasse, uint32_t APartition, const Chaine& ANom) {
+  TypePartieDeClasse partie;
+  Base()->XiPartieDeClasse()->InitialiserArticle(partie);
+  partie.Nom = ANom;
+  partie.NumeroClasse = AClasse;
+  partie.NumeroPartition = APartition;
+  return Base()->XiPartieDeClasse()->Creer(partie);
+}
+
+uint32_t NouveauLien(uint32_t APartie1, uint32_t APartie2, bool AObligatoire = true) {
+  TypeRelationPartiesDeClasse lien;
+  Base()->XiRelationPartiesDeClasse()->InitialiserArticle(lien);
+  lien.NumeroPartie1 = APartie1;
+  lien.NumeroPartie2 = APartie2;
+  lien.Obligatoire = AObligatoire;
+  return Base()->XiRelationPartiesDeClasse()->Creer(lien);
+}
+
+uint32_t NouvelleComposante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t AComposante) {
+  TypeRelationGroupeComposante composante;
+  Base()->XiRelationGroupeComposante()->InitialiserArticle(composante);
+  composante.NumeroGroupe = AGroupe;
+  composante.GenreComposante = AGenre;
+  composante.NumeroComposante = AComposante;
+  return Base()->XiRelationGroupeComposante()->Creer(composante);
+}
+
+uint32_t NouveauGroupe(const Chaine& ANom) {
+  TypeGroupe groupe;
+  Base()->XiGroupe()->InitialiserArticle(groupe);
+  groupe.NomQEL = ANom;
+  groupe.NomVIRAMEL = ANom + u" V";
+  return Base()->XiGroupe()->Creer(groupe);
+}
+
+template <class TTable>
+void Supprimer(TTable* ATable, const std::vector<uint32_t>& ANumeros) {
+  for (auto i = ANumeros.rbegin(); i != ANumeros.rend(); ++i)
+    if (*i != 0 && ATable->ArticleExiste(*i)) ATable->Supprimer(*i);
+}
+
+// The built-in empty class of a base that has none (the generated base):
+// a class of origin OCCL_Vide, which the table is told of, for one test.
+struct TClasseVideEssai {
+  TClasseVideEssai() {
+    Numero = ClasseVide();
+    if (Numero != 0) return;
+    Classes()->Creer(u"Classe vide de l'essai", false, Numero);
+    TypeClasse classe;
+    Base()->XiClasse()->LireArticle(Numero, classe);
+    classe.OrigineCreation = OCCL_Vide;
+    EXPECT_TRUE(Base()->XiClasse()->TXiCourant::Modifier(Numero, &classe));
+    Base()->XiClasse()->SetNumeroClasseVide(Numero);
+    Faite = true;
+  }
+  ~TClasseVideEssai() {
+    if (!Faite) return;
+    Base()->XiClasse()->SetNumeroClasseVide(0);
+    TypeClasse classe;
+    Base()->XiClasse()->LireArticle(Numero, classe);
+    classe.OrigineCreation = OCCL_Utilisateur;
+    Base()->XiClasse()->TXiCourant::Modifier(Numero, &classe);
+    Classes()->Supprimer(Numero);
+  }
+  uint32_t Numero = 0;
+  bool Faite = false;
+};
+
+// The course service, in place of the base's own for one test: it records
+// the resource changes asked of it.
+class TServiceCoursEssai : public TObjetInterfacable, public IServiceCours {
+ public:
+  TServiceCoursEssai() : TObjetInterfacable(true) {}
+  TypeRefus ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARemplacee, uint32_t ARemplacante,
+                              const TypeDomaine& ADomaine, TypeOptionsModifRessource AOptions) override {
+    Appels.push_back({ACours, AGenre, ARemplacee, ARemplacante, ADomaine == DomaineComplet, AOptions.EstVide()});
+    return TypeRefus();
+  }
+  struct TAppel {
+    uint32_t Cours;
+    TypeGenreRessource Genre;
+    uint32_t Remplacee, Remplacante;
+    bool DomaineComplet, SansOption;
+    bool operator==(const TAppel&) const = default;
+  };
+  std::vector<TAppel> Appels;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceCoursEssai, IServiceCours>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+}  // namespace
+
+// The generated base passes every check of the four tables.
+TEST(ClassesGroupes, BaseGenereePropre) {
+  TVerification verification;
+  for (const Chaine table : {u"TXiClasse", u"TXiClasseHistorique", u"TXiGroupe", u"TXiRelationGroupeComposante"}) {
+    EXPECT_EQ(verification.Metier(table, 12), "") << VersUtf8(table);
+    EXPECT_EQ(verification.References(table, 12), "") << VersUtf8(table);
+  }
+}
+
+// A historic class of the class's name, ignoring case and diacritics: the
+// fault is only reported.
+TEST(ClassesGroupes, DoublonAvecClasseHistorique) {
+  TVerification verification;
+  const uint32_t classe = NouvelleClasse(u"Éco 2");
+  struct TCas {
+    const char* Cas;
+    Chaine Historique;
+    bool Faute;
+  };
+  for (const TCas& c : std::vector<TCas>{{"même nom", u"Éco 2", true},
+                                         {"casse et accent", u"eco 2", true},
+                                         {"autre nom", u"Éco 3", false}}) {
+    SCOPED_TRACE(c.Cas);
+    TypeClasseHistorique historique;
+    Base()->XiClasseHistorique()->InitialiserArticle(historique);
+    historique.Nom = c.Historique;
+    historique.NumeroNiveau = Premier(Base()->XiNiveau());
+    const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
+    const std::string faute = c.Faute ? "Erreur doublon sur le nom classe historique/classe (Table TXiClasse "
+                                        "ArticleNumero " + N(classe) + ")"
+                                      : "";
+    EXPECT_EQ(verification.Metier(u"TXiClasse", 12), faute);
+    EXPECT_EQ(verification.Metier(u"TXiClasse", 13), faute);
+    EXPECT_TRUE(Base()->XiClasse()->ArticleExiste(classe));
+    Base()->XiClasseHistorique()->Supprimer(numero);
+    EXPECT_EQ(verification.Metier(u"TXiClasse", 12), "");
+  }
+  SupprimerClasse(classe);
+}
+
+// The calendar of a class: a number that names no calendar takes the
+// first calendar (0 in a base without calendars); 0 in a base without
+// calendars is valid; the built-in empty class is never examined.
+TEST(ClassesGroupes, CalendrierDeClasse) {
+  TVerification verification;
+  TXiClasse* classes = Base()->XiClasse();
+  ASSERT_FALSE(Base()->XiCalendrier()->EstNonVide());
+  const TClasseVideEssai classeVide;
+  const uint32_t vide = classeVide.Numero;
+  ASSERT_NE(vide, 0u);
+  InjecterValeur(classes, vide, u"NumeroCalendrier", cAbsent);
+  EXPECT_EQ(verification.Metier(u"TXiClasse", 12), "");
+  InjecterValeur(classes, vide, u"NumeroCalendrier", 0);
+
+  const uint32_t classe = NouvelleClasse(u"Classe sans calendrier");
+  InjecterValeur(classes, classe, u"NumeroCalendrier", cAbsent);
+  const std::string faute =
+      "NumeroCalendrier incorrect pour la classe " + N(classe) + " (calendrier " + N(cAbsent) + ")";
+  EXPECT_EQ(verification.Metier(u"TXiClasse", 12), faute);
+  EXPECT_EQ(verification.Metier(u"TXiClasse", 13), faute + "\r\nModification article effectuée");
+  TypeClasse lue;
+  classes->LireArticle(classe, lue);
+  EXPECT_EQ(lue.NumeroCalendrier, 0u);
+  EXPECT_EQ(verification.Metier(u"TXiClasse", 12), "");
+  SupprimerClasse(classe);
+}
+
+// The contract of a group follows the GEP divisions of its classes: a
+// group whose only class has a division under another contract takes that
+// contract; a group without classes keeps its own.
+TEST(ClassesGroupes, ContratDeGroupe) {
+  TVerification verification;
+  TypeContrat contrat;
+  Base()->XiContrat()->InitialiserArticle(contrat);
+  contrat.Code = u"E1";
+  contrat.LabelCourt = u"Essai";
+  const uint32_t numeroContrat = Base()->XiContrat()->Creer(contrat);
+  TypeDivisionGEP division;
+  Base()->XiDivisionGEP()->InitialiserArticle(division);
+  division.Nom = u"6EME ESSAI";
+  division.NumeroEtablissementBase = Premier(Base()->XiEtablissementBase());
+  division.NumeroContrat = numeroContrat;
+  const uint32_t numeroDivision = Base()->XiDivisionGEP()->Creer(division);
+  const uint32_t classe = NouvelleClasse(u"Classe sous contrat");
+  InjecterValeur(Base()->XiClasse(), classe, u"NumeroDivisionGEP", numeroDivision);
+  const uint32_t groupe = NouveauGroupe(u"Groupe sous contrat");
+  InjecterValeur(Base()->XiGroupe(), groupe, u"NumeroContrat", Base()->XiContrat()->NumeroContratVide());
+  EXPECT_EQ(verification.Metier(u"TXiGroupe", 12), "");
+  const uint32_t composante = NouvelleComposante(groupe, TypeGenreRessource::Classe, classe);
+  const std::string faute = "NumeroContrat incorrect vis à vis des composants du groupe numéro " + N(groupe);
+  EXPECT_EQ(verification.Metier(u"TXiGroupe", 12), faute);
+  EXPECT_EQ(verification.Metier(u"TXiGroupe", 13), faute + "\r\nModification article effectuée");
+  TypeGroupe lu;
+  Base()->XiGroupe()->LireArticle(groupe, lu);
+  EXPECT_EQ(lu.NumeroContrat, numeroContrat);
+  EXPECT_EQ(verification.Metier(u"TXiGroupe", 12), "");
+  Supprimer(Base()->XiRelationGroupeComposante(), {composante});
+  Supprimer(Base()->XiGroupe(), {groupe});
+  InjecterValeur(Base()->XiClasse(), classe, u"NumeroDivisionGEP", 0);
+  SupprimerClasse(classe);
+  Supprimer(Base()->XiDivisionGEP(), {numeroDivision});
+  Supprimer(Base()->XiContrat(), {numeroContrat});
+}
+
+// A group component that is neither a class nor a class part is deleted.
+TEST(ClassesGroupes, GenreDeComposante) {
+  TVerification verification;
+  const uint32_t groupe = NouveauGroupe(u"Groupe composantes");
+  const uint32_t salle = Premier(Base()->XiSalle());
+  ASSERT_NE(salle, 0u);
+  const uint32_t lien = NouvelleComposante(groupe, TypeGenreRessource::Salle, salle);
+  const std::string faute = "GenreComposante incorrecte pour le RelationGroupeComposante numéro " + N(lien);
+  // Every group of the product counts as GAEV: a room is no GAEV
+  // component either, which the next check reports while the link lasts.
+  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12),
+            faute + "\r\nGroupe GAEV : Groupe composantes, avec une composante non GAEV : (Table "
+                    "TXiRelationGroupeComposante ArticleNumero " + N(lien) + ")");
+  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 13), faute + "\r\nSuppression article effectuée");
+  EXPECT_FALSE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
+  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), "");
+  Supprimer(Base()->XiGroupe(), {groupe});
+}
+
+// A group holding two class parts linked to one another: the first part
+// (ascending) of a link going from it leaves the group; a link only the
+// other way makes no fault. Then the group's check alone, on the whole
+// base, lists the groups it corrected.
+TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
+  TVerification verification;
+  const uint32_t classe = NouvelleClasse(u"Classe partagée");
+  const uint32_t partition = NouvellePartition(classe, u"Demi-groupes", false);
+  const uint32_t p1 = NouvellePartie(classe, partition, u"Groupe 1");
+  const uint32_t p2 = NouvellePartie(classe, partition, u"Groupe 2");
+  ASSERT_LT(p1, p2);
+  const uint32_t groupe = NouveauGroupe(u"Groupe mêlé");
+  struct TCas {
+    const char* Cas;
+    uint32_t De, Vers;
+    bool Faute;
+  };
+  for (const TCas& c : std::vector<TCas>{{"lien de la plus petite", p1, p2, true}, {"lien inverse seul", p2, p1, false}}) {
+    SCOPED_TRACE(c.Cas);
+    const uint32_t c1 = NouvelleComposante(groupe, TypeGenreRessource::PartieDivision, p1);
+    const uint32_t c2 = NouvelleComposante(groupe, TypeGenreRessource::PartieDivision, p2);
+    const uint32_t lien = NouveauLien(c.De, c.Vers);
+    // A normal course of the group that holds the first part too: the
+    // correction asks the course service to take the part out of it.
+    const uint32_t cours = GenerateurBaseScolaire::CreerCours(*Base(), EnseignementNormal, 0, 2, DomaineComplet,
+                                                              SemaineAB, Premier(Base()->XiMatiere(), 1), 0);
+    GenerateurBaseScolaire::LierRessource(*Base(), cours, TypeGenreRessource::Groupe, groupe, DomaineComplet);
+    GenerateurBaseScolaire::LierRessource(*Base(), cours, TypeGenreRessource::PartieDivision, p1, DomaineComplet);
+    const auto partieDansLeCours = [&] {
+      return Base()->XiRelationCoursRessource()->NumerosRelationsDeCoursEtGenre(cours, TypeGenreRessource::PartieDivision).Count() > 0;
+    };
+    ASSERT_TRUE(partieDansLeCours());
+    auto* serviceCours = new TServiceCoursEssai();
+    const IPtr<IInterface> garde(static_cast<IServiceCours*>(serviceCours));
+    const IPtr<IInterface> coursAvant = Base()->Services()->GetProxy(IServiceCours::IID);
+    Base()->Services()->SetProxy(IServiceCours::IID, garde.get());
+    const std::string faute = "Présence de partie liées pour le groupe " + N(groupe) + " (nom=Groupe mêlé)";
+    EXPECT_EQ(verification.Metier(u"TXiGroupe", 12), c.Faute ? faute : "");
+    EXPECT_EQ(verification.Metier(u"TXiGroupe", 13),
+              c.Faute ? faute + "\r\nCorrection parties liées pour le groupe " + N(groupe) + " (nom=Groupe mêlé)" : "");
+    TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
+    EXPECT_EQ(composantes->GetNumeroRelation(groupe, TypeGenreRessource::PartieDivision, p1) != 0, !c.Faute);
+    EXPECT_NE(composantes->GetNumeroRelation(groupe, TypeGenreRessource::PartieDivision, p2), 0u);
+    Base()->Services()->SetProxy(IServiceCours::IID, coursAvant.get());
+    using TAppel = TServiceCoursEssai::TAppel;
+    std::vector<TAppel> attendus;
+    if (c.Faute) attendus.push_back({cours, TypeGenreRessource::PartieDivision, p1, 0, true, true});
+    EXPECT_EQ(serviceCours->Appels.size(), attendus.size());
+    EXPECT_TRUE(serviceCours->Appels == attendus);
+    EXPECT_EQ(verification.Metier(u"TXiGroupe", 12), "");
+    {
+      const TypeListeCardinal relations = Base()->XiRelationCoursRessource()->NumerosRelationsDeCours(cours);
+      for (int32_t i = relations.Count() - 1; i >= 0; --i) Base()->XiRelationCoursRessource()->Supprimer(relations.Element(i));
+      Base()->XiCours()->Supprimer(cours);
+    }
+    Base()->XiRelationPartiesDeClasse()->Supprimer(lien);
+    Supprimer(composantes, {c1, c2});
+  }
+
+  // The class operation, over the whole base.
+  const uint32_t c3 = NouvelleComposante(groupe, TypeGenreRessource::PartieDivision, p1);
+  const uint32_t c2 = NouvelleComposante(groupe, TypeGenreRessource::PartieDivision, p2);
+  const uint32_t lien = NouveauLien(p1, p2);
+  TArrayOfNumero concernes(false, true);
+  IPtr<IErreur> mere;
+  TVerificateurGroupe::VerifierLiensPartiesDeGroupe(Base(), mere, &concernes);
+  ASSERT_TRUE(mere);
+  ASSERT_EQ(concernes.GetNombreElements(), 1);
+  EXPECT_EQ(concernes.GetElement(0), groupe);
+  EXPECT_EQ(Base()->XiRelationGroupeComposante()->GetNumeroRelation(groupe, TypeGenreRessource::PartieDivision, p1), 0u);
+  (void)c3;
+  Chaine texte;
+  TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(texte, mere);
+  EXPECT_NE(VersUtf8(texte).find("Correction parties liées pour le groupe " + N(groupe) + " (nom=Groupe mêlé)"),
+            std::string::npos)
+      << VersUtf8(texte);
+  Base()->XiRelationPartiesDeClasse()->Supprimer(lien);
+  Supprimer(Base()->XiRelationGroupeComposante(), {c2});
+  Supprimer(Base()->XiGroupe(), {groupe});
+  Supprimer(Base()->XiPartieDeClasse(), {p1, p2});
+  Supprimer(Base()->XiPartition(), {partition});
+  SupprimerClasse(classe);
+}
+
+// The GAEV status of a group and of its component must agree. The
+// product counts every group as GAEV: a class, or a part outside a GAEV
+// partition, is reported (standard form); the correction only stops.
+TEST(ClassesGroupes, MixiteGAEV) {
+  TVerification verification;
+  const uint32_t classe = NouvelleClasse(u"Classe GAEV");
+  const uint32_t gaev = NouvellePartition(classe, u"GAEV", true);
+  const uint32_t ordinaire = NouvellePartition(classe, u"Ordinaire", false);
+  const uint32_t partieGaev = NouvellePartie(classe, gaev, u"GAEV 1");
+  const uint32_t partie = NouvellePartie(classe, ordinaire, u"Demi 1");
+  const uint32_t groupe = NouveauGroupe(u"Groupe mixte");
+  struct TCas {
+    const char* Cas;
+    TypeGenreRessource Genre;
+    uint32_t Composante;
+    const char* Nom;  // nullptr: no fault
+  };
+  const std::vector<TCas> cas = {
+      {"classe", TypeGenreRessource::Classe, classe, "Classe GAEV"},
+      {"partie ordinaire", TypeGenreRessource::PartieDivision, partie, "Demi 1"},
+      {"partie GAEV", TypeGenreRessource::PartieDivision, partieGaev, nullptr},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    const uint32_t lien = NouvelleComposante(groupe, c.Genre, c.Composante);
+    const std::string faute = c.Nom == nullptr ? ""
+                                               : "Groupe GAEV : Groupe mixte, avec une composante non GAEV :" +
+                                                     std::string(c.Nom) + " (Table TXiRelationGroupeComposante ArticleNumero " +
+                                                     N(lien) + ")";
+    EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), faute);
+    EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 13), faute);
+    EXPECT_TRUE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
+    Supprimer(Base()->XiRelationGroupeComposante(), {lien});
+  }
+  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), "");
+  Supprimer(Base()->XiGroupe(), {groupe});
+  Supprimer(Base()->XiPartieDeClasse(), {partieGaev, partie});
+  Supprimer(Base()->XiPartition(), {gaev, ordinaire});
+  SupprimerClasse(classe);
+}
+
+// The own correctors: a class whose constraints row is gone gets a new
+// default one; a historic class whose level is gone is given level 0.
+TEST(ClassesGroupes, CorrecteursPropres) {
+  TVerification verification;
+  const uint32_t classe = NouvelleClasse(u"Classe sans contraintes");
+  InjecterValeur(Base()->XiClasse(), classe, u"NumeroContraintes", cAbsent);
+  const std::string avant = verification.References(u"TXiClasse", 12);
+  EXPECT_NE(avant.find("NumeroContraintes"), std::string::npos) << avant;
+  const std::string corrige = verification.References(u"TXiClasse", 13);
+  EXPECT_NE(corrige.find("Modification article effectuée (Table TXiClasse ArticleNumero " + N(classe) + ")"),
+            std::string::npos)
+      << corrige;
+  TypeClasse lue;
+  Base()->XiClasse()->LireArticle(classe, lue);
+  EXPECT_NE(lue.NumeroContraintes, cAbsent);
+  EXPECT_NE(lue.NumeroContraintes, 0u);
+  EXPECT_EQ(verification.References(u"TXiClasse", 12), "");
+
+  // The level of a historic class is a reference that does not take 0:
+  // the table refuses the repair, which says so, and the row is as it was.
+  TypeClasseHistorique historique;
+  Base()->XiClasseHistorique()->InitialiserArticle(historique);
+  historique.Nom = u"Ancienne 6A";
+  historique.NumeroNiveau = Premier(Base()->XiNiveau());
+  const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
+  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", cAbsent);
+  const std::string niveau = verification.References(u"TXiClasseHistorique", 13);
+  EXPECT_NE(niveau.find("NumeroNiveau -> TXiNiveau - Modification article impossible (Table TXiClasseHistorique "
+                        "ArticleNumero " + N(numero) + ")"),
+            std::string::npos)
+      << niveau;
+  Base()->XiClasseHistorique()->LireArticle(numero, historique);
+  EXPECT_EQ(historique.NumeroNiveau, cAbsent);
+  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", Premier(Base()->XiNiveau()));
+  EXPECT_EQ(verification.References(u"TXiClasseHistorique", 12), "");
+  Base()->XiClasseHistorique()->Supprimer(numero);
+  SupprimerClasse(classe);
+}
+
+}  // namespace VerificationsTrv_ClassesGroupesTest
