@@ -5,6 +5,7 @@
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
 #include "verification/VerificationsApresChargementTrv.h"
+#include "verification/VerificationsTrv_Personnes.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
@@ -33,6 +34,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   // The school layer's checks of letterheads and messages sent, which the
   // declarations add to the common layer's verifiers.
   EnregistrerVerificationsPublicsEntetesMessages();
+  EnregistrerVerificationsPersonnes();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

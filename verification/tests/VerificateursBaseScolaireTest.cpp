@@ -133,8 +133,8 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
   EXPECT_EQ(avecCorrecteurs, 226);
   // The own correctors that come with their table's business checks wait
   // as comments; the others are declared.
-  EXPECT_EQ(enAttente, 19u);
-  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 4);
+  EXPECT_EQ(enAttente, 18u);
+  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 5);
   EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Suppression] + actionsDeclarees[TypeActionCorrecteur::Zero] +
                 actionsDeclarees[TypeActionCorrecteur::Valeur],
             608);
@@ -476,9 +476,17 @@ TEST_F(VerificateursBaseGeneree, ChaqueSuppressionEtRemiseAZero) {
   EXPECT_EQ(comptes["suppression"] + comptes["modification"] + comptes["refus"], 608);
   EXPECT_GT(comptes["suppression"], 0);
   EXPECT_GT(comptes["modification"], 0);
-  IPtr<IErreur> erreur;
-  verificateur->Verifier(verifier.get(), erreur);
-  EXPECT_EQ(Texte(erreur), "");
+  // The corrections above delete articles below their services (a contact
+  // record loses the one that held it) and make some up from blank records
+  // (a family of no kind): the business checks may speak, the references
+  // may not.
+  for (const TDeclarationVerificateur& declaration : declarations->Verificateurs()) {
+    if (declaration.Completion) continue;
+    IPtr<IErreur> erreur;
+    verificateur->GetVerificateurTable(TDeclarationsVerification::TableDeClasse(&base, declaration.Table))
+        ->VerifierReferencements(verifier.get(), nullptr, erreur);
+    EXPECT_EQ(Texte(erreur), "") << Utf8V(declaration.Table);
+  }
 }
 
 // The author of a news item that no longer exists is cleared, with the
