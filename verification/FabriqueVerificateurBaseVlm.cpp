@@ -5,6 +5,7 @@
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
 #include "verification/VerificationsApresChargementTrv.h"
+#include "verification/VerificationsTrv_ClassesGroupes.h"
 #include "verification/VerificationsTrv_Personnes.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 
@@ -34,6 +35,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   // The school layer's checks of letterheads and messages sent, which the
   // declarations add to the common layer's verifiers.
   EnregistrerVerificationsPublicsEntetesMessages();
+  EnregistrerVerificationsClassesGroupes();
   EnregistrerVerificationsPersonnes();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(

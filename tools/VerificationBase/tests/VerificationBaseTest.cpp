@@ -147,7 +147,13 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     EXPECT_EQ(Compter(rapport, "TABLE TXiInternetRelationActualitePublic"), 1u) << rapport;
     EXPECT_EQ(Compter(rapport, "TABLE "), 4u) << rapport;
     EXPECT_EQ(Compter(rapport, "Article numéro "), 4u) << rapport;
-    EXPECT_EQ(Compter(rapport, "DETECTION PROBLEMES VERIFICATIONS METIERS"), 0u) << rapport;
+    // The business checks of a table pass over an article whose references
+    // are broken, and say only that.
+    EXPECT_EQ(Compter(rapport, "DETECTION PROBLEMES VERIFICATIONS METIERS"),
+              Compter(rapport, "non vérifié à cause d'erreurs de référencements"))
+        << rapport;
+    EXPECT_EQ(Compter(rapport, "Article n°"), Compter(rapport, "non vérifié à cause d'erreurs de référencements"))
+        << rapport;
     EXPECT_EQ(LireValeur(base.XiRelationDevoirService(), devoir, u"NumeroService"), cNumeroAbsent);
     const std::string correction = VerificationBase::VerifierBase(fautes, 13, *declarations);
     EXPECT_EQ(Compter(correction, "Suppression article effectuée"), 2u) << correction;
