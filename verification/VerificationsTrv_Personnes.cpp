@@ -37,6 +37,7 @@
 #include "tables/teaching/TableTrv_SousFamille.h"
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
+#include "verification/FormeCleSansEspaces.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
 
@@ -505,7 +506,123 @@ void TVerificateurCoherenceFamille::Tester(uint32_t ANumeroArticle, IOptionsVeri
   AErreur = PersonnesTrv::ErreurNumero(rsVerifPersIncoherenceFamille, ANumeroArticle);
 }
 
+// ---- Blank-free unique keys: the pupils', teachers' and guardians' parts
+// of the shared check (FormeCleSansEspaces.h).
+
+namespace PersonnesTrv {
+
+namespace {
+
+IPtr<IServiceEleve> ServiceDesEleves(TVerificationArticleTrv& AVerification) {
+  IPtr<IServiceEleve> service;
+  ServiceTrv_Eleve::ServiceEleve(AVerification.FBaseXi->Services(), service);
+  return service;
+}
+
+IPtr<IServiceProfesseur> ServiceDesProfesseurs(TVerificationArticleTrv& AVerification) {
+  IPtr<IServiceProfesseur> service;
+  ServiceTrv_Professeur::ServiceProfesseur(AVerification.FBaseXi->Services(), service);
+  return service;
+}
+
+IPtr<IServiceResponsable> ServiceDesResponsables(TVerificationArticleTrv& AVerification) {
+  IPtr<IServiceResponsable> service;
+  ServiceTrv_Responsable::ServiceResponsable(AVerification.FBaseXi->Services(), service);
+  return service;
+}
+
+// A pupil's key is (Nom, Prenom, date of birth); the date is the pupil's own.
+TAccesCleSansEspaces AccesEleve() {
+  TAccesCleSansEspaces acces;
+  acces.Chercher = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>& ACle) {
+    TXiEleve* eleves = AVerification.GetBaseXiTrv()->XiEleve();
+    TypeEleve eleve;
+    eleves->LireArticle(ANumero, eleve);
+    return eleves->GetNumeroEleve(ACle[0], ACle[1], eleve.InfoNaissance.Date);
+  };
+  acces.Ecrire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
+                    const std::vector<Chaine>& ANouvelle) {
+    TypeEleve eleve;
+    AVerification.GetBaseXiTrv()->XiEleve()->LireArticle(ANumero, eleve);
+    eleve.Nom = ANouvelle[0];
+    eleve.Prenom = ANouvelle[1];
+    ServiceDesEleves(AVerification)->ModifierSurModele(ANumero, eleve, false, false);
+  };
+  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+    ServiceDesEleves(AVerification)->Supprimer(ANumero, true, false);
+  };
+  return acces;
+}
+
+TAccesCleSansEspaces AccesProfesseur() {
+  TAccesCleSansEspaces acces;
+  acces.Chercher = [](TVerificationArticleTrv& AVerification, uint32_t, const std::vector<Chaine>& ACle) {
+    return AVerification.GetBaseXiTrv()->XiProfesseur()->NumeroProfesseurDeNomPrenom(ACle[0], ACle[1]);
+  };
+  acces.Ecrire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
+                    const std::vector<Chaine>& ANouvelle) {
+    TypeProfesseur professeur;
+    AVerification.GetBaseXiTrv()->XiProfesseur()->LireArticle(ANumero, professeur);
+    professeur.Nom = ANouvelle[0];
+    professeur.Prenom = ANouvelle[1];
+    ServiceDesProfesseurs(AVerification)->ModifierSurModele(ANumero, professeur, false);
+  };
+  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+    ServiceDesProfesseurs(AVerification)->Supprimer(ANumero);
+  };
+  return acces;
+}
+
+// The guardian's contact record: his live one, or a blank one.
+TypeCoordonnees CoordonneesDeResponsable(TBaseXiTrv& ABase, const TypeResponsable& AResponsable) {
+  TypeCoordonnees coordonnees{};
+  if (!ABase.XiCoordonnees()->TryLireArticle(AResponsable.NumeroCoordonnees, coordonnees)) coordonnees = {};
+  return coordonnees;
+}
+
+// A guardian's key is (Nom, Prenoms, civility, first address line of his
+// contact record); the civility is not trimmed.
+TAccesCleSansEspaces AccesResponsable() {
+  TAccesCleSansEspaces acces;
+  acces.Lire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+    TBaseXiTrv& base = *AVerification.GetBaseXiTrv();
+    TypeResponsable responsable;
+    base.XiResponsable()->LireArticle(ANumero, responsable);
+    return std::vector<Chaine>{responsable.Nom, responsable.Prenoms,
+                               CoordonneesDeResponsable(base, responsable).Adresse1};
+  };
+  acces.Chercher = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>& ACle) {
+    TXiResponsable* responsables = AVerification.GetBaseXiTrv()->XiResponsable();
+    TypeResponsable responsable;
+    responsables->LireArticle(ANumero, responsable);
+    return responsables->ChercherResponsable(ACle[0], ACle[1], ACle[2], responsable.NumeroCivilite, false);
+  };
+  acces.Ecrire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
+                    const std::vector<Chaine>& ANouvelle) {
+    TBaseXiTrv& base = *AVerification.GetBaseXiTrv();
+    TypeResponsable responsable;
+    base.XiResponsable()->LireArticle(ANumero, responsable);
+    TypeCoordonnees coordonnees = CoordonneesDeResponsable(base, responsable);
+    responsable.Nom = ANouvelle[0];
+    responsable.Prenoms = ANouvelle[1];
+    coordonnees.Adresse1 = ANouvelle[2];
+    ServiceDesResponsables(AVerification)->ModifierSurModeleAvecCoordonnees(ANumero, responsable, coordonnees);
+  };
+  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+    ServiceDesResponsables(AVerification)->Supprimer(ANumero);
+  };
+  return acces;
+}
+
+}  // namespace
+
+}  // namespace PersonnesTrv
+
 void EnregistrerVerificationsPersonnes() {
+  TFormeCleSansEspaces::Enregistrer();
+  TFormeCleSansEspaces::DeclarerAcces(u"Eleve", PersonnesTrv::AccesEleve());
+  TFormeCleSansEspaces::DeclarerAcces(u"Professeur", PersonnesTrv::AccesProfesseur());
+  TFormeCleSansEspaces::DeclarerAcces(u"Responsable", PersonnesTrv::AccesResponsable());
   PersonnesTrv::DeclarerVerificationParClasse<TVerificateurDivisionGEPDEleve>(u"TVerificateurDivisionGEPDEleve");
   PersonnesTrv::DeclarerVerificationParClasse<TVerificateurClasseDEleve>(u"TVerificateurClasseDEleve");
   PersonnesTrv::DeclarerVerificationParClasse<TVerificateurDateSortieEtabDEleve>(u"TVerificateurDateSortieEtabDEleve");

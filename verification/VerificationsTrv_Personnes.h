@@ -1,16 +1,19 @@
 #pragma once
 // The school layer's business checks of the people and of what hangs on
-// them: pupils (a GEP division name that names nothing, overlapping class
-// memberships, an exit date before the end of the last class), teachers (an
-// STS number no base establishment knows, a namesake among the teachers who
-// left, and the constraints article given back by the teachers' service),
-// guardians (an SMS flag that is neither 0 nor 1), contact records (referred
-// to by no one or by several), built-in civilities held twice, and family
-// rows (a family of groups or courses only, a link whose family is not its
-// sub-family's). Corrections go through the services of the verified base's
-// list; a refusal is reported and ends the check on the article, it never
-// ends the verification. A check is owned by the table verifier it is added
-// to; the corrector by its references. Main thread only.
+// them: the keys of pupils, teachers and guardians free of outer blanks
+// and unique (the shared shape of FormeCleSansEspaces.h, given here how
+// each of the three tables finds, writes and deletes a row); pupils (a GEP
+// division name that names nothing, overlapping class memberships, an exit
+// date before the end of the last class); teachers (an STS number no base
+// establishment knows, a namesake among the teachers who left, and the
+// constraints article given back by the teachers' service); guardians (an
+// SMS flag that is neither 0 nor 1); contact records (referred to by no one
+// or by several); built-in civilities held twice; family rows (a family of
+// groups or courses only, a link whose family is not its sub-family's).
+// Corrections go through the services of the verified base's list; a
+// refusal is reported and ends the check on the article, it never ends the
+// verification. A check is owned by the table verifier it is added to; the
+// corrector by its references. Main thread only.
 #include <cstdint>
 
 #include "verification/CorrecteurArticle.h"
@@ -153,6 +156,8 @@ class TVerificateurCoherenceFamille : public TVerificationArticleTrvCorrectionSu
 };
 
 // Registers the checks above under their class names (the civilities' as
-// "TVerificateurCivilite.TVerificateurDesOriginesCreationsUniques") and the
-// teachers' constraints corrector (TRegistreVerification).
+// "TVerificateurCivilite.TVerificateurDesOriginesCreationsUniques"), the
+// teachers' constraints corrector (TRegistreVerification), and the key
+// shape's parts of the three tables as "Eleve", "Professeur" and
+// "Responsable" (TFormeCleSansEspaces).
 void EnregistrerVerificationsPersonnes();

@@ -218,13 +218,166 @@ TEST_F(VerificationsPersonnes, BaseGenereeSansFaute) {
     EXPECT_EQ(Metiers(table, cVerifier), "") << Utf8V(table);
     EXPECT_EQ(References(table, cVerifier), "") << Utf8V(table);
   }
-  EXPECT_GE(DeLaTable(u"TXiEleve")->NombreVerificationsArticles(), 3);
-  EXPECT_GE(DeLaTable(u"TXiProfesseur")->NombreVerificationsArticles(), 2);
-  EXPECT_GE(DeLaTable(u"TXiResponsable")->NombreVerificationsArticles(), 1);
+  EXPECT_EQ(DeLaTable(u"TXiEleve")->NombreVerificationsArticles(), 4);
+  EXPECT_EQ(DeLaTable(u"TXiProfesseur")->NombreVerificationsArticles(), 3);
+  EXPECT_EQ(DeLaTable(u"TXiResponsable")->NombreVerificationsArticles(), 2);
   EXPECT_EQ(DeLaTable(u"TXiCoordonnees")->NombreVerificationsArticles(), 1);
   EXPECT_EQ(DeLaTable(u"TXiCivilite")->NombreVerificationsArticles(), 1);
   EXPECT_EQ(DeLaTable(u"TXiFamille")->NombreVerificationsArticles(), 1);
   EXPECT_EQ(DeLaTable(u"TXiRelationFamille")->NombreVerificationsArticles(), 1);
+}
+
+// The pupils' key (Nom, Prenom, date of birth) free of outer blanks: a
+// pupil whose Prenom has a trailing blank and who, trimmed, is another
+// pupil gets "_1" on both names; one who is nobody else is only trimmed; a
+// refused rename is reported and the pupil is kept with all he has.
+TEST_F(VerificationsPersonnes, NomPrenomEleveSansTrim) {
+  TXiEleve* eleves = B()->XiEleve();
+  const std::vector<uint32_t> choisis = ElevesOrdinaires(5);
+  TypeEleve modele;
+  eleves->LireArticle(choisis[4], modele);
+  struct TCas {
+    const char* Nom;
+    Chaine NomEleve, Prenom;  // given to the pupil, with the model's date of birth
+    bool Existe;
+    bool Refus;
+    Chaine NomApres, PrenomApres;
+  };
+  const TCas cas[] = {
+      {"doublon une fois rogné", modele.Nom, modele.Prenom + u" ", true, false, modele.Nom + u"_1",
+       modele.Prenom + u"_1"},
+      {"espaces seuls", u"  ESPACÉ", u"Jean ", false, false, u"ESPACÉ", u"Jean"},
+      {"espaces intérieurs gardés", u"DE LA TOUR ", u"Anne  Marie", false, false, u"DE LA TOUR", u"Anne  Marie"},
+      {"renommage refusé", u"REFUSÉ ", u"Paul", false, true, u"REFUSÉ ", u"Paul"},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const TCas& c = cas[i];
+    SCOPED_TRACE(c.Nom);
+    const uint32_t eleve = choisis[i];
+    TypeEleve record;
+    eleves->LireArticle(eleve, record);
+    record.Nom = c.NomEleve;
+    record.Prenom = c.Prenom;
+    record.InfoNaissance.Date = modele.InfoNaissance.Date;
+    ASSERT_TRUE(eleves->TXiCourant::Modifier(eleve, &record));
+    if (c.Refus) Refuser<IServiceEleve>();
+    const std::string faute = c.Existe ? "L'élève numéro " + N(eleve) + " existe déjà sans espace"
+                                       : "Le nom ou prénom de l'élève numéro " + N(eleve) + " contient des espaces";
+    const std::string correction = "Correction nom et prénom de l'élève numéro " + N(eleve);
+    if (c.Refus) {
+      EXPECT_EQ(Metiers(u"TXiEleve", cCorriger),
+                faute + "\r\n" + correction + "\r\n" + faute + "\r\nLa clé de l'article numéro " + N(eleve) +
+                    " (Table TXiEleve) n'a pas pu être corrigée : l'article est conservé");
+      EXPECT_EQ(Metiers(u"TXiEleve", cVerifier), faute);
+    } else {
+      EXPECT_EQ(Metiers(u"TXiEleve", cCorriger), faute + "\r\n" + correction);
+      EXPECT_EQ(Metiers(u"TXiEleve", cVerifier), "");
+    }
+    ASSERT_TRUE(eleves->ArticleExiste(eleve));
+    eleves->LireArticle(eleve, record);
+    EXPECT_EQ(Utf8V(record.Nom), Utf8V(c.NomApres));
+    EXPECT_EQ(Utf8V(record.Prenom), Utf8V(c.PrenomApres));
+  }
+  // The pupil who already held the trimmed key keeps it.
+  TypeEleve apres;
+  eleves->LireArticle(choisis[4], apres);
+  EXPECT_EQ(Utf8V(apres.Nom), Utf8V(modele.Nom));
+  EXPECT_EQ(Utf8V(apres.Prenom), Utf8V(modele.Prenom));
+}
+
+// The teachers' key (Nom, Prenom), likewise.
+TEST_F(VerificationsPersonnes, ClesUniquesSansTrimDeProfesseur) {
+  TXiProfesseur* professeurs = B()->XiProfesseur();
+  const std::vector<uint32_t> choisis = ProfesseursOrdinaires(3);
+  TypeProfesseur modele;
+  professeurs->LireArticle(choisis[2], modele);
+  struct TCas {
+    const char* Nom;
+    Chaine NomProfesseur, Prenom;
+    bool Existe;
+    bool Refus;
+    Chaine NomApres, PrenomApres;
+  };
+  const TCas cas[] = {
+      {"doublon une fois rogné", u" " + modele.Nom, modele.Prenom, true, false, modele.Nom + u"_1",
+       modele.Prenom + u"_1"},
+      {"renommage refusé", u"REFUSÉ", u" Paul", false, true, u"REFUSÉ", u" Paul"},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const TCas& c = cas[i];
+    SCOPED_TRACE(c.Nom);
+    const uint32_t professeur = choisis[i];
+    TypeProfesseur record;
+    professeurs->LireArticle(professeur, record);
+    record.Nom = c.NomProfesseur;
+    record.Prenom = c.Prenom;
+    ASSERT_TRUE(professeurs->TXiCourant::Modifier(professeur, &record));
+    if (c.Refus) Refuser<IServiceProfesseur>();
+    const std::string faute = c.Existe
+                                  ? "Le professeur numéro " + N(professeur) + " existe déjà sans espace"
+                                  : "Le nom ou prénom du professeur numéro " + N(professeur) + " contient des espaces";
+    const std::string correction = "Correction nom et prénom du professeur numéro " + N(professeur);
+    if (c.Refus) {
+      EXPECT_EQ(Metiers(u"TXiProfesseur", cCorriger),
+                faute + "\r\n" + correction + "\r\n" + faute + "\r\nLa clé de l'article numéro " + N(professeur) +
+                    " (Table TXiProfesseur) n'a pas pu être corrigée : l'article est conservé");
+      EXPECT_EQ(Metiers(u"TXiProfesseur", cVerifier), faute);
+    } else {
+      EXPECT_EQ(Metiers(u"TXiProfesseur", cCorriger), faute + "\r\n" + correction);
+      EXPECT_EQ(Metiers(u"TXiProfesseur", cVerifier), "");
+    }
+    ASSERT_TRUE(professeurs->ArticleExiste(professeur));
+    professeurs->LireArticle(professeur, record);
+    EXPECT_EQ(Utf8V(record.Nom), Utf8V(c.NomApres));
+    EXPECT_EQ(Utf8V(record.Prenom), Utf8V(c.PrenomApres));
+  }
+}
+
+// The guardians' key (Nom, Prenoms, civility, first address line of the
+// contact record): the suffix goes on the names and on the address line.
+TEST_F(VerificationsPersonnes, ClesUniquesDeResponsableSansTrim) {
+  TXiResponsable* responsables = B()->XiResponsable();
+  TXiCoordonnees* coordonnees = B()->XiCoordonnees();
+  const std::vector<uint32_t> choisis = ResponsablesAvecCoordonnees(2);
+  TypeResponsable modele;
+  responsables->LireArticle(choisis[1], modele);
+  TypeCoordonnees contactModele;
+  coordonnees->LireArticle(modele.NumeroCoordonnees, contactModele);
+  struct TCas {
+    const char* Nom;
+    Chaine NomResponsable, Prenoms, Adresse1;
+    bool Existe;
+    Chaine NomApres, PrenomsApres, Adresse1Apres;
+  };
+  const TCas cas[] = {
+      {"doublon une fois rogné", modele.Nom, modele.Prenoms, contactModele.Adresse1 + u" ", true, modele.Nom + u"_1",
+       modele.Prenoms + u"_1", contactModele.Adresse1 + u"_1"},
+      {"espaces seuls", u"ESPACÉ ", u" Marie", u"3 rue Neuve", false, u"ESPACÉ", u"Marie", u"3 rue Neuve"},
+  };
+  const uint32_t responsable = choisis[0];
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeResponsable record;
+    responsables->LireArticle(responsable, record);
+    record.Nom = c.NomResponsable;
+    record.Prenoms = c.Prenoms;
+    record.NumeroCivilite = modele.NumeroCivilite;
+    ASSERT_TRUE(responsables->TXiCourant::Modifier(responsable, &record));
+    TypeCoordonnees contact;
+    coordonnees->LireArticle(record.NumeroCoordonnees, contact);
+    contact.Adresse1 = c.Adresse1;
+    ASSERT_TRUE(coordonnees->TXiCourant::Modifier(record.NumeroCoordonnees, &contact));
+    const std::string faute =
+        c.Existe ? "Le responsable numéro " + N(responsable) + " existe déjà sans espace"
+                 : "Une des clés uniques du responsable numéro " + N(responsable) + " contient des espaces";
+    EXPECT_EQ(Metiers(u"TXiResponsable", cCorriger),
+              faute + "\r\nTrim sur clés uniques du responsable numéro " + N(responsable));
+    EXPECT_EQ(Metiers(u"TXiResponsable", cVerifier), "");
+    responsables->LireArticle(responsable, record);
+    EXPECT_EQ(Utf8V(record.Nom), Utf8V(c.NomApres));
+    EXPECT_EQ(Utf8V(record.Prenoms), Utf8V(c.PrenomsApres));
+    EXPECT_EQ(Utf8V(responsables->GetAdresse1(responsable)), Utf8V(c.Adresse1Apres));
+  }
 }
 
 // A GEP division name that names no division (a part's name does not
