@@ -23,6 +23,8 @@
 #include "platform/Texte.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "queries/Requetes_Eleve.h"
+#include "services/interfaces/ServiceTrv_Civilite.h"
+#include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
@@ -88,6 +90,30 @@ class TServiceRefusant : public TObjetInterfacable, public I {
     return ChercherInterfaces<TServiceRefusant, I>(this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
   }
+};
+
+// The guardians' service that takes the SMS flag and writes nothing; it
+// hands deletions to the base's own service.
+class TServiceResponsableSansEffet : public TObjetInterfacable, public IServiceResponsable {
+ public:
+  explicit TServiceResponsableSansEffet(IPtr<IServiceResponsable> AReel)
+      : TObjetInterfacable(true), FReel(std::move(AReel)) {}
+  IServiceResponsable* CommeService() { return this; }
+  void ModifierAutorisationSMS(uint32_t, bool) override {}
+  void Supprimer(uint32_t ANumeroResponsable) override {
+    ++Suppressions;
+    FReel->Supprimer(ANumeroResponsable);
+  }
+  int32_t Suppressions = 0;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceResponsableSansEffet, IServiceResponsable>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  IPtr<IServiceResponsable> FReel;
 };
 
 class VerificationsPersonnes : public ::testing::Test {
@@ -726,6 +752,8 @@ TEST_F(VerificationsPersonnes, SMSAutoriseDeResponsable) {
   };
   // One guardian for every case: each leaves him with a flag of 0 or 1.
   const uint32_t responsable = ResponsablesAvecCoordonnees(1)[0];
+  IPtr<IServiceResponsable> reel;
+  ServiceTrv_Responsable::ServiceResponsable(B()->Services(), reel);
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     TypeResponsable record;
@@ -757,6 +785,25 @@ TEST_F(VerificationsPersonnes, SMSAutoriseDeResponsable) {
       ASSERT_TRUE(coordonnees->TXiCourant::Modifier(record.NumeroCoordonnees, &contact));
     }
   }
+
+  // A service that takes the flag and writes nothing: the guardian, still
+  // at fault after his repair, is deleted by the base's guardians' service.
+  auto* sansEffet = new TServiceResponsableSansEffet(reel);
+  const IPtr<IInterface> garde(sansEffet->CommeService());
+  B()->Services()->SetProxy(IServiceResponsable::IID, sansEffet->CommeService());
+  TypeResponsable record;
+  responsables->LireArticle(responsable, record);
+  TypeCoordonnees contact;
+  coordonnees->LireArticle(record.NumeroCoordonnees, contact);
+  contact.SMSAutorise = Boolean::DepuisOctet(3);
+  ASSERT_TRUE(coordonnees->TXiCourant::Modifier(record.NumeroCoordonnees, &contact));
+  const std::string faute =
+      "Valeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro " + N(responsable);
+  EXPECT_EQ(Metiers(u"TXiResponsable", cCorriger),
+            faute + "\r\nValeur Coordonnee.SMSAutorise corrigée pour le responsable numéro " + N(responsable) + "\r\n" +
+                faute + "\r\nSuppression du Responsable numéro " + N(responsable));
+  EXPECT_FALSE(responsables->ArticleExiste(responsable));
+  EXPECT_EQ(sansEffet->Suppressions, 1);
 }
 
 // A contact record nobody refers to is deleted; one two articles share is
@@ -791,6 +838,18 @@ TEST_F(VerificationsPersonnes, UnSeulReferencementDeCoordonnees) {
   EXPECT_EQ(Metiers(u"TXiCoordonnees", cCorriger), attendu);
   EXPECT_EQ(Metiers(u"TXiCoordonnees", cVerifier), attendu);
   EXPECT_TRUE(coordonnees->ArticleExiste(partage));
+  InjecterValeur(professeurs, professeur, u"NumeroCoordonnees", 0);
+
+  // A refused deletion is reported, the record kept.
+  const uint32_t garde = coordonnees->Creer(contact);
+  ASSERT_NE(garde, 0u);
+  Refuser<IServiceCoordonnees>();
+  const std::string nonReference =
+      "Article n'est pas référencé !!! (Table TXiCoordonnees ArticleNumero " + N(garde) + ")";
+  EXPECT_EQ(Metiers(u"TXiCoordonnees", cCorriger),
+            nonReference + "\r\nSuppression article impossible (Erreur abstraite)");
+  EXPECT_EQ(Metiers(u"TXiCoordonnees", cVerifier), nonReference);
+  EXPECT_TRUE(coordonnees->ArticleExiste(garde));
 }
 
 // Of two civilities of origin OCC_Pre_Madame, the first examined becomes a
@@ -835,6 +894,16 @@ TEST_F(VerificationsPersonnes, OriginesCreationsUniquesDeCivilite) {
   EXPECT_EQ(deLOrigine(OCC_Pre_Madame), std::vector<uint32_t>{seconde});
   civilites->LireArticle(madames[0], civilite);
   EXPECT_EQ(civilite.OrigineCreation, OCC_Utilisateur);
+
+  // A refusal of the civilities' service is reported; both keep the origin.
+  const_cast<TypeCivilite*>(static_cast<const TypeCivilite*>(civilites->RecordDeNumero(madames[0])))->OrigineCreation =
+      OCC_Pre_Madame;
+  Refuser<IServiceCivilite>();
+  const std::string faute = "Trop d'articles preexistants de type OCC_Pre_Madame !!! (Table TXiCivilite ArticleNumero ";
+  EXPECT_EQ(Metiers(u"TXiCivilite", cCorriger),
+            faute + N(madames[0]) + ")\r\nModification article impossible (Erreur abstraite)\r\n" + faute + N(seconde) +
+                ")\r\nModification article impossible (Erreur abstraite)");
+  EXPECT_EQ(deLOrigine(OCC_Pre_Madame), (std::vector<uint32_t>{madames[0], seconde}));
 }
 
 // A family whose kinds hold none of classes, pupils, subjects, teachers or
