@@ -14,6 +14,7 @@
 #include "verification/VerificationsTrv_AnnulationsLiens.h"
 #include "verification/VerificationsTrv_Calendriers.h"
 #include "verification/VerificationsTrv_PartiesDeClasse.h"
+#include "verification/VerificationsTrv_Personnes.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -53,6 +54,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsAnnulationsLiens();
   EnregistrerVerificationsCalendriers();
   EnregistrerVerificationsPartiesDeClasse();
+  EnregistrerVerificationsPersonnes();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

@@ -120,9 +120,9 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     EXPECT_EQ(Compter(rapport, "TABLE "), 4u) << rapport;
     EXPECT_EQ(Compter(rapport, "Article numéro "), 4u) << rapport;
     // The business checks of a table pass over an article whose references
-    // are broken, and say only that.
+    // are broken, and say only that, in the one business section.
     EXPECT_EQ(Compter(rapport, "DETECTION PROBLEMES VERIFICATIONS METIERS"),
-              Compter(rapport, "non vérifié à cause d'erreurs de référencements"))
+              Compter(rapport, "non vérifié à cause d'erreurs de référencements") > 0 ? 1u : 0u)
         << rapport;
     EXPECT_EQ(Compter(rapport, "Article n°"), Compter(rapport, "non vérifié à cause d'erreurs de référencements"))
         << rapport;
