@@ -64,8 +64,8 @@ const char* const cDossier = "mk-verifications-calendriers";
 
 class Calendriers : public ::testing::Test {
  protected:
-  // The generated base ties its periods to no calendar; the program ties
-  // each to calendar 0 by the default alternance, as here.
+  // Every period tied to calendar 0 by the default alternance, as the
+  // generated base ties its own (the rows a test adds too).
   Calendriers() : FBase(cDossier) {
     TDynArray<uint32_t> periodes;
     B().XiPeriodeCalendrier()->GetNumerosArticles(periodes);
@@ -125,16 +125,16 @@ class Calendriers : public ::testing::Test {
 
 }  // namespace
 
-// The generated base has nothing the declared checks object to; the
-// check that a period is in a calendar, held back, would delete its periods.
+// The generated base has nothing the checks of these tables object to, the
+// held-back ones included: its periods are tied to no calendar (calendar 0)
+// by the empty alternance, as a period is made.
 TEST(CalendriersBaseGeneree, SansFaute) {
   TBaseGenereeVerification declares(cDossier, false);
   for (const char16_t* table : {u"TXiCalendrier", u"TXiPeriodeCalendrier", u"TXiJourFerie", u"TXiAlternance",
                                 u"TXiRelationAlternancePeriodeCalendrierCalendrier", u"TXiHistorique"})
     EXPECT_EQ(declares.Verifier(table, cSignaler), "") << Utf8V(table);
   TBaseGenereeVerification tous(cDossier, true);
-  EXPECT_NE(tous.Verifier(u"TXiPeriodeCalendrier", cSignaler).find("Aucun calendrier n'existe pour le Periode numéro "),
-            std::string::npos);
+  EXPECT_EQ(tous.Verifier(u"TXiPeriodeCalendrier", cSignaler), "");
 }
 
 // A calendar without its whole-year links gets them from the link service
