@@ -6,6 +6,7 @@
 #include "verification/VerificateurBase.h"
 #include "verification/VerificationsApresChargementTrv.h"
 #include "verification/VerificationsTrv_ClassesGroupes.h"
+#include "verification/VerificationsTrv_Disponibilites.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
@@ -35,6 +36,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   // declarations add to the common layer's verifiers.
   EnregistrerVerificationsPublicsEntetesMessages();
   EnregistrerVerificationsClassesGroupes();
+  EnregistrerVerificationsRessourcesConseilsSalles();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

@@ -397,6 +397,14 @@ TEST_F(VerificateursBaseGeneree, ChaqueSuppressionEtRemiseAZero) {
   Lignes sansArticle;
   std::map<std::string, int> comptes;
   int cas = 0;
+  // The tables the generated base leaves empty: their articles are made
+  // here from blank records, which their business checks may refuse.
+  std::set<TXiClientServeur_*> videsAuDepart;
+  for (int32_t rang = 0; rang < base.NbTables(); ++rang) {
+    TDynArray<uint32_t> numeros;
+    base.GetTableParRang(rang)->GetNumerosArticles(numeros);
+    if (numeros.Length() == 0) videsAuDepart.insert(base.GetTableParRang(rang));
+  }
   for (const TDeclarationVerificateur& declaration : declarations->Verificateurs()) {
     if (declaration.Completion) continue;
     TXiClientServeur_* table = TDeclarationsVerification::TableDeClasse(&base, declaration.Table);
@@ -476,6 +484,16 @@ TEST_F(VerificateursBaseGeneree, ChaqueSuppressionEtRemiseAZero) {
   EXPECT_EQ(comptes["suppression"] + comptes["modification"] + comptes["refus"], 608);
   EXPECT_GT(comptes["suppression"], 0);
   EXPECT_GT(comptes["modification"], 0);
+  // The articles made from blank records go through their tables' business
+  // corrections (a replacement request of week 0, a meeting not placed at
+  // place 0); every other table must be clean as it is.
+  for (const TDeclarationVerificateur& declaration : declarations->Verificateurs()) {
+    if (declaration.Completion) continue;
+    TXiClientServeur_* table = TDeclarationsVerification::TableDeClasse(&base, declaration.Table);
+    if (videsAuDepart.count(table) == 0) continue;
+    IPtr<IErreur> rapport;
+    verificateur->GetVerificateurTable(table)->VerifierSpecifiques(corriger.get(), nullptr, rapport);
+  }
   IPtr<IErreur> erreur;
   verificateur->Verifier(verifier.get(), erreur);
   EXPECT_EQ(Texte(erreur), "");
