@@ -459,7 +459,7 @@ TEST_F(ContraintesSalles, DatesDesAppartenances) {
   TypeRelationRessourceEleve relation;
   relations->LireArticle(numero, relation);
   relation.DateDebut = EncodeDate(2026, 9, 1);
-  relation.DateFin = EncodeDate(2026, 8, 31);
+  relation.DateFin = EncodeDate(2025, 8, 31);
   ModifierSansControle(relations, numero, &relation);
   TypeEleve eleve;
   Base()->XiEleve()->LireArticle(relation.NumeroEleve, eleve);
@@ -467,7 +467,7 @@ TEST_F(ContraintesSalles, DatesDesAppartenances) {
   Base()->XiClasse()->LireArticle(relation.NumeroRessource, classe);
   const std::string table = Remplacer(" (Table TXiRelationRessourceEleve ArticleNumero {0})", {numero});
   EXPECT_EQ(Corriger(u"TVerificateurRelationRessourceEleve"),
-            "Date de relation incoherente : 01/09/2026 > 31/08/2026 -> " + Utf8V(classe.Nom) + " " + Utf8V(eleve.Nom) +
+            "Date de relation incoherente : 01/09/2026 > 31/08/2025 -> " + Utf8V(classe.Nom) + " " + Utf8V(eleve.Nom) +
                 " " + Utf8V(eleve.Prenom) + " " + Utf8V(eleve.Prenom2) + table + "\r\nSuppression de la relation" +
                 table);
   EXPECT_FALSE(relations->ArticleExiste(numero));

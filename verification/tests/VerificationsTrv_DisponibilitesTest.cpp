@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
@@ -23,6 +24,8 @@
 #include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 #include "verification/VerificationsTrv_Disponibilites.h"
+#include "verification/DeclarationsVerification.h"
+#include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/tests/BaseScolaireVerificationEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
@@ -381,6 +384,66 @@ TEST_F(Disponibilites, SuppressionAvecMessage) {
   EXPECT_FALSE(Base()->XiDisponibilite()->ArticleExiste(numero));
   VerificateurTrv_Disponibilite::SupprimerDisponibiliteAvecMessage(Base()->Services(), numero, erreur);
   EXPECT_EQ(Utf8V(erreur->GetMessage()), Remplacer("Suppression impossible de la disponibilité numéro {0}", {numero}));
+}
+
+// The program's declarations give the verifiers of these tables their
+// checks in the order of their rules (the relaxations' and memberships'
+// included, and the rooms' name by the shape of keys free of blanks).
+TEST(DeclarationsDisponibilitesConseilsSalles, ChecksDansLOrdre) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> attendus{
+      {"TVerificateurAbsenceRessource", {"TVerificateurDatesDAbsenceRessource"}},
+      {"TVerificateurMotifAbsenceRessource", {"TVerificateurStatutMotifDeMotifAbsence"}},
+      {"TVerificateurRelationAbsenceRessourceProf", {}},
+      {"TVerificateurInfosDemandeRemplacement", {"TVerificateurSemaineInfosDemandeRemplacement"}},
+      {"TVerificateurDisponibilite",
+       {"TVerificateurGenreArticleDeDisponibilite", "TVerificateurGenreDisponibiliteDeDisponibilite",
+        "TVerificateurPlaceDebutDeDisponibilite", "TVerificateurPlaceFinDeDisponibilite",
+        "TVerificateurPlacesDebutEtFinDeDisponibilite", "TVerificateurDomaineInf52Disponibilite",
+        "TVerificateurDomaineDisponibilite", "TVerificateurDoublonDisponibilite",
+        "TVerificateurDisponibiliteCoursFils"}},
+      {"TVerificateurConvocationConseil",
+       {"TVerificateurGenreParticipantDeConvocationConseil", "TVerificateurConvocationDePersonnell"}},
+      {"TVerificateurIndisponibiliteConseil",
+       {"TVerificateurPlacesDeIndisponibiliteConseil", "TVerificateurDoublonIndisponibiliteConseil"}},
+      {"TVerificateurIndisponibiliteParticipantConseil",
+       {"TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil",
+        "TVerificateurPlacesDeIndisponibiliteParticipantConseil",
+        "TVerificateurDoublonIndisponibiliteParticipantConseil"}},
+      {"TVerificateurRencontre", {"TVerificateurPlaceDeRencontreSiPlace", "TVerificateurPlaceDeRencontreSiNonPlace"}},
+      {"TVerificateurDisponibiliteRencontre", {"TVerificateurGenreElementDeDisponibiliteRencontre"}},
+      {"TVerificateurTrajetSite", {"TVerificateurSiteAEtBDeTrajetSite"}},
+      {"TVerificateurContrainteMatiereClasse",
+       {"TVerificateurSymetriqueDeContrainteMatiereClasse", "TVerificateurContrainteMatiereClasseMaxHeuresNull",
+        "TVerificateurContrainteMatiereClasseAucuneSuccessionImposee"}},
+      {"TVerificateurContraintesClasse", {"TVerificateurUnSeulReferencementDeContraintesClasse"}},
+      {"TVerificateurContraintesProfesseur", {"TVerificateurUnSeulReferencementDeContraintesProfesseur"}},
+      {"TVerificateurRelationSalles", {"TVerificateurNombreOccurencesGroupeDeRelationSalles"}},
+      {"TVerificateurPrioriteRessourceGroupeDeSalles",
+       {"TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles"}},
+      {"TVerificateurSalle", {"TVerificateurClesUniquesSansTrimDeSalle CleSansEspaces"}},
+      {"TVerificateurRelationAssouplissementMatiereRessource",
+       {"TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource",
+        "TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource"}},
+      {"TVerificateurRelationRessourceEleve",
+       {"TVerificateurCoherenceDateRelationRessource", "TVerificateurDoublonsRelationRessource"}},
+  };
+  const std::unique_ptr<TDeclarationsVerification> declarations =
+      TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
+  for (const auto& [verificateur, classes] : attendus) {
+    std::vector<std::string> declarees;
+    bool trouve = false;
+    for (const TDeclarationVerificateur& declaration : declarations->Verificateurs()) {
+      if (declaration.Completion || Utf8V(declaration.Nom) != verificateur) continue;
+      trouve = true;
+      for (const TDeclarationVerification& verification : declaration.Verifications) {
+        EXPECT_FALSE(verification.DeTable) << verificateur;
+        declarees.push_back(Utf8V(verification.Classe) +
+                            (verification.Forme.empty() ? "" : " " + Utf8V(verification.Forme)));
+      }
+    }
+    EXPECT_TRUE(trouve) << verificateur;
+    EXPECT_EQ(declarees, classes) << verificateur;
+  }
 }
 
 }  // namespace VerificationsTrv_DisponibilitesTest
