@@ -1,0 +1,510 @@
+#include "verification/VerificationsTrv_ContraintesSalles.h"
+
+#include "base/BaseXiTrv.h"
+#include "base/BaseXiVlm.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "datacore/RessourcesDatacore.h"
+#include "foundation/Erreur.h"
+#include "platform/DateHeure.h"
+#include "platform/ErreursClasses.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "platform/Guid.h"
+#include "queries/RequetesVisuVlm_Classe.h"
+#include "queries/RequetesVisuVlm_Groupe.h"
+#include "queries/RequetesVisu_Eleve.h"
+#include "queries/Requetes_Ressource.h"
+#include "services/interfaces/ServiceTrv_ContrainteMatiereClasse.h"
+#include "services/interfaces/ServiceTrv_Salle.h"
+#include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_ContraintesClasse.h"
+#include "tables/reference/TableTrv_ContraintesProfesseur.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
+#include "tables/teaching/TableTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/teaching/TableTrv_RelationAssouplissementMatiereRessource.h"
+#include "tables/teaching/TableTrv_RelationSalles.h"
+#include "tables/teaching/TableTrv_Salle.h"
+#include "verification/AppelsServicesVerification.h"
+#include "verification/DeclarationsVerification.h"
+#include "verification/FormeCleSansEspaces.h"
+#include "verification/OptionsVerification.h"
+#include "verification/VerificateurTable.h"
+
+const TResourceString rsVerifContrainteSymetrique{
+    "verification.ContrainteSymetrique", u"Contrainte symétrique incorrect pour le ContrainteMatiereClasse numéro %d"};
+const TResourceString rsVerifContrainteMaxHeures{
+    "verification.ContrainteMaxHeures",
+    u"ContrainteMatiereClasse avec MaxHeures sur contrainte de type non horaire numéro %d"};
+const TResourceString rsVerifCorrectionMaxHeures{"verification.CorrectionMaxHeures",
+                                                 u"Correction MaxHeure pour la ContrainteMatiereClasse numéro %d"};
+const TResourceString rsVerifCorrectionMaxHeuresImpossible{
+    "verification.CorrectionMaxHeuresImpossible",
+    u"Correction impossible de MaxHeure pour ContrainteMatiereClasse numéro %d"};
+const TResourceString rsVerifContrainteSuccessionImposee{
+    "verification.ContrainteSuccessionImposee",
+    u"ContrainteMatiereClasse avec GenreSuccessionImposee sur contrainte de type non SuccessionImposee numéro %d"};
+const TResourceString rsVerifCorrectionSuccessionImposee{
+    "verification.CorrectionSuccessionImposee",
+    u"Correction GenreSuccessionImposee pour la ContrainteMatiereClasse numéro %d"};
+const TResourceString rsVerifCorrectionSuccessionImposeeImpossible{
+    "verification.CorrectionSuccessionImposeeImpossible",
+    u"Correction impossible de GenreSuccessionImposee pour ContrainteMatiereClasse numéro %d"};
+const TResourceString rsVerifSuppressionContrainte{"verification.SuppressionContrainte",
+                                                   u"Suppression ContrainteMatiereClasse numéro %d"};
+const TResourceString rsVerifSuppressionContrainteImpossible{
+    "verification.SuppressionContrainteImpossible", u"Suppression Impossible ContrainteMatiereClasse numéro %d"};
+const TResourceString rsVerifContraintesClasseTropReferencees{
+    "verification.ContraintesClasseTropReferencees",
+    u"Article est trop référencé !!! Il faut penser à mettre dans le ModifierContraintesClasse des tables "
+    u"référencantes pour empêcher le multiréférencement"};
+const TResourceString rsVerifContraintesClasseNonReferencees{"verification.ContraintesClasseNonReferencees",
+                                                             u"Article n'est pas référencé !!!"};
+const TResourceString rsVerifContraintesProfesseurTropReferencees{"verification.ContraintesProfesseurTropReferencees",
+                                                                  u"Article est trop referencé!!!"};
+const TResourceString rsVerifContraintesProfesseurNonReferencees{"verification.ContraintesProfesseurNonReferencees",
+                                                                 u"Article n'est pas reference!!!"};
+const TResourceString rsVerifRelationSallesGroupe{"verification.RelationSallesGroupe",
+                                                  u"NombreDOccurences incorrect pour le RelationSalles numéro %d"};
+const TResourceString rsVerifPrioriteGroupeDeSalles{
+    "verification.PrioriteGroupeDeSalles",
+    u"NumeroGroupeDeSalles incorrect pour le PrioriteRessourceGroupeDeSalles numéro %d"};
+const TResourceString rsVerifAssouplissementRessource{
+    "verification.AssouplissementRessource",
+    u"NumeroRessource incorrect pour la RelationAssouplissementMatiereRessource numéro %d"};
+const TResourceString rsVerifAssouplissementMatiere{
+    "verification.AssouplissementMatiere",
+    u"NumeroMatiere incorrect pour la RelationAssouplissementMatiereRessource numéro %d"};
+const TResourceString rsVerifDateRelationIncoherente{"verification.DateRelationIncoherente",
+                                                     u"Date de relation incoherente : %s > %s -> %s %s %s %s"};
+const TResourceString rsVerifDoublonsRelationClasse{"verification.DoublonsRelationClasse",
+                                                    u"Doublons de relations Eleve > Classe : %s > %s"};
+const TResourceString rsVerifDoublonsRelationGroupe{"verification.DoublonsRelationGroupe",
+                                                    u"Doublons de relations Eleve > Groupe : %s > %s"};
+const TResourceString rsVerifSuppressionRelation{"verification.SuppressionRelation", u"Suppression de la relation"};
+
+MK_DEFINIR_CLASSE(TVerificateurSymetriqueDeContrainteMatiereClasse, TVerificationArticleTrvCorrectionSuppression,
+                  nullptr)
+MK_DEFINIR_CLASSE(TVerificateurContrainteMatiereClasseMaxHeuresNull, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurContrainteMatiereClasseAucuneSuccessionImposee, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurUnSeulReferencementDeContraintesClasse, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurUnSeulReferencementDeContraintesProfesseur, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurNombreOccurencesGroupeDeRelationSalles, TVerificationArticleTrvCorrectionSuppression,
+                  nullptr)
+MK_DEFINIR_CLASSE(TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurCoherenceDateRelationRessource, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDoublonsRelationRessource, TVerificationArticleTrv, nullptr)
+
+namespace VerifContraintes {
+
+IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
+
+void ErreurNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  AErreur = Erreur(Format(LoadResString(ATexte), {ANumero}));
+}
+
+TypeContrainteMatiereClasse Contrainte(TXiClientServeur_* AXiObj, uint32_t ANumero) {
+  TypeContrainteMatiereClasse contrainte;
+  TranstyperObjet<TXiContrainteMatiereClasse_Base>(AXiObj)->LireArticle(ANumero, contrainte);
+  return contrainte;
+}
+
+bool SansSymetrique(TypeIncompatibiliteMatiereClasse AGenre) {
+  return AGenre == TypeIncompatibiliteMatiereClasse::SuccessionInterdite ||
+         AGenre == TypeIncompatibiliteMatiereClasse::OrdreHebdo;
+}
+
+bool AvecHeures(TypeIncompatibiliteMatiereClasse AGenre) {
+  return AGenre == TypeIncompatibiliteMatiereClasse::MaxHDemiJournee ||
+         AGenre == TypeIncompatibiliteMatiereClasse::MaxHJournee;
+}
+
+// The correction of a field of a constraint that its kind does not carry:
+// on the first pass the field is cleared through the service (the account
+// says whether it went through) and the constraint tested again; on a later
+// pass the article's checks stop and the constraint goes with its twin.
+void CorrigerChampContrainte(TVerificationArticleTrv& AVerification, uint32_t ANumeroArticle,
+                             IOptionsVerification* AOptions,
+                             bool (*AEffacer)(TListeProxiesServicesInvocables*, uint32_t),
+                             const TResourceString& AReussie, const TResourceString& AImpossible,
+                             IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TListeProxiesServicesInvocables* liste = AVerification.FBaseXi->Services();
+  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
+  if (options == nullptr || options->NombreCorrections <= 1) {
+    ErreurNumerotee(AEffacer(liste, ANumeroArticle) ? AReussie : AImpossible, ANumeroArticle, AErreur);
+    if (options != nullptr) options->ContinuerArticle = true;
+    return;
+  }
+  AOptions->SetArret(true);
+  ErreurNumerotee(ServiceTrv_ContrainteMatiereClasse::SupprimerContrainte(liste, ANumeroArticle)
+                      ? rsVerifSuppressionContrainte
+                      : rsVerifSuppressionContrainteImpossible,
+                  ANumeroArticle, AErreur);
+}
+
+bool EffacerMaxHeures(TListeProxiesServicesInvocables* AListe, uint32_t ANumero) {
+  return ServiceTrv_ContrainteMatiereClasse::ModifierMaxHeures(AListe, ANumero, 0);
+}
+
+bool EffacerSuccessionImposee(TListeProxiesServicesInvocables* AListe, uint32_t ANumero) {
+  return ServiceTrv_ContrainteMatiereClasse::ModifierGenreSuccessionImposee(AListe, ANumero, gsiAucune);
+}
+
+// The reference count of a constraint row: more than one user or none is a
+// fault in the standard form.
+void TesterReferencement(TVerificationArticleTrv& AVerification, uint32_t ANumeroArticle, uint32_t& ANombre,
+                         const TResourceString& ATrop, const TResourceString& AAucun, IPtr<IErreur>& AErreur) {
+  ANombre = AVerification.FXiObj->NbReferencements(ANumeroArticle);
+  if (ANombre > 1)
+    AVerification.GenerationErreurStandard(LoadResString(ATrop), ANumeroArticle, AErreur);
+  else if (ANombre == 0)
+    AVerification.GenerationErreurStandard(LoadResString(AAucun), ANumeroArticle, AErreur);
+}
+
+// A row nobody uses goes (no account). A row several articles share cannot
+// be repaired here: its fault is reported once and the verification goes on
+// with the next article, rather than testing it again until the loop's
+// bound cuts it.
+void CorrigerReferencement(TVerificationArticleTrv& AVerification, uint32_t ANumeroArticle, uint32_t ANombre,
+                           IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (ANombre == 0) {
+    AVerification.FXiObj->Supprimer(ANumeroArticle);
+    AOptions->SetArret(true);
+    return;
+  }
+  AOptions->SetArret(false);
+  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+}
+
+// Whether the room is a group of rooms (more than one occurrence); a room
+// that cannot be read is none.
+bool EstGroupeDeSalles(TBaseXiTrv* ABaseXi, uint32_t ANumeroSalle) {
+  TypeSalle salle;
+  return ABaseXi->XiSalle()->TryLireArticle(ANumeroSalle, salle) && salle.NombreDOccurences > 1;
+}
+
+TypeRelationAssouplissementMatiereRessource Assouplissement(TXiClientServeur_* AXiObj, uint32_t ANumero,
+                                                            bool& AEstInitial) {
+  auto* table = TranstyperObjet<TXiRelationAssouplissementMatiereRessource>(AXiObj);
+  TypeRelationAssouplissementMatiereRessource relation;
+  table->LireArticle(ANumero, relation);
+  AEstInitial = ANumero == table->NumeroRelationDOrigine(OCRAMR_Vide);
+  return relation;
+}
+
+TypeRelationRessourceEleve Relation(TXiClientServeur_* AXiObj, uint32_t ANumero) {
+  TypeRelationRessourceEleve relation;
+  TranstyperObjet<TXiRelationRessourceEleve_Base>(AXiObj)->LireArticle(ANumero, relation);
+  return relation;
+}
+
+// The name of the membership's resource as the date message gives it: the
+// class's or the class part's Nom, the group's NomVIRAMEL; empty when the
+// resource cannot be read.
+Chaine NomRessource(TXiRelationRessourceEleve_Base* ATable, const TypeRelationRessourceEleve& ARelation) {
+  switch (ARelation.GenreRessource) {
+    case TypeGenreRessource::Classe: {
+      TypeClasse classe;
+      return ATable->FClasses != nullptr && ATable->FClasses->TryLireArticle(ARelation.NumeroRessource, classe)
+                 ? classe.Nom
+                 : Chaine();
+    }
+    case TypeGenreRessource::PartieDivision: {
+      TypePartieDeClasse partie;
+      return ATable->FPartiesDeClasse != nullptr &&
+                     ATable->FPartiesDeClasse->TryLireArticle(ARelation.NumeroRessource, partie)
+                 ? partie.Nom
+                 : Chaine();
+    }
+    default: {
+      TypeGroupe groupe;
+      return ATable->FGroupes != nullptr && ATable->FGroupes->TryLireArticle(ARelation.NumeroRessource, groupe)
+                 ? groupe.NomVIRAMEL
+                 : Chaine();
+    }
+  }
+}
+
+// Deletes the membership through the memberships' service of the verified
+// base; a refusal (or a base without that service) raises to the table
+// verifier. The loop ends with the article.
+void SupprimerRelation(TVerificationArticleTrv& AVerification, uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  IPtr<IServiceRelationRessourceEleve> service;
+  VerificateurTrv_RelationRessourceEleve::ServiceRelationRessourceEleve(AVerification.FBaseXi, service);
+  if (!service)
+    throw Exception(Format(LoadResString(rsServiceNonRecense), {GUIDToString(IServiceRelationRessourceEleve::IID)}));
+  service->Supprimer(ANumeroArticle, true, true, true);
+  AVerification.GenerationErreurStandard(LoadResString(rsVerifSuppressionRelation), ANumeroArticle, AErreur);
+}
+
+template <class T>
+void DeclarerVerificationParClasse(const Chaine& AClasse) {
+  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
+}
+
+IPtr<IServiceSalle> ServiceDesSalles(TVerificationArticleTrv& AVerification) {
+  IPtr<IServiceSalle> service;
+  ServiceTrv_Salle::ServiceSalle(AVerification.FBaseXi->Services(), service);
+  return service;
+}
+
+// The rooms' name for the shape of keys free of outer blanks: looked up
+// exactly (the room itself, whose name has blanks, is never found), renamed
+// and deleted through the room service of the verified base.
+TAccesCleSansEspaces AccesSalle() {
+  TAccesCleSansEspaces acces;
+  acces.Chercher = [](TVerificationArticleTrv& AVerification, uint32_t, const std::vector<Chaine>& ACle) {
+    return TranstyperObjet<TXiSalle>(AVerification.FXiObj)->NumeroSalleDeNom(ACle[0]);
+  };
+  acces.Ecrire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
+                    const std::vector<Chaine>& ANouvelle) {
+    ServiceDesSalles(AVerification)->ModifierNom(ANumero, ANouvelle[0]);
+  };
+  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+    ServiceDesSalles(AVerification)->Supprimer(ANumero);
+  };
+  return acces;
+}
+
+}  // namespace VerifContraintes
+
+void TVerificateurSymetriqueDeContrainteMatiereClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                              IPtr<IErreur>& AErreur) {
+  const TypeContrainteMatiereClasse contrainte = VerifContraintes::Contrainte(FXiObj, ANumeroArticle);
+  if (contrainte.NumeroMatiere1 == contrainte.NumeroMatiere2 ||
+      VerifContraintes::SansSymetrique(contrainte.Incompatibilite))
+    return;
+  auto* table = TranstyperObjet<TXiContrainteMatiereClasse>(FXiObj);
+  uint32_t numeroSymetrique = 0;
+  TypeContrainteMatiereClasse symetrique;
+  bool correcte = table->ChercherContrainteSymetrique(contrainte, numeroSymetrique) &&
+                  table->TryLireArticle(numeroSymetrique, symetrique);
+  // From SuccessionInterdite on, the twin carries the same hours.
+  if (correcte && contrainte.Incompatibilite >= TypeIncompatibiliteMatiereClasse::SuccessionInterdite)
+    correcte = symetrique.MaxHeures == contrainte.MaxHeures;
+  if (!correcte) VerifContraintes::ErreurNumerotee(rsVerifContrainteSymetrique, ANumeroArticle, AErreur);
+}
+
+void TVerificateurContrainteMatiereClasseMaxHeuresNull::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                               IPtr<IErreur>& AErreur) {
+  const TypeContrainteMatiereClasse contrainte = VerifContraintes::Contrainte(FXiObj, ANumeroArticle);
+  if (contrainte.MaxHeures != 0 && !VerifContraintes::AvecHeures(contrainte.Incompatibilite))
+    VerifContraintes::ErreurNumerotee(rsVerifContrainteMaxHeures, ANumeroArticle, AErreur);
+}
+
+void TVerificateurContrainteMatiereClasseMaxHeuresNull::Corriger(uint32_t ANumeroArticle,
+                                                                 IOptionsVerification* AOptions,
+                                                                 IPtr<IErreur>& AErreur) {
+  VerifContraintes::CorrigerChampContrainte(*this, ANumeroArticle, AOptions, &VerifContraintes::EffacerMaxHeures,
+                                            rsVerifCorrectionMaxHeures, rsVerifCorrectionMaxHeuresImpossible, AErreur);
+}
+
+void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                         IPtr<IErreur>& AErreur) {
+  const TypeContrainteMatiereClasse contrainte = VerifContraintes::Contrainte(FXiObj, ANumeroArticle);
+  if (contrainte.GenreSuccessionImposee != gsiAucune &&
+      contrainte.Incompatibilite != TypeIncompatibiliteMatiereClasse::SuccessionImposee)
+    VerifContraintes::ErreurNumerotee(rsVerifContrainteSuccessionImposee, ANumeroArticle, AErreur);
+}
+
+void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Corriger(uint32_t ANumeroArticle,
+                                                                           IOptionsVerification* AOptions,
+                                                                           IPtr<IErreur>& AErreur) {
+  VerifContraintes::CorrigerChampContrainte(
+      *this, ANumeroArticle, AOptions, &VerifContraintes::EffacerSuccessionImposee, rsVerifCorrectionSuccessionImposee,
+      rsVerifCorrectionSuccessionImposeeImpossible, AErreur);
+}
+
+void TVerificateurUnSeulReferencementDeContraintesClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                 IPtr<IErreur>& AErreur) {
+  VerifContraintes::TesterReferencement(*this, ANumeroArticle, FNbreReferencants,
+                                        rsVerifContraintesClasseTropReferencees, rsVerifContraintesClasseNonReferencees,
+                                        AErreur);
+}
+
+void TVerificateurUnSeulReferencementDeContraintesClasse::Corriger(uint32_t ANumeroArticle,
+                                                                   IOptionsVerification* AOptions,
+                                                                   IPtr<IErreur>& AErreur) {
+  VerifContraintes::CorrigerReferencement(*this, ANumeroArticle, FNbreReferencants, AOptions, AErreur);
+}
+
+void TVerificateurUnSeulReferencementDeContraintesProfesseur::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                     IPtr<IErreur>& AErreur) {
+  VerifContraintes::TesterReferencement(*this, ANumeroArticle, FNbreReferencants,
+                                        rsVerifContraintesProfesseurTropReferencees,
+                                        rsVerifContraintesProfesseurNonReferencees, AErreur);
+}
+
+void TVerificateurUnSeulReferencementDeContraintesProfesseur::Corriger(uint32_t ANumeroArticle,
+                                                                       IOptionsVerification* AOptions,
+                                                                       IPtr<IErreur>& AErreur) {
+  VerifContraintes::CorrigerReferencement(*this, ANumeroArticle, FNbreReferencants, AOptions, AErreur);
+}
+
+void TVerificateurNombreOccurencesGroupeDeRelationSalles::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                 IPtr<IErreur>& AErreur) {
+  TypeRelationSalles relation;
+  TranstyperObjet<TXiRelationSalles_Base>(FXiObj)->LireArticle(ANumeroArticle, relation);
+  if (!VerifContraintes::EstGroupeDeSalles(GetBaseXiTrv(), relation.NumeroGroupe))
+    VerifContraintes::ErreurNumerotee(rsVerifRelationSallesGroupe, ANumeroArticle, AErreur);
+}
+
+void TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles::Tester(uint32_t ANumeroArticle,
+                                                                                  IOptionsVerification*,
+                                                                                  IPtr<IErreur>& AErreur) {
+  TypePrioriteRessourceGroupeDeSalles priorite;
+  TranstyperObjet<TXiPrioriteRessourceGroupeDeSalles_Base>(FXiObj)->LireArticle(ANumeroArticle, priorite);
+  if (!VerifContraintes::EstGroupeDeSalles(GetBaseXiTrv(), priorite.NumeroGroupeDeSalles))
+    VerifContraintes::ErreurNumerotee(rsVerifPrioriteGroupeDeSalles, ANumeroArticle, AErreur);
+}
+
+void TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource::Tester(uint32_t ANumeroArticle,
+                                                                                 IOptionsVerification*,
+                                                                                 IPtr<IErreur>& AErreur) {
+  bool initial = false;
+  const TypeRelationAssouplissementMatiereRessource relation =
+      VerifContraintes::Assouplissement(FXiObj, ANumeroArticle, initial);
+  if (initial) return;
+  if (relation.NumeroRessource ==
+      GetBaseXiTrv()->RequetesRessource()->NumeroRessourcePredefinie(relation.GenreRessource))
+    VerifContraintes::ErreurNumerotee(rsVerifAssouplissementRessource, ANumeroArticle, AErreur);
+}
+
+void TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource::Tester(uint32_t ANumeroArticle,
+                                                                               IOptionsVerification*,
+                                                                               IPtr<IErreur>& AErreur) {
+  bool initial = false;
+  const TypeRelationAssouplissementMatiereRessource relation =
+      VerifContraintes::Assouplissement(FXiObj, ANumeroArticle, initial);
+  if (initial) return;
+  if (relation.NumeroMatiere == GetBaseXiTrv()->XiMatiere()->GetNumeroMatiereVide())
+    VerifContraintes::ErreurNumerotee(rsVerifAssouplissementMatiere, ANumeroArticle, AErreur);
+}
+
+void TVerificateurCoherenceDateRelationRessource::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                         IPtr<IErreur>& AErreur) {
+  auto* table = TranstyperObjet<TXiRelationRessourceEleve_Base>(FXiObj);
+  const TypeRelationRessourceEleve relation = VerifContraintes::Relation(FXiObj, ANumeroArticle);
+  if (relation.DateDebut <= relation.DateFin) return;
+  TypeEleve eleve;
+  if (table->FEleves == nullptr || !table->FEleves->TryLireArticle(relation.NumeroEleve, eleve)) eleve = TypeEleve();
+  // The dates as the program writes short dates (its own format settings).
+  GenerationErreurStandard(
+      Format(LoadResString(rsVerifDateRelationIncoherente),
+             {DateToStr(relation.DateDebut), DateToStr(relation.DateFin),
+              VerifContraintes::NomRessource(table, relation), eleve.Nom, eleve.Prenom, eleve.Prenom2}),
+      ANumeroArticle, AErreur);
+}
+
+void TVerificateurCoherenceDateRelationRessource::Corriger(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                           IPtr<IErreur>& AErreur) {
+  VerifContraintes::SupprimerRelation(*this, ANumeroArticle, AErreur);
+}
+
+void TVerificateurDoublonsRelationRessource::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                    IPtr<IErreur>& AErreur) {
+  auto* table = TranstyperObjet<TXiRelationRessourceEleve_Base>(FXiObj);
+  const TypeRelationRessourceEleve relation = VerifContraintes::Relation(FXiObj, ANumeroArticle);
+  const TypeListeCardinal chevauchantes = table->GetRelationsSurPeriode(
+      relation.NumeroEleve, relation.GenreRessource, relation.NumeroRessource, relation.DateDebut, relation.DateFin);
+  bool autre = false;
+  for (int32_t i = 0; i < chevauchantes.Count() && !autre; ++i) autre = chevauchantes.Element(i) != ANumeroArticle;
+  if (!autre) return;
+  auto* base = TranstyperObjet<TBaseXiVlm>(FBaseXi);
+  const Chaine eleve = base->RequetesVisuEleve()->NomEleveDeNumero(relation.NumeroEleve, MNP_Nom_Prenom);
+  const bool classe = relation.GenreRessource == TypeGenreRessource::Classe;
+  const Chaine ressource = classe ? base->RequetesVisuClasse()->NomClasseDeNumero(relation.NumeroRessource)
+                                  : base->RequetesVisuGroupe()->NomGroupeDeNumero(relation.NumeroRessource);
+  GenerationErreurStandard(
+      Format(LoadResString(classe ? rsVerifDoublonsRelationClasse : rsVerifDoublonsRelationGroupe), {eleve, ressource}),
+      ANumeroArticle, AErreur);
+}
+
+void TVerificateurDoublonsRelationRessource::Corriger(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                      IPtr<IErreur>& AErreur) {
+  VerifContraintes::SupprimerRelation(*this, ANumeroArticle, AErreur);
+}
+
+void VerificateurTrv_ContrainteMatiereClasse::VerifierMaxHeuresNullEtGenreSuccessionAucune(TBaseXiTrv* ABaseXi,
+                                                                                           IPtr<IErreur>& AErreurMere) {
+  TVerificateurTable::CorrigerUnitaire(ABaseXi, ABaseXi->XiContrainteMatiereClasse(),
+                                       u"TVerificateurContrainteMatiereClasse", nullptr, AErreurMere,
+                                       {new TVerificateurContrainteMatiereClasseMaxHeuresNull(),
+                                        new TVerificateurContrainteMatiereClasseAucuneSuccessionImposee()});
+}
+
+void VerificateurTrv_RelationRessourceEleve::ServiceRelationRessourceEleve(
+    TBaseXi* ABaseXi, IPtr<IServiceRelationRessourceEleve>& AService) {
+  AService.reset();
+  TListeProxiesServicesInvocables* liste = ABaseXi != nullptr ? ABaseXi->Services() : nullptr;
+  if (liste == nullptr || !liste->ProxyRecense(IServiceRelationRessourceEleve::IID)) return;
+  ServiceVlm_RelationRessourceEleve::ServiceRelationRessourceEleve(liste, AService);
+}
+
+bool ServiceTrv_ContrainteMatiereClasse::ModifierMaxHeures(TListeProxiesServicesInvocables* AListe, uint32_t ANumero,
+                                                           uint32_t AMaxHeures) {
+  return AppelReussi([&] {
+    IPtr<IServiceContrainteMatiereClasse> service;
+    ServiceContrainteMatiereClasse(AListe, service);
+    service->ModifierMaxHeures(ANumero, AMaxHeures);
+  });
+}
+
+bool ServiceTrv_ContrainteMatiereClasse::ModifierGenreSuccessionImposee(TListeProxiesServicesInvocables* AListe,
+                                                                        uint32_t ANumero,
+                                                                        TypeGenreSuccessionImposee AGenre) {
+  return AppelReussi([&] {
+    IPtr<IServiceContrainteMatiereClasse> service;
+    ServiceContrainteMatiereClasse(AListe, service);
+    service->ModifierGenreSuccessionImposee(ANumero, AGenre);
+  });
+}
+
+bool ServiceTrv_ContrainteMatiereClasse::SupprimerContrainte(TListeProxiesServicesInvocables* AListe,
+                                                             uint32_t ANumero) {
+  return AppelReussi([&] {
+    IPtr<IServiceContrainteMatiereClasse> service;
+    ServiceContrainteMatiereClasse(AListe, service);
+    service->Supprimer(ANumero, true);
+  });
+}
+
+void EnregistrerVerificationsContraintesSalles() {
+  using VerifContraintes::DeclarerVerificationParClasse;
+  TFormeCleSansEspaces::Enregistrer();
+  TFormeCleSansEspaces::DeclarerAcces(u"Salle", VerifContraintes::AccesSalle());
+  DeclarerVerificationParClasse<TVerificateurSymetriqueDeContrainteMatiereClasse>(
+      u"TVerificateurSymetriqueDeContrainteMatiereClasse");
+  DeclarerVerificationParClasse<TVerificateurContrainteMatiereClasseMaxHeuresNull>(
+      u"TVerificateurContrainteMatiereClasseMaxHeuresNull");
+  DeclarerVerificationParClasse<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>(
+      u"TVerificateurContrainteMatiereClasseAucuneSuccessionImposee");
+  DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeContraintesClasse>(
+      u"TVerificateurUnSeulReferencementDeContraintesClasse");
+  DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeContraintesProfesseur>(
+      u"TVerificateurUnSeulReferencementDeContraintesProfesseur");
+  DeclarerVerificationParClasse<TVerificateurNombreOccurencesGroupeDeRelationSalles>(
+      u"TVerificateurNombreOccurencesGroupeDeRelationSalles");
+  DeclarerVerificationParClasse<TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles>(
+      u"TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles");
+  DeclarerVerificationParClasse<TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource>(
+      u"TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource");
+  DeclarerVerificationParClasse<TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource>(
+      u"TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource");
+  DeclarerVerificationParClasse<TVerificateurCoherenceDateRelationRessource>(
+      u"TVerificateurCoherenceDateRelationRessource");
+  DeclarerVerificationParClasse<TVerificateurDoublonsRelationRessource>(u"TVerificateurDoublonsRelationRessource");
+}

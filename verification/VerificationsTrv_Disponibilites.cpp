@@ -1,0 +1,315 @@
+#include "verification/VerificationsTrv_Disponibilites.h"
+
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "foundation/Domaine.h"
+#include "foundation/Erreur.h"
+#include "platform/ErreursClasses.h"
+#include "platform/Format.h"
+#include "services/interfaces/ServiceTrv_Disponibilite.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/teaching/TableTrv_AbsenceRessource.h"
+#include "tables/teaching/TableTrv_AnnulationCours.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Disponibilite.h"
+#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
+#include "verification/AppelsServicesVerification.h"
+#include "verification/DeclarationsVerification.h"
+#include "verification/OptionsVerification.h"
+#include "verification/VerificateurTable.h"
+#include "verification/VerificationsTrv_ConseilsReunions.h"
+#include "verification/VerificationsTrv_ContraintesSalles.h"
+
+const TResourceString rsVerifPlacesAbsenceRessource{"verification.PlacesAbsenceRessource",
+                                                    u"Place début > place fin pour absence"};
+const TResourceString rsVerifStatutMotifManquant{
+    "verification.StatutMotifManquant",
+    u"StatutMotif de partie ou de groupe manquant pour le MotifAbsenceRessource numéro %d"};
+const TResourceString rsVerifSemaineDemandeRemplacement{
+    "verification.SemaineDemandeRemplacement",
+    u"Semaine de demande de remplacement hors domaine d'annulation du cours !"};
+const TResourceString rsVerifDispoGenreArticle{"verification.DispoGenreArticle",
+                                               u"GenreArticle incorrect pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoGenreDisponibilite{"verification.DispoGenreDisponibilite",
+                                                     u"GenreDisponibilite incorrect pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoPlaceDebut{"verification.DispoPlaceDebut",
+                                             u"PlaceDebut incorrect pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoPlaceFin{"verification.DispoPlaceFin",
+                                           u"PlaceFin incorrect pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoPlacesDebutFin{"verification.DispoPlacesDebutFin",
+                                                 u"PlaceDebut > PlaceFin pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoDomaineInf52{
+    "verification.DispoDomaineInf52",
+    u"DomaineDisponibilite plus grand que domaine plein pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoDomaine{"verification.DispoDomaine",
+                                          u"DomaineDisponibilite incorrect pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoDoublons{"verification.DispoDoublons",
+                                           u"Il existe des doublons pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoCorrectionDoublons{"verification.DispoCorrectionDoublons",
+                                                     u"Correction doublons pour la disponibilité numéro %d"};
+const TResourceString rsVerifDispoCoursFils{
+    "verification.DispoCoursFils", u"Il existe des disponibilités affectées à un cours fils : Disponibilité numéro %d"};
+const TResourceString rsVerifDispoSuppression{"verification.DispoSuppression",
+                                              u"Suppression de la disponibilité numéro %d"};
+const TResourceString rsVerifDispoSuppressionImpossible{"verification.DispoSuppressionImpossible",
+                                                        u"Suppression impossible de la disponibilité numéro %d"};
+
+MK_DEFINIR_CLASSE(TVerificateurDatesDAbsenceRessource, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurStatutMotifDeMotifAbsence, TVerificationArticleTrvCorrectionModification, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurSemaineInfosDemandeRemplacement, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurGenreArticleDeDisponibilite, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurGenreDisponibiliteDeDisponibilite, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurPlaceDebutDeDisponibilite, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurPlaceFinDeDisponibilite, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurPlacesDebutEtFinDeDisponibilite, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDomaineInf52Disponibilite, TVerificationArticleTrvCorrectionModification, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDomaineDisponibilite, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDoublonDisponibilite, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDisponibiliteCoursFils, TVerificationArticleTrvCorrectionSuppression, nullptr)
+
+namespace VerifDispo {
+
+IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
+
+// A text of the check followed by the article's number.
+void ErreurNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  AErreur = Erreur(Format(LoadResString(ATexte), {ANumero}));
+}
+
+TypeDisponibilite Disponibilite(TXiClientServeur_* AXiObj, uint32_t ANumero) {
+  TypeDisponibilite disponibilite;
+  TranstyperObjet<TXiDisponibilite_Base>(AXiObj)->LireArticle(ANumero, disponibilite);
+  return disponibilite;
+}
+
+// The not-placed place of the grid: the places of the open days of its week.
+uint32_t NonPlace(TBaseXiTrv* ABaseXi) {
+  const int32_t places = ABaseXi->ParametresGrille()->GetPlacesParSemaine();
+  return places > 0 ? static_cast<uint32_t>(places) : 0;
+}
+
+// The bits of a week set that hold no week of 1 to 52 (bit 0, bits 53 to 63).
+constexpr uint64_t cHorsSemainesValides = ~DomaineComplet.Image();
+
+template <class T>
+void DeclarerVerificationParClasse(const Chaine& AClasse) {
+  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
+}
+
+}  // namespace VerifDispo
+
+void TVerificateurDatesDAbsenceRessource::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                 IPtr<IErreur>& AErreur) {
+  TypeAbsenceRessource absence;
+  TranstyperObjet<TXiAbsenceRessource_Base>(FXiObj)->LireArticle(ANumeroArticle, absence);
+  if (absence.PlaceFin < absence.PlaceDebut)
+    GenerationErreurStandard(LoadResString(rsVerifPlacesAbsenceRessource), ANumeroArticle, AErreur);
+}
+
+namespace VerifDispo {
+
+TypeStatutMotif& StatutPour(TypeTableauStatutsMotifs& AStatuts, TypeGenreRessource AGenre) {
+  return AStatuts[static_cast<size_t>(AGenre)];
+}
+
+}  // namespace VerifDispo
+
+void TVerificateurStatutMotifDeMotifAbsence::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                    IPtr<IErreur>& AErreur) {
+  TypeMotifAbsenceRessource motif;
+  TranstyperObjet<TXiMotifAbsenceRessource_Base>(FXiObj)->LireArticle(ANumeroArticle, motif);
+  if (VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::Classe) == TypeStatutMotif::SMAucun) return;
+  if (VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::PartieDivision) == TypeStatutMotif::SMAucun ||
+      VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::Groupe) == TypeStatutMotif::SMAucun)
+    VerifDispo::ErreurNumerotee(rsVerifStatutMotifManquant, ANumeroArticle, AErreur);
+}
+
+void TVerificateurStatutMotifDeMotifAbsence::CorrigerArticle(void* ARecord) {
+  auto& motif = *static_cast<TypeMotifAbsenceRessource*>(ARecord);
+  const TypeStatutMotif classe = VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::Classe);
+  VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::PartieDivision) = classe;
+  VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::Groupe) = classe;
+}
+
+void TVerificateurSemaineInfosDemandeRemplacement::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                          IPtr<IErreur>& AErreur) {
+  auto* table = TranstyperObjet<TXiInfosDemandeRemplacement_Base>(FXiObj);
+  TypeInfosDemandeRemplacement demande;
+  table->LireArticle(ANumeroArticle, demande);
+  TypeDomaine domaine = DomaineVide;
+  if (table->FAnnulations != nullptr) table->FAnnulations->GetDomaineAnnulation(demande.NumeroAnnulation, domaine);
+  // Only weeks 1 to 52 count: a week above that lies in no cancellation.
+  const bool dansDomaine = demande.SemaineRemplacement >= 1 && demande.SemaineRemplacement <= 52 &&
+                           domaine.Contient(demande.SemaineRemplacement);
+  if (!dansDomaine) GenerationErreurStandard(LoadResString(rsVerifSemaineDemandeRemplacement), ANumeroArticle, AErreur);
+}
+
+void TVerificateurGenreArticleDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                      IPtr<IErreur>& AErreur) {
+  if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).GenreArticle > GA_Cours)
+    VerifDispo::ErreurNumerotee(rsVerifDispoGenreArticle, ANumeroArticle, AErreur);
+}
+
+void TVerificateurGenreDisponibiliteDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                            IPtr<IErreur>& AErreur) {
+  if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).GenreDisponibilite > GD_Priorite2)
+    VerifDispo::ErreurNumerotee(rsVerifDispoGenreDisponibilite, ANumeroArticle, AErreur);
+}
+
+void TVerificateurPlaceDebutDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                    IPtr<IErreur>& AErreur) {
+  if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).PlaceDebut >= VerifDispo::NonPlace(GetBaseXiTrv()))
+    VerifDispo::ErreurNumerotee(rsVerifDispoPlaceDebut, ANumeroArticle, AErreur);
+}
+
+void TVerificateurPlaceFinDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                  IPtr<IErreur>& AErreur) {
+  if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).PlaceFin >= VerifDispo::NonPlace(GetBaseXiTrv()))
+    VerifDispo::ErreurNumerotee(rsVerifDispoPlaceFin, ANumeroArticle, AErreur);
+}
+
+void TVerificateurPlacesDebutEtFinDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                          IPtr<IErreur>& AErreur) {
+  const TypeDisponibilite disponibilite = VerifDispo::Disponibilite(FXiObj, ANumeroArticle);
+  if (disponibilite.PlaceFin < disponibilite.PlaceDebut)
+    VerifDispo::ErreurNumerotee(rsVerifDispoPlacesDebutFin, ANumeroArticle, AErreur);
+}
+
+void TVerificateurDomaineInf52Disponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                    IPtr<IErreur>& AErreur) {
+  if ((VerifDispo::Disponibilite(FXiObj, ANumeroArticle).DomaineDisponibilite.Image() &
+       VerifDispo::cHorsSemainesValides) != 0)
+    VerifDispo::ErreurNumerotee(rsVerifDispoDomaineInf52, ANumeroArticle, AErreur);
+}
+
+void TVerificateurDomaineInf52Disponibilite::CorrigerArticle(void* ARecord) {
+  auto& disponibilite = *static_cast<TypeDisponibilite*>(ARecord);
+  disponibilite.DomaineDisponibilite =
+      TypeDomaine::DepuisImage(disponibilite.DomaineDisponibilite.Image() & DomaineComplet.Image());
+}
+
+void TVerificateurDomaineDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
+  const TypeDomaine& annee = GetBaseXiTrv()->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::H);
+  if (!SeRencontrent(VerifDispo::Disponibilite(FXiObj, ANumeroArticle).DomaineDisponibilite, annee))
+    VerifDispo::ErreurNumerotee(rsVerifDispoDomaine, ANumeroArticle, AErreur);
+}
+
+bool TVerificateurDoublonDisponibilite::ChercherDoublons(uint32_t ANumeroDisponibilite) {
+  FTableauDoublons.Vider();
+  auto* table = TranstyperObjet<TXiDisponibilite>(FXiObj);
+  TypeDisponibilite reference;
+  if (!table->TryLireArticle(ANumeroDisponibilite, reference)) return false;
+  // The index holds the article's availabilities by kind: every one of
+  // this article, kind of availability included, is among them.
+  const TypeListeCardinal numeros =
+      table->NumerosDisponibilitesDArticle(reference.NumeroArticle, reference.GenreArticle);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const uint32_t numero = numeros.Element(i);
+    if (numero == ANumeroDisponibilite) continue;
+    TypeDisponibilite autre;
+    if (!table->TryLireArticle(numero, autre)) continue;
+    if (autre.GenreArticle == reference.GenreArticle && autre.GenreDisponibilite == reference.GenreDisponibilite &&
+        autre.PlaceDebut == reference.PlaceDebut && autre.PlaceFin == reference.PlaceFin &&
+        autre.DomaineDisponibilite == reference.DomaineDisponibilite)
+      FTableauDoublons.Ajouter(numero);
+  }
+  return FTableauDoublons.Count() > 0;
+}
+
+void TVerificateurDoublonDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
+  if (ChercherDoublons(ANumeroArticle)) VerifDispo::ErreurNumerotee(rsVerifDispoDoublons, ANumeroArticle, AErreur);
+}
+
+void TVerificateurDoublonDisponibilite::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
+                                                 IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
+  if (options == nullptr || options->NombreCorrections <= 1) {
+    // A refused deletion shows at the test that follows; the account is the
+    // same either way.
+    ServiceTrv_Disponibilite::SupprimerDisponibilites(FBaseXi->Services(), FTableauDoublons.VersTableau());
+    VerifDispo::ErreurNumerotee(rsVerifDispoCorrectionDoublons, ANumeroArticle, AErreur);
+    if (options != nullptr) options->ContinuerArticle = true;
+    return;
+  }
+  AOptions->SetArret(true);
+  VerificateurTrv_Disponibilite::SupprimerDisponibiliteAvecMessage(FBaseXi->Services(), ANumeroArticle, AErreur);
+}
+
+void TVerificateurDisponibiliteCoursFils::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                 IPtr<IErreur>& AErreur) {
+  const TypeDisponibilite disponibilite = VerifDispo::Disponibilite(FXiObj, ANumeroArticle);
+  if (disponibilite.GenreArticle == GA_Cours && GetBaseXiTrv()->XiCours()->EstCoursFils(disponibilite.NumeroArticle))
+    VerifDispo::ErreurNumerotee(rsVerifDispoCoursFils, ANumeroArticle, AErreur);
+}
+
+void VerificateurTrv_MotifAbsenceRessource::VerifierStatutMotifClasseDeMotifAbsence(TBaseXiTrv* ABaseXi,
+                                                                                    IPtr<IErreur>& AErreurMere) {
+  TVerificateurTable::CorrigerUnitaire(ABaseXi, ABaseXi->XiMotifAbsenceRessource(),
+                                       u"TVerificateurMotifAbsenceRessource", nullptr, AErreurMere,
+                                       {new TVerificateurStatutMotifDeMotifAbsence()});
+}
+
+bool ServiceTrv_Disponibilite::SupprimerDisponibilite(TListeProxiesServicesInvocables* AListe,
+                                                      uint32_t ANumeroDisponibilite) {
+  return AppelReussi([&] {
+    IPtr<IServiceDisponibilite> service;
+    ServiceDisponibilite(AListe, service);
+    service->Supprimer(ANumeroDisponibilite);
+  });
+}
+
+bool ServiceTrv_Disponibilite::SupprimerDisponibilites(TListeProxiesServicesInvocables* AListe,
+                                                       const TCardinalDynArray& ADisponibilites) {
+  bool sansErreur = false;
+  const bool appel = AppelReussi([&] {
+    IPtr<IServiceDisponibilite> service;
+    ServiceDisponibilite(AListe, service);
+    const IPtr<IResultat> resultat = service->SupprimerTableau(ADisponibilites, OOT_ContinuerSiErreur);
+    sansErreur = !resultat || !resultat->EstErreur();
+  });
+  return appel && sansErreur;
+}
+
+void VerificateurTrv_Disponibilite::SupprimerDisponibiliteAvecMessage(TListeProxiesServicesInvocables* AListe,
+                                                                      uint32_t ANumeroDisponibilite,
+                                                                      IPtr<IErreur>& AErreur) {
+  VerifDispo::ErreurNumerotee(ServiceTrv_Disponibilite::SupprimerDisponibilite(AListe, ANumeroDisponibilite)
+                                  ? rsVerifDispoSuppression
+                                  : rsVerifDispoSuppressionImpossible,
+                              ANumeroDisponibilite, AErreur);
+}
+
+void EnregistrerVerificationsDisponibilites() {
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurDatesDAbsenceRessource>(
+      u"TVerificateurDatesDAbsenceRessource");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurStatutMotifDeMotifAbsence>(
+      u"TVerificateurStatutMotifDeMotifAbsence");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurSemaineInfosDemandeRemplacement>(
+      u"TVerificateurSemaineInfosDemandeRemplacement");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurGenreArticleDeDisponibilite>(
+      u"TVerificateurGenreArticleDeDisponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurGenreDisponibiliteDeDisponibilite>(
+      u"TVerificateurGenreDisponibiliteDeDisponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurPlaceDebutDeDisponibilite>(
+      u"TVerificateurPlaceDebutDeDisponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurPlaceFinDeDisponibilite>(
+      u"TVerificateurPlaceFinDeDisponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurPlacesDebutEtFinDeDisponibilite>(
+      u"TVerificateurPlacesDebutEtFinDeDisponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurDomaineInf52Disponibilite>(
+      u"TVerificateurDomaineInf52Disponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurDomaineDisponibilite>(u"TVerificateurDomaineDisponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurDoublonDisponibilite>(u"TVerificateurDoublonDisponibilite");
+  VerifDispo::DeclarerVerificationParClasse<TVerificateurDisponibiliteCoursFils>(
+      u"TVerificateurDisponibiliteCoursFils");
+}
+
+void EnregistrerVerificationsRessourcesConseilsSalles() {
+  EnregistrerVerificationsDisponibilites();
+  EnregistrerVerificationsConseilsReunions();
+  EnregistrerVerificationsContraintesSalles();
+}
