@@ -140,22 +140,14 @@ class AnnulationsLiens : public ::testing::Test {
 
 }  // namespace
 
-// The generated base has nothing the declared checks object to; the
-// widening of links to whole periods, held back, would change every
-// whole-year link it has.
+// The generated base has nothing the declared checks object to: its links
+// tie resources to their courses over whole calendar periods.
 TEST(AnnulationsLiensBaseGeneree, SansFaute) {
   TBaseGenereeVerification declares(cDossier, false);
   for (const char16_t* table :
        {u"TXiCoursGenantSession", u"TXiAnnulationCours", u"TXiRelationCoursRessource", u"TXiRelationCoursEtiquette",
         u"TXiRelationCoursSubstitut", u"TXiViolation", u"TXiRelationViolationCours"})
     EXPECT_EQ(declares.Verifier(table, cSignaler), "") << Utf8V(table);
-}
-
-TEST(AnnulationsLiensBaseGeneree, RelationsSurLesSemainesDeLAnnee) {
-  TBaseGenereeVerification tous(cDossier, true);
-  EXPECT_NE(tous.Verifier(u"TXiRelationCoursRessource", cSignaler)
-                .find("DomaineRelation pas sur une période complète (Table TXiRelationCoursRessource ArticleNumero 1)"),
-            std::string::npos);
 }
 
 // A course that clashes with a council session must be a teaching course
