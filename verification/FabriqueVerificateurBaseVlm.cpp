@@ -7,6 +7,7 @@
 #include "verification/VerificationsApresChargementTrv.h"
 #include "verification/VerificationsTrv_ClassesGroupes.h"
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
+#include "verification/VerificationsTrv_DevoirsNotes.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
 #include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
@@ -55,6 +56,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsCalendriers();
   EnregistrerVerificationsPartiesDeClasse();
   EnregistrerVerificationsPersonnes();
+  EnregistrerVerificationsDevoirsNotes();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
