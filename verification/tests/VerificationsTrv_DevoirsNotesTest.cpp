@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/ObjetInterfacable.h"
 #include "foundation/Erreur.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
 #include "queries/RequetesVisuVlm_Devoir.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
+#include "services/interfaces/ServiceTrv_NoteDEleve.h"
+#include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/Type_Note.h"
@@ -189,6 +193,34 @@ uint32_t PeriodeDuLien(TBaseXiVlm& B, uint32_t ALien, bool APrincipale) {
   B.XiRelationDevoirService()->LireArticle(ALien, lien);
   return APrincipale ? lien.NumeroPeriodeNotationPrincipale : lien.NumeroPeriodeNotationSecondaire;
 }
+
+// A service of the interface that refuses every call (the interface's
+// own bodies raise), in place of the verified base's own for one case.
+template <class I>
+class TServiceRefuse : public TObjetInterfacable, public I {
+ public:
+  TServiceRefuse() : TObjetInterfacable(true) {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRefuse, I>(this, AIID, AObj) || TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+template <class I>
+class TRefusDuService {
+ public:
+  explicit TRefusDuService(TBaseXiVlm& ABase) : FBase(ABase), FAvant(ABase.Services()->GetProxy(I::IID)) {
+    FService = IPtr<IInterface>(static_cast<I*>(new TServiceRefuse<I>()));
+    FBase.Services()->SetProxy(I::IID, FService.get());
+  }
+  ~TRefusDuService() { FBase.Services()->SetProxy(I::IID, FAvant.get()); }
+
+ private:
+  TBaseXiVlm& FBase;
+  IPtr<IInterface> FAvant;
+  IPtr<IInterface> FService;
+};
 
 // The messages of an error tree as the table verifier chains them.
 std::string TexteDe(IPtr<IErreur> AErreur) {
@@ -623,6 +655,52 @@ TEST(DevoirsNotes, BaseGenereePropre) {
   for (const char16_t* table : {u"TXiDevoir", u"TXiRelationDevoirService", u"TXiNoteDEleve", u"TXiCoefficientGeneral"}) {
     SCOPED_TRACE(VersUtf8(table));
     EXPECT_EQ(Verifier(B.Base(), table, cSignaler), "");
+  }
+}
+
+}  // namespace VerificationsTrv_DevoirsNotesTest
+
+namespace VerificationsTrv_DevoirsNotesTest {
+
+// A refusal of the service of the verified base does not end the
+// verification: the missing link stays missing, the absent mark stays, and
+// both are reported again.
+TEST(DevoirsNotes, RefusDesServices) {
+  {
+    SCOPED_TRACE("liens refusés");
+    TBaseScolaireVerifiee B;
+    TBaseXiVlm& base = B.Base();
+    const TDevoirDeClasse d = DevoirDeClasse(base);
+    base.XiRelationDevoirService()->Supprimer(d.Lien);
+    const std::string rapport = cMetierDevoir + "1 RelationsDevoirService manquantes";
+    {
+      const TRefusDuService<IServiceRelationDevoirService> refus(base);
+      EXPECT_EQ(Verifier(base, u"TXiDevoir", cCorriger), rapport);
+    }
+    EXPECT_EQ(base.XiRelationDevoirService()->NumeroRelation(d.Devoir, d.Service), 0u);
+    EXPECT_EQ(Verifier(base, u"TXiDevoir", cSignaler), rapport);
+  }
+  {
+    SCOPED_TRACE("suppression de note refusée");
+    TBaseScolaireVerifiee B;
+    TBaseXiVlm& base = B.Base();
+    const TDevoirDeClasse d = DevoirDeClasse(base);
+    const uint32_t eleve = base.XiNoteDEleve()->NumerosElevesDeDevoir(d.Devoir).Element(0);
+    const uint32_t devoir = NouveauDevoir(base, d.Service, EncodeDate(2020, 3, 2), 5);
+    const uint32_t note = CreerLigneEssai<TXiNoteDEleve, TypeNoteDEleve>(*base.XiNoteDEleve(), [&](TypeNoteDEleve& ANote) {
+      ANote.NumeroEleve = eleve;
+      ANote.NumeroDevoir = devoir;
+      ANote.Note = cNoteAbsent;
+    });
+    ASSERT_NE(note, 0u);
+    std::string rapport;
+    {
+      const TRefusDuService<IServiceNoteDEleve> refus(base);
+      rapport = Verifier(base, u"TXiNoteDEleve", cCorriger);
+    }
+    EXPECT_NE(rapport.find("a une note (Abs) mais pas de classe"), std::string::npos) << rapport;
+    EXPECT_TRUE(base.XiNoteDEleve()->ArticleExiste(note));
+    EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cSignaler), rapport);
   }
 }
 
