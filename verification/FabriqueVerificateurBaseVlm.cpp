@@ -8,6 +8,7 @@
 #include "verification/VerificationsTrv_ClassesGroupes.h"
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
+#include "verification/VerificationsTrv_MatieresMEF.h"
 #include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
 #include "verification/VerificationsTrv_MiroirsGEP.h"
@@ -55,6 +56,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsCalendriers();
   EnregistrerVerificationsPartiesDeClasse();
   EnregistrerVerificationsPersonnes();
+  EnregistrerVerificationsMatieresMEF();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
