@@ -27,6 +27,7 @@
 #include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
+#include "verification/OptionsVerification.h"
 #include "verification/VerificateurTable.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
@@ -133,15 +134,19 @@ TEST(MatieresMEF, ParenteDesRelations) {
     const char* Nom;
     bool AvecFille;       // the tested relation has a daughter
     bool MereAutre;       // it names another relation as mother
+    bool LigneDeFille;    // a pair row names it as the other one's daughter
     std::string Rapport;  // "{a}": the tested relation
   };
   const std::string metier = Metier("TVerificateurRelationMatiereMEF");
   const std::string correction = "Correction RelationMere pour la RelationMatiereMEF numéro {a}";
   const TCas cas[] = {
-      {"sa propre mère, avec une fille: passe", true, false, ""},
-      {"une fille sans mère... avec filles et non mère", true, true,
+      {"sa propre mère, avec une fille: passe", true, false, false, ""},
+      {"avec une fille, une autre pour mère: avec filles et non mère", true, true, false,
        metier + "RelationMatiereMEF avec filles et non mère pour la RelationMatiereMEF numéro {a}\r\n" + correction},
-      {"ni mère ni fille", false, true, metier + "RelationMatiereMEF ni mère ni fille numéro {a}\r\n" + correction},
+      {"avec une fille et fille d'une autre: sa ligne de fille supprimée", true, true, true,
+       metier + "RelationMatiereMEF avec filles et non mère pour la RelationMatiereMEF numéro {a}\r\n" + correction},
+      {"ni mère ni fille", false, true, false,
+       metier + "RelationMatiereMEF ni mère ni fille numéro {a}\r\n" + correction},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -153,6 +158,13 @@ TEST(MatieresMEF, ParenteDesRelations) {
     const uint32_t autre = NouvelleRelation(B, racine);
     if (c.AvecFille) NouvelleRelation(B, racine, relation);
     if (c.MereAutre) ChangerRelation(B, relation, [&](TypeRelationMatiereMEF& R) { R.NumeroRelationMere = autre; });
+    if (c.LigneDeFille) {
+      TypeRelationRelationsMatiereMEF paire;
+      B.XiRelationRelationsMatiereMEF()->InitialiserArticle(paire);
+      paire.NumeroRelationMere = autre;
+      paire.NumeroRelationFille = relation;
+      ASSERT_NE(B.XiRelationRelationsMatiereMEF()->CreerArticle(paire), 0u);
+    }
     const int32_t nombre = B.XiRelationMatiereMEF()->NbArticles();
 
     EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorriger), AvecNumeros(c.Rapport, {relation}));
@@ -160,7 +172,34 @@ TEST(MatieresMEF, ParenteDesRelations) {
     EXPECT_EQ(B.XiRelationMatiereMEF()->NbArticles(), nombre);
     EXPECT_EQ(LireRelation(B, relation).NumeroRelationMere, relation);
     EXPECT_EQ(B.XiRelationRelationsMatiereMEF()->NombreRelationsFilles(relation), c.AvecFille ? 1 : 0);
+    EXPECT_EQ(B.XiRelationRelationsMatiereMEF()->NumeroRelationDeFille(relation), 0u);
   }
+}
+
+// A repair that did not cure the relation (a later correction pass of the
+// same article) deletes it through its service, with the pair row that
+// names it as daughter, and raises the stop flag.
+TEST(MatieresMEF, SecondPassageSupprimeLaRelation) {
+  TBaseScolaireVerifiee V;
+  TBaseXiVlm& B = V.Base();
+  const uint32_t racine = RelationRacine(B);
+  ASSERT_NE(racine, 0u);
+  const uint32_t mere = NouvelleRelation(B, racine);
+  const uint32_t relation = NouvelleRelation(B, racine, mere);
+  ChangerRelation(B, relation, [&](TypeRelationMatiereMEF& R) { R.NumeroRelationMere = racine; });
+  TVerificateurParenteRelationMatiereMEF verification;
+  verification.Init(&B, B.XiRelationMatiereMEF());
+  const IPtr<IOptionsVerification> reference(new TOptionsVerificationArticle(cCorriger));
+  auto* options = static_cast<TOptionsVerificationArticle*>(reference.get());
+  options->NombreCorrections = 2;
+  IPtr<IErreur> erreur;
+  verification.Corriger(relation, options, erreur);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(VersUtf8(erreur->GetMessage()), "Suppression de la RelationMatiereMEF numéro " + std::to_string(relation));
+  EXPECT_TRUE(options->GetArret());
+  EXPECT_FALSE(B.XiRelationMatiereMEF()->ArticleExiste(relation));
+  EXPECT_EQ(B.XiRelationRelationsMatiereMEF()->NumeroRelationDeFille(relation), 0u);
+  EXPECT_TRUE(B.XiRelationMatiereMEF()->ArticleExiste(mere));
 }
 
 // The six durations lie in [0, 3 days[, compared with the durations'
