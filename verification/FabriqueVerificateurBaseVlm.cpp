@@ -9,6 +9,7 @@
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
 #include "verification/VerificationsTrv_DevoirsNotes.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
+#include "verification/VerificationsTrv_MatieresMEF.h"
 #include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
 #include "verification/VerificationsTrv_MiroirsGEP.h"
@@ -59,6 +60,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsPersonnes();
   EnregistrerVerificationsRessourcesConseilsSalles();
   EnregistrerVerificationsDevoirsNotes();
+  EnregistrerVerificationsMatieresMEF();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
