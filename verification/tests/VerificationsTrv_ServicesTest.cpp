@@ -64,10 +64,13 @@ class TEcole {
     for (const uint32_t numero : Numeros(B.XiClasse())) {
       TypeClasse classe;
       B.XiClasse()->LireArticle(numero, classe);
-      if (classe.NumeroNiveau != 0 && !classe.Nom.empty()) {
+      if (classe.NumeroNiveau == 0 || classe.Nom.empty()) continue;
+      if (Classe == 0) {
         Classe = numero;
         NomClasse = U8(classe.Nom);
         Niveau = classe.NumeroNiveau;
+      } else {
+        AutreClasse = numero;
         break;
       }
     }
@@ -160,7 +163,7 @@ class TEcole {
 
  public:
   TBaseXiVlm& B;
-  uint32_t Matiere = 0, Classe = 0, Niveau = 0, Groupe = 0;
+  uint32_t Matiere = 0, Classe = 0, AutreClasse = 0, Niveau = 0, Groupe = 0;
   uint32_t P[3] = {0, 0, 0};
   std::string NomClasse, NomGroupe;
 };
@@ -242,14 +245,19 @@ TEST(Services, BaseGenereePropre) {
 TEST(Services, ServicePere) {
   struct TCas {
     const char* Cas;
-    int Pere;  // whole class: 0 itself, 1 none, 2 another service; class part: 3 its group's, 4 another teacher's
+    // whole class: 0 itself, 1 none, 2 another service; class part: 3 its
+    // group's, 4 another teacher's; sub-subject service: 5 its class's, 6
+    // another class's
+    int Pere;
     bool Faute;
   };
   const std::vector<TCas> cas = {{"classe entière, lui-même", 0, false},
                                  {"classe entière, sans père", 1, true},
                                  {"classe entière, un autre service", 2, true},
                                  {"partie, service du groupe", 3, false},
-                                 {"partie, groupe d'un autre professeur", 4, true}};
+                                 {"partie, groupe d'un autre professeur", 4, true},
+                                 {"sous-service, service de sa classe", 5, false},
+                                 {"sous-service, service d'une autre classe", 6, true}};
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Cas);
     TEcole e;
@@ -274,6 +282,17 @@ TEST(Services, ServicePere) {
       texte =
           "Vérification : Erreur d'autoréférencement service père pour un service classe / groupe entier(e) "
           "Essai (Matière) > " +
+          e.NomClasse;
+    } else if (c.Pere >= 5) {
+      service = e.SousService(e.Service(e.Classe, 0, e.P[0]), e.SousMatiere(e.Matiere, u"Oral"), e.P[0]);
+      if (c.Pere == 6) {
+        ASSERT_NE(e.AutreClasse, 0u);
+        const uint32_t ident = e.Lire(e.Service(e.AutreClasse, 0, e.P[0])).Ident;
+        e.Ecrire(service, [&](TypeService& S) { S.IdentServicePere = ident; });
+      }
+      texte =
+          "Vérification : Erreur de référencement service père du sous-service en classe / groupe entier(e) "
+          "Oral (Sous-Matière) > " +
           e.NomClasse;
     } else {
       service = e.Partie(e.Service(0, e.Groupe, e.P[0]));
