@@ -18,6 +18,7 @@
 #include "verification/VerificationsTrv_PartiesDeClasse.h"
 #include "verification/VerificationsTrv_Personnes.h"
 #include "verification/VerificationsTrv_Disponibilites.h"
+#include "verification/VerificationsTrv_Services.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -61,6 +62,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsRessourcesConseilsSalles();
   EnregistrerVerificationsDevoirsNotes();
   EnregistrerVerificationsMatieresMEF();
+  EnregistrerVerificationsServices();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
