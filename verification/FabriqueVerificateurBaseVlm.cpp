@@ -17,6 +17,7 @@
 #include "verification/VerificationsTrv_Personnes.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
+#include "verification/VerificationsTrv_StructuresPrevisionnel.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
 
@@ -55,6 +56,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsCalendriers();
   EnregistrerVerificationsPartiesDeClasse();
   EnregistrerVerificationsPersonnes();
+  EnregistrerVerificationsStructuresPrevisionnel();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
