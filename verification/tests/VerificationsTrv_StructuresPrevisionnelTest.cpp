@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/Erreur.h"
+#include "foundation/ObjetInterfacable.h"
 #include "platform/Texte.h"
+#include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
+#include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_StructureClassePrev.h"
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -165,6 +170,36 @@ void ViderAlignement(TBaseXiVlm& B, uint32_t AAlignement) {
     B.XiAlignementMatierePrevisionnel()->Supprimer(m);
   }
 }
+
+// A service that refuses every call (each method raises).
+template <class I>
+class TServiceRefuse : public TObjetInterfacable, public I {
+ public:
+  TServiceRefuse() : TObjetInterfacable(true) {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRefuse, I>(this, AIID, AObj) || TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The refusing service in place of the base's own while it lives.
+template <class I>
+class TRefus {
+ public:
+  explicit TRefus(TBaseXiVlm& ABase) : FBase(ABase), FAvant(ABase.Services()->GetProxy(I::IID)) {
+    FService = IPtr<IInterface>(static_cast<I*>(new TServiceRefuse<I>()));
+    FBase.Services()->SetProxy(I::IID, FService.get());
+  }
+  ~TRefus() { FBase.Services()->SetProxy(I::IID, FAvant.get()); }
+  TRefus(const TRefus&) = delete;
+  TRefus& operator=(const TRefus&) = delete;
+
+ private:
+  TBaseXiVlm& FBase;
+  IPtr<IInterface> FAvant;
+  IPtr<IInterface> FService;
+};
 
 // A case: the damage (its numbers named for the texts), the account under
 // 13, and what the base holds afterwards.
@@ -531,6 +566,108 @@ TEST(StructuresPrevisionnel, AlignementSansServiceAvecCours) {
             faute + "\r\nSuppression article impossible (Tentative de suppression d'un article référencé)");
   EXPECT_TRUE(B.Base().XiAlignementPrevisionnel()->ArticleExiste(a));
   EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cSignaler), faute);
+}
+
+// Repairs the services refuse: the swallowed refusal shows at the re-test,
+// and the later pass deletes the row through its service (refused as well
+// for the class structures, reported so), or, for a forecast class row,
+// stops with "Correction impossible" and keeps it.
+TEST(StructuresPrevisionnel, ReparationsRefusees) {
+  {
+    SCOPED_TRACE("split class structure, its service refusing everything");
+    TBaseScolaireVerifiee B;
+    uint32_t c = 0;
+    for (const uint32_t numero : Numeros(*B.Base().XiStructureClassePrev())) {
+      TypeStructureClassePrev structure;
+      B.Base().XiStructureClassePrev()->LireArticle(numero, structure);
+      if (structure.GenreDuree == gdpDedoublee) c = numero;
+    }
+    ASSERT_NE(c, 0u);
+    Changer<TXiStructureClassePrev, TypeStructureClassePrev>(
+        *B.Base().XiStructureClassePrev(), c, [](TypeStructureClassePrev& S) { S.NombreStructures = 3; });
+    const TRefus<IServiceStructureClassePrev> refus(B.Base());
+    const std::string faute = "La structure dedoublée n'a pas 2 structures pour la StructureClassePrev  numéro {c}";
+    EXPECT_EQ(Verifier(B.Base(), u"TXiStructureClassePrev", cCorriger),
+              Remplir(Entete("TVerificateurStructureClassePrev") + faute +
+                          "\r\nCorrection nb. strucures ded. pour la StructureClassePrev numéro {c}\r\n" + faute +
+                          "\r\nSuppression impossible pour la StructureClassePrev numéro {c}",
+                      {{"c", c}}));
+    EXPECT_TRUE(B.Base().XiStructureClassePrev()->ArticleExiste(c));
+  }
+  {
+    SCOPED_TRACE("a grouping whose removal raises");
+    TBaseScolaireVerifiee B;
+    const uint32_t pere = PereAvecStructures(B.Base());
+    ASSERT_NE(pere, 0u);
+    TypeServicePrevisionnel premier;
+    B.Base().XiServicePrevisionnel()->LireArticle(pere, premier);
+    uint32_t autre = 0;
+    for (const uint32_t s : Numeros(*B.Base().XiServicePrevisionnel())) {
+      TypeServicePrevisionnel service;
+      B.Base().XiServicePrevisionnel()->LireArticle(s, service);
+      if (autre == 0 && s != pere && service.EstPere && service.NumeroMatiere != premier.NumeroMatiere) autre = s;
+    }
+    ASSERT_NE(autre, 0u);
+    const uint32_t c =
+        B.Base().XiRelationStructureServiceClassePrev()->NumeroStructureDeServiceEtGenreDuree(pere, gdpClasse);
+    TypeRelationStructureServiceClassePrev lien;
+    B.Base().XiRelationStructureServiceClassePrev()->InitialiserArticle(lien);
+    lien.NumeroStructure = c;
+    lien.NumeroService = autre;
+    ASSERT_NE(B.Base().XiRelationStructureServiceClassePrev()->Creer(lien), 0u);
+    const TRefus<IServiceStructureClassePrev> refus(B.Base());
+    const std::string faute = "Incohérence dans le regroupement pour la StructureClassePrev numéro {c}";
+    EXPECT_EQ(Verifier(B.Base(), u"TXiStructureClassePrev", cCorriger),
+              Remplir(Entete("TVerificateurStructureClassePrev") + faute +
+                          "\r\nEchec de la correction du regroupement pour la StructureClassePrev numéro  {c}\r\n" +
+                          faute + "\r\nSuppression impossible pour la StructureClassePrev numéro {c}",
+                      {{"c", c}}));
+  }
+  {
+    SCOPED_TRACE(
+        "a subject alignment without teacher entry, the entries' service refusing: the deletion, which goes "
+        "through it, is refused too");
+    TBaseScolaireVerifiee B;
+    const uint32_t a = AlignementAUnService(B.Base());
+    ASSERT_NE(a, 0u);
+    const uint32_t m = AlignementMatiereDAlignement(B.Base(), a);
+    SupprimerProfesseursDAlignementMatiere(B.Base(), m);
+    const TRefus<IServiceProfesseurPrevisionnel> refus(B.Base());
+    const std::string faute = "Pas de ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = {m}";
+    EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementMatierePrevisionnel", cCorriger),
+              Remplir(Entete("TVerificateurAlignementMatierePrevisionnel") + faute +
+                          "\r\nCorrection Ajout ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = "
+                          "{m}\r\n" +
+                          faute + "\r\nSuppression impossible pour l'AlignementMatierePrevisionnel numero {m}",
+                      {{"m", m}}));
+    EXPECT_TRUE(B.Base().XiAlignementMatierePrevisionnel()->ArticleExiste(m));
+    EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementMatierePrevisionnel", cSignaler),
+              Remplir(Entete("TVerificateurAlignementMatierePrevisionnel") + faute, {{"m", m}}));
+  }
+  {
+    SCOPED_TRACE("a forecast class lacking a service, the services' service refusing");
+    TBaseScolaireVerifiee B;
+    TXiRelationServicePrevisionnelMatiereMEF& lignes = *B.Base().XiRelationServicePrevisionnelMatiereMEF();
+    const uint32_t ligne = Numeros(lignes).back();
+    TypeRelationServicePrevisionnelMatiereMEF enlevee;
+    lignes.LireArticle(ligne, enlevee);
+    TypeServicePrevisionnel service;
+    B.Base().XiServicePrevisionnel()->LireArticle(enlevee.NumeroServicePrev, service);
+    lignes.Supprimer(ligne);
+    const uint32_t k =
+        B.Base().XiRelationClassePrevMEF()->NumerosRelationsDeClassePrev(service.NumeroClassePrev).Element(0);
+    const TRefus<IServiceServicePrevisionnel> refus(B.Base());
+    const std::string faute =
+        Remplir("\r\nAucun service de la classe prev n°{p} n'est rattaché à la RelationMatiereMef n°{r}",
+                {{"p", service.NumeroClassePrev}, {"r", enlevee.NumeroRelationMatiereMEF}});
+    const std::string entete = Entete("TVerificateurRelationClassePrevMEF");
+    EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cCorriger),
+              Remplir(entete + faute + "\r\nCréation service manquants pour la RelationClassePrevMef numéro {k}" +
+                          "\r\n" + faute + "\r\nCorrection impossible pour la RelationClassePrevMef numéro {k}",
+                      {{"k", k}}));
+    EXPECT_TRUE(B.Base().XiRelationClassePrevMEF()->ArticleExiste(k));
+    EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cSignaler), entete + faute);
+  }
 }
 
 // Subject alignments: a service and a forecast teacher entry.
