@@ -21,6 +21,7 @@
 #include "verification/VerificationsTrv_Services.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
+#include "verification/VerificationsTrv_StructuresPrevisionnel.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
 
@@ -63,6 +64,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsDevoirsNotes();
   EnregistrerVerificationsMatieresMEF();
   EnregistrerVerificationsServices();
+  EnregistrerVerificationsStructuresPrevisionnel();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
