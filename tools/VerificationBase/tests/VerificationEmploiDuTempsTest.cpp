@@ -37,8 +37,10 @@
 #include "tables/teaching/TableTrv_Disponibilite.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
 #include "tables/teaching/TableTrv_RelationCours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_Rencontre.h"
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "tools/VerificationBase/tests/DifferencesBasesEssai.h"
@@ -65,8 +67,8 @@ TDossierVerification VerificationEmploiDuTempsFichier::Dossier;
 // The seeded rows, by kind of fault.
 struct TFautes {
   std::vector<uint32_t> CoursDebordants, CoursRepartition, CoursInfos, CoursPrecisionProfesseur, RelationsSalleDoublees,
-      FeriesInverses, DisponibilitesDoublees, DisponibilitesInversees, ContraintesJumelles, SallesEspaces,
-      AppartenancesInversees;
+      FeriesInverses, DisponibilitesDoublees, DisponibilitesInversees, ContraintesJumelles, RencontresPlacees,
+      RencontresNonPlacees, SallesEspaces, AppartenancesInversees;
   uint32_t Alternance = 0;
   uint32_t PlacesParJour = 0;
   uint32_t NumerateurPropre = 0;
@@ -213,6 +215,34 @@ void SemerFautes(TBaseXiVlm& B, TFautes& F) {
     Endommager<TypeSalle>(B.XiSalle(), salles[i], [i](TypeSalle& A) { A.Nom = i == 1 ? A.Nom + u" " : u" " + A.Nom; });
   }
 
+  // Parents' meetings of the session: placed across the hour, or not
+  // placed at a place.
+  const std::vector<uint32_t> sessions = Numeros(B.XiRelationClasseSessionRencontre());
+  ASSERT_FALSE(sessions.empty());
+  const TypeRelationClasseSessionRencontre session =
+      Lire<TypeRelationClasseSessionRencontre>(B.XiRelationClasseSessionRencontre(), sessions[0]);
+  uint32_t eleveSession = 0;
+  for (const uint32_t relation : Numeros(B.XiRelationRessourceEleve())) {
+    const TypeRelationRessourceEleve membre = Lire<TypeRelationRessourceEleve>(B.XiRelationRessourceEleve(), relation);
+    if (membre.GenreRessource == TypeGenreRessource::Classe && membre.NumeroRessource == session.NumeroClasse)
+      eleveSession = membre.NumeroEleve;
+  }
+  ASSERT_NE(eleveSession, 0u);
+  for (const uint32_t place : {16u * 60 + 55, 17u * 60 + 58, 17u * 60 + 10}) {
+    TypeRencontre rencontre;
+    B.XiRencontre()->InitialiserArticle(rencontre);
+    rencontre.NumeroSessionRencontre = session.NumeroSession;
+    rencontre.NumeroEleve = eleveSession;
+    rencontre.NumeroClasse = session.NumeroClasse;
+    rencontre.NumeroProfesseur = professeurs[F.RencontresPlacees.size() + F.RencontresNonPlacees.size()];
+    rencontre.Place = place;
+    rencontre.Duree = 10;
+    rencontre.MeilleurePlace = TXiRencontre::cPlaceAucune;
+    const bool placee = F.RencontresPlacees.size() < 2;
+    rencontre.Etat = placee ? TypeEtatCours::Pose : TypeEtatCours::APoser;
+    (placee ? F.RencontresPlacees : F.RencontresNonPlacees).push_back(Ajouter(B.XiRencontre(), rencontre));
+  }
+
   // Memberships of a group that end before they start.
   for (const uint32_t relation : Numeros(B.XiRelationRessourceEleve())) {
     const TypeRelationRessourceEleve membre = Lire<TypeRelationRessourceEleve>(B.XiRelationRessourceEleve(), relation);
@@ -286,19 +316,23 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
       {"Contrainte symétrique incorrect pour le ContrainteMatiereClasse numéro ", F.ContraintesJumelles.size()},
       {"Le nom de la salle numéro ", F.SallesEspaces.size()},
       {"Date de relation incoherente : ", F.AppartenancesInversees.size()},
+      {"Place incorrecte pour la rencontre placée numéro ", F.RencontresPlacees.size()},
+      {"Place incorrecte pour la rencontre non placée numéro ", F.RencontresNonPlacees.size()},
   };
   size_t seme = 0;
   for (const TCompte& c : comptes) {
     EXPECT_EQ(Compter(rapport, c.Motif), c.Nombre) << c.Motif << "\n" << rapport;
     seme += c.Nombre;
   }
-  EXPECT_GE(seme, 40u);
+  EXPECT_GE(seme, 44u);
   for (const std::string& ligne :
        {"Contrainte symétrique incorrect pour le ContrainteMatiereClasse numéro " + N(F.ContraintesJumelles[2]),
         "Il existe des doublons pour la disponibilité numéro " + N(F.DisponibilitesDoublees[1]),
         "PlaceDebut > PlaceFin pour la disponibilité numéro " + N(F.DisponibilitesInversees[0]),
         "DateDebut > DateFin incorrect pour le JourFerie numéro " + N(F.FeriesInverses[2]),
-        "Le nom de la salle numéro " + N(F.SallesEspaces[1]) + " contient des espaces"})
+        "Le nom de la salle numéro " + N(F.SallesEspaces[1]) + " contient des espaces",
+        "Place incorrecte pour la rencontre placée numéro " + N(F.RencontresPlacees[1]),
+        "Place incorrecte pour la rencontre non placée numéro " + N(F.RencontresNonPlacees[0])})
     EXPECT_TRUE(ALaLigne(rapport, ligne)) << ligne << "\n" << rapport;
 
   const std::string correction = Dossier.Corriger("fautes.vlm", "corrigee.vlm");
@@ -325,6 +359,9 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
   ASSERT_EQ(disponibilites.size(), disponibilitesPropres + F.DisponibilitesDoublees.size() / 2);
   for (size_t i = disponibilitesPropres; i < disponibilites.size(); ++i)
     attendues.insert("TXiDisponibilite " + N(disponibilites[i]) + " ajouté");
+  // The meetings stay, off the grid.
+  for (const std::vector<uint32_t>* rencontres : {&F.RencontresPlacees, &F.RencontresNonPlacees})
+    for (const uint32_t n : *rencontres) attendues.insert("TXiRencontre " + N(n) + " ajouté");
   Lignes autres;
   for (const std::string& ligne : Rangees(Differences(P, B)))
     if (ligne.rfind("TXiRelationRessourceEleve ", 0) != 0) autres.insert(ligne);
@@ -368,6 +405,11 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
     const TypeDisponibilite disponibilite = Lire<TypeDisponibilite>(B.XiDisponibilite(), n);
     EXPECT_LE(disponibilite.PlaceDebut, disponibilite.PlaceFin) << n;
   }
+  for (const std::vector<uint32_t>* rencontres : {&F.RencontresPlacees, &F.RencontresNonPlacees})
+    for (const uint32_t n : *rencontres) {
+      EXPECT_EQ(Lire<TypeRencontre>(B.XiRencontre(), n).Etat, TypeEtatCours::APoser) << n;
+      EXPECT_EQ(Lire<TypeRencontre>(B.XiRencontre(), n).Place, TXiRencontre::cPlaceAucune) << n;
+    }
   EXPECT_EQ(Numeros(B.XiContrainteMatiereClasse()).size(), Numeros(P.XiContrainteMatiereClasse()).size());
   EXPECT_EQ(Numeros(B.XiJourFerie()).size(), Numeros(P.XiJourFerie()).size());
 }
