@@ -15,6 +15,7 @@
 #include "verification/VerificationsTrv_Calendriers.h"
 #include "verification/VerificationsTrv_PartiesDeClasse.h"
 #include "verification/VerificationsTrv_Personnes.h"
+#include "verification/VerificationsTrv_Previsionnel.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 
@@ -55,6 +56,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsCalendriers();
   EnregistrerVerificationsPartiesDeClasse();
   EnregistrerVerificationsPersonnes();
+  EnregistrerVerificationsPrevisionnel();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
