@@ -398,8 +398,12 @@ void TVerificateurCoursPrevisionnelDuServicePrevisionnel::Tester(uint32_t ANumer
 }
 
 bool TVerificateurCoursPrevisionnelDuServicePrevisionnel::Reparer(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
+  // An aligned service's course is its alignment's: a course of the service
+  // alone would not be found by the re-test, and the service would then be
+  // deleted for a course it has.
+  const uint32_t alignement = GetBaseXiTrv()->XiServicePrevisionnel()->NumeroAlignementPrevDeService(ANumeroArticle);
   uint32_t cree = 0;
-  AppelReussi([&] { CoursPrev(FBaseXi)->CreerPourService(ANumeroArticle, 0, cree); });
+  AppelReussi([&] { CoursPrev(FBaseXi)->CreerPourService(ANumeroArticle, alignement, cree); });
   AErreur = ComptePrevisionnel(rsPrevCorrectionCours, ANumeroArticle);
   return true;
 }

@@ -267,6 +267,42 @@ TEST(Previsionnel, ServicesPrevisionnels) {
        [](TBaseXiVlm& B, uint32_t AService, uint32_t) {
          EXPECT_FALSE(B.XiServicePrevisionnel()->ArticleExiste(AService));
        }},
+      {"regroupement dont un fils n'est pas père: une copie père le remplace",
+       [](TBaseXiVlm& B, uint32_t& AFils) {
+         const uint32_t regroupement = Pere(B, 0);
+         TypeServicePrevisionnel fils = Service(B, regroupement);
+         fils.Ident = 0;
+         fils.EstPere = false;
+         fils.NombreDeFils = 0;
+         fils.NumeroServicePere = regroupement;
+         AFils = B.XiServicePrevisionnel()->Creer(fils);
+         EXPECT_NE(LierPereFils(B, regroupement, AFils), 0u);
+         EcrireService(B, regroupement, [](TypeServicePrevisionnel& A) {
+           A.EstRegroupement = true;
+           A.NombreDeFils = 1;
+         });
+         return regroupement;
+       },
+       cServices + "Un descendant du regroupement n'est pas père numéro {n}\r\n"
+                   "Correction descendants du regroupement numéro {n}",
+       "",
+       [](TBaseXiVlm& B, uint32_t ARegroupement, uint32_t AFils) {
+         TypeEnsembleCardinal fils;
+         B.XiRelationServicesPrevisionnels()->NumerosServicesFils(ARegroupement, false, fils);
+         ASSERT_EQ(fils.Count(), 1);
+         const TypeServicePrevisionnel copie = Service(B, fils.Element(0));
+         EXPECT_TRUE(copie.EstPere);
+         // One son per kind of duration it has, made once.
+         const uint32_t genres = uint32_t(copie.DureeClasse > 0.0) + uint32_t(copie.DureeDedoublee > 0.0) +
+                                 uint32_t(copie.DureeReduite > 0.0);
+         EXPECT_GT(genres, 0u);
+         EXPECT_EQ(copie.NombreDeFils, genres);
+         TypeEnsembleCardinal petitsFils;
+         B.XiRelationServicesPrevisionnels()->NumerosServicesFils(fils.Element(0), false, petitsFils);
+         EXPECT_EQ(static_cast<uint32_t>(petitsFils.Count()), genres);
+         EXPECT_EQ(Service(B, ARegroupement).NombreDeFils, 1u);
+         (void)AFils;
+       }},
       {"fils actif sans alignement: un alignement lui est fait",
        [](TBaseXiVlm& B, uint32_t&) {
          const uint32_t fils = PremierFils(B, Pere(B, 1));
@@ -279,6 +315,26 @@ TEST(Previsionnel, ServicesPrevisionnels) {
        [](TBaseXiVlm& B, uint32_t AFils, uint32_t) {
          EXPECT_NE(Service(B, AFils).NumeroAlignementMatiere, 0u);
          EXPECT_NE(B.RequetesPrevisionnels()->CoursPrevisionnelDuService(AFils), 0u);
+       }},
+      {"fils aligné dont l'alignement n'a plus de cours: le cours de l'alignement refait, le fils gardé",
+       [](TBaseXiVlm& B, uint32_t& ACours) {
+         const uint32_t fils = PremierFils(B, Pere(B, 1));
+         ACours = B.RequetesPrevisionnels()->CoursPrevisionnelDuService(fils);
+         EXPECT_TRUE(B.XiCoursPrevisionnel()->Supprimer(ACours));
+         return fils;
+       },
+       cServices + "Incohérence, pas de CoursPrevisionnel pour le ServicePrevisionnel numéro {n}\r\n"
+                   "Correction ajout CoursPrevisionnel pour le ServicePrevisionnel numéro {n}",
+       "",
+       [](TBaseXiVlm& B, uint32_t AFils, uint32_t) {
+         ASSERT_TRUE(B.XiServicePrevisionnel()->ArticleExiste(AFils));
+         const uint32_t cours = B.RequetesPrevisionnels()->CoursPrevisionnelDuService(AFils);
+         ASSERT_NE(cours, 0u);
+         TypeCoursPrevisionnel c;
+         B.XiCoursPrevisionnel()->LireArticle(cours, c);
+         EXPECT_EQ(c.NumeroServicePrev, 0u);
+         EXPECT_EQ(c.NumeroAlignementPrev, B.XiServicePrevisionnel()->NumeroAlignementPrevDeService(AFils));
+         EXPECT_GT(c.ListeCompositions.Count(), 0);
        }},
       {"racine sans ligne matière-MEF: supprimée",
        [](TBaseXiVlm& B, uint32_t&) {
@@ -340,6 +396,11 @@ TEST(Previsionnel, DureesDesCoursEnPlacesEntieres) {
   const TCas cas[] = {
       {"55 minutes: 60", {{1, 55.0 / 30}}, {{1, 2}}, true},
       {"60 minutes: passe", {{1, 2}}, {}, false},
+      // Quotients of whole places that fall just under the whole number.
+      {"des places entières de 3 à 17: passent",
+       {{1, 3}, {1, 5}, {1, 6}, {1, 7}, {1, 9}, {1, 11}, {1, 13}, {1, 17}},
+       {},
+       false},
       {"10 minutes: arrondie à zéro, partie", {{2, 2}, {1, 10.0 / 30}}, {{2, 2}}, true},
       {"45 minutes, à égalité: 60 (pair)", {{1, 1.5}}, {{1, 2}}, true},
       {"75 minutes, à égalité: 60 (pair), jointe à l'autre", {{1, 2.5}, {1, 2}}, {{2, 2}}, true},
