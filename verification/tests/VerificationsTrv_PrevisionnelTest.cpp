@@ -575,6 +575,19 @@ TEST(Previsionnel, CoursPrevisionnels) {
        cCours + "CoursPrevisionnel sur service prévisionnel père CoursPrevisionnel numéro {n}\r\n"
                 "Suppression article effectuée",
        [](TBaseXiVlm& B, uint32_t ACours) { EXPECT_FALSE(B.XiCoursPrevisionnel()->ArticleExiste(ACours)); }},
+      {"durée totale nulle: supprimé",
+       [&](TBaseXiVlm& B) {
+         const uint32_t cours = premierCours(B);
+         changer(B, cours, [&](TypeCoursPrevisionnel& C) {
+           TypeCompositionCoursPrev composition = C.ListeCompositions.Element(0);
+           composition.NombreCours = 0;
+           C.ListeCompositions.Vider();
+           C.ListeCompositions.Ajouter(composition);
+         });
+         return cours;
+       },
+       cCours + "Duree total = 0 pour le CoursPrevisionnel numéro {n}\r\nSuppression article effectuée",
+       [](TBaseXiVlm& B, uint32_t ACours) { EXPECT_FALSE(B.XiCoursPrevisionnel()->ArticleExiste(ACours)); }},
       {"niveau incohérent: celui des classes de l'alignement",
        [&](TBaseXiVlm& B) {
          const uint32_t cours = premierCours(B);
@@ -706,6 +719,23 @@ TEST(Previsionnel, ProfesseursPrevisionnels) {
     EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cSignaler), "");
     c.Verifier(B.Base(), e);
   }
+}
+
+// Without correction a father entry without sons is reported by both of
+// its checks; nothing changes.
+TEST(Previsionnel, ProfesseurPereSansFilsSignaleDeuxFois) {
+  TBaseScolaireVerifiee B;
+  TypeProfesseurPrevisionnel p;
+  B.Base().XiProfesseurPrevisionnel()->InitialiserArticle(p);
+  p.NumeroAlignementMatiere = 0;
+  const uint32_t pere = B.Base().XiProfesseurPrevisionnel()->Creer(p);
+  ASSERT_NE(pere, 0u);
+  EXPECT_EQ(
+      VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cSignaler),
+      AvecNumero(cProfesseurs + "ProfesseurPrevisionnel père fantôme (utilisé dans aucune relation) numéro {n}\r\n"
+                                "Pas de Fils pour le ProfesseurPrevisionnel père numéro {n}",
+                 pere));
+  EXPECT_TRUE(B.Base().XiProfesseurPrevisionnel()->ArticleExiste(pere));
 }
 
 // The one-off corrections of the forecast services: the father check alone
