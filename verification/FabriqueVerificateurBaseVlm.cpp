@@ -19,6 +19,7 @@
 #include "verification/VerificationsTrv_Personnes.h"
 #include "verification/VerificationsTrv_Disponibilites.h"
 #include "verification/VerificationsTrv_Services.h"
+#include "verification/VerificationsTrv_Previsionnel.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 #include "verification/VerificationsTrv_StructuresPrevisionnel.h"
@@ -65,6 +66,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsMatieresMEF();
   EnregistrerVerificationsServices();
   EnregistrerVerificationsStructuresPrevisionnel();
+  EnregistrerVerificationsPrevisionnel();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,
