@@ -7,6 +7,7 @@
 #include "verification/VerificationsApresChargementTrv.h"
 #include "verification/VerificationsTrv_ClassesGroupes.h"
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
+#include "verification/VerificationsTrv_DevoirsNotes.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
 #include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
@@ -57,6 +58,7 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsPartiesDeClasse();
   EnregistrerVerificationsPersonnes();
   EnregistrerVerificationsRessourcesConseilsSalles();
+  EnregistrerVerificationsDevoirsNotes();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

@@ -1,4 +1,6 @@
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
+
+#include "queries/Requetes_Domaines.h"
 #include "tools/GenerateurBaseScolaire/LignesEssai.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "datacore/Xi.h"
 #include "platform/Ressources.h"
 #include "platform/Exceptions.h"
+#include "queries/Requetes_Domaines.h"
 #include "queries/Requetes_Places.h"
 #include "storage/NetTableTrv_EtiquetteCours.h"
 #include "storage/RessourcesStockage.h"
@@ -804,7 +807,10 @@ void LierRessource(TBaseXiVlm& ABase, uint32_t ACours, TypeGenreRessource AGenre
   relation.NumeroCours = ACours;
   relation.GenreRessource = AGenre;
   relation.NumeroRessource = ARessource;
-  relation.DomaineRelation = ADomaine;
+  // A resource is tied to a course over whole calendar periods (the whole
+  // domain for a link over the year), as the timetable ties it; the course's
+  // own weeks say when it takes place.
+  relation.DomaineRelation = ABase.RequetesDomaines()->EtendreAuxPeriodes(ADomaine, 0);
   ABase.XiRelationCoursRessource()->Creer(relation);
 }
 

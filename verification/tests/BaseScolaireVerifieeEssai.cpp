@@ -209,8 +209,7 @@ struct TBaseScolaireVerifiee::TEtat {
       Chaine ouvert = fichier;
       if (AOptions.Ecriture) {
         static int32_t copies = 0;
-        ouvert = Dossier().Chemin("copie-" + std::to_string(++copies) + ".vlm");
-        fs::copy_file(fs::path(VersUtf8(fichier)), fs::path(VersUtf8(ouvert)), fs::copy_options::overwrite_existing);
+        ouvert = CopieDuFichierGenere("copie-" + std::to_string(++copies) + ".vlm", AOptions.Graine);
         Copie = fs::path(VersUtf8(ouvert));
       }
       Fichier = std::make_unique<VerificationBase::TBaseFichier>(ouvert, AOptions.Ecriture);
@@ -275,6 +274,13 @@ std::string AvecNumero(std::string ATexte, uint32_t ANumero) {
 const Chaine& FichierGenere(uint32_t AGraine) { return Dossier().Fichier(AGraine); }
 
 Chaine CheminEssai(const std::string& ANom) { return Dossier().Chemin(ANom); }
+
+Chaine CopieDuFichierGenere(const std::string& ANom, uint32_t AGraine) {
+  const Chaine copie = CheminEssai(ANom);
+  fs::copy_file(fs::path(VersUtf8(FichierGenere(AGraine))), fs::path(VersUtf8(copie)),
+                fs::copy_options::overwrite_existing);
+  return copie;
+}
 
 void EnregistrerVerifications() {
   TFabriqueVerificateurBaseVlm::Enregistrer();
@@ -411,15 +417,11 @@ uint32_t Article(TXiClientServeur_* ATable, int32_t ARang) {
   return ARang >= 0 && ARang < numeros.Length() ? numeros[ARang] : 0;
 }
 
-namespace {
-
 IPtr<IServiceClasse> ServiceDesClasses(TBaseXiVlm& ABase) {
   IPtr<IServiceClasse> service;
   ServiceTrv_Classe::ServiceClasse(ABase.Services(), service);
   return service;
 }
-
-}  // namespace
 
 TClasseVideEssai::TClasseVideEssai(TBaseXiVlm& ABase) : FBase(ABase) {
   TDynArray<uint32_t> numeros;

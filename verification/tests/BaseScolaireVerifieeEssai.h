@@ -17,6 +17,7 @@
 #include "foundation/I_Resultat.h"
 #include "platform/Texte.h"
 
+class IServiceClasse;
 class TBaseXiVlm;
 class TXiClientServeur_;
 class TDeclarationsVerification;
@@ -86,6 +87,9 @@ const Chaine& FichierGenere(uint32_t AGraine = 5);
 // A path named ANom in the process's own folder (removed at exit), for
 // the copies a test writes.
 Chaine CheminEssai(const std::string& ANom);
+// The generated base of the seed copied to ANom of the process's own
+// folder (over a previous copy): the copy's path.
+Chaine CopieDuFichierGenere(const std::string& ANom, uint32_t AGraine = 5);
 
 // Registers what the program's declarations name, as the program's start
 // does; the factory itself is taken back (a test that needs it registers
@@ -183,6 +187,9 @@ extern const std::string cModificationEffectuee;
 // The article of rank ARang (0 first) of the table in number order; 0 when
 // there are fewer.
 uint32_t Article(TXiClientServeur_* ATable, int32_t ARang = 0);
+
+// The class service of the base's list.
+IPtr<IServiceClasse> ServiceDesClasses(TBaseXiVlm& ABase);
 
 // The built-in empty class (the one class of origin OCCL_Vide) for the
 // object's life: the base's own, or, in a base that has none (the

@@ -134,8 +134,8 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
   EXPECT_EQ(avecCorrecteurs, 226);
   // The own correctors that come with their table's business checks wait
   // as comments; the others are declared.
-  EXPECT_EQ(enAttente, 1u);
-  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 22);
+  EXPECT_EQ(enAttente, 0u);
+  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 23);
   EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Suppression] + actionsDeclarees[TypeActionCorrecteur::Zero] +
                 actionsDeclarees[TypeActionCorrecteur::Valeur],
             608);

@@ -34,14 +34,7 @@ namespace VerificationsTrv_AnnulationsLiensTest {
 
 namespace {
 
-using BaseScolaireVerifieeEssai::Article;
-using BaseScolaireVerifieeEssai::cCorrection;
-using BaseScolaireVerifieeEssai::cDetection;
-using BaseScolaireVerifieeEssai::cModificationEffectuee;
-using BaseScolaireVerifieeEssai::cSuppressionEffectuee;
-using BaseScolaireVerifieeEssai::N;
-using BaseScolaireVerifieeEssai::TexteRapport;
-
+using namespace BaseScolaireVerifieeEssai;
 
 // A row written below the table's checks (the fixtures name on purpose
 // what the first phase would refuse), with an ident of its own.
@@ -132,22 +125,14 @@ class AnnulationsLiens : public ::testing::Test {
 
 }  // namespace
 
-// The generated base has nothing the declared checks object to; the
-// widening of links to whole periods, held back, would change every
-// whole-year link it has.
+// The generated base has nothing the declared checks object to: its links
+// tie resources to their courses over whole calendar periods.
 TEST(AnnulationsLiensBaseGeneree, SansFaute) {
   BaseScolaireVerifieeEssai::TVerificationEnCours declares;
   for (const char16_t* table :
        {u"TXiCoursGenantSession", u"TXiAnnulationCours", u"TXiRelationCoursRessource", u"TXiRelationCoursEtiquette",
         u"TXiRelationCoursSubstitut", u"TXiViolation", u"TXiRelationViolationCours"})
     EXPECT_EQ(declares.Metier(table, cDetection), "") << Utf8V(table);
-}
-
-TEST(AnnulationsLiensBaseGeneree, RelationsSurLesSemainesDeLAnnee) {
-  BaseScolaireVerifieeEssai::TVerificationEnCours tous(BaseScolaireVerifieeEssai::TOptionsBase(), true);
-  EXPECT_NE(tous.Metier(u"TXiRelationCoursRessource", cDetection)
-                .find("DomaineRelation pas sur une période complète (Table TXiRelationCoursRessource ArticleNumero 1)"),
-            std::string::npos);
 }
 
 // A course that clashes with a council session must be a teaching course

@@ -31,14 +31,7 @@ namespace VerificationsTrv_CalendriersTest {
 
 namespace {
 
-using BaseScolaireVerifieeEssai::Article;
-using BaseScolaireVerifieeEssai::cCorrection;
-using BaseScolaireVerifieeEssai::cDetection;
-using BaseScolaireVerifieeEssai::cModificationEffectuee;
-using BaseScolaireVerifieeEssai::cSuppressionEffectuee;
-using BaseScolaireVerifieeEssai::N;
-using BaseScolaireVerifieeEssai::TexteRapport;
-
+using namespace BaseScolaireVerifieeEssai;
 
 // A row written below the table's checks (the fixtures name on purpose
 // what the first phase would refuse), with an ident of its own.

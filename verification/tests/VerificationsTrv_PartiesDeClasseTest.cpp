@@ -33,22 +33,14 @@ namespace VerificationsTrv_PartiesDeClasseTest {
 
 namespace {
 
-using BaseScolaireVerifieeEssai::Article;
-using BaseScolaireVerifieeEssai::cPartiesParAppartenances;
-using BaseScolaireVerifieeEssai::N;
-using BaseScolaireVerifieeEssai::TClasseVideEssai;
-using BaseScolaireVerifieeEssai::TVerificationEnCours;
+using namespace BaseScolaireVerifieeEssai;
 
 // The base of the test in progress.
 TBaseXiVlm* Base() { return TVerificationEnCours::EnCours(); }
 
 constexpr uint32_t cAbsent = 0x0FFFFFF0u;
 
-IPtr<IServiceClasse> Classes() {
-  IPtr<IServiceClasse> service;
-  ServiceTrv_Classe::ServiceClasse(Base()->Services(), service);
-  return service;
-}
+IPtr<IServiceClasse> Classes() { return ServiceDesClasses(*Base()); }
 
 // A class with its partitions, parts, links and part memberships, made for
 // one case and taken away at its end.

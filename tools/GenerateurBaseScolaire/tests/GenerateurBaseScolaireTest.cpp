@@ -88,6 +88,7 @@
 #include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
 #include "tables/teaching/TableTrv_ServicePrevisionnel.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
+#include "queries/Requetes_Domaines.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace GenerateurBaseScolaireTest {
@@ -534,8 +535,9 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     EXPECT_EQ(authentifiant.MotDePasse.GetMotDePasse().size(), 8u);
   }
 
-  // Each course has its class (or group), its teacher and its room over its
-  // own weeks; only the fixture week's replacement lasts one week.
+  // Each course has its class (or group), its teacher and its room over the
+  // whole calendar periods its weeks meet; only the fixture week's
+  // replacement lasts one week.
   std::map<uint32_t, std::set<TypeGenreRessource>> ressources;
   TypeRelationCoursRessource lien;
   b.XiRelationCoursRessource()->InitParcours(parcours);
@@ -543,7 +545,8 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     ressources[lien.NumeroCours].insert(lien.GenreRessource);
     TypeCours cours;
     b.XiCours()->LireArticle(lien.NumeroCours, cours);
-    EXPECT_TRUE(lien.DomaineRelation == cours.DomaineCours);
+    EXPECT_TRUE(lien.DomaineRelation == b.RequetesDomaines()->EtendreAuxPeriodes(cours.DomaineCours, 0));
+    EXPECT_TRUE(cours.DomaineCours - lien.DomaineRelation == DomaineVide);
     EXPECT_GT(cours.DomaineCours.NombreSemaines(), cours.StatutCours == EnseignementRemplacement ? 0 : 15);
   }
   EXPECT_EQ(ressources.size(), b.XiCours()->NbArticles());

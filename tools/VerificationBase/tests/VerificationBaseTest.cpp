@@ -5,7 +5,6 @@
 // that a second 12 finds clean.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,7 +32,6 @@ namespace VerificationBaseTest {
 
 namespace {
 
-namespace fs = std::filesystem;
 using Lignes = std::set<std::string>;
 using DifferencesBasesEssai::Differences;
 
@@ -62,7 +60,6 @@ class VerificationBaseFichier : public ::testing::Test {
     return std::string(ANom) == "propre.vlm" ? BaseScolaireVerifieeEssai::FichierGenere()
                                              : BaseScolaireVerifieeEssai::CheminEssai(ANom);
   }
-  static fs::path Chemin(const char* ANom) { return fs::path(VersUtf8(Fichier(ANom))); }
 };
 
 }  // namespace
@@ -77,7 +74,7 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
   // the value read at creation (a class's report model: the standard one),
   // a news audience row of a news item that is gone. 12 reports them and changes nothing, 13 repairs them, and
   // the base is written.
-  fs::copy_file(Chemin("propre.vlm"), Chemin("reparee.vlm"), fs::copy_options::overwrite_existing);
+  BaseScolaireVerifieeEssai::CopieDuFichierGenere("reparee.vlm");
   uint32_t devoir = 0, eleve = 0, classe = 0, publicActualite = 0, maquetteStandard = 0;
   {
     // What the declarations name, as at the program's start.
@@ -153,7 +150,7 @@ namespace VerificationBaseTest {
 // service (the school base's list registers that one alone), and the base
 // is clean afterwards.
 TEST_F(VerificationBaseFichier, EntetePrincipalManquantPromu) {
-  fs::copy_file(Chemin("propre.vlm"), Chemin("entete.vlm"), fs::copy_options::overwrite_existing);
+  BaseScolaireVerifieeEssai::CopieDuFichierGenere("entete.vlm");
   // What the declarations name, as at the program's start.
   const BaseScolaireVerifieeEssai::TFabriqueEnregistree fabrique;
   const TDeclarationsVerification* declarations = &fabrique.Declarations();
