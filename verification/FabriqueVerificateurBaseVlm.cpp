@@ -9,6 +9,7 @@
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
 #include "verification/VerificationsTrv_DevoirsNotes.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
+#include "verification/VerificationsTrv_MatieresMEF.h"
 #include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
 #include "verification/VerificationsTrv_MiroirsGEP.h"
@@ -17,8 +18,10 @@
 #include "verification/VerificationsTrv_PartiesDeClasse.h"
 #include "verification/VerificationsTrv_Personnes.h"
 #include "verification/VerificationsTrv_Disponibilites.h"
+#include "verification/VerificationsTrv_Services.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
+#include "verification/VerificationsTrv_StructuresPrevisionnel.h"
 
 MK_DEFINIR_CLASSE(TFabriqueVerificateurBaseVlm, TObjetInterfacable, nullptr)
 
@@ -59,6 +62,9 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsPersonnes();
   EnregistrerVerificationsRessourcesConseilsSalles();
   EnregistrerVerificationsDevoirsNotes();
+  EnregistrerVerificationsMatieresMEF();
+  EnregistrerVerificationsServices();
+  EnregistrerVerificationsStructuresPrevisionnel();
   declarations->Valider(modele.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueVerificateurBaseVlm::IID,

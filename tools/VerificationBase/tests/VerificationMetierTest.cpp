@@ -6,7 +6,6 @@
 // repairs carry along.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,115 +34,34 @@
 #include "tables/teaching/TableTrv_Famille.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_Salle.h"
+#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "tools/VerificationBase/tests/DifferencesBasesEssai.h"
+#include "tools/VerificationBase/tests/VerificationFichierEssai.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
-#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationMetierTest {
 
 namespace {
 
-using Lignes = std::set<std::string>;
+using namespace VerificationFichierEssai;
 using DifferencesBasesEssai::Differences;
 using VerificationBase::TBaseFichier;
-using VerificationBase::Verifier;
-
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-size_t Compter(const std::string& ATexte, const std::string& AMotif) {
-  size_t n = 0;
-  for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1)) ++n;
-  return n;
-}
-
-// The report's line that holds the text, blanks of the indentation left out.
-bool ALaLigne(const std::string& ARapport, const std::string& ATexte) {
-  std::istringstream lignes(ARapport);
-  for (std::string ligne; std::getline(lignes, ligne);) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    const size_t debut = ligne.find_first_not_of(' ');
-    if (debut != std::string::npos && ligne.compare(debut, std::string::npos, ATexte) == 0) return true;
-  }
-  return false;
-}
-
-template <class TTable>
-std::vector<uint32_t> Numeros(TTable* ATable) {
-  TDynArray<uint32_t> numeros;
-  ATable->GetNumerosArticles(numeros);
-  std::vector<uint32_t> liste;
-  for (int32_t i = 0; i < numeros.Length(); ++i) liste.push_back(numeros[i]);
-  return liste;
-}
-
-// Below the table's own checks: the fixture names on purpose what is wrong.
-template <class TRecord, class TTable>
-void Endommager(TTable* ATable, uint32_t ANumero, const std::function<void(TRecord&)>& AChangement) {
-  TRecord record;
-  ATable->LireArticle(ANumero, record);
-  AChangement(record);
-  ASSERT_TRUE(ATable->ModifierArticle(ANumero, record)) << Utf8V(ATable->ClassName()) << " " << ANumero;
-}
-
-template <class TRecord, class TTable>
-TRecord Lire(TTable* ATable, uint32_t ANumero) {
-  TRecord record;
-  ATable->LireArticle(ANumero, record);
-  return record;
-}
-
-template <class TRecord, class TTable>
-uint32_t Ajouter(TTable* ATable, TRecord ARecord) {
-  ARecord.Ident = ATable->NouvelIdent();
-  const uint32_t numero = ATable->CreerArticle(ARecord);
-  EXPECT_NE(numero, 0u) << Utf8V(ATable->ClassName());
-  return numero;
-}
-
-// "<table> <numéro> modifié|supprimé|ajouté": the rows that differ, fields
-// left out.
-Lignes Rangees(const Lignes& ADifferences) {
-  Lignes rangees;
-  for (const std::string& ligne : ADifferences) {
-    const size_t table = ligne.find(' ');
-    const size_t numero = ligne.find(' ', table + 1);
-    const std::string suite = ligne.substr(numero + 1);
-    rangees.insert(ligne.substr(0, numero + 1) + (suite == "supprimé" || suite == "ajouté" ? suite : "modifié"));
-  }
-  return rangees;
-}
 
 class VerificationMetierFichier : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { BaseScolaireVerifieeEssai::FichierGenere(); }
+  static void SetUpTestSuite() { Dossier.Generer("mk-verification-metier"); }
+  static void TearDownTestSuite() { Dossier.Retirer(); }
 
-  // The clean base is the generated one; the others are copies in the
-  // process's own folder.
-  static Chaine Fichier(const char* ANom) {
-    return std::string(ANom) == "propre.vlm" ? BaseScolaireVerifieeEssai::FichierGenere()
-                                             : BaseScolaireVerifieeEssai::CheminEssai(ANom);
-  }
-  // A copy of the clean base, open for writing.
-  static std::unique_ptr<TBaseFichier> Copie(const char* ANom) {
-    return std::make_unique<TBaseFichier>(BaseScolaireVerifieeEssai::CopieDuFichierGenere(ANom), true);
-  }
-  static std::string Signaler(const char* AEntree) {
-    VerificationBase::TOptionsVerificationBase options;
-    options.Base = Fichier(AEntree);
-    options.Option = 12;
-    return Verifier(options).Rapport;
-  }
-  static std::string Corriger(const char* AEntree, const char* ASortie) {
-    VerificationBase::TOptionsVerificationBase options;
-    options.Base = Fichier(AEntree);
-    options.Option = 13;
-    options.Sortie = Fichier(ASortie);
-    return Verifier(options).Rapport;
-  }
+  static Chaine Fichier(const char* ANom) { return Dossier.Fichier(ANom); }
+  static std::unique_ptr<TBaseFichier> Copie(const char* ANom) { return Dossier.Copie(ANom); }
+  static std::string Signaler(const char* AEntree) { return Dossier.Signaler(AEntree); }
+  static std::string Corriger(const char* AEntree, const char* ASortie) { return Dossier.Corriger(AEntree, ASortie); }
+  static TDossierVerification Dossier;
 };
+TDossierVerification VerificationMetierFichier::Dossier;
 
 }  // namespace
 
@@ -196,6 +114,7 @@ TEST_F(VerificationMetierFichier, AuthentifiantPartageSepare) {
   EXPECT_EQ(Lire<TypeAuthentifiant>(base.XiAuthentifiant(), deLEleve).GenreConnexion, GConnex_Eleves);
   EXPECT_EQ(Lire<TypeAuthentifiant>(base.XiAuthentifiant(), duResponsable).GenreConnexion, GConnex_Resp);
 }
+
 
 namespace {
 
@@ -250,10 +169,6 @@ struct TFautes {
   Chaine NomClasseDoublon, NomEleveDoublon, PrenomEleveDoublon;
   uint32_t PlacesParJour = 0;
 };
-
-bool CoursPlace(const TypeCours& ACours) {
-  return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
-}
 
 // Faults of the kinds the storage keeps: each written below the tables'
 // checks into the base the tool then writes to its file.
@@ -510,12 +425,16 @@ TEST_F(VerificationMetierFichier, FautesMetierSemeesSignaleesPuisReparees) {
   EXPECT_EQ(Utf8V(Lire<TypeSalleGEP>(B.XiSalleGEP(), F.SallesGEP[1]).Nom), "B99");
 }
 
+
 // The faults the storage does not keep, in the open base: reported by 12,
 // repaired by 13, then clean.
 TEST_F(VerificationMetierFichier, FautesHorsFichierSignaleesPuisReparees) {
-  // What the declarations name, as at the program's start.
-  const BaseScolaireVerifieeEssai::TFabriqueEnregistree fabrique;
-  const TDeclarationsVerification* declarations = &fabrique.Declarations();
+  const std::unique_ptr<TDeclarationsVerification> declarations =
+      TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
+  TFabriqueVerificateurBaseVlm::Enregistrer();
+  struct TRetrait {
+    ~TRetrait() { TFabriqueVerificateurBaseVlm::Retirer(); }
+  } retrait;
   auto copie = Copie("composantes.vlm");
   TBaseXiVlm& B = *copie->BaseXi();
   const std::vector<uint32_t> composantes = SemerComposantesSalle(B);

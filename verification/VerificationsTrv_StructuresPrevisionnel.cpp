@@ -1,0 +1,750 @@
+#include "verification/VerificationsTrv_StructuresPrevisionnel.h"
+
+#include "base/BaseXiTrv.h"
+#include "foundation/Erreur.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "queries/Requetes_Previsionnels.h"
+#include "queries/Requetes_RelationMatiereMEF.h"
+#include "services/interfaces/ServiceTrv_AlignementMatierePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
+#include "services/interfaces/ServiceTrv_RelationDisciplineStructurePRV.h"
+#include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
+#include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_StructureClassePrev.h"
+#include "services/interfaces/ServiceTrv_StructurePRV.h"
+#include "tables/reference/TableTrv_MEF.h"
+#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
+#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
+#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
+#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
+#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/teaching/TableTrv_StructureClassePrev.h"
+#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "verification/AppelsServicesVerification.h"
+#include "verification/DeclarationsVerification.h"
+#include "verification/OptionsVerification.h"
+#include "verification/VerificateurTable.h"
+
+MK_DEFINIR_CLASSE(TVerificateurCoherenceNiveauDeStructurePRV, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurCoherenceRelationsDisciplineDeStructurePRV, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurCoherenceDureeDeStructurePRV, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurServiceStructureClassePrev, TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurNbStructuresDedStructureClassePrev, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurRegroupementStructureClassePrev, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurCoherenceMatiereDAlignementPrevisionnel, TVerificationArticleTrvCorrectionModification,
+                  nullptr)
+MK_DEFINIR_CLASSE(TVerificateurCoherenceCouleurDAlignementPrevisionnel, TVerificationArticleTrvCorrectionModification,
+                  nullptr)
+MK_DEFINIR_CLASSE(TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurServicePrevDeRelationStructureServiceClassePrev,
+                  TVerificationArticleTrvCorrectionSuppression, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurServicesPrevSelonMef, TVerificationArticleTrv, nullptr)
+
+namespace {
+
+const TResourceString rsVerifNiveauDeStructurePRV{"verification.NiveauDeStructurePRV",
+                                                  u"Cohérence niveau incorrecte  pour la StructurePRV numéro "};
+const TResourceString rsVerifRelationsDisciplineDeStructurePRV{
+    "verification.RelationsDisciplineDeStructurePRV",
+    u"Le nombre de Relations DisciplineStructurePRV n'est pas cohérent pour la StructurePRV numéro "};
+const TResourceString rsVerifStructurePRVSansRelationMatiereMEF{
+    "verification.StructurePRVSansRelationMatiereMEF",
+    u"Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle numéro "};
+const TResourceString rsVerifCreationRelationDeStructurePRV{"verification.CreationRelationDeStructurePRV",
+                                                            u"Création relation pour la StructurePRV numéro "};
+const TResourceString rsVerifDureeDeStructurePRV{"verification.DureeDeStructurePRV",
+                                                 u"DureeMEF incohérente avec MatiereMef pour la structurePRV "};
+const TResourceString rsVerifDetachementStructurePRV{"verification.DetachementStructurePRV",
+                                                     u"Detachement/Suppression de la StructurePRV "};
+const TResourceString rsVerifSuppressionStructurePRV{"verification.SuppressionStructurePRV",
+                                                     u"Suppression de la StructurePRV"};
+const TResourceString rsVerifSuppressionStructurePRVImpossible{"verification.SuppressionStructurePRVImpossible",
+                                                               u"Suppression impossible pour la StructurePRV"};
+const TResourceString rsVerifServiceDeStructureClassePrev{
+    "verification.ServiceDeStructureClassePrev", u"Aucun service prev associé à la StructureClassePrev  numéro "};
+const TResourceString rsVerifNbStructuresDedStructureClassePrev{
+    "verification.NbStructuresDedStructureClassePrev",
+    u"La structure dedoublée n'a pas 2 structures pour la StructureClassePrev  numéro "};
+const TResourceString rsVerifCorrectionNbStructuresDed{
+    "verification.CorrectionNbStructuresDed", u"Correction nb. strucures ded. pour la StructureClassePrev numéro "};
+const TResourceString rsVerifRegroupementStructureClassePrev{
+    "verification.RegroupementStructureClassePrev",
+    u"Incohérence dans le regroupement pour la StructureClassePrev numéro "};
+const TResourceString rsVerifSuppressionRegroupement{
+    "verification.SuppressionRegroupementStructureClassePrev",
+    u"Suppression du regroupement pour la StructureClassePrev numéro  "};
+const TResourceString rsVerifEchecSuppressionRegroupement{
+    "verification.EchecSuppressionRegroupementStructureClassePrev",
+    u"Echec de la correction du regroupement pour la StructureClassePrev numéro  "};
+const TResourceString rsVerifSuppressionStructureClassePrev{"verification.SuppressionStructureClassePrev",
+                                                            u"Suppression de la StructureClassePrev"};
+const TResourceString rsVerifSuppressionStructureClassePrevImpossible{
+    "verification.SuppressionStructureClassePrevImpossible", u"Suppression impossible pour la StructureClassePrev"};
+const TResourceString rsVerifMatiereDAlignementPrev{
+    "verification.MatiereDAlignementPrevisionnel",
+    u"NumeroMatiere <> du service previsionnel pour le AlignementPrevisionnel Numéro = "};
+const TResourceString rsVerifCouleurDAlignementPrev{"verification.CouleurDAlignementPrevisionnel",
+                                                    u"Couleur incorrect pour le AlignementPrevisionnel Numéro = "};
+const TResourceString rsVerifAlignementPrevSansCours{
+    "verification.AlignementPrevisionnelSansCours",
+    u"AlignementPrevisionnel fantôme (utilisé par aucun cours prévisionnel) Numéro = "};
+const TResourceString rsVerifAlignementPrevSansService{
+    "verification.AlignementPrevisionnelSansService",
+    u"AlignementPrevisionnel fantôme (utilisé par aucun service prévisionnel) Numéro = "};
+const TResourceString rsVerifAlignementMatiereSansService{"verification.AlignementMatierePrevisionnelSansService",
+                                                          u"AlignementMatierePrevisionnel fantôme"};
+const TResourceString rsVerifAlignementMatiereSansProfesseur{
+    "verification.AlignementMatierePrevisionnelSansProfesseur",
+    u"Pas de ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = "};
+const TResourceString rsVerifAjoutProfesseurPrev{
+    "verification.AjoutProfesseurPrevisionnel",
+    u"Correction Ajout ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = "};
+const TResourceString rsVerifSuppressionAlignementMatiere{"verification.SuppressionAlignementMatierePrevisionnel",
+                                                          u"Suppression de l'AlignementMatierePrevisionnel"};
+const TResourceString rsVerifSuppressionAlignementMatiereImpossible{
+    "verification.SuppressionAlignementMatierePrevisionnelImpossible",
+    u"Suppression impossible pour l'AlignementMatierePrevisionnel"};
+const TResourceString rsVerifServiceNonRacineDeRelationServiceMEF{
+    "verification.ServiceNonRacineDeRelationServicePrevisionnelMatiereMEF",
+    u"ServicePrev incorrect (ne doit pas avoir de relations) pour la RelationServicePrevisionnelMatiereMef numéro "};
+const TResourceString rsVerifRelationDeRelationServiceMEF{
+    "verification.RelationDeRelationServicePrevisionnelMatiereMEF",
+    u"RelationMatiereMEF incorrects pour la RelationServicePrevisionnelMatiereMef numéro "};
+const TResourceString rsVerifRelationServiceMEFNonConforme{
+    "verification.RelationServicePrevisionnelMatiereMEFNonConforme",
+    u"RelationServicePrevisionnelMatiereMef non conforme au MEFs de la classePrev du ServicePrev numéro "};
+const TResourceString rsVerifActivationDeRelationStructureMEF{
+    "verification.ActivationDeRelationStructureMatiereMEF",
+    u"La RelationMatiereMEF n'est pas active pour la RelationStructureMatiereMEF numéro "};
+const TResourceString rsVerifServiceDeRelationStructureService{
+    "verification.ServiceDeRelationStructureServiceClassePrev",
+    u"NumeroService incorrect pour le RelationStructureServiceClassePrev numéro "};
+const TResourceString rsVerifServicesPrevSelonMef{
+    "verification.ServicesPrevSelonMef",
+    u"Aucun service de la classe prev n°%d n'est rattaché à la RelationMatiereMef n°%d"};
+const TResourceString rsVerifCreationServicesSelonMef{
+    "verification.CreationServicesSelonMef", u"Création service manquants pour la RelationClassePrevMef numéro "};
+const TResourceString rsVerifCorrectionImpossibleClassePrevMef{
+    "verification.CorrectionImpossibleRelationClassePrevMef",
+    u"Correction impossible pour la RelationClassePrevMef numéro "};
+
+IPtr<IErreur> CompteStructuresPrev(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
+
+Chaine TexteEtNumeroStructuresPrev(const TResourceString& ATexte, uint32_t ANumero) {
+  return LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero));
+}
+
+bool PremiereCorrectionStructuresPrev(IOptionsVerification* AOptions) {
+  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
+  return options != nullptr && options->NombreCorrections == 1;
+}
+
+void ContinuerStructuresPrev(IOptionsVerification* AOptions) {
+  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
+}
+
+// The later correction of a two-step check: the verification of the
+// article stops and the row goes through its service; the account is the
+// table's pair of texts followed by the number.
+template <class TSuppression>
+void SupprimerEnDernierRecoursStructuresPrev(IOptionsVerification* AOptions, uint32_t ANumero,
+                                             const TResourceString& AReussite, const TResourceString& AEchec,
+                                             const char16_t* ASuffixe, TSuppression&& ASuppression,
+                                             IPtr<IErreur>& AErreur) {
+  AOptions->SetArret(true);
+  const bool supprime = AppelReussi(ASuppression);
+  AErreur = CompteStructuresPrev(LoadResString(supprime ? AReussite : AEchec) + Format(ASuffixe, {ANumero}));
+}
+
+void SupprimerStructurePRVEnDernierRecours(TBaseXi* ABaseXi, IOptionsVerification* AOptions, uint32_t ANumero,
+                                           IPtr<IErreur>& AErreur) {
+  SupprimerEnDernierRecoursStructuresPrev(
+      AOptions, ANumero, rsVerifSuppressionStructurePRV, rsVerifSuppressionStructurePRVImpossible, u" numéro %d",
+      [&] {
+        IPtr<IServiceStructurePRV> service;
+        ServiceTrv_StructurePRV::ServiceStructurePRV(ABaseXi->Services(), service);
+        service->Supprimer(ANumero);
+      },
+      AErreur);
+}
+
+void SupprimerStructureClassePrevEnDernierRecours(TBaseXi* ABaseXi, IOptionsVerification* AOptions, uint32_t ANumero,
+                                                  IPtr<IErreur>& AErreur) {
+  SupprimerEnDernierRecoursStructuresPrev(
+      AOptions, ANumero, rsVerifSuppressionStructureClassePrev, rsVerifSuppressionStructureClassePrevImpossible,
+      u" numéro %d",
+      [&] {
+        IPtr<IServiceStructureClassePrev> service;
+        ServiceTrv_StructureClassePrev::ServiceStructureClassePrev(ABaseXi->Services(), service);
+        service->Supprimer(ANumero);
+      },
+      AErreur);
+}
+
+// The duration of the kind among the establishment durations of a
+// subject-MEF relation.
+TypeDuree DureeEtablissementDuGenreStructuresPrev(const TypeRelationMatiereMEF& ARelation, TypeGenreDureePrev AGenre) {
+  switch (AGenre) {
+    case gdpDedoublee: return ARelation.DureeDedoubleeEtablissement;
+    case gdpReduite: return ARelation.DureeReduiteEtablissement;
+    case gdpClasse:
+    default: return ARelation.DureeClasseEtablissement;
+  }
+}
+
+// The subject-MEF relations of the structure's level, subject and modality
+// that call for structures, linked to the structure one by one; a refused
+// link does not stop the others.
+void CreerRelationsMatiereMEFDeStructureStructuresPrev(TBaseXiTrv* ABase, uint32_t AStructure) {
+  TypeStructurePRV structure;
+  if (!ABase->XiStructurePRV()->TryLireArticle(AStructure, structure)) return;
+  const TypeListeCardinal mefs = ABase->XiMEF()->GetMEFsDeNiveau(structure.NumeroNiveau);
+  for (int32_t i = 0; i < mefs.Count(); ++i) {
+    const TypeListeCardinal relations = ABase->XiRelationMatiereMEF()->NumerosRelationsDeMEF(mefs.Element(i));
+    for (int32_t j = 0; j < relations.Count(); ++j) {
+      const uint32_t numero = relations.Element(j);
+      TypeRelationMatiereMEF relation;
+      if (!ABase->XiRelationMatiereMEF()->TryLireArticle(numero, relation)) continue;
+      if (relation.NumeroMatiere != structure.NumeroMatiere || relation.ModaliteDElection != structure.Modalite ||
+          !ABase->RequetesRelationMatiereMEF()->RelationDoitAvoirStructure(numero))
+        continue;
+      AppelReussi([&] {
+        IPtr<IServiceRelationStructureMatiereMEF> service;
+        ServiceTrv_RelationStructureMatiereMEF::ServiceRelationStructureMatiereMEF(ABase->Services(), service);
+        uint32_t cree = 0;
+        service->Creer(AStructure, numero, cree);
+      });
+    }
+  }
+}
+
+// Whether the subject-MEF relation can be read and is deactivated.
+bool RelationMatiereMEFDesactiveeStructuresPrev(TBaseXiTrv* ABase, uint32_t ANumero) {
+  TypeRelationMatiereMEF relation;
+  return ABase->XiRelationMatiereMEF()->TryLireArticle(ANumero, relation) && relation.Desactivee;
+}
+
+}  // namespace
+
+// ---- forecast structures
+
+void TVerificateurCoherenceNiveauDeStructurePRV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                        IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiStructurePRV()->ArticleExiste(ANumeroArticle)) return;
+  if (!base->RequetesPrevisionnels()->StructureAMEFDuNiveau(ANumeroArticle))
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifNiveauDeStructurePRV, ANumeroArticle));
+}
+
+void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                     IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  FListeRelationsParGenre.clear();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiStructurePRV()->ArticleExiste(ANumeroArticle)) return;
+  const Chaine message = TexteEtNumeroStructuresPrev(rsVerifRelationsDisciplineDeStructurePRV, ANumeroArticle);
+  IPtr<IErreur> erreurs[2];
+  int32_t nombre = 0;
+  for (TypeGenreStructure genre : {GS_Classe, GS_Groupe}) {
+    TCardinalDynArray lignes;
+    base->XiRelationDisciplineStructurePRV()->NumerosRelationsDeStructureEtGenre(ANumeroArticle, genre, lignes);
+    TypeListeCardinal& liste = FListeRelationsParGenre[genre];
+    liste.AjouterTableau(lignes);
+    const uint32_t attendu = base->XiStructurePRV()->NombreDe(ANumeroArticle, genre == GS_Groupe);
+    if (static_cast<uint32_t>(liste.Count()) != attendu) erreurs[nombre++] = CompteStructuresPrev(message);
+  }
+  if (nombre == 1) {
+    AErreur = erreurs[0];
+  } else if (nombre == 2) {
+    AErreur = CompteStructuresPrev(message);
+    AErreur->AjouterResultat(IPtr<IResultat>(erreurs[0]));
+    AErreur->AjouterResultat(IPtr<IResultat>(erreurs[1]));
+  }
+}
+
+void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Corriger(uint32_t ANumeroArticle,
+                                                                       IOptionsVerification* AOptions,
+                                                                       IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+    SupprimerStructurePRVEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
+    return;
+  }
+  TBaseXiTrv* base = GetBaseXiTrv();
+  for (TypeGenreStructure genre : {GS_Classe, GS_Groupe}) {
+    const TypeListeCardinal& lignes = FListeRelationsParGenre[genre];
+    const uint32_t attendu = base->XiStructurePRV()->NombreDe(ANumeroArticle, genre == GS_Groupe);
+    const uint32_t actuel = static_cast<uint32_t>(lignes.Count());
+    if (attendu > actuel) {
+      const TypeListeCardinal disciplines =
+          base->XiRelationStructureMatiereMEF()->NumerosDisciplinesDeStructure(ANumeroArticle);
+      if (disciplines.Count() == 0) continue;
+      const uint32_t discipline = disciplines.Element(0);
+      for (uint32_t indice = actuel + 1; indice <= attendu; ++indice)
+        AppelReussi([&] {
+          IPtr<IServiceRelationDisciplineStructurePRV> service;
+          ServiceTrv_RelationDisciplineStructurePRV::ServiceRelationDisciplineStructurePRV(FBaseXi->Services(),
+                                                                                           service);
+          uint32_t cree = 0;
+          service->Creer(ANumeroArticle, indice, discipline, genre, cree);
+        });
+    } else if (attendu < actuel) {
+      for (int32_t position = static_cast<int32_t>(attendu); position < lignes.Count(); ++position) {
+        const uint32_t ligne = lignes.Element(position);
+        AppelReussi([&] {
+          IPtr<IServiceRelationDisciplineStructurePRV> service;
+          ServiceTrv_RelationDisciplineStructurePRV::ServiceRelationDisciplineStructurePRV(FBaseXi->Services(),
+                                                                                           service);
+          service->Supprimer(ligne);
+        });
+      }
+    }
+  }
+  ContinuerStructuresPrev(AOptions);
+}
+
+void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle,
+                                                                                IOptionsVerification*,
+                                                                                IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiStructurePRV()->ArticleExiste(ANumeroArticle)) return;
+  if (base->XiRelationStructureMatiereMEF()->NumerosRelationsMatiereMEFDeStructure(ANumeroArticle).Count() == 0)
+    AErreur =
+        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifStructurePRVSansRelationMatiereMEF, ANumeroArticle));
+}
+
+void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Corriger(uint32_t ANumeroArticle,
+                                                                                  IOptionsVerification* AOptions,
+                                                                                  IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+    SupprimerStructurePRVEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
+    return;
+  }
+  CreerRelationsMatiereMEFDeStructureStructuresPrev(GetBaseXiTrv(), ANumeroArticle);
+  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCreationRelationDeStructurePRV, ANumeroArticle));
+  ContinuerStructuresPrev(AOptions);
+}
+
+void TVerificateurCoherenceDureeDeStructurePRV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                       IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  FRelationsStructuresMatiereMef.Vider();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeStructurePRV structure;
+  if (!base->XiStructurePRV()->TryLireArticle(ANumeroArticle, structure)) return;
+  const TypeListeCardinal liens = base->XiRelationStructureMatiereMEF()->NumerosRelationsDeStructure(ANumeroArticle);
+  for (int32_t i = 0; i < liens.Count(); ++i) {
+    TypeRelationStructureMatiereMEF lien;
+    TypeRelationMatiereMEF relation;
+    if (!base->XiRelationStructureMatiereMEF()->TryLireArticle(liens.Element(i), lien) ||
+        !base->XiRelationMatiereMEF()->TryLireArticle(lien.NumeroRelationMatiereMEF, relation))
+      continue;
+    // The comparison of durations keeps TypeDuree's tolerance.
+    if (TypeDuree::EstDifferente(structure.DureeMEF,
+                                 DureeEtablissementDuGenreStructuresPrev(relation, structure.GenreDuree)))
+      FRelationsStructuresMatiereMef.Ajouter(liens.Element(i));
+  }
+  if (FRelationsStructuresMatiereMef.Count() > 0)
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifDureeDeStructurePRV, ANumeroArticle));
+}
+
+void TVerificateurCoherenceDureeDeStructurePRV::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
+                                                         IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+    SupprimerStructurePRVEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
+    return;
+  }
+  const TCardinalDynArray liens = FRelationsStructuresMatiereMef.VersTableau();
+  // Refusals show in the next test.
+  AppelReussi([&] {
+    IPtr<IServiceRelationStructureMatiereMEF> service;
+    ServiceTrv_RelationStructureMatiereMEF::ServiceRelationStructureMatiereMEF(FBaseXi->Services(), service);
+    service->DetacherStructuresTableau(liens, OOT_ContinuerSiErreur);
+  });
+  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifDetachementStructurePRV, ANumeroArticle));
+  ContinuerStructuresPrev(AOptions);
+}
+
+// ---- class structures
+
+void TVerificateurServiceStructureClassePrev::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                     IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiStructureClassePrev()->ArticleExiste(ANumeroArticle)) return;
+  if (base->XiRelationStructureServiceClassePrev()->NumerosServicesDeStructure(ANumeroArticle).Count() == 0)
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifServiceDeStructureClassePrev, ANumeroArticle));
+}
+
+void TVerificateurNbStructuresDedStructureClassePrev::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                             IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TypeStructureClassePrev structure;
+  if (!GetBaseXiTrv()->XiStructureClassePrev()->TryLireArticle(ANumeroArticle, structure)) return;
+  if (structure.GenreDuree == gdpDedoublee && structure.NombreStructures != 2)
+    AErreur =
+        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifNbStructuresDedStructureClassePrev, ANumeroArticle));
+}
+
+void TVerificateurNbStructuresDedStructureClassePrev::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
+                                                               IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+    SupprimerStructureClassePrevEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
+    return;
+  }
+  AppelReussi([&] {
+    IPtr<IServiceStructureClassePrev> service;
+    ServiceTrv_StructureClassePrev::ServiceStructureClassePrev(FBaseXi->Services(), service);
+    service->ModifierNombreStructures(ANumeroArticle, 2);
+  });
+  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCorrectionNbStructuresDed, ANumeroArticle));
+  ContinuerStructuresPrev(AOptions);
+}
+
+void TVerificateurRegroupementStructureClassePrev::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                          IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeStructureClassePrev structure;
+  if (!base->XiStructureClassePrev()->TryLireArticle(ANumeroArticle, structure)) return;
+  if (!base->RequetesPrevisionnels()->StructureAPlusieursServices(ANumeroArticle)) return;
+  const TypeListeCardinal services =
+      base->XiRelationStructureServiceClassePrev()->NumerosServicesDeStructure(ANumeroArticle);
+  if (!base->RequetesPrevisionnels()->ServicesRegroupables(services, services.Count() - 1, structure.GenreDuree))
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifRegroupementStructureClassePrev, ANumeroArticle));
+}
+
+void TVerificateurRegroupementStructureClassePrev::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
+                                                            IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+    SupprimerStructureClassePrevEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
+    return;
+  }
+  // The service is called directly: its refusal has its own account.
+  bool defait = false;
+  try {
+    IPtr<IServiceStructureClassePrev> service;
+    ServiceTrv_StructureClassePrev::ServiceStructureClassePrev(FBaseXi->Services(), service);
+    service->SupprimerLeRegroupement(ANumeroArticle);
+    defait = true;
+  } catch (const Exception&) {
+    defait = false;
+  }
+  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(
+      defait ? rsVerifSuppressionRegroupement : rsVerifEchecSuppressionRegroupement, ANumeroArticle));
+  ContinuerStructuresPrev(AOptions);
+}
+
+// ---- forecast alignments
+
+void TVerificateurCoherenceMatiereDAlignementPrevisionnel::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                  IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeAlignementPrevisionnel alignement;
+  if (!base->XiAlignementPrevisionnel()->TryLireArticle(ANumeroArticle, alignement)) return;
+  const TypeEnsembleCardinal services = base->XiServicePrevisionnel()->NumerosServicesDAlignement(ANumeroArticle);
+  if (services.Count() == 0) return;
+  TypeServicePrevisionnel premier;
+  if (!base->XiServicePrevisionnel()->TryLireArticle(services.Element(0), premier)) return;
+  FNumeroMatiere = premier.NumeroMatiere;
+  if (services.Count() == 1 && alignement.NumeroMatiere != FNumeroMatiere)
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifMatiereDAlignementPrev, ANumeroArticle));
+}
+
+void TVerificateurCoherenceMatiereDAlignementPrevisionnel::CorrigerArticle(void* ARecord) {
+  static_cast<TypeAlignementPrevisionnel*>(ARecord)->NumeroMatiere = FNumeroMatiere;
+}
+
+void TVerificateurCoherenceCouleurDAlignementPrevisionnel::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                                  IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeAlignementPrevisionnel alignement;
+  if (!base->XiAlignementPrevisionnel()->TryLireArticle(ANumeroArticle, alignement)) return;
+  if (base->XiServicePrevisionnel()->NombreServicesDAlignement(ANumeroArticle) == 1 &&
+      alignement.Couleur != TXiAlignementPrevisionnel::CouleurAlignementAServiceUnique())
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCouleurDAlignementPrev, ANumeroArticle));
+}
+
+void TVerificateurCoherenceCouleurDAlignementPrevisionnel::CorrigerArticle(void* ARecord) {
+  static_cast<TypeAlignementPrevisionnel*>(ARecord)->Couleur =
+      TXiAlignementPrevisionnel::CouleurAlignementAServiceUnique();
+}
+
+void TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::Tester(uint32_t ANumeroArticle,
+                                                                                 IOptionsVerification*,
+                                                                                 IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiAlignementPrevisionnel()->ArticleExiste(ANumeroArticle)) return;
+  const uint32_t cours = base->XiCoursPrevisionnel()->NumeroCoursPrevisionnelDAlignement(ANumeroArticle);
+  if (cours == 0 || !base->XiCoursPrevisionnel()->ArticleExiste(cours))
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAlignementPrevSansCours, ANumeroArticle));
+}
+
+void TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::Tester(uint32_t ANumeroArticle,
+                                                                                   IOptionsVerification*,
+                                                                                   IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiAlignementPrevisionnel()->ArticleExiste(ANumeroArticle)) return;
+  if (base->XiServicePrevisionnel()->NombreServicesDAlignement(ANumeroArticle) == 0)
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAlignementPrevSansService, ANumeroArticle));
+}
+
+// ---- subject alignments
+
+void TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::Tester(uint32_t ANumeroArticle,
+                                                                               IOptionsVerification*,
+                                                                               IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiAlignementMatierePrevisionnel()->ArticleExiste(ANumeroArticle)) return;
+  if (base->XiServicePrevisionnel()->NombreServicesDAlignementMatiere(ANumeroArticle) == 0)
+    GenerationErreurStandard(LoadResString(rsVerifAlignementMatiereSansService), ANumeroArticle, AErreur);
+}
+
+void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Tester(uint32_t ANumeroArticle,
+                                                                                IOptionsVerification*,
+                                                                                IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  if (!base->XiAlignementMatierePrevisionnel()->ArticleExiste(ANumeroArticle)) return;
+  if (base->XiProfesseurPrevisionnel()->NumerosProfesseursDAlignementMatiere(ANumeroArticle).Count() == 0)
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAlignementMatiereSansProfesseur, ANumeroArticle));
+}
+
+void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Corriger(uint32_t ANumeroArticle,
+                                                                                  IOptionsVerification* AOptions,
+                                                                                  IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+    SupprimerEnDernierRecoursStructuresPrev(
+        AOptions, ANumeroArticle, rsVerifSuppressionAlignementMatiere, rsVerifSuppressionAlignementMatiereImpossible,
+        u" numero %d",
+        [&] {
+          IPtr<IServiceAlignementMatierePrevisionnel> service;
+          ServiceTrv_AlignementMatierePrevisionnel::ServiceAlignementMatierePrevisionnel(FBaseXi->Services(), service);
+          service->Supprimer(ANumeroArticle);
+        },
+        AErreur);
+    return;
+  }
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeAlignementMatierePrevisionnel alignementMatiere;
+  if (base->XiAlignementMatierePrevisionnel()->TryLireArticle(ANumeroArticle, alignementMatiere)) {
+    const uint32_t cours =
+        base->XiCoursPrevisionnel()->NumeroCoursPrevisionnelDAlignement(alignementMatiere.NumeroAlignementPrev);
+    // Refusals show in the next test.
+    AppelReussi([&] {
+      IPtr<IServiceProfesseurPrevisionnel> service;
+      ServiceTrv_ProfesseurPrevisionnel::ServiceProfesseurPrevisionnel(FBaseXi->Services(), service);
+      uint32_t cree = 0;
+      service->Creer(ANumeroArticle, cours, 0, cree);
+    });
+  }
+  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAjoutProfesseurPrev, ANumeroArticle));
+  ContinuerStructuresPrev(AOptions);
+}
+
+// ---- rows of forecast services to subject-MEF relations
+
+void TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle,
+                                                                                      IOptionsVerification*,
+                                                                                      IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeRelationServicePrevisionnelMatiereMEF ligne;
+  if (!base->XiRelationServicePrevisionnelMatiereMEF()->TryLireArticle(ANumeroArticle, ligne)) return;
+  if (!base->XiServicePrevisionnel()->EstServiceRacine(ligne.NumeroServicePrev))
+    AErreur =
+        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifServiceNonRacineDeRelationServiceMEF, ANumeroArticle));
+}
+
+void TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle,
+                                                                          IOptionsVerification*,
+                                                                          IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeRelationServicePrevisionnelMatiereMEF ligne;
+  if (!base->XiRelationServicePrevisionnelMatiereMEF()->TryLireArticle(ANumeroArticle, ligne)) return;
+  if (RelationMatiereMEFDesactiveeStructuresPrev(base, ligne.NumeroRelationMatiereMEF))
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifRelationDeRelationServiceMEF, ANumeroArticle));
+}
+
+void TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme::Tester(uint32_t ANumeroArticle,
+                                                                           IOptionsVerification*,
+                                                                           IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeRelationServicePrevisionnelMatiereMEF ligne;
+  TypeServicePrevisionnel service;
+  TypeRelationMatiereMEF relation;
+  if (!base->XiRelationServicePrevisionnelMatiereMEF()->TryLireArticle(ANumeroArticle, ligne) ||
+      !base->XiServicePrevisionnel()->TryLireArticle(ligne.NumeroServicePrev, service) ||
+      !base->XiRelationMatiereMEF()->TryLireArticle(ligne.NumeroRelationMatiereMEF, relation))
+    return;
+  if (base->XiRelationClassePrevMEF()->NumeroRelation(service.NumeroClassePrev, relation.NumeroMEF) == 0)
+    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifRelationServiceMEFNonConforme, ANumeroArticle));
+}
+
+// ---- links of structures
+
+void TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF::Tester(uint32_t ANumeroArticle,
+                                                                                    IOptionsVerification*,
+                                                                                    IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeRelationStructureMatiereMEF lien;
+  if (!base->XiRelationStructureMatiereMEF()->TryLireArticle(ANumeroArticle, lien)) return;
+  if (RelationMatiereMEFDesactiveeStructuresPrev(base, lien.NumeroRelationMatiereMEF))
+    AErreur =
+        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifActivationDeRelationStructureMEF, ANumeroArticle));
+}
+
+void TVerificateurServicePrevDeRelationStructureServiceClassePrev::Tester(uint32_t ANumeroArticle,
+                                                                          IOptionsVerification*,
+                                                                          IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeRelationStructureServiceClassePrev lien;
+  if (!base->XiRelationStructureServiceClassePrev()->TryLireArticle(ANumeroArticle, lien)) return;
+  if (base->XiServicePrevisionnel()->ArticleExiste(lien.NumeroService) &&
+      !base->XiServicePrevisionnel()->EstServicePereAvecDuree(lien.NumeroService))
+    AErreur =
+        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifServiceDeRelationStructureService, ANumeroArticle));
+}
+
+// ---- forecast classes per MEF
+
+void TVerificateurServicesPrevSelonMef::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  FRelationsMatiereMef.Vider();
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TypeRelationClassePrevMEF ligne;
+  if (!base->XiRelationClassePrevMEF()->TryLireArticle(ANumeroArticle, ligne)) return;
+  base->XiRelationRelationsMatiereMEF()->NumerosRelationsMatiereMEFDeMEF(ligne.NumeroMEF, false, false,
+                                                                         FRelationsMatiereMef);
+  const TypeListeCardinal services = base->XiServicePrevisionnel()->NumerosServicesDeClassePrev(ligne.NumeroClassePrev);
+  for (int32_t i = 0; i < services.Count(); ++i) {
+    const TypeListeCardinal portees =
+        base->XiRelationServicePrevisionnelMatiereMEF()->NumerosRelationsMatiereMEFDeService(services.Element(i));
+    for (int32_t j = 0; j < portees.Count(); ++j) FRelationsMatiereMef.Enlever(portees.Element(j));
+  }
+  if (FRelationsMatiereMef.Count() == 0) return;
+  Chaine message;
+  for (int32_t i = 0; i < FRelationsMatiereMef.Count(); ++i)
+    message += u"\r\n" + Format(LoadResString(rsVerifServicesPrevSelonMef),
+                                {ligne.NumeroClassePrev, FRelationsMatiereMef.Element(i)});
+  AErreur = CompteStructuresPrev(message);
+}
+
+void TVerificateurServicesPrevSelonMef::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
+                                                 IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+    // The row is kept: the missing services are reported once.
+    AOptions->SetArret(true);
+    AErreur =
+        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCorrectionImpossibleClassePrevMef, ANumeroArticle));
+    return;
+  }
+  TypeRelationClassePrevMEF ligne;
+  if (GetBaseXiTrv()->XiRelationClassePrevMEF()->TryLireArticle(ANumeroArticle, ligne)) {
+    const TCardinalDynArray relations = FRelationsMatiereMef.VersTableau();
+    for (int32_t i = 0; i < relations.Length(); ++i)
+      AppelReussi([&] {
+        IPtr<IServiceServicePrevisionnel> service;
+        ServiceTrv_ServicePrevisionnel::ServiceServicePrevisionnel(FBaseXi->Services(), service);
+        uint32_t cree = 0;
+        service->CreerSelonRelationMatiereMEFPourClassePrev(relations[i], ligne.NumeroClassePrev, false, cree);
+      });
+  }
+  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCreationServicesSelonMef, ANumeroArticle));
+  ContinuerStructuresPrev(AOptions);
+}
+
+// ---- one check alone over a whole table
+
+void TVerificateurStructurePRV::VerifierCoherenceDureeDesStructuresPRV(TBaseXiTrv* ABaseXi,
+                                                                       IPtr<IErreur>& AErreurMere) {
+  TVerificateurTable::CorrigerUnitaire(ABaseXi, ABaseXi->XiStructurePRV(), u"TVerificateurStructurePRV", nullptr,
+                                       AErreurMere, {new TVerificateurCoherenceDureeDeStructurePRV()});
+}
+
+void TVerificateurStructureClassePrev::VerifierNbStructuresDedStructureClassePrev(TBaseXiTrv* ABaseXi,
+                                                                                  IPtr<IErreur>& AErreurMere) {
+  TVerificateurTable::CorrigerUnitaire(ABaseXi, ABaseXi->XiStructureClassePrev(), u"TVerificateurStructureClassePrev",
+                                       nullptr, AErreurMere, {new TVerificateurNbStructuresDedStructureClassePrev()});
+}
+
+void EnregistrerVerificationsStructuresPrevisionnel() {
+  using R = TRegistreVerification;
+  R::DeclarerVerificationParClasse<TVerificateurCoherenceNiveauDeStructurePRV>(
+      u"TVerificateurCoherenceNiveauDeStructurePRV");
+  R::DeclarerVerificationParClasse<TVerificateurCoherenceRelationsDisciplineDeStructurePRV>(
+      u"TVerificateurCoherenceRelationsDisciplineDeStructurePRV");
+  R::DeclarerVerificationParClasse<TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle>(
+      u"TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle");
+  R::DeclarerVerificationParClasse<TVerificateurCoherenceDureeDeStructurePRV>(
+      u"TVerificateurCoherenceDureeDeStructurePRV");
+  R::DeclarerVerificationParClasse<TVerificateurServiceStructureClassePrev>(u"TVerificateurServiceStructureClassePrev");
+  R::DeclarerVerificationParClasse<TVerificateurNbStructuresDedStructureClassePrev>(
+      u"TVerificateurNbStructuresDedStructureClassePrev");
+  R::DeclarerVerificationParClasse<TVerificateurRegroupementStructureClassePrev>(
+      u"TVerificateurRegroupementStructureClassePrev");
+  R::DeclarerVerificationParClasse<TVerificateurCoherenceMatiereDAlignementPrevisionnel>(
+      u"TVerificateurCoherenceMatiereDAlignementPrevisionnel");
+  R::DeclarerVerificationParClasse<TVerificateurCoherenceCouleurDAlignementPrevisionnel>(
+      u"TVerificateurCoherenceCouleurDAlignementPrevisionnel");
+  R::DeclarerVerificationParClasse<TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel>(
+      u"TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel");
+  R::DeclarerVerificationParClasse<TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel>(
+      u"TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel");
+  R::DeclarerVerificationParClasse<TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel>(
+      u"TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel");
+  R::DeclarerVerificationParClasse<TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel>(
+      u"TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel");
+  R::DeclarerVerificationParClasse<TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF>(
+      u"TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF");
+  R::DeclarerVerificationParClasse<TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF>(
+      u"TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF");
+  R::DeclarerVerificationParClasse<TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme>(
+      u"TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme");
+  R::DeclarerVerificationParClasse<TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF>(
+      u"TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF");
+  R::DeclarerVerificationParClasse<TVerificateurServicePrevDeRelationStructureServiceClassePrev>(
+      u"TVerificateurServicePrevDeRelationStructureServiceClassePrev");
+  R::DeclarerVerificationParClasse<TVerificateurServicesPrevSelonMef>(u"TVerificateurServicesPrevSelonMef");
+}
