@@ -1,10 +1,7 @@
 #include "verification/tests/BaseScolaireVerificationEssai.h"
 
-#include <unistd.h>
-
 #include <cassert>
 #include <cstring>
-#include <filesystem>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/NetBase.h"
@@ -12,66 +9,31 @@
 #include "datacore/XiCourant.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
-#include "services/registry/ProxiesServicesLocaux.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
 #include "verification/VerificateurTable.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 
 namespace BaseScolaireVerificationEssai {
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// Written on first use, removed when the program ends.
-struct TFichierGenere {
-  TFichierGenere() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    Dossier = fs::temp_directory_path() / ("mk-verifications-metier-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((Dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    Fichier = options.Sortie;
-  }
-  ~TFichierGenere() {
-    std::error_code code;
-    fs::remove_all(Dossier, code);
-  }
-  fs::path Dossier;
-  Chaine Fichier;
-};
-
-const Chaine& FichierGenere() {
-  static const TFichierGenere fichier;
-  return fichier.Fichier;
-}
-
-}  // namespace
 
 TEnregistrement::TEnregistrement() { TFabriqueVerificateurBaseVlm::Enregistrer(); }
 
 TEnregistrement::~TEnregistrement() { TFabriqueVerificateurBaseVlm::Retirer(); }
 
+// The program's generated base, read anew as the business checks' tests
+// read it.
 struct TBaseEssai::TEtat {
-  explicit TEtat(const Chaine& AFichier) : Relue(AFichier, 0), Pret(Relue) {
-    Relue.NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(Relue.Base(), Relue.NetBase()));
-    Declarations = TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-  }
-  GenerateurBaseScolaire::TBaseScolaireRelue Relue;
-  GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases Pret;
+  TEtat() : Declarations(TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase())) {}
+  BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Lue;
   std::unique_ptr<TDeclarationsVerification> Declarations;
 };
 
-TBaseEssai::TBaseEssai() : FEtat(std::make_unique<TEtat>(FichierGenere())) {}
+TBaseEssai::TBaseEssai() : FEtat(std::make_unique<TEtat>()) {}
 
 TBaseEssai::~TBaseEssai() = default;
 
-TBaseXiVlm* TBaseEssai::Base() const { return FEtat->Relue.Base(); }
+TBaseXiVlm* TBaseEssai::Base() const { return &FEtat->Lue.Base(); }
 
 std::string TBaseEssai::VerifierTable(const Chaine& ANomVerificateur, TypeOptionsVerification AOptions) {
   for (const TDeclarationVerificateur& declaration : FEtat->Declarations->Verificateurs()) {
@@ -118,9 +80,7 @@ void ModifierSansControle(TXiClientServeur_* ATable, uint32_t ANumero, void* ARe
 }
 
 uint32_t ArticleDeRang(TXiClientServeur_* ATable, int32_t ARang) {
-  TDynArray<uint32_t> numeros;
-  ATable->GetNumerosArticles(numeros);
-  return ARang >= 0 && ARang < numeros.Length() ? numeros[ARang] : 0;
+  return BaseScolaireVerifieeEssai::Article(ATable, ARang);
 }
 
 std::string Remplacer(std::string ATexte, std::initializer_list<uint32_t> ANumeros) {

@@ -11,6 +11,7 @@
 
 #include "datacore/Verifiable.h"
 #include "platform/Texte.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 
 class TBaseXiVlm;
 class TXiClientServeur_;
@@ -18,8 +19,8 @@ class TXiClientServeur_;
 namespace BaseScolaireVerificationEssai {
 
 // The options of the menu's manual verification (12) and correction (13).
-constexpr TypeOptionsVerification cDetection = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorrection = cDetection | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 
 // Registers what the program's declarations name (as the program's start
 // does) for the life of the object.

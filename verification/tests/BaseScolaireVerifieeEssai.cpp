@@ -1,22 +1,42 @@
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
+#include "datacore/XiClientServeur.h"
+#include "datacore/tests/PersonnalisationEssai.h"
+#include "foundation/BinaryFormatter.h"
 #include "foundation/Erreur.h"
+#include "platform/Encodage.h"
 #include "platform/Exceptions.h"
+#include "platform/Flux.h"
+#include "queries/RequetesVlm_Eleve.h"
+#include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/registry/ProxiesServicesLocaux.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/NetFichierParametresVLM.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
+#include "tools/VerificationBase/VerificationBase.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
+#include "verification/VerificateurTable.h"
+#include "verification/VerificationUnitaire.h"
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
 
@@ -26,35 +46,120 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The generated file, removed when the program ends.
-class TFichierGenere {
+// The process's own folder, removed when the program ends, and the bases
+// generated into it, one a seed.
+class TDossierEssai {
  public:
-  TFichierGenere() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    FDossier = fs::temp_directory_path() / ("mk-verifications-metiers-" + std::to_string(::getpid()));
+  TDossierEssai() : FDossier(fs::temp_directory_path() / ("mk-verifications-metiers-" + std::to_string(::getpid()))) {
     fs::create_directories(FDossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((FDossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    FFichier = options.Sortie;
   }
-  ~TFichierGenere() {
+  ~TDossierEssai() {
     std::error_code code;
     fs::remove_all(FDossier, code);
   }
-  const Chaine& Fichier() const { return FFichier; }
+  Chaine Chemin(const std::string& ANom) const { return DepuisUtf8((FDossier / ANom).string()); }
+  const Chaine& Fichier(uint32_t AGraine) {
+    const auto trouve = FFichiers.find(AGraine);
+    if (trouve != FFichiers.end()) return trouve->second;
+    GenerateurBaseScolaire::PreparerProgramme();
+    GenerateurBaseScolaire::TOptionsGeneration options;
+    options.Graine = AGraine;
+    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
+    options.Sortie = Chemin("base-" + std::to_string(AGraine) + ".vlm");
+    GenerateurBaseScolaire::Generer(options);
+    return FFichiers.emplace(AGraine, options.Sortie).first->second;
+  }
 
  private:
   fs::path FDossier;
-  Chaine FFichier;
+  std::map<uint32_t, Chaine> FFichiers;
 };
 
-const Chaine& FichierGenere() {
-  static const TFichierGenere fichier;
-  return fichier.Fichier();
+TDossierEssai& Dossier() {
+  static TDossierEssai dossier;
+  return dossier;
 }
+
+// The pupils of a part are its memberships over the period.
+class TRequetesEleveParties : public TRequetesEleveVlm {
+ public:
+  TRequetesEleveParties(TXiRelationRessourceEleve* ARelations, TXiRelationGroupeComposante* AComposantes,
+                        TXiClasse* AClasses, TXiEleve* AEleves, TXiPartieDeClasse* AParties, TXiGroupe* AGroupes,
+                        TXiEtablissementBase* AEtablissements, TXiRelationPersonnelRessource* APersonnels,
+                        TParametresAnnee* AAnnee, TRequetesPartiesDeClasse* ARequetesParties)
+      : TRequetesEleveVlm(ARelations, AComposantes, AClasses, AEleves, AParties, AGroupes, AEtablissements, APersonnels,
+                          AAnnee, ARequetesParties),
+        FRelations(ARelations) {}
+  void ElevesDePartie(uint32_t APartie, int32_t, TDateTime ADebut, TDateTime AFin,
+                      TypeEnsembleCardinal& AEleves) override {
+    AEleves = FRelations->GetElevesDeRessourceSurPeriode(APartie, TypeGenreRessource::PartieDivision, ADebut, AFin);
+  }
+
+ private:
+  TXiRelationRessourceEleve* FRelations;
+};
+
+class TBaseXiVlmParties : public TBaseXiVlm {
+ public:
+  using TBaseXiVlm::TBaseXiVlm;
+
+ protected:
+  TRequetesEleve* CreerRequetesEleve(TXiRelationRessourceEleve* ARelations, TXiRelationGroupeComposante* AComposantes,
+                                     TXiClasse* AClasses, TXiEleve* AEleves, TXiPartieDeClasse* AParties,
+                                     TXiGroupe* AGroupes, TXiEtablissementBase* AEtablissements,
+                                     TXiRelationPersonnelRessource* APersonnels, TParametresAnnee* AAnnee,
+                                     TRequetesPartiesDeClasse* ARequetesParties) override {
+    auto* requetes = new TRequetesEleveParties(ARelations, AComposantes, AClasses, AEleves, AParties, AGroupes,
+                                               AEtablissements, APersonnels, AAnnee, ARequetesParties);
+    AjouterRequetes(requetes);
+    return requetes;
+  }
+};
+
+// The base read from the stream of its file into a base whose pupils of
+// class parts are their memberships, at rank 0 of the list of open bases
+// unless it already stands there, with the product's local services.
+class TBaseLueParties {
+ public:
+  explicit TBaseLueParties(const Chaine& AFichier)
+      : FPersonnalisation(new TPersonnalisationViraMelEssai()), FBaseXi(TBaseXi::Creer<TBaseXiVlmParties>(0)) {
+    std::ifstream fichier(VersUtf8(AFichier), std::ios::binary);
+    const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+    FBase = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
+                                                       nullptr, FPersonnalisation->CommeInterface(), 0, FBaseXi.get());
+    // The stream of a base: its size, little-endian, then the file.
+    std::vector<uint8_t> bloc(4);
+    for (int i = 0; i < 4; ++i) bloc[i] = static_cast<uint8_t>(octets.size() >> (8 * i));
+    bloc.insert(bloc.end(), octets.begin(), octets.end());
+    TBytesStream flux(bloc);
+    TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+    IPtr<IResultat> erreur;
+    FBase->LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
+    if (erreur) throw Exception(u"Base générée illisible : " + erreur->GetMessage());
+    FBase->SetProxiesLocaux(new TProxiesServicesLocauxVlm(FBaseXi.get(), FBase.get()));
+    TListeNetBases* liste = ListeNetBases::ListeNetBases();
+    if (liste->GetBaseXi(0) != FBaseXi.get()) {
+      TypeCoupleBaseXiNetBase couple;
+      couple.NetBase = FBase.get();
+      couple.BaseXi = FBaseXi.get();
+      liste->AjouterNetBase(0, couple);
+      FDansLaListe = true;
+    }
+  }
+  ~TBaseLueParties() {
+    if (FDansLaListe) ListeNetBases::ListeNetBases()->RetirerNetBase(0);
+    FBase->FermerBase(false, 0, nullptr, 0);
+    FBase.reset();
+    FBaseXi.reset();
+  }
+  TBaseXiVlm* Base() const { return FBaseXi.get(); }
+
+ private:
+  IPtr<TPersonnalisationViraMelEssai> FPersonnalisation;
+  std::unique_ptr<TBaseXiVlm> FBaseXi;
+  std::unique_ptr<TNetBaseClientServeurVLM> FBase;
+  bool FDansLaListe = false;
+};
 
 void Arbre(const IPtr<IResultat>& AResultat, std::string& ATexte) {
   if (!ATexte.empty()) ATexte += "\r\n";
@@ -92,19 +197,56 @@ Chaine SectionDeLaTable(const Chaine& ATable) {
 
 }  // namespace
 
+const TOptionsBase cPartiesParAppartenances{5, false, false, true};
+
 struct TBaseScolaireVerifiee::TEtat {
-  explicit TEtat(const Chaine& AFichier) : Relue(AFichier, 0), Pret(Relue) {
-    Relue.NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(Relue.Base(), Relue.NetBase()));
+  explicit TEtat(const TOptionsBase& AOptions) {
+    const Chaine& fichier = Dossier().Fichier(AOptions.Graine);
+    if (AOptions.ElevesDesPartiesParAppartenances) {
+      Parties = std::make_unique<TBaseLueParties>(fichier);
+      BaseXi = Parties->Base();
+    } else if (AOptions.CommeLOutil) {
+      Chaine ouvert = fichier;
+      if (AOptions.Ecriture) {
+        static int32_t copies = 0;
+        ouvert = CopieDuFichierGenere("copie-" + std::to_string(++copies) + ".vlm", AOptions.Graine);
+        Copie = fs::path(VersUtf8(ouvert));
+      }
+      Fichier = std::make_unique<VerificationBase::TBaseFichier>(ouvert, AOptions.Ecriture);
+      BaseXi = Fichier->BaseXi();
+    } else {
+      Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(fichier, 0);
+      Relue->NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(Relue->Base(), Relue->NetBase()));
+      Pret = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases>(*Relue);
+      BaseXi = Relue->Base();
+    }
   }
-  GenerateurBaseScolaire::TBaseScolaireRelue Relue;
-  GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases Pret;
+  ~TEtat() {
+    Pret.reset();
+    Relue.reset();
+    Fichier.reset();
+    Parties.reset();
+    std::error_code code;
+    if (!Copie.empty()) fs::remove(Copie, code);
+  }
+  std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue> Relue;
+  std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases> Pret;
+  std::unique_ptr<VerificationBase::TBaseFichier> Fichier;
+  std::unique_ptr<TBaseLueParties> Parties;
+  // The test's own copy, removed with the base.
+  fs::path Copie;
+  TBaseXiVlm* BaseXi = nullptr;
 };
 
-TBaseScolaireVerifiee::TBaseScolaireVerifiee() : FEtat(std::make_unique<TEtat>(FichierGenere())) {}
+TBaseScolaireVerifiee::TBaseScolaireVerifiee() : TBaseScolaireVerifiee(TOptionsBase()) {}
+
+TBaseScolaireVerifiee::TBaseScolaireVerifiee(const TOptionsBase& AOptions) : FEtat(std::make_unique<TEtat>(AOptions)) {}
 
 TBaseScolaireVerifiee::~TBaseScolaireVerifiee() = default;
 
-TBaseXiVlm& TBaseScolaireVerifiee::Base() const { return *FEtat->Relue.Base(); }
+TBaseXiVlm& TBaseScolaireVerifiee::Base() const { return *FEtat->BaseXi; }
+
+VerificationBase::TBaseFichier* TBaseScolaireVerifiee::Fichier() const { return FEtat->Fichier.get(); }
 
 std::string VerifierTable(TBaseXiVlm& ABase, const Chaine& ATable, TypeOptionsVerification AOptions) {
   // What the declarations name, as the program's start registers it.
@@ -118,9 +260,7 @@ std::string VerifierTable(TBaseXiVlm& ABase, const Chaine& ATable, TypeOptionsVe
       TVerificateurBase::Creer<TVerificateurBaseVlm>(&ABase, 1U << OV_AvecMessage, declarations.get()));
   IPtr<IErreur> erreur;
   verificateur->Verifier(CreerOptionsVerification(AOptions).get(), erreur);
-  std::string texte;
-  if (erreur) Arbre(IPtr<IResultat>(erreur), texte);
-  return texte;
+  return TexteArbre(IPtr<IResultat>(erreur));
 }
 
 std::string AvecNumero(std::string ATexte, uint32_t ANumero) {
@@ -129,6 +269,185 @@ std::string AvecNumero(std::string ATexte, uint32_t ANumero) {
        position = ATexte.find("{n}", position + numero.size()))
     ATexte.replace(position, 3, numero);
   return ATexte;
+}
+
+const Chaine& FichierGenere(uint32_t AGraine) { return Dossier().Fichier(AGraine); }
+
+Chaine CheminEssai(const std::string& ANom) { return Dossier().Chemin(ANom); }
+
+Chaine CopieDuFichierGenere(const std::string& ANom, uint32_t AGraine) {
+  const Chaine copie = CheminEssai(ANom);
+  fs::copy_file(fs::path(VersUtf8(FichierGenere(AGraine))), fs::path(VersUtf8(copie)),
+                fs::copy_options::overwrite_existing);
+  return copie;
+}
+
+void EnregistrerVerifications() {
+  TFabriqueVerificateurBaseVlm::Enregistrer();
+  TFabriqueVerificateurBaseVlm::Retirer();
+}
+
+TFabriqueEnregistree::TFabriqueEnregistree(uint32_t AGraine) {
+  FichierGenere(AGraine);
+  TFabriqueVerificateurBaseVlm::Enregistrer();
+  FDeclarations = TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
+}
+
+TFabriqueEnregistree::~TFabriqueEnregistree() { TFabriqueVerificateurBaseVlm::Retirer(); }
+
+TVerificateurDeclare::TVerificateurDeclare(TBaseXiVlm& ABase, bool AAvecChecksEnAttente) {
+  std::string texte = VersUtf8(TexteDeclarationsVerificateursBase());
+  if (AAvecChecksEnAttente)
+    for (size_t position = texte.find("\n  # article "); position != std::string::npos;
+         position = texte.find("\n  # article ", position))
+      texte.erase(position + 3, 2);
+  FDeclarations = TDeclarationsVerification::Lire(DepuisUtf8(texte));
+  if (!AAvecChecksEnAttente) FDeclarations->Valider(&ABase);
+  FVerificateur.reset(TVerificateurBase::Creer<TVerificateurBaseVlm>(&ABase, OV_AvecMessage, FDeclarations.get()));
+}
+
+TVerificateurDeclare::~TVerificateurDeclare() = default;
+
+const TDeclarationsVerification& TVerificateurDeclare::Declarations() const { return *FDeclarations; }
+
+TVerificateurBase& TVerificateurDeclare::Verificateur() const { return *FVerificateur; }
+
+TVerificateurTable* TVerificateurDeclare::Table(const Chaine& ATable) const {
+  return FVerificateur->TrouverVerificateurTable(ATable);
+}
+
+namespace {
+
+// One phase of the table's verifier, its report.
+std::string Phase(TVerificateurTable* ATable, const Chaine& ANom,
+                  const std::function<void(TVerificateurTable&, IPtr<IErreur>&)>& APhase) {
+  if (ATable == nullptr) return "(pas de vérificateur pour " + VersUtf8(ANom) + ")";
+  IPtr<IErreur> erreur;
+  APhase(*ATable, erreur);
+  return TexteRapport(erreur);
+}
+
+}  // namespace
+
+std::string TVerificateurDeclare::Metier(const Chaine& ATable, TypeOptionsVerification AOptions) const {
+  return Phase(Table(ATable), ATable, [&](TVerificateurTable& AVerificateur, IPtr<IErreur>& AErreur) {
+    AVerificateur.VerifierSpecifiques(CreerOptionsVerification(AOptions).get(), nullptr, AErreur);
+  });
+}
+
+std::string TVerificateurDeclare::References(const Chaine& ATable, TypeOptionsVerification AOptions) const {
+  return Phase(Table(ATable), ATable, [&](TVerificateurTable& AVerificateur, IPtr<IErreur>& AErreur) {
+    AVerificateur.VerifierReferencements(CreerOptionsVerification(AOptions).get(), nullptr, AErreur);
+  });
+}
+
+namespace {
+
+TVerificationEnCours*& VerificationEnCours() {
+  static TVerificationEnCours* enCours = nullptr;
+  return enCours;
+}
+
+// What the declarations name is registered before the base is read, as at
+// the program's start.
+TOptionsBase ApresEnregistrement(const TOptionsBase& AOptions) {
+  EnregistrerVerifications();
+  return AOptions;
+}
+
+}  // namespace
+
+TVerificationEnCours::TVerificationEnCours(const TOptionsBase& AOptions, bool AAvecChecksEnAttente)
+    : FBase(ApresEnregistrement(AOptions)),
+      FVerificateur(std::make_unique<TVerificateurDeclare>(FBase.Base(), AAvecChecksEnAttente)),
+      FPrecedente(VerificationEnCours()) {
+  VerificationEnCours() = this;
+}
+
+TVerificationEnCours::~TVerificationEnCours() {
+  VerificationEnCours() = FPrecedente;
+  FVerificateur.reset();
+}
+
+TBaseXiVlm* TVerificationEnCours::EnCours() {
+  if (VerificationEnCours() == nullptr) throw Exception(u"Aucune vérification en cours");
+  return &VerificationEnCours()->Base();
+}
+
+std::string TexteRapport(const IPtr<IErreur>& AErreur) {
+  if (!AErreur) return std::string();
+  Chaine texte;
+  IPtr<IErreur> copie = AErreur;
+  TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(texte, copie);
+  return VersUtf8(texte);
+}
+
+std::string TexteArbre(const IPtr<IResultat>& AResultat) {
+  std::string texte;
+  if (AResultat) Arbre(AResultat, texte);
+  return texte;
+}
+
+std::string Standard(const std::string& AMessage, const char* ATable, uint32_t ANumero) {
+  return AMessage + " (Table " + ATable + " ArticleNumero " + std::to_string(ANumero) + ")";
+}
+
+std::vector<std::string> Lignes(const std::string& ATexte) {
+  std::vector<std::string> lignes;
+  size_t debut = 0;
+  while (debut < ATexte.size()) {
+    size_t fin = ATexte.find('\n', debut);
+    if (fin == std::string::npos) fin = ATexte.size();
+    std::string ligne = ATexte.substr(debut, fin - debut);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    lignes.push_back(ligne);
+    debut = fin + 1;
+  }
+  return lignes;
+}
+
+std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+
+const std::string cSuppressionEffectuee = "\r\nSuppression article effectuée";
+const std::string cModificationEffectuee = "\r\nModification article effectuée";
+
+uint32_t Article(TXiClientServeur_* ATable, int32_t ARang) {
+  TDynArray<uint32_t> numeros;
+  ATable->GetNumerosArticles(numeros);
+  return ARang >= 0 && ARang < numeros.Length() ? numeros[ARang] : 0;
+}
+
+IPtr<IServiceClasse> ServiceDesClasses(TBaseXiVlm& ABase) {
+  IPtr<IServiceClasse> service;
+  ServiceTrv_Classe::ServiceClasse(ABase.Services(), service);
+  return service;
+}
+
+TClasseVideEssai::TClasseVideEssai(TBaseXiVlm& ABase) : FBase(ABase) {
+  TDynArray<uint32_t> numeros;
+  FBase.XiClasse()->GetNumerosArticles(numeros);
+  TypeClasse classe;
+  for (int32_t i = 0; i < numeros.Length() && Numero == 0; ++i) {
+    FBase.XiClasse()->LireArticle(numeros[i], classe);
+    if (classe.OrigineCreation == OCCL_Vide) Numero = numeros[i];
+  }
+  if (Numero != 0) return;
+  ServiceDesClasses(FBase)->Creer(u"Classe vide de l'essai", false, Numero);
+  FBase.XiClasse()->LireArticle(Numero, classe);
+  classe.OrigineCreation = OCCL_Vide;
+  EXPECT_TRUE(FBase.XiClasse()->TXiCourant::Modifier(Numero, &classe));
+  FBase.XiClasse()->SetNumeroClasseVide(Numero);
+  FFaite = true;
+}
+
+TClasseVideEssai::~TClasseVideEssai() {
+  if (!FFaite) return;
+  FBase.XiClasse()->SetNumeroClasseVide(0);
+  TypeClasse classe;
+  FBase.XiClasse()->LireArticle(Numero, classe);
+  classe.OrigineCreation = OCCL_Utilisateur;
+  FBase.XiClasse()->TXiCourant::Modifier(Numero, &classe);
+  ServiceDesClasses(FBase)->Supprimer(Numero);
 }
 
 }  // namespace BaseScolaireVerifieeEssai

@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,61 +19,41 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
-#include "services/registry/ProxiesServicesLocaux.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
 #include "verification/VerificateurBase.h"
 #include "verification/VerificateurTable.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 
 namespace FormeCleSansEspacesTest {
 
 namespace {
 
-std::string Texte(const IPtr<IErreur>& AErreur) { return AErreur ? VersUtf8(AErreur->GetMessage()) : std::string(); }
-
 class CleSansEspaces : public ::testing::Test {
  protected:
+  // One base for the suite's tests (each puts back what it changes), read
+  // with the program's factory registered.
   static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    TFabriqueVerificateurBaseVlm::Enregistrer();
-    const std::filesystem::path dossier =
-        std::filesystem::temp_directory_path() / ("mk-forme-cle-sans-espaces-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    Relue = new GenerateurBaseScolaire::TBaseScolaireRelue(options.Sortie, 0);
-    Relue->NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(Relue->Base(), Relue->NetBase()));
-    Pret = new GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases(*Relue);
-    std::filesystem::remove_all(dossier);
+    Fabrique = new BaseScolaireVerifieeEssai::TFabriqueEnregistree();
+    Ouverte = new BaseScolaireVerifieeEssai::TBaseScolaireVerifiee();
   }
   static void TearDownTestSuite() {
-    delete Pret;
-    delete Relue;
-    Pret = nullptr;
-    Relue = nullptr;
-    TFabriqueVerificateurBaseVlm::Retirer();
+    delete Ouverte;
+    Ouverte = nullptr;
+    delete Fabrique;
+    Fabrique = nullptr;
   }
 
-  void SetUp() override {
-    FDeclarations = TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-    FVerificateur.reset(TVerificateurBase::Creer<TVerificateurBaseVlm>(Base(), OV_AvecMessage, FDeclarations.get()));
-  }
+  void SetUp() override { FVerificateur = std::make_unique<BaseScolaireVerifieeEssai::TVerificateurDeclare>(*Base()); }
 
-  static TBaseXiVlm* Base() { return Relue->Base(); }
+  static TBaseXiVlm* Base() { return &Ouverte->Base(); }
   // The table's business checks under the option given: the report's text.
   std::string Verifier(const Chaine& ATable, TypeOptionsVerification AOptions) {
-    TVerificateurTable* table = FVerificateur->TrouverVerificateurTable(ATable);
-    EXPECT_NE(table, nullptr);
-    IPtr<IErreur> erreur;
-    if (table != nullptr) table->VerifierSpecifiques(CreerOptionsVerification(AOptions).get(), nullptr, erreur);
-    return Texte(erreur);
+    EXPECT_NE(FVerificateur->Table(ATable), nullptr);
+    return FVerificateur->Metier(ATable, AOptions);
   }
   static IPtr<IServiceClasse> Classes() {
     IPtr<IServiceClasse> service;
@@ -106,15 +83,14 @@ class CleSansEspaces : public ::testing::Test {
       if (Base()->XiClasse()->ArticleExiste(numero)) Classes()->Supprimer(numero);
   }
 
-  static GenerateurBaseScolaire::TBaseScolaireRelue* Relue;
-  static GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases* Pret;
-  std::unique_ptr<TDeclarationsVerification> FDeclarations;
-  std::unique_ptr<TVerificateurBase> FVerificateur;
+  static BaseScolaireVerifieeEssai::TFabriqueEnregistree* Fabrique;
+  static BaseScolaireVerifieeEssai::TBaseScolaireVerifiee* Ouverte;
+  std::unique_ptr<BaseScolaireVerifieeEssai::TVerificateurDeclare> FVerificateur;
 };
-GenerateurBaseScolaire::TBaseScolaireRelue* CleSansEspaces::Relue = nullptr;
-GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases* CleSansEspaces::Pret = nullptr;
+BaseScolaireVerifieeEssai::TFabriqueEnregistree* CleSansEspaces::Fabrique = nullptr;
+BaseScolaireVerifieeEssai::TBaseScolaireVerifiee* CleSansEspaces::Ouverte = nullptr;
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+using BaseScolaireVerifieeEssai::N;
 
 }  // namespace
 
@@ -354,7 +330,7 @@ TEST_F(CleSansEspaces, ParametresDeLaForme) {
     TFormeCleSansEspaces::DeclarerAcces(u"Essai", acces);
     std::string attendu = c.Rapport;
     for (size_t p = attendu.find('#'); p != std::string::npos; p = attendu.find('#')) attendu.replace(p, 1, N(numero));
-    EXPECT_EQ(Texte(erreur), attendu);
+    EXPECT_EQ(BaseScolaireVerifieeEssai::TexteRapport(erreur), attendu);
     std::vector<std::string> ecrite, attendue;
     for (const Chaine& v : Essai.Ecrite) ecrite.push_back(VersUtf8(v));
     for (const Chaine& v : c.Ecrite) attendue.push_back(VersUtf8(v));

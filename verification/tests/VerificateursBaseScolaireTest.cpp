@@ -45,6 +45,7 @@
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
 #include "verification/VerificateurTable.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificateursBaseScolaireTest {
@@ -224,15 +225,7 @@ namespace {
 class VerificateursBaseGeneree : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "mk-verificateurs-base-scolaire";
-    std::filesystem::create_directories(dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    Relue = new GenerateurBaseScolaire::TBaseScolaireRelue(options.Sortie, 0);
+    Relue = new GenerateurBaseScolaire::TBaseScolaireRelue(BaseScolaireVerifieeEssai::FichierGenere(), 0);
   }
   static void TearDownTestSuite() {
     delete Relue;

@@ -27,20 +27,14 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Violation.h"
 #include "verification/VerificationsTrv_AnnulationsLiens.h"
-#include "verification/tests/BaseGenereeVerificationEssai.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_AnnulationsLiensTest {
 
 namespace {
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger =
-    (1U << OV_AvecCorrection) | (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-static_assert(cSignaler == 12 && cCorriger == 13);
-
-const std::string cSuppression = "\r\nSuppression article effectuée";
-const std::string cModification = "\r\nModification article effectuée";
+using namespace BaseScolaireVerifieeEssai;
 
 // A row written below the table's checks (the fixtures name on purpose
 // what the first phase would refuse), with an ident of its own.
@@ -50,21 +44,17 @@ uint32_t Ecrire(TTable* ATable, TRecord ARecord) {
   return ATable->CreerArticle(ARecord);
 }
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
 TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
   TypeDomaine domaine;
   domaine.InclurePlage(ADebut, AFin);
   return domaine;
 }
 
-const char* const cDossier = "mk-verifications-annulations-liens";
-
 class AnnulationsLiens : public ::testing::Test {
  protected:
   // The generated base gives its whole-year links the year's weeks; the
   // program writes every week into them, which the check of periods keeps.
-  AnnulationsLiens() : FBase(cDossier) {
+  AnnulationsLiens() : FBase(BaseScolaireVerifieeEssai::TOptionsBase(), true) {
     TXiRelationCoursRessource* relations = B().XiRelationCoursRessource();
     TDynArray<uint32_t> numeros;
     relations->GetNumerosArticles(numeros);
@@ -126,16 +116,11 @@ class AnnulationsLiens : public ::testing::Test {
     salle.NombreDOccurences = AOccurrences;
     return B().XiSalle()->Creer(salle);
   }
-  uint32_t PremierArticle(TXiClientServeur_* ATable) {
-    TDynArray<uint32_t> numeros;
-    ATable->GetNumerosArticles(numeros);
-    return numeros.Length() > 0 ? numeros[0] : 0;
-  }
   std::string Verifier(const char16_t* ATable, TypeOptionsVerification AOptions) {
-    return FBase.Verifier(ATable, AOptions);
+    return FBase.Metier(ATable, AOptions);
   }
 
-  TBaseGenereeVerification FBase;
+  BaseScolaireVerifieeEssai::TVerificationEnCours FBase;
 };
 
 }  // namespace
@@ -143,11 +128,11 @@ class AnnulationsLiens : public ::testing::Test {
 // The generated base has nothing the declared checks object to: its links
 // tie resources to their courses over whole calendar periods.
 TEST(AnnulationsLiensBaseGeneree, SansFaute) {
-  TBaseGenereeVerification declares(cDossier, false);
+  BaseScolaireVerifieeEssai::TVerificationEnCours declares;
   for (const char16_t* table :
        {u"TXiCoursGenantSession", u"TXiAnnulationCours", u"TXiRelationCoursRessource", u"TXiRelationCoursEtiquette",
         u"TXiRelationCoursSubstitut", u"TXiViolation", u"TXiRelationViolationCours"})
-    EXPECT_EQ(declares.Verifier(table, cSignaler), "") << Utf8V(table);
+    EXPECT_EQ(declares.Metier(table, cDetection), "") << Utf8V(table);
 }
 
 // A course that clashes with a council session must be a teaching course
@@ -171,11 +156,11 @@ TEST_F(AnnulationsLiens, CoursGenantSession) {
     genant.NumeroSession = 1;
     genant.NumeroCours = cours;
     const uint32_t numero = Ecrire(B().XiCoursGenantSession(), genant);
-    EXPECT_EQ(Verifier(u"TXiCoursGenantSession", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiCoursGenantSession", cCorrection),
               c.Faute ? "Statut Cours incorrect pour le CoursGenantSession " + N(numero) + " (cours=" + N(cours) + ")" +
-                            cSuppression
+                            cSuppressionEffectuee
                       : "");
-    EXPECT_EQ(Verifier(u"TXiCoursGenantSession", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiCoursGenantSession", cDetection), "");
     EXPECT_EQ(B().XiCoursGenantSession()->ArticleExiste(numero), !c.Faute);
   }
 }
@@ -222,8 +207,8 @@ TEST_F(AnnulationsLiens, Annulations) {
     annulation.DomaineAnnulation = c.Domaine;
     const uint32_t numero = Ecrire(B().XiAnnulationCours(), annulation);
     const std::string attendu = c.Attendu;
-    EXPECT_EQ(Verifier(u"TXiAnnulationCours", cCorriger), attendu.empty() ? "" : attendu + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiAnnulationCours", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiAnnulationCours", cCorrection), attendu.empty() ? "" : attendu + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiAnnulationCours", cDetection), "");
     EXPECT_EQ(B().XiAnnulationCours()->ArticleExiste(numero), attendu.empty());
   }
 }
@@ -232,8 +217,8 @@ TEST_F(AnnulationsLiens, Annulations) {
 // class, one of its parts) still takes part in the course; the one-off
 // correction deletes the others.
 TEST_F(AnnulationsLiens, CauseDAbsenceToujoursValable) {
-  const uint32_t professeur = PremierArticle(B().XiProfesseur());
-  const uint32_t classe = PremierArticle(B().XiClasse());
+  const uint32_t professeur = Article(B().XiProfesseur());
+  const uint32_t classe = Article(B().XiClasse());
   ASSERT_NE(professeur, 0u);
   ASSERT_NE(classe, 0u);
   TypePartieDeClasse partie;
@@ -277,13 +262,13 @@ TEST_F(AnnulationsLiens, CauseDAbsenceToujoursValable) {
     const uint32_t numero = Ecrire(B().XiAnnulationCours(), annulation);
     IPtr<IErreur> mere;
     VerificateurTrv_AnnulationCours::VerifierSiAnnulationsInvalides(&B(), mere);
-    EXPECT_EQ(TexteErreur(mere), c.Valable ? ""
+    EXPECT_EQ(TexteRapport(mere), c.Valable ? ""
                                            : "RÉSUMÉ CORRECTIONS\r\nNumeroAnnulation a probleme de validite numéro " +
-                                                 N(numero) + cSuppression);
+                                                 N(numero) + cSuppressionEffectuee);
     EXPECT_EQ(B().XiAnnulationCours()->ArticleExiste(numero), c.Valable);
     IPtr<IErreur> encore;
     VerificateurTrv_AnnulationCours::VerifierSiAnnulationsInvalides(&B(), encore);
-    EXPECT_EQ(TexteErreur(encore), "");
+    EXPECT_EQ(TexteRapport(encore), "");
     if (B().XiAnnulationCours()->ArticleExiste(numero)) B().XiAnnulationCours()->Supprimer(numero);
   }
 }
@@ -293,7 +278,7 @@ TEST_F(AnnulationsLiens, CauseDAbsenceToujoursValable) {
 // class part beside its class, a father's link on part of its weeks (left
 // as it is).
 TEST_F(AnnulationsLiens, RelationsCoursRessource) {
-  const uint32_t classe = PremierArticle(B().XiClasse());
+  const uint32_t classe = Article(B().XiClasse());
   TypePartieDeClasse partie;
   B().XiPartieDeClasse()->InitialiserArticle(partie);
   partie.Nom = u"Groupe A essai";
@@ -309,10 +294,10 @@ TEST_F(AnnulationsLiens, RelationsCoursRessource) {
     B().XiRelationCoursRessource()->LireArticle(lien, relation);
     relation.NumeroPonderation = 1;
     B().XiRelationCoursRessource()->ModifierArticle(lien, relation);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorrection),
               "Une relation cours d'un cours fils ne peut pas porter des précisions d'alternance et de pondérations" +
-                  table + N(lien) + ")" + cModification);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), "");
+                  table + N(lien) + ")" + cModificationEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), "");
     B().XiRelationCoursRessource()->LireArticle(lien, relation);
     EXPECT_EQ(relation.NumeroPonderation, 0u);
   }
@@ -320,9 +305,9 @@ TEST_F(AnnulationsLiens, RelationsCoursRessource) {
     SCOPED_TRACE("période partielle");
     const uint32_t cours = Cours(EnseignementNormal);
     const uint32_t lien = Lien(cours, TypeGenreRessource::Classe, classe, Semaines(2, 2));
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorriger),
-              "DomaineRelation pas sur une période complète" + table + N(lien) + ")" + cModification);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorrection),
+              "DomaineRelation pas sur une période complète" + table + N(lien) + ")" + cModificationEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), "");
     TypeRelationCoursRessource relation;
     B().XiRelationCoursRessource()->LireArticle(lien, relation);
     EXPECT_TRUE(relation.DomaineRelation.Contient(2));
@@ -334,9 +319,9 @@ TEST_F(AnnulationsLiens, RelationsCoursRessource) {
     Lien(cours, TypeGenreRessource::Classe, classe);
     const uint32_t lien = Lien(cours, TypeGenreRessource::PartieDivision, numeroPartie);
     EXPECT_EQ(
-        Verifier(u"TXiRelationCoursRessource", cCorriger),
-        "Le cours contient en même temps une partie de classe et sa classe" + table + N(lien) + ")" + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), "");
+        Verifier(u"TXiRelationCoursRessource", cCorrection),
+        "Le cours contient en même temps une partie de classe et sa classe" + table + N(lien) + ")" + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), "");
     EXPECT_FALSE(B().XiRelationCoursRessource()->ArticleExiste(lien));
   }
   {
@@ -349,18 +334,18 @@ TEST_F(AnnulationsLiens, RelationsCoursRessource) {
     const uint32_t lien = Lien(pere, TypeGenreRessource::Classe, classe);
     const std::string faute = "Cours père ou fils avec ressources partielles" + table + N(lien) + ")";
     // Reported, never corrected.
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorriger), faute);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), faute);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorrection), faute);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), faute);
     EXPECT_TRUE(B().XiRelationCoursRessource()->ArticleExiste(lien));
     B().XiRelationCoursRessource()->Supprimer(lien);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), "");
   }
 }
 
 // Groups in a course: two sharing a component (a pupil in common), a group
 // without all its components in the course (a class part's class counts).
 TEST_F(AnnulationsLiens, GroupesDuCours) {
-  const uint32_t classe = PremierArticle(B().XiClasse());
+  const uint32_t classe = Article(B().XiClasse());
   TypePartieDeClasse partie;
   B().XiPartieDeClasse()->InitialiserArticle(partie);
   partie.Nom = u"Partie des groupes";
@@ -387,19 +372,19 @@ TEST_F(AnnulationsLiens, GroupesDuCours) {
     Lien(cours, TypeGenreRessource::Classe, classe);
     const uint32_t premier = Lien(cours, TypeGenreRessource::Groupe, groupe(TypeGenreRessource::Classe, classe));
     const uint32_t second = Lien(cours, TypeGenreRessource::Groupe, groupe(TypeGenreRessource::Classe, classe));
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorrection),
               "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours" + table +
-                  N(premier) + ")" + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), "");
+                  N(premier) + ")" + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), "");
     EXPECT_TRUE(B().XiRelationCoursRessource()->ArticleExiste(second));
   }
   {
     SCOPED_TRACE("composante absente");
     const uint32_t cours = Cours(EnseignementNormal);
     const uint32_t lien = Lien(cours, TypeGenreRessource::Groupe, groupe(TypeGenreRessource::Classe, classe));
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorriger),
-              "Le cours contient un groupe mais pas toutes ses composantes" + table + N(lien) + ")" + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorrection),
+              "Le cours contient un groupe mais pas toutes ses composantes" + table + N(lien) + ")" + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), "");
   }
   {
     SCOPED_TRACE("partie par sa classe");
@@ -407,7 +392,7 @@ TEST_F(AnnulationsLiens, GroupesDuCours) {
     Lien(cours, TypeGenreRessource::Classe, classe);
     const uint32_t lien =
         Lien(cours, TypeGenreRessource::Groupe, groupe(TypeGenreRessource::PartieDivision, numeroPartie));
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorriger), "");
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorrection), "");
     EXPECT_TRUE(B().XiRelationCoursRessource()->ArticleExiste(lien));
   }
 }
@@ -424,8 +409,8 @@ TEST_F(AnnulationsLiens, DoublonsDeRelations) {
     std::string Attendu;
   };
   const TCas cas[] = {{"salle double", 2, false, ""},
-                      {"salle simple", 1, false, doublons + cSuppression},
-                      {"salle simple d'un fils", 1, true, doublons + cModification}};
+                      {"salle simple", 1, false, doublons + cSuppressionEffectuee},
+                      {"salle simple d'un fils", 1, true, doublons + cModificationEffectuee}};
   int32_t rang = 0;
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -434,8 +419,8 @@ TEST_F(AnnulationsLiens, DoublonsDeRelations) {
     const uint32_t cours = c.Fils ? Fils(pere) : Cours(EnseignementNormal);
     const uint32_t premier = Lien(cours, TypeGenreRessource::Salle, salle);
     const uint32_t second = Lien(cours, TypeGenreRessource::Salle, salle);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorriger), c.Attendu);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cCorrection), c.Attendu);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursRessource", cDetection), "");
     EXPECT_TRUE(B().XiRelationCoursRessource()->ArticleExiste(premier));
     EXPECT_EQ(B().XiRelationCoursRessource()->ArticleExiste(second), c.Occurrences == 2 || c.Fils);
     if (c.Fils) {
@@ -451,7 +436,7 @@ TEST_F(AnnulationsLiens, DoublonsDeRelations) {
   Lien(cours, TypeGenreRessource::Salle, salle);
   IPtr<IErreur> mere;
   VerificateurTrv_RelationCoursRessource::VerifierDoublonsRelationsCoursRessource(&B(), mere);
-  EXPECT_EQ(TexteErreur(mere), "RÉSUMÉ CORRECTIONS\r\n" + doublons + cSuppression);
+  EXPECT_EQ(TexteRapport(mere), "RÉSUMÉ CORRECTIONS\r\n" + doublons + cSuppressionEffectuee);
 }
 
 // A label on one week of a course: on a normal course, only on a week in
@@ -503,8 +488,8 @@ TEST_F(AnnulationsLiens, EtiquettesDeSemaine) {
     relation.Semaine = c.Semaine;
     const uint32_t numero = Ecrire(B().XiRelationCoursEtiquette(), relation);
     const std::string faute = c.Faute;
-    EXPECT_EQ(Verifier(u"TXiRelationCoursEtiquette", cCorriger), faute.empty() ? "" : faute + N(numero) + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursEtiquette", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiRelationCoursEtiquette", cCorrection), faute.empty() ? "" : faute + N(numero) + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursEtiquette", cDetection), "");
     if (B().XiRelationCoursEtiquette()->ArticleExiste(numero)) B().XiRelationCoursEtiquette()->Supprimer(numero);
   }
 }
@@ -530,11 +515,11 @@ TEST_F(AnnulationsLiens, Substitutions) {
     substitution.Domaine = Semaines(12, 12);
     const uint32_t numero = Ecrire(B().XiRelationCoursSubstitut(), substitution);
     const std::string faute = c.Faute;
-    EXPECT_EQ(Verifier(u"TXiRelationCoursSubstitut", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiRelationCoursSubstitut", cCorrection),
               faute.empty()
                   ? ""
-                  : faute + " (Table TXiRelationCoursSubstitut ArticleNumero " + N(numero) + ")" + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiRelationCoursSubstitut", cSignaler), "");
+                  : faute + " (Table TXiRelationCoursSubstitut ArticleNumero " + N(numero) + ")" + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationCoursSubstitut", cDetection), "");
   }
 }
 
@@ -606,19 +591,19 @@ TEST_F(AnnulationsLiens, Violations) {
   const std::string toutes = fauteDomaine + "\r\nViolation sans relations" + table + N(sansRelation) + ")" +
                              "\r\nContrainte matière référencée" + table + N(contrainteAbsente) + ")" +
                              "\r\nContrainte matière référencée (devrait être 0)" + table + N(contrainteEnTrop) + ")";
-  EXPECT_EQ(Verifier(u"TXiViolation", cSignaler), toutes);
+  EXPECT_EQ(Verifier(u"TXiViolation", cDetection), toutes);
   // Corrected: the first fault ends the table for the run, every run.
-  EXPECT_EQ(Verifier(u"TXiViolation", cCorriger), fauteDomaine);
-  EXPECT_EQ(Verifier(u"TXiViolation", cCorriger), fauteDomaine);
-  EXPECT_EQ(Verifier(u"TXiViolation", cSignaler), toutes);
+  EXPECT_EQ(Verifier(u"TXiViolation", cCorrection), fauteDomaine);
+  EXPECT_EQ(Verifier(u"TXiViolation", cCorrection), fauteDomaine);
+  EXPECT_EQ(Verifier(u"TXiViolation", cDetection), toutes);
   // A registered repair is called by the correction.
   auto* correcteur = new TCorrecteurViolationEssai(B().XiViolation());
   const IPtr<IInterface> garde(correcteur->CommeCorrecteur());
   TSingletonDictionnaireExtensions::AjouterExtension(ICorrecteurViolation::IID, garde);
-  EXPECT_EQ(Verifier(u"TXiViolation", cCorriger), fauteDomaine);
+  EXPECT_EQ(Verifier(u"TXiViolation", cCorrection), fauteDomaine);
   TSingletonDictionnaireExtensions::SupprimerExtension(ICorrecteurViolation::IID);
   EXPECT_EQ(correcteur->Appels, 1);
-  EXPECT_EQ(Verifier(u"TXiViolation", cSignaler),
+  EXPECT_EQ(Verifier(u"TXiViolation", cDetection),
             "Violation sans relations" + table + N(sansRelation) + ")" + "\r\nContrainte matière référencée" + table +
                 N(contrainteAbsente) + ")" + "\r\nContrainte matière référencée (devrait être 0)" + table +
                 N(contrainteEnTrop) + ")");
@@ -666,11 +651,11 @@ TEST_F(AnnulationsLiens, RelationsViolationCours) {
     relation.FContribution.FNumeroPereDeCompliceEsclave = c.PereComplice;
     const uint32_t numero = Ecrire(B().XiRelationViolationCours(), relation);
     const std::string faute = c.Faute;
-    EXPECT_EQ(Verifier(u"TXiRelationViolationCours", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiRelationViolationCours", cCorrection),
               faute.empty()
                   ? ""
-                  : faute + " (Table TXiRelationViolationCours ArticleNumero " + N(numero) + ")" + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiRelationViolationCours", cSignaler), "");
+                  : faute + " (Table TXiRelationViolationCours ArticleNumero " + N(numero) + ")" + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiRelationViolationCours", cDetection), "");
   }
 }
 

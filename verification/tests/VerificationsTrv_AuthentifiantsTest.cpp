@@ -4,16 +4,12 @@
 // credential fields, each through the program's declarations under 13
 // (golden report, CR LF), then 12 (nothing left).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
-#include "datacore/ListeNetBases.h"
-#include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
 #include "foundation/I_Resultat.h"
@@ -23,12 +19,9 @@
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
-#include "services/registry/ProxiesServicesLocaux.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/OptionsLibrairies.h"
 #include "storage/CorrectionsApresLectureVlm.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
 #include "storage/TraitementsExternesBase.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -37,7 +30,6 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/EnvironnementVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
@@ -45,30 +37,18 @@
 #include "verification/VerificateurBase.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_AuthentifiantsTest {
 
 namespace {
 
-namespace fs = std::filesystem;
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
+using BaseScolaireVerifieeEssai::Standard;
+using BaseScolaireVerifieeEssai::TexteRapport;
 using VerificateurTrv_Authentifiant::TypeIssueBoucleLogin;
-
-constexpr TypeOptionsVerification cDetection = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);  // 12
-constexpr TypeOptionsVerification cCorrection = cDetection | (1U << OV_AvecCorrection);                 // 13
-
-// The report of a check, its lines joined by CR LF as the program shows it.
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return "";
-  Chaine texte;
-  IPtr<IErreur> copie = AErreur;
-  TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(texte, copie);
-  return Utf8V(texte);
-}
-
-std::string Standard(const std::string& AMessage, const char* ATable, uint32_t ANumero) {
-  return AMessage + " (Table " + ATable + " ArticleNumero " + std::to_string(ANumero) + ")";
-}
 
 // The event journals, recording every event written.
 class TJournauxEssai : public TObjetInterfacable, public IJournauxEvenements {
@@ -96,82 +76,37 @@ class TJournauxEssai : public TObjetInterfacable, public IJournauxEvenements {
   }
 };
 
-// A copy of the generated base read from its file with the product's local
-// services, in the program's list of bases.
-class TBaseOuverte {
- public:
-  explicit TBaseOuverte(const Chaine& AFichier)
-      : FPersonnalisation(new TPersonnalisationViraMelEssai()), FBaseXi(TBaseXi::Creer<TBaseXiVlm>(0)) {
-    FBase = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
-                                                       nullptr, FPersonnalisation->CommeInterface(), 0, FBaseXi.get());
-    IPtr<IResultat> erreur;
-    FBase->Ouvrir(AFichier, {GOF_LectureSeule}, erreur, nullptr, 0, 0, nullptr);
-    EXPECT_FALSE(erreur && erreur->EstErreur());
-    FBase->SetProxiesLocaux(new TProxiesServicesLocauxVlm(FBaseXi.get(), FBase.get()));
-    TypeCoupleBaseXiNetBase couple;
-    couple.NetBase = FBase.get();
-    couple.BaseXi = FBaseXi.get();
-    ListeNetBases::ListeNetBases()->AjouterNetBase(0, couple);
-  }
-  ~TBaseOuverte() {
-    ListeNetBases::ListeNetBases()->RetirerNetBase(0);
-    FBase->FermerBase(false, 0, nullptr, 0);
-    FBase.reset();
-    FBaseXi.reset();
-  }
-  TBaseOuverte(const TBaseOuverte&) = delete;
-  TBaseOuverte& operator=(const TBaseOuverte&) = delete;
-  TBaseXiVlm& B() const { return *FBaseXi; }
-
- private:
-  IPtr<TPersonnalisationViraMelEssai> FPersonnalisation;
-  std::unique_ptr<TBaseXiVlm> FBaseXi;
-  std::unique_ptr<TNetBaseClientServeurVLM> FBase;
-};
-
+// Its cases were picked in the school of seed 11.
 class Authentifiants : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    Dossier = fs::temp_directory_path() / ("mk-verification-authentifiants-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 11;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((Dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-  }
-  static void TearDownTestSuite() { fs::remove_all(Dossier); }
-
+  // A copy of the generated base read from its file as the verification
+  // tool opens it, the program's factory registered.
   void SetUp() override {
-    TFabriqueVerificateurBaseVlm::Enregistrer();
-    FOuverte = std::make_unique<TBaseOuverte>(DepuisUtf8((Dossier / "base.vlm").string()));
-    FDeclarations = TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-    FDeclarations->Valider(&B());
-    FVerificateur.reset(TVerificateurBase::Creer<TVerificateurBaseVlm>(&B(), cDetection, FDeclarations.get()));
+    FFabrique = std::make_unique<BaseScolaireVerifieeEssai::TFabriqueEnregistree>(11);
+    BaseScolaireVerifieeEssai::TOptionsBase options;
+    options.Graine = 11;
+    options.CommeLOutil = true;
+    FOuverte = std::make_unique<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee>(options);
+    FDeclare = std::make_unique<BaseScolaireVerifieeEssai::TVerificateurDeclare>(B());
+    FVerificateur = &FDeclare->Verificateur();
   }
   void TearDown() override {
-    FVerificateur.reset();
+    FVerificateur = nullptr;
+    FDeclare.reset();
     FOuverte.reset();
-    TFabriqueVerificateurBaseVlm::Retirer();
+    FFabrique.reset();
   }
 
-  TBaseXiVlm& B() const { return FOuverte->B(); }
+  TBaseXiVlm& B() const { return FOuverte->Base(); }
   TXiAuthentifiant& A() const { return *B().XiAuthentifiant(); }
 
   // The business checks of the credentials table, then its references
   // (none) and those of each person table.
   std::string VerifierAuthentifiants(TypeOptionsVerification AOptions) {
-    IPtr<IErreur> erreur;
-    FVerificateur->TrouverVerificateurTable(u"TXiAuthentifiant")
-        ->VerifierSpecifiques(CreerOptionsVerification(AOptions).get(), nullptr, erreur);
-    return Texte(erreur);
+    return FDeclare->Metier(u"TXiAuthentifiant", AOptions);
   }
   std::string VerifierReferences(const Chaine& ATable, TypeOptionsVerification AOptions) {
-    IPtr<IErreur> erreur;
-    FVerificateur->TrouverVerificateurTable(ATable)->VerifierReferencements(CreerOptionsVerification(AOptions).get(),
-                                                                            nullptr, erreur);
-    return Texte(erreur);
+    return FDeclare->References(ATable, AOptions);
   }
 
   // A new credential written straight into the table.
@@ -215,12 +150,11 @@ class Authentifiants : public ::testing::Test {
     return Utf8V(Lire(AAuthentifiant).MotDePasse.GetMotDePasse());
   }
 
-  static fs::path Dossier;
-  std::unique_ptr<TBaseOuverte> FOuverte;
-  std::unique_ptr<TDeclarationsVerification> FDeclarations;
-  std::unique_ptr<TVerificateurBaseVlm> FVerificateur;
+  std::unique_ptr<BaseScolaireVerifieeEssai::TFabriqueEnregistree> FFabrique;
+  std::unique_ptr<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee> FOuverte;
+  std::unique_ptr<BaseScolaireVerifieeEssai::TVerificateurDeclare> FDeclare;
+  TVerificateurBase* FVerificateur = nullptr;
 };
-fs::path Authentifiants::Dossier;
 
 }  // namespace
 
@@ -486,7 +420,7 @@ TEST(CorrecteursAuthentifiant, SansService) {
     ASSERT_TRUE(c.Correcteur->Init(base.get(), c.Table));
     IPtr<IErreur> erreur;
     c.Correcteur->Corriger(3, erreur);
-    EXPECT_EQ(Texte(erreur), c.Rapport);
+    EXPECT_EQ(TexteRapport(erreur), c.Rapport);
   }
 }
 
@@ -592,7 +526,7 @@ TEST_F(Authentifiants, ApresChargementSansMotDePasseDansLesJournaux) {
   IPtr<IErreur> erreur;
   FVerificateur->Verifier(CreerOptionsVerification(cCorrection).get(), erreur);
   GOptionsLibrairies.database.coutVerificateurs = cout;
-  const std::string rapport = Texte(erreur) + VerifierAuthentifiants(cDetection);
+  const std::string rapport = TexteRapport(erreur) + VerifierAuthentifiants(cDetection);
   TEnvironnementVerification::SetSortieTrace(nullptr);
   EXPECT_FALSE(trace.empty());
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);

@@ -24,19 +24,14 @@
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "verification/VerificationsTrv_Calendriers.h"
-#include "verification/tests/BaseGenereeVerificationEssai.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_CalendriersTest {
 
 namespace {
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger =
-    (1U << OV_AvecCorrection) | (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-
-const std::string cSuppression = "\r\nSuppression article effectuée";
-const std::string cModification = "\r\nModification article effectuée";
+using namespace BaseScolaireVerifieeEssai;
 
 // A row written below the table's checks (the fixtures name on purpose
 // what the first phase would refuse), with an ident of its own.
@@ -46,27 +41,18 @@ uint32_t Ecrire(TTable* ATable, TRecord ARecord) {
   return ATable->CreerArticle(ARecord);
 }
 
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
 TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
   TypeDomaine domaine;
   domaine.InclurePlage(ADebut, AFin);
   return domaine;
 }
 
-uint32_t PremierArticle(TXiClientServeur_* ATable) {
-  TDynArray<uint32_t> numeros;
-  ATable->GetNumerosArticles(numeros);
-  return numeros.Length() > 0 ? numeros[0] : 0;
-}
-
-const char* const cDossier = "mk-verifications-calendriers";
 
 class Calendriers : public ::testing::Test {
  protected:
   // Every period tied to calendar 0 by the default alternance, as the
   // generated base ties its own (the rows a test adds too).
-  Calendriers() : FBase(cDossier) {
+  Calendriers() : FBase(BaseScolaireVerifieeEssai::TOptionsBase(), true) {
     TDynArray<uint32_t> periodes;
     B().XiPeriodeCalendrier()->GetNumerosArticles(periodes);
     for (int32_t i = 0; i < periodes.Length(); ++i)
@@ -77,7 +63,7 @@ class Calendriers : public ::testing::Test {
 
   TBaseXiVlm& B() { return FBase.Base(); }
   std::string Verifier(const char16_t* ATable, TypeOptionsVerification AOptions) {
-    return FBase.Verifier(ATable, AOptions);
+    return FBase.Metier(ATable, AOptions);
   }
   uint32_t AnneeComplete() { return B().XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(); }
   uint32_t AlternanceVide() { return B().XiAlternance()->NumeroAlternancePredefinie(OCA_Vide); }
@@ -120,7 +106,7 @@ class Calendriers : public ::testing::Test {
     return numero;
   }
 
-  TBaseGenereeVerification FBase;
+  BaseScolaireVerifieeEssai::TVerificationEnCours FBase;
 };
 
 }  // namespace
@@ -129,22 +115,22 @@ class Calendriers : public ::testing::Test {
 // held-back ones included: its periods are tied to no calendar (calendar 0)
 // by the empty alternance, as a period is made.
 TEST(CalendriersBaseGeneree, SansFaute) {
-  TBaseGenereeVerification declares(cDossier, false);
+  BaseScolaireVerifieeEssai::TVerificationEnCours declares;
   for (const char16_t* table : {u"TXiCalendrier", u"TXiPeriodeCalendrier", u"TXiJourFerie", u"TXiAlternance",
                                 u"TXiRelationAlternancePeriodeCalendrierCalendrier", u"TXiHistorique"})
-    EXPECT_EQ(declares.Verifier(table, cSignaler), "") << Utf8V(table);
-  TBaseGenereeVerification tous(cDossier, true);
-  EXPECT_EQ(tous.Verifier(u"TXiPeriodeCalendrier", cSignaler), "");
+    EXPECT_EQ(declares.Metier(table, cDetection), "") << Utf8V(table);
+  BaseScolaireVerifieeEssai::TVerificationEnCours tous(BaseScolaireVerifieeEssai::TOptionsBase(), true);
+  EXPECT_EQ(tous.Metier(u"TXiPeriodeCalendrier", cDetection), "");
 }
 
 // A calendar without its whole-year links gets them from the link service
 // of the verified base.
 TEST_F(Calendriers, RelationsAnneeCompleteDuCalendrier) {
   const uint32_t calendrier = Calendrier(u"Calendrier essai");
-  EXPECT_EQ(Verifier(u"TXiCalendrier", cCorriger),
+  EXPECT_EQ(Verifier(u"TXiCalendrier", cCorrection),
             "Il manque des relation nécessaires entre l'année complète et le calendrier numéro " + N(calendrier) +
                 "\r\nCorrection ajout periode annee complete dans calendrier numéro " + N(calendrier));
-  EXPECT_EQ(Verifier(u"TXiCalendrier", cSignaler), "");
+  EXPECT_EQ(Verifier(u"TXiCalendrier", cDetection), "");
   EXPECT_NE(B().XiRelationAlternancePeriodeCalendrierCalendrier()->NumeroRelation(AlternanceVide(), AnneeComplete(),
                                                                                   calendrier),
             0u);
@@ -154,31 +140,31 @@ TEST_F(Calendriers, RelationsAnneeCompleteDuCalendrier) {
 // whole-year period is exempt whatever its calendars and weeks.
 TEST_F(Calendriers, PeriodesCalendrier) {
   const uint32_t seule = Periode(u"Période seule", Semaines(3, 5));
-  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cCorriger),
-            "Aucun calendrier n'existe pour le Periode numéro " + N(seule) + cSuppression);
-  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cSignaler), "");
+  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cCorrection),
+            "Aucun calendrier n'existe pour le Periode numéro " + N(seule) + cSuppressionEffectuee);
+  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cDetection), "");
   EXPECT_FALSE(B().XiPeriodeCalendrier()->ArticleExiste(seule));
   // Outside the year: the school year of the generated base ends before
   // week 52.
   ASSERT_FALSE(B().ParametresAnnee()->GetDomaineAnnee().Contient(52));
   const uint32_t horsAnnee = Periode(u"Période d'été", Semaines(51, 52));
-  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cCorriger),
-            "Aucun calendrier n'existe pour le Periode numéro " + N(horsAnnee) + cSuppression);
+  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cCorrection),
+            "Aucun calendrier n'existe pour le Periode numéro " + N(horsAnnee) + cSuppressionEffectuee);
   const uint32_t calendrier = Calendrier(u"Calendrier des périodes");
   const uint32_t liee = Periode(u"Période d'été liée", Semaines(51, 52));
   TypePeriodeCalendrier periode;
   B().XiPeriodeCalendrier()->LireArticle(liee, periode);
   const uint32_t lien = Lien(OCRAPCC_Utilisateur, AlternanceVide(), liee, calendrier);
-  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cSignaler),
+  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cDetection),
             "Domaine hors année scolaire pour la Periode numéro " + N(liee));
   // The whole-year period, in no calendar and over every week, passes.
   TypePeriodeCalendrier annee;
   B().XiPeriodeCalendrier()->LireArticle(AnneeComplete(), annee);
   EXPECT_TRUE(annee.DomainePeriode.Contient(52));
   B().XiRelationAlternancePeriodeCalendrierCalendrier()->Supprimer(lien);
-  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cCorriger),
-            "Aucun calendrier n'existe pour le Periode numéro " + N(liee) + cSuppression);
-  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cSignaler), "");
+  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cCorrection),
+            "Aucun calendrier n'existe pour le Periode numéro " + N(liee) + cSuppressionEffectuee);
+  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cDetection), "");
 }
 
 // Public holidays: within the 365 days from the year's first date, start not
@@ -206,8 +192,8 @@ TEST_F(Calendriers, JoursFeries) {
     ferie.Libelle = u"Férié essai";
     const uint32_t numero = Ecrire(B().XiJourFerie(), ferie);
     const std::string faute = c.Faute;
-    EXPECT_EQ(Verifier(u"TXiJourFerie", cCorriger), faute.empty() ? "" : faute + N(numero) + cSuppression);
-    EXPECT_EQ(Verifier(u"TXiJourFerie", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiJourFerie", cCorrection), faute.empty() ? "" : faute + N(numero) + cSuppressionEffectuee);
+    EXPECT_EQ(Verifier(u"TXiJourFerie", cDetection), "");
     EXPECT_EQ(B().XiJourFerie()->ArticleExiste(numero), faute.empty());
     if (faute.empty()) B().XiJourFerie()->Supprimer(numero);
   }
@@ -222,8 +208,8 @@ TEST_F(Calendriers, JoursFeries) {
   const uint32_t horsAnnee = Ecrire(B().XiJourFerie(), ferie);
   IPtr<IErreur> mere;
   VerificateurTrv_JourFerie::VerifierJoursFeriesDansAnneeScolaire(&B(), mere);
-  EXPECT_EQ(TexteErreur(mere),
-            "RÉSUMÉ CORRECTIONS\r\nDateDebut incorrect pour le JourFerie numéro " + N(horsAnnee) + cSuppression);
+  EXPECT_EQ(TexteRapport(mere),
+            "RÉSUMÉ CORRECTIONS\r\nDateDebut incorrect pour le JourFerie numéro " + N(horsAnnee) + cSuppressionEffectuee);
   EXPECT_TRUE(B().XiJourFerie()->ArticleExiste(inverse));
 }
 
@@ -234,9 +220,9 @@ TEST_F(Calendriers, Alternances) {
   {
     SCOPED_TRACE("numérateur");
     const uint32_t numero = Alternance(OCA_Utilisateur, u"NUM", {TypeFrequencePlace::H}, DomaineVide, semaines + 1);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cCorriger),
-              "Numérateur incorrect pour l'alternance numéro " + N(numero) + cModification);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiAlternance", cCorrection),
+              "Numérateur incorrect pour l'alternance numéro " + N(numero) + cModificationEffectuee);
+    EXPECT_EQ(Verifier(u"TXiAlternance", cDetection), "");
     TypeAlternance alternance;
     B().XiAlternance()->LireArticle(numero, alternance);
     EXPECT_EQ(alternance.Numerateur, semaines);
@@ -250,19 +236,19 @@ TEST_F(Calendriers, Alternances) {
     ASSERT_TRUE(vide.Code.empty());
     vide.DomaineAlternance = Semaines(3, 4);
     B().XiAlternance()->ModifierArticle(numero, vide);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cCorriger), "Domaine incorrect pour l'alternance " + N(numero) +
+    EXPECT_EQ(Verifier(u"TXiAlternance", cCorrection), "Domaine incorrect pour l'alternance " + N(numero) +
                                                          "\r\ncode : , dom : [3,4], domaine attendu : []" +
-                                                         cModification);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cSignaler), "");
+                                                         cModificationEffectuee);
+    EXPECT_EQ(Verifier(u"TXiAlternance", cDetection), "");
   }
   {
     SCOPED_TRACE("Q1 liée à l'année");
     const uint32_t numero = Alternance(OCA_Pre_Q1, u"Q1", {TypeFrequencePlace::H}, DomaineComplet);
     const uint32_t lien = Lien(OCRAPCC_Utilisateur, numero, AnneeComplete(), 0);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiAlternance", cCorrection),
               "Frequence incorrecte pour l'alternance " + N(numero) +
-                  "\r\n  code : Q1, choixfrequence : [H] - choix calculé : [Qz1]" + cModification);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cSignaler), "");
+                  "\r\n  code : Q1, choixfrequence : [H] - choix calculé : [Qz1]" + cModificationEffectuee);
+    EXPECT_EQ(Verifier(u"TXiAlternance", cDetection), "");
     TypeAlternance alternance;
     B().XiAlternance()->LireArticle(numero, alternance);
     EXPECT_TRUE(alternance.ChoixFrequence == TypeChoixFrequencePlace{TypeFrequencePlace::QZ1});
@@ -270,10 +256,10 @@ TEST_F(Calendriers, Alternances) {
     B().XiRelationAlternancePeriodeCalendrierCalendrier()->Supprimer(lien);
     alternance.DomaineAlternance = DomaineVide;
     B().XiAlternance()->ModifierArticle(numero, alternance);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiAlternance", cCorrection),
               "Frequence incorrecte pour l'alternance " + N(numero) +
-                  "\r\n  code : Q1, choixfrequence : [Qz1] - choix calculé : [H]" + cModification);
-    EXPECT_EQ(Verifier(u"TXiAlternance", cSignaler), "");
+                  "\r\n  code : Q1, choixfrequence : [Qz1] - choix calculé : [H]" + cModificationEffectuee);
+    EXPECT_EQ(Verifier(u"TXiAlternance", cDetection), "");
   }
   EXPECT_EQ(Utf8V(TexteChoixFrequence(TypeChoixFrequencePlace{TypeFrequencePlace::QZ2, TypeFrequencePlace::QZ1})),
             "[Qz1,Qz2]");
@@ -305,12 +291,12 @@ TEST_F(Calendriers, JumeauxParLAlternanceParDefaut) {
     const uint32_t lien = Ecrire(liens, TypeRelationAlternancePeriodeCalendrierCalendrier{
                                             0, OCRAPCC_Utilisateur, utilisateur, c.Periode, c.Calendrier});
     EXPECT_EQ(liens->NumeroRelation(AlternanceVide(), c.Periode, c.Calendrier), 0u);
-    EXPECT_EQ(Verifier(u"TXiRelationAlternancePeriodeCalendrierCalendrier", cCorriger),
+    EXPECT_EQ(Verifier(u"TXiRelationAlternancePeriodeCalendrierCalendrier", cCorrection),
               "La période calendrier" + N(c.Periode) + "n'est pas liée au calendrier" + N(c.Calendrier) +
                   "par l'alternance par défaut \r\nCorrection standard pour le RelationAlternancePeriodeCalendrier "
                   "numéro " +
                   N(lien));
-    EXPECT_EQ(Verifier(u"TXiRelationAlternancePeriodeCalendrierCalendrier", cSignaler), "");
+    EXPECT_EQ(Verifier(u"TXiRelationAlternancePeriodeCalendrierCalendrier", cDetection), "");
     const uint32_t jumeau = liens->NumeroRelation(AlternanceVide(), c.Periode, c.Calendrier);
     ASSERT_NE(jumeau, 0u);
     TypeRelationAlternancePeriodeCalendrierCalendrier cree;
@@ -325,10 +311,10 @@ TEST_F(Calendriers, JumeauxParLAlternanceParDefaut) {
 // with no such father is reported once and the verification goes on.
 TEST_F(Calendriers, EstPereHistorique) {
   TXiHistorique* historiques = B().XiHistorique();
-  const uint32_t eleve = PremierArticle(B().XiEleve());
-  const uint32_t matiere = PremierArticle(B().XiMatiere());
-  const uint32_t metaMatiere = PremierArticle(B().XiMetaMatiere());
-  const uint32_t niveau = PremierArticle(B().XiNiveau());
+  const uint32_t eleve = Article(B().XiEleve());
+  const uint32_t matiere = Article(B().XiMatiere());
+  const uint32_t metaMatiere = Article(B().XiMetaMatiere());
+  const uint32_t niveau = Article(B().XiNiveau());
   ASSERT_TRUE(eleve != 0 && matiere != 0 && metaMatiere != 0 && niveau != 0);
   const auto ligne = [&](uint32_t AAnnee, uint32_t AMatiere, bool AEstPere, uint32_t AIdentPere, TypeNote AMoyenne,
                          uint32_t AOccurrence) {
@@ -371,13 +357,13 @@ TEST_F(Calendriers, EstPereHistorique) {
     return "Valeur EstPere Incohérente dans l'Historique année " + N(AAnnee) + " " + texteMatiere + " " + texteEleve +
            " (Table TXiHistorique ArticleNumero " + N(ANumero) + ")";
   };
-  EXPECT_EQ(Verifier(u"TXiHistorique", cCorriger),
+  EXPECT_EQ(Verifier(u"TXiHistorique", cCorrection),
             faute(2018, orphelin) + "\r\n" + faute(2019, rattachable) + "\r\nArticle historique " + N(rattachable) +
                 " corrigé année 2019 " + texteMatiere + " :  ajout de l'historique " + N(rattachable) +
                 " à l'historique parent " + N(pere) + " année 2019 (Table TXiHistorique ArticleNumero " +
                 N(rattachable) + ")");
   // The orphan is still there, reported once per run.
-  EXPECT_EQ(Verifier(u"TXiHistorique", cSignaler), faute(2018, orphelin));
+  EXPECT_EQ(Verifier(u"TXiHistorique", cDetection), faute(2018, orphelin));
   TypeHistorique apres;
   historiques->LireArticle(rattachable, apres);
   TypeHistorique lePere;
@@ -441,17 +427,17 @@ TEST_F(Calendriers, ServicesQuiRefusent) {
   const uint32_t calendrier = Calendrier(u"Calendrier refusé");
   const std::string manque =
       "Il manque des relation nécessaires entre l'année complète et le calendrier numéro " + N(calendrier);
-  EXPECT_EQ(Verifier(u"TXiCalendrier", cCorriger),
+  EXPECT_EQ(Verifier(u"TXiCalendrier", cCorrection),
             manque + "\r\nCorrection ajout periode annee complete dans calendrier numéro " + N(calendrier) + "\r\n" +
                 manque + "\r\nCreation impossible");
-  EXPECT_EQ(Verifier(u"TXiCalendrier", cSignaler), manque);
+  EXPECT_EQ(Verifier(u"TXiCalendrier", cDetection), manque);
 
   const uint32_t lien =
       Lien(OCRAPCC_Utilisateur, Alternance(OCA_Utilisateur, u"REF", {TypeFrequencePlace::H}, DomaineVide),
            AnneeComplete(), calendrier);
   const std::string sansJumeau = "La période calendrier" + N(AnneeComplete()) + "n'est pas liée au calendrier" +
                                  N(calendrier) + "par l'alternance par défaut ";
-  EXPECT_EQ(Verifier(u"TXiRelationAlternancePeriodeCalendrierCalendrier", cCorriger),
+  EXPECT_EQ(Verifier(u"TXiRelationAlternancePeriodeCalendrierCalendrier", cCorrection),
             sansJumeau + "\r\nCorrection standard pour le RelationAlternancePeriodeCalendrier numéro " + N(lien) +
                 "\r\n" + sansJumeau + "\r\nSuppression impossible pour la RelationAlternancePeriodeCalendrier numéro " +
                 N(lien));
@@ -462,21 +448,21 @@ TEST_F(Calendriers, ServicesQuiRefusent) {
   TypeHistorique historique;
   historiques->InitialiserArticle(historique);
   historique.Annee = 2017;
-  historique.NumeroEleve = PremierArticle(B().XiEleve());
-  historique.NumeroMetaMatiere = PremierArticle(B().XiMetaMatiere());
-  historique.NumeroNiveau = PremierArticle(B().XiNiveau());
+  historique.NumeroEleve = Article(B().XiEleve());
+  historique.NumeroMetaMatiere = Article(B().XiMetaMatiere());
+  historique.NumeroNiveau = Article(B().XiNiveau());
   historique.EstPere = true;
   const uint32_t pere = Ecrire(historiques, historique);
   historiques->LireArticle(pere, historique);
   historique.IdentHistoriquePere = historique.Ident;
   historiques->ModifierArticle(pere, historique);
   historique.EstPere = false;
-  historique.NumeroMatiere = PremierArticle(B().XiMatiere());
+  historique.NumeroMatiere = Article(B().XiMatiere());
   const uint32_t fils = Ecrire(historiques, historique);
   historiques->LireArticle(fils, historique);
   historique.IdentHistoriquePere = historique.Ident;
   historiques->ModifierArticle(fils, historique);
-  const std::string rapport = Verifier(u"TXiHistorique", cCorriger);
+  const std::string rapport = Verifier(u"TXiHistorique", cCorrection);
   EXPECT_EQ(rapport.find("Valeur EstPere Incohérente dans l'Historique année 2017 "), 0u) << rapport;
   EXPECT_NE(rapport.find(")\r\n (Table TXiHistorique ArticleNumero " + N(fils) + ")"), std::string::npos) << rapport;
   EXPECT_EQ(rapport.find("Valeur EstPere", 1), std::string::npos) << rapport;

@@ -33,30 +33,21 @@
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
-#include "verification/tests/BaseScolaireGenereeEssai.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_ClassesGroupesTest {
 
 namespace {
 
-using BaseScolaireGenereeEssai::Base;
-using BaseScolaireGenereeEssai::N;
-using BaseScolaireGenereeEssai::TVerification;
+using namespace BaseScolaireVerifieeEssai;
+
+// The base of the test in progress.
+TBaseXiVlm* Base() { return TVerificationEnCours::EnCours(); }
 
 constexpr uint32_t cAbsent = 0x0FFFFFF0u;
 
-uint32_t Premier(TXiClientServeur_* ATable, int32_t ARang = 0) {
-  TDynArray<uint32_t> numeros;
-  ATable->GetNumerosArticles(numeros);
-  return ARang < numeros.Length() ? numeros[ARang] : 0;
-}
-
-IPtr<IServiceClasse> Classes() {
-  IPtr<IServiceClasse> service;
-  ServiceTrv_Classe::ServiceClasse(Base()->Services(), service);
-  return service;
-}
+IPtr<IServiceClasse> Classes() { return ServiceDesClasses(*Base()); }
 
 // Through the service: a class comes with its constraints row.
 uint32_t NouvelleClasse(const Chaine& ANom) {
@@ -67,18 +58,6 @@ uint32_t NouvelleClasse(const Chaine& ANom) {
 
 void SupprimerClasse(uint32_t ANumero) {
   if (Base()->XiClasse()->ArticleExiste(ANumero)) Classes()->Supprimer(ANumero);
-}
-
-// The built-in empty class: the one class of origin OCCL_Vide.
-uint32_t ClasseVide() {
-  TDynArray<uint32_t> numeros;
-  Base()->XiClasse()->GetNumerosArticles(numeros);
-  for (int32_t i = 0; i < numeros.Length(); ++i) {
-    TypeClasse classe;
-    Base()->XiClasse()->LireArticle(numeros[i], classe);
-    if (classe.OrigineCreation == OCCL_Vide) return numeros[i];
-  }
-  return 0;
 }
 
 uint32_t NouvellePartition(uint32_t AClasse, const Chaine& ANom, bool AGaev) {
@@ -131,33 +110,6 @@ void Supprimer(TTable* ATable, const std::vector<uint32_t>& ANumeros) {
     if (*i != 0 && ATable->ArticleExiste(*i)) ATable->Supprimer(*i);
 }
 
-// The built-in empty class of a base that has none (the generated base):
-// a class of origin OCCL_Vide, which the table is told of, for one test.
-struct TClasseVideEssai {
-  TClasseVideEssai() {
-    Numero = ClasseVide();
-    if (Numero != 0) return;
-    Classes()->Creer(u"Classe vide de l'essai", false, Numero);
-    TypeClasse classe;
-    Base()->XiClasse()->LireArticle(Numero, classe);
-    classe.OrigineCreation = OCCL_Vide;
-    EXPECT_TRUE(Base()->XiClasse()->TXiCourant::Modifier(Numero, &classe));
-    Base()->XiClasse()->SetNumeroClasseVide(Numero);
-    Faite = true;
-  }
-  ~TClasseVideEssai() {
-    if (!Faite) return;
-    Base()->XiClasse()->SetNumeroClasseVide(0);
-    TypeClasse classe;
-    Base()->XiClasse()->LireArticle(Numero, classe);
-    classe.OrigineCreation = OCCL_Utilisateur;
-    Base()->XiClasse()->TXiCourant::Modifier(Numero, &classe);
-    Classes()->Supprimer(Numero);
-  }
-  uint32_t Numero = 0;
-  bool Faite = false;
-};
-
 // The course service, in place of the base's own for one test: it records
 // the resource changes asked of it.
 class TServiceCoursEssai : public TObjetInterfacable, public IServiceCours {
@@ -188,7 +140,7 @@ class TServiceCoursEssai : public TObjetInterfacable, public IServiceCours {
 
 // The generated base passes every check of the four tables.
 TEST(ClassesGroupes, BaseGenereePropre) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   for (const Chaine table : {u"TXiClasse", u"TXiClasseHistorique", u"TXiGroupe", u"TXiRelationGroupeComposante"}) {
     EXPECT_EQ(verification.Metier(table, 12), "") << VersUtf8(table);
     EXPECT_EQ(verification.References(table, 12), "") << VersUtf8(table);
@@ -198,7 +150,7 @@ TEST(ClassesGroupes, BaseGenereePropre) {
 // A historic class of the class's name, ignoring case and diacritics: the
 // fault is only reported.
 TEST(ClassesGroupes, DoublonAvecClasseHistorique) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Éco 2");
   struct TCas {
     const char* Cas;
@@ -212,7 +164,7 @@ TEST(ClassesGroupes, DoublonAvecClasseHistorique) {
     TypeClasseHistorique historique;
     Base()->XiClasseHistorique()->InitialiserArticle(historique);
     historique.Nom = c.Historique;
-    historique.NumeroNiveau = Premier(Base()->XiNiveau());
+    historique.NumeroNiveau = Article(Base()->XiNiveau());
     const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
     const std::string faute = c.Faute ? "Erreur doublon sur le nom classe historique/classe (Table TXiClasse "
                                         "ArticleNumero " + N(classe) + ")"
@@ -230,10 +182,10 @@ TEST(ClassesGroupes, DoublonAvecClasseHistorique) {
 // first calendar (0 in a base without calendars); 0 in a base without
 // calendars is valid; the built-in empty class is never examined.
 TEST(ClassesGroupes, CalendrierDeClasse) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   TXiClasse* classes = Base()->XiClasse();
   ASSERT_FALSE(Base()->XiCalendrier()->EstNonVide());
-  const TClasseVideEssai classeVide;
+  const TClasseVideEssai classeVide(*Base());
   const uint32_t vide = classeVide.Numero;
   ASSERT_NE(vide, 0u);
   InjecterValeur(classes, vide, u"NumeroCalendrier", cAbsent);
@@ -257,7 +209,7 @@ TEST(ClassesGroupes, CalendrierDeClasse) {
 // group whose only class has a division under another contract takes that
 // contract; a group without classes keeps its own.
 TEST(ClassesGroupes, ContratDeGroupe) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   TypeContrat contrat;
   Base()->XiContrat()->InitialiserArticle(contrat);
   contrat.Code = u"E1";
@@ -266,7 +218,7 @@ TEST(ClassesGroupes, ContratDeGroupe) {
   TypeDivisionGEP division;
   Base()->XiDivisionGEP()->InitialiserArticle(division);
   division.Nom = u"6EME ESSAI";
-  division.NumeroEtablissementBase = Premier(Base()->XiEtablissementBase());
+  division.NumeroEtablissementBase = Article(Base()->XiEtablissementBase());
   division.NumeroContrat = numeroContrat;
   const uint32_t numeroDivision = Base()->XiDivisionGEP()->Creer(division);
   const uint32_t classe = NouvelleClasse(u"Classe sous contrat");
@@ -292,9 +244,9 @@ TEST(ClassesGroupes, ContratDeGroupe) {
 
 // A group component that is neither a class nor a class part is deleted.
 TEST(ClassesGroupes, GenreDeComposante) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t groupe = NouveauGroupe(u"Groupe composantes");
-  const uint32_t salle = Premier(Base()->XiSalle());
+  const uint32_t salle = Article(Base()->XiSalle());
   ASSERT_NE(salle, 0u);
   const uint32_t lien = NouvelleComposante(groupe, TypeGenreRessource::Salle, salle);
   const std::string faute = "GenreComposante incorrecte pour le RelationGroupeComposante numéro " + N(lien);
@@ -314,7 +266,7 @@ TEST(ClassesGroupes, GenreDeComposante) {
 // other way makes no fault. Then the group's check alone, on the whole
 // base, lists the groups it corrected.
 TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Classe partagée");
   const uint32_t partition = NouvellePartition(classe, u"Demi-groupes", false);
   const uint32_t p1 = NouvellePartie(classe, partition, u"Groupe 1");
@@ -334,7 +286,7 @@ TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
     // A normal course of the group that holds the first part too: the
     // correction asks the course service to take the part out of it.
     const uint32_t cours = GenerateurBaseScolaire::CreerCours(*Base(), EnseignementNormal, 0, 2, DomaineComplet,
-                                                              SemaineAB, Premier(Base()->XiMatiere(), 1), 0);
+                                                              SemaineAB, Article(Base()->XiMatiere(), 1), 0);
     GenerateurBaseScolaire::LierRessource(*Base(), cours, TypeGenreRessource::Groupe, groupe, DomaineComplet);
     GenerateurBaseScolaire::LierRessource(*Base(), cours, TypeGenreRessource::PartieDivision, p1, DomaineComplet);
     const auto partieDansLeCours = [&] {
@@ -397,7 +349,7 @@ TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
 // product counts every group as GAEV: a class, or a part outside a GAEV
 // partition, is reported (standard form); the correction only stops.
 TEST(ClassesGroupes, MixiteGAEV) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Classe GAEV");
   const uint32_t gaev = NouvellePartition(classe, u"GAEV", true);
   const uint32_t ordinaire = NouvellePartition(classe, u"Ordinaire", false);
@@ -437,7 +389,7 @@ TEST(ClassesGroupes, MixiteGAEV) {
 // The own correctors: a class whose constraints row is gone gets a new
 // default one; a historic class whose level is gone is given level 0.
 TEST(ClassesGroupes, CorrecteursPropres) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Classe sans contraintes");
   InjecterValeur(Base()->XiClasse(), classe, u"NumeroContraintes", cAbsent);
   const std::string avant = verification.References(u"TXiClasse", 12);
@@ -457,7 +409,7 @@ TEST(ClassesGroupes, CorrecteursPropres) {
   TypeClasseHistorique historique;
   Base()->XiClasseHistorique()->InitialiserArticle(historique);
   historique.Nom = u"Ancienne 6A";
-  historique.NumeroNiveau = Premier(Base()->XiNiveau());
+  historique.NumeroNiveau = Article(Base()->XiNiveau());
   const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
   InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", cAbsent);
   const std::string niveau = verification.References(u"TXiClasseHistorique", 13);
@@ -467,7 +419,7 @@ TEST(ClassesGroupes, CorrecteursPropres) {
       << niveau;
   Base()->XiClasseHistorique()->LireArticle(numero, historique);
   EXPECT_EQ(historique.NumeroNiveau, cAbsent);
-  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", Premier(Base()->XiNiveau()));
+  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", Article(Base()->XiNiveau()));
   EXPECT_EQ(verification.References(u"TXiClasseHistorique", 12), "");
   Base()->XiClasseHistorique()->Supprimer(numero);
   SupprimerClasse(classe);

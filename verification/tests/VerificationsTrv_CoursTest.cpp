@@ -6,9 +6,7 @@
 // meet doubles of those services on the verified base's list, which do
 // what the product's course rules would and keep a journal of the calls.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,26 +34,26 @@
 #include "tables/teaching/TableTrv_RelationCours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationsTrv_Cours.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_CoursTest {
 
 namespace {
 
-namespace fs = std::filesystem;
+using BaseScolaireVerifieeEssai::cModificationEffectuee;
+using BaseScolaireVerifieeEssai::cSuppressionEffectuee;
+using BaseScolaireVerifieeEssai::N;
 
 constexpr TypeOptionsVerification cDetection = 1U << OV_AvecMessage;
 constexpr TypeOptionsVerification cCorrection =
     (1U << OV_AvecCorrection) | (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
 bool Place(const TypeCours& ACours) {
   return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
@@ -204,26 +202,23 @@ class TServiceBasNiveauEssai : public TObjetInterfacable, public IServiceCours_D
   TJournal* FJournal;
 };
 
+// Its cases were picked in the school of seed 7, read as the verification
+// tool opens a base.
 class CoursVerifies : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    Dossier = fs::temp_directory_path() / ("mk-verification-cours-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 7;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((Dossier / "ecole.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-  }
-  static void TearDownTestSuite() { fs::remove_all(Dossier); }
-
   void SetUp() override {
     FJournal = TJournal{};
     EnregistrerVerificationsCours();
-    FFichier = std::make_unique<VerificationBase::TBaseFichier>(DepuisUtf8((Dossier / "ecole.vlm").string()), false);
+    BaseScolaireVerifieeEssai::TOptionsBase options;
+    options.Graine = 7;
+    options.CommeLOutil = true;
+    FBase = std::make_unique<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee>(options);
+    FFichier = FBase->Fichier();
   }
-  void TearDown() override { FFichier.reset(); }
+  void TearDown() override {
+    FFichier = nullptr;
+    FBase.reset();
+  }
 
   TBaseXiVlm& B() { return *FFichier->BaseXi(); }
   TXiCours* C() { return B().XiCours(); }
@@ -369,20 +364,17 @@ class CoursVerifies : public ::testing::Test {
     return FJournal;
   }
 
-  static fs::path Dossier;
-  std::unique_ptr<VerificationBase::TBaseFichier> FFichier;
+  std::unique_ptr<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee> FBase;
+  VerificationBase::TBaseFichier* FFichier = nullptr;
   TJournal FJournal;
   uint32_t FIdents = 0;
 };
-fs::path CoursVerifies::Dossier;
 
 template <class T>
 std::function<TVerificationArticle*()> Check() {
   return [] { return new T(); };
 }
 
-const std::string cModifie = "\r\nModification article effectuée";
-const std::string cSupprime = "\r\nSuppression article effectuée";
 // The table deletes no course that a link still names.
 const std::string cRefuse = "\r\nSuppression article impossible (Tentative de suppression d'un article référencé)";
 
@@ -419,12 +411,9 @@ TEST_F(CoursVerifies, BaseGenereePropreEtVerificateurDeclare) {
                    cDetection),
             "(nil)");
 
-  const std::unique_ptr<TDeclarationsVerification> declarations =
-      TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-  TFabriqueVerificateurBaseVlm::Enregistrer();
-  struct TRetrait {
-    ~TRetrait() { TFabriqueVerificateurBaseVlm::Retirer(); }
-  } retrait;
+  // What the declarations name, as at the program's start.
+  const BaseScolaireVerifieeEssai::TFabriqueEnregistree fabrique(7);
+  const TDeclarationsVerification* declarations = &fabrique.Declarations();
   declarations->Valider(&B());
   const TDeclarationVerificateur* cours = nullptr;
   for (const TDeclarationVerificateur& declaration : declarations->Verificateurs())
@@ -479,7 +468,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          InjecterValeur(C(), n, u"NumeroSite", absent);
          return n;
        },
-       "NumeroSite  : référencement incorrrect pour le cours numero = %n", "%f" + cModifie,
+       "NumeroSite  : référencement incorrrect pour le cours numero = %n", "%f" + cModificationEffectuee,
        [&](uint32_t n) { EXPECT_EQ(Lire(n).NumeroSite, 0u); }},
       {"matière et modalité inexistantes", Check<TVerificateurReferencementCorrigeableDeCours>(),
        [&] {
@@ -488,7 +477,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          InjecterValeur(C(), n, u"NumeroModalite", absent);
          return n;
        },
-       "NumeroMatiere NumeroModalite  : référencement incorrrect pour le cours numero = %n", "%f" + cModifie,
+       "NumeroMatiere NumeroModalite  : référencement incorrrect pour le cours numero = %n", "%f" + cModificationEffectuee,
        [&](uint32_t n) {
          EXPECT_EQ(Lire(n).NumeroMatiere, B().XiMatiere()->GetNumeroMatiereVide());
          EXPECT_EQ(Lire(n).NumeroModalite, B().XiModalite()->NumeroModaliteVide());
@@ -499,7 +488,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          Endommager(n, [](TypeCours& A) { A.NumeroCoursPere = 0; });
          return n;
        },
-       "Désynchronisation entre Parente / NumeroCoursPere et les relations cours ", "%f" + cModifie,
+       "Désynchronisation entre Parente / NumeroCoursPere et les relations cours ", "%f" + cModificationEffectuee,
        [&](uint32_t n) {
          EXPECT_EQ(Lire(n).NumeroCoursPere, n);
          EXPECT_EQ(Lire(n).Parente, CoursSimple);
@@ -512,9 +501,9 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          return fils;
        },
        "Désynchronisation entre Parente / NumeroCoursPere et les relations cours ",
-       "%f" + cModifie + "\r\n%f" + cRefuse, [&](uint32_t n) { EXPECT_TRUE(C()->ArticleExiste(n)); }, "%f"},
+       "%f" + cModificationEffectuee + "\r\n%f" + cRefuse, [&](uint32_t n) { EXPECT_TRUE(C()->ArticleExiste(n)); }, "%f"},
       {"durée nulle", Check<TVerificateurDureeNulleDeCours>(),
-       [&] { return NouveauCours([](TypeCours& A) { A.Duree = 0; }); }, "Duree 0", "%f" + cSupprime,
+       [&] { return NouveauCours([](TypeCours& A) { A.Duree = 0; }); }, "Duree 0", "%f" + cSuppressionEffectuee,
        [&](uint32_t n) { EXPECT_FALSE(C()->ArticleExiste(n)); }},
       {"fils non normal d'un autre état que son père", Check<TVerificateurEtatDeCoursFils>(),
        [&] {
@@ -526,7 +515,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return fils;
        },
-       "Etat de cours fils différent du père", "%f" + cModifie,
+       "Etat de cours fils différent du père", "%f" + cModificationEffectuee,
        [&](uint32_t n) { EXPECT_EQ(Lire(n).Etat, Lire(pere).Etat); }},
       {"père sans fils", Check<TVerificateurCoursPereSansFils>(),
        [&] {
@@ -538,7 +527,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "Cours père sans fils", "%f" + cModifie,
+       "Cours père sans fils", "%f" + cModificationEffectuee,
        [&](uint32_t n) {
          const TypeCours c = Lire(n);
          EXPECT_EQ(c.Parente, CoursSimple);
@@ -557,7 +546,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "DomaineCours non vide", "%f" + cModifie, [&](uint32_t n) { EXPECT_EQ(Lire(n).DomaineCours.Image(), 0u); }},
+       "DomaineCours non vide", "%f" + cModificationEffectuee, [&](uint32_t n) { EXPECT_EQ(Lire(n).DomaineCours.Image(), 0u); }},
       {"cours non placé sur la grille", Check<TVerificateurNonPlaceDeCours>(),
        [&] {
          const uint32_t n = UnCoursSimple();
@@ -567,7 +556,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "Place < NONPLACE pour état non placé", "%f" + cModifie,
+       "Place < NONPLACE pour état non placé", "%f" + cModificationEffectuee,
        [&](uint32_t n) { EXPECT_EQ(Lire(n).Place, NonPlace()); }},
       {"cours placé sans semaines", Check<TVerificateurPeriodeEtDomaineDeCoursPlace>(),
        [&] {
@@ -578,7 +567,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "Cours placé avec domaine vide", "%f" + cModifie,
+       "Cours placé avec domaine vide", "%f" + cModificationEffectuee,
        [&](uint32_t n) {
          const TypeCours c = Lire(n);
          EXPECT_EQ(c.Etat, TypeEtatCours::APoser);
@@ -601,7 +590,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "Cours débordant de la grille", "%f" + cModifie, [&](uint32_t n) { EXPECT_EQ(Lire(n).Duree, 1u); }},
+       "Cours débordant de la grille", "%f" + cModificationEffectuee, [&](uint32_t n) { EXPECT_EQ(Lire(n).Duree, 1u); }},
       {"cours placé loin au-delà de la grille", Check<TVerificateurDepassementGrilleDeCours>(),
        [&] {
          const uint32_t n = UnCoursSimple();
@@ -611,14 +600,14 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "Cours débordant de la grille", "%f" + cModifie,
+       "Cours débordant de la grille", "%f" + cModificationEffectuee,
        [&](uint32_t n) { EXPECT_EQ(Lire(n).Duree, PlacesParJour() - 0xFFFFFFF0u % PlacesParJour()); }},
       {"fils débordant de son père", Check<TVerificateurDepassementGrilleDeCours>(),
        [&] {
          pere = UnCoursSimple();
          return CreerFils(pere, 0, Lire(pere).Duree + 2, SemaineAB);
        },
-       "Cours fils débordant de son père", "%f" + cModifie,
+       "Cours fils débordant de son père", "%f" + cModificationEffectuee,
        [&](uint32_t n) { EXPECT_EQ(Lire(n).Duree, Lire(pere).Duree); }},
       {"fils commençant après la fin de son père", Check<TVerificateurDepassementGrilleDeCours>(),
        [&] {
@@ -626,7 +615,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          CreerFils(pere, 0, 1, SemaineA);
          return CreerFils(pere, Lire(pere).Duree, 1, SemaineB);
        },
-       "Cours fils débordant de son père", "%f" + cModifie,
+       "Cours fils débordant de son père", "%f" + cModificationEffectuee,
        [&](uint32_t n) {
          // The family is off the grid; the father's own record is not written.
          for (const uint32_t fils : C()->NumerosCoursFils(pere)) {
@@ -642,7 +631,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          Endommager(n, [](TypeCours& A) { A.InfosCours.Inclure(0).Inclure(3); });
          return n;
        },
-       "InfosCours (pour cours fils ou simple)", "%f" + cModifie,
+       "InfosCours (pour cours fils ou simple)", "%f" + cModificationEffectuee,
        [&](uint32_t n) {
          EXPECT_FALSE(Lire(n).InfosCours.Contient(0));
          EXPECT_TRUE(Lire(n).InfosCours.Contient(3));
@@ -654,7 +643,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          Endommager(pere, [](TypeCours& A) { A.ModeRepartitionReel = TypeModeRepartition::Aucun; });
          return pere;
        },
-       "ModeRepartitionReel", "%f" + cModifie,
+       "ModeRepartitionReel", "%f" + cModificationEffectuee,
        [&](uint32_t n) { EXPECT_EQ(Lire(n).ModeRepartitionReel, TypeModeRepartition::Personnalise); }},
       {"fils alterné en co-enseignement", Check<TVerificateurModeRepartitionReelDeCours>(),
        [&] {
@@ -665,7 +654,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return fils;
        },
-       "ModeRepartitionReel", "%f" + cModifie,
+       "ModeRepartitionReel", "%f" + cModificationEffectuee,
        [&](uint32_t n) {
          EXPECT_EQ(Lire(n).ModeRepartitionReel, TypeModeRepartition::Aucun);
          EXPECT_FALSE(Lire(n).CoEnseignement);
@@ -679,7 +668,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "Duree > Places Par Jour", "%f" + cModifie, [&](uint32_t n) { EXPECT_EQ(Lire(n).Duree, PlacesParJour()); }},
+       "Duree > Places Par Jour", "%f" + cModificationEffectuee, [&](uint32_t n) { EXPECT_EQ(Lire(n).Duree, PlacesParJour()); }},
       {"verrou jaune sur un cours non placé", Check<TVerificateurVerrouJauneSurCoursPlace>(),
        [&] {
          const uint32_t n = UnCoursSimple();
@@ -689,7 +678,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
          });
          return n;
        },
-       "Verrou jaune sur cours non placé", "%f" + cModifie, [&](uint32_t n) { EXPECT_FALSE(Lire(n).VerrouJaune); }},
+       "Verrou jaune sur cours non placé", "%f" + cModificationEffectuee, [&](uint32_t n) { EXPECT_FALSE(Lire(n).VerrouJaune); }},
   };
   for (const TCasCheck& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -763,7 +752,7 @@ TEST_F(CoursVerifies, CalendrierDesCours) {
   InjecterValeur(C(), n, u"NumeroCalendrier", 0x0FFFFFF0u);
   EXPECT_EQ(Tester(new TVerificateurNumeroCalendrierDeCours(), n), "NumeroCalendrier");
   const std::string compte = Passer(Check<TVerificateurNumeroCalendrierDeCours>(), cCorrection);
-  EXPECT_EQ(compte.rfind("NumeroCalendrier" + cModifie + "\r\n", 0), 0u) << compte;
+  EXPECT_EQ(compte.rfind("NumeroCalendrier" + cModificationEffectuee + "\r\n", 0), 0u) << compte;
   EXPECT_EQ(Lire(n).NumeroCalendrier, trimestres);
   EXPECT_EQ(Lire(permanence).NumeroCalendrier, 0u);
   EXPECT_EQ(Passer(Check<TVerificateurNumeroCalendrierDeCours>(), cDetection), "(nil)");
@@ -788,7 +777,7 @@ TEST_F(CoursVerifies, PeriodeQEtSemainesSansJourOuvre) {
     EXPECT_EQ(Tester(new TVerificateurPeriodeEtDomaineDeCoursPlace(), n), "") << Utf8V(potentiel.VersChaineCourte());
   }
   Endommager(n, [](TypeCours& A) { A.DomainePotentiel = DomaineComplet; });
-  EXPECT_EQ(Passer(deuxFois, cCorrection), "Cours PeriodeQ et placé" + cModifie);
+  EXPECT_EQ(Passer(deuxFois, cCorrection), "Cours PeriodeQ et placé" + cModificationEffectuee);
   EXPECT_EQ(Lire(n).Etat, TypeEtatCours::APoser);
   EXPECT_EQ(Lire(n).Periode, SemaineQ);
   EXPECT_EQ(Passer(deuxFois, cDetection), "(nil)");
@@ -846,17 +835,17 @@ TEST_F(CoursVerifies, ChecksDeRessourcesConseilsEtSubstituts) {
          for (int32_t i = 0; i < liens.Count(); ++i) B().XiRelationCoursRessource()->Supprimer(liens.Element(i));
          return n;
        },
-       "Cours sans ressource", "%f" + cSupprime, [&](uint32_t n) { EXPECT_FALSE(C()->ArticleExiste(n)); }},
+       "Cours sans ressource", "%f" + cSuppressionEffectuee, [&](uint32_t n) { EXPECT_FALSE(C()->ArticleExiste(n)); }},
       {"cours de conseil sans conseil", Check<TVerificateurConseilDeCours>(),
        [&] { return NouveauCours([](TypeCours& A) { A.StatutCours = ConseilDeClasse; }); },
-       "ConseilDeClasse inexistant", "%f" + cSupprime, [&](uint32_t n) { EXPECT_FALSE(C()->ArticleExiste(n)); }},
+       "ConseilDeClasse inexistant", "%f" + cSuppressionEffectuee, [&](uint32_t n) { EXPECT_FALSE(C()->ArticleExiste(n)); }},
       {"co-enseignement à un professeur", Check<TVerificateurCoenseignementDeCours>(),
        [&] {
          const uint32_t n = UnCoursSimple();
          Endommager(n, [](TypeCours& A) { A.CoEnseignement = true; });
          return n;
        },
-       "CoEnseignement", "%f" + cModifie, [&](uint32_t n) { EXPECT_FALSE(Lire(n).CoEnseignement); }},
+       "CoEnseignement", "%f" + cModificationEffectuee, [&](uint32_t n) { EXPECT_FALSE(Lire(n).CoEnseignement); }},
       {"substitut d'un cours hors de ses semaines", Check<TVerificateurCoursNormalDeCoursSubstitut>(),
        [&] {
          normal = UnCoursSimple();
@@ -870,7 +859,7 @@ TEST_F(CoursVerifies, ChecksDeRessourcesConseilsEtSubstituts) {
        "Cours normal %c de substitut %n: pas annulable sur le domaine substitué", "%f" + cRefuse,
        [&](uint32_t n) { EXPECT_TRUE(C()->ArticleExiste(n)); }, "%f"},
       {"substitut non placé", Check<TVerificateurEtatDeCoursSubstitut>(),
-       [&] { return substitut(EnseignementRemplacement, false); }, "Cours substitut non placé", "%f" + cSupprime,
+       [&] { return substitut(EnseignementRemplacement, false); }, "Cours substitut non placé", "%f" + cSuppressionEffectuee,
        [&](uint32_t n) { EXPECT_FALSE(C()->ArticleExiste(n)); }},
       {"précision de groupe d'un cours à un professeur", Check<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(),
        [&] {
@@ -1135,12 +1124,9 @@ TEST_F(CoursVerifies, FreresDeMemeIdentifiant) {
 // file: seeded course faults are reported under the course verifier,
 // repaired by 13, and 12 then finds the base clean.
 TEST_F(CoursVerifies, VerificationDeLaBaseParLesDeclarations) {
-  const std::unique_ptr<TDeclarationsVerification> declarations =
-      TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-  TFabriqueVerificateurBaseVlm::Enregistrer();
-  struct TRetrait {
-    ~TRetrait() { TFabriqueVerificateurBaseVlm::Retirer(); }
-  } retrait;
+  // What the declarations name, as at the program's start.
+  const BaseScolaireVerifieeEssai::TFabriqueEnregistree fabrique(7);
+  const TDeclarationsVerification* declarations = &fabrique.Declarations();
   EXPECT_EQ(VerificationBase::VerifierBase(*FFichier, 12, *declarations), "");
   const uint32_t infos = UnCoursSimple(0);
   const uint32_t quinzaine = UnCoursSimple(1);

@@ -6,17 +6,13 @@
 #include "verification/VerificationsTrv_MiroirsGEP.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
-#include "datacore/ListeNetBases.h"
-#include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/Erreur.h"
 #include "foundation/I_Resultat.h"
 #include "platform/Conversions.h"
@@ -24,9 +20,6 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_SalleGEP.h"
-#include "services/registry/ProxiesServicesLocaux.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_DivisionGEP.h"
 #include "tables/reference/TableTrv_EleveGEP.h"
@@ -38,69 +31,20 @@
 #include "tables/reference/TableTrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/reference/TableTrv_ResponsableGEP.h"
 #include "tables/reference/TableTrv_SalleGEP.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
 #include "verification/VerificateurTable.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_MiroirsGEPTest {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr TypeOptionsVerification cDetection = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorrection =
-    (1U << OV_AvecCorrection) | (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// A result and what it holds, depth first, one message a line (CR LF).
-void Texte(const IPtr<IResultat>& AResultat, std::string& ATexte) {
-  if (!AResultat) return;
-  if (!ATexte.empty()) ATexte += "\r\n";
-  ATexte += Utf8V(AResultat->GetMessage());
-  const IResultats fils = AResultat->GetResultats();
-  for (int32_t i = 0; i < fils.Length(); ++i) Texte(fils[i], ATexte);
-}
-
-// The generated school base, read from its file with the product's local
-// services, at rank 0 of the program's list of bases (where the services
-// find their base), as the verification tool holds it.
-class TBaseEssai {
- public:
-  explicit TBaseEssai(const Chaine& AFichier)
-      : FPersonnalisation(new TPersonnalisationViraMelEssai()), FBaseXi(TBaseXi::Creer<TBaseXiVlm>(0)) {
-    FBase = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
-                                                       nullptr, FPersonnalisation->CommeInterface(), 0,
-                                                       FBaseXi.get());
-    IPtr<IResultat> erreur;
-    FBase->Ouvrir(AFichier, {GOF_LectureSeule}, erreur, nullptr, 0, 0, nullptr);
-    if (erreur && erreur->EstErreur()) throw Exception(u"Lecture de la base d'essai impossible");
-    FBase->SetProxiesLocaux(new TProxiesServicesLocauxVlm(FBaseXi.get(), FBase.get()));
-    TypeCoupleBaseXiNetBase couple;
-    couple.NetBase = FBase.get();
-    couple.BaseXi = FBaseXi.get();
-    ListeNetBases::ListeNetBases()->AjouterNetBase(0, couple);
-  }
-  ~TBaseEssai() {
-    ListeNetBases::ListeNetBases()->RetirerNetBase(0);
-    FBase->FermerBase(false, 0, nullptr, 0);
-    FBase.reset();
-    FBaseXi.reset();
-  }
-  TBaseEssai(const TBaseEssai&) = delete;
-  TBaseEssai& operator=(const TBaseEssai&) = delete;
-
-  TBaseXiVlm* BaseXi() const { return FBaseXi.get(); }
-
- private:
-  IPtr<TPersonnalisationViraMelEssai> FPersonnalisation;
-  std::unique_ptr<TBaseXiVlm> FBaseXi;
-  std::unique_ptr<TNetBaseClientServeurVLM> FBase;
-};
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
+using BaseScolaireVerifieeEssai::N;
 
 class MiroirsGEP;
 
@@ -129,43 +73,33 @@ class MiroirsGEP : public ::testing::Test {
     }
   }
 
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    Dossier = fs::temp_directory_path() / ("mk-miroirs-gep-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((Dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    // What the declarations name, registered and checked as at the
-    // program's start.
-    TFabriqueVerificateurBaseVlm::Enregistrer();
-    Declarations = TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase()).release();
-  }
+  // What the declarations name, registered and checked as at the
+  // program's start.
+  static void SetUpTestSuite() { Fabrique = new BaseScolaireVerifieeEssai::TFabriqueEnregistree(); }
   static void TearDownTestSuite() {
-    delete Declarations;
-    Declarations = nullptr;
-    TFabriqueVerificateurBaseVlm::Retirer();
-    fs::remove_all(Dossier);
+    delete Fabrique;
+    Fabrique = nullptr;
   }
 
   void SetUp() override { Rouvrir(); }
   void TearDown() override { FBase.reset(); }
-  // The generated base as it was written, for the next case of a table.
+  // The generated base as it was written, for the next case of a table,
+  // read as the verification tool opens a base.
   void Rouvrir() {
     FBase.reset();
-    FBase = std::make_unique<TBaseEssai>(DepuisUtf8((Dossier / "base.vlm").string()));
+    BaseScolaireVerifieeEssai::TOptionsBase options;
+    options.CommeLOutil = true;
+    FBase = std::make_unique<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee>(options);
   }
 
-  TBaseXiVlm& Base() const { return *FBase->BaseXi(); }
+  TBaseXiVlm& Base() const { return FBase->Base(); }
 
   // One run of the table verifier the program declares for the table
   // (references, then business checks), the report's text; empty when
   // nothing is found.
   std::string Verifier(TXiClientServeur_* ATable, const Chaine& AVerificateur, TypeOptionsVerification AOptions) {
     const TDeclarationVerificateur* declaration = nullptr;
-    for (const TDeclarationVerificateur& d : Declarations->Verificateurs())
+    for (const TDeclarationVerificateur& d : Fabrique->Declarations().Verificateurs())
       if (!d.Completion && d.Nom == AVerificateur) declaration = &d;
     EXPECT_NE(declaration, nullptr) << Utf8V(AVerificateur);
     if (declaration == nullptr) return "(sans déclaration)";
@@ -176,11 +110,8 @@ class MiroirsGEP : public ::testing::Test {
     IPtr<IErreur> metier;
     verificateur.VerifierSpecifiques(options.get(), nullptr, metier);
     // The references' report ends its lines; the business report follows.
-    std::string texte;
-    Texte(IPtr<IResultat>(references), texte);
-    std::string texteMetier;
-    Texte(IPtr<IResultat>(metier), texteMetier);
-    return texte + texteMetier;
+    return BaseScolaireVerifieeEssai::TexteArbre(IPtr<IResultat>(references)) +
+           BaseScolaireVerifieeEssai::TexteArbre(IPtr<IResultat>(metier));
   }
 
   // A teacher of the generated base (the first, the second, ...).
@@ -307,12 +238,10 @@ class MiroirsGEP : public ::testing::Test {
     return table->Creer(relation);
   }
 
-  static fs::path Dossier;
-  static TDeclarationsVerification* Declarations;
-  std::unique_ptr<TBaseEssai> FBase;
+  static BaseScolaireVerifieeEssai::TFabriqueEnregistree* Fabrique;
+  std::unique_ptr<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee> FBase;
 };
-fs::path MiroirsGEP::Dossier;
-TDeclarationsVerification* MiroirsGEP::Declarations = nullptr;
+BaseScolaireVerifieeEssai::TFabriqueEnregistree* MiroirsGEP::Fabrique = nullptr;
 
 }  // namespace
 

@@ -25,7 +25,7 @@
 #include "tables/reference/TableTrv_Partition.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
-#include "verification/tests/BaseScolaireGenereeEssai.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "queries/Requetes_Eleve.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
@@ -33,62 +33,14 @@ namespace VerificationsTrv_PartiesDeClasseTest {
 
 namespace {
 
-using BaseScolaireGenereeEssai::Base;
-using BaseScolaireGenereeEssai::N;
-using BaseScolaireGenereeEssai::TVerification;
+using namespace BaseScolaireVerifieeEssai;
+
+// The base of the test in progress.
+TBaseXiVlm* Base() { return TVerificationEnCours::EnCours(); }
 
 constexpr uint32_t cAbsent = 0x0FFFFFF0u;
 
-uint32_t Premier(TXiClientServeur_* ATable, int32_t ARang = 0) {
-  TDynArray<uint32_t> numeros;
-  ATable->GetNumerosArticles(numeros);
-  return ARang < numeros.Length() ? numeros[ARang] : 0;
-}
-
-IPtr<IServiceClasse> Classes() {
-  IPtr<IServiceClasse> service;
-  ServiceTrv_Classe::ServiceClasse(Base()->Services(), service);
-  return service;
-}
-
-// The built-in empty class: the one class of origin OCCL_Vide.
-uint32_t ClasseVide() {
-  TDynArray<uint32_t> numeros;
-  Base()->XiClasse()->GetNumerosArticles(numeros);
-  for (int32_t i = 0; i < numeros.Length(); ++i) {
-    TypeClasse classe;
-    Base()->XiClasse()->LireArticle(numeros[i], classe);
-    if (classe.OrigineCreation == OCCL_Vide) return numeros[i];
-  }
-  return 0;
-}
-
-// The built-in empty class of a base that has none (the generated base):
-// a class of origin OCCL_Vide, which the table is told of, for one test.
-struct TClasseVideEssai {
-  TClasseVideEssai() {
-    Numero = ClasseVide();
-    if (Numero != 0) return;
-    Classes()->Creer(u"Classe vide de l'essai", false, Numero);
-    TypeClasse classe;
-    Base()->XiClasse()->LireArticle(Numero, classe);
-    classe.OrigineCreation = OCCL_Vide;
-    EXPECT_TRUE(Base()->XiClasse()->TXiCourant::Modifier(Numero, &classe));
-    Base()->XiClasse()->SetNumeroClasseVide(Numero);
-    Faite = true;
-  }
-  ~TClasseVideEssai() {
-    if (!Faite) return;
-    Base()->XiClasse()->SetNumeroClasseVide(0);
-    TypeClasse classe;
-    Base()->XiClasse()->LireArticle(Numero, classe);
-    classe.OrigineCreation = OCCL_Utilisateur;
-    Base()->XiClasse()->TXiCourant::Modifier(Numero, &classe);
-    Classes()->Supprimer(Numero);
-  }
-  uint32_t Numero = 0;
-  bool Faite = false;
-};
+IPtr<IServiceClasse> Classes() { return ServiceDesClasses(*Base()); }
 
 // A class with its partitions, parts, links and part memberships, made for
 // one case and taken away at its end.
@@ -216,7 +168,7 @@ class TLiensRefuses {
 }  // namespace
 
 TEST(PartiesDeClasse, BaseGenereePropre) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   for (const Chaine table : {u"TXiPartieDeClasse", u"TXiRelationPartiesDeClasse"}) {
     EXPECT_EQ(verification.Metier(table, 12), "") << VersUtf8(table);
     EXPECT_EQ(verification.References(table, 12), "") << VersUtf8(table);
@@ -226,8 +178,8 @@ TEST(PartiesDeClasse, BaseGenereePropre) {
 // A part of the built-in empty class: valid without a name, deleted with
 // one.
 TEST(PartiesDeClasse, PartieDeLaClasseVide) {
-  TVerification verification;
-  const TClasseVideEssai classeVide;
+  TVerificationEnCours verification(cPartiesParAppartenances);
+  const TClasseVideEssai classeVide(*Base());
   const uint32_t vide = classeVide.Numero;
   struct TCas {
     const char* Cas;
@@ -252,7 +204,7 @@ TEST(PartiesDeClasse, PartieDeLaClasseVide) {
 
 // The class of a part follows its partition's.
 TEST(PartiesDeClasse, ClasseDeLaPartition) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   TClasseEssai a(u"Classe A"), b(u"Classe B");
   const uint32_t partition = a.Partition(u"Demi", false);
   const uint32_t partie = a.Partie(partition, u"Demi 1");
@@ -266,11 +218,11 @@ TEST(PartiesDeClasse, ClasseDeLaPartition) {
 
 // The generation value must fit the kind of generation.
 TEST(PartiesDeClasse, GenerationAutomatique) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   TClasseEssai a(u"Classe générée");
   const uint32_t partition = a.Partition(u"Générées", false);
   const uint32_t partie = a.Partie(partition, u"Générée");
-  const uint32_t matiere = Premier(Base()->XiMatiere(), 1);
+  const uint32_t matiere = Article(Base()->XiMatiere(), 1);
   ASSERT_NE(matiere, 0u);
   struct TCas {
     const char* Cas;
@@ -304,7 +256,7 @@ TEST(PartiesDeClasse, GenerationAutomatique) {
 // The reference corrector of the generation value: a subject that is gone
 // leaves the part ungenerated.
 TEST(PartiesDeClasse, CorrecteurValeurGeneration) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   TClasseEssai a(u"Classe par matière");
   const uint32_t partie = a.Partie(0, u"Par matière");
   TypePartieDeClasse lue;
@@ -330,8 +282,8 @@ TEST(PartiesDeClasse, CorrecteurValeurGeneration) {
 // one-by-one management, without pupils, or between a GAEV part and its
 // own partition.
 TEST(PartiesDeClasse, LiensSiEleveCommun) {
-  TVerification verification;
-  const uint32_t eleve = Premier(Base()->XiEleve());
+  TVerificationEnCours verification(cPartiesParAppartenances);
+  const uint32_t eleve = Article(Base()->XiEleve());
   ASSERT_NE(eleve, 0u);
   struct TCas {
     const char* Cas;
@@ -392,9 +344,9 @@ TEST(PartiesDeClasse, LiensSiEleveCommun) {
 // (with its memberships), with the table's deletion pair; the other part
 // then has nobody to share its pupil with.
 TEST(PartiesDeClasse, LiensRefusesSuppressionDeLaPartie) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   const TGestionParEleves gestion(true);
-  const uint32_t eleve = Premier(Base()->XiEleve());
+  const uint32_t eleve = Article(Base()->XiEleve());
   TClasseEssai a(u"Classe refusée");
   const uint32_t p = a.Partie(a.Partition(u"Un", false), u"Un");
   const uint32_t q = a.Partie(a.Partition(u"Deux", false), u"Deux");
@@ -414,9 +366,9 @@ TEST(PartiesDeClasse, LiensRefusesSuppressionDeLaPartie) {
 
 // The check alone over the whole base lists the parts found at fault.
 TEST(PartiesDeClasse, LiensSiEleveCommunSurLaBase) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   const TGestionParEleves gestion(true);
-  const uint32_t eleve = Premier(Base()->XiEleve());
+  const uint32_t eleve = Article(Base()->XiEleve());
   TClasseEssai a(u"Classe opération");
   const uint32_t p = a.Partie(a.Partition(u"Un", false), u"Un");
   const uint32_t q = a.Partie(a.Partition(u"Deux", false), u"Deux");
@@ -437,7 +389,7 @@ TEST(PartiesDeClasse, LiensSiEleveCommunSurLaBase) {
 // its partition and none to its own partition: the missing link is made,
 // the link going out to its partition removed.
 TEST(PartiesDeClasse, LiensDesPartiesGAEV) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   TClasseEssai a(u"Classe à GAEV");
   const uint32_t gaev = a.Partition(u"GAEV", true);
   const uint32_t g1 = a.Partie(gaev, u"G1");
@@ -471,7 +423,7 @@ TEST(PartiesDeClasse, LiensDesPartiesGAEV) {
 // not looked at; a missing reciprocal is made with the same flags, a
 // reciprocal that differs only in its manual flag gets that flag.
 TEST(PartiesDeClasse, LiensEntrePartiesEtReciproques) {
-  TVerification verification;
+  TVerificationEnCours verification(cPartiesParAppartenances);
   TClasseEssai a(u"Classe lien A"), b(u"Classe lien B");
   const uint32_t pa = a.Partie(0, u"PA");
   const uint32_t qa = a.Partie(0, u"QA");

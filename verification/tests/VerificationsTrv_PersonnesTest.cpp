@@ -4,9 +4,7 @@
 // verifier corrects it under 13 with the golden text (CR LF), and 12 then
 // finds nothing (or the same fault, for what only a person may repair).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,7 +26,6 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "services/registry/ProxiesServicesLocaux.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -47,25 +44,24 @@
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationFamille.h"
 #include "tables/teaching/TableTrv_SousFamille.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
-#include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
-#include "verification/VerificateurBase.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationsTrv_Personnes.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_PersonnesTest {
 
 namespace {
 
-namespace fs = std::filesystem;
+using BaseScolaireVerifieeEssai::N;
+using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
+using BaseScolaireVerifieeEssai::TFabriqueEnregistree;
+using BaseScolaireVerifieeEssai::TVerificateurDeclare;
 
 constexpr TypeOptionsVerification cCorriger = 13;
 constexpr TypeOptionsVerification cVerifier = 12;
-
-std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
 // "dd/mm/yyyy", the program's short date.
 std::string Jour(TDateTime ADate) { return Utf8V(FormatDateTime(u"dd/mm/yyyy", ADate)); }
@@ -118,48 +114,28 @@ class TServiceResponsableSansEffet : public TObjetInterfacable, public IServiceR
 
 class VerificationsPersonnes : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    Dossier = fs::temp_directory_path() / ("mk-verifications-personnes-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((Dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-  }
-  static void TearDownTestSuite() { fs::remove_all(Dossier); }
-
-  // Each test has the base as it was generated.
+  // Each test has the base as it was generated, the program's factory
+  // registered.
   void SetUp() override {
-    TFabriqueVerificateurBaseVlm::Enregistrer();
-    FRelue =
-        std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(DepuisUtf8((Dossier / "base.vlm").string()), 0);
-    FRelue->NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(FRelue->Base(), FRelue->NetBase()));
-    FPret = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases>(*FRelue);
-    FDeclarations = TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-    FVerificateur.reset(TVerificateurBase::Creer<TVerificateurBaseVlm>(B(), OV_AvecMessage, FDeclarations.get()));
+    FFabrique = std::make_unique<TFabriqueEnregistree>();
+    FBase = std::make_unique<TBaseScolaireVerifiee>();
+    FVerificateur = std::make_unique<TVerificateurDeclare>(FBase->Base());
   }
   void TearDown() override {
     FVerificateur.reset();
-    FPret.reset();
-    FRelue.reset();
-    TFabriqueVerificateurBaseVlm::Retirer();
+    FBase.reset();
+    FFabrique.reset();
   }
 
-  TBaseXiVlm* B() const { return FRelue->Base(); }
-  TVerificateurTable* DeLaTable(const char16_t* ATable) { return FVerificateur->TrouverVerificateurTable(ATable); }
+  TBaseXiVlm* B() const { return &FBase->Base(); }
+  TVerificateurTable* DeLaTable(const char16_t* ATable) { return FVerificateur->Table(ATable); }
 
   // The business checks of the table, as one text (empty: nothing found).
   std::string Metiers(const char16_t* ATable, TypeOptionsVerification AOptions) {
-    IPtr<IErreur> erreur;
-    DeLaTable(ATable)->VerifierSpecifiques(CreerOptionsVerification(AOptions).get(), nullptr, erreur);
-    return erreur ? Utf8V(erreur->GetMessage()) : std::string();
+    return FVerificateur->Metier(ATable, AOptions);
   }
   std::string References(const char16_t* ATable, TypeOptionsVerification AOptions) {
-    IPtr<IErreur> erreur;
-    DeLaTable(ATable)->VerifierReferencements(CreerOptionsVerification(AOptions).get(), nullptr, erreur);
-    return erreur ? Utf8V(erreur->GetMessage()) : std::string();
+    return FVerificateur->References(ATable, AOptions);
   }
   std::string NomEleve(uint32_t AEleve, TypeModeNomEtPrenom AMode) {
     return Utf8V(B()->RequetesVisuEleve()->NomEleveDeNumero(AEleve, AMode));
@@ -226,13 +202,10 @@ class VerificationsPersonnes : public ::testing::Test {
     return trouves;
   }
 
-  static fs::path Dossier;
-  std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue> FRelue;
-  std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases> FPret;
-  std::unique_ptr<TDeclarationsVerification> FDeclarations;
-  std::unique_ptr<TVerificateurBase> FVerificateur;
+  std::unique_ptr<TFabriqueEnregistree> FFabrique;
+  std::unique_ptr<TBaseScolaireVerifiee> FBase;
+  std::unique_ptr<TVerificateurDeclare> FVerificateur;
 };
-fs::path VerificationsPersonnes::Dossier;
 
 }  // namespace
 

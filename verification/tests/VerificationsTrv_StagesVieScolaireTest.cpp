@@ -3,10 +3,8 @@
 // is reported under 12 with its text, corrected under 13 through the
 // services, and 12 then finds nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,19 +32,19 @@
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/TableTrv_SuiviStage.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_StagesVieScolaireTest {
 
 namespace {
 
-namespace fs = std::filesystem;
+using BaseScolaireVerifieeEssai::Standard;
 using Lignes = std::vector<std::string>;
 
 template <class TTable>
@@ -57,46 +55,29 @@ std::vector<uint32_t> Numeros(TTable* ATable) {
 }
 
 // The generated school (small, seed 5) once per program; each test opens a
-// copy of its own with the product's local services.
+// copy of its own with the product's local services, as the verification
+// tool opens a base.
 class StagesVieScolaire : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    Dossier = fs::temp_directory_path() / ("mk-verif-stages-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((Dossier / "propre.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    TFabriqueVerificateurBaseVlm::Enregistrer();
-    Declarations = TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase()).release();
-  }
+  static void SetUpTestSuite() { Fabrique = new BaseScolaireVerifieeEssai::TFabriqueEnregistree(); }
   static void TearDownTestSuite() {
-    delete Declarations;
-    Declarations = nullptr;
-    TFabriqueVerificateurBaseVlm::Retirer();
-    fs::remove_all(Dossier);
+    delete Fabrique;
+    Fabrique = nullptr;
   }
   void SetUp() override {
-    const fs::path copie = Dossier / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".vlm");
-    fs::copy_file(Dossier / "propre.vlm", copie, fs::copy_options::overwrite_existing);
-    FBase = std::make_unique<VerificationBase::TBaseFichier>(DepuisUtf8(copie.string()), true);
-    B = FBase->BaseXi();
+    BaseScolaireVerifieeEssai::TOptionsBase options;
+    options.CommeLOutil = true;
+    options.Ecriture = true;
+    FBase = std::make_unique<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee>(options);
+    B = &FBase->Base();
   }
   void TearDown() override { FBase.reset(); }
 
   // The lines of the report of a run (the tree's headings left out).
   Lignes Rapport(int32_t AOption) {
     Lignes lignes;
-    const std::string rapport = VerificationBase::VerifierBase(*FBase, AOption, *Declarations);
-    size_t debut = 0;
-    while (debut < rapport.size()) {
-      size_t fin = rapport.find('\n', debut);
-      if (fin == std::string::npos) fin = rapport.size();
-      std::string ligne = rapport.substr(debut, fin - debut);
-      debut = fin + 1;
-      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    for (std::string ligne : BaseScolaireVerifieeEssai::Lignes(
+             VerificationBase::VerifierBase(*FBase->Fichier(), AOption, Fabrique->Declarations()))) {
       const size_t texte = ligne.find_first_not_of(' ');
       if (texte == std::string::npos) continue;
       ligne = ligne.substr(texte);
@@ -107,27 +88,22 @@ class StagesVieScolaire : public ::testing::Test {
   }
   // The lines of ALignes about one article of a table.
   static Lignes DeLArticle(const Lignes& ALignes, const char* ATable, uint32_t ANumero) {
-    const std::string fin = std::string(" (Table ") + ATable + " ArticleNumero " + std::to_string(ANumero) + ")";
+    const std::string fin = Standard("", ATable, ANumero);
     Lignes lignes;
     for (const std::string& ligne : ALignes)
       if (ligne.size() >= fin.size() && ligne.compare(ligne.size() - fin.size(), fin.size(), fin) == 0)
         lignes.push_back(ligne);
     return lignes;
   }
-  static std::string Standard(const std::string& ATexte, const char* ATable, uint32_t ANumero) {
-    return ATexte + " (Table " + ATable + " ArticleNumero " + std::to_string(ANumero) + ")";
-  }
   std::string NomEleve(uint32_t AEleve) const {
     return Utf8V(B->RequetesVisuEleve()->NomEleveDeNumero(AEleve, MNP_Nom_Prenom));
   }
 
-  static fs::path Dossier;
-  static TDeclarationsVerification* Declarations;
-  std::unique_ptr<VerificationBase::TBaseFichier> FBase;
+  static BaseScolaireVerifieeEssai::TFabriqueEnregistree* Fabrique;
+  std::unique_ptr<BaseScolaireVerifieeEssai::TBaseScolaireVerifiee> FBase;
   TBaseXiVlm* B = nullptr;
 };
-fs::path StagesVieScolaire::Dossier;
-TDeclarationsVerification* StagesVieScolaire::Declarations = nullptr;
+BaseScolaireVerifieeEssai::TFabriqueEnregistree* StagesVieScolaire::Fabrique = nullptr;
 
 }  // namespace
 

@@ -4,9 +4,7 @@
 // differs from the clean one only in the seeded rows, as declared, and
 // that a second 12 finds clean.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,18 +21,17 @@
 #include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "tools/VerificationBase/tests/DifferencesBasesEssai.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationBaseTest {
 
 namespace {
 
-namespace fs = std::filesystem;
 using Lignes = std::set<std::string>;
 using DifferencesBasesEssai::Differences;
 
@@ -55,22 +52,15 @@ size_t Compter(const std::string& ATexte, const std::string& AMotif) {
 
 class VerificationBaseFichier : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    Dossier = fs::temp_directory_path() / ("mk-verification-base-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((Dossier / "propre.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-  }
-  static void TearDownTestSuite() { fs::remove_all(Dossier); }
+  static void SetUpTestSuite() { BaseScolaireVerifieeEssai::FichierGenere(); }
 
-  static Chaine Fichier(const char* ANom) { return DepuisUtf8((Dossier / ANom).string()); }
-  static fs::path Dossier;
+  // The clean base is the generated one; the others are copies in the
+  // process's own folder.
+  static Chaine Fichier(const char* ANom) {
+    return std::string(ANom) == "propre.vlm" ? BaseScolaireVerifieeEssai::FichierGenere()
+                                             : BaseScolaireVerifieeEssai::CheminEssai(ANom);
+  }
 };
-fs::path VerificationBaseFichier::Dossier;
 
 }  // namespace
 
@@ -84,16 +74,12 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
   // the value read at creation (a class's report model: the standard one),
   // a news audience row of a news item that is gone. 12 reports them and changes nothing, 13 repairs them, and
   // the base is written.
-  fs::copy_file(Dossier / "propre.vlm", Dossier / "reparee.vlm", fs::copy_options::overwrite_existing);
+  BaseScolaireVerifieeEssai::CopieDuFichierGenere("reparee.vlm");
   uint32_t devoir = 0, eleve = 0, classe = 0, publicActualite = 0, maquetteStandard = 0;
   {
-    const std::unique_ptr<TDeclarationsVerification> declarations =
-        TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
     // What the declarations name, as at the program's start.
-    TFabriqueVerificateurBaseVlm::Enregistrer();
-    struct TRetrait {
-      ~TRetrait() { TFabriqueVerificateurBaseVlm::Retirer(); }
-    } retrait;
+    const BaseScolaireVerifieeEssai::TFabriqueEnregistree fabrique;
+    const TDeclarationsVerification* declarations = &fabrique.Declarations();
     VerificationBase::TBaseFichier fautes(Fichier("reparee.vlm"), true);
     TBaseXiVlm& base = *fautes.BaseXi();
     devoir = DernierArticle(base.XiRelationDevoirService());
@@ -164,13 +150,10 @@ namespace VerificationBaseTest {
 // service (the school base's list registers that one alone), and the base
 // is clean afterwards.
 TEST_F(VerificationBaseFichier, EntetePrincipalManquantPromu) {
-  fs::copy_file(Dossier / "propre.vlm", Dossier / "entete.vlm", fs::copy_options::overwrite_existing);
-  const std::unique_ptr<TDeclarationsVerification> declarations =
-      TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase());
-  TFabriqueVerificateurBaseVlm::Enregistrer();
-  struct TRetrait {
-    ~TRetrait() { TFabriqueVerificateurBaseVlm::Retirer(); }
-  } retrait;
+  BaseScolaireVerifieeEssai::CopieDuFichierGenere("entete.vlm");
+  // What the declarations name, as at the program's start.
+  const BaseScolaireVerifieeEssai::TFabriqueEnregistree fabrique;
+  const TDeclarationsVerification* declarations = &fabrique.Declarations();
   VerificationBase::TBaseFichier base(Fichier("entete.vlm"), true);
   auto* entetes = base.BaseXi()->XiEntete();
   TDynArray<uint32_t> numeros;

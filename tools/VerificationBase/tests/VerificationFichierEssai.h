@@ -1,10 +1,9 @@
 #pragma once
-// What the tool's end-to-end tests of business faults share: a generated
-// small base written once per test suite in a folder of its own, the tool
+// What the tool's end-to-end tests of business faults share: the
+// generated small base of the business checks' tests, the tool
 // run on its copies under 12 and 13, rows read, damaged or added below the
 // tables' own checks, and the report's lines looked up.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,8 +17,8 @@
 #include "datacore/XiClientServeur.h"
 #include "platform/Texte.h"
 #include "tables/teaching/TableTrv_Cours.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/VerificationBase/VerificationBase.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationFichierEssai {
@@ -96,28 +95,26 @@ inline Lignes Rangees(const Lignes& ADifferences) {
   return rangees;
 }
 
-// The generated small base of seed 5, "propre.vlm" in a folder of the
-// suite's own (ANom and the process), and the tool run on files of that
-// folder.
+// The generated small base of seed 5 as "propre.vlm", the copies of a
+// suite (named after ANom) in the process's own folder, and the tool run
+// on those files.
 class TDossierVerification {
  public:
   void Generer(const std::string& ANom) {
-    GenerateurBaseScolaire::PreparerProgramme();
-    FDossier = fs::temp_directory_path() / (ANom + "-" + std::to_string(::getpid()));
-    fs::create_directories(FDossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = Fichier("propre.vlm");
-    GenerateurBaseScolaire::Generer(options);
+    FNom = ANom;
+    BaseScolaireVerifieeEssai::FichierGenere();
   }
-  void Retirer() { fs::remove_all(FDossier); }
+  // The copies go with the process's folder, at exit.
+  void Retirer() {}
 
-  Chaine Fichier(const char* ANom) const { return DepuisUtf8((FDossier / ANom).string()); }
+  Chaine Fichier(const char* ANom) const {
+    return std::string(ANom) == "propre.vlm" ? BaseScolaireVerifieeEssai::FichierGenere()
+                                             : BaseScolaireVerifieeEssai::CheminEssai(FNom + "-" + ANom);
+  }
   // A copy of the clean base, open for writing.
   std::unique_ptr<VerificationBase::TBaseFichier> Copie(const char* ANom) const {
-    fs::copy_file(FDossier / "propre.vlm", FDossier / ANom, fs::copy_options::overwrite_existing);
-    return std::make_unique<VerificationBase::TBaseFichier>(Fichier(ANom), true);
+    return std::make_unique<VerificationBase::TBaseFichier>(
+        BaseScolaireVerifieeEssai::CopieDuFichierGenere(FNom + "-" + ANom), true);
   }
   std::string Signaler(const char* AEntree) const {
     VerificationBase::TOptionsVerificationBase options;
@@ -134,7 +131,7 @@ class TDossierVerification {
   }
 
  private:
-  fs::path FDossier;
+  std::string FNom;
 };
 
 }  // namespace VerificationFichierEssai
