@@ -132,7 +132,6 @@
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
@@ -2409,11 +2408,9 @@ void CreerProfesseurVide(TBaseXiVlm& ABase, TTirage& ATirage) {
 
 // What the school's services make with each row and the generator writes
 // straight into the tables: the follow-up row of every absence, boarding
-// absence, validated meal absence and lateness, a session of every
-// punishment not yet scheduled (with the table's defaults: to be set), and
-// the link of every calendar period to the empty alternance, in no calendar
-// (this base has none), as a period is made.
-void CompleterCommeLesServices(TBaseXiVlm& ABase) {
+// absence, validated meal absence and lateness, and a session of every
+// punishment not yet scheduled (with the table's defaults: to be set).
+void CompleterSuivisEtProgrammations(TBaseXiVlm& ABase) {
   TXiSuiviAbsenceRetard& suivis = *ABase.XiSuiviAbsenceRetard();
   auto suivre = [&](auto& ATable, TypeGenreAbsenceRetard AGenre, const std::function<bool(uint32_t)>& AConcerne) {
     for (const uint32_t numero : NumerosDe(ATable)) {
@@ -2438,19 +2435,6 @@ void CompleterCommeLesServices(TBaseXiVlm& ABase) {
     programmations.InitialiserArticle(programmation);
     programmation.NumeroPunition = punition;
     programmations.Creer(programmation);
-  }
-  TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *ABase.XiRelationAlternancePeriodeCalendrierCalendrier();
-  const uint32_t vide = ABase.XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
-  const uint32_t annee = ABase.XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
-  for (const uint32_t periode : NumerosDe(*ABase.XiPeriodeCalendrier())) {
-    if (periode == annee || liens.NumerosCalendriersDePeriode(periode).Length() > 0) continue;
-    TypeRelationAlternancePeriodeCalendrierCalendrier lien;
-    liens.InitialiserArticle(lien);
-    lien.OrigineCreation = OCRAPCC_Pre_AltVidePeriode;
-    lien.NumeroAlternance = vide;
-    lien.NumeroPeriodeCalendrier = periode;
-    lien.NumeroCalendrier = 0;
-    liens.Creer(lien);
   }
 }
 
@@ -2540,7 +2524,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
     DonnerNumeroNational(*couple.BaseXi, u"ESSAI.ELEVE", AOptions.NumeroNationalEssai);
   TTirage tirageVide(AOptions.Graine ^ 0x0B1A4Cu);
   if (AOptions.ComptesEssai) CreerProfesseurVide(*couple.BaseXi, tirageVide);
-  CompleterCommeLesServices(*couple.BaseXi);
+  CompleterSuivisEtProgrammations(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

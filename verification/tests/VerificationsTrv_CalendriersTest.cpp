@@ -50,8 +50,8 @@ TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
 
 class Calendriers : public ::testing::Test {
  protected:
-  // Every period tied to calendar 0 by the default alternance, as the
-  // generated base ties its own (the rows a test adds too).
+  // The generated base ties its periods to no calendar; the program ties
+  // each to calendar 0 by the default alternance, as here.
   Calendriers() : FBase(BaseScolaireVerifieeEssai::TOptionsBase(), true) {
     TDynArray<uint32_t> periodes;
     B().XiPeriodeCalendrier()->GetNumerosArticles(periodes);
@@ -111,16 +111,16 @@ class Calendriers : public ::testing::Test {
 
 }  // namespace
 
-// The generated base has nothing the checks of these tables object to, the
-// held-back ones included: its periods are tied to no calendar (calendar 0)
-// by the empty alternance, as a period is made.
+// The generated base has nothing the declared checks object to; the
+// check that a period is in a calendar, held back, would delete its periods.
 TEST(CalendriersBaseGeneree, SansFaute) {
   BaseScolaireVerifieeEssai::TVerificationEnCours declares;
   for (const char16_t* table : {u"TXiCalendrier", u"TXiPeriodeCalendrier", u"TXiJourFerie", u"TXiAlternance",
                                 u"TXiRelationAlternancePeriodeCalendrierCalendrier", u"TXiHistorique"})
     EXPECT_EQ(declares.Metier(table, cDetection), "") << Utf8V(table);
   BaseScolaireVerifieeEssai::TVerificationEnCours tous(BaseScolaireVerifieeEssai::TOptionsBase(), true);
-  EXPECT_EQ(tous.Metier(u"TXiPeriodeCalendrier", cDetection), "");
+  EXPECT_NE(tous.Metier(u"TXiPeriodeCalendrier", cDetection).find("Aucun calendrier n'existe pour le Periode numéro "),
+            std::string::npos);
 }
 
 // A calendar without its whole-year links gets them from the link service
