@@ -5,22 +5,22 @@
 #include "verification/ReferencesTrv.h"
 #include "verification/VerificateurBase.h"
 #include "verification/VerificationsApresChargementTrv.h"
+#include "verification/VerificationsTrv_AnnulationsLiens.h"
+#include "verification/VerificationsTrv_Authentifiants.h"
+#include "verification/VerificationsTrv_Calendriers.h"
 #include "verification/VerificationsTrv_ClassesGroupes.h"
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
+#include "verification/VerificationsTrv_Cours.h"
 #include "verification/VerificationsTrv_DevoirsNotes.h"
+#include "verification/VerificationsTrv_Disponibilites.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
 #include "verification/VerificationsTrv_MatieresMEF.h"
-#include "verification/VerificationsTrv_Cours.h"
-#include "verification/VerificationsTrv_Authentifiants.h"
 #include "verification/VerificationsTrv_MiroirsGEP.h"
-#include "verification/VerificationsTrv_AnnulationsLiens.h"
-#include "verification/VerificationsTrv_Calendriers.h"
 #include "verification/VerificationsTrv_PartiesDeClasse.h"
 #include "verification/VerificationsTrv_Personnes.h"
-#include "verification/VerificationsTrv_Disponibilites.h"
-#include "verification/VerificationsTrv_Services.h"
 #include "verification/VerificationsTrv_Previsionnel.h"
 #include "verification/VerificationsTrv_PublicsEntetesMessages.h"
+#include "verification/VerificationsTrv_Services.h"
 #include "verification/VerificationsTrv_StagesVieScolaire.h"
 #include "verification/VerificationsTrv_StructuresPrevisionnel.h"
 
@@ -68,9 +68,9 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
   EnregistrerVerificationsStructuresPrevisionnel();
   EnregistrerVerificationsPrevisionnel();
   declarations->Valider(modele.get());
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IFabriqueVerificateurBaseVlm::IID,
-      IPtr<IInterface>(static_cast<IFabriqueVerificateurBaseVlm*>(new TFabriqueVerificateurBaseVlm(std::move(declarations)))));
+  TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueVerificateurBaseVlm::IID,
+                                                     IPtr<IInterface>(static_cast<IFabriqueVerificateurBaseVlm*>(
+                                                         new TFabriqueVerificateurBaseVlm(std::move(declarations)))));
   // The audience corrections a school base's loading asks for.
   TVerificationsApresChargementTrv::Enregistrer();
 }

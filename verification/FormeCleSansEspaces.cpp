@@ -15,33 +15,15 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 namespace {
-
-const TResourceString rsVerifCleNonCorrigee{
-    "verification.CleSansEspacesNonCorrigee",
-    u"La clé de l'article numéro %d (Table %s) n'a pas pu être corrigée : l'article est conservé"};
-const TResourceString rsVerifCleParametreManquant{"verification.CleSansEspacesParametreManquant",
-                                                  u"forme CleSansEspaces : paramètre \"%s\" manquant"};
-const TResourceString rsVerifCleParametreInconnu{"verification.CleSansEspacesParametreInconnu",
-                                                 u"forme CleSansEspaces : paramètre \"%s\" inconnu"};
-const TResourceString rsVerifCleValeurInvalide{"verification.CleSansEspacesValeurInvalide",
-                                               u"forme CleSansEspaces : valeur \"%s\" invalide pour \"%s\""};
-const TResourceString rsVerifCleAccesInconnu{"verification.CleSansEspacesAccesInconnu",
-                                             u"forme CleSansEspaces : accès \"%s\" non enregistré"};
-const TResourceString rsVerifCleChampInvalide{
-    "verification.CleSansEspacesChampInvalide",
-    u"forme CleSansEspaces : \"%s\" n'est pas un champ texte de la table %s"};
-
-const TResourceString rsVerifCleAccesIncomplet{
-    "verification.CleSansEspacesAccesIncomplet",
-    u"forme CleSansEspaces : l'accès \"%s\" doit savoir chercher, écrire et supprimer"};
 
 const char16_t* const cNumero = u" numéro %d";
 
 enum class TypeRognage : uint8_t {
-  Blancs,        // the space character at both ends
-  CodesSous33,   // every character of code below 33 at both ends
+  Blancs,       // the space character at both ends
+  CodesSous33,  // every character of code below 33 at both ends
 };
 
 Chaine RognerCle(const Chaine& ATexte, TypeRognage ARognage) {
@@ -113,10 +95,11 @@ struct TParametresCle {
 TParametresCle LireParametres(const TDeclarationVerification& ADeclaration) {
   TParametresCle parametres;
   parametres.Ligne = ADeclaration.Ligne;
-  static const std::set<Chaine> connus{u"acces",  u"champs",     u"suffixe",     u"rognage", u"borne", u"existe",
-                                       u"espaces", u"correction", u"suppression", u"refus"};
+  static const std::set<Chaine> connus{u"acces",  u"champs",  u"suffixe",    u"rognage",     u"borne",
+                                       u"existe", u"espaces", u"correction", u"suppression", u"refus"};
   for (const auto& [cle, valeur] : ADeclaration.Parametres)
-    if (connus.count(cle) == 0) RefuserDeclaration(ADeclaration.Ligne, Format(LoadResString(rsVerifCleParametreInconnu), {cle}));
+    if (connus.count(cle) == 0)
+      RefuserDeclaration(ADeclaration.Ligne, Format(LoadResString(rsVerifCleParametreInconnu), {cle}));
   const auto exiger = [&](const Chaine& ACle) -> const Chaine& {
     const auto trouve = ADeclaration.Parametres.find(ACle);
     if (trouve == ADeclaration.Parametres.end())
@@ -216,8 +199,7 @@ void TVerificationCleSansEspaces::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXiO
   for (const Chaine& nom : FParametres.Champs) {
     const TInfoChamp* champ = TInfosChamps::GetInfoChamp(AXiObj->GetInfosChamps(), nom);
     if (champ == nullptr || champ->TypeInfo() != &TypeInfo_String)
-      RefuserDeclaration(FParametres.Ligne,
-                         Format(LoadResString(rsVerifCleChampInvalide), {nom, AXiObj->ClassName()}));
+      RefuserDeclaration(FParametres.Ligne, Format(LoadResString(rsVerifCleChampInvalide), {nom, AXiObj->ClassName()}));
     FInfosChamps.push_back(champ);
   }
 }

@@ -83,7 +83,6 @@ bool EstStatutDEnseignement(TypeStatutCours AStatut) {
   return AStatut == EnseignementNormal || EstStatutDeSubstitution(AStatut);
 }
 
-
 const TypeCours* CoursSiExiste(TBaseXiTrv* ABase, uint32_t ACours) { return RecordSiExiste(*ABase->XiCours(), ACours); }
 
 // The week sets compare on weeks 1 to 52 (operator== of TypeDomaine).
@@ -135,11 +134,6 @@ TypeDomaine DomaineEtenduStable(TBaseXiTrv* ABase, const TypeDomaine& ADomaine, 
     domaine = suivant;
   }
   return domaine;
-}
-
-template <class T>
-void DeclarerVerificationAnnulationsLiens(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
 }
 
 }  // namespace
@@ -570,37 +564,45 @@ void TVerificateurParenteCompliceEsclaveDeRelationViolationCours::Tester(uint32_
 }
 
 void EnregistrerVerificationsAnnulationsLiens() {
-  DeclarerVerificationAnnulationsLiens<TVerificateurParenteCoursDeCoursGenantSession>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurParenteCoursDeCoursGenantSession>(
       u"TVerificateurParenteCoursDeCoursGenantSession");
-  DeclarerVerificationAnnulationsLiens<TVerificateurGenreTemporaireDAnnulation>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenreTemporaireDAnnulation>(
       u"TVerificateurGenreTemporaireDAnnulation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurCoursAnnulableDAnnulation>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoursAnnulableDAnnulation>(
       u"TVerificateurCoursAnnulableDAnnulation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurDomaineDAnnulation>(u"TVerificateurDomaineDAnnulation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurCauseAnnulationTjsValable>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomaineDAnnulation>(
+      u"TVerificateurDomaineDAnnulation");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCauseAnnulationTjsValable>(
       u"TVerificateurCauseAnnulationTjsValable");
-  DeclarerVerificationAnnulationsLiens<TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>(
       u"TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurComposantesGroupeDeRelation>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurComposantesGroupeDeRelation>(
       u"TVerificateurComposantesGroupeDeRelation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurClasseDePartieDeRelation>(u"TVerificateurClasseDePartieDeRelation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurCoursFilsDeRelation>(u"TVerificateurCoursFilsDeRelation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurPeriodeDomaineDeRelation>(u"TVerificateurPeriodeDomaineDeRelation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurDomainePartielDeRelationCoursRessource>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurClasseDePartieDeRelation>(
+      u"TVerificateurClasseDePartieDeRelation");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoursFilsDeRelation>(
+      u"TVerificateurCoursFilsDeRelation");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPeriodeDomaineDeRelation>(
+      u"TVerificateurPeriodeDomaineDeRelation");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomainePartielDeRelationCoursRessource>(
       u"TVerificateurDomainePartielDeRelationCoursRessource");
-  DeclarerVerificationAnnulationsLiens<TVerificateurDoublonDeRelation>(u"TVerificateurDoublonDeRelation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurSemaineDeRelationCoursEtiquette>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDoublonDeRelation>(
+      u"TVerificateurDoublonDeRelation");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSemaineDeRelationCoursEtiquette>(
       u"TVerificateurSemaineDeRelationCoursEtiquette");
-  DeclarerVerificationAnnulationsLiens<TVerificateurAnnulationCoursNormalDeRelationCoursSubstitut>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurAnnulationCoursNormalDeRelationCoursSubstitut>(
       u"TVerificateurAnnulationCoursNormalDeRelationCoursSubstitut");
-  DeclarerVerificationAnnulationsLiens<TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut>(
       u"TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut");
-  DeclarerVerificationAnnulationsLiens<TVerificateurIdentiteDeViolation>(u"TVerificateurIdentiteDeViolation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurExisteRelationsDeViolation>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurIdentiteDeViolation>(
+      u"TVerificateurIdentiteDeViolation");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurExisteRelationsDeViolation>(
       u"TVerificateurExisteRelationsDeViolation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurDomaineVioleDeViolation>(u"TVerificateurDomaineVioleDeViolation");
-  DeclarerVerificationAnnulationsLiens<TVerificateurParenteCoursDeRelationViolationCours>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomaineVioleDeViolation>(
+      u"TVerificateurDomaineVioleDeViolation");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurParenteCoursDeRelationViolationCours>(
       u"TVerificateurParenteCoursDeRelationViolationCours");
-  DeclarerVerificationAnnulationsLiens<TVerificateurParenteCompliceEsclaveDeRelationViolationCours>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurParenteCompliceEsclaveDeRelationViolationCours>(
       u"TVerificateurParenteCompliceEsclaveDeRelationViolationCours");
 }

@@ -24,6 +24,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurUnSeulReferencementDeAuthentifiant, TVerificationArticleTrv, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurCoherenceAuthentifiant, TVerificationArticleTrvCorrectionModification, nullptr)
@@ -43,19 +44,6 @@ MK_DEFINIR_CLASSE(TCorrecteurAuthentifiantENTDeResponsable, TCorrecteurAuthentif
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace AuthentifiantsVerification {
-
-const TResourceString rsAuthentifiantTropReference{
-    "verification.AuthentifiantTropReference",
-    u"Article est trop référencé !!! Il faut penser à mettre dans le modiferAuthentifiant des tables référencantes "
-    u"pour empêcher le multireferencement"};
-const TResourceString rsAuthentifiantNonReference{"verification.AuthentifiantNonReference",
-                                                  u"Article n'est pas référencé !!!"};
-const TResourceString rsAuthentifiantIncoherent{"verification.AuthentifiantIncoherent",
-                                                u"Auhtentifiant avec valeurs incohérentes"};
-const TResourceString rsAuthentifiantGenreConnexion{"verification.AuthentifiantGenreConnexion",
-                                                    u"Auhtentifiant incorrecte (GenreConnexion)"};
-const TResourceString rsServiceAbsent{"verification.AuthentifiantsServiceAbsent",
-                                      u"Service de la table absent de la base vérifiée"};
 
 // A password date may not be later than now plus this many days.
 constexpr double cJoursMaximumDateModifMDP = 365000.0;
@@ -111,9 +99,9 @@ void TVerificateurUnSeulReferencementDeAuthentifiant::Tester(uint32_t ANumeroArt
   AErreur.reset();
   FNbreReferencants = FXiObj->NbReferencements(ANumeroArticle);
   if (FNbreReferencants > 1)
-    GenerationErreurStandard(LoadResString(AV::rsAuthentifiantTropReference), ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsAuthentifiantTropReference), ANumeroArticle, AErreur);
   else if (FNbreReferencants == 0)
-    GenerationErreurStandard(LoadResString(AV::rsAuthentifiantNonReference), ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsAuthentifiantNonReference), ANumeroArticle, AErreur);
 }
 
 void TVerificateurUnSeulReferencementDeAuthentifiant::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -143,7 +131,7 @@ void TVerificateurCoherenceAuthentifiant::Tester(uint32_t ANumeroArticle, IOptio
   const bool coherent = static_cast<uint8_t>(A.GenreAuthentifiant) < 4 && static_cast<uint8_t>(A.GenreConnexion) < 5 &&
                         static_cast<uint8_t>(A.GenreModifMDP) < 3 &&
                         !(A.DateModifMDP > Now() + AV::cJoursMaximumDateModifMDP);
-  if (!coherent) GenerationErreurStandard(LoadResString(AV::rsAuthentifiantIncoherent), ANumeroArticle, AErreur);
+  if (!coherent) GenerationErreurStandard(LoadResString(rsAuthentifiantIncoherent), ANumeroArticle, AErreur);
 }
 
 void TVerificateurCoherenceAuthentifiant::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -193,7 +181,7 @@ void TVerificateurTestCoherenceGenreConnexionDeAuthentifiant::Tester(uint32_t AN
     if (essai.Table == nullptr || !FXiObj->EstReferencePar(ANumeroArticle, essai.Table)) continue;
     if (authentifiant.Valeur.GenreConnexion == essai.Genre) return;
     FGenreConnexionValid = essai.Genre;
-    GenerationErreurStandard(LoadResString(AV::rsAuthentifiantGenreConnexion), ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsAuthentifiantGenreConnexion), ANumeroArticle, AErreur);
     return;
   }
 }
@@ -268,11 +256,6 @@ void TCorrecteurAuthentifiantENTDeResponsable::Appeler(uint32_t ANumeroArticle) 
 namespace AuthentifiantsVerification {
 
 template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
-
-template <class T>
 void DeclarerCorrecteurParClasse(const Chaine& AClasse) {
   TRegistreVerification::DeclarerCorrecteur(
       AClasse, [](const Chaine& AChamp) { return IPtr<ICorrecteurArticle>(new T(AChamp)); });
@@ -281,10 +264,11 @@ void DeclarerCorrecteurParClasse(const Chaine& AClasse) {
 }  // namespace AuthentifiantsVerification
 
 void EnregistrerVerificationsAuthentifiants() {
-  AV::DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeAuthentifiant>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeAuthentifiant>(
       u"TVerificateurUnSeulReferencementDeAuthentifiant");
-  AV::DeclarerVerificationParClasse<TVerificateurCoherenceAuthentifiant>(u"TVerificateurCoherenceAuthentifiant");
-  AV::DeclarerVerificationParClasse<TVerificateurTestCoherenceGenreConnexionDeAuthentifiant>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceAuthentifiant>(
+      u"TVerificateurCoherenceAuthentifiant");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurTestCoherenceGenreConnexionDeAuthentifiant>(
       u"TVerificateurTestCoherenceGenreConnexionDeAuthentifiant");
   AV::DeclarerCorrecteurParClasse<TCorrecteurAuthentifiantDEleve>(u"TCorrecteurAuthentifiantDEleve");
   AV::DeclarerCorrecteurParClasse<TCorrecteurAuthentifiantDInspecteur>(u"TCorrecteurAuthentifiantDInspecteur");

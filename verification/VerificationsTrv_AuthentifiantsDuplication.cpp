@@ -20,25 +20,13 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace AuthentifiantsDuplication {
 
 // The failures of a split name the person, never the login.
-const TResourceString rsLoginSansSuffixeLibre{
-    "verification.LoginSansSuffixeLibre",
-    u"Identifiant partagé non recopié : plus aucun suffixe ne tient dans l'identifiant (Table %s ArticleNumero %d)"};
-const TResourceString rsLoginEssaisEpuises{
-    "verification.LoginEssaisEpuises",
-    u"Identifiant partagé non recopié : %d suffixes refusés (Table %s ArticleNumero %d)"};
-const TResourceString rsLoginRefuse{
-    "verification.LoginRefuse", u"Identifiant partagé non recopié : modification refusée (Table %s ArticleNumero %d)"};
-const TResourceString rsMotDePasseRefuse{
-    "verification.MotDePasseRefuse",
-    u"Mot de passe partagé non recopié : modification refusée (Table %s ArticleNumero %d)"};
-const TResourceString rsServiceAbsent{"verification.AuthentifiantServiceAbsent",
-                                      u"Service des authentifiants absent de la base"};
 
 // The person tables, as the split visits them.
 enum class TypePersonne : uint8_t { InspecteurPedagogique, Responsable, Professeur, Personnel, MaitreDeStage, Eleve };
@@ -112,7 +100,7 @@ TypeGenreAuthentifiant GenreDeReference(const TChampsAuthentifiant& AChamps, uin
 template <class I>
 IPtr<I> ServiceDe(TBaseXi* ABase) {
   IPtr<I> service = ABase != nullptr ? ABase->GetService<I>() : nullptr;
-  if (!service) throw Exception(LoadResString(rsServiceAbsent));
+  if (!service) throw Exception(LoadResString(rsServiceAbsentAuthentifiantsDuplication));
   return service;
 }
 
@@ -419,13 +407,13 @@ void TDuplicateurAuthentifiant::Copier() {
             switch (issue) {
               case TypeIssueBoucleLogin::Reussie: break;
               case TypeIssueBoucleLogin::RefusAutre:
-                Echec(Format(LoadResString(AD::rsLoginRefuse), {classe, numero}));
+                Echec(Format(LoadResString(rsLoginRefuse), {classe, numero}));
                 break;
               case TypeIssueBoucleLogin::SansSuffixeLibre:
-                Echec(Format(LoadResString(AD::rsLoginSansSuffixeLibre), {classe, numero}));
+                Echec(Format(LoadResString(rsLoginSansSuffixeLibre), {classe, numero}));
                 break;
               case TypeIssueBoucleLogin::EssaisEpuises:
-                Echec(Format(LoadResString(AD::rsLoginEssaisEpuises),
+                Echec(Format(LoadResString(rsLoginEssaisEpuises),
                              {VerificateurTrv_Authentifiant::cNombreMaximumEssaisLogin, classe, numero}));
                 break;
             }
@@ -447,7 +435,7 @@ void TDuplicateurAuthentifiant::Copier() {
                 AD::ServiceDe<IServiceMaitreDeStage>(&base)->ModifierMotDePasse(numero, hexa.Texte,
                                                                                 copie.Valeur.MasquerMDP);
             });
-            if (!motDePasse) Echec(Format(LoadResString(AD::rsMotDePasseRefuse), {classe, numero}));
+            if (!motDePasse) Echec(Format(LoadResString(rsMotDePasseRefuse), {classe, numero}));
             break;
           }
           if (dejaDetenu) {
@@ -455,7 +443,7 @@ void TDuplicateurAuthentifiant::Copier() {
               const AD::THexaSecret hexa(copie.Valeur.MotDePasse.EnHexa());
               AD::ServiceDe<IServiceAuthentifiant>(&base)->ModifierMotDePasseEnHexa(detenteur, hexa.Texte);
             });
-            if (!motDePasse) Echec(Format(LoadResString(AD::rsMotDePasseRefuse), {classe, numero}));
+            if (!motDePasse) Echec(Format(LoadResString(rsMotDePasseRefuse), {classe, numero}));
             break;
           }
           boucle([&] {

@@ -74,11 +74,6 @@ Chaine TexteDomaine(const TypeDomaine& ADomaine) {
   return texte;
 }
 
-template <class T>
-void DeclarerVerificationCalendaire(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
-
 }  // namespace
 
 // ---- Calendars
@@ -556,21 +551,29 @@ void TVerificateurEstPereHistorique::Corriger(uint32_t ANumeroArticle, IOptionsV
 }
 
 void EnregistrerVerificationsCalendriers() {
-  DeclarerVerificationCalendaire<TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier>(
       u"TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier");
-  DeclarerVerificationCalendaire<TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier>(
       u"TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier");
-  DeclarerVerificationCalendaire<TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire>(
       u"TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire");
-  DeclarerVerificationCalendaire<TVerificateurDateDebutDeJourFerie>(u"TVerificateurDateDebutDeJourFerie");
-  DeclarerVerificationCalendaire<TVerificateurDateFinDeJourFerie>(u"TVerificateurDateFinDeJourFerie");
-  DeclarerVerificationCalendaire<TVerificateurDateDebutEtFinDeJourFerie>(u"TVerificateurDateDebutEtFinDeJourFerie");
-  DeclarerVerificationCalendaire<TVerificateurPasDAmenagementsALaSemaineSousJourFerie>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDateDebutDeJourFerie>(
+      u"TVerificateurDateDebutDeJourFerie");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDateFinDeJourFerie>(
+      u"TVerificateurDateFinDeJourFerie");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDateDebutEtFinDeJourFerie>(
+      u"TVerificateurDateDebutEtFinDeJourFerie");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPasDAmenagementsALaSemaineSousJourFerie>(
       u"TVerificateurPasDAmenagementsALaSemaineSousJourFerie");
-  DeclarerVerificationCalendaire<TVerificateurNumerateurAlternance>(u"TVerificateurNumerateurAlternance");
-  DeclarerVerificationCalendaire<TVerificateurDomaineAlternance>(u"TVerificateurDomaineAlternance");
-  DeclarerVerificationCalendaire<TVerificateurChoixFrequenceAlternance>(u"TVerificateurChoixFrequenceAlternance");
-  DeclarerVerificationCalendaire<TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNumerateurAlternance>(
+      u"TVerificateurNumerateurAlternance");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomaineAlternance>(
+      u"TVerificateurDomaineAlternance");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurChoixFrequenceAlternance>(
+      u"TVerificateurChoixFrequenceAlternance");
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut>(
       u"TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut");
-  DeclarerVerificationCalendaire<TVerificateurEstPereHistorique>(u"TVerificateurEstPereHistorique");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurEstPereHistorique>(
+      u"TVerificateurEstPereHistorique");
 }

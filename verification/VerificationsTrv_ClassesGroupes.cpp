@@ -6,9 +6,9 @@
 #include "foundation/ArrayOfNumero.h"
 #include "foundation/Domaine.h"
 #include "foundation/Erreur.h"
+#include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
-#include "platform/Conversions.h"
 #include "queries/Requetes_Contrat.h"
 #include "queries/Requetes_GAEV.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
@@ -30,6 +30,7 @@
 #include "verification/FormeCleSansEspaces.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
 MK_DEFINIR_CLASSE(TVerificateurUniciteFonctionnelleDeClasse, TVerificationArticleTrv, nullptr)
@@ -43,21 +44,6 @@ MK_DEFINIR_CLASSE(TCorrecteurContraintesDeClasse, TCorrecteurArticle, nullptr)
 MK_DEFINIR_CLASSE(TCorrecteurNiveauDeClasseHistorique, TCorrecteurArticle, nullptr)
 
 namespace {
-
-const TResourceString rsVerifDoublonClasseHistorique{"verification.DoublonClasseHistorique",
-                                                     u"Erreur doublon sur le nom classe historique/classe"};
-const TResourceString rsVerifCalendrierDeClasse{"verification.CalendrierDeClasse",
-                                                u"NumeroCalendrier incorrect pour la classe %d (calendrier %d)"};
-const TResourceString rsVerifContratDeGroupe{"verification.ContratDeGroupe",
-                                             u"NumeroContrat incorrect vis à vis des composants du groupe numéro "};
-const TResourceString rsVerifPartiesLieesDeGroupe{"verification.PartiesLieesDeGroupe",
-                                                  u"Présence de partie liées pour le groupe %d (nom=%s)"};
-const TResourceString rsVerifCorrectionPartiesLieesDeGroupe{"verification.CorrectionPartiesLieesDeGroupe",
-                                                            u"Correction parties liées pour le groupe %d (nom=%s)"};
-const TResourceString rsVerifGenreComposante{"verification.GenreComposanteDeGroupe",
-                                             u"GenreComposante incorrecte pour le RelationGroupeComposante numéro "};
-const TResourceString rsVerifMixiteGAEV{"verification.MixiteGAEVDeGroupe",
-                                        u"Groupe GAEV : %s, avec une composante non GAEV :%s"};
 
 IPtr<IErreur> CompteStructure(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
@@ -115,11 +101,6 @@ TAccesCleSansEspaces AccesGroupe(bool ANomQEL) {
 }
 
 template <class T>
-void DeclarerVerificationStructure(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
-
-template <class T>
 void DeclarerCorrecteurStructure(const Chaine& AClasse) {
   TRegistreVerification::DeclarerCorrecteur(
       AClasse, [](const Chaine& AChamp) { return IPtr<ICorrecteurArticle>(new T(AChamp)); });
@@ -146,10 +127,11 @@ void TVerificateurCalendrierDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVe
   // the table has not been told the number (a base read back).
   if (ANumeroArticle == base->XiClasse()->GetNumeroClasseVide() || classe.OrigineCreation == OCCL_Vide) return;
   TXiCalendrier* calendriers = base->XiCalendrier();
-  const bool incorrect = classe.NumeroCalendrier != 0 ? !calendriers->ArticleExiste(classe.NumeroCalendrier)
-                                                      : calendriers->EstNonVide();
+  const bool incorrect =
+      classe.NumeroCalendrier != 0 ? !calendriers->ArticleExiste(classe.NumeroCalendrier) : calendriers->EstNonVide();
   if (incorrect)
-    AErreur = CompteStructure(Format(LoadResString(rsVerifCalendrierDeClasse), {ANumeroArticle, classe.NumeroCalendrier}));
+    AErreur =
+        CompteStructure(Format(LoadResString(rsVerifCalendrierDeClasse), {ANumeroArticle, classe.NumeroCalendrier}));
 }
 
 void TVerificateurCalendrierDeClasse::CorrigerArticle(void* ARecord) {
@@ -211,8 +193,8 @@ void TVerificateurLiensPartiesDeGroupe::Corriger(uint32_t ANumeroArticle, IOptio
   TListeProxiesServicesInvocables* services = FBaseXi->Services();
   for (int32_t i = 0; i < FPartiesAVirer.Count(); ++i) {
     const uint32_t partie = FPartiesAVirer.Element(i);
-    const uint32_t lien =
-        base->XiRelationGroupeComposante()->GetNumeroRelation(ANumeroArticle, TypeGenreRessource::PartieDivision, partie);
+    const uint32_t lien = base->XiRelationGroupeComposante()->GetNumeroRelation(
+        ANumeroArticle, TypeGenreRessource::PartieDivision, partie);
     if (lien == 0) continue;
     // A refused deletion leaves the group at fault: the next pass stops.
     AppelReussi([&] {
@@ -240,7 +222,8 @@ void TVerificateurLiensPartiesDeGroupe::Corriger(uint32_t ANumeroArticle, IOptio
   }
   TypeGroupe groupe;
   base->XiGroupe()->TryLireArticle(ANumeroArticle, groupe);
-  AErreur = CompteStructure(Format(LoadResString(rsVerifCorrectionPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
+  AErreur =
+      CompteStructure(Format(LoadResString(rsVerifCorrectionPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
   if (TableauGroupeConcernes != nullptr) TableauGroupeConcernes->Ajouter(ANumeroArticle);
   options->ContinuerArticle = true;
 }
@@ -255,7 +238,8 @@ void TVerificateurGenreComposanteDeRelationGroupeComposante::Tester(uint32_t ANu
     AErreur = CompteStructure(TexteEtNumeroStructure(rsVerifGenreComposante, ANumeroArticle));
 }
 
-void TVerificateurNonMixitudeGAEVGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
+void TVerificateurNonMixitudeGAEVGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
+                                                IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
   TypeRelationGroupeComposante relation;
@@ -319,13 +303,18 @@ void EnregistrerVerificationsClassesGroupes() {
   TFormeCleSansEspaces::DeclarerAcces(u"Classe", AccesClasse());
   TFormeCleSansEspaces::DeclarerAcces(u"GroupeNomQEL", AccesGroupe(true));
   TFormeCleSansEspaces::DeclarerAcces(u"GroupeNomVIRAMEL", AccesGroupe(false));
-  DeclarerVerificationStructure<TVerificateurUniciteFonctionnelleDeClasse>(u"TVerificateurUniciteFonctionnelleDeClasse");
-  DeclarerVerificationStructure<TVerificateurCalendrierDeClasse>(u"TVerificateurCalendrierDeClasse");
-  DeclarerVerificationStructure<TVerificateurValiditeContratDeGroupe>(u"TVerificateurValiditeContratDeGroupe");
-  DeclarerVerificationStructure<TVerificateurLiensPartiesDeGroupe>(u"TVerificateurLiensPartiesDeGroupe");
-  DeclarerVerificationStructure<TVerificateurGenreComposanteDeRelationGroupeComposante>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurUniciteFonctionnelleDeClasse>(
+      u"TVerificateurUniciteFonctionnelleDeClasse");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCalendrierDeClasse>(
+      u"TVerificateurCalendrierDeClasse");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurValiditeContratDeGroupe>(
+      u"TVerificateurValiditeContratDeGroupe");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurLiensPartiesDeGroupe>(
+      u"TVerificateurLiensPartiesDeGroupe");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenreComposanteDeRelationGroupeComposante>(
       u"TVerificateurGenreComposanteDeRelationGroupeComposante");
-  DeclarerVerificationStructure<TVerificateurNonMixitudeGAEVGroupe>(u"TVerificateurNonMixitudeGAEVGroupe");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNonMixitudeGAEVGroupe>(
+      u"TVerificateurNonMixitudeGAEVGroupe");
   DeclarerCorrecteurStructure<TCorrecteurContraintesDeClasse>(u"TCorrecteurContraintesDeClasse");
   DeclarerCorrecteurStructure<TCorrecteurNiveauDeClasseHistorique>(u"TCorrecteurNiveauDeClasseHistorique");
 }

@@ -19,39 +19,7 @@
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
-
-const TResourceString rsVerifGenreConvoque{"verification.GenreConvoque",
-                                           u"GenreConvoque incorrect pour le ConvocationConseil numéro %d"};
-const TResourceString rsVerifConvocationPersonnel{
-    "verification.ConvocationPersonnel",
-    u"Un personnel a ete ajoute dans le conseil en tant que president et en tant que autrepersonnel%d"};
-const TResourceString rsVerifDebordementIndisponibiliteConseil{
-    "verification.DebordementIndisponibiliteConseil", u"Débordement de session dans indisponibiliteConseil numéro %d"};
-const TResourceString rsVerifDoublonsIndisponibiliteConseil{
-    "verification.DoublonsIndisponibiliteConseil", u"Il y a des doublons dans l'indisponibiliteConseil numéro %d"};
-const TResourceString rsVerifSuppressionDoublonsIndisponibiliteConseil{
-    "verification.SuppressionDoublonsIndisponibiliteConseil",
-    u"Suppression des doublons pour l'indisponibilitéConseil numéro %d"};
-const TResourceString rsVerifGenreParticipant{
-    "verification.GenreParticipant", u"GenreParticipant incorrect pour le IndisponibiliteParticipantConseil numéro %d"};
-const TResourceString rsVerifDebordementIndisponibiliteParticipant{
-    "verification.DebordementIndisponibiliteParticipant",
-    u"Débordement de session dans IndisponibiliteParticipantConseil numéro %d"};
-const TResourceString rsVerifDoublonsIndisponibiliteParticipant{
-    "verification.DoublonsIndisponibiliteParticipant",
-    u"Il y a des doublons dans l'indisponibiliteParticipantConseil numéro %d"};
-const TResourceString rsVerifSuppressionDoublonsIndisponibiliteParticipant{
-    "verification.SuppressionDoublonsIndisponibiliteParticipant",
-    u"Suppression des doublons pour l'indisponibilitéParticipantConseil numéro %d"};
-const TResourceString rsVerifPlaceRencontrePlacee{"verification.PlaceRencontrePlacee",
-                                                  u"Place incorrecte pour la rencontre placée numéro %d"};
-const TResourceString rsVerifPlaceRencontreNonPlacee{"verification.PlaceRencontreNonPlacee",
-                                                     u"Place incorrecte pour la rencontre non placée numéro %d"};
-const TResourceString rsVerifGenreElementDisponibiliteRencontre{
-    "verification.GenreElementDisponibiliteRencontre",
-    u"GenreElement incorrect pour la DisponibilitéRencontre numéro %d"};
-const TResourceString rsVerifSitesTrajetIdentiques{"verification.SitesTrajetIdentiques",
-                                                   u"NumeroSiteA et NumeroSiteB identiques"};
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurGenreParticipantDeConvocationConseil, TVerificationArticleTrvCorrectionSuppression,
                   nullptr)
@@ -140,11 +108,6 @@ void CorrigerDoublons(uint32_t ANumeroArticle, IOptionsVerification* AOptions, u
   }
   AFusionnees.Vider();
   AOptions->SetArret(true);
-}
-
-template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
 }
 
 }  // namespace VerifConseils
@@ -381,23 +344,27 @@ bool ServiceTrv_IndisponibiliteParticipantConseil::SupprimerIndisponibilitesPart
 }
 
 void EnregistrerVerificationsConseilsReunions() {
-  using VerifConseils::DeclarerVerificationParClasse;
-  DeclarerVerificationParClasse<TVerificateurGenreParticipantDeConvocationConseil>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenreParticipantDeConvocationConseil>(
       u"TVerificateurGenreParticipantDeConvocationConseil");
-  DeclarerVerificationParClasse<TVerificateurConvocationDePersonnell>(u"TVerificateurConvocationDePersonnell");
-  DeclarerVerificationParClasse<TVerificateurPlacesDeIndisponibiliteConseil>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurConvocationDePersonnell>(
+      u"TVerificateurConvocationDePersonnell");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPlacesDeIndisponibiliteConseil>(
       u"TVerificateurPlacesDeIndisponibiliteConseil");
-  DeclarerVerificationParClasse<TVerificateurDoublonIndisponibiliteConseil>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDoublonIndisponibiliteConseil>(
       u"TVerificateurDoublonIndisponibiliteConseil");
-  DeclarerVerificationParClasse<TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil>(
       u"TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil");
-  DeclarerVerificationParClasse<TVerificateurPlacesDeIndisponibiliteParticipantConseil>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPlacesDeIndisponibiliteParticipantConseil>(
       u"TVerificateurPlacesDeIndisponibiliteParticipantConseil");
-  DeclarerVerificationParClasse<TVerificateurDoublonIndisponibiliteParticipantConseil>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDoublonIndisponibiliteParticipantConseil>(
       u"TVerificateurDoublonIndisponibiliteParticipantConseil");
-  DeclarerVerificationParClasse<TVerificateurPlaceDeRencontreSiPlace>(u"TVerificateurPlaceDeRencontreSiPlace");
-  DeclarerVerificationParClasse<TVerificateurPlaceDeRencontreSiNonPlace>(u"TVerificateurPlaceDeRencontreSiNonPlace");
-  DeclarerVerificationParClasse<TVerificateurGenreElementDeDisponibiliteRencontre>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPlaceDeRencontreSiPlace>(
+      u"TVerificateurPlaceDeRencontreSiPlace");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPlaceDeRencontreSiNonPlace>(
+      u"TVerificateurPlaceDeRencontreSiNonPlace");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenreElementDeDisponibiliteRencontre>(
       u"TVerificateurGenreElementDeDisponibiliteRencontre");
-  DeclarerVerificationParClasse<TVerificateurSiteAEtBDeTrajetSite>(u"TVerificateurSiteAEtBDeTrajetSite");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSiteAEtBDeTrajetSite>(
+      u"TVerificateurSiteAEtBDeTrajetSite");
 }

@@ -34,59 +34,8 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/FormeCleSansEspaces.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
-
-const TResourceString rsVerifContrainteSymetrique{
-    "verification.ContrainteSymetrique", u"Contrainte symétrique incorrect pour le ContrainteMatiereClasse numéro %d"};
-const TResourceString rsVerifContrainteMaxHeures{
-    "verification.ContrainteMaxHeures",
-    u"ContrainteMatiereClasse avec MaxHeures sur contrainte de type non horaire numéro %d"};
-const TResourceString rsVerifCorrectionMaxHeures{"verification.CorrectionMaxHeures",
-                                                 u"Correction MaxHeure pour la ContrainteMatiereClasse numéro %d"};
-const TResourceString rsVerifCorrectionMaxHeuresImpossible{
-    "verification.CorrectionMaxHeuresImpossible",
-    u"Correction impossible de MaxHeure pour ContrainteMatiereClasse numéro %d"};
-const TResourceString rsVerifContrainteSuccessionImposee{
-    "verification.ContrainteSuccessionImposee",
-    u"ContrainteMatiereClasse avec GenreSuccessionImposee sur contrainte de type non SuccessionImposee numéro %d"};
-const TResourceString rsVerifCorrectionSuccessionImposee{
-    "verification.CorrectionSuccessionImposee",
-    u"Correction GenreSuccessionImposee pour la ContrainteMatiereClasse numéro %d"};
-const TResourceString rsVerifCorrectionSuccessionImposeeImpossible{
-    "verification.CorrectionSuccessionImposeeImpossible",
-    u"Correction impossible de GenreSuccessionImposee pour ContrainteMatiereClasse numéro %d"};
-const TResourceString rsVerifSuppressionContrainte{"verification.SuppressionContrainte",
-                                                   u"Suppression ContrainteMatiereClasse numéro %d"};
-const TResourceString rsVerifSuppressionContrainteImpossible{
-    "verification.SuppressionContrainteImpossible", u"Suppression Impossible ContrainteMatiereClasse numéro %d"};
-const TResourceString rsVerifContraintesClasseTropReferencees{
-    "verification.ContraintesClasseTropReferencees",
-    u"Article est trop référencé !!! Il faut penser à mettre dans le ModifierContraintesClasse des tables "
-    u"référencantes pour empêcher le multiréférencement"};
-const TResourceString rsVerifContraintesClasseNonReferencees{"verification.ContraintesClasseNonReferencees",
-                                                             u"Article n'est pas référencé !!!"};
-const TResourceString rsVerifContraintesProfesseurTropReferencees{"verification.ContraintesProfesseurTropReferencees",
-                                                                  u"Article est trop referencé!!!"};
-const TResourceString rsVerifContraintesProfesseurNonReferencees{"verification.ContraintesProfesseurNonReferencees",
-                                                                 u"Article n'est pas reference!!!"};
-const TResourceString rsVerifRelationSallesGroupe{"verification.RelationSallesGroupe",
-                                                  u"NombreDOccurences incorrect pour le RelationSalles numéro %d"};
-const TResourceString rsVerifPrioriteGroupeDeSalles{
-    "verification.PrioriteGroupeDeSalles",
-    u"NumeroGroupeDeSalles incorrect pour le PrioriteRessourceGroupeDeSalles numéro %d"};
-const TResourceString rsVerifAssouplissementRessource{
-    "verification.AssouplissementRessource",
-    u"NumeroRessource incorrect pour la RelationAssouplissementMatiereRessource numéro %d"};
-const TResourceString rsVerifAssouplissementMatiere{
-    "verification.AssouplissementMatiere",
-    u"NumeroMatiere incorrect pour la RelationAssouplissementMatiereRessource numéro %d"};
-const TResourceString rsVerifDateRelationIncoherente{"verification.DateRelationIncoherente",
-                                                     u"Date de relation incoherente : %s > %s -> %s %s %s %s"};
-const TResourceString rsVerifDoublonsRelationClasse{"verification.DoublonsRelationClasse",
-                                                    u"Doublons de relations Eleve > Classe : %s > %s"};
-const TResourceString rsVerifDoublonsRelationGroupe{"verification.DoublonsRelationGroupe",
-                                                    u"Doublons de relations Eleve > Groupe : %s > %s"};
-const TResourceString rsVerifSuppressionRelation{"verification.SuppressionRelation", u"Suppression de la relation"};
 
 MK_DEFINIR_CLASSE(TVerificateurSymetriqueDeContrainteMatiereClasse, TVerificationArticleTrvCorrectionSuppression,
                   nullptr)
@@ -248,11 +197,6 @@ void SupprimerRelation(TVerificationArticleTrv& AVerification, uint32_t ANumeroA
     throw Exception(Format(LoadResString(rsServiceNonRecense), {GUIDToString(IServiceRelationRessourceEleve::IID)}));
   service->Supprimer(ANumeroArticle, true, true, true);
   AVerification.GenerationErreurStandard(LoadResString(rsVerifSuppressionRelation), ANumeroArticle, AErreur);
-}
-
-template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
 }
 
 IPtr<IServiceSalle> ServiceDesSalles(TVerificationArticleTrv& AVerification) {
@@ -483,28 +427,31 @@ bool ServiceTrv_ContrainteMatiereClasse::SupprimerContrainte(TListeProxiesServic
 }
 
 void EnregistrerVerificationsContraintesSalles() {
-  using VerifContraintes::DeclarerVerificationParClasse;
   TFormeCleSansEspaces::Enregistrer();
   TFormeCleSansEspaces::DeclarerAcces(u"Salle", VerifContraintes::AccesSalle());
-  DeclarerVerificationParClasse<TVerificateurSymetriqueDeContrainteMatiereClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSymetriqueDeContrainteMatiereClasse>(
       u"TVerificateurSymetriqueDeContrainteMatiereClasse");
-  DeclarerVerificationParClasse<TVerificateurContrainteMatiereClasseMaxHeuresNull>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurContrainteMatiereClasseMaxHeuresNull>(
       u"TVerificateurContrainteMatiereClasseMaxHeuresNull");
-  DeclarerVerificationParClasse<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>(
       u"TVerificateurContrainteMatiereClasseAucuneSuccessionImposee");
-  DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeContraintesClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeContraintesClasse>(
       u"TVerificateurUnSeulReferencementDeContraintesClasse");
-  DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeContraintesProfesseur>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeContraintesProfesseur>(
       u"TVerificateurUnSeulReferencementDeContraintesProfesseur");
-  DeclarerVerificationParClasse<TVerificateurNombreOccurencesGroupeDeRelationSalles>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNombreOccurencesGroupeDeRelationSalles>(
       u"TVerificateurNombreOccurencesGroupeDeRelationSalles");
-  DeclarerVerificationParClasse<TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles>(
       u"TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles");
-  DeclarerVerificationParClasse<TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource>(
       u"TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource");
-  DeclarerVerificationParClasse<TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource>(
       u"TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource");
-  DeclarerVerificationParClasse<TVerificateurCoherenceDateRelationRessource>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceDateRelationRessource>(
       u"TVerificateurCoherenceDateRelationRessource");
-  DeclarerVerificationParClasse<TVerificateurDoublonsRelationRessource>(u"TVerificateurDoublonsRelationRessource");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDoublonsRelationRessource>(
+      u"TVerificateurDoublonsRelationRessource");
 }

@@ -3,7 +3,6 @@
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
-#include "platform/Ressources.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableTrv_CopieGroupeUtilisateur.h"
 #include "tables/reference/TableTrv_CopieUtilisateur.h"
@@ -13,6 +12,7 @@
 #include "tables/reference/TableUTI_Utilisateur.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurCopieGroupeUtilisateurNumeroOriginal, TVerificationArticleTrvCorrectionModification,
                   nullptr)
@@ -25,16 +25,6 @@ MK_DEFINIR_CLASSE(TVerificateurCopieUtilisateurNumeroCopieGroupe, TVerificationA
 // Helpers of this unit, named apart from those of the other units that may
 // share its translation unit.
 namespace CopiesUtilisateursTrv {
-
-const TResourceString rsVerifNumeroOriginalIncorrect{"verification.CopieNumeroOriginalIncorrect",
-                                                     u"NumeroOriginal incorrect"};
-const TResourceString rsVerifCopieGroupe{"verification.CopieGroupeUtilisateur", u"La copie groupe utilisateur n°"};
-const TResourceString rsVerifCopieUtilisateur{"verification.CopieUtilisateur", u"La copie utilisateur n°"};
-const TResourceString rsVerifCopieNomNonRenseigne{"verification.CopieNomNonRenseigne",
-                                                  u" a un champ nom non renseigné."};
-const TResourceString rsVerifCopieNomPasAJour{"verification.CopieNomPasAJour", u" a un champ nom pas à jour."};
-const TResourceString rsVerifCopieGroupePasAJour{"verification.CopieNumeroCopieGroupePasAJour",
-                                                 u" a un champ NumeroCopieGroupe pas à jour."};
 
 IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
@@ -123,11 +113,6 @@ bool GroupeAttendu(uint32_t AUtilisateur, uint32_t& AGroupe) {
   return true;
 }
 
-template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
-
 }  // namespace CopiesUtilisateursTrv
 
 void TVerificateurCopieGroupeUtilisateurNumeroOriginal::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -180,9 +165,8 @@ void TVerificateurCopieUtilisateurNumeroCopieGroupe::Tester(uint32_t ANumeroArti
   TypeCopieGroupeUtilisateur copieGroupe{};
   copies->FCopiesGroupes->TryLireArticle(copie.NumeroCopieGroupe, copieGroupe);
   if (copieGroupe.NumeroOriginal != attendu)
-    AErreur = CopiesUtilisateursTrv::Erreur(LoadResString(CopiesUtilisateursTrv::rsVerifCopieUtilisateur) +
-                                            UIntToStr(ANumeroArticle) +
-                                            LoadResString(CopiesUtilisateursTrv::rsVerifCopieGroupePasAJour));
+    AErreur = CopiesUtilisateursTrv::Erreur(LoadResString(rsVerifCopieUtilisateur) + UIntToStr(ANumeroArticle) +
+                                            LoadResString(rsVerifCopieGroupePasAJour));
 }
 
 void TVerificateurCopieUtilisateurNumeroCopieGroupe::CorrigerArticle(void* ARecord) {
@@ -194,14 +178,14 @@ void TVerificateurCopieUtilisateurNumeroCopieGroupe::CorrigerArticle(void* AReco
 }
 
 void EnregistrerVerificationsCopiesUtilisateurs() {
-  CopiesUtilisateursTrv::DeclarerVerificationParClasse<TVerificateurCopieGroupeUtilisateurNumeroOriginal>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCopieGroupeUtilisateurNumeroOriginal>(
       u"TVerificateurCopieGroupeUtilisateurNumeroOriginal");
-  CopiesUtilisateursTrv::DeclarerVerificationParClasse<TVerificateurCopieGroupeUtilisateurNom>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCopieGroupeUtilisateurNom>(
       u"TVerificateurCopieGroupeUtilisateurNom");
-  CopiesUtilisateursTrv::DeclarerVerificationParClasse<TVerificateurCopieUtilisateurNumeroOriginal>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCopieUtilisateurNumeroOriginal>(
       u"TVerificateurCopieUtilisateurNumeroOriginal");
-  CopiesUtilisateursTrv::DeclarerVerificationParClasse<TVerificateurCopieUtilisateurNom>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCopieUtilisateurNom>(
       u"TVerificateurCopieUtilisateurNom");
-  CopiesUtilisateursTrv::DeclarerVerificationParClasse<TVerificateurCopieUtilisateurNumeroCopieGroupe>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCopieUtilisateurNumeroCopieGroupe>(
       u"TVerificateurCopieUtilisateurNumeroCopieGroupe");
 }

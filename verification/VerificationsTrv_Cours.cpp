@@ -7,7 +7,6 @@
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
 #include "platform/Format.h"
-#include "platform/Ressources.h"
 #include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_Cours.h"
 #include "queries/Requetes_Domaines.h"
@@ -22,6 +21,7 @@
 #include "tables/teaching/TableTrv_Site.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurReferencementCorrigeableDeCours, TVerificationArticleTrvCorrectionModification, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurParenteEtCoursPereDeCours, TVerificationArticleTrvCorrectionModificationAvecNumero,
@@ -43,37 +43,9 @@ MK_DEFINIR_CLASSE(TVerificateurModeRepartitionReelDeCours, TVerificationArticleT
 MK_DEFINIR_CLASSE(TVerificateurDureeDeCoursTropGrande, TVerificationArticleTrvCorrectionModification, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurVerrouJauneSurCoursPlace, TVerificationArticleTrvCorrectionModification, nullptr)
 
-namespace {
-
-const TResourceString rsCoursReferencementIncorrect{"verification.CoursReferencementIncorrect",
-                                                    u" : référencement incorrrect pour le cours numero = "};
-const TResourceString rsCoursDesynchronisationParente{
-    "verification.CoursDesynchronisationParente",
-    u"Désynchronisation entre Parente / NumeroCoursPere et les relations cours "};
-const TResourceString rsCoursDureeNulle{"verification.CoursDureeNulle", u"Duree 0"};
-const TResourceString rsCoursNumeroCalendrier{"verification.CoursNumeroCalendrier", u"NumeroCalendrier"};
-const TResourceString rsCoursEtatFilsDifferent{"verification.CoursEtatFilsDifferent",
-                                               u"Etat de cours fils différent du père"};
-const TResourceString rsCoursPereSansFils{"verification.CoursPereSansFils", u"Cours père sans fils"};
-const TResourceString rsCoursDomaineNonVide{"verification.CoursDomaineNonVide", u"DomaineCours non vide"};
-const TResourceString rsCoursPlaceNonPlace{"verification.CoursPlaceNonPlace", u"Place < NONPLACE pour état non placé"};
-const TResourceString rsCoursPeriodeQPlace{"verification.CoursPeriodeQPlace", u"Cours PeriodeQ et placé"};
-const TResourceString rsCoursPlaceDomaineVide{"verification.CoursPlaceDomaineVide", u"Cours placé avec domaine vide"};
-const TResourceString rsCoursFilsNonPlace{"verification.CoursFilsNonPlace", u"Cours fils en place NONPLACE"};
-const TResourceString rsCoursFilsDebordant{"verification.CoursFilsDebordant", u"Cours fils débordant de son père"};
-const TResourceString rsCoursDebordantGrille{"verification.CoursDebordantGrille", u"Cours débordant de la grille"};
-const TResourceString rsCoursInfosFilsOuSimple{"verification.CoursInfosFilsOuSimple",
-                                               u"InfosCours (pour cours fils ou simple)"};
-const TResourceString rsCoursModeRepartitionReel{"verification.CoursModeRepartitionReel", u"ModeRepartitionReel"};
-const TResourceString rsCoursDureeTropGrande{"verification.CoursDureeTropGrande", u"Duree > Places Par Jour"};
-const TResourceString rsCoursVerrouJaune{"verification.CoursVerrouJaune", u"Verrou jaune sur cours non placé"};
-
-}  // namespace
-
 namespace VerificationsCoursStructure {
 
 IPtr<IErreur> Faute(const Chaine& ATexte) { return IPtr<IErreur>(new TErreur(ATexte)); }
-
 
 // Both 32-bit words zero: a week above 55 makes a set that is not empty.
 bool EstVide(const TypeDomaine& ADomaine) { return ADomaine.Image() == 0; }
@@ -416,7 +388,8 @@ void TVerificateurDureeDeCoursTropGrande::Tester(uint32_t ANumeroArticle, IOptio
                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
   const TypeCours cours = Cours(FXiObj, ANumeroArticle);
-  if (cours.StatutCours == EnseignementNormal && !EstEtatPlace(cours.Etat) && cours.Duree > PlacesParJour(GetBaseXiTrv()))
+  if (cours.StatutCours == EnseignementNormal && !EstEtatPlace(cours.Etat) &&
+      cours.Duree > PlacesParJour(GetBaseXiTrv()))
     AErreur = Faute(LoadResString(rsCoursDureeTropGrande));
 }
 
@@ -435,39 +408,54 @@ void TVerificateurVerrouJauneSurCoursPlace::Tester(uint32_t ANumeroArticle, IOpt
 
 void TVerificateurVerrouJauneSurCoursPlace::CorrigerArticle(void* ARecord) { Record(ARecord).VerrouJaune = false; }
 
-namespace VerificationsCoursStructure {
-
-template <class T>
-void DeclarerCheckCours(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
-
-}  // namespace VerificationsCoursStructure
+namespace VerificationsCoursStructure {}  // namespace VerificationsCoursStructure
 
 void EnregistrerVerificationsCours() {
-  DeclarerCheckCours<TVerificateurReferencementCorrigeableDeCours>(u"TVerificateurReferencementCorrigeableDeCours");
-  DeclarerCheckCours<TVerificateurParenteEtCoursPereDeCours>(u"TVerificateurParenteEtCoursPereDeCours");
-  DeclarerCheckCours<TVerificateurDureeNulleDeCours>(u"TVerificateurDureeNulleDeCours");
-  DeclarerCheckCours<TVerificateurNumeroCalendrierDeCours>(u"TVerificateurNumeroCalendrierDeCours");
-  DeclarerCheckCours<TVerificateurEtatDeCoursFils>(u"TVerificateurEtatDeCoursFils");
-  DeclarerCheckCours<TVerificateurCoursPereSansFils>(u"TVerificateurCoursPereSansFils");
-  DeclarerCheckCours<TVerificateurRessourcesDeCoursFils>(u"TVerificateurRessourcesDeCoursFils");
-  DeclarerCheckCours<TVerificateurDomainePotentielDeCours>(u"TVerificateurDomainePotentielDeCours");
-  DeclarerCheckCours<TVerificateurDomaineCoursDeCours>(u"TVerificateurDomaineCoursDeCours");
-  DeclarerCheckCours<TVerificateurNonPlaceDeCours>(u"TVerificateurNonPlaceDeCours");
-  DeclarerCheckCours<TVerificateurPeriodeEtDomaineDeCoursPlace>(u"TVerificateurPeriodeEtDomaineDeCoursPlace");
-  DeclarerCheckCours<TVerificateurCoursSansRessource>(u"TVerificateurCoursSansRessource");
-  DeclarerCheckCours<TVerificateurConseilDeCours>(u"TVerificateurConseilDeCours");
-  DeclarerCheckCours<TVerificateurCoursFilsNonPlace>(u"TVerificateurCoursFilsNonPlace");
-  DeclarerCheckCours<TVerificateurDepassementGrilleDeCours>(u"TVerificateurDepassementGrilleDeCours");
-  DeclarerCheckCours<TVerificateurChampsDeCoursFilsOuSimple>(u"TVerificateurChampsDeCoursFilsOuSimple");
-  DeclarerCheckCours<TVerificateurCoenseignementDeCours>(u"TVerificateurCoenseignementDeCours");
-  DeclarerCheckCours<TVerificateurModeRepartitionReelDeCours>(u"TVerificateurModeRepartitionReelDeCours");
-  DeclarerCheckCours<TVerificateurNomDeGroupePreciseDeCours>(u"TVerificateurNomDeGroupePreciseDeCours");
-  DeclarerCheckCours<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(u"TVerificateurPrecisionDeGroupeUnSeulProfesseur");
-  DeclarerCheckCours<TVerificateurCoursNormalDeCoursSubstitut>(u"TVerificateurCoursNormalDeCoursSubstitut");
-  DeclarerCheckCours<TVerificateurEtatDeCoursSubstitut>(u"TVerificateurEtatDeCoursSubstitut");
-  DeclarerCheckCours<TVerificateurIdentifiantCoursFils>(u"TVerificateurIdentifiantCoursFils");
-  DeclarerCheckCours<TVerificateurDureeDeCoursTropGrande>(u"TVerificateurDureeDeCoursTropGrande");
-  DeclarerCheckCours<TVerificateurVerrouJauneSurCoursPlace>(u"TVerificateurVerrouJauneSurCoursPlace");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurReferencementCorrigeableDeCours>(
+      u"TVerificateurReferencementCorrigeableDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurParenteEtCoursPereDeCours>(
+      u"TVerificateurParenteEtCoursPereDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDureeNulleDeCours>(
+      u"TVerificateurDureeNulleDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNumeroCalendrierDeCours>(
+      u"TVerificateurNumeroCalendrierDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurEtatDeCoursFils>(u"TVerificateurEtatDeCoursFils");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoursPereSansFils>(
+      u"TVerificateurCoursPereSansFils");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurRessourcesDeCoursFils>(
+      u"TVerificateurRessourcesDeCoursFils");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomainePotentielDeCours>(
+      u"TVerificateurDomainePotentielDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomaineCoursDeCours>(
+      u"TVerificateurDomaineCoursDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNonPlaceDeCours>(u"TVerificateurNonPlaceDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPeriodeEtDomaineDeCoursPlace>(
+      u"TVerificateurPeriodeEtDomaineDeCoursPlace");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoursSansRessource>(
+      u"TVerificateurCoursSansRessource");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurConseilDeCours>(u"TVerificateurConseilDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoursFilsNonPlace>(
+      u"TVerificateurCoursFilsNonPlace");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDepassementGrilleDeCours>(
+      u"TVerificateurDepassementGrilleDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurChampsDeCoursFilsOuSimple>(
+      u"TVerificateurChampsDeCoursFilsOuSimple");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoenseignementDeCours>(
+      u"TVerificateurCoenseignementDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurModeRepartitionReelDeCours>(
+      u"TVerificateurModeRepartitionReelDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNomDeGroupePreciseDeCours>(
+      u"TVerificateurNomDeGroupePreciseDeCours");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(
+      u"TVerificateurPrecisionDeGroupeUnSeulProfesseur");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoursNormalDeCoursSubstitut>(
+      u"TVerificateurCoursNormalDeCoursSubstitut");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurEtatDeCoursSubstitut>(
+      u"TVerificateurEtatDeCoursSubstitut");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurIdentifiantCoursFils>(
+      u"TVerificateurIdentifiantCoursFils");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDureeDeCoursTropGrande>(
+      u"TVerificateurDureeDeCoursTropGrande");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurVerrouJauneSurCoursPlace>(
+      u"TVerificateurVerrouJauneSurCoursPlace");
 }

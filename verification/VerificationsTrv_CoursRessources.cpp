@@ -6,7 +6,6 @@
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
 #include "platform/Format.h"
-#include "platform/Ressources.h"
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_Ressource.h"
 #include "queries/Requetes_ServiceGEP.h"
@@ -22,6 +21,7 @@
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationsTrv_Cours.h"
 
@@ -34,35 +34,6 @@ MK_DEFINIR_CLASSE(TVerificateurPrecisionDeGroupeUnSeulProfesseur, TVerificationA
 MK_DEFINIR_CLASSE(TVerificateurCoursNormalDeCoursSubstitut, TVerificationArticleTrvCorrectionSuppression, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurEtatDeCoursSubstitut, TVerificationArticleTrvCorrectionSuppression, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurIdentifiantCoursFils, TVerificationArticleTrv, nullptr)
-
-namespace {
-
-const TResourceString rsCoursFilsRessourcesHorsPere{"verification.CoursFilsRessourcesHorsPere",
-                                                    u"Cours fils avec ressources pas dans le père"};
-const TResourceString rsCoursErreurCorrectionRessourcesFils{
-    "verification.CoursErreurCorrectionRessourcesFils", u"Erreur à la correction TVerificateurRessourcesDeCoursFils"};
-const TResourceString rsCoursSansRessource{"verification.CoursSansRessource", u"Cours sans ressource"};
-const TResourceString rsCoursConseilInexistant{"verification.CoursConseilInexistant", u"ConseilDeClasse inexistant"};
-const TResourceString rsCoursCoEnseignement{"verification.CoursCoEnseignement", u"CoEnseignement"};
-const TResourceString rsCoursNomGroupeDuplique{"verification.CoursNomGroupeDuplique",
-                                               u"Duplication de nom(s) de groupe précisé :"};
-const TResourceString rsCoursRepartitionIndelebile{
-    "verification.CoursRepartitionIndelebile",
-    u"Suppression du mode de répartition impossible pour le cours numéro %d"};
-const TResourceString rsCoursPrecisionGroupeNonGEP{
-    "verification.CoursPrecisionGroupeNonGEP",
-    u"Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP"};
-const TResourceString rsCoursViderNomGroupeImpossible{"verification.CoursViderNomGroupeImpossible",
-                                                      u"Réparation cours pour vider NomGroupe impossible"};
-const TResourceString rsCoursNormalNonAnnulable{
-    "verification.CoursNormalNonAnnulable", u"Cours normal %d de substitut %d: pas annulable sur le domaine substitué"};
-const TResourceString rsCoursSubstitutNonPlace{"verification.CoursSubstitutNonPlace", u"Cours substitut non placé"};
-const TResourceString rsCoursFrereMemeIdentifiant{"verification.CoursFrereMemeIdentifiant",
-                                                  u"Frère de même identifiant ("};
-const TResourceString rsCoursErreurCorrectionIdentifiant{"verification.CoursErreurCorrectionIdentifiant",
-                                                         u"Erreur à la correction TVerificateurIdentifiantCoursFils"};
-
-}  // namespace
 
 namespace VerificationsCoursRessources {
 

@@ -8,7 +8,6 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
-#include "platform/Ressources.h"
 #include "queries/RequetesVisuVlm_CalculMoyenne.h"
 #include "queries/RequetesVisuVlm_Devoir.h"
 #include "queries/RequetesVisu_Eleve.h"
@@ -31,6 +30,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurRelationsDevoirServiceDeDevoir, TVerificationArticleTrv, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurServiceRelationDevoirService, TVerificationArticleTrvCorrectionSuppression, nullptr)
@@ -41,28 +41,6 @@ MK_DEFINIR_CLASSE(TVerificateurValeurDeCoefficientGeneral, TVerificationArticleT
 MK_DEFINIR_CLASSE(TCorrecteurPeriodePrimaireDeRelationDevoirService, TCorrecteurArticle, nullptr)
 
 namespace {
-
-const TResourceString rsVerifRelationsDevoirServiceManquantes{"verification.RelationsDevoirServiceManquantes",
-                                                              u"%d RelationsDevoirService manquantes"};
-const TResourceString rsVerifServiceDeRelationDevoirIncoherent{"verification.ServiceDeRelationDevoirIncoherent",
-                                                               u"NumeroService incohérent"};
-const TResourceString MsgErreurPeriodePrincipaleInactive{"verification.MsgErreurPeriodePrincipaleInactive",
-                                                         u"La période notation principale n'est pas active"};
-const TResourceString MsgErreurPeriodePrincipaleAbsente{
-    "verification.MsgErreurPeriodePrincipaleAbsente",
-    u"Il n'y a pas de RelationPeriodeNotationService pour la période principale (%d) et le service (%d)"};
-const TResourceString MsgErreurPeriodeSecondaireInactive{"verification.MsgErreurPeriodeSecondaireInactive",
-                                                         u"La période notation secondaire n'est pas active"};
-const TResourceString MsgErreurPeriodeSecondaireAbsente{
-    "verification.MsgErreurPeriodeSecondaireAbsente",
-    u"Il n'y a pas de RelationPeriodeNotationService pour la période secondaire (%d) et le service (%d)"};
-const TResourceString rsVerifNoteSansClasseALaDate{
-    "verification.NoteSansClasseALaDate",
-    u"Vérification > L'élève %s a une note (%s) mais pas de classe à la date du devoir %s "};
-const TResourceString rsVerifClasseDeCoefficientGeneral{"verification.ClasseDeCoefficientGeneral",
-                                                        u"NumeroClasse incorrect"};
-const TResourceString rsVerifValeurDeCoefficientGeneral{"verification.ValeurDeCoefficientGeneral",
-                                                        u"Coefficient général avec valeur incorrecte"};
 
 IPtr<IErreur> ErreurDevoirsNotes(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
@@ -151,18 +129,17 @@ void TVerificateurServiceRelationDevoirService::Tester(uint32_t ANumeroArticle, 
     GenerationErreurStandard(LoadResString(rsVerifServiceDeRelationDevoirIncoherent), ANumeroArticle, AErreur);
     return;
   }
-  const uint32_t attendu =
-      services->EstServiceDeGroupeDeClasse(lien.NumeroService) ? services->NumeroServicePere(lien.NumeroService)
-                                                               : lien.NumeroService;
+  const uint32_t attendu = services->EstServiceDeGroupeDeClasse(lien.NumeroService)
+                               ? services->NumeroServicePere(lien.NumeroService)
+                               : lien.NumeroService;
   if (devoir.NumeroService == attendu) return;
   const TypeListeCardinal eleves = base->XiNoteDEleve()->NumerosElevesDeDevoir(lien.NumeroDevoir);
   bool tousDedans = true;
   for (int32_t i = 0; i < eleves.Count() && tousDedans; ++i)
-    tousDedans = service.NumeroGroupe == 0
-                     ? base->RequetesEleve()->EstEleveDeClasseALaDate(eleves.Element(i), service.NumeroClasse,
-                                                                      devoir.DateDevoir)
-                     : base->RequetesEleve()->EleveDansGroupeALaDate(eleves.Element(i), service.NumeroGroupe,
-                                                                     devoir.DateDevoir);
+    tousDedans =
+        service.NumeroGroupe == 0
+            ? base->RequetesEleve()->EstEleveDeClasseALaDate(eleves.Element(i), service.NumeroClasse, devoir.DateDevoir)
+            : base->RequetesEleve()->EleveDansGroupeALaDate(eleves.Element(i), service.NumeroGroupe, devoir.DateDevoir);
   // The move is the correction's: a run that only reports changes nothing.
   if (tousDedans) {
     FNumeroDevoir = lien.NumeroDevoir;
@@ -263,7 +240,8 @@ void TVerificateurCoherenceDateDeNoteDEleve::Tester(uint32_t ANumeroArticle, IOp
   } else {
     const TRequetesVisuCalculMoyenne notes;
     notes.NoteEnTexte(note.Note, false, false, texteNote);
-    description = TRequetesVisuDevoir(base->XiDevoir(), base->RequetesVisuService()).DescriptionDevoir(note.NumeroDevoir);
+    description =
+        TRequetesVisuDevoir(base->XiDevoir(), base->RequetesVisuService()).DescriptionDevoir(note.NumeroDevoir);
   }
   AErreur = ErreurDevoirsNotes(
       Format(LoadResString(rsVerifNoteSansClasseALaDate),
@@ -345,9 +323,8 @@ void EnregistrerVerificationsDevoirsNotes() {
       u"TVerificateurClasseDeCoefficientGeneral");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurValeurDeCoefficientGeneral>(
       u"TVerificateurValeurDeCoefficientGeneral");
-  TRegistreVerification::DeclarerCorrecteur(u"TCorrecteurPeriodePrimaireDeRelationDevoirService",
-                                            [](const Chaine& AChamp) {
-                                              return IPtr<ICorrecteurArticle>(
-                                                  new TCorrecteurPeriodePrimaireDeRelationDevoirService(AChamp));
-                                            });
+  TRegistreVerification::DeclarerCorrecteur(
+      u"TCorrecteurPeriodePrimaireDeRelationDevoirService", [](const Chaine& AChamp) {
+        return IPtr<ICorrecteurArticle>(new TCorrecteurPeriodePrimaireDeRelationDevoirService(AChamp));
+      });
 }

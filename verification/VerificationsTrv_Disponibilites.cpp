@@ -19,43 +19,10 @@
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationsTrv_ConseilsReunions.h"
 #include "verification/VerificationsTrv_ContraintesSalles.h"
-
-const TResourceString rsVerifPlacesAbsenceRessource{"verification.PlacesAbsenceRessource",
-                                                    u"Place début > place fin pour absence"};
-const TResourceString rsVerifStatutMotifManquant{
-    "verification.StatutMotifManquant",
-    u"StatutMotif de partie ou de groupe manquant pour le MotifAbsenceRessource numéro %d"};
-const TResourceString rsVerifSemaineDemandeRemplacement{
-    "verification.SemaineDemandeRemplacement",
-    u"Semaine de demande de remplacement hors domaine d'annulation du cours !"};
-const TResourceString rsVerifDispoGenreArticle{"verification.DispoGenreArticle",
-                                               u"GenreArticle incorrect pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoGenreDisponibilite{"verification.DispoGenreDisponibilite",
-                                                     u"GenreDisponibilite incorrect pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoPlaceDebut{"verification.DispoPlaceDebut",
-                                             u"PlaceDebut incorrect pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoPlaceFin{"verification.DispoPlaceFin",
-                                           u"PlaceFin incorrect pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoPlacesDebutFin{"verification.DispoPlacesDebutFin",
-                                                 u"PlaceDebut > PlaceFin pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoDomaineInf52{
-    "verification.DispoDomaineInf52",
-    u"DomaineDisponibilite plus grand que domaine plein pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoDomaine{"verification.DispoDomaine",
-                                          u"DomaineDisponibilite incorrect pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoDoublons{"verification.DispoDoublons",
-                                           u"Il existe des doublons pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoCorrectionDoublons{"verification.DispoCorrectionDoublons",
-                                                     u"Correction doublons pour la disponibilité numéro %d"};
-const TResourceString rsVerifDispoCoursFils{
-    "verification.DispoCoursFils", u"Il existe des disponibilités affectées à un cours fils : Disponibilité numéro %d"};
-const TResourceString rsVerifDispoSuppression{"verification.DispoSuppression",
-                                              u"Suppression de la disponibilité numéro %d"};
-const TResourceString rsVerifDispoSuppressionImpossible{"verification.DispoSuppressionImpossible",
-                                                        u"Suppression impossible de la disponibilité numéro %d"};
 
 MK_DEFINIR_CLASSE(TVerificateurDatesDAbsenceRessource, TVerificationArticleTrvCorrectionSuppression, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurStatutMotifDeMotifAbsence, TVerificationArticleTrvCorrectionModification, nullptr)
@@ -93,11 +60,6 @@ uint32_t NonPlace(TBaseXiTrv* ABaseXi) {
 
 // The bits of a week set that hold no week of 1 to 52 (bit 0, bits 53 to 63).
 constexpr uint64_t cHorsSemainesValides = ~DomaineComplet.Image();
-
-template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
 
 }  // namespace VerifDispo
 
@@ -284,27 +246,29 @@ void VerificateurTrv_Disponibilite::SupprimerDisponibiliteAvecMessage(TListeProx
 }
 
 void EnregistrerVerificationsDisponibilites() {
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurDatesDAbsenceRessource>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDatesDAbsenceRessource>(
       u"TVerificateurDatesDAbsenceRessource");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurStatutMotifDeMotifAbsence>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurStatutMotifDeMotifAbsence>(
       u"TVerificateurStatutMotifDeMotifAbsence");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurSemaineInfosDemandeRemplacement>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSemaineInfosDemandeRemplacement>(
       u"TVerificateurSemaineInfosDemandeRemplacement");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurGenreArticleDeDisponibilite>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenreArticleDeDisponibilite>(
       u"TVerificateurGenreArticleDeDisponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurGenreDisponibiliteDeDisponibilite>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenreDisponibiliteDeDisponibilite>(
       u"TVerificateurGenreDisponibiliteDeDisponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurPlaceDebutDeDisponibilite>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPlaceDebutDeDisponibilite>(
       u"TVerificateurPlaceDebutDeDisponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurPlaceFinDeDisponibilite>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPlaceFinDeDisponibilite>(
       u"TVerificateurPlaceFinDeDisponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurPlacesDebutEtFinDeDisponibilite>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPlacesDebutEtFinDeDisponibilite>(
       u"TVerificateurPlacesDebutEtFinDeDisponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurDomaineInf52Disponibilite>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomaineInf52Disponibilite>(
       u"TVerificateurDomaineInf52Disponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurDomaineDisponibilite>(u"TVerificateurDomaineDisponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurDoublonDisponibilite>(u"TVerificateurDoublonDisponibilite");
-  VerifDispo::DeclarerVerificationParClasse<TVerificateurDisponibiliteCoursFils>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDomaineDisponibilite>(
+      u"TVerificateurDomaineDisponibilite");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDoublonDisponibilite>(
+      u"TVerificateurDoublonDisponibilite");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDisponibiliteCoursFils>(
       u"TVerificateurDisponibiliteCoursFils");
 }
 

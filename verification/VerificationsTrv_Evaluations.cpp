@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "foundation/Erreur.h"
 #include "datacore/XiClientServeur.h"
+#include "foundation/Erreur.h"
 #include "foundation/InfosChamps.h"
 #include "platform/Format.h"
 #include "platform/TypeInfo.h"
@@ -13,24 +13,11 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificationNiveauDAcquisitionActif, TVerificationArticleTrv, nullptr)
 
 namespace {
-
-const TResourceString rsVerifNiveauActifParametreManquant{"verification.NiveauDAcquisitionActif.ParametreManquant",
-                                                          u"forme NiveauDAcquisitionActif : paramètre %s manquant"};
-const TResourceString rsVerifNiveauActifParametreInconnu{"verification.NiveauDAcquisitionActif.ParametreInconnu",
-                                                         u"forme NiveauDAcquisitionActif : paramètre %s inconnu"};
-const TResourceString rsVerifNiveauActifValeurInvalide{
-    "verification.NiveauDAcquisitionActif.ValeurInvalide",
-    u"forme NiveauDAcquisitionActif : valeur \"%s\" invalide pour %s"};
-const TResourceString rsVerifNiveauActifTableAutre{
-    "verification.NiveauDAcquisitionActif.TableAutre",
-    u"forme NiveauDAcquisitionActif : déclarée pour %s dans le vérificateur de %s"};
-const TResourceString rsVerifNiveauActifChampInvalide{
-    "verification.NiveauDAcquisitionActif.ChampInvalide",
-    u"forme NiveauDAcquisitionActif : \"%s\" n'est pas un champ Cardinal de la table %s"};
 
 [[noreturn]] void RefuserNiveauActif(int32_t ALigne, const Chaine& AMotif) {
   throw EExceptionDeclarationVerification(Format(LoadResString(rsVerifDeclLigne), {ALigne, AMotif}));
@@ -121,7 +108,8 @@ void TVerificationNiveauDAcquisitionActif::Init(TBaseXi* ABaseXi, TXiClientServe
     RefuserNiveauActif(FLigne, Format(LoadResString(rsVerifNiveauActifTableAutre), {FTable, AXiObj->ClassName()}));
   const TInfoChamp* champ = TInfosChamps::GetInfoChamp(AXiObj->GetInfosChamps(), FNomChamp);
   if (champ == nullptr || champ->TypeInfo() != &TypeInfo_Cardinal)
-    RefuserNiveauActif(FLigne, Format(LoadResString(rsVerifNiveauActifChampInvalide), {FNomChamp, AXiObj->ClassName()}));
+    RefuserNiveauActif(FLigne,
+                       Format(LoadResString(rsVerifNiveauActifChampInvalide), {FNomChamp, AXiObj->ClassName()}));
   FChamp = champ;
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/Erreur.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
-#include "platform/Ressources.h"
 #include "platform/TableauDynamique.h"
 #include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "services/interfaces/ServiceTrv_EtablissementBase.h"
@@ -24,6 +23,7 @@
 #include "verification/FormeCleSansEspaces.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurMetaMatiereDeMatiere, TVerificationArticleTrv, nullptr)
 MK_DEFINIR_CLASSE(TCorrecteurEtablissementDEtablissementBase, TCorrecteurArticle, nullptr)
@@ -35,19 +35,6 @@ MK_DEFINIR_CLASSE(TVerificateurDesOriginesCreationsUniques, TVerificationArticle
 // Helpers of this unit, named apart from those of the other units that may
 // share its translation unit.
 namespace MatieresEtablissementsTrv {
-
-const TResourceString rsVerifMetaMatiereIncorrecte{"verification.MetaMatiereIncorrecte",
-                                                   u"NumeroMetaMatiere incorrect"};
-const TResourceString rsVerifAucunEtablissementPrincipal{"verification.AucunEtablissementPrincipal",
-                                                         u"Aucun établissement principal"};
-const TResourceString rsVerifPromotionEtablissementPrincipal{
-    "verification.PromotionEtablissementPrincipal",
-    u"Promotion de l'établissement secondaire en établissement principal"};
-const TResourceString rsVerifPromotionEtablissementPrincipalImpossible{
-    "verification.PromotionEtablissementPrincipalImpossible",
-    u"Promotion impossible de l'établissement secondaire en établissement principal"};
-const TResourceString rsVerifOriginesExamensMultiples{"verification.OriginesExamensMultiples",
-                                                      u"Trop d'articles préexistants de type %s !"};
 
 // The colour of a default meta-subject given by the verification: yellow
 // (red and green 255, blue 0; red in the low byte).
@@ -94,11 +81,6 @@ TAccesCleSansEspaces AccesMatiere() {
     ServiceDesMatieres(AVerification)->Supprimer(ANumero);
   };
   return acces;
-}
-
-template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
 }
 
 }  // namespace MatieresEtablissementsTrv
@@ -152,8 +134,7 @@ void TVerificateurMetaMatiereDeMatiere::Tester(uint32_t ANumeroArticle, IOptions
   // A subject may have no meta-subject (0): only one that names a row no
   // longer there is repaired, the references having no corrector for it.
   if (matiere.NumeroMetaMatiere != 0 && !matieres->FMetaMatieres->ArticleExiste(matiere.NumeroMetaMatiere))
-    GenerationErreurStandard(LoadResString(MatieresEtablissementsTrv::rsVerifMetaMatiereIncorrecte), ANumeroArticle,
-                             AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifMetaMatiereIncorrecte), ANumeroArticle, AErreur);
 }
 
 void TVerificateurMetaMatiereDeMatiere::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -186,8 +167,7 @@ void TCorrecteurEtablissementDEtablissementBase::Corriger(uint32_t ANumeroArticl
 void TVerificateurPresenceEtablissementPrincipal::Tester(uint32_t, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   // Whichever article is examined, the fault is the table's.
   if (TranstyperObjet<TXiEtablissementBase>(FXiObj)->GetEtablissementPrincipal() == 0)
-    AErreur =
-        MatieresEtablissementsTrv::Erreur(LoadResString(MatieresEtablissementsTrv::rsVerifAucunEtablissementPrincipal));
+    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifAucunEtablissementPrincipal));
 }
 
 void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVerification* AOptions,
@@ -208,12 +188,10 @@ void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVer
     service->ModifierRang(seul, Et_Principal);
   });
   if (promu) {
-    AErreur = MatieresEtablissementsTrv::Erreur(
-        LoadResString(MatieresEtablissementsTrv::rsVerifPromotionEtablissementPrincipal));
+    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifPromotionEtablissementPrincipal));
     if (options != nullptr) options->ContinuerArticle = true;
   } else {
-    AErreur = MatieresEtablissementsTrv::Erreur(
-        LoadResString(MatieresEtablissementsTrv::rsVerifPromotionEtablissementPrincipalImpossible));
+    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifPromotionEtablissementPrincipalImpossible));
     AOptions->SetArret(true);
   }
 }
@@ -227,7 +205,7 @@ void VerificateurTrv_ExamenScolaire::TVerificateurDesOriginesCreationsUniques::T
   if (!MatieresEtablissementsTrv::EstOriginePredefinie(examen.OrigineCreation) ||
       MatieresEtablissementsTrv::NombreDOrigine(*examens, examen.OrigineCreation) <= 1)
     return;
-  GenerationErreurStandard(Format(LoadResString(MatieresEtablissementsTrv::rsVerifOriginesExamensMultiples),
+  GenerationErreurStandard(Format(LoadResString(rsVerifOriginesExamensMultiples),
                                   {Chaine(TypeOrigineCreationExamenScolaire_NomsValeurs[examen.OrigineCreation])}),
                            ANumeroArticle, AErreur);
 }
@@ -252,13 +230,13 @@ void EnregistrerVerificationsMatieresEtablissements() {
   // The subjects' key check is the shape's, with the subjects' table parts.
   TFormeCleSansEspaces::Enregistrer();
   TFormeCleSansEspaces::DeclarerAcces(u"Matiere", MatieresEtablissementsTrv::AccesMatiere());
-  MatieresEtablissementsTrv::DeclarerVerificationParClasse<TVerificateurMetaMatiereDeMatiere>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurMetaMatiereDeMatiere>(
       u"TVerificateurMetaMatiereDeMatiere");
-  MatieresEtablissementsTrv::DeclarerVerificationParClasse<TVerificateurPresenceEtablissementPrincipal>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurPresenceEtablissementPrincipal>(
       u"TVerificateurPresenceEtablissementPrincipal");
   // The civilities have a check of the same class name: this one is
   // declared under its unit's name.
-  MatieresEtablissementsTrv::DeclarerVerificationParClasse<
+  TRegistreVerification::DeclarerVerificationParClasse<
       VerificateurTrv_ExamenScolaire::TVerificateurDesOriginesCreationsUniques>(
       u"VerificateurTrv_ExamenScolaire.TVerificateurDesOriginesCreationsUniques");
   TRegistreVerification::DeclarerCorrecteur(u"TCorrecteurEtablissementDEtablissementBase", [](const Chaine& AChamp) {

@@ -26,6 +26,7 @@
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationsTrv_Evaluations.h"
 
@@ -44,60 +45,6 @@ MK_DEFINIR_CLASSE(TVerificateurLiaisonServiceDeRelationProfMetaMatiere, TVerific
 MK_DEFINIR_CLASSE(TVerificateurCoherenceDesRelations, TVerificationArticleTrvCorrectionSuppression, nullptr)
 
 namespace {
-
-const TResourceString rsVerifMEFFillesNonMere{"verification.MatieresMEF.FillesNonMere",
-                                              u"RelationMatiereMEF avec filles et non mère pour la RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFNiMereNiFille{"verification.MatieresMEF.NiMereNiFille",
-                                              u"RelationMatiereMEF ni mère ni fille numéro "};
-const TResourceString rsVerifMEFCorrectionMere{"verification.MatieresMEF.CorrectionMere",
-                                               u"Correction RelationMere pour la RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFDureeSuspecte{
-    "verification.MatieresMEF.DureeSuspecte",
-    u"Au moins une durée suspecte incorrecte pour la relationMatiereMEF numéro "};
-const TResourceString rsVerifMEFCorrectionDuree{"verification.MatieresMEF.CorrectionDuree",
-                                                u"Correction Duree pour le RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFAvecStructures{
-    "verification.MatieresMEF.AvecStructures",
-    u"Incohérence, RelationMatiereMEF avec RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFSansStructures{
-    "verification.MatieresMEF.SansStructures",
-    u"Incohérence, RelationMatiereMEF sans RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFCorrectionDetachement{
-    "verification.MatieresMEF.CorrectionDetachement",
-    u"Correction suppression RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFCorrectionCreationStructures{
-    "verification.MatieresMEF.CorrectionCreationStructures",
-    u"Correction creation RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFAvecServicesPrev{
-    "verification.MatieresMEF.AvecServicesPrev",
-    u"Incohérence, RelationMatiereMEF avec RelationsServiceMatiereMEF (et servicePrev) pour la RelationMatiereMEF "
-    u"numéro "};
-const TResourceString rsVerifMEFCorrectionServicesPrev{
-    "verification.MatieresMEF.CorrectionServicesPrev",
-    u"Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la RelationMatiereMEF numéro "};
-const TResourceString rsVerifMEFMereDePaire{"verification.MatieresMEF.MereDePaire",
-                                            u"NumeroRelationMere incorrect pour la RelationRelationsMatiereMEF numéro "};
-const TResourceString rsVerifMEFCorrectionMereDePaire{
-    "verification.MatieresMEF.CorrectionMereDePaire", u"Correction NumeroMatiereMere pour la RelationRelationsMatiereMEF "};
-const TResourceString rsVerifMEFMereEgaleFille{
-    "verification.MatieresMEF.MereEgaleFille",
-    u"NumeroRelationMere = NumeroRelationFille pour la RelationRelationsMatiereMEF numéro "};
-const TResourceString rsVerifMEFSuppressionRelation{"verification.MatieresMEF.SuppressionRelation",
-                                                    u"Suppression de la RelationMatiereMEF numéro %d"};
-const TResourceString rsVerifMEFSuppressionRelationImpossible{
-    "verification.MatieresMEF.SuppressionRelationImpossible", u"Suppression impossible pour la RelationMatiereMEF numéro %d"};
-const TResourceString rsVerifMEFSuppressionPaire{"verification.MatieresMEF.SuppressionPaire",
-                                                 u"Suppression de la RelationRelationsMatiereMEF numéro %d"};
-const TResourceString rsVerifMEFSuppressionPaireImpossible{
-    "verification.MatieresMEF.SuppressionPaireImpossible",
-    u"Suppression impossible pour la RelationRelationsMatiereMEF numéro %d"};
-const TResourceString rsVerifMEFNiveauBidon{"verification.MatieresMEF.NiveauBidon", u"Référénce NumeroNiveau Bidon"};
-const TResourceString rsVerifMEFNiveauSansService{"verification.MatieresMEF.NiveauSansService",
-                                                  u"RelationNiveauMetaMatiere sans service lié"};
-const TResourceString rsVerifMEFProfSansService{"verification.MatieresMEF.ProfSansService",
-                                                u"Vérification : RelationProfMetaMatiere sans service lié numéro "};
-const TResourceString rsVerifMEFDoublonMetaMatiereEleve{"verification.MatieresMEF.DoublonMetaMatiereEleve",
-                                                        u"Erreur de doublon RelationMetaMatiereEleve : "};
 
 IPtr<IErreur> CompteMEF(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
@@ -171,7 +118,8 @@ const TDureeMEF cDureesMEF[] = {
     {&TypeRelationMatiereMEF::DureeClasseEtablissement, &IServiceRelationMatiereMEF::ModifierDureeClasseEtablissement},
     {&TypeRelationMatiereMEF::DureeDedoubleeEtablissement,
      &IServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement},
-    {&TypeRelationMatiereMEF::DureeReduiteEtablissement, &IServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement},
+    {&TypeRelationMatiereMEF::DureeReduiteEtablissement,
+     &IServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement},
 };
 
 }  // namespace
@@ -285,14 +233,14 @@ void TVerificateurCoherenceRelationStructureMatiereMEF::Corriger(uint32_t ANumer
 
 // ---- Forecast services
 
-void TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle,
-                                                                         IOptionsVerification*,
+void TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                                          IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
   if (!base->XiRelationMatiereMEF()->ArticleExiste(ANumeroArticle)) return;
-  FServicesPrev =
-      base->XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesDeRelationMatiereMEF(ANumeroArticle).VersTableau();
+  FServicesPrev = base->XiRelationServicePrevisionnelMatiereMEF()
+                      ->NumerosServicesDeRelationMatiereMEF(ANumeroArticle)
+                      .VersTableau();
   if (FServicesPrev.Length() > 0 && !base->XiRelationRelationsMatiereMEF()->EstRelationActiveSansFille(ANumeroArticle))
     AErreur = CompteMEFNumero(rsVerifMEFAvecServicesPrev, ANumeroArticle);
 }
@@ -383,7 +331,8 @@ void TVerificateurNiveauRelationNiveauMetaMatiere::Tester(uint32_t ANumeroArticl
   TBaseXiTrv* base = GetBaseXiTrv();
   TypeRelationNiveauMetaMatiere lien;
   if (!base->XiRelationNiveauMetaMatiere()->TryLireArticle(ANumeroArticle, lien)) return;
-  if (base->XiNiveau()->ArticleExiste(lien.NumeroNiveau) && lien.NumeroNiveau == base->XiNiveau()->GetNiveauSansLibelle())
+  if (base->XiNiveau()->ArticleExiste(lien.NumeroNiveau) &&
+      lien.NumeroNiveau == base->XiNiveau()->GetNiveauSansLibelle())
     GenerationErreurStandard(LoadResString(rsVerifMEFNiveauBidon), ANumeroArticle, AErreur);
 }
 
@@ -395,7 +344,8 @@ void TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere::Tester(uint32_t ANu
   if (!base->XiRelationNiveauMetaMatiere()->TryLireArticle(ANumeroArticle, lien)) return;
   TypeListeCardinal services;
   base->RequetesServiceNotation()->ServicesDeMetaMatiereEtNiveau(lien.NumeroNiveau, lien.NumeroMetaMatiere, services);
-  if (services.Count() == 0) GenerationErreurStandard(LoadResString(rsVerifMEFNiveauSansService), ANumeroArticle, AErreur);
+  if (services.Count() == 0)
+    GenerationErreurStandard(LoadResString(rsVerifMEFNiveauSansService), ANumeroArticle, AErreur);
 }
 
 void TVerificateurLiaisonServiceDeRelationProfMetaMatiere::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -405,8 +355,8 @@ void TVerificateurLiaisonServiceDeRelationProfMetaMatiere::Tester(uint32_t ANume
   TypeRelationProfMetaMatiere lien;
   if (!base->XiRelationProfMetaMatiere()->TryLireArticle(ANumeroArticle, lien)) return;
   TypeListeCardinal services;
-  base->RequetesServiceNotation()->ServicesDeProfesseurMetaMatiereEtNiveau(lien.NumeroProfesseur, lien.NumeroMetaMatiere,
-                                                                          lien.NumeroNiveau, services);
+  base->RequetesServiceNotation()->ServicesDeProfesseurMetaMatiereEtNiveau(
+      lien.NumeroProfesseur, lien.NumeroMetaMatiere, lien.NumeroNiveau, services);
   if (services.Count() == 0) AErreur = CompteMEFNumero(rsVerifMEFProfSansService, ANumeroArticle);
 }
 
@@ -421,13 +371,14 @@ void TVerificateurCoherenceDesRelations::Tester(uint32_t ANumeroArticle, IOption
   for (int32_t i = 0; i < memeMatiere.Count(); ++i) {
     const uint32_t autre = memeMatiere.Element(i);
     TypeRelationMetaMatiereEleve lienAutre;
-    if (autre == ANumeroArticle || !liens->TryLireArticle(autre, lienAutre) || lienAutre.NumeroEleve != lien.NumeroEleve)
+    if (autre == ANumeroArticle || !liens->TryLireArticle(autre, lienAutre) ||
+        lienAutre.NumeroEleve != lien.NumeroEleve)
       continue;
-    GenerationErreurStandard(LoadResString(rsVerifMEFDoublonMetaMatiereEleve) +
-                                 base->RequetesVisuEleve()->NomEleveDeNumero(lien.NumeroEleve,
-                                                                             MNP_Nom_PremierPrenomFormatte) +
-                                 u" " + base->RequetesMatiere()->LibelleMatiere(lien.NumeroMatiere),
-                             ANumeroArticle, AErreur);
+    GenerationErreurStandard(
+        LoadResString(rsVerifMEFDoublonMetaMatiereEleve) +
+            base->RequetesVisuEleve()->NomEleveDeNumero(lien.NumeroEleve, MNP_Nom_PremierPrenomFormatte) + u" " +
+            base->RequetesMatiere()->LibelleMatiere(lien.NumeroMatiere),
+        ANumeroArticle, AErreur);
     return;
   }
 }
@@ -443,7 +394,8 @@ void EnregistrerVerificationsMatieresMEF() {
       u"TVerificateurCoherenceRelationStructureMatiereMEF");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF>(
       u"TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF");
-  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique>(
       u"TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurRelationsMereEtFilleDeRelationRelationsMatiereMEF>(
       u"TVerificateurRelationsMereEtFilleDeRelationRelationsMatiereMEF");

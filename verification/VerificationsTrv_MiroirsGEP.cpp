@@ -27,20 +27,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/FormeCleSansEspaces.h"
 #include "verification/OptionsVerification.h"
-
-const TResourceString rsVerifGEPPartieSansDivision{"verification.GEPPartieSansDivision",
-                                                   u"Partie de DivisionGEP sans divisionGEP numéro %d"};
-const TResourceString rsVerifGEPGroupeDeRelationIncorrect{
-    "verification.GEPGroupeDeRelationIncorrect", u"GroupeGEP incorrect pour la RelationGroupeDivisionGEP numéro %d"};
-const TResourceString rsVerifGEPProfesseurReferencePlusieursFois{
-    "verification.GEPProfesseurReferencePlusieursFois",
-    u"NumeroProfesseurGEP référencé plusieurs fois pour la relationProfesseurProfesseurGEP %d (professeurGEP=%d "
-    u"professeur=%d)"};
-const TResourceString rsVerifGEPSuppressionRelationProfesseur{
-    "verification.GEPSuppressionRelationProfesseur", u"Suppression du RelationProfesseurProfesseurGEP numéro %d"};
-const TResourceString rsVerifGEPSuppressionImpossibleRelationProfesseur{
-    "verification.GEPSuppressionImpossibleRelationProfesseur",
-    u"Suppression impossible pour le RelationProfesseurProfesseurGEP numéro %d"};
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurDivisionGEPSiPartie, TVerificationArticleTrvCorrectionSuppression, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurGroupeGEPDeRelationGroupeDivisionGEP, TVerificationArticleTrvCorrectionSuppression,
@@ -50,11 +37,6 @@ MK_DEFINIR_CLASSE(TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseu
 namespace {
 
 IPtr<IErreur> ErreurMiroir(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
-template <class T>
-void DeclarerVerificationMiroir(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
 
 // The unique texts of the mirror rows, checked with the shared shape of
 // keys free of outer blanks: per table, how the row holding a key is found
@@ -226,8 +208,7 @@ TAccesCleSansEspaces AccesResponsableGEP() {
 TAccesCleSansEspaces AccesSalleGEP() {
   TAccesCleSansEspaces acces;
   acces.Chercher = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>& ACle) {
-    return AutreQueLArticle(TranstyperObjet<TXiSalleGEP>(AVerification.FXiObj)->NumeroSalleGEPDeNom(ACle[0]),
-                            ANumero);
+    return AutreQueLArticle(TranstyperObjet<TXiSalleGEP>(AVerification.FXiObj)->NumeroSalleGEPDeNom(ACle[0]), ANumero);
   };
   acces.Ecrire = [](TVerificationArticleTrv& AVerification, uint32_t ANumero, const std::vector<Chaine>&,
                     const std::vector<Chaine>& ANouvelles) {
@@ -241,8 +222,7 @@ TAccesCleSansEspaces AccesSalleGEP() {
 
 }  // namespace
 
-void TVerificateurDivisionGEPSiPartie::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
-                                              IPtr<IErreur>& AErreur) {
+void TVerificateurDivisionGEPSiPartie::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TypeDivisionGEP division;
   TranstyperObjet<TXiDivisionGEP_Base>(FXiObj)->LireArticle(ANumeroArticle, division);
@@ -261,15 +241,12 @@ void TVerificateurGroupeGEPDeRelationGroupeDivisionGEP::Tester(uint32_t ANumeroA
   TBaseXiTrv* base = GetBaseXiTrv();
   bool valide = true;
   switch (relation.GenreRelationRessourceGEP) {
-    case tgr_GroupeComposante:
-      valide = base->XiGroupeGEP()->ArticleExiste(relation.NumeroGroupe);
-      break;
+    case tgr_GroupeComposante: valide = base->XiGroupeGEP()->ArticleExiste(relation.NumeroGroupe); break;
     case tgr_ClassePartie:
       // The "group" of a class part is the division it is a part of.
       valide = base->XiDivisionGEP()->ArticleExiste(relation.NumeroGroupe);
       break;
-    default:
-      break;
+    default: break;
   }
   if (!valide) AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPGroupeDeRelationIncorrect), {ANumeroArticle}));
 }
@@ -290,7 +267,7 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Tester(
   if (numeros.Length() < 2) return;
   FRelationsDuProfesseurGEP.assign(numeros.begin(), numeros.end());
   AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPProfesseurReferencePlusieursFois),
-                          {ANumeroArticle, relation.NumeroProfesseurGEP, relation.NumeroProfesseur}));
+                                {ANumeroArticle, relation.NumeroProfesseurGEP, relation.NumeroProfesseur}));
 }
 
 void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corriger(uint32_t,
@@ -309,13 +286,13 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corrige
     // that goes; the one that agrees with the import stays.
     const bool supprimee = AppelReussi([&] {
       IPtr<IServiceRelationProfesseurProfesseurGEP> service;
-      ServiceTrv_RelationProfesseurProfesseurGEP::ServiceRelationProfesseurProfesseurGEP(FBaseXi->Services(),
-                                                                                         service);
+      ServiceTrv_RelationProfesseurProfesseurGEP::ServiceRelationProfesseurProfesseurGEP(FBaseXi->Services(), service);
       service->Supprimer(numero);
     });
-    IPtr<IErreur> compte = ErreurMiroir(Format(LoadResString(supprimee ? rsVerifGEPSuppressionRelationProfesseur
-                                                                 : rsVerifGEPSuppressionImpossibleRelationProfesseur),
-                                         {numero}));
+    IPtr<IErreur> compte =
+        ErreurMiroir(Format(LoadResString(supprimee ? rsVerifGEPSuppressionRelationProfesseur
+                                                    : rsVerifGEPSuppressionImpossibleRelationProfesseur),
+                            {numero}));
     if (!AErreur)
       AErreur = compte;
     else
@@ -334,9 +311,11 @@ void EnregistrerVerificationsMiroirsGEP() {
   TFormeCleSansEspaces::DeclarerAcces(u"ProfesseurGEP", AccesProfesseurGEP());
   TFormeCleSansEspaces::DeclarerAcces(u"ResponsableGEP", AccesResponsableGEP());
   TFormeCleSansEspaces::DeclarerAcces(u"SalleGEP", AccesSalleGEP());
-  DeclarerVerificationMiroir<TVerificateurDivisionGEPSiPartie>(u"TVerificateurDivisionGEPSiPartie");
-  DeclarerVerificationMiroir<TVerificateurGroupeGEPDeRelationGroupeDivisionGEP>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDivisionGEPSiPartie>(
+      u"TVerificateurDivisionGEPSiPartie");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGroupeGEPDeRelationGroupeDivisionGEP>(
       u"TVerificateurGroupeGEPDeRelationGroupeDivisionGEP");
-  DeclarerVerificationMiroir<TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP>(
       u"TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP");
 }

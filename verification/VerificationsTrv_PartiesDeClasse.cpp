@@ -19,6 +19,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
 MK_DEFINIR_CLASSE(TVerificateurClasseParDefautDePartieDeClasse, TVerificationArticleTrvCorrectionSuppression, nullptr)
@@ -34,46 +35,6 @@ MK_DEFINIR_CLASSE(TVerificateurReciproqueDeRelationPartiesDeClasse, TVerificatio
 MK_DEFINIR_CLASSE(TCorrecteurValeurGenerationDePartieDeClasse, TCorrecteurArticle, nullptr)
 
 namespace {
-
-const TResourceString rsVerifClasseVideDePartie{"verification.ClasseVideDePartie",
-                                                u"NumeroClasse incorrect pour la PartieDeClasse numéro "};
-const TResourceString rsVerifPartitionDePartie{"verification.PartitionDePartie",
-                                               u"NumeroPartition incorrect pour la PartieDeClasse numéro "};
-const TResourceString rsVerifGenerationDePartie{"verification.GenerationDePartie",
-                                                u"GenerationAutomatique incorrect pour la PartieDeClasse numéro "};
-const TResourceString rsVerifPartiesSansLienObligatoire{
-    "verification.PartiesSansLienObligatoire",
-    u"Les parties %s et %s n'ont pas de lien obligatoire et des élèves en communs"};
-const TResourceString rsVerifCorrectionLiensDePartie{"verification.CorrectionLiensDePartie",
-                                                     u"Correction des liens de parties pour la partie "};
-const TResourceString rsVerifPartiesGAEVLieesMemePartition{
-    "verification.PartiesGAEVLieesMemePartition",
-    u"Les parties %s et %s sont liées alors qu'elles appartiennent à la même partition GAEV."};
-const TResourceString rsVerifPartieGAEVNonLiee{
-    "verification.PartieGAEVNonLiee",
-    u"La partie GAEV %s n'est pas liée à la partie %s qui n'apartient pas à la même partition."};
-const TResourceString rsVerifPartieGAEVLienNonObligatoire{
-    "verification.PartieGAEVLienNonObligatoire",
-    u"La partie GAEV %s est liée à la partie %s qui n'apartient pas à la même partition, mais ce lien n'est pas "
-    u"obligatoire."};
-const TResourceString rsVerifCorrectionLiensDePartieGAEV{"verification.CorrectionLiensDePartieGAEV",
-                                                         u"Correction des liens de parties pour la partie GAEV"};
-const TResourceString rsVerifClassesDesPartiesDeLien{
-    "verification.ClassesDesPartiesDeLien",
-    u"NumeroPartie1 et NumeroPartie2 ne sont pas issues de la même classe pour la RelationPartiesDeClasse numéro "};
-const TResourceString rsVerifReciprociteDeLien{"verification.ReciprociteDeLien",
-                                               u"Erreur de réciprocité pour la RelationPartiesDeClasse numéro "};
-const TResourceString rsVerifCorrectionReciprociteDeLien{
-    "verification.CorrectionReciprociteDeLien", u"Correction réciprocité pour le RelationPartiesDeClasse numéro "};
-const TResourceString rsVerifSuppressionPartie{"verification.SuppressionPartieDeClasse",
-                                               u"Suppression de la PartieDeClasse numéro %d"};
-const TResourceString rsVerifSuppressionPartieImpossible{"verification.SuppressionPartieDeClasseImpossible",
-                                                         u"Suppression impossible pour la PartieDeClasse numéro %d"};
-const TResourceString rsVerifSuppressionLienDeParties{"verification.SuppressionRelationPartiesDeClasse",
-                                                      u"Suppression du RelationPartiesDeClasse numéro %d"};
-const TResourceString rsVerifSuppressionLienDePartiesImpossible{
-    "verification.SuppressionRelationPartiesDeClasseImpossible",
-    u"Suppression impossible pour le RelationPartiesDeClasse numéro %d"};
 
 IPtr<IErreur> ComptePartie(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
@@ -117,8 +78,8 @@ void SupprimerPartie(TBaseXiTrv* ABase, uint32_t APartie, IPtr<IErreur>& AErreur
     ServiceTrv_PartieDeClasse::ServicePartieDeClasse(ABase->Services(), service);
     service->Supprimer(APartie, true);
   });
-  AErreur = ComptePartie(Format(LoadResString(supprimee ? rsVerifSuppressionPartie : rsVerifSuppressionPartieImpossible),
-                          {APartie}));
+  AErreur = ComptePartie(
+      Format(LoadResString(supprimee ? rsVerifSuppressionPartie : rsVerifSuppressionPartieImpossible), {APartie}));
 }
 
 // The CreationManuelle of the link (APartie, AAutre), False when it cannot
@@ -159,11 +120,6 @@ void Continuer(IOptionsVerification* AOptions) {
   if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
 }
 
-template <class T>
-void DeclarerVerificationPartie(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
-}
-
 }  // namespace
 
 void TVerificateurClasseParDefautDePartieDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -200,19 +156,12 @@ void TVerificateurGenerationAutomatiqueDePartieDeClasse::Tester(uint32_t ANumero
   bool valide = false;
   switch (partie.GenerationAutomatique) {
     case GAPAucun:
-    case GAPAutre:
-      valide = partie.ValeurGeneration == 0;
-      break;
-    case GAPMatiere:
-      valide = base->XiMatiere()->ArticleExiste(partie.ValeurGeneration);
-      break;
+    case GAPAutre: valide = partie.ValeurGeneration == 0; break;
+    case GAPMatiere: valide = base->XiMatiere()->ArticleExiste(partie.ValeurGeneration); break;
     case GAPDedoublement:
     case GAPUnTiersDeuxTiers:
-    case GAPFillesGarcons:
-      valide = partie.ValeurGeneration == 1 || partie.ValeurGeneration == 2;
-      break;
-    default:
-      valide = false;
+    case GAPFillesGarcons: valide = partie.ValeurGeneration == 1 || partie.ValeurGeneration == 2; break;
+    default: valide = false;
   }
   if (!valide) AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifGenerationDePartie, ANumeroArticle));
 }
@@ -254,7 +203,7 @@ void TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(uint32_t ANumeroArt
   Chaine texte;
   for (int32_t i = 0; i < FPartiesMalLiees.Count(); ++i)
     AjouterLignePartie(texte, Format(LoadResString(rsVerifPartiesSansLienObligatoire),
-                               {partie.Nom, NomDePartie(base, FPartiesMalLiees.Element(i))}));
+                                     {partie.Nom, NomDePartie(base, FPartiesMalLiees.Element(i))}));
   AErreur = ComptePartie(texte);
 }
 
@@ -328,7 +277,8 @@ void TVerificateurLiensPartiesDeClasseGAEV::Corriger(uint32_t ANumeroArticle, IO
   // Only the link going out of this part: the other way is the other
   // part's own check.
   for (int32_t i = 0; i < FPartiesAvecLiensEnTrop.Count(); ++i) {
-    const uint32_t lien = base->XiRelationPartiesDeClasse()->NumeroRelation(ANumeroArticle, FPartiesAvecLiensEnTrop.Element(i));
+    const uint32_t lien =
+        base->XiRelationPartiesDeClasse()->NumeroRelation(ANumeroArticle, FPartiesAvecLiensEnTrop.Element(i));
     if (lien != 0) SupprimerLien(FBaseXi, lien);
   }
   AErreur = ComptePartie(LoadResString(rsVerifCorrectionLiensDePartieGAEV) + NomDePartie(base, ANumeroArticle));
@@ -365,16 +315,15 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(uint32_t ANumeroAr
     AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifReciprociteDeLien, ANumeroArticle));
 }
 
-void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumeroArticle,
-                                                                IOptionsVerification* AOptions,
+void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                                 IPtr<IErreur>& AErreur) {
   AErreur.reset();
   if (!PremiereCorrection(AOptions)) {
     AOptions->SetArret(true);
     const bool supprime = SupprimerLien(FBaseXi, ANumeroArticle);
-    AErreur = ComptePartie(Format(
-        LoadResString(supprime ? rsVerifSuppressionLienDeParties : rsVerifSuppressionLienDePartiesImpossible),
-        {ANumeroArticle}));
+    AErreur = ComptePartie(
+        Format(LoadResString(supprime ? rsVerifSuppressionLienDeParties : rsVerifSuppressionLienDePartiesImpossible),
+               {ANumeroArticle}));
     return;
   }
   TypeRelationPartiesDeClasse lien;
@@ -427,18 +376,19 @@ void TVerificateurPartieDeClasse::VerifierLiensSiEleveCommunEntreParties(TBaseXi
 }
 
 void EnregistrerVerificationsPartiesDeClasse() {
-  DeclarerVerificationPartie<TVerificateurClasseParDefautDePartieDeClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurClasseParDefautDePartieDeClasse>(
       u"TVerificateurClasseParDefautDePartieDeClasse");
-  DeclarerVerificationPartie<TVerificateurClasseDePartitionDePartieDeClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurClasseDePartitionDePartieDeClasse>(
       u"TVerificateurClasseDePartitionDePartieDeClasse");
-  DeclarerVerificationPartie<TVerificateurGenerationAutomatiqueDePartieDeClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenerationAutomatiqueDePartieDeClasse>(
       u"TVerificateurGenerationAutomatiqueDePartieDeClasse");
-  DeclarerVerificationPartie<TVerificateurLiensSiEleveCommunDePartieDeClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurLiensSiEleveCommunDePartieDeClasse>(
       u"TVerificateurLiensSiEleveCommunDePartieDeClasse");
-  DeclarerVerificationPartie<TVerificateurLiensPartiesDeClasseGAEV>(u"TVerificateurLiensPartiesDeClasseGAEV");
-  DeclarerVerificationPartie<TVerificateurClasseDesPartiesDeRelationPartiesDeClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurLiensPartiesDeClasseGAEV>(
+      u"TVerificateurLiensPartiesDeClasseGAEV");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurClasseDesPartiesDeRelationPartiesDeClasse>(
       u"TVerificateurClasseDesPartiesDeRelationPartiesDeClasse");
-  DeclarerVerificationPartie<TVerificateurReciproqueDeRelationPartiesDeClasse>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurReciproqueDeRelationPartiesDeClasse>(
       u"TVerificateurReciproqueDeRelationPartiesDeClasse");
   TRegistreVerification::DeclarerCorrecteur(u"TCorrecteurValeurGenerationDePartieDeClasse", [](const Chaine& AChamp) {
     return IPtr<ICorrecteurArticle>(new TCorrecteurValeurGenerationDePartieDeClasse(AChamp));

@@ -40,6 +40,7 @@
 #include "verification/FormeCleSansEspaces.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurDivisionGEPDEleve, TVerificationArticleTrvCorrectionModification, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurClasseDEleve, TVerificationArticleTrv, nullptr)
@@ -57,45 +58,6 @@ MK_DEFINIR_CLASSE(TVerificateurCoherenceFamille, TVerificationArticleTrvCorrecti
 
 // The texts of these checks (each followed by the article number where it
 // ends with "numéro ").
-const TResourceString rsVerifPersDivisionGEPIncorrecte{"verification.PersDivisionGEPIncorrecte",
-                                                       u"NomDivisionGEP incorrect pour l'élève numéro "};
-const TResourceString rsVerifPersPlusieursClasses{"verification.PersPlusieursClasses",
-                                                  u"L'élève %s est dans plusieurs classes à la même date : "};
-const TResourceString rsVerifPersLigneRelationClasse{"verification.PersLigneRelationClasse",
-                                                     u"%s %s Relation %d : %s - %s -> %s"};
-const TResourceString rsVerifPersDateSortie{
-    "verification.PersDateSortie",
-    u"La date de sortie de l'établissement de l'élève %s (%s) est différente de celle de sortie de la dernière "
-    u"classe de l'élève (%s)."};
-const TResourceString rsVerifPersDateSortieCorrigee{"verification.PersDateSortieCorrigee",
-                                                    u"date de sortie de classe corriée pour l'élève %s"};
-const TResourceString rsVerifPersNumeroIndividuInconnu{
-    "verification.PersNumeroIndividuInconnu",
-    u"NumeroIndividu non vide et non connu dans la table des professeurs STS numéro "};
-const TResourceString rsVerifPersNumeroIndividuCorrige{"verification.PersNumeroIndividuCorrige",
-                                                       u"Correction NumeroIndividu pour  numéro "};
-const TResourceString rsVerifPersDoublonHistorique{"verification.PersDoublonHistorique",
-                                                   u"Erreur doublon sur le nom Professeur historique/Professeur"};
-const TResourceString rsVerifPersSMSNonInitialise{
-    "verification.PersSMSNonInitialise", u"Valeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro "};
-const TResourceString rsVerifPersSMSCorrige{"verification.PersSMSCorrige",
-                                            u"Valeur Coordonnee.SMSAutorise corrigée pour le responsable numéro "};
-const TResourceString rsVerifPersSuppressionResponsable{"verification.PersSuppressionResponsable",
-                                                        u"Suppression du Responsable numéro %d"};
-const TResourceString rsVerifPersSuppressionResponsableImpossible{
-    "verification.PersSuppressionResponsableImpossible", u"Suppression impossible pour le Responsable numéro %d"};
-const TResourceString rsVerifPersCoordonneesTropReferencees{
-    "verification.PersCoordonneesTropReferencees",
-    u"Article est trop référencé !!! Il faut penser à mettre dans le ModifierCoordonnees des tables référencantes "
-    u"pour empêcher le multiréférencement"};
-const TResourceString rsVerifPersCoordonneesNonReferencees{"verification.PersCoordonneesNonReferencees",
-                                                           u"Article n'est pas référencé !!!"};
-const TResourceString rsVerifPersOriginesMultiples{"verification.PersOriginesMultiples",
-                                                   u"Trop d'articles preexistants de type %s !!!"};
-const TResourceString rsVerifPersGenreFamilleIncorrect{"verification.PersGenreFamilleIncorrect",
-                                                       u"GenreFamille incorrect pour la Famille numéro "};
-const TResourceString rsVerifPersIncoherenceFamille{"verification.PersIncoherenceFamille",
-                                                    u"Incohérence numeroFamille pour la Relation Famille numéro "};
 
 namespace PersonnesTrv {
 
@@ -136,11 +98,6 @@ Chaine DateCourte(TDateTime ADate) {
   constexpr TDateTime cApresDernierJour = 2958466.0;  // 10000-01-01
   if (!(ADate >= cPremierJour && ADate < cApresDernierJour)) return Chaine();
   return DateToStr(ADate);
-}
-
-template <class T>
-void DeclarerVerificationParClasse(const Chaine& AClasse) {
-  TRegistreVerification::DeclarerVerification(AClasse, [](const TDeclarationVerification&) { return new T(); });
 }
 
 }  // namespace
@@ -623,20 +580,23 @@ void EnregistrerVerificationsPersonnes() {
   TFormeCleSansEspaces::DeclarerAcces(u"Eleve", PersonnesTrv::AccesEleve());
   TFormeCleSansEspaces::DeclarerAcces(u"Professeur", PersonnesTrv::AccesProfesseur());
   TFormeCleSansEspaces::DeclarerAcces(u"Responsable", PersonnesTrv::AccesResponsable());
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurDivisionGEPDEleve>(u"TVerificateurDivisionGEPDEleve");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurClasseDEleve>(u"TVerificateurClasseDEleve");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurDateSortieEtabDEleve>(u"TVerificateurDateSortieEtabDEleve");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurNumeroIndividuDeProfesseur>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDivisionGEPDEleve>(
+      u"TVerificateurDivisionGEPDEleve");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurClasseDEleve>(u"TVerificateurClasseDEleve");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurDateSortieEtabDEleve>(
+      u"TVerificateurDateSortieEtabDEleve");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNumeroIndividuDeProfesseur>(
       u"TVerificateurNumeroIndividuDeProfesseur");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurUniciteFonctionnelleDeProfesseur>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurUniciteFonctionnelleDeProfesseur>(
       u"TVerificateurUniciteFonctionnelleDeProfesseur");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurSMSAutorise>(u"TVerificateurSMSAutorise");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeCoordonnees>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSMSAutorise>(u"TVerificateurSMSAutorise");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurUnSeulReferencementDeCoordonnees>(
       u"TVerificateurUnSeulReferencementDeCoordonnees");
-  PersonnesTrv::DeclarerVerificationParClasse<VerificateurTrv_Civilite::TVerificateurDesOriginesCreationsUniques>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      VerificateurTrv_Civilite::TVerificateurDesOriginesCreationsUniques>(
       u"TVerificateurCivilite.TVerificateurDesOriginesCreationsUniques");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurGenreFamille>(u"TVerificateurGenreFamille");
-  PersonnesTrv::DeclarerVerificationParClasse<TVerificateurCoherenceFamille>(u"TVerificateurCoherenceFamille");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurGenreFamille>(u"TVerificateurGenreFamille");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceFamille>(u"TVerificateurCoherenceFamille");
   TRegistreVerification::DeclarerCorrecteur(u"TCorrecteurContraintesDeProfesseur", [](const Chaine& AChamp) {
     return IPtr<ICorrecteurArticle>(new TCorrecteurContraintesDeProfesseur(AChamp));
   });

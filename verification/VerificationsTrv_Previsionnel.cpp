@@ -9,7 +9,6 @@
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
-#include "platform/Ressources.h"
 #include "queries/Requetes_Previsionnels.h"
 #include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_CoursPrevisionnel.h"
@@ -32,6 +31,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
 MK_DEFINIR_CLASSE(TVerificationPrevisionnelEnDeuxTemps_, TVerificationArticleTrv, nullptr)
@@ -84,118 +84,12 @@ MK_DEFINIR_CLASSE(TVerificateurDoublonDeProfesseurPrevisionnel, TVerificationArt
 namespace {
 
 // Deletions of the two-step checks.
-const TResourceString rsPrevSuppressionService{"verification.PrevSuppressionService",
-                                               u"Suppression du ServicePrevisionnel numéro %d"};
-const TResourceString rsPrevSuppressionServiceImpossible{
-    "verification.PrevSuppressionServiceImpossible", u"Suppression impossible pour le ServicePrevisionnel numéro %d"};
-const TResourceString rsPrevSuppressionCours{"verification.PrevSuppressionCours",
-                                             u"Suppression du CoursPrevisionnel numéro %d"};
-const TResourceString rsPrevSuppressionCoursImpossible{"verification.PrevSuppressionCoursImpossible",
-                                                       u"Suppression impossible pour le CoursPrevisionnel numéro %d"};
-const TResourceString rsPrevSuppressionProfesseur{"verification.PrevSuppressionProfesseur",
-                                                  u"Suppression du ProfesseurPrevisionnel numéro %d"};
-const TResourceString rsPrevSuppressionProfesseurImpossible{
-    "verification.PrevSuppressionProfesseurImpossible",
-    u"Suppression impossible pour le ProfesseurPrevisionnel numéro %d"};
 
 // Forecast services.
-const TResourceString rsPrevNombreDeFils{"verification.PrevNombreDeFils",
-                                         u"Nombre de fils incohérent pour le ServicePrevisionnel numéro "};
-const TResourceString rsPrevRegroupement{"verification.PrevRegroupement",
-                                         u"Un descendant du regroupement n'est pas père numéro "};
-const TResourceString rsPrevCorrectionRegroupement{"verification.PrevCorrectionRegroupement",
-                                                   u"Correction descendants du regroupement numéro "};
-const TResourceString rsPrevSansAlignement{"verification.PrevSansAlignement",
-                                           u"Incohérence, pas d'alignement du ServicePrevisionnel numéro "};
-const TResourceString rsPrevCorrectionAlignement{"verification.PrevCorrectionAlignement",
-                                                 u"Correction ajout alignement pour le ServicePrevisionnel numéro "};
-const TResourceString rsPrevPere{"verification.PrevPere", u"Incohérence du ServicePrevisionnel père numéro "};
-const TResourceString rsPrevCorrectionPere{"verification.PrevCorrectionPere",
-                                           u"Correction pour le ServicePrevisionnel père numéro "};
-const TResourceString rsPrevSansCours{"verification.PrevSansCours",
-                                      u"Incohérence, pas de CoursPrevisionnel pour le ServicePrevisionnel numéro "};
-const TResourceString rsPrevCorrectionCours{"verification.PrevCorrectionCours",
-                                            u"Correction ajout CoursPrevisionnel pour le ServicePrevisionnel numéro "};
-const TResourceString rsPrevServicePere{"verification.PrevServicePere", u"NumeroServicePere incorrect"};
-const TResourceString rsPrevCorrectionServicePerePere{
-    "verification.PrevCorrectionServicePerePere", u"Correction NumeroServicePere du ServicePrevisionnel père numéro "};
-const TResourceString rsPrevCorrectionServicePereFils{
-    "verification.PrevCorrectionServicePereFils", u"Correction NumeroServicePere du ServicePrevisionnel fils numéro "};
-const TResourceString rsPrevCorrectionServicePereImpossible{
-    "verification.PrevCorrectionServicePereImpossible",
-    u"Correction impossible NumeroServicePere du ServicePrevisionnel fils numéro "};
-const TResourceString rsPrevSansMatiereMEF{"verification.PrevSansMatiereMEF",
-                                           u"Pas de RelationsServiceMatiereMEF numéro "};
-const TResourceString rsPrevDureesNegatives{"verification.PrevDureesNegatives",
-                                            u"Des durées sont négatives  : numéro "};
-const TResourceString rsPrevCorrectionDureesNegativesImpossible{
-    "verification.PrevCorrectionDureesNegativesImpossible",
-    u"Correction impossible sur durée négative du ServicePrevisionnel numéro "};
-const TResourceString rsPrevCorrectionDureesNegatives{
-    "verification.PrevCorrectionDureesNegatives", u"Correction des durée négatives  du ServicePrevisionnel numéro "};
-const TResourceString rsPrevGenresDurees{"verification.PrevGenresDurees",
-                                         u"Durées de genre différents pour servicePrevisionnel Fils numéro "};
-const TResourceString rsPrevCorrectionGenresDurees{"verification.PrevCorrectionGenresDurees",
-                                                   u"Correction Durée du ServicePrevisionnel fils numéro "};
-const TResourceString rsPrevStructures{"verification.PrevStructures",
-                                       u"Trop de structures prev pour service previsionnel numéro "};
-const TResourceString rsPrevCorrectionStructures{"verification.PrevCorrectionStructures",
-                                                 u"Correction StructurePrev du ServicePrevisionnel numéro "};
 
 // Forecast courses.
-const TResourceString rsPrevCoursServiceEtAlignement{
-    "verification.PrevCoursServiceEtAlignement",
-    u"NumeroAlignementPrev * NumeroServicePrev incorrect pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevCoursNiServiceNiAlignement{
-    "verification.PrevCoursNiServiceNiAlignement",
-    u"NumeroAlignementPrev + NumeroServicePrev incorrect pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevCoursAlignementInutilise{
-    "verification.PrevCoursAlignementInutilise", u"NumeroAlignementPrev incorrect pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevCoursDePere{"verification.PrevCoursDePere",
-                                        u"CoursPrevisionnel sur service prévisionnel père CoursPrevisionnel numéro "};
-const TResourceString rsPrevCoursDoublon{"verification.PrevCoursDoublon",
-                                         u"Doublon service prévisionnel pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevCorrectionCoursDoublon{"verification.PrevCorrectionCoursDoublon",
-                                                   u"Suppression cours en doublons pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevDureeCours{"verification.PrevDureeCours",
-                                       u"DureeCours incorrect pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevDureeTotale{"verification.PrevDureeTotale",
-                                        u"Duree total = 0 pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevNiveauCours{"verification.PrevNiveauCours",
-                                        u"Niveau incohérent pour le CoursPrevisionnel numéro "};
-const TResourceString rsPrevPlusieursCours{"verification.PrevPlusieursCours",
-                                           u"Le cours prévisionnel numéro %d a plusieurs cours prévisionnels"};
-const TResourceString rsPrevSansComposition{"verification.PrevSansComposition",
-                                            u"le CoursPrevisionnel n'a pas de composition numéro "};
-const TResourceString rsPrevTropDeCompositions{"verification.PrevTropDeCompositions",
-                                               u"le CoursPrevisionnel a trop de compositions différentes numéro "};
-const TResourceString rsPrevCompositionSansCours{
-    "verification.PrevCompositionSansCours",
-    u"le CoursPrevisionnel a une composition incohérente (NombreCours = 0)! numéro "};
-const TResourceString rsPrevCoursSansService{"verification.PrevCoursSansService",
-                                             u"le CoursPrevisionnel n'a pas de services numéro "};
-const TResourceString rsPrevCorrectionCompositions{"verification.PrevCorrectionCompositions",
-                                                   u"Correction compositions pour le CoursPrevisionnel numéro "};
 
 // Forecast teacher entries.
-const TResourceString rsPrevProfesseurFantome{
-    "verification.PrevProfesseurFantome",
-    u"ProfesseurPrevisionnel père fantôme (utilisé dans aucune relation) numéro "};
-const TResourceString rsPrevDureeProfesseur{
-    "verification.PrevDureeProfesseur",
-    u"La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro "};
-const TResourceString rsPrevCorrectionDureeProfesseur{"verification.PrevCorrectionDureeProfesseur",
-                                                      u"Correction durée du ProfesseurPrevisionnel numéro "};
-const TResourceString rsPrevProfesseurSansFils{"verification.PrevProfesseurSansFils",
-                                               u"Pas de Fils pour le ProfesseurPrevisionnel père numéro "};
-const TResourceString rsPrevDureeProfesseurPere{
-    "verification.PrevDureeProfesseurPere",
-    u"La durée ProfesseurPrevisionnel père ne correspond pas à la durée totale de ses fils numéro "};
-const TResourceString rsPrevCorrectionDureeProfesseurPere{"verification.PrevCorrectionDureeProfesseurPere",
-                                                          u"Correction durée du ProfesseurPrevisionnel père numéro "};
-const TResourceString rsPrevDoublonProfesseur{
-    "verification.PrevDoublonProfesseur",
-    u"Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement matière numéro "};
 
 // The most compositions a forecast course holds.
 constexpr int32_t cPrevMaximumCompositions = 16;

@@ -4,7 +4,6 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/Erreur.h"
 #include "platform/Format.h"
-#include "platform/Ressources.h"
 #include "queries/RequetesVisu_Service.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
@@ -22,6 +21,7 @@
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurServicePereDeService, TVerificationArticleTrv, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurExistenceRelationNiveauMetaMatiereDeService, TVerificationArticleTrv, nullptr)
@@ -34,45 +34,6 @@ MK_DEFINIR_CLASSE(TVerificateurServiceDeRattachement, TVerificationArticleTrvCor
 // Helpers of this unit, named apart from those of the other units that may
 // share its translation unit.
 namespace ServicesTrv {
-
-const TResourceString rsVerifAutoreferencementServicePere{
-    "verification.AutoreferencementServicePere",
-    u"Vérification : Erreur d'autoréférencement service père pour un service classe / groupe entier(e) "};
-const TResourceString rsVerifServicePereDePartie{"verification.ServicePereDePartie",
-                                                 u"Vérification : Erreur de référencement service père du service "
-                                                 u"partie "};
-const TResourceString rsVerifServicePereDeSousService{
-    "verification.ServicePereDeSousService",
-    u"Vérification : Erreur de référencement service père du sous-service en classe / groupe entier(e) "};
-const TResourceString rsVerifRelationNiveauMetaMatiereManquante{"verification.RelationNiveauMetaMatiereManquante",
-                                                                u"RelationNiveauMetamatière manquante"};
-const TResourceString rsVerifCoEnseignementIncoherent{"verification.CoEnseignementIncoherent",
-                                                      u"Vérification : service en coenseignement incohérent "};
-const TResourceString rsVerifSousServiceManquant{"verification.SousServiceManquantPourProfesseur",
-                                                 u" > Sous-service manquant pour le professeur "};
-const TResourceString rsVerifServiceMonoEnseignant{"verification.ServiceMonoEnseignant", u" > Service Mono-enseignant"};
-const TResourceString rsVerifCorrectionCoEnseignement{"verification.CorrectionCoEnseignement",
-                                                      u"Correction du service en co-enseignement "};
-const TResourceString rsVerifProfesseurServicePartie{
-    "verification.ProfesseurServicePartie", u"Professeur différent du service en groupe pour le service partie"};
-const TResourceString rsVerifSousMatiereHorsMatiere{"verification.SousMatiereHorsMatiereDuService",
-                                                    u"La sous-matière n'existe pas dans la matière du service"};
-const TResourceString MessageErreurePeriodeSousService{"verification.MessageErreurePeriodeSousService",
-                                                       u"Période de notation éronnée pour le sous service"};
-const TResourceString MessageErreurePeriodeActive{
-    "verification.MessageErreurePeriodeActive",
-    u"Période active de notation differente de son service pour le sous service"};
-const TResourceString MessageErreurSousServiceBase{
-    "verification.MessageErreurSousServiceBase",
-    u"Le service possède un service de rattachement alors qu'il est un sous service."};
-const TResourceString MessageErreurServiceNonPartieBase{
-    "verification.MessageErreurServiceNonPartieBase",
-    u"Le service possède un service de rattachement alors qu'il n'est pas un service partie."};
-const TResourceString MessageErreurServiceRattacheNonClasse{
-    "verification.MessageErreurServiceRattacheNonClasse",
-    u"Le service rattaché au service n'est pas un service en classe entière."};
-const TResourceString MessageErreurSousServiceRattache{"verification.MessageErreurSousServiceRattache",
-                                                       u"Le service rattaché au service est un sous service."};
 
 IPtr<IErreur> Faute(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
@@ -124,7 +85,7 @@ void TVerificateurServicePereDeService::Tester(uint32_t ANumeroArticle, IOptions
   if (!services->TryLireArticle(ANumeroArticle, service)) return;
   if (!ServicesTrv::EstSousService(service) && !ServicesTrv::EstServicePartie(service)) {
     if (services->GetIdentDeNumero(ANumeroArticle) != service.IdentServicePere)
-      AErreur = ServicesTrv::Faute(LoadResString(ServicesTrv::rsVerifAutoreferencementServicePere) +
+      AErreur = ServicesTrv::Faute(LoadResString(rsVerifAutoreferencementServicePere) +
                                    ServicesTrv::Libelle(base, ANumeroArticle));
     return;
   }
@@ -135,8 +96,8 @@ void TVerificateurServicePereDeService::Tester(uint32_t ANumeroArticle, IOptions
   if (!ServicesTrv::EstSousService(service)) {
     if (ServicesTrv::EstSousService(pere) || pere.NumeroGroupe != service.NumeroGroupe ||
         pere.NumeroProfesseur != service.NumeroProfesseur || pere.NumeroClasse != 0)
-      AErreur = ServicesTrv::Faute(LoadResString(ServicesTrv::rsVerifServicePereDePartie) +
-                                   ServicesTrv::Libelle(base, ANumeroArticle));
+      AErreur =
+          ServicesTrv::Faute(LoadResString(rsVerifServicePereDePartie) + ServicesTrv::Libelle(base, ANumeroArticle));
     return;
   }
   const bool valide = !ServicesTrv::EstServicePartie(service)
@@ -145,8 +106,8 @@ void TVerificateurServicePereDeService::Tester(uint32_t ANumeroArticle, IOptions
                           : ServicesTrv::EstSousService(pere) && pere.NumeroGroupe == service.NumeroGroupe &&
                                 pere.NumeroProfesseur == service.NumeroProfesseur && pere.NumeroClasse == 0;
   if (!valide)
-    AErreur = ServicesTrv::Faute(LoadResString(ServicesTrv::rsVerifServicePereDeSousService) +
-                                 ServicesTrv::Libelle(base, ANumeroArticle));
+    AErreur =
+        ServicesTrv::Faute(LoadResString(rsVerifServicePereDeSousService) + ServicesTrv::Libelle(base, ANumeroArticle));
 }
 
 void TVerificateurServicePereDeService::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -188,8 +149,7 @@ void TVerificateurExistenceRelationNiveauMetaMatiereDeService::Tester(uint32_t A
   // no link.
   if (matiere.NumeroMetaMatiere == 0 || classe.NumeroNiveau == 0) return;
   if (base->XiRelationNiveauMetaMatiere()->NumeroRelation(matiere.NumeroMetaMatiere, classe.NumeroNiveau) == 0)
-    GenerationErreurStandard(LoadResString(ServicesTrv::rsVerifRelationNiveauMetaMatiereManquante), ANumeroArticle,
-                             AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifRelationNiveauMetaMatiereManquante), ANumeroArticle, AErreur);
 }
 
 void TVerificateurExistenceRelationNiveauMetaMatiereDeService::Corriger(uint32_t ANumeroArticle,
@@ -231,16 +191,15 @@ void TVerificateurCoEnseignementDeService::Tester(uint32_t ANumeroArticle, IOpti
   FLeServiceResteEnCoEnseignement = FListeProfesseurs.Count() > 1;
   FDisparitionProfesseurDuServicePere =
       FListeProfesseurs.Count() > 0 && !FListeProfesseurs.Contient(service.NumeroProfesseur);
-  const Chaine debut =
-      LoadResString(ServicesTrv::rsVerifCoEnseignementIncoherent) + ServicesTrv::Libelle(base, ANumeroArticle);
+  const Chaine debut = LoadResString(rsVerifCoEnseignementIncoherent) + ServicesTrv::Libelle(base, ANumeroArticle);
   // With both faults, the one-teacher text is the one said.
   if (!FLeServiceResteEnCoEnseignement) {
-    AErreur = ServicesTrv::Faute(debut + LoadResString(ServicesTrv::rsVerifServiceMonoEnseignant));
+    AErreur = ServicesTrv::Faute(debut + LoadResString(rsVerifServiceMonoEnseignant));
   } else if (FDisparitionProfesseurDuServicePere) {
     TypeProfesseur professeur;
     Chaine nom;
     if (base->XiProfesseur()->TryLireArticle(FListeProfesseurs.Element(0), professeur)) nom = professeur.Nom;
-    AErreur = ServicesTrv::Faute(debut + LoadResString(ServicesTrv::rsVerifSousServiceManquant) + nom);
+    AErreur = ServicesTrv::Faute(debut + LoadResString(rsVerifSousServiceManquant) + nom);
   }
 }
 
@@ -265,8 +224,8 @@ void TVerificateurCoEnseignementDeService::Corriger(uint32_t ANumeroArticle, IOp
     services->ModifierProfesseurResponsable(ANumeroArticle, responsable);
     services->ModifierStatutCoEnseignement(ANumeroArticle, false);
   }
-  AErreur = ServicesTrv::Faute(LoadResString(ServicesTrv::rsVerifCorrectionCoEnseignement) +
-                               ServicesTrv::Libelle(base, ANumeroArticle));
+  AErreur =
+      ServicesTrv::Faute(LoadResString(rsVerifCorrectionCoEnseignement) + ServicesTrv::Libelle(base, ANumeroArticle));
 }
 
 void TVerificateurProfesseurServicesPartiesDeServiceEnGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -280,7 +239,7 @@ void TVerificateurProfesseurServicesPartiesDeServiceEnGroupe::Tester(uint32_t AN
   for (int32_t i = 0; i < fils.Count(); ++i) {
     TypeService partie;
     if (services->TryLireArticle(fils.Element(i), partie) && partie.NumeroProfesseur != service.NumeroProfesseur) {
-      AErreur = ServicesTrv::Faute(LoadResString(ServicesTrv::rsVerifProfesseurServicePartie) +
+      AErreur = ServicesTrv::Faute(LoadResString(rsVerifProfesseurServicePartie) +
                                    ServicesTrv::Libelle(base, ANumeroArticle));
       return;
     }
@@ -316,8 +275,8 @@ void TVerificateurMatiereMereDeSousService::Tester(uint32_t ANumeroArticle, IOpt
   const uint32_t pere = services->NumeroServicePere(ANumeroArticle);
   if (pere == 0 || !services->ArticleExiste(pere)) return;
   if (services->NumeroMatiereDeService(ANumeroArticle) != services->NumeroMatiereDeService(pere))
-    AErreur = ServicesTrv::Faute(LoadResString(ServicesTrv::rsVerifSousMatiereHorsMatiere) +
-                                 ServicesTrv::Libelle(base, ANumeroArticle));
+    AErreur =
+        ServicesTrv::Faute(LoadResString(rsVerifSousMatiereHorsMatiere) + ServicesTrv::Libelle(base, ANumeroArticle));
 }
 
 void TVerificateurMatiereMereDeSousService::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -358,9 +317,9 @@ void TVerificateurPeriodeNotationDeSousService::Tester(uint32_t ANumeroArticle, 
     const uint32_t numeroLienPere = ServicesTrv::LienDuPere(base, pere, lien);
     TypeRelationPeriodeNotationService lienPere;
     if (numeroLienPere == 0)
-      faute = &ServicesTrv::MessageErreurePeriodeSousService;
+      faute = &MessageErreurePeriodeSousService;
     else if (liens->TryLireArticle(numeroLienPere, lienPere) && !lienPere.PeriodeActive && lien.PeriodeActive)
-      faute = &ServicesTrv::MessageErreurePeriodeActive;
+      faute = &MessageErreurePeriodeActive;
   }
   if (faute != nullptr) GenerationErreurStandard(LoadResString(*faute), ANumeroArticle, AErreur);
 }
@@ -406,17 +365,17 @@ void TVerificateurServiceDeRattachement::Tester(uint32_t ANumeroArticle, IOption
   if (!services->TryLireArticle(ANumeroArticle, service) || service.IdentServiceRattachement == 0) return;
   const TResourceString* faute = nullptr;
   if (ServicesTrv::EstSousService(service)) {
-    faute = &ServicesTrv::MessageErreurSousServiceBase;
+    faute = &MessageErreurSousServiceBase;
   } else if (!ServicesTrv::EstServicePartie(service)) {
-    faute = &ServicesTrv::MessageErreurServiceNonPartieBase;
+    faute = &MessageErreurServiceNonPartieBase;
   } else {
     // An attachment that names no service raises.
     TypeService rattache;
     services->LireArticle(services->GetNumeroDIdentAvecException(service.IdentServiceRattachement), rattache);
     if (rattache.NumeroGroupe != 0)
-      faute = &ServicesTrv::MessageErreurServiceRattacheNonClasse;
+      faute = &MessageErreurServiceRattacheNonClasse;
     else if (ServicesTrv::EstSousService(rattache))
-      faute = &ServicesTrv::MessageErreurSousServiceRattache;
+      faute = &MessageErreurSousServiceRattache;
   }
   if (faute != nullptr) GenerationErreurStandard(LoadResString(*faute), ANumeroArticle, AErreur);
 }

@@ -9,7 +9,6 @@
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
-#include "platform/Ressources.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
@@ -29,6 +28,7 @@
 #include "tables/teaching/TableTrv_SuiviStage.h"
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 
 MK_DEFINIR_CLASSE(TVerificateurElevePresentRessourceSession, TVerificationArticleTrv, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurCoherenceStageClasseEtGroupe, TVerificationArticleTrv, nullptr)
@@ -41,31 +41,6 @@ MK_DEFINIR_CLASSE(TVerificateurSuivisDAbsenceInternat, TVerificateurSuivisAbsenc
 MK_DEFINIR_CLASSE(TVerificateurProgrammationPunitionDePunition, TVerificationArticleTrv, nullptr)
 
 namespace {
-
-const TResourceString rsVerifEleveAbsentRessourcesSession{
-    "verification.EleveAbsentRessourcesSession",
-    u"L'élève %s n'est présent dans aucune des ressources de la session %s du stage."};
-const TResourceString rsVerifClasseAjouteeSession{"verification.ClasseAjouteeSession",
-                                                  u"La classe %s a été ajoutée à la session %s du stage."};
-const TResourceString rsVerifClasseNonAjouteeSession{"verification.ClasseNonAjouteeSession",
-                                                     u"La classe %s n'a pas été ajoutée à la session %s du stage."};
-const TResourceString rsVerifSuppressionStageSansClasse{"verification.SuppressionStageSansClasse",
-                                                        u"Suppression du stage car l'élève %s n'a pas de classe."};
-const TResourceString rsVerifSuppressionStageImpossible{"verification.SuppressionStageImpossible",
-                                                        u"La suppresion du stage n'a pu être effectuée."};
-const TResourceString rsVerifDatesStageSansRessource{
-    "verification.DatesStageSansRessource", u"Il n'y a pas de ressource liée à l'élève %s dans les dates du stage"};
-const TResourceString rsVerifDatesStageSupprimees{"verification.DatesStageSupprimees",
-                                                  u"Suppression des dates du stage incohérentes"};
-const TResourceString rsVerifLettreTypeIncorrecte{"verification.LettreTypeIncorrecte", u"NumeroLettreType incorrect"};
-const TResourceString rsVerifSuiviAbsenceManquant{"verification.SuiviAbsenceManquant", u"Suivi Absence manquant"};
-const TResourceString rsVerifSuiviRetardManquant{"verification.SuiviRetardManquant", u"Suivi Retard manquant"};
-const TResourceString rsVerifSuiviAbsenceRepasManquant{"verification.SuiviAbsenceRepasManquant",
-                                                       u"Suivi AbsenceRepas manquant"};
-const TResourceString rsVerifSuiviAbsenceInternatManquant{"verification.SuiviAbsenceInternatManquant",
-                                                          u"Suivi AbsenceInternat manquant"};
-const TResourceString rsVerifProgrammationPunitionManquante{
-    "verification.ProgrammationPunitionManquante", u"Vérification Punition : programmationPunition manquante numéro "};
 
 // A follow-up template number that names no template.
 constexpr uint32_t cSansLettreType = 4294967295u;
@@ -135,10 +110,10 @@ void TVerificateurElevePresentRessourceSession::Corriger(uint32_t ANumeroArticle
     const IPtr<IServiceRelationSessionDeStageRessource> service =
         VerificateurTrv_Stage::ServiceRelationSessionDeStageRessource(FBaseXi);
     uint32_t cree = 0;
-    const bool ouverte = service && AppelReussi([&] {
-                           service->Creer(FNumeroSessionAModifier, TypeGenreRessource::Classe,
-                                          FNumeroClasseAAjouter, cree);
-                         });
+    const bool ouverte =
+        service && AppelReussi([&] {
+          service->Creer(FNumeroSessionAModifier, TypeGenreRessource::Classe, FNumeroClasseAAjouter, cree);
+        });
     GenerationErreurStandard(
         Format(LoadResString(ouverte ? rsVerifClasseAjouteeSession : rsVerifClasseNonAjouteeSession),
                {classe.Nom, FChaineSession}),
@@ -181,10 +156,9 @@ void TVerificateurCoherenceStageClasseEtGroupe::Tester(uint32_t ANumeroArticle, 
     if (!coherent) FDatesStageParStage[ANumeroArticle].Ajouter(dates[i]);
   }
   if (FDatesStageParStage.count(ANumeroArticle) != 0)
-    GenerationErreurStandard(
-        Format(LoadResString(rsVerifDatesStageSansRessource),
-               {base->RequetesVisuEleve()->NomEleveDeNumero(stage.NumeroEleve, MNP_Nom_Prenom)}),
-        ANumeroArticle, AErreur);
+    GenerationErreurStandard(Format(LoadResString(rsVerifDatesStageSansRessource),
+                                    {base->RequetesVisuEleve()->NomEleveDeNumero(stage.NumeroEleve, MNP_Nom_Prenom)}),
+                             ANumeroArticle, AErreur);
 }
 
 void TVerificateurCoherenceStageClasseEtGroupe::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -231,8 +205,7 @@ void TVerificateurLettreTypeDeSuiviStage::CorrigerArticle(void* ARecord) {
   static_cast<TypeSuiviStage*>(ARecord)->NumeroLettreType = 0;
 }
 
-void TVerificateurSuivisAbsenceRetard_::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
-                                               IPtr<IErreur>& AErreur) {
+void TVerificateurSuivisAbsenceRetard_::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   if (!Concerne(ANumeroArticle)) return;
   if (!GetBaseXiTrv()->XiSuiviAbsenceRetard()->ExisteSuiviPere(ANumeroArticle, Genre()))
     GenerationErreurStandard(Message(), ANumeroArticle, AErreur);
@@ -271,8 +244,8 @@ Chaine TVerificateurSuivisDAbsenceInternat::Message() const {
 void TVerificateurProgrammationPunitionDePunition::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                           IPtr<IErreur>& AErreur) {
   if (GetBaseXiTrv()->XiProgrammationPunition()->NumerosProgrammationsDePunition(ANumeroArticle).Length() == 0)
-    AErreur = IPtr<IErreur>(
-        new TErreur(LoadResString(rsVerifProgrammationPunitionManquante) + UIntToStr(ANumeroArticle)));
+    AErreur =
+        IPtr<IErreur>(new TErreur(LoadResString(rsVerifProgrammationPunitionManquante) + UIntToStr(ANumeroArticle)));
 }
 
 void TVerificateurProgrammationPunitionDePunition::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -294,11 +267,15 @@ void EnregistrerVerificationsStagesVieScolaire() {
       u"TVerificateurElevePresentRessourceSession");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceStageClasseEtGroupe>(
       u"TVerificateurCoherenceStageClasseEtGroupe");
-  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurLettreTypeDeSuiviStage>(u"TVerificateurLettreTypeDeSuiviStage");
-  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSuivisDAbsenceEleve>(u"TVerificateurSuivisDAbsenceEleve");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurLettreTypeDeSuiviStage>(
+      u"TVerificateurLettreTypeDeSuiviStage");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSuivisDAbsenceEleve>(
+      u"TVerificateurSuivisDAbsenceEleve");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSuivisDeRetard>(u"TVerificateurSuivisDeRetard");
-  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSuivisDAbsenceRepas>(u"TVerificateurSuivisDAbsenceRepas");
-  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSuivisDAbsenceInternat>(u"TVerificateurSuivisDAbsenceInternat");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSuivisDAbsenceRepas>(
+      u"TVerificateurSuivisDAbsenceRepas");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurSuivisDAbsenceInternat>(
+      u"TVerificateurSuivisDAbsenceInternat");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurProgrammationPunitionDePunition>(
       u"TVerificateurProgrammationPunitionDePunition");
 }

@@ -32,6 +32,7 @@
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
 MK_DEFINIR_CLASSE(TVerificateurCoherenceNiveauDeStructurePRV, TVerificationArticleTrvCorrectionSuppression, nullptr)
@@ -65,92 +66,6 @@ MK_DEFINIR_CLASSE(TVerificateurServicePrevDeRelationStructureServiceClassePrev,
 MK_DEFINIR_CLASSE(TVerificateurServicesPrevSelonMef, TVerificationArticleTrv, nullptr)
 
 namespace {
-
-const TResourceString rsVerifNiveauDeStructurePRV{"verification.NiveauDeStructurePRV",
-                                                  u"Cohérence niveau incorrecte  pour la StructurePRV numéro "};
-const TResourceString rsVerifRelationsDisciplineDeStructurePRV{
-    "verification.RelationsDisciplineDeStructurePRV",
-    u"Le nombre de Relations DisciplineStructurePRV n'est pas cohérent pour la StructurePRV numéro "};
-const TResourceString rsVerifStructurePRVSansRelationMatiereMEF{
-    "verification.StructurePRVSansRelationMatiereMEF",
-    u"Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle numéro "};
-const TResourceString rsVerifCreationRelationDeStructurePRV{"verification.CreationRelationDeStructurePRV",
-                                                            u"Création relation pour la StructurePRV numéro "};
-const TResourceString rsVerifDureeDeStructurePRV{"verification.DureeDeStructurePRV",
-                                                 u"DureeMEF incohérente avec MatiereMef pour la structurePRV "};
-const TResourceString rsVerifDetachementStructurePRV{"verification.DetachementStructurePRV",
-                                                     u"Detachement/Suppression de la StructurePRV "};
-const TResourceString rsVerifSuppressionStructurePRV{"verification.SuppressionStructurePRV",
-                                                     u"Suppression de la StructurePRV"};
-const TResourceString rsVerifSuppressionStructurePRVImpossible{"verification.SuppressionStructurePRVImpossible",
-                                                               u"Suppression impossible pour la StructurePRV"};
-const TResourceString rsVerifServiceDeStructureClassePrev{
-    "verification.ServiceDeStructureClassePrev", u"Aucun service prev associé à la StructureClassePrev  numéro "};
-const TResourceString rsVerifNbStructuresDedStructureClassePrev{
-    "verification.NbStructuresDedStructureClassePrev",
-    u"La structure dedoublée n'a pas 2 structures pour la StructureClassePrev  numéro "};
-const TResourceString rsVerifCorrectionNbStructuresDed{
-    "verification.CorrectionNbStructuresDed", u"Correction nb. strucures ded. pour la StructureClassePrev numéro "};
-const TResourceString rsVerifRegroupementStructureClassePrev{
-    "verification.RegroupementStructureClassePrev",
-    u"Incohérence dans le regroupement pour la StructureClassePrev numéro "};
-const TResourceString rsVerifSuppressionRegroupement{
-    "verification.SuppressionRegroupementStructureClassePrev",
-    u"Suppression du regroupement pour la StructureClassePrev numéro  "};
-const TResourceString rsVerifEchecSuppressionRegroupement{
-    "verification.EchecSuppressionRegroupementStructureClassePrev",
-    u"Echec de la correction du regroupement pour la StructureClassePrev numéro  "};
-const TResourceString rsVerifSuppressionStructureClassePrev{"verification.SuppressionStructureClassePrev",
-                                                            u"Suppression de la StructureClassePrev"};
-const TResourceString rsVerifSuppressionStructureClassePrevImpossible{
-    "verification.SuppressionStructureClassePrevImpossible", u"Suppression impossible pour la StructureClassePrev"};
-const TResourceString rsVerifMatiereDAlignementPrev{
-    "verification.MatiereDAlignementPrevisionnel",
-    u"NumeroMatiere <> du service previsionnel pour le AlignementPrevisionnel Numéro = "};
-const TResourceString rsVerifCouleurDAlignementPrev{"verification.CouleurDAlignementPrevisionnel",
-                                                    u"Couleur incorrect pour le AlignementPrevisionnel Numéro = "};
-const TResourceString rsVerifAlignementPrevSansCours{
-    "verification.AlignementPrevisionnelSansCours",
-    u"AlignementPrevisionnel fantôme (utilisé par aucun cours prévisionnel) Numéro = "};
-const TResourceString rsVerifAlignementPrevSansService{
-    "verification.AlignementPrevisionnelSansService",
-    u"AlignementPrevisionnel fantôme (utilisé par aucun service prévisionnel) Numéro = "};
-const TResourceString rsVerifAlignementMatiereSansService{"verification.AlignementMatierePrevisionnelSansService",
-                                                          u"AlignementMatierePrevisionnel fantôme"};
-const TResourceString rsVerifAlignementMatiereSansProfesseur{
-    "verification.AlignementMatierePrevisionnelSansProfesseur",
-    u"Pas de ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = "};
-const TResourceString rsVerifAjoutProfesseurPrev{
-    "verification.AjoutProfesseurPrevisionnel",
-    u"Correction Ajout ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = "};
-const TResourceString rsVerifSuppressionAlignementMatiere{"verification.SuppressionAlignementMatierePrevisionnel",
-                                                          u"Suppression de l'AlignementMatierePrevisionnel"};
-const TResourceString rsVerifSuppressionAlignementMatiereImpossible{
-    "verification.SuppressionAlignementMatierePrevisionnelImpossible",
-    u"Suppression impossible pour l'AlignementMatierePrevisionnel"};
-const TResourceString rsVerifServiceNonRacineDeRelationServiceMEF{
-    "verification.ServiceNonRacineDeRelationServicePrevisionnelMatiereMEF",
-    u"ServicePrev incorrect (ne doit pas avoir de relations) pour la RelationServicePrevisionnelMatiereMef numéro "};
-const TResourceString rsVerifRelationDeRelationServiceMEF{
-    "verification.RelationDeRelationServicePrevisionnelMatiereMEF",
-    u"RelationMatiereMEF incorrects pour la RelationServicePrevisionnelMatiereMef numéro "};
-const TResourceString rsVerifRelationServiceMEFNonConforme{
-    "verification.RelationServicePrevisionnelMatiereMEFNonConforme",
-    u"RelationServicePrevisionnelMatiereMef non conforme au MEFs de la classePrev du ServicePrev numéro "};
-const TResourceString rsVerifActivationDeRelationStructureMEF{
-    "verification.ActivationDeRelationStructureMatiereMEF",
-    u"La RelationMatiereMEF n'est pas active pour la RelationStructureMatiereMEF numéro "};
-const TResourceString rsVerifServiceDeRelationStructureService{
-    "verification.ServiceDeRelationStructureServiceClassePrev",
-    u"NumeroService incorrect pour le RelationStructureServiceClassePrev numéro "};
-const TResourceString rsVerifServicesPrevSelonMef{
-    "verification.ServicesPrevSelonMef",
-    u"Aucun service de la classe prev n°%d n'est rattaché à la RelationMatiereMef n°%d"};
-const TResourceString rsVerifCreationServicesSelonMef{
-    "verification.CreationServicesSelonMef", u"Création service manquants pour la RelationClassePrevMef numéro "};
-const TResourceString rsVerifCorrectionImpossibleClassePrevMef{
-    "verification.CorrectionImpossibleRelationClassePrevMef",
-    u"Correction impossible pour la RelationClassePrevMef numéro "};
 
 IPtr<IErreur> CompteStructuresPrev(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
@@ -711,40 +626,49 @@ void TVerificateurStructureClassePrev::VerifierNbStructuresDedStructureClassePre
 
 void EnregistrerVerificationsStructuresPrevisionnel() {
   using R = TRegistreVerification;
-  R::DeclarerVerificationParClasse<TVerificateurCoherenceNiveauDeStructurePRV>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceNiveauDeStructurePRV>(
       u"TVerificateurCoherenceNiveauDeStructurePRV");
-  R::DeclarerVerificationParClasse<TVerificateurCoherenceRelationsDisciplineDeStructurePRV>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceRelationsDisciplineDeStructurePRV>(
       u"TVerificateurCoherenceRelationsDisciplineDeStructurePRV");
-  R::DeclarerVerificationParClasse<TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle>(
       u"TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle");
-  R::DeclarerVerificationParClasse<TVerificateurCoherenceDureeDeStructurePRV>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceDureeDeStructurePRV>(
       u"TVerificateurCoherenceDureeDeStructurePRV");
-  R::DeclarerVerificationParClasse<TVerificateurServiceStructureClassePrev>(u"TVerificateurServiceStructureClassePrev");
-  R::DeclarerVerificationParClasse<TVerificateurNbStructuresDedStructureClassePrev>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurServiceStructureClassePrev>(
+      u"TVerificateurServiceStructureClassePrev");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurNbStructuresDedStructureClassePrev>(
       u"TVerificateurNbStructuresDedStructureClassePrev");
-  R::DeclarerVerificationParClasse<TVerificateurRegroupementStructureClassePrev>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurRegroupementStructureClassePrev>(
       u"TVerificateurRegroupementStructureClassePrev");
-  R::DeclarerVerificationParClasse<TVerificateurCoherenceMatiereDAlignementPrevisionnel>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceMatiereDAlignementPrevisionnel>(
       u"TVerificateurCoherenceMatiereDAlignementPrevisionnel");
-  R::DeclarerVerificationParClasse<TVerificateurCoherenceCouleurDAlignementPrevisionnel>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceCouleurDAlignementPrevisionnel>(
       u"TVerificateurCoherenceCouleurDAlignementPrevisionnel");
-  R::DeclarerVerificationParClasse<TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel>(
       u"TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel");
-  R::DeclarerVerificationParClasse<TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel>(
       u"TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel");
-  R::DeclarerVerificationParClasse<TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel>(
       u"TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel");
-  R::DeclarerVerificationParClasse<TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel>(
       u"TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel");
-  R::DeclarerVerificationParClasse<TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF>(
       u"TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF");
-  R::DeclarerVerificationParClasse<TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF>(
       u"TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF");
-  R::DeclarerVerificationParClasse<TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme>(
       u"TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme");
-  R::DeclarerVerificationParClasse<TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF>(
+  TRegistreVerification::DeclarerVerificationParClasse<
+      TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF>(
       u"TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF");
-  R::DeclarerVerificationParClasse<TVerificateurServicePrevDeRelationStructureServiceClassePrev>(
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurServicePrevDeRelationStructureServiceClassePrev>(
       u"TVerificateurServicePrevDeRelationStructureServiceClassePrev");
-  R::DeclarerVerificationParClasse<TVerificateurServicesPrevSelonMef>(u"TVerificateurServicesPrevSelonMef");
+  TRegistreVerification::DeclarerVerificationParClasse<TVerificateurServicesPrevSelonMef>(
+      u"TVerificateurServicesPrevSelonMef");
 }
