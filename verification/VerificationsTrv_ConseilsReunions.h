@@ -15,6 +15,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "platform/Ressources.h"
 #include "platform/TableauDynamique.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificationUnitaire.h"
 
 class TListeProxiesServicesInvocables;
@@ -158,18 +159,3 @@ bool SupprimerIndisponibilitesParticipant(TListeProxiesServicesInvocables* AList
 
 // Registers the checks above under their class names (TRegistreVerification).
 void EnregistrerVerificationsConseilsReunions();
-
-// Their texts.
-extern const TResourceString rsVerifGenreConvoque;
-extern const TResourceString rsVerifConvocationPersonnel;
-extern const TResourceString rsVerifDebordementIndisponibiliteConseil;
-extern const TResourceString rsVerifDoublonsIndisponibiliteConseil;
-extern const TResourceString rsVerifSuppressionDoublonsIndisponibiliteConseil;
-extern const TResourceString rsVerifGenreParticipant;
-extern const TResourceString rsVerifDebordementIndisponibiliteParticipant;
-extern const TResourceString rsVerifDoublonsIndisponibiliteParticipant;
-extern const TResourceString rsVerifSuppressionDoublonsIndisponibiliteParticipant;
-extern const TResourceString rsVerifPlaceRencontrePlacee;
-extern const TResourceString rsVerifPlaceRencontreNonPlacee;
-extern const TResourceString rsVerifGenreElementDisponibiliteRencontre;
-extern const TResourceString rsVerifSitesTrajetIdentiques;

@@ -14,6 +14,7 @@
 
 #include "platform/Ressources.h"
 #include "tables/teaching/Type_IncompatibiliteMatiereClasse.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificationUnitaire.h"
 
 class IServiceRelationRessourceEleve;
@@ -165,26 +166,3 @@ bool SupprimerContrainte(TListeProxiesServicesInvocables* AListe, uint32_t ANume
 // and the rooms' access "Salle" of the shape CleSansEspaces (the name, found
 // exactly; renamed and deleted through IServiceSalle of the verified base).
 void EnregistrerVerificationsContraintesSalles();
-
-// Their texts.
-extern const TResourceString rsVerifContrainteSymetrique;
-extern const TResourceString rsVerifContrainteMaxHeures;
-extern const TResourceString rsVerifCorrectionMaxHeures;
-extern const TResourceString rsVerifCorrectionMaxHeuresImpossible;
-extern const TResourceString rsVerifContrainteSuccessionImposee;
-extern const TResourceString rsVerifCorrectionSuccessionImposee;
-extern const TResourceString rsVerifCorrectionSuccessionImposeeImpossible;
-extern const TResourceString rsVerifSuppressionContrainte;
-extern const TResourceString rsVerifSuppressionContrainteImpossible;
-extern const TResourceString rsVerifContraintesClasseTropReferencees;
-extern const TResourceString rsVerifContraintesClasseNonReferencees;
-extern const TResourceString rsVerifContraintesProfesseurTropReferencees;
-extern const TResourceString rsVerifContraintesProfesseurNonReferencees;
-extern const TResourceString rsVerifRelationSallesGroupe;
-extern const TResourceString rsVerifPrioriteGroupeDeSalles;
-extern const TResourceString rsVerifAssouplissementRessource;
-extern const TResourceString rsVerifAssouplissementMatiere;
-extern const TResourceString rsVerifDateRelationIncoherente;
-extern const TResourceString rsVerifDoublonsRelationClasse;
-extern const TResourceString rsVerifDoublonsRelationGroupe;
-extern const TResourceString rsVerifSuppressionRelation;

@@ -14,6 +14,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "platform/Ressources.h"
 #include "platform/TableauDynamique.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificationUnitaire.h"
 
 class TListeProxiesServicesInvocables;
@@ -164,20 +165,3 @@ void EnregistrerVerificationsDisponibilites();
 // memberships (VerificationsTrv_ContraintesSalles.h), as the program's start
 // needs them.
 void EnregistrerVerificationsRessourcesConseilsSalles();
-
-// Their texts.
-extern const TResourceString rsVerifPlacesAbsenceRessource;
-extern const TResourceString rsVerifStatutMotifManquant;
-extern const TResourceString rsVerifSemaineDemandeRemplacement;
-extern const TResourceString rsVerifDispoGenreArticle;
-extern const TResourceString rsVerifDispoGenreDisponibilite;
-extern const TResourceString rsVerifDispoPlaceDebut;
-extern const TResourceString rsVerifDispoPlaceFin;
-extern const TResourceString rsVerifDispoPlacesDebutFin;
-extern const TResourceString rsVerifDispoDomaineInf52;
-extern const TResourceString rsVerifDispoDomaine;
-extern const TResourceString rsVerifDispoDoublons;
-extern const TResourceString rsVerifDispoCorrectionDoublons;
-extern const TResourceString rsVerifDispoCoursFils;
-extern const TResourceString rsVerifDispoSuppression;
-extern const TResourceString rsVerifDispoSuppressionImpossible;

@@ -13,14 +13,8 @@
 #include <vector>
 
 #include "platform/Ressources.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificationUnitaire.h"
-
-extern const TResourceString rsVerifGEPPartieSansDivision;
-extern const TResourceString rsVerifGEPGroupeDeRelationIncorrect;
-extern const TResourceString rsVerifGEPProfesseurReferencePlusieursFois;
-// The accounts of a deletion of a mirror row, followed by " numéro %d".
-extern const TResourceString rsVerifGEPSuppressionRelationProfesseur;
-extern const TResourceString rsVerifGEPSuppressionImpossibleRelationProfesseur;
 
 // A division that is a part (Partie) must be the part (NumeroDivision) of a
 // tgr_ClassePartie relation: "Partie de DivisionGEP sans divisionGEP numéro
