@@ -31,8 +31,8 @@ using BaseScolaireVerifieeEssai::AvecNumero;
 using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
 using BaseScolaireVerifieeEssai::VerifierTable;
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger = cSignaler | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 // A number no row of the users base has.
 constexpr uint32_t cSourceAbsente = 999;
 
@@ -217,12 +217,12 @@ TEST_F(CopiesUtilisateurs, CopiesDesUtilisateurs) {
     if (c.Avant) c.Avant(*this);
     if (!c.BaseOuverte) FermerBaseUtilisateurs();
 
-    const std::string rapport = VerifierTable(B.Base(), u"TXiCopieUtilisateur", cCorriger);
+    const std::string rapport = VerifierTable(B.Base(), u"TXiCopieUtilisateur", cCorrection);
     EXPECT_EQ(rapport, c.Rapport.empty() ? "" : cMetiersUtilisateurs + "\r\n" + AvecNumero(c.Rapport, copie));
     // Only the copy kept without name, its source out of reach, is still
     // reported.
     const bool resteEnFaute = !c.BaseOuverte && c.Etat != "supprimée" && !c.Rapport.empty();
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCopieUtilisateur", cSignaler), resteEnFaute ? rapport : "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCopieUtilisateur", cDetection), resteEnFaute ? rapport : "");
     std::string etat = "supprimée";
     TypeCopieUtilisateur apres{};
     if (TableCopiesUtilisateurs().TryLireArticle(copie, apres)) {
@@ -275,9 +275,9 @@ TEST_F(CopiesUtilisateurs, CopiesDesGroupes) {
                               : c.Original == Source::Absente   ? cSourceAbsente
                                                                 : 0;
     const uint32_t copie = CopieGroupe(c.NomCopie, original);
-    const std::string rapport = VerifierTable(B.Base(), u"TXiCopieGroupeUtilisateur", cCorriger);
+    const std::string rapport = VerifierTable(B.Base(), u"TXiCopieGroupeUtilisateur", cCorrection);
     EXPECT_EQ(rapport, c.Rapport.empty() ? "" : cMetiersGroupes + "\r\n" + AvecNumero(c.Rapport, copie));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCopieGroupeUtilisateur", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCopieGroupeUtilisateur", cDetection), "");
     std::string etat = "supprimée";
     TypeCopieGroupeUtilisateur apres{};
     if (TableCopiesGroupes().TryLireArticle(copie, apres))

@@ -49,8 +49,8 @@ using GenerateurBaseScolaire::ChercherLigneEssai;
 using GenerateurBaseScolaire::CreerLigneEssai;
 using GenerateurBaseScolaire::ModifierLigneEssai;
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger = cSignaler | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 
 const std::string cMetierDevoir = "DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurDevoir)\r\n";
 const std::string cMetierLien = "DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurRelationDevoirService)\r\n";
@@ -270,8 +270,8 @@ TEST(DevoirsNotes, RelationsDesDevoirs) {
       classes = {d.Classe};
     }
     const int32_t avant = base.XiRelationDevoirService()->NbArticles();
-    EXPECT_EQ(Verifier(base, u"TXiDevoir", cCorriger), c.Rapport);
-    EXPECT_EQ(Verifier(base, u"TXiDevoir", cSignaler), "");
+    EXPECT_EQ(Verifier(base, u"TXiDevoir", cCorrection), c.Rapport);
+    EXPECT_EQ(Verifier(base, u"TXiDevoir", cDetection), "");
     const int32_t manquants = c.DeGroupe ? 3 - c.PartiesLiees : 1;
     EXPECT_EQ(base.XiRelationDevoirService()->NbArticles(), avant + manquants);
     for (size_t i = 0; i < services.size(); ++i) {
@@ -301,12 +301,12 @@ TEST(DevoirsNotes, ServiceDesRelationsDevoirService) {
   };
   const std::string incoherent = "NumeroService incohérent (Table TXiRelationDevoirService ArticleNumero {n})";
   const TCas cas[] = {
-      {"partie du service de groupe du devoir: passe", true, false, cCorriger, "", "", false, true},
-      {"devoir d'un autre service, élèves dans la classe: déplacé par la correction", false, false, cCorriger,
+      {"partie du service de groupe du devoir: passe", true, false, cCorrection, "", "", false, true},
+      {"devoir d'un autre service, élèves dans la classe: déplacé par la correction", false, false, cCorrection,
        cMetierLien + incoherent, "", true, true},
-      {"le même, signalé seulement: rien ne change", false, false, cSignaler, cMetierLien + incoherent,
+      {"le même, signalé seulement: rien ne change", false, false, cDetection, cMetierLien + incoherent,
        cMetierLien + incoherent, false, true},
-      {"un élève noté hors de la classe: lien supprimé", false, true, cCorriger,
+      {"un élève noté hors de la classe: lien supprimé", false, true, cCorrection,
        cMetierLien + incoherent + "\r\nSuppression article effectuée", "", false, false},
   };
   for (const TCas& c : cas) {
@@ -356,7 +356,7 @@ TEST(DevoirsNotes, ServiceDesRelationsDevoirService) {
       }
     }
     EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", c.Options), AvecNumero(c.Rapport, lien));
-    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cSignaler), AvecNumero(c.RapportApres, lien));
+    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cDetection), AvecNumero(c.RapportApres, lien));
     TypeDevoir apres;
     base.XiDevoir()->LireArticle(devoir, apres);
     EXPECT_EQ(apres.NumeroService, c.Deplace ? serviceDuLien : serviceAvant);
@@ -462,8 +462,8 @@ TEST(DevoirsNotes, PeriodesDesRelationsDevoirService) {
       return Remplacer(Remplacer(AvecNumero(ATexte, lien), "{p}", std::to_string(relation.NumeroPeriodeNotationPrincipale)),
                        "{s}", std::to_string(relation.NumeroService));
     };
-    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cCorriger), attendu(c.Rapport));
-    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cSignaler), attendu(c.RapportApres));
+    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cCorrection), attendu(c.Rapport));
+    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cDetection), attendu(c.RapportApres));
     if (!c.RapportApres.empty()) continue;
     bool active = false;
     for (const uint32_t periode : {relation.NumeroPeriodeNotationPrincipale, relation.NumeroPeriodeNotationSecondaire}) {
@@ -491,7 +491,7 @@ TEST(DevoirsNotes, PeriodePrincipaleZeroDevantLaVerification) {
   InjecterValeur(base.XiRelationDevoirService(), d.Lien, u"NumeroPeriodeNotationPrincipale", 0);
   TVerificateurPeriodeNotationDeRelation verification;
   verification.Init(&base, base.XiRelationDevoirService());
-  const IPtr<IOptionsVerification> options = CreerOptionsVerification(cSignaler);
+  const IPtr<IOptionsVerification> options = CreerOptionsVerification(cDetection);
   IPtr<IErreur> erreur;
   verification.Tester(d.Lien, options.get(), erreur);
   const std::string table = " (Table TXiRelationDevoirService ArticleNumero " + std::to_string(d.Lien) + ")";
@@ -540,7 +540,7 @@ TEST(DevoirsNotes, CorrecteurPeriodePrincipale) {
         ASSERT_FALSE(base.XiRelationPeriodeNotationService()->ArticleExiste(periodes.Element(i)));
       }
     InjecterValeur(base.XiRelationDevoirService(), d.Lien, u"NumeroPeriodeNotationPrincipale", 0);
-    const std::string rapport = Verifier(base, u"TXiRelationDevoirService", cCorriger);
+    const std::string rapport = Verifier(base, u"TXiRelationDevoirService", cCorrection);
     EXPECT_NE(rapport.find(AvecNumero("Article numéro {n} :  " + reference + "\r\n   " + reference + " - " + c.Compte +
                                           " (Table TXiRelationDevoirService ArticleNumero {n})",
                                       d.Lien)),
@@ -550,7 +550,7 @@ TEST(DevoirsNotes, CorrecteurPeriodePrincipale) {
       EXPECT_EQ(PeriodeDuLien(base, d.Lien, true), 0u);
       continue;
     }
-    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cSignaler), "");
+    EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cDetection), "");
     EXPECT_EQ(PeriodeDuLien(base, d.Lien, true),
               c.AvecSecondaire ? seconde.NumeroPeriodeNotation : ouverte.NumeroPeriodeNotation);
     EXPECT_EQ(PeriodeDuLien(base, d.Lien, false), 0u);
@@ -594,8 +594,8 @@ TEST(DevoirsNotes, NotesDElevesSansClasse) {
                                 " a une note (" + c.Texte + ") mais pas de classe à la date du devoir " +
                                 VersUtf8(base.RequetesVisuDevoir()->DescriptionDevoir(devoir)) + " ";
     EXPECT_NE(rapport.find("Ident = "), std::string::npos);
-    EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cCorriger), rapport);
-    EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cSignaler), c.Gardee ? rapport : "");
+    EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cCorrection), rapport);
+    EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cDetection), c.Gardee ? rapport : "");
     EXPECT_EQ(base.XiNoteDEleve()->ArticleExiste(note), c.Gardee);
   }
 }
@@ -643,8 +643,8 @@ TEST(DevoirsNotes, CoefficientsGeneraux) {
           ALigne.NumeroSimulation = simulation;
           if (c.Coefficient != 0) ALigne.Coefficient = c.Coefficient;
         });
-    EXPECT_EQ(Verifier(base, u"TXiCoefficientGeneral", cCorriger), AvecNumero(c.Rapport, coefficient));
-    EXPECT_EQ(Verifier(base, u"TXiCoefficientGeneral", cSignaler), "");
+    EXPECT_EQ(Verifier(base, u"TXiCoefficientGeneral", cCorrection), AvecNumero(c.Rapport, coefficient));
+    EXPECT_EQ(Verifier(base, u"TXiCoefficientGeneral", cDetection), "");
     EXPECT_EQ(base.XiCoefficientGeneral()->ArticleExiste(coefficient), c.Rapport.empty());
   }
 }
@@ -654,7 +654,7 @@ TEST(DevoirsNotes, BaseGenereePropre) {
   TBaseScolaireVerifiee B;
   for (const char16_t* table : {u"TXiDevoir", u"TXiRelationDevoirService", u"TXiNoteDEleve", u"TXiCoefficientGeneral"}) {
     SCOPED_TRACE(VersUtf8(table));
-    EXPECT_EQ(Verifier(B.Base(), table, cSignaler), "");
+    EXPECT_EQ(Verifier(B.Base(), table, cDetection), "");
   }
 }
 
@@ -675,10 +675,10 @@ TEST(DevoirsNotes, RefusDesServices) {
     const std::string rapport = cMetierDevoir + "1 RelationsDevoirService manquantes";
     {
       const TRefusDuService<IServiceRelationDevoirService> refus(base);
-      EXPECT_EQ(Verifier(base, u"TXiDevoir", cCorriger), rapport);
+      EXPECT_EQ(Verifier(base, u"TXiDevoir", cCorrection), rapport);
     }
     EXPECT_EQ(base.XiRelationDevoirService()->NumeroRelation(d.Devoir, d.Service), 0u);
-    EXPECT_EQ(Verifier(base, u"TXiDevoir", cSignaler), rapport);
+    EXPECT_EQ(Verifier(base, u"TXiDevoir", cDetection), rapport);
   }
   {
     SCOPED_TRACE("suppression de note refusée");
@@ -696,11 +696,11 @@ TEST(DevoirsNotes, RefusDesServices) {
     std::string rapport;
     {
       const TRefusDuService<IServiceNoteDEleve> refus(base);
-      rapport = Verifier(base, u"TXiNoteDEleve", cCorriger);
+      rapport = Verifier(base, u"TXiNoteDEleve", cCorrection);
     }
     EXPECT_NE(rapport.find("a une note (Abs) mais pas de classe"), std::string::npos) << rapport;
     EXPECT_TRUE(base.XiNoteDEleve()->ArticleExiste(note));
-    EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cSignaler), rapport);
+    EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cDetection), rapport);
   }
 }
 

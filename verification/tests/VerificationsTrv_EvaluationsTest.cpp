@@ -36,8 +36,8 @@ namespace {
 
 using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger = cSignaler | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 
 void TexteArbreEvaluations(const IPtr<IResultat>& AResultat, std::string& ATexte) {
   if (!ATexte.empty()) ATexte += "\r\n";
@@ -103,8 +103,8 @@ std::string Texte(const char* AModele, uint32_t ANiveau, uint32_t ALigne) {
 // levels that are active for evaluations only: the table is repaired
 // first, so that a case sees its own fault alone.
 void Assainir(TBaseXiVlm& B, const Chaine& ATable) {
-  VerifierTable(B, ATable, cCorriger);
-  ASSERT_EQ(VerifierTable(B, ATable, cSignaler), "");
+  VerifierTable(B, ATable, cCorrection);
+  ASSERT_EQ(VerifierTable(B, ATable, cDetection), "");
 }
 
 TXiClientServeur_* Table(TBaseXiVlm& B, const Chaine& AClasse) { return TDeclarationsVerification::TableDeClasse(&B, AClasse); }
@@ -152,10 +152,10 @@ TEST(Evaluations, NiveauNonActifParTable) {
     ASSERT_NE(niveau, 0u);
     InjecterValeur(table, lignes[0], c.Champ, niveau);
 
-    EXPECT_EQ(VerifierTable(B, c.Table, cCorriger),
+    EXPECT_EQ(VerifierTable(B, c.Table, cCorrection),
               std::string("DETECTION PROBLEMES VERIFICATIONS METIERS (") + c.Verificateur + ")\r\n" +
                   Texte(c.Message, niveau, lignes[0]));
-    EXPECT_EQ(VerifierTable(B, c.Table, cSignaler), "");
+    EXPECT_EQ(VerifierTable(B, c.Table, cDetection), "");
     EXPECT_TRUE(table->ArticleExiste(lignes[0]));
     EXPECT_TRUE((B.XiNiveauDAcquisition()->GetActifPour(niveau) == TypeChoixValidationCompetence{tGVC_Evaluation, tGVC_Item, tGVC_Competence}));
   }
@@ -178,10 +178,10 @@ TEST(Evaluations, UneCorrectionPourToutesLesLignesDuNiveau) {
   InjecterValeur(&lignes, numeros[1], u"NumeroNiveauDAcquisition", niveau);
   InjecterValeur(&lignes, numeros[2], u"NumeroNiveauDAcquisition", 0);
 
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationEleveSousItem", cCorriger),
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationEleveSousItem", cCorrection),
             "DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurRelationEleveSousItem)\r\n" +
                 Texte("NiveauDAcquisition (%d) non actif pour un item (RelationEleveSousItem = %d)", niveau, numeros[0]));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationEleveSousItem", cSignaler), "");
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationEleveSousItem", cDetection), "");
   EXPECT_TRUE((B.XiNiveauDAcquisition()->GetActifPour(niveau) == TypeChoixValidationCompetence{tGVC_Item, tGVC_Competence}));
   TypeRelationEleveSousItem ligne;
   ASSERT_TRUE(lignes.TryLireArticle(numeros[1], ligne));
@@ -208,9 +208,9 @@ TEST(Evaluations, NiveauNonModifiableRefuse) {
       "DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurRelationEleveSousItem)\r\n" +
       Texte("NiveauDAcquisition (%d) non actif pour un item (RelationEleveSousItem = %d)", nonEvalue, numeros[0]);
 
-  const std::string rapport = VerifierTable(B, u"TXiRelationEleveSousItem", cCorriger);
+  const std::string rapport = VerifierTable(B, u"TXiRelationEleveSousItem", cCorrection);
   EXPECT_EQ(rapport.rfind(faute + "\r\nModification article impossible (", 0), 0u) << rapport;
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationEleveSousItem", cSignaler), faute);
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationEleveSousItem", cDetection), faute);
   EXPECT_TRUE(lignes.ArticleExiste(numeros[0]));
   EXPECT_TRUE(B.XiNiveauDAcquisition()->GetActifPour(nonEvalue) == avant);
 }
@@ -290,7 +290,7 @@ TEST(Evaluations, BaseGeneree) {
                                 u"TXiRelationEleveElementPilier", u"TXiRelationEleveCompetence",
                                 u"TXiRelationEleveSousItem", u"TXiRelationEvaluationEleve"}) {
     SCOPED_TRACE(VersUtf8(table));
-    const std::string rapport = VerifierTable(B, table, cSignaler);
+    const std::string rapport = VerifierTable(B, table, cDetection);
     size_t debut = rapport.find("\r\n");
     while (debut != std::string::npos) {
       const size_t fin = rapport.find("\r\n", debut + 2);
@@ -306,8 +306,8 @@ TEST(Evaluations, BaseGeneree) {
       EXPECT_TRUE(evaluationSeule);
       debut = fin;
     }
-    VerifierTable(B, table, cCorriger);
-    EXPECT_EQ(VerifierTable(B, table, cSignaler), "");
+    VerifierTable(B, table, cCorrection);
+    EXPECT_EQ(VerifierTable(B, table, cDetection), "");
   }
 }
 

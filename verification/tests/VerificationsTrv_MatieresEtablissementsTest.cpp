@@ -33,8 +33,8 @@ using BaseScolaireVerifieeEssai::AvecNumero;
 using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
 using BaseScolaireVerifieeEssai::VerifierTable;
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger = cSignaler | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 // A number that names no article of any table of the small base.
 constexpr uint32_t cNumeroAbsent = 0x0FFFFFF0u;
 
@@ -116,8 +116,8 @@ TEST(MatieresEtablissements, CleDesMatieresSansEspaces) {
     ASSERT_TRUE(matieres.ModifierArticle(matiere, matiereAvant));
     const int32_t nombre = matieres.NbArticles();
 
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cCorriger), AvecNumero(c.Rapport, matiere));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cSignaler), AvecNumero(c.RapportApres, matiere));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cCorrection), AvecNumero(c.Rapport, matiere));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cDetection), AvecNumero(c.RapportApres, matiere));
     EXPECT_EQ(matieres.NbArticles(), nombre);
     TypeMatiere apres;
     ASSERT_TRUE(matieres.TryLireArticle(matiere, apres));
@@ -165,8 +165,8 @@ TEST(MatieresEtablissements, MetaMatiereDesMatieres) {
     ASSERT_NE(matiere, 0u);
     ASSERT_EQ(matieres.GetNumeroMetaMatiere(matiere), 0u);
     if (c.MetaMatiere != 0) InjecterValeur(&matieres, matiere, u"NumeroMetaMatiere", c.MetaMatiere);
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cCorriger), AvecNumero(c.Rapport, matiere));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cSignaler), AvecNumero(c.RapportApres, matiere));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cCorrection), AvecNumero(c.Rapport, matiere));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiMatiere", cDetection), AvecNumero(c.RapportApres, matiere));
     if (c.Rapport.empty() || c.MatiereVide) {
       EXPECT_EQ(matieres.GetNumeroMetaMatiere(matiere), c.MetaMatiere);
       continue;
@@ -225,8 +225,8 @@ TEST(MatieresEtablissements, EtablissementsDeLaBase) {
     const uint32_t principal = etablissements.GetEtablissementPrincipal();
     ASSERT_NE(principal, 0u);
     c.Preparer(B.Base(), principal);
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiEtablissementBase", cCorriger), AvecNumero(c.Rapport, principal));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiEtablissementBase", cSignaler), c.RapportApres);
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiEtablissementBase", cCorrection), AvecNumero(c.Rapport, principal));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiEtablissementBase", cDetection), c.RapportApres);
     EXPECT_EQ(etablissements.GetEtablissementPrincipal(), c.PrincipalApres ? principal : 0u);
   }
 }
@@ -241,12 +241,12 @@ TEST(MatieresEtablissements, EtablissementDisparu) {
   InjecterValeur(&etablissements, principal, u"NumeroEtablissement", cNumeroAbsent);
   const std::string reference = "TXiEtablissementBase : NumeroEtablissement -> TXiEtablissement";
   EXPECT_EQ(
-      VerifierTable(B.Base(), u"TXiEtablissementBase", cCorriger),
+      VerifierTable(B.Base(), u"TXiEtablissementBase", cCorrection),
       AvecNumero("DETECTION DE PROBLEMES DE REFERENCEMENTS\r\n" + cSeparateur + "\r\nTABLE TXiEtablissementBase\r\n" +
                      cSeparateur + "\r\nArticle numéro {n} :  " + reference + "\r\n   " + reference +
                      " - Modification article effectuée (Table TXiEtablissementBase ArticleNumero {n})\r\n",
                  principal));
-  EXPECT_EQ(VerifierTable(B.Base(), u"TXiEtablissementBase", cSignaler), "");
+  EXPECT_EQ(VerifierTable(B.Base(), u"TXiEtablissementBase", cDetection), "");
   EXPECT_EQ(B.Base().XiEtablissement()->NbArticles(), avant + 1);
   TypeEtablissementBase ligne;
   etablissements.LireArticle(principal, ligne);
@@ -338,8 +338,8 @@ TEST(MatieresEtablissements, ExamensDUneMemeOrigine) {
       attendu.replace(p, 3, std::to_string(premier));
     for (size_t p = attendu.find("{2}"); p != std::string::npos; p = attendu.find("{2}"))
       attendu.replace(p, 3, std::to_string(second));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiExamenScolaire", cCorriger), attendu);
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiExamenScolaire", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiExamenScolaire", cCorrection), attendu);
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiExamenScolaire", cDetection), "");
     TypeExamenScolaire examen;
     examens.LireArticle(premier, examen);
     EXPECT_EQ(examen.OrigineCreation, c.Premier);

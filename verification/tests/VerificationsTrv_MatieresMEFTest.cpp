@@ -38,8 +38,8 @@ namespace {
 using BaseScolaireVerifieeEssai::AvecNumero;
 using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger = cSignaler | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 
 std::string VerifierTable(TBaseXiVlm& ABase, const Chaine& ATable, TypeOptionsVerification AOptions) {
   EnregistrerVerificationsMatieresMEF();
@@ -167,8 +167,8 @@ TEST(MatieresMEF, ParenteDesRelations) {
     }
     const int32_t nombre = B.XiRelationMatiereMEF()->NbArticles();
 
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorriger), AvecNumeros(c.Rapport, {relation}));
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorrection), AvecNumeros(c.Rapport, {relation}));
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cDetection), "");
     EXPECT_EQ(B.XiRelationMatiereMEF()->NbArticles(), nombre);
     EXPECT_EQ(LireRelation(B, relation).NumeroRelationMere, relation);
     EXPECT_EQ(B.XiRelationRelationsMatiereMEF()->NombreRelationsFilles(relation), c.AvecFille ? 1 : 0);
@@ -189,7 +189,7 @@ TEST(MatieresMEF, SecondPassageSupprimeLaRelation) {
   ChangerRelation(B, relation, [&](TypeRelationMatiereMEF& R) { R.NumeroRelationMere = racine; });
   TVerificateurParenteRelationMatiereMEF verification;
   verification.Init(&B, B.XiRelationMatiereMEF());
-  const IPtr<IOptionsVerification> reference(new TOptionsVerificationArticle(cCorriger));
+  const IPtr<IOptionsVerification> reference(new TOptionsVerificationArticle(cCorrection));
   auto* options = static_cast<TOptionsVerificationArticle*>(reference.get());
   options->NombreCorrections = 2;
   IPtr<IErreur> erreur;
@@ -237,8 +237,8 @@ TEST(MatieresMEF, DureesDesRelations) {
       R.DureeDedoublee = TypeDuree::DepuisReel(c.Dedoublee);
     });
 
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorriger), c.Suspecte ? AvecNumeros(rapport, {relation}) : "");
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorrection), c.Suspecte ? AvecNumeros(rapport, {relation}) : "");
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cDetection), "");
     const TypeRelationMatiereMEF apres = LireRelation(B, relation);
     EXPECT_EQ(apres.DureeMinimum.FValeur, c.MinimumApres);
     EXPECT_EQ(apres.DureeMaximum.FValeur, c.MaximumApres);
@@ -289,8 +289,8 @@ TEST(MatieresMEF, StructuresEtServicesDesRelations) {
     c.Preparer(B, racine);
     const int32_t nombre = B.XiRelationMatiereMEF()->NbArticles();
 
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorriger), AvecNumeros(c.Rapport, {racine}));
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorrection), AvecNumeros(c.Rapport, {racine}));
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cDetection), "");
     EXPECT_EQ(B.XiRelationMatiereMEF()->NbArticles(), nombre);
     EXPECT_EQ(B.XiRelationStructureMatiereMEF()->NumerosRelationsDeRelationMatiereMEF(racine).Count() > 0,
               c.StructuresApres);
@@ -366,8 +366,8 @@ TEST(MatieresMEF, LignesMereFille) {
     ASSERT_NE(racine, 0u);
     const uint32_t ligne = c.Preparer(B, racine);
     ASSERT_NE(ligne, 0u);
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cCorriger), AvecNumeros(c.Rapport, {ligne}));
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cCorrection), AvecNumeros(c.Rapport, {ligne}));
+    EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cDetection), "");
     EXPECT_EQ(B.XiRelationRelationsMatiereMEF()->ArticleExiste(ligne), c.LigneGardee);
   }
 }
@@ -406,7 +406,7 @@ TEST(MatieresMEF, MereDisparueDeLigneMereFille) {
   TypeRelationRelationsMatiereMEF paire;
   B.XiRelationRelationsMatiereMEF()->LireArticle(nouvelle, paire);
   EXPECT_EQ(paire.NumeroRelationMere, mere);
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cSignaler), "");
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cDetection), "");
 }
 
 // A meta-subject link to a level or to a teacher at a level needs a
@@ -446,7 +446,7 @@ TEST(MatieresMEF, LiensDesMetaMatieres) {
   const uint32_t profSansService = B.XiRelationProfMetaMatiere()->Creer(lienProf);
   ASSERT_NE(profSansService, 0u);
 
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationNiveauMetaMatiere", cCorriger),
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationNiveauMetaMatiere", cCorrection),
             AvecNumero(Metier("TVerificateurRelationNiveauMetaMatiere") +
                            "RelationNiveauMetaMatiere sans service lié (Table TXiRelationNiveauMetaMatiere ArticleNumero "
                            "{n})\r\nSuppression article effectuée\r\n",
@@ -454,15 +454,15 @@ TEST(MatieresMEF, LiensDesMetaMatieres) {
                 AvecNumero("Référénce NumeroNiveau Bidon (Table TXiRelationNiveauMetaMatiere ArticleNumero {n})\r\n"
                            "Suppression article effectuée",
                            niveauBidon));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationNiveauMetaMatiere", cSignaler), "");
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationNiveauMetaMatiere", cDetection), "");
   EXPECT_FALSE(B.XiRelationNiveauMetaMatiere()->ArticleExiste(niveauSansService));
   EXPECT_FALSE(B.XiRelationNiveauMetaMatiere()->ArticleExiste(niveauBidon));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationProfMetaMatiere", cCorriger),
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationProfMetaMatiere", cCorrection),
             AvecNumero(Metier("TVerificateurRelationProfMetaMatiere") +
                            "Vérification : RelationProfMetaMatiere sans service lié numéro {n}\r\n"
                            "Suppression article effectuée",
                        profSansService));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationProfMetaMatiere", cSignaler), "");
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationProfMetaMatiere", cDetection), "");
   EXPECT_FALSE(B.XiRelationProfMetaMatiere()->ArticleExiste(profSansService));
 }
 
@@ -493,12 +493,12 @@ TEST(MatieresMEF, DoublonsDesLiensDEleves) {
   const std::string nom = VersUtf8(B.RequetesVisuEleve()->NomEleveDeNumero(premier.NumeroEleve, MNP_Nom_PremierPrenomFormatte));
   const std::string matiere = VersUtf8(B.RequetesMatiere()->LibelleMatiere(premier.NumeroMatiere));
   ASSERT_FALSE(nom.empty());
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationMetaMatiereEleve", cCorriger),
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationMetaMatiereEleve", cCorrection),
             AvecNumero(Metier("TVerificateurRelationMetaMatiereEleve") + "Erreur de doublon RelationMetaMatiereEleve : " +
                            nom + " " + matiere +
                            " (Table TXiRelationMetaMatiereEleve ArticleNumero {n})\r\nSuppression article effectuée",
                        numeros[0]));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationMetaMatiereEleve", cSignaler), "");
+  EXPECT_EQ(VerifierTable(B, u"TXiRelationMetaMatiereEleve", cDetection), "");
   EXPECT_FALSE(liens.ArticleExiste(numeros[0]));
   EXPECT_TRUE(liens.ArticleExiste(second));
 }
@@ -510,7 +510,7 @@ TEST(MatieresMEF, BaseGenereePropre) {
                                 u"TXiRelationNiveauMetaMatiere", u"TXiRelationProfMetaMatiere",
                                 u"TXiRelationMetaMatiereEleve"}) {
     SCOPED_TRACE(VersUtf8(table));
-    EXPECT_EQ(VerifierTable(V.Base(), table, cSignaler), "");
+    EXPECT_EQ(VerifierTable(V.Base(), table, cDetection), "");
   }
 }
 

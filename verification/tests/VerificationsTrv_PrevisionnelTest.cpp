@@ -45,8 +45,8 @@ std::string VerifierTable(TBaseXiVlm& ABase, const Chaine& ATable, TypeOptionsVe
   return BaseScolaireVerifieeEssai::VerifierTable(ABase, ATable, AOptions);
 }
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger = cSignaler | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 
 const std::string cServices = "DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurServicePrevisionnel)\r\n";
 const std::string cCours = "DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurCoursPrevisionnel)\r\n";
@@ -128,7 +128,7 @@ uint32_t PereAligne(TBaseXiVlm& B, uint32_t& ACours) {
 TEST(Previsionnel, LaBaseGenereeEstPropre) {
   TBaseScolaireVerifiee B;
   for (const char16_t* table : {u"TXiServicePrevisionnel", u"TXiCoursPrevisionnel", u"TXiProfesseurPrevisionnel"})
-    EXPECT_EQ(VerifierTable(B.Base(), table, cSignaler), "") << VersUtf8(table);
+    EXPECT_EQ(VerifierTable(B.Base(), table, cDetection), "") << VersUtf8(table);
 }
 
 // ---- Forecast services
@@ -373,8 +373,8 @@ TEST(Previsionnel, ServicesPrevisionnels) {
     const uint32_t service = c.Preparer(B.Base(), autre);
     ASSERT_NE(service, 0u);
     const int32_t nombre = B.Base().XiServicePrevisionnel()->NbArticles();
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cCorriger), remplacer(c.Rapport, service, autre));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cSignaler), remplacer(c.RapportApres, service, autre));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cCorrection), remplacer(c.Rapport, service, autre));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cDetection), remplacer(c.RapportApres, service, autre));
     c.Verifier(B.Base(), service, autre);
     if (c.Rapport.find("Suppression") == std::string::npos && c.Rapport.find("père numéro") == std::string::npos)
       EXPECT_EQ(B.Base().XiServicePrevisionnel()->NbArticles(), nombre);
@@ -424,12 +424,12 @@ TEST(Previsionnel, DureesDesCoursEnPlacesEntieres) {
       enregistrement.ListeCompositions.Ajouter(composition);
     }
     ASSERT_TRUE(table.ModifierArticle(cours, enregistrement));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cCorriger),
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cCorrection),
               c.Signale ? AvecNumero(cCours + "DureeCours incorrect pour le CoursPrevisionnel numéro {n}\r\n"
                                               "Modification article effectuée",
                                      cours)
                         : "");
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cDetection), "");
     TypeCoursPrevisionnel apres;
     ASSERT_TRUE(table.TryLireArticle(cours, apres));
     const auto& attendu = c.Apres.empty() ? c.Avant : c.Apres;
@@ -606,8 +606,8 @@ TEST(Previsionnel, CoursPrevisionnels) {
     SCOPED_TRACE(c.Nom);
     TBaseScolaireVerifiee B;
     const uint32_t cours = c.Preparer(B.Base());
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cCorriger), AvecNumero(c.Rapport, cours));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cCorrection), AvecNumero(c.Rapport, cours));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiCoursPrevisionnel", cDetection), "");
     c.Verifier(B.Base(), cours);
   }
 }
@@ -715,8 +715,8 @@ TEST(Previsionnel, ProfesseursPrevisionnels) {
     SCOPED_TRACE(c.Nom);
     TBaseScolaireVerifiee B;
     const uint32_t e = c.Preparer(B.Base());
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cCorriger), AvecNumero(c.Rapport, e));
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cCorrection), AvecNumero(c.Rapport, e));
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cDetection), "");
     c.Verifier(B.Base(), e);
   }
 }
@@ -731,7 +731,7 @@ TEST(Previsionnel, ProfesseurPereSansFilsSignaleDeuxFois) {
   const uint32_t pere = B.Base().XiProfesseurPrevisionnel()->Creer(p);
   ASSERT_NE(pere, 0u);
   EXPECT_EQ(
-      VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cSignaler),
+      VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cDetection),
       AvecNumero(cProfesseurs + "ProfesseurPrevisionnel père fantôme (utilisé dans aucune relation) numéro {n}\r\n"
                                 "Pas de Fils pour le ProfesseurPrevisionnel père numéro {n}",
                  pere));
@@ -757,7 +757,7 @@ TEST(Previsionnel, CorrectionsUnitairesDesServices) {
               std::string::npos)
         << VersUtf8(texte);
     EXPECT_EQ(Service(B.Base(), pere).NumeroAlignementMatiere, 0u);
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cDetection), "");
   }
   {
     TBaseScolaireVerifiee B;
@@ -773,7 +773,7 @@ TEST(Previsionnel, CorrectionsUnitairesDesServices) {
         std::string::npos)
         << VersUtf8(texte);
     EXPECT_NE(Service(B.Base(), fils).NumeroAlignementMatiere, 0u);
-    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cSignaler), "");
+    EXPECT_EQ(VerifierTable(B.Base(), u"TXiServicePrevisionnel", cDetection), "");
   }
 }
 

@@ -45,8 +45,8 @@ namespace {
 
 using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
 
-constexpr TypeOptionsVerification cSignaler = (1U << OV_AvecMessage) | (1U << OV_InvocationManuelle);
-constexpr TypeOptionsVerification cCorriger = cSignaler | (1U << OV_AvecCorrection);
+using BaseScolaireVerifieeEssai::cCorrection;
+using BaseScolaireVerifieeEssai::cDetection;
 constexpr int32_t cSansCouleur = 536870911;
 constexpr int32_t cRouge = 0x000000FF;
 
@@ -218,8 +218,8 @@ void Jouer(const std::vector<TCas>& ACas) {
     TNumeros numeros;
     c.Abimer(B.Base(), numeros);
     if (::testing::Test::HasFatalFailure()) return;
-    EXPECT_EQ(Verifier(B.Base(), c.Table, cCorriger), Remplir(c.Rapport, numeros));
-    EXPECT_EQ(Verifier(B.Base(), c.Table, cSignaler), "");
+    EXPECT_EQ(Verifier(B.Base(), c.Table, cCorrection), Remplir(c.Rapport, numeros));
+    EXPECT_EQ(Verifier(B.Base(), c.Table, cDetection), "");
     if (c.Apres) c.Apres(B.Base(), numeros);
   }
 }
@@ -235,7 +235,7 @@ TEST(StructuresPrevisionnel, BaseGenereeSaine) {
         u"TXiAlignementMatierePrevisionnel", u"TXiRelationServicePrevisionnelMatiereMEF",
         u"TXiRelationStructureMatiereMEF", u"TXiRelationStructureServiceClassePrev", u"TXiRelationClassePrevMEF"}) {
     SCOPED_TRACE(VersUtf8(table));
-    EXPECT_EQ(Verifier(B.Base(), table, cSignaler), "");
+    EXPECT_EQ(Verifier(B.Base(), table, cDetection), "");
   }
   EXPECT_GT(B.Base().XiStructurePRV()->NbArticles(), 0);
   EXPECT_GT(B.Base().XiAlignementPrevisionnel()->NbArticles(), 0);
@@ -562,10 +562,10 @@ TEST(StructuresPrevisionnel, AlignementSansServiceAvecCours) {
                                         "AlignementPrevisionnel fantôme (utilisé par aucun service prévisionnel) "
                                         "Numéro = {a}",
                                     {{"a", a}});
-  EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cCorriger),
+  EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cCorrection),
             faute + "\r\nSuppression article impossible (Tentative de suppression d'un article référencé)");
   EXPECT_TRUE(B.Base().XiAlignementPrevisionnel()->ArticleExiste(a));
-  EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cSignaler), faute);
+  EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cDetection), faute);
 }
 
 // Repairs the services refuse: the swallowed refusal shows at the re-test,
@@ -587,7 +587,7 @@ TEST(StructuresPrevisionnel, ReparationsRefusees) {
         *B.Base().XiStructureClassePrev(), c, [](TypeStructureClassePrev& S) { S.NombreStructures = 3; });
     const TRefus<IServiceStructureClassePrev> refus(B.Base());
     const std::string faute = "La structure dedoublée n'a pas 2 structures pour la StructureClassePrev  numéro {c}";
-    EXPECT_EQ(Verifier(B.Base(), u"TXiStructureClassePrev", cCorriger),
+    EXPECT_EQ(Verifier(B.Base(), u"TXiStructureClassePrev", cCorrection),
               Remplir(Entete("TVerificateurStructureClassePrev") + faute +
                           "\r\nCorrection nb. strucures ded. pour la StructureClassePrev numéro {c}\r\n" + faute +
                           "\r\nSuppression impossible pour la StructureClassePrev numéro {c}",
@@ -617,7 +617,7 @@ TEST(StructuresPrevisionnel, ReparationsRefusees) {
     ASSERT_NE(B.Base().XiRelationStructureServiceClassePrev()->Creer(lien), 0u);
     const TRefus<IServiceStructureClassePrev> refus(B.Base());
     const std::string faute = "Incohérence dans le regroupement pour la StructureClassePrev numéro {c}";
-    EXPECT_EQ(Verifier(B.Base(), u"TXiStructureClassePrev", cCorriger),
+    EXPECT_EQ(Verifier(B.Base(), u"TXiStructureClassePrev", cCorrection),
               Remplir(Entete("TVerificateurStructureClassePrev") + faute +
                           "\r\nEchec de la correction du regroupement pour la StructureClassePrev numéro  {c}\r\n" +
                           faute + "\r\nSuppression impossible pour la StructureClassePrev numéro {c}",
@@ -634,14 +634,14 @@ TEST(StructuresPrevisionnel, ReparationsRefusees) {
     SupprimerProfesseursDAlignementMatiere(B.Base(), m);
     const TRefus<IServiceProfesseurPrevisionnel> refus(B.Base());
     const std::string faute = "Pas de ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = {m}";
-    EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementMatierePrevisionnel", cCorriger),
+    EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementMatierePrevisionnel", cCorrection),
               Remplir(Entete("TVerificateurAlignementMatierePrevisionnel") + faute +
                           "\r\nCorrection Ajout ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel numéro = "
                           "{m}\r\n" +
                           faute + "\r\nSuppression impossible pour l'AlignementMatierePrevisionnel numero {m}",
                       {{"m", m}}));
     EXPECT_TRUE(B.Base().XiAlignementMatierePrevisionnel()->ArticleExiste(m));
-    EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementMatierePrevisionnel", cSignaler),
+    EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementMatierePrevisionnel", cDetection),
               Remplir(Entete("TVerificateurAlignementMatierePrevisionnel") + faute, {{"m", m}}));
   }
   {
@@ -661,12 +661,12 @@ TEST(StructuresPrevisionnel, ReparationsRefusees) {
         Remplir("\r\nAucun service de la classe prev n°{p} n'est rattaché à la RelationMatiereMef n°{r}",
                 {{"p", service.NumeroClassePrev}, {"r", enlevee.NumeroRelationMatiereMEF}});
     const std::string entete = Entete("TVerificateurRelationClassePrevMEF");
-    EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cCorriger),
+    EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cCorrection),
               Remplir(entete + faute + "\r\nCréation service manquants pour la RelationClassePrevMef numéro {k}" +
                           "\r\n" + faute + "\r\nCorrection impossible pour la RelationClassePrevMef numéro {k}",
                       {{"k", k}}));
     EXPECT_TRUE(B.Base().XiRelationClassePrevMEF()->ArticleExiste(k));
-    EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cSignaler), entete + faute);
+    EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cDetection), entete + faute);
   }
 }
 
@@ -804,13 +804,13 @@ TEST(StructuresPrevisionnel, RelationMatiereMEFDesactivee) {
     attendu += (i ? "\r\n" : "") +
                std::string("La RelationMatiereMEF n'est pas active pour la RelationStructureMatiereMEF numéro ") +
                std::to_string(liens[i]) + "\r\nSuppression article effectuée";
-  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationStructureMatiereMEF", cCorriger), attendu);
-  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationStructureMatiereMEF", cSignaler), "");
+  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationStructureMatiereMEF", cCorrection), attendu);
+  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationStructureMatiereMEF", cDetection), "");
   for (const uint32_t l : liens) EXPECT_FALSE(B.Base().XiRelationStructureMatiereMEF()->ArticleExiste(l));
-  const std::string rapport = Verifier(B.Base(), u"TXiRelationServicePrevisionnelMatiereMEF", cCorriger);
+  const std::string rapport = Verifier(B.Base(), u"TXiRelationServicePrevisionnelMatiereMEF", cCorrection);
   EXPECT_NE(rapport.find("RelationMatiereMEF incorrects pour la RelationServicePrevisionnelMatiereMef numéro "),
             std::string::npos);
-  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationServicePrevisionnelMatiereMEF", cSignaler), "");
+  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationServicePrevisionnelMatiereMEF", cDetection), "");
   EXPECT_EQ(B.Base().XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesDeRelationMatiereMEF(relation).Count(),
             0);
   (void)lignes;
@@ -831,12 +831,12 @@ TEST(StructuresPrevisionnel, ServicesPrevSelonMef) {
       B.Base().XiRelationClassePrevMEF()->NumerosRelationsDeClassePrev(service.NumeroClassePrev).Element(0);
   const int32_t services = B.Base().XiServicePrevisionnel()->NbArticles();
   TNumeros N{{"k", k}, {"p", service.NumeroClassePrev}, {"r", enlevee.NumeroRelationMatiereMEF}};
-  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cCorriger),
+  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cCorrection),
             Remplir(Entete("TVerificateurRelationClassePrevMEF") +
                         "\r\nAucun service de la classe prev n°{p} n'est rattaché à la RelationMatiereMef n°{r}\r\n"
                         "Création service manquants pour la RelationClassePrevMef numéro {k}",
                     N));
-  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cSignaler), "");
+  EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cDetection), "");
   EXPECT_GT(B.Base().XiServicePrevisionnel()->NbArticles(), services);
 }
 
