@@ -450,4 +450,10 @@ TClasseVideEssai::~TClasseVideEssai() {
   ServiceDesClasses(FBase)->Supprimer(Numero);
 }
 
+TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
+  TypeDomaine domaine;
+  domaine.InclurePlage(ADebut, AFin);
+  return domaine;
+}
+
 }  // namespace BaseScolaireVerifieeEssai

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "datacore/Verifiable.h"
+#include "foundation/Domaine.h"
 #include "foundation/I_Resultat.h"
 #include "platform/Texte.h"
 
@@ -208,5 +209,16 @@ class TClasseVideEssai {
   TBaseXiVlm& FBase;
   bool FFaite = false;
 };
+
+// A row written below the table's checks (the fixtures name on purpose
+// what the first phase would refuse), with an ident of its own.
+template <class TTable, class TRecord>
+uint32_t Ecrire(TTable* ATable, TRecord ARecord) {
+  ARecord.Ident = ATable->NouvelIdent();
+  return ATable->CreerArticle(ARecord);
+}
+
+// The weeks ADebut to AFin.
+TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin);
 
 }  // namespace BaseScolaireVerifieeEssai

@@ -36,37 +36,9 @@ namespace {
 
 using namespace BaseScolaireVerifieeEssai;
 
-// A row written below the table's checks (the fixtures name on purpose
-// what the first phase would refuse), with an ident of its own.
-template <class TTable, class TRecord>
-uint32_t Ecrire(TTable* ATable, TRecord ARecord) {
-  ARecord.Ident = ATable->NouvelIdent();
-  return ATable->CreerArticle(ARecord);
-}
-
-TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
-  TypeDomaine domaine;
-  domaine.InclurePlage(ADebut, AFin);
-  return domaine;
-}
-
 class AnnulationsLiens : public ::testing::Test {
  protected:
-  // The generated base gives its whole-year links the year's weeks; the
-  // program writes every week into them, which the check of periods keeps.
-  AnnulationsLiens() : FBase(BaseScolaireVerifieeEssai::TOptionsBase(), true) {
-    TXiRelationCoursRessource* relations = B().XiRelationCoursRessource();
-    TDynArray<uint32_t> numeros;
-    relations->GetNumerosArticles(numeros);
-    for (int32_t i = 0; i < numeros.Length(); ++i) {
-      TypeRelationCoursRessource relation;
-      relations->LireArticle(numeros[i], relation);
-      TypeCours cours;
-      if (!B().XiCours()->TryLireArticle(relation.NumeroCours, cours) || cours.Parente != CoursSimple) continue;
-      relation.DomaineRelation = DomaineComplet;
-      relations->ModifierArticle(numeros[i], relation);
-    }
-  }
+  AnnulationsLiens() : FBase(BaseScolaireVerifieeEssai::TOptionsBase(), true) {}
 
   TBaseXiVlm& B() { return FBase.Base(); }
 

@@ -33,21 +33,6 @@ namespace {
 
 using namespace BaseScolaireVerifieeEssai;
 
-// A row written below the table's checks (the fixtures name on purpose
-// what the first phase would refuse), with an ident of its own.
-template <class TTable, class TRecord>
-uint32_t Ecrire(TTable* ATable, TRecord ARecord) {
-  ARecord.Ident = ATable->NouvelIdent();
-  return ATable->CreerArticle(ARecord);
-}
-
-TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
-  TypeDomaine domaine;
-  domaine.InclurePlage(ADebut, AFin);
-  return domaine;
-}
-
-
 class Calendriers : public ::testing::Test {
  protected:
   // The generated base ties its periods to no calendar; the program ties
