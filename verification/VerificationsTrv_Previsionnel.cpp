@@ -5,10 +5,12 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "datacore/RessourcesDatacore.h"
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
+#include "platform/Guid.h"
 #include "queries/Requetes_Previsionnels.h"
 #include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_CoursPrevisionnel.h"
@@ -98,13 +100,14 @@ IPtr<IErreur> ComptePrevisionnel(const TResourceString& ATexte, uint32_t ANumero
   return IPtr<IErreur>(new TErreur(LoadResString(ATexte) + UIntToStr(ANumero)));
 }
 
-// The services of the verified base's list: a missing one raises, as a
-// refusal does, inside AppelReussi.
+// The services of the verified base's list: a missing one raises (the
+// getter's own "Service non recensé"), as a refusal does, inside AppelReussi.
 template <class I>
 IPtr<I> ServicePrevisionnelDeListe(TBaseXi* ABaseXi, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)) {
+  if (ABaseXi == nullptr || ABaseXi->Services() == nullptr)
+    throw Exception(Format(LoadResString(rsServiceNonRecense), {GUIDToString(I::IID)}));
   IPtr<I> service;
-  if (ABaseXi != nullptr && ABaseXi->Services() != nullptr) AGetter(ABaseXi->Services(), service);
-  if (!service) throw Exception(u"Service non recensé");
+  AGetter(ABaseXi->Services(), service);
   return service;
 }
 

@@ -185,8 +185,10 @@ void TVerificateurCoherenceStageClasseEtGroupe::Corriger(uint32_t ANumeroArticle
   for (size_t i = 0; i < coherentes.size(); ++i) elements[i] = coherentes[i];
   FDatesStageParStage.erase(incoherentes);
   AOptions->SetArret(true);
-  const IPtr<IServiceStage> service = VerificateurTrv_Stage::ServiceStage(FBaseXi);
-  if (!service) throw Exception(u"Service non recensé IServiceStage");
+  // Called directly, as the Part says: a missing service raises the
+  // getter's "Service non recensé".
+  IPtr<IServiceStage> service;
+  ServiceTrv_Stage::ServiceStage(FBaseXi->Services(), service);
   service->ModifierDates(ANumeroArticle, gardees);
   GenerationErreurStandard(LoadResString(rsVerifDatesStageSupprimees), ANumeroArticle, AErreur);
 }
