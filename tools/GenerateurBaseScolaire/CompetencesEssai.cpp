@@ -231,9 +231,9 @@ class TCompetencesEssai {
     Acquis = table.NumeroNiveauDOrigine(OCNDA_Acquis);
     PresqueAcquis = table.NumeroNiveauDOrigine(OCNDA_PresqueAcquis);
     EnCours = table.NumeroNiveauDOrigine(OCNDA_EnCoursAcquisition);
-    Debut = table.NumeroNiveauDOrigine(OCNDA_DebutAcquisition);
     NonAcquis = table.NumeroNiveauDOrigine(OCNDA_NonAcquis);
-    if (Acquis == 0 || PresqueAcquis == 0 || EnCours == 0 || Debut == 0 || NonAcquis == 0)
+    NonEvalue = table.NumeroNiveauDOrigine(OCNDA_NonEvalue);
+    if (Acquis == 0 || PresqueAcquis == 0 || EnCours == 0 || NonAcquis == 0 || NonEvalue == 0)
       Manque(u"les niveaux d'acquisition");
   }
 
@@ -479,28 +479,32 @@ class TCompetencesEssai {
   }
 
   // 6A's first three pupils: the French language at "P3" validated for the
-  // first two on different dates, in progress for the third (the fourth has
-  // no validation); ESSAI.ELEVE assessed in mathematics at "P2" and "P3";
-  // the B2I under way for the three.
+  // first two on different dates, not acquired by the third (the fourth has
+  // no validation); ESSAI.ELEVE assessed in mathematics at "P2", not yet at
+  // "P3"; the B2I under way for the three. A validation takes a level the
+  // scale makes active for its kind, as the teacher's choice offers it: an
+  // item (an element, a competence, a sub-item) is acquired, not acquired or
+  // absent; a pillar may also be not assessed. The levels in between are for
+  // evaluations only.
   void Validations() {
     const uint32_t e1 = Eleves6A[0], e2 = Eleves6A[1], e3 = Eleves6A[2];
     const TDateTime octobre6 = JourCompetences(2025, 10, 6), octobre13 = JourCompetences(2025, 10, 13);
 
     const uint32_t f1 = ElevePilier(e1, LangFranc, P3, 0, Acquis, octobre6, u"Bonne maîtrise de la lecture.");
     const uint32_t f2 = ElevePilier(e2, LangFranc, P3, 0, Acquis, octobre13);
-    const uint32_t f3 = ElevePilier(e3, LangFranc, P3, 0, EnCours, octobre6, u"Des progrès à l'écrit.");
+    const uint32_t f3 = ElevePilier(e3, LangFranc, P3, 0, NonAcquis, octobre6, u"Des progrès à l'écrit.");
     EleveElement(e1, Lire, f1, Acquis, octobre6);
     EleveElement(e2, Lire, f2, Acquis, octobre13);
     EleveElement(e3, Lire, f3, NonAcquis, octobre6);
     EleveCompetence(e1, LireAdapter, f1, Acquis, octobre6, tGI_Professeur, Professeur);
     EleveCompetence(e2, LireAdapter, f2, Acquis, octobre13, tGI_Professeur, Professeur);
-    EleveCompetence(e3, LireAdapter, f3, Debut, octobre6);
-    EleveCompetence(e1, LireDegager, f1, PresqueAcquis, octobre6);
+    EleveCompetence(e3, LireAdapter, f3, NonAcquis, octobre6);
+    EleveCompetence(e1, LireDegager, f1, NonAcquis, octobre6);
     EleveCompetence(e1, EcrireCopier, f1, Acquis, JourCompetences(2025, 10, 8), tGI_Personnel, Personnel);
 
     ElevePilier(e1, Math, P2, 0, Acquis, JourCompetences(2025, 9, 15));
     ElevePilier(e1, Csct, P2, 0, Acquis, JourCompetences(2025, 9, 15));
-    ElevePilier(e1, Math, P3, 0, EnCours, JourCompetences(2025, 10, 20));
+    ElevePilier(e1, Math, P3, 0, NonEvalue, JourCompetences(2025, 10, 20));
 
     const TDateTime octobre2 = JourCompetences(2025, 10, 2), octobre9 = JourCompetences(2025, 10, 9);
     const uint32_t c1 = ElevePilier(e1, Infcom, P3, 0, 0, 0);
@@ -509,7 +513,7 @@ class TCompetencesEssai {
     EleveSousItem(e1, SousItemIdentifier, c1, Acquis, octobre2, tGI_Professeur, Professeur);
     EleveSousItem(e2, SousItemIdentifier, c2, Acquis, octobre9, tGI_Professeur, Professeur);
     EleveSousItem(e3, SousItemIdentifier, c3, NonAcquis, octobre2);
-    EleveSousItem(e1, SousItemAcceder, c1, EnCours, octobre2);
+    EleveSousItem(e1, SousItemAcceder, c1, NonAcquis, octobre2);
   }
 
   // ------------------------------------------------------------ evaluations
@@ -682,7 +686,7 @@ class TCompetencesEssai {
   uint32_t Francais = 0, Mathematiques = 0, Anglais = 0, Espagnol = 0;
   uint32_t ServiceFrancais6A = 0, ServiceMaths6A = 0, ServiceSoutien = 0, ServiceAnglais3A = 0, ServiceEspagnol3A = 0;
   std::vector<uint32_t> Eleves6A, Eleves3A;
-  uint32_t Acquis = 0, PresqueAcquis = 0, EnCours = 0, Debut = 0, NonAcquis = 0;
+  uint32_t Acquis = 0, PresqueAcquis = 0, EnCours = 0, NonAcquis = 0, NonEvalue = 0;
   uint32_t P1 = 0, P2 = 0, P3 = 0;
   uint32_t LangFranc = 0, Lve = 0, Math = 0, Infcom = 0, Csct = 0, Oral = 0, Projet = 0;
   uint32_t Lire = 0, LireAdapter = 0, LireDegager = 0, EcrireCopier = 0, EcrireRediger = 0, DireParole = 0;

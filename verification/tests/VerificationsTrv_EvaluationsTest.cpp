@@ -35,6 +35,7 @@ namespace VerificationsTrv_EvaluationsTest {
 namespace {
 
 using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
+using BaseScolaireVerifieeEssai::TVerificationEnCours;
 
 using BaseScolaireVerifieeEssai::cCorrection;
 using BaseScolaireVerifieeEssai::cDetection;
@@ -46,9 +47,9 @@ void TexteArbreEvaluations(const IPtr<IResultat>& AResultat, std::string& ATexte
   for (int32_t i = 0; i < fils.Length(); ++i) TexteArbreEvaluations(fils[i], ATexte);
 }
 
-// The program's section of ATable, its check of the level taken in even
-// where it is held back ("# article"), run over ABase as the base verifier
-// runs it; the error tree's messages joined by CR LF.
+// The program's section of ATable, which declares the table's check of the
+// level, run over ABase as the base verifier runs it; the error tree's
+// messages joined by CR LF.
 std::string VerifierTable(TBaseXiVlm& ABase, const Chaine& ATable, TypeOptionsVerification AOptions) {
   EnregistrerReferencesTrv();
   EnregistrerVerificationsMatieresMEF();
@@ -58,9 +59,7 @@ std::string VerifierTable(TBaseXiVlm& ABase, const Chaine& ATable, TypeOptionsVe
   EXPECT_NE(table, std::string::npos);
   const size_t debut = programme.rfind("\n" + tete, table) + 1;
   const size_t fin = programme.find("\n\n", table);
-  std::string section = programme.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut + 1);
-  const std::string retenue = "  # article TVerificateurNiveauDAcquisitionDe";
-  if (const size_t p = section.find(retenue); p != std::string::npos) section.erase(p + 2, 2);
+  const std::string section = programme.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut + 1);
   const std::unique_ptr<TDeclarationsVerification> declarations = TDeclarationsVerification::Lire(DepuisUtf8(section));
   declarations->Valider(&ABase);
   EXPECT_EQ(declarations->Verificateurs().size(), 1u);
@@ -99,13 +98,9 @@ std::string Texte(const char* AModele, uint32_t ANiveau, uint32_t ALigne) {
   return texte;
 }
 
-// The generated base gives pupils' pillar, competence and sub-item results
-// levels that are active for evaluations only: the table is repaired
-// first, so that a case sees its own fault alone.
-void Assainir(TBaseXiVlm& B, const Chaine& ATable) {
-  VerifierTable(B, ATable, cCorrection);
-  ASSERT_EQ(VerifierTable(B, ATable, cDetection), "");
-}
+// The generated base gives each result a level active for its kind: a
+// case starts from a clean table and sees its own fault alone.
+void AttendrePropre(TBaseXiVlm& B, const Chaine& ATable) { ASSERT_EQ(VerifierTable(B, ATable, cDetection), ""); }
 
 TXiClientServeur_* Table(TBaseXiVlm& B, const Chaine& AClasse) { return TDeclarationsVerification::TableDeClasse(&B, AClasse); }
 
@@ -142,7 +137,7 @@ TEST(Evaluations, NiveauNonActifParTable) {
     TBaseXiVlm& B = V.Base();
     TXiClientServeur_* table = Table(B, c.Table);
     ASSERT_NE(table, nullptr);
-    Assainir(B, c.Table);
+    AttendrePropre(B, c.Table);
     const TDynArray<uint32_t> lignes = Numeros(*table);
     ASSERT_GT(lignes.Length(), 0);
     // Every kind but the table's.
@@ -168,7 +163,7 @@ TEST(Evaluations, NiveauNonActifParTable) {
 TEST(Evaluations, UneCorrectionPourToutesLesLignesDuNiveau) {
   TBaseScolaireVerifiee V;
   TBaseXiVlm& B = V.Base();
-  Assainir(B, u"TXiRelationEleveSousItem");
+  AttendrePropre(B, u"TXiRelationEleveSousItem");
   TXiRelationEleveSousItem& lignes = *B.XiRelationEleveSousItem();
   const TDynArray<uint32_t> numeros = Numeros(lignes);
   ASSERT_GT(numeros.Length(), 2);
@@ -194,7 +189,7 @@ TEST(Evaluations, UneCorrectionPourToutesLesLignesDuNiveau) {
 TEST(Evaluations, NiveauNonModifiableRefuse) {
   TBaseScolaireVerifiee V;
   TBaseXiVlm& B = V.Base();
-  Assainir(B, u"TXiRelationEleveSousItem");
+  AttendrePropre(B, u"TXiRelationEleveSousItem");
   TXiRelationEleveSousItem& lignes = *B.XiRelationEleveSousItem();
   const TDynArray<uint32_t> numeros = Numeros(lignes);
   ASSERT_GT(numeros.Length(), 0);
@@ -278,36 +273,68 @@ TEST(Evaluations, DeclarationsRefusees) {
   }
 }
 
-// The generated base: its pupils' pillar, competence and sub-item results
-// carry built-in levels that the built-in scale makes active for
-// evaluations only; those rows alone are reported under 12, each naming
-// such a level, and 13 ticks the kinds; the other tables are clean.
-TEST(Evaluations, BaseGeneree) {
-  TBaseScolaireVerifiee V;
-  TBaseXiVlm& B = V.Base();
-  TXiNiveauDAcquisition& niveaux = *B.XiNiveauDAcquisition();
-  for (const char16_t* table : {u"TXiInfosBrevetEleve", u"TXiRelationElevePilierDeCompetence",
-                                u"TXiRelationEleveElementPilier", u"TXiRelationEleveCompetence",
-                                u"TXiRelationEleveSousItem", u"TXiRelationEvaluationEleve"}) {
+// The generated base: every result names a level active for its kind, so
+// the program's declared checks of the six tables find nothing under 12,
+// 13 has nothing to correct, and the scale keeps the kinds it ships with.
+TEST(Evaluations, BaseGenereePropre) {
+  TVerificationEnCours declares;
+  TBaseXiVlm& B = declares.Base();
+  const char16_t* const tables[] = {u"TXiInfosBrevetEleve",           u"TXiRelationElevePilierDeCompetence",
+                                    u"TXiRelationEleveElementPilier", u"TXiRelationEleveCompetence",
+                                    u"TXiRelationEleveSousItem",      u"TXiRelationEvaluationEleve"};
+  for (const char16_t* table : tables) {
     SCOPED_TRACE(VersUtf8(table));
-    const std::string rapport = VerifierTable(B, table, cDetection);
-    size_t debut = rapport.find("\r\n");
-    while (debut != std::string::npos) {
-      const size_t fin = rapport.find("\r\n", debut + 2);
-      const std::string ligne = rapport.substr(debut + 2, fin == std::string::npos ? std::string::npos : fin - debut - 2);
-      SCOPED_TRACE(ligne);
-      ASSERT_EQ(ligne.rfind("NiveauDAcquisition (", 0), 0u);
-      const uint32_t niveau = static_cast<uint32_t>(std::stoul(ligne.substr(20)));
-      const TypeOrigineCreationNiveauDAcquisition origine = niveaux.OrigineCreationDeNiveau(niveau);
-      bool evaluationSeule = false;
-      for (const TypeDefinitionNiveauDAcquisition& definition : NiveauxDAcquisitionPredefinis)
-        if (definition.Origine == origine)
-          evaluationSeule = definition.ActifPour == TypeChoixValidationCompetence{tGVC_Evaluation};
-      EXPECT_TRUE(evaluationSeule);
-      debut = fin;
-    }
-    VerifierTable(B, table, cCorrection);
-    EXPECT_EQ(VerifierTable(B, table, cDetection), "");
+    EXPECT_EQ(declares.Metier(table, cDetection), "");
+    EXPECT_EQ(declares.References(table, cDetection), "");
+    EXPECT_EQ(VerifierTable(B, table, cCorrection), "");
+  }
+  TXiNiveauDAcquisition& niveaux = *B.XiNiveauDAcquisition();
+  for (const TypeDefinitionNiveauDAcquisition& definition : NiveauxDAcquisitionPredefinis) {
+    const uint32_t niveau = niveaux.NumeroNiveauDOrigine(definition.Origine);
+    SCOPED_TRACE(niveau);
+    ASSERT_NE(niveau, 0u);
+    EXPECT_TRUE(niveaux.GetActifPour(niveau) == definition.ActifPour);
+  }
+}
+
+// The pupils' pillar, competence and sub-item results as the program's
+// whole declared verifier checks them: a built-in level active for
+// evaluations only, given to a result, is reported under 13 with the
+// table's text, the level gets the kind, then 12 finds nothing.
+TEST(Evaluations, ResultatsDesElevesDansLeProgrammeDeclare) {
+  struct TCas {
+    const char16_t* Table;
+    const char* Verificateur;
+    TypeGenreValidationCompetence Genre;
+    const char* Message;
+  };
+  const TCas cas[] = {
+      {u"TXiRelationElevePilierDeCompetence", "TVerificateurRelationElevePilierDeCompetence", tGVC_Competence,
+       "NiveauDAcquisition (%d) non actif pour une compétence (RelationElevePilierDeCompetence = %d)"},
+      {u"TXiRelationEleveCompetence", "TVerificateurRelationEleveCompetence", tGVC_Item,
+       "NiveauDAcquisition (%d) non actif pour un item (RelationEleveCompetence = %d)"},
+      {u"TXiRelationEleveSousItem", "TVerificateurRelationEleveSousItem", tGVC_Item,
+       "NiveauDAcquisition (%d) non actif pour un item (RelationEleveSousItem = %d)"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Verificateur);
+    TVerificationEnCours declares;
+    TBaseXiVlm& B = declares.Base();
+    TXiClientServeur_* table = Table(B, c.Table);
+    ASSERT_NE(table, nullptr);
+    const TDynArray<uint32_t> lignes = Numeros(*table);
+    ASSERT_GT(lignes.Length(), 0);
+    const uint32_t niveau = B.XiNiveauDAcquisition()->NumeroNiveauDOrigine(OCNDA_EnCoursAcquisition);
+    ASSERT_NE(niveau, 0u);
+    ASSERT_TRUE(B.XiNiveauDAcquisition()->EstModifiable(niveau));
+    ASSERT_TRUE((B.XiNiveauDAcquisition()->GetActifPour(niveau) == TypeChoixValidationCompetence{tGVC_Evaluation}));
+    InjecterValeur(table, lignes[0], u"NumeroNiveauDAcquisition", niveau);
+
+    EXPECT_EQ(declares.Metier(c.Table, cCorrection), Texte(c.Message, niveau, lignes[0]));
+    EXPECT_EQ(declares.Metier(c.Table, cDetection), "");
+    EXPECT_TRUE(
+        (B.XiNiveauDAcquisition()->GetActifPour(niveau) == TypeChoixValidationCompetence{tGVC_Evaluation, c.Genre}));
+    EXPECT_TRUE(table->ArticleExiste(lignes[0]));
   }
 }
 
