@@ -19,16 +19,22 @@
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
 #include "tables/reference/TableTrv_Civilite.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/TableTrv_MaquetteReleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Pays.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_ActeurDossier.h"
+#include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/VerificationBase/tests/DifferencesBasesEssai.h"
 #include "verification/import/ImportTessarinTable.h"
 #include "verification/import/ImportateursReference.h"
@@ -277,6 +283,16 @@ TEST(CarnetDeNotes, NumerosDifferentsIdentsEtReferencesGardes) {
     }
     if (numeros.Length() >= 2) EXPECT_EQ(deplaces, numeros.Length()) << Texte(classe);
   }
+  // Rows taken out: only those nothing refers to.
+  auto& niveaux = *Table(bases.Carnet(), u"TXiNiveau");
+  const uint32_t niveauReference = Premier(bases, u"TXiNiveau");
+  EXPECT_THROW(Retirer(niveaux, niveauReference), Exception);
+  EXPECT_TRUE(niveaux.ArticleExiste(niveauReference));
+  const uint32_t pays = AjouterDepuisDefauts<TypePays>(TableDe<TypePays>(bases.Carnet(), u"TXiPays"),
+                                                       [](TypePays& APays) { APays.Nom = u"Italie"; });
+  EXPECT_NE(Table(bases.Carnet(), u"TXiPays")->GetIdentDeNumero(pays), 0U);
+  Retirer(*Table(bases.Carnet(), u"TXiPays"), pays);
+  EXPECT_EQ(Table(bases.Carnet(), u"TXiPays")->NbArticles(), 0U);
   // Every reference of every table designates, in both bases, the article
   // of the same ident.
   for (int32_t rang = 0; rang < bases.Carnet().NbTables(); ++rang) {
@@ -522,6 +538,91 @@ const std::vector<CasCorrespondance>& Cas() {
          return Article(TableDe<TypeMEF>(b.Ecole(), u"TXiMEF"), &TypeMEF::Code, Chaine(u"6EME BIL"));
        },
        nullptr},
+      {"modele de bulletin predefini, d'un autre nom: le predefini de l'ecole, rien de cree", u"TXiBulletin",
+       [](TCarnetDeNotesEssai& b, TTranslateurCle&) {
+         auto& carnet = TableDe<TypeBulletin>(b.Carnet(), u"TXiBulletin");
+         const uint32_t numero = Article(carnet, &TypeBulletin::Nom, Chaine(u"Standard"));
+         Changer<TypeBulletin>(carnet, numero, [](TypeBulletin& ABulletin) { ABulletin.Nom = u"Mon modèle"; });
+         return numero;
+       },
+       [](TCarnetDeNotesEssai& b) {
+         return Article(TableDe<TypeBulletin>(b.Ecole(), u"TXiBulletin"), &TypeBulletin::Nom, Chaine(u"Standard"));
+       },
+       [](TCarnetDeNotesEssai& b, uint32_t) {
+         EXPECT_EQ(Table(b.Ecole(), u"TXiBulletin")->NbArticles(), Table(b.Carnet(), u"TXiBulletin")->NbArticles());
+       }},
+      {"maquette predefinie que l'ecole n'a plus: par son libelle", u"TXiMaquetteReleve",
+       [](TCarnetDeNotesEssai& b, TTranslateurCle&) {
+         auto& ecole = TableDe<TypeMaquetteReleve>(b.Ecole(), u"TXiMaquetteReleve");
+         Changer<TypeMaquetteReleve>(ecole, Premier(b, u"TXiMaquetteReleve"), [](TypeMaquetteReleve& AMaquette) {
+           AMaquette.OrigineCreation = TypeOrigineCreationMaquetteReleve::OCMR_Utilisateur;
+           AMaquette.Libelle = u"STANDARD";
+         });
+         return Premier(b, u"TXiMaquetteReleve");
+       },
+       [](TCarnetDeNotesEssai& b) {
+         return Article(TableDe<TypeMaquetteReleve>(b.Ecole(), u"TXiMaquetteReleve"), &TypeMaquetteReleve::Libelle,
+                        Chaine(u"STANDARD"));
+       },
+       nullptr},
+      {"groupe renomme retrouve par son ident", u"TXiGroupe",
+       [](TCarnetDeNotesEssai& b, TTranslateurCle&) {
+         auto& carnet = TableDe<TypeGroupe>(b.Carnet(), u"TXiGroupe");
+         const uint32_t numero = Article(carnet, &TypeGroupe::NomVIRAMEL, Chaine(u"5 Latin"));
+         Changer<TypeGroupe>(carnet, numero, [](TypeGroupe& AGroupe) { AGroupe.NomVIRAMEL = u"Latin 5e"; });
+         return numero;
+       },
+       [](TCarnetDeNotesEssai& b) {
+         return Article(TableDe<TypeGroupe>(b.Ecole(), u"TXiGroupe"), &TypeGroupe::NomVIRAMEL, Chaine(u"5 Latin"));
+       },
+       nullptr},
+      {"classe nouvelle: jamais creee", u"TXiClasse",
+       [](TCarnetDeNotesEssai& b, TTranslateurCle&) {
+         auto& carnet = TableDe<TypeClasse>(b.Carnet(), u"TXiClasse");
+         TypeClasse classe;
+         carnet.LireArticle(Premier(b, u"TXiClasse"), classe);
+         classe.Nom = u"6Z";
+         return Ajouter(carnet, &classe);
+       },
+       [](TCarnetDeNotesEssai&) { return 0U; },
+       [](TCarnetDeNotesEssai& b, uint32_t) {
+         EXPECT_EQ(Table(b.Ecole(), u"TXiClasse")->NbArticles() + 1, Table(b.Carnet(), u"TXiClasse")->NbArticles());
+       }},
+      {"specialite: son orientation traduite fait partie de la cle", u"TXiSpecialite",
+       [](TCarnetDeNotesEssai& b, TTranslateurCle& t) {
+         CorrespondancesParIdent(b, t, u"TXiOrientation");
+         auto& carnet = TableDe<TypeSpecialite>(b.Carnet(), u"TXiSpecialite");
+         const uint32_t numero = Article(carnet, &TypeSpecialite::Libelle, Chaine(u"Cuisine"));
+         Changer<TypeSpecialite>(carnet, numero, [](TypeSpecialite& ASpecialite) { ASpecialite.Libelle = u"CUISINE"; });
+         return numero;
+       },
+       [](TCarnetDeNotesEssai& b) {
+         return Article(TableDe<TypeSpecialite>(b.Ecole(), u"TXiSpecialite"), &TypeSpecialite::Libelle,
+                        Chaine(u"Cuisine"));
+       },
+       nullptr},
+      {"specialite sans son orientation traduite: aucune correspondance", u"TXiSpecialite",
+       [](TCarnetDeNotesEssai& b, TTranslateurCle&) {
+         return Article(TableDe<TypeSpecialite>(b.Carnet(), u"TXiSpecialite"), &TypeSpecialite::Libelle,
+                        Chaine(u"Cuisine"));
+       },
+       [](TCarnetDeNotesEssai&) { return 0U; }, nullptr},
+      {"appartenance d'un autre genre qu'un groupe ou une classe: sa ressource devient 0", u"TXiRelationRessourceEleve",
+       [](TCarnetDeNotesEssai& b, TTranslateurCle& t) {
+         // The same membership of a pupil in a teacher's resource in both
+         // bases, the teacher and the pupil corresponding.
+         CorrespondancesParIdent(b, t, u"TXiEleve");
+         CorrespondancesParIdent(b, t, u"TXiProfesseur");
+         TypeRelationRessourceEleve relation;
+         TableDe<TypeRelationRessourceEleve>(b.Carnet(), u"TXiRelationRessourceEleve")
+             .LireArticle(Premier(b, u"TXiRelationRessourceEleve"), relation);
+         relation.GenreRessource = TypeGenreRessource::Professeur;
+         relation.NumeroRessource = Premier(b, u"TXiProfesseur");
+         TypeRelationRessourceEleve copie = relation;
+         Ajouter(*Table(b.Ecole(), u"TXiRelationRessourceEleve"), &copie);
+         return Ajouter(*Table(b.Carnet(), u"TXiRelationRessourceEleve"), &relation);
+       },
+       [](TCarnetDeNotesEssai&) { return 0U; }, nullptr},
       {"relation de niveaux traduits", u"TXiRelationOrientationNiveau",
        [](TCarnetDeNotesEssai& b, TTranslateurCle& t) {
          CorrespondancesParIdent(b, t, u"TXiNiveau");
