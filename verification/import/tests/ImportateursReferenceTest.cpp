@@ -645,24 +645,29 @@ const std::vector<CasCorrespondance>& Cas() {
   return cas;
 }
 
-TEST(ImportateursReference, Correspondances) {
-  for (const CasCorrespondance& cas : Cas()) {
-    SCOPED_TRACE(cas.nom);
-    TCarnetDeNotesEssai bases;
-    TTranslateurCle translateur;
-    const uint32_t numeroCarnet = cas.preparer(bases, translateur);
-    ASSERT_NE(numeroCarnet, 0U);
-    const IPtr<IResultat> resultat = Importer(bases, translateur, cas.classe, numeroCarnet);
-    EXPECT_FALSE(resultat) << (resultat ? Texte(resultat->GetMessage()) : std::string());
-    const uint32_t obtenu = Correspondance(translateur, cas.classe, numeroCarnet);
-    if (cas.attendu) {
-      const uint32_t attendu = cas.attendu(bases);
-      EXPECT_EQ(obtenu, attendu);
-      if (attendu != 0) EXPECT_TRUE(Table(bases.Ecole(), cas.classe)->ArticleExiste(attendu));
-    }
-    if (cas.verifier) cas.verifier(bases, obtenu);
+// One test per case, so that the test lots share them out (each case reads
+// the generated school twice).
+class Correspondances : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(Correspondances, DuCas) {
+  const CasCorrespondance& cas = Cas()[GetParam()];
+  SCOPED_TRACE(cas.nom);
+  TCarnetDeNotesEssai bases;
+  TTranslateurCle translateur;
+  const uint32_t numeroCarnet = cas.preparer(bases, translateur);
+  ASSERT_NE(numeroCarnet, 0U);
+  const IPtr<IResultat> resultat = Importer(bases, translateur, cas.classe, numeroCarnet);
+  EXPECT_FALSE(resultat) << (resultat ? Texte(resultat->GetMessage()) : std::string());
+  const uint32_t obtenu = Correspondance(translateur, cas.classe, numeroCarnet);
+  if (cas.attendu) {
+    const uint32_t attendu = cas.attendu(bases);
+    EXPECT_EQ(obtenu, attendu);
+    if (attendu != 0) EXPECT_TRUE(Table(bases.Ecole(), cas.classe)->ArticleExiste(attendu));
   }
+  if (cas.verifier) cas.verifier(bases, obtenu);
 }
+
+INSTANTIATE_TEST_SUITE_P(ImportateursReference, Correspondances, ::testing::Range<size_t>(0, Cas().size()));
 
 TEST(ImportateursReference, ReferencesVersUnPaysAbsent) {
   TCarnetDeNotesEssai bases;
