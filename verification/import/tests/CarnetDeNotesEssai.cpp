@@ -1,0 +1,150 @@
+#include "verification/import/tests/CarnetDeNotesEssai.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/NetXi.h"
+#include "datacore/Referencement.h"
+#include "foundation/InfosChamps.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "platform/TableauDynamique.h"
+#include "verification/import/ImportateursReference.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
+
+namespace CarnetDeNotesEssai {
+
+namespace {
+
+// Added to a reference while its table is renumbered: the rows that refer
+// to the table go through values no article number reaches, so that two of
+// them never hold the same key of a unique index between two rewrites.
+constexpr uint32_t cDecalage = 0x40000000;
+
+uint32_t Valeur(const void* ARecord, const TInfoChamp* AChamp) {
+  uint32_t valeur;
+  std::memcpy(&valeur, static_cast<const uint8_t*>(ARecord) + AChamp->Offset(), sizeof valeur);
+  return valeur;
+}
+
+// Rewrites, in the rows of ATable whose reference AReference designates
+// ADestination, the field's value through AValeur.
+void Reecrire(TXiClientServeur_& ATable, TReferencement& AReference, TXiClientServeur_& ADestination,
+              const std::function<uint32_t(uint32_t)>& AValeur) {
+  TDynArray<uint32_t> numeros;
+  ATable.GetNumerosArticles(numeros);
+  void* copie = ATable.AllouerBufferTmp(true);
+  for (int32_t i = 0; i < numeros.Length(); ++i) {
+    const void* record = ATable.RecordDeNumero(numeros[i]);
+    const uint32_t valeur = Valeur(record, AReference.Champ());
+    if (valeur == 0 || AReference.TableDestination(record) != &ADestination) continue;
+    ATable.DescriptionArticle().Copier(record, copie);
+    const uint32_t nouvelle = AValeur(valeur);
+    std::memcpy(static_cast<uint8_t*>(copie) + AReference.Champ()->Offset(), &nouvelle, sizeof nouvelle);
+    if (!ATable.TXiCourant::Modifier(numeros[i], copie))
+      throw Exception(u"Renumérotation : " + ATable.ClassName() + u" refuse la modification de son article " +
+                      IntToStr(numeros[i]));
+  }
+  ATable.LibererBufferTmp(copie, true);
+}
+
+}  // namespace
+
+struct TCarnetDeNotesEssai::TEtat {
+  // The grade book first: the school base, lent last to the list of open
+  // bases, is the current one.
+  BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Carnet;
+  BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Ecole;
+};
+
+TCarnetDeNotesEssai::TCarnetDeNotesEssai() : TCarnetDeNotesEssai(ClassesTablesImportReference()) {}
+
+TCarnetDeNotesEssai::TCarnetDeNotesEssai(const std::vector<Chaine>& AClassesRenumerotees)
+    : FEtat(std::make_unique<TEtat>()) {
+  for (const Chaine& classe : AClassesRenumerotees) Renumeroter(Carnet(), *Table(Carnet(), classe));
+}
+
+TCarnetDeNotesEssai::~TCarnetDeNotesEssai() = default;
+
+TBaseXiVlm& TCarnetDeNotesEssai::Ecole() const { return FEtat->Ecole.Base(); }
+TBaseXiVlm& TCarnetDeNotesEssai::Carnet() const { return FEtat->Carnet.Base(); }
+
+TXiClientServeur_* Table(TBaseXi& ABase, const Chaine& ANomClasse) {
+  for (int32_t rang = 0; rang < ABase.NbTables(); ++rang)
+    if (ABase.GetTableParRang(rang)->ClassName() == ANomClasse) return ABase.GetTableParRang(rang);
+  throw Exception(u"Aucune table " + ANomClasse + u" dans la base");
+}
+
+TNetXi* NetXi(TBaseXi& ABase, const Chaine& ANomClasse) {
+  auto* netXi = dynamic_cast<TNetXi*>(Table(ABase, ANomClasse)->GetNetXi().get());
+  if (netXi == nullptr) throw Exception(u"La table " + ANomClasse + u" n'est pas stockée");
+  return netXi;
+}
+
+uint32_t NumeroDeMemeIdent(TXiClientServeur_& ADans, TXiClientServeur_& ADe, uint32_t ANumero) {
+  return ADans.GetNumeroDIdent(ADe.GetIdentDeNumero(ANumero));
+}
+
+void Renumeroter(TBaseXi& ABase, TXiClientServeur_& ATable) {
+  TDynArray<uint32_t> numeros;
+  ATable.GetNumerosArticles(numeros);
+  const int32_t nombre = numeros.Length();
+  if (nombre < 2) return;
+  std::vector<void*> records;
+  for (int32_t i = 0; i < nombre; ++i) {
+    records.push_back(ATable.AllouerBufferTmp(true));
+    ATable.CopierArticle(numeros[i], records.back());
+  }
+  for (int32_t i = 0; i < nombre; ++i)
+    if (!ATable.TXiCourant::Supprimer(numeros[i]))
+      throw Exception(u"Renumérotation : " + ATable.ClassName() + u" refuse une suppression");
+  // Put back from the second on, the first last: every number changes,
+  // free numbers being given lowest first.
+  std::map<uint32_t, uint32_t> nouveaux;
+  for (int32_t k = 1; k <= nombre; ++k) {
+    const int32_t i = k % nombre;
+    const uint32_t numero = ATable.TXiCourant::Creer(records[static_cast<size_t>(i)]);
+    if (numero == 0) throw Exception(u"Renumérotation : " + ATable.ClassName() + u" refuse une création");
+    nouveaux[numeros[i]] = numero;
+  }
+  for (void* record : records) ATable.LibererBufferTmp(record, true);
+  for (int32_t rang = 0; rang < ABase.NbTables(); ++rang) {
+    TXiClientServeur_& referencante = *ABase.GetTableParRang(rang);
+    for (TReferencement* reference : referencante.Referencements()) {
+      const auto* implementation = dynamic_cast<const TImplReferencement*>(reference);
+      if (implementation != nullptr && implementation->ParIdent()) continue;
+      std::vector<TXiClientServeur_*> destinations;
+      reference->TablesDestination(destinations);
+      if (std::find(destinations.begin(), destinations.end(), &ATable) == destinations.end()) continue;
+      Reecrire(referencante, *reference, ATable, [](uint32_t AValeur) { return AValeur + cDecalage; });
+      Reecrire(referencante, *reference, ATable, [&](uint32_t AValeur) {
+        const auto trouve = nouveaux.find(AValeur - cDecalage);
+        // A reference to no article stays one.
+        return trouve != nouveaux.end() ? trouve->second : AValeur - cDecalage;
+      });
+    }
+  }
+}
+
+uint32_t Ajouter(TXiClientServeur_& ATable, void* ARecord) {
+  ATable.EcrireIdent(ARecord, ATable.NouvelIdent());
+  const uint32_t numero = ATable.TXiCourant::Creer(ARecord);
+  if (numero == 0) throw Exception(u"Ajout refusé par la table " + ATable.ClassName());
+  return numero;
+}
+
+void Remplacer(TXiClientServeur_& ATable, uint32_t ANumero, void* ARecord) {
+  ATable.EcrireIdent(ARecord, ATable.GetIdentDeNumero(ANumero));
+  if (!ATable.TXiCourant::Modifier(ANumero, ARecord))
+    throw Exception(u"Modification refusée par la table " + ATable.ClassName());
+}
+
+void Retirer(TXiClientServeur_& ATable, uint32_t ANumero) {
+  if (ATable.EstReference(ANumero)) throw Exception(u"Article référencé dans la table " + ATable.ClassName());
+  if (!ATable.TXiCourant::Supprimer(ANumero))
+    throw Exception(u"Suppression refusée par la table " + ATable.ClassName());
+}
+
+}  // namespace CarnetDeNotesEssai
