@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/BaseXi.h"
 #include "datacore/XiClientServeur.h"
+#include "datacore/XiClientServeurType.h"
 #include "tables/reference/TableTrv_Civilite.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -17,9 +21,58 @@
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/teaching/TableTrv_SurMatiere.h"
 #include "verification/import/ComparateursBases.h"
 #include "verification/import/TranslateurReference.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
+
+// Two small tables that refer to each other: headings (a unique name, a
+// card) and cards (a title, a heading held by its ident), with no key of
+// their own.
+struct TypeRubriqueComparaisonEssai {
+  uint32_t Ident;
+  Chaine Nom;
+  uint32_t NumeroFiche;
+};
+MK_TYPEINFO_RECORD(TypeRubriqueComparaisonEssai, MK_CHAMP(TypeRubriqueComparaisonEssai, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeRubriqueComparaisonEssai, Nom, &TypeInfo_String),
+                   MK_CHAMP(TypeRubriqueComparaisonEssai, NumeroFiche, &TypeInfo_Cardinal));
+MK_DECLARER_ARTICLE(TypeRubriqueComparaisonEssai);
+
+struct TypeFicheComparaisonEssai {
+  uint32_t Ident;
+  Chaine Titre;
+  uint32_t IdentRubrique;
+};
+MK_TYPEINFO_RECORD(TypeFicheComparaisonEssai, MK_CHAMP(TypeFicheComparaisonEssai, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeFicheComparaisonEssai, Titre, &TypeInfo_String),
+                   MK_CHAMP(TypeFicheComparaisonEssai, IdentRubrique, &TypeInfo_Cardinal));
+MK_DECLARER_ARTICLE(TypeFicheComparaisonEssai);
+
+class TXiRubriqueComparaisonEssai : public TXiClientServeur<TypeRubriqueComparaisonEssai> {
+  MK_CLASSE(TXiRubriqueComparaisonEssai);
+
+ public:
+  TXiRubriqueComparaisonEssai() { DeclarerIndex(true, {u"Nom"}); }
+  void DeclarerReferences() override {
+    TXiClientServeur<TypeRubriqueComparaisonEssai>::DeclarerReferences();
+    DeclarerReference(u"NumeroFiche", FFiches, true);
+  }
+  TXiClientServeur_* FFiches = nullptr;
+};
+MK_DEFINIR_CLASSE(TXiRubriqueComparaisonEssai, TXiClientServeur<TypeRubriqueComparaisonEssai>, nullptr)
+
+class TXiFicheComparaisonEssai : public TXiClientServeur<TypeFicheComparaisonEssai> {
+  MK_CLASSE(TXiFicheComparaisonEssai);
+
+ public:
+  void DeclarerReferences() override {
+    TXiClientServeur<TypeFicheComparaisonEssai>::DeclarerReferences();
+    DeclarerReferenceParIdent(u"IdentRubrique", FRubriques, true);
+  }
+  TXiClientServeur_* FRubriques = nullptr;
+};
+MK_DEFINIR_CLASSE(TXiFicheComparaisonEssai, TXiClientServeur<TypeFicheComparaisonEssai>, nullptr)
 
 namespace ComparateurTableXiTest {
 
@@ -501,6 +554,179 @@ TEST(ComparateurTableXi, LancerComparaison) {
         << cas.nom;
     EXPECT_EQ(comparaison.Ecole().Hooks().size(), hooks) << cas.nom << ": the comparison's index is freed";
   }
+}
+
+// The services refer to themselves: the first pass matches them without
+// comparing, and each is compared once the table's own references can be
+// translated.
+TEST(ComparateurTableXi, LancerComparaisonAvecAutoReference) {
+  TCarnetEtEcole bases;
+  TBaseXiVlm& carnet = bases.Carnet();
+  TTranslateurReference translateur(true);
+  for (TXiClientServeur_* table :
+       std::initializer_list<TXiClientServeur_*>{carnet.XiClasse(), carnet.XiGroupe(), carnet.XiProfesseur(),
+                                                 carnet.XiMatiere(), carnet.XiSousMatiere(), carnet.XiSurMatiere()})
+    for (uint32_t numero : *table) translateur.AjouterReference(table->GetClasseTable(), numero, numero);
+  TXiService& services = *bases.Ecole().XiService();
+  uint32_t fils = 0;
+  TypeService service;
+  for (uint32_t numero : services) {
+    services.LireArticle(numero, service);
+    if (service.IdentServicePere != 0 && service.IdentServicePere != service.Ident) fils = numero;
+  }
+  ASSERT_NE(fils, 0u);
+  services.LireArticle(fils, service);
+  const uint32_t volume = service.VolumeHoraire;
+  service.VolumeHoraire = volume + 7;
+  services.Modifier(fils, service);
+
+  TComparateurTableXi comparateur(carnet.XiService(), &services);
+  comparateur.SetTranslateurReferences(&translateur);
+  const size_t hooks = services.Hooks().size();
+  IPtr<IErreur> erreur;
+  comparateur.LancerComparaison(Ensemble({u"Ident", u"EstExtrait", u"EstExtraite", u"Ordre"}), erreur,
+                                Ensemble({u"Ident", u"VolumeHoraire"}));
+  const std::string ident = N(service.Ident);
+  EXPECT_EQ(Arbre(erreur), "Table [TXiService][Les articles d'ident " + ident + " et " + ident +
+                               " sont différents : (Article Source : Ident : " + ident + ", VolumeHoraire : " +
+                               N(volume) + ")[Champs différents\r\nVolumeHoraire : " + N(volume) + " => " +
+                               N(volume + 7) + "]]");
+  EXPECT_EQ(services.Hooks().size(), hooks);
+  uint32_t destination = 0;
+  EXPECT_TRUE(translateur.GetReference(TXiService::StaticClass(), fils, destination));
+  EXPECT_EQ(destination, fils);
+}
+
+// ------------------------------------------- headings and cards of the tests
+
+namespace {
+
+class TBaseFichesEssai : public TBaseXi {
+ public:
+  using TBaseXi::TBaseXi;
+  TXiRubriqueComparaisonEssai* Rubriques = nullptr;
+  TXiFicheComparaisonEssai* Fiches = nullptr;
+
+  uint32_t Rubrique(const char16_t* ANom) {
+    TypeRubriqueComparaisonEssai rubrique{0, ANom, 0};
+    return Rubriques->Creer(rubrique);
+  }
+  uint32_t Fiche(const char16_t* ATitre, uint32_t ARubrique) {
+    TypeFicheComparaisonEssai fiche{0, ATitre, Rubriques->GetIdentDeNumero(ARubrique)};
+    return Fiches->Creer(fiche);
+  }
+
+ protected:
+  void CreerTables() override {
+    Rubriques = new TXiRubriqueComparaisonEssai();
+    Fiches = new TXiFicheComparaisonEssai();
+    Rubriques->FFiches = Fiches;
+    Fiches->FRubriques = Rubriques;
+    AjouterTable(Rubriques);
+    AjouterTable(Fiches);
+  }
+};
+
+// The grade book's headings "x" then "y", the school's "y" then "x": the
+// school's "x" has another number and another ident.
+struct TFichesCarnetEtEcole {
+  std::unique_ptr<TBaseFichesEssai> FCarnet{TBaseXi::Creer<TBaseFichesEssai>(75)};
+  std::unique_ptr<TBaseFichesEssai> FEcole{TBaseXi::Creer<TBaseFichesEssai>(76)};
+  uint32_t FRubriqueCarnet = 0;
+  uint32_t FRubriqueEcole = 0;
+  uint32_t FFicheCarnet = 0;
+  uint32_t FFicheEcole = 0;
+
+  TFichesCarnetEtEcole() {
+    FRubriqueCarnet = FCarnet->Rubrique(u"x");
+    FCarnet->Rubrique(u"y");
+    FEcole->Rubrique(u"y");
+    FRubriqueEcole = FEcole->Rubrique(u"x");
+    FFicheCarnet = FCarnet->Fiche(u"Fiche", FRubriqueCarnet);
+    FFicheEcole = FEcole->Fiche(u"Fiche", FRubriqueEcole);
+  }
+  // The heading refers back to the card.
+  void Boucler(TBaseFichesEssai& ABase, uint32_t ARubrique, uint32_t AFiche) {
+    TypeRubriqueComparaisonEssai rubrique;
+    ABase.Rubriques->LireArticle(ARubrique, rubrique);
+    rubrique.NumeroFiche = AFiche;
+    ABase.Rubriques->Modifier(ARubrique, rubrique);
+  }
+};
+
+}  // namespace
+
+// A reference held as an ident is written as the ident of the referenced
+// table of the school, which the referenced table's comparator pairs.
+TEST(ComparateurTableXi, ReferenceParIdentVersUneAutreTable) {
+  TFichesCarnetEtEcole bases;
+  ASSERT_NE(bases.FEcole->Rubriques->GetIdentDeNumero(bases.FRubriqueEcole),
+            bases.FCarnet->Rubriques->GetIdentDeNumero(bases.FRubriqueCarnet));
+  const std::unique_ptr<TComparateurBasesImportTessarin> comparateurs =
+      TComparateurBasesImportTessarin::Creer(bases.FCarnet.get(), bases.FEcole.get());
+  TComparateurTableXiImportTessarin* fiches = comparateurs->GetComparateurImport(TXiFicheComparaisonEssai::StaticClass());
+  ASSERT_NE(fiches, nullptr);
+  TypeFicheComparaisonEssai traduite;
+  IPtr<IErreur> erreur;
+  uint32_t ident = 0;
+  fiches->PreparerComparaison(fiches->ChampsNonCompares());
+  fiches->PreparerArticleSource(bases.FFicheCarnet, erreur, true, ident, &traduite);
+  EXPECT_EQ(Arbre(erreur), "");
+  EXPECT_EQ(traduite.IdentRubrique, bases.FEcole->Rubriques->GetIdentDeNumero(bases.FRubriqueEcole));
+  uint32_t trouve = 0;
+  fiches->RechercheDepuisNumero(bases.FFicheCarnet, trouve, erreur);
+  EXPECT_EQ(Arbre(erreur), "");
+  EXPECT_EQ(trouve, bases.FFicheEcole);
+}
+
+// A heading and a card that refer to each other, neither matched yet: the
+// lookup of the card leads back to itself and ends on an error.
+TEST(ComparateurTableXi, CycleDeReferencesEntreTables) {
+  TFichesCarnetEtEcole bases;
+  bases.Boucler(*bases.FCarnet, bases.FRubriqueCarnet, bases.FFicheCarnet);
+  bases.Boucler(*bases.FEcole, bases.FRubriqueEcole, bases.FFicheEcole);
+  const std::unique_ptr<TComparateurBasesImportTessarin> comparateurs =
+      TComparateurBasesImportTessarin::Creer(bases.FCarnet.get(), bases.FEcole.get());
+  TComparateurTableXiImportTessarin* fiches = comparateurs->GetComparateurImport(TXiFicheComparaisonEssai::StaticClass());
+  ASSERT_NE(fiches, nullptr);
+  uint32_t trouve = 99;
+  IPtr<IErreur> erreur;
+  fiches->RechercheDepuisNumero(bases.FFicheCarnet, trouve, erreur);
+  EXPECT_EQ(trouve, 0u);
+  EXPECT_EQ(Arbre(erreur),
+            "Table dest : aucun article correspondant à [Erreur sur l'article d'[Référence non trouvée : Aucune "
+            "correspondance dans la table TXiRubriqueComparaisonEssai n'a été trouvée pour le numéro " +
+                N(bases.FRubriqueCarnet) + "]]");
+  // Once the card is known, the heading is matched through it.
+  comparateurs->TranslateurReferences()->AjouterReference(TXiFicheComparaisonEssai::StaticClass(),
+                                                          bases.FFicheCarnet, bases.FFicheEcole);
+  comparateurs->GetComparateurImport(TXiRubriqueComparaisonEssai::StaticClass())
+      ->RechercheDepuisNumero(bases.FRubriqueCarnet, trouve, erreur);
+  EXPECT_EQ(Arbre(erreur), "");
+  EXPECT_EQ(trouve, bases.FRubriqueEcole);
+}
+
+// A field that refers to a table whose comparator shows a short list is
+// followed by the referenced article's description.
+TEST(ComparateurTableXi, LibelleAvecLArticleReference) {
+  TFichesCarnetEtEcole bases;
+  TypeFicheComparaisonEssai fiche;
+  bases.FEcole->Fiches->LireArticle(bases.FFicheEcole, fiche);
+  fiche.Titre = u"Autre";
+  bases.FEcole->Fiches->Modifier(bases.FFicheEcole, fiche);
+  const std::unique_ptr<TComparateurBasesImportTessarin> comparateurs =
+      TComparateurBasesImportTessarin::Creer(bases.FCarnet.get(), bases.FEcole.get());
+  TComparateurTableXiImportTessarin* rubriques =
+      comparateurs->GetComparateurImport(TXiRubriqueComparaisonEssai::StaticClass());
+  TComparateurTableXiImportTessarin* fiches = comparateurs->GetComparateurImport(TXiFicheComparaisonEssai::StaticClass());
+  IPtr<IErreur> erreur;
+  rubriques->LancerComparaison(rubriques->ChampsNonCompares(), erreur, Ensemble({u"Ident", u"Nom"}));
+  EXPECT_EQ(Arbre(erreur), "");
+  fiches->LancerComparaison(fiches->ChampsNonCompares(), erreur, Ensemble({u"Titre", u"IdentRubrique"}));
+  const std::string identEcole = N(bases.FEcole->Rubriques->GetIdentDeNumero(bases.FRubriqueEcole));
+  EXPECT_EQ(Arbre(erreur), "Table [TXiFicheComparaisonEssai][Table dest : aucun article correspondant à Titre : "
+                           "Fiche\r\n    IdentRubrique : " +
+                               identEcole + " (Ident : " + identEcole + ", Nom : x)]");
 }
 
 }  // namespace ComparateurTableXiTest
