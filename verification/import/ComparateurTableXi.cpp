@@ -80,6 +80,7 @@ TAssociationClasseComparateur::~TAssociationClasseComparateur() = default;
 
 void TAssociationClasseComparateur::Associer(TClass ATable, std::unique_ptr<TComparateurTableXi> AComparateur) {
   FComparateurs[ATable] = std::move(AComparateur);
+  FClassesParNom[Chaine(ATable->Nom)] = ATable;
 }
 
 TComparateurTableXi* TAssociationClasseComparateur::Valeur(TClass ATable) const {
@@ -88,12 +89,14 @@ TComparateurTableXi* TAssociationClasseComparateur::Valeur(TClass ATable) const 
 }
 
 TComparateurTableXi* TAssociationClasseComparateur::ValeurParNom(ChaineVue ANomClasse) const {
-  for (const auto& [classe, comparateur] : FComparateurs)
-    if (classe != nullptr && ChaineVue(classe->Nom) == ANomClasse) return comparateur.get();
-  return nullptr;
+  const auto classe = FClassesParNom.find(Chaine(ANomClasse));
+  return classe != FClassesParNom.end() ? Valeur(classe->second) : nullptr;
 }
 
-void TAssociationClasseComparateur::Vider() { FComparateurs.clear(); }
+void TAssociationClasseComparateur::Vider() {
+  FComparateurs.clear();
+  FClassesParNom.clear();
+}
 
 // ------------------------------------------------------- TComparateurTableXi
 

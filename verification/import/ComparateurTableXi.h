@@ -58,6 +58,8 @@ class TAssociationClasseComparateur {
 
  private:
   std::unordered_map<TClass, std::unique_ptr<TComparateurTableXi>> FComparateurs;
+  // The importers name their tables by class name.
+  std::unordered_map<Chaine, TClass> FClassesParNom;
 };
 
 class TComparateurTableXi {
