@@ -7,3 +7,34 @@ const TResourceString rsImportSansIndexPredefinis{"import.SansIndexPredefinis",
                                                   u"%s : la table %s n'indexe pas ses articles prédéfinis"};
 const TResourceString rsImportTableSourceIncompatible{
     "import.TableSourceIncompatible", u"%s : la table %s du carnet de notes n'a pas les articles de %s"};
+
+// ComparateurTableXi, IndexComparaisonChamps, ComparateursBases
+const TResourceString rsComparaisonAucuneCorrespondance{
+    "import.ComparaisonAucuneCorrespondance",
+    u"Aucune correspondance dans la table %s n'a été trouvée pour le numéro %d"};
+const TResourceString rsComparaisonArticleSourceInexistant{"import.ComparaisonArticleSourceInexistant",
+                                                           u"Table source : article numéro %d inexistant"};
+const TResourceString rsComparaisonErreurSurArticle{"import.ComparaisonErreurSurArticle", u"Erreur sur l'article d'"};
+const TResourceString rsComparaisonReferenceNonTrouvee{"import.ComparaisonReferenceNonTrouvee",
+                                                       u"Référence non trouvée : "};
+const TResourceString rsComparaisonExceptionTranslation{
+    "import.ComparaisonExceptionTranslation", u"Exception déclenchée lors de la translation des references :"};
+const TResourceString rsComparaisonAucunArticleDest{"import.ComparaisonAucunArticleDest",
+                                                    u"Table dest : aucun article correspondant à "};
+const TResourceString rsComparaisonTitreTable{"import.ComparaisonTitreTable", u"Table [%s]"};
+const TResourceString rsComparaisonNombresArticles{
+    "import.ComparaisonNombresArticles",
+    u"Les deux tables n'ont pas le même nombre d'articles : Table source : %d -> Table dest : %d"};
+const TResourceString rsComparaisonArticlesDifferents{
+    "import.ComparaisonArticlesDifferents", u"Les articles d'ident %d et %d sont différents : (Article Source : %s)"};
+const TResourceString rsComparaisonChampsDifferents{"import.ComparaisonChampsDifferents", u"Champs différents"};
+const TResourceString rsComparaisonTableDestinationInconnue{
+    "import.ComparaisonTableDestinationInconnue",
+    u"Aucune table de la base destination ne correspond à la table %s (numéro %d tenu par ident)"};
+const TResourceString rsComparaisonRechercheEnCours{
+    "import.ComparaisonRechercheEnCours",
+    u"L'article numéro %d de la table %s est déjà recherché : ses références forment un cycle"};
+const TResourceString rsIndexComparaisonChampSansComparaison{
+    "import.IndexComparaisonChampSansComparaison", u"Index de comparaison de la table %s : le champ %s n'a pas de comparaison"};
+const TResourceString rsComparaisonNonPreparee{
+    "import.ComparaisonNonPreparee", u"Comparateur de la table %s : recherche d'article sans comparaison préparée"};
