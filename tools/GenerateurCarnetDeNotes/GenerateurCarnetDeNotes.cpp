@@ -891,35 +891,43 @@ std::set<std::string> DifferencesParIdent(TBaseXiVlm& AAvant, TBaseXiVlm& AApres
     TXiClientServeur_* apres = AApres.GetTableParRang(rang);
     if (avant->ClassName() != apres->ClassName()) throw Exception(u"Les deux bases n'ont pas les mêmes tables");
     const std::string nom = VersUtf8(avant->ClassName());
-    const std::vector<uint32_t> numerosAvant = NumerosDe(avant);
-    const std::vector<uint32_t> numerosApres = NumerosDe(apres);
+    // A row's key: its ident and, among the rows of that ident (a table
+    // whose idents may repeat), its rank in number order; its rank alone
+    // in a table without idents.
     const bool parIdent = avant->IndexIdent() != nullptr;
-    const auto cle = [&](TXiClientServeur_* ATable, uint32_t ANumero, size_t ARang) {
-      return parIdent ? ATable->GetIdentDeNumero(ANumero) : static_cast<uint32_t>(ARang + 1);
+    using TCle = std::pair<uint32_t, uint32_t>;
+    const auto cles = [&](TXiClientServeur_* ATable, const std::vector<uint32_t>& ANumeros) {
+      std::map<TCle, uint32_t> parCle;
+      std::map<uint32_t, uint32_t> occurrences;
+      for (size_t i = 0; i < ANumeros.size(); ++i) {
+        const uint32_t ident = parIdent ? ATable->GetIdentDeNumero(ANumeros[i]) : static_cast<uint32_t>(i + 1);
+        parCle[{ident, occurrences[ident]++}] = ANumeros[i];
+      }
+      return parCle;
     };
-    std::map<uint32_t, uint32_t> parCleApres;
-    for (size_t i = 0; i < numerosApres.size(); ++i) parCleApres[cle(apres, numerosApres[i], i)] = numerosApres[i];
-    std::set<uint32_t> vues;
-    for (size_t i = 0; i < numerosAvant.size(); ++i) {
-      const uint32_t c = cle(avant, numerosAvant[i], i);
-      const auto trouve = parCleApres.find(c);
+    const auto texteCle = [&](const TCle& ACle) {
+      return nom + " " + std::to_string(ACle.first) + (ACle.second != 0 ? "#" + std::to_string(ACle.second) : "");
+    };
+    const std::map<TCle, uint32_t> parCleAvant = cles(avant, NumerosDe(avant));
+    const std::map<TCle, uint32_t> parCleApres = cles(apres, NumerosDe(apres));
+    for (const auto& [cle, numeroAvant] : parCleAvant) {
+      const auto trouve = parCleApres.find(cle);
       if (trouve == parCleApres.end()) {
-        lignes.insert(nom + " " + std::to_string(c) + " absent");
+        lignes.insert(texteCle(cle) + " absent");
         continue;
       }
-      vues.insert(c);
-      const void* recordAvant = avant->RecordDeNumero(numerosAvant[i]);
+      const void* recordAvant = avant->RecordDeNumero(numeroAvant);
       const void* recordApres = apres->RecordDeNumero(trouve->second);
       for (const TInfoChamp* champ : avant->GetInfosChamps()->CompareContenus(recordAvant, recordApres)) {
         bool referenceAvant = false, referenceApres = false;
         const uint32_t identAvant = IdentReference(avant, champ, recordAvant, referenceAvant);
         const uint32_t identApres = IdentReference(apres, champ, recordApres, referenceApres);
         if (referenceAvant && referenceApres && identAvant == identApres && identAvant != 0) continue;
-        lignes.insert(nom + " " + std::to_string(c) + " " + VersUtf8(champ->NomChamp()));
+        lignes.insert(texteCle(cle) + " " + VersUtf8(champ->NomChamp()));
       }
     }
-    for (const auto& [c, numero] : parCleApres)
-      if (vues.count(c) == 0) lignes.insert(nom + " " + std::to_string(c) + " ajouté");
+    for (const auto& [cle, numero] : parCleApres)
+      if (parCleAvant.count(cle) == 0) lignes.insert(texteCle(cle) + " ajouté");
   }
   return lignes;
 }

@@ -134,7 +134,12 @@ TEST_F(CarnetDeNotes, ReluEgalAuCarnetEcrit) {
     const char* nom;
     TOptionsCarnet options;
   };
-  const Cas cas[] = {{"sans édition", TOptionsCarnet()}, {"toutes les éditions", ToutesLesEditions()}};
+  TOptionsCarnet autre = ToutesLesEditions();
+  autre.LoginProfesseur = u"ESSAI.ALLEGE";
+  autre.Editions.NiveauRenomme.clear();
+  const Cas cas[] = {{"sans édition", TOptionsCarnet()},
+                     {"toutes les éditions", ToutesLesEditions()},
+                     {"un autre professeur", autre}};
   for (const Cas& c : cas) {
     const TCarnetDeNotes carnet(Ecole(), c.options);
     const std::vector<uint8_t> flux = carnet.Flux();
@@ -496,6 +501,50 @@ TEST_F(CarnetDeNotes, MemesOctetsPourUneGraine) {
   EXPECT_TRUE(second == premier);
   options.Graine = 8;
   EXPECT_NE(TCarnetDeNotes(Ecole(), options).Flux(), premier);
+}
+
+TEST_F(CarnetDeNotes, ComparaisonParIdent) {
+  // Two readings of one stream, the second changed by hand: a text, a
+  // reference to another row, a row deleted, a row added. Numbers alone
+  // (the grade book against the school's numbering) make no difference.
+  const TCarnetDeNotes carnet(Ecole(), TOptionsCarnet());
+  const std::vector<uint8_t> flux = carnet.Flux();
+  const TCarnetRelu avant(flux, 2);
+  const TCarnetRelu apres(flux, 3);
+  EXPECT_EQ(Texte(DifferencesParIdent(carnet.Base(), avant.Base())), "");
+  TBaseXiVlm& b = apres.Base();
+  const std::vector<uint32_t> devoirs = Numeros(b.XiDevoir());
+  TypeDevoir devoir = Ligne<TypeDevoir>(b.XiDevoir(), devoirs.front());
+  devoir.Commentaire = u"changé";
+  ASSERT_TRUE(b.XiDevoir()->TXiCourant::Modifier(devoirs.front(), &devoir));
+  const std::vector<uint32_t> notes = Numeros(b.XiNoteDEleve());
+  TypeNoteDEleve note = Ligne<TypeNoteDEleve>(b.XiNoteDEleve(), notes.front());
+  // A pupil without a mark of that assessment (one mark a pupil).
+  const uint32_t ancien = note.NumeroEleve;
+  bool modifiee = false;
+  for (const uint32_t eleve : *b.XiEleve()) {
+    if (eleve == ancien) continue;
+    note.NumeroEleve = eleve;
+    if ((modifiee = b.XiNoteDEleve()->TXiCourant::Modifier(notes.front(), &note))) break;
+  }
+  ASSERT_TRUE(modifiee);
+  const uint32_t appreciation = Numeros(b.XiAppreciation()).front();
+  const uint32_t identAppreciation = b.XiAppreciation()->GetIdentDeNumero(appreciation);
+  ASSERT_TRUE(b.XiAppreciation()->TXiCourant::Supprimer(appreciation));
+  TypeSousMatiere sousMatiere;
+  b.XiSousMatiere()->InitialiserArticle(sousMatiere);
+  sousMatiere.Ident = b.XiSousMatiere()->NouvelIdent();
+  sousMatiere.NumeroMatiereMere = Numeros(b.XiMatiere()).front();
+  sousMatiere.Libelle = u"Ajoutée";
+  ASSERT_NE(b.XiSousMatiere()->TXiCourant::Creer(&sousMatiere), 0u);
+  const std::set<std::string> attendu = {
+      "TXiDevoir " + std::to_string(devoir.Ident) + " Commentaire",
+      "TXiNoteDEleve " + std::to_string(note.Ident) + " NumeroEleve",
+      "TXiAppreciation " + std::to_string(identAppreciation) + " absent",
+      "TXiSousMatiere " + std::to_string(sousMatiere.Ident) + " ajouté",
+  };
+  EXPECT_EQ(Texte(DifferencesParIdent(avant.Base(), b)), Texte(attendu));
+  EXPECT_EQ(Texte(DifferencesParIdent(Ecole(), Ecole())), "");
 }
 
 }  // namespace GenerateurCarnetDeNotesTest

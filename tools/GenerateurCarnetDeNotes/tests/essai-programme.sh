@@ -50,5 +50,6 @@ refuser 2 "rang invalide" --graine 3 --sortie "$dossier/r.carnet" --supprimer-se
 refuser 2 "argument inattendu : restant" --graine 3 --sortie "$dossier/r.carnet" restant
 refuser 1 "^ERREUR Aucun professeur de login PERSONNE" --graine 3 --sortie "$dossier/r.carnet" --professeur PERSONNE
 refuser 1 "^ERREUR Le professeur n'a pas de service de rang 900" --graine 3 --sortie "$dossier/r.carnet" --supprimer-service 900
+refuser 1 "ne peut être renommé « ZZZ » : le nouveau libellé" --graine 3 --sortie "$dossier/r.carnet" --renommer-niveau ZZZ
 refuser 1 "^ERREUR Écriture impossible" --graine 3 --sortie "$dossier/absent/r.carnet"
 echo OK
