@@ -12,7 +12,8 @@
 // the pupils' orientation wishes, and the reference tables a grade book
 // holds whole (subjects and sub-subjects, levels, periods, report-card
 // models, orientations, countries...). Every row keeps the school's ident
-// and GUID; the rows are numbered afresh, never with the school's number.
+// and GUID; the rows are numbered afresh, never with the school's number
+// (but the only row of a table when the school numbers it 1).
 // A reference to a row the grade book does not hold is cleared when it may
 // be empty (as a grade book reading that ident would find nothing) and
 // brings its row in when it may not. The teacher is the grade book's owner
@@ -134,8 +135,9 @@ class TCarnetDeNotes {
 };
 
 // A grade-book stream read back into a grade-book base of the product, as
-// the import reads it. Raises Exception ("Carnet de notes illisible : ...")
-// when the stream is not a base.
+// the import reads it (an imported agglomerated stream, the grade-book
+// link and formatters), without local services. Raises Exception ("Carnet
+// de notes illisible : ...") when the stream is not a base.
 class TCarnetRelu {
  public:
   TCarnetRelu(const std::vector<uint8_t>& AFlux, int32_t ANumeroBase = 2);
