@@ -111,13 +111,22 @@ bool EstClasseVide(TBaseXiTrv* ABase, uint32_t AClasse) {
   return ABase->XiClasse()->TryLireArticle(AClasse, classe) && classe.OrigineCreation == OCCL_Vide;
 }
 
-bool PremiereCorrection(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr && options->NombreCorrections == 1;
+// The parts' two-step link corrections on any pass but the first: the
+// article's checks stop and the part goes; True says the correction is over.
+bool SupprimerSiPassageSuivantPartiesDeClasse(TBaseXiTrv* ABase, uint32_t APartie, IOptionsVerification* AOptions,
+                                              IPtr<IErreur>& AErreur) {
+  if (PremiereCorrectionArticle(AOptions)) return false;
+  AOptions->SetArret(true);
+  SupprimerPartie(ABase, APartie, AErreur);
+  return true;
 }
 
-void Continuer(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
+// Their first correction done: the account names the part, which is tested
+// again.
+void CompteEtRetesterPartiesDeClasse(TBaseXiTrv* ABase, const TResourceString& ATexte, uint32_t APartie,
+                                     IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {
+  AErreur = ComptePartie(LoadResString(ATexte) + NomDePartie(ABase, APartie));
+  RetesterArticle(AOptions);
 }
 
 }  // namespace
@@ -211,18 +220,13 @@ void TVerificateurLiensSiEleveCommunDePartieDeClasse::Corriger(uint32_t ANumeroA
                                                                IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!PremiereCorrection(AOptions)) {
-    AOptions->SetArret(true);
-    SupprimerPartie(base, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerSiPassageSuivantPartiesDeClasse(base, ANumeroArticle, AOptions, AErreur)) return;
   for (int32_t i = 0; i < FPartiesMalLiees.Count(); ++i) {
     const uint32_t autre = FPartiesMalLiees.Element(i);
     // A refusal shows in the next test.
     LierLesParties(FBaseXi, ANumeroArticle, autre, CreationManuelleDuLien(base, ANumeroArticle, autre));
   }
-  AErreur = ComptePartie(LoadResString(rsVerifCorrectionLiensDePartie) + NomDePartie(base, ANumeroArticle));
-  Continuer(AOptions);
+  CompteEtRetesterPartiesDeClasse(base, rsVerifCorrectionLiensDePartie, ANumeroArticle, AOptions, AErreur);
 }
 
 void TVerificateurLiensPartiesDeClasseGAEV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -263,11 +267,7 @@ void TVerificateurLiensPartiesDeClasseGAEV::Corriger(uint32_t ANumeroArticle, IO
                                                      IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!PremiereCorrection(AOptions)) {
-    AOptions->SetArret(true);
-    SupprimerPartie(base, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerSiPassageSuivantPartiesDeClasse(base, ANumeroArticle, AOptions, AErreur)) return;
   for (int32_t i = 0; i < FPartiesManqueLien.Count(); ++i)
     LierLesParties(FBaseXi, ANumeroArticle, FPartiesManqueLien.Element(i), false);
   for (int32_t i = 0; i < FPartiesLienPasObliogatoire.Count(); ++i) {
@@ -281,8 +281,7 @@ void TVerificateurLiensPartiesDeClasseGAEV::Corriger(uint32_t ANumeroArticle, IO
         base->XiRelationPartiesDeClasse()->NumeroRelation(ANumeroArticle, FPartiesAvecLiensEnTrop.Element(i));
     if (lien != 0) SupprimerLien(FBaseXi, lien);
   }
-  AErreur = ComptePartie(LoadResString(rsVerifCorrectionLiensDePartieGAEV) + NomDePartie(base, ANumeroArticle));
-  Continuer(AOptions);
+  CompteEtRetesterPartiesDeClasse(base, rsVerifCorrectionLiensDePartieGAEV, ANumeroArticle, AOptions, AErreur);
 }
 
 void TVerificateurClasseDesPartiesDeRelationPartiesDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -318,7 +317,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(uint32_t ANumeroAr
 void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                                 IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrection(AOptions)) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     AOptions->SetArret(true);
     const bool supprime = SupprimerLien(FBaseXi, ANumeroArticle);
     AErreur = ComptePartie(
@@ -345,7 +344,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumero
     });
   }
   AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifCorrectionReciprociteDeLien, ANumeroArticle));
-  Continuer(AOptions);
+  RetesterArticle(AOptions);
 }
 
 void TCorrecteurValeurGenerationDePartieDeClasse::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {

@@ -81,16 +81,6 @@ void TerminerArticle(IOptionsVerification* AOptions) {
   if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
 }
 
-// It wants its result tested again.
-void RetesterArticle(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
-}
-
-bool PremiereCorrection(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr && options->NombreCorrections == 1;
-}
-
 // The short date of the user's settings. A date out of the calendar (the
 // end of a membership that has none is 2^63 days) has no text.
 Chaine DateCourte(TDateTime ADate) {
@@ -212,7 +202,7 @@ void TVerificateurDateSortieEtabDEleve::Corriger(uint32_t ANumeroArticle, IOptio
   AErreur.reset();
   // Once the service has carried the date over, the test passes; a date it
   // did carry over and that still fails (or a refusal) is not tried again.
-  if (!PersonnesTrv::PremiereCorrection(AOptions)) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     PersonnesTrv::TerminerArticle(AOptions);
     return;
   }
@@ -232,7 +222,7 @@ void TVerificateurDateSortieEtabDEleve::Corriger(uint32_t ANumeroArticle, IOptio
   GenerationErreurStandard(Format(LoadResString(rsVerifPersDateSortieCorrigee),
                                   {base->RequetesVisuEleve()->NomEleveDeNumero(ANumeroArticle, MNP_Nom_Prenom)}),
                            ANumeroArticle, AErreur);
-  PersonnesTrv::RetesterArticle(AOptions);
+  RetesterArticle(AOptions);
 }
 
 // ---- Teachers
@@ -267,7 +257,7 @@ void TVerificateurNumeroIndividuDeProfesseur::Tester(uint32_t ANumeroArticle, IO
 void TVerificateurNumeroIndividuDeProfesseur::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                        IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PersonnesTrv::PremiereCorrection(AOptions)) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     AOptions->SetArret(true);
     return;
   }
@@ -286,7 +276,7 @@ void TVerificateurNumeroIndividuDeProfesseur::Corriger(uint32_t ANumeroArticle, 
     return;
   }
   AErreur = PersonnesTrv::ErreurNumero(rsVerifPersNumeroIndividuCorrige, ANumeroArticle);
-  PersonnesTrv::RetesterArticle(AOptions);
+  RetesterArticle(AOptions);
 }
 
 void TVerificateurUniciteFonctionnelleDeProfesseur::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -321,7 +311,7 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, IOptionsVerific
                                         IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TListeProxiesServicesInvocables* liste = FBaseXi->Services();
-  if (PersonnesTrv::PremiereCorrection(AOptions)) {
+  if (PremiereCorrectionArticle(AOptions)) {
     TypeCoordonnees coordonnees;
     GetBaseXiTrv()->XiResponsable()->GetCoordonnees(ANumeroArticle, coordonnees);
     const bool autorise = !coordonnees.TelephonePortable.Numero.empty();
@@ -338,7 +328,7 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, IOptionsVerific
       return;
     }
     AErreur = PersonnesTrv::ErreurNumero(rsVerifPersSMSCorrige, ANumeroArticle);
-    PersonnesTrv::RetesterArticle(AOptions);
+    RetesterArticle(AOptions);
     return;
   }
   // Written and still unreadable: the guardian goes.
