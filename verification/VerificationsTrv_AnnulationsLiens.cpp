@@ -94,6 +94,14 @@ const TypeCours* CoursDEnseignementDeRelation(TBaseXiTrv* ABase, const TypeRelat
   return cours != nullptr && EstStatutDEnseignement(cours->StatutCours) ? cours : nullptr;
 }
 
+// The article's course-resource link (read into ARelation), when it names a
+// resource of AGenre in a course of teaching.
+bool LienDEnseignementAnnulationsLiens(TBaseXiTrv* ABase, TXiRelationCoursRessource* ARelations, uint32_t ANumero,
+                                       TypeGenreRessource AGenre, TypeRelationCoursRessource& ARelation) {
+  ARelations->LireArticle(ANumero, ARelation);
+  return ARelation.GenreRessource == AGenre && CoursDEnseignementDeRelation(ABase, ARelation) != nullptr;
+}
+
 // The highest number of links of the course to the resource active in one
 // week of ADomaine (weeks 1 to 52); 0 when none.
 int32_t NbMaxOccurrencesDansCours(TXiRelationCoursRessource* ARelations, TypeGenreRessource AGenre, uint32_t ARessource,
@@ -241,10 +249,10 @@ void TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation::Tester
                                                                                  IOptionsVerification*,
                                                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TypeRelationCoursRessource relation;
-  TranstyperObjet<TXiRelationCoursRessource>(FXiObj)->LireArticle(ANumeroArticle, relation);
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (relation.GenreRessource != TypeGenreRessource::Groupe || CoursDEnseignementDeRelation(base, relation) == nullptr)
+  TypeRelationCoursRessource relation;
+  if (!LienDEnseignementAnnulationsLiens(base, TranstyperObjet<TXiRelationCoursRessource>(FXiObj), ANumeroArticle,
+                                         TypeGenreRessource::Groupe, relation))
     return;
   if (AutreGroupeAvecEleveCommun(base, relation.NumeroRessource, relation.NumeroCours, relation.DomaineRelation))
     GenerationErreurStandard(u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours",
@@ -255,11 +263,9 @@ void TVerificateurComposantesGroupeDeRelation::Tester(uint32_t ANumeroArticle, I
                                                       IPtr<IErreur>& AErreur) {
   AErreur.reset();
   auto* relations = TranstyperObjet<TXiRelationCoursRessource>(FXiObj);
-  TypeRelationCoursRessource relation;
-  relations->LireArticle(ANumeroArticle, relation);
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (relation.GenreRessource != TypeGenreRessource::Groupe || CoursDEnseignementDeRelation(base, relation) == nullptr)
-    return;
+  TypeRelationCoursRessource relation;
+  if (!LienDEnseignementAnnulationsLiens(base, relations, ANumeroArticle, TypeGenreRessource::Groupe, relation)) return;
   TypeListeGenreRessourceEtNumero composantes;
   base->XiRelationGroupeComposante()->GetComposantesDeGroupe(relation.NumeroRessource, composantes);
   for (int32_t i = 0; i < composantes.Count(); ++i) {
@@ -283,11 +289,9 @@ void TVerificateurClasseDePartieDeRelation::Tester(uint32_t ANumeroArticle, IOpt
                                                    IPtr<IErreur>& AErreur) {
   AErreur.reset();
   auto* relations = TranstyperObjet<TXiRelationCoursRessource>(FXiObj);
-  TypeRelationCoursRessource relation;
-  relations->LireArticle(ANumeroArticle, relation);
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (relation.GenreRessource != TypeGenreRessource::PartieDivision ||
-      CoursDEnseignementDeRelation(base, relation) == nullptr)
+  TypeRelationCoursRessource relation;
+  if (!LienDEnseignementAnnulationsLiens(base, relations, ANumeroArticle, TypeGenreRessource::PartieDivision, relation))
     return;
   const uint32_t classe = base->XiPartieDeClasse()->GetNumeroClasse(relation.NumeroRessource);
   if (classe != 0 && NbMaxOccurrencesDansCours(relations, TypeGenreRessource::Classe, classe, relation.DomaineRelation,

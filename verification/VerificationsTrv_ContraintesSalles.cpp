@@ -144,13 +144,16 @@ bool EstGroupeDeSalles(TBaseXiTrv* ABaseXi, uint32_t ANumeroSalle) {
   return ABaseXi->XiSalle()->TryLireArticle(ANumeroSalle, salle) && salle.NombreDOccurences > 1;
 }
 
-TypeRelationAssouplissementMatiereRessource Assouplissement(TXiClientServeur_* AXiObj, uint32_t ANumero,
-                                                            bool& AEstInitial) {
+// A relaxation row but the built-in empty one, reported with the text when
+// AFaute finds its fault.
+template <class TFaute>
+void TesterAssouplissement(TXiClientServeur_* AXiObj, uint32_t ANumero, const TResourceString& ATexte, TFaute&& AFaute,
+                           IPtr<IErreur>& AErreur) {
   auto* table = TranstyperObjet<TXiRelationAssouplissementMatiereRessource>(AXiObj);
   TypeRelationAssouplissementMatiereRessource relation;
   table->LireArticle(ANumero, relation);
-  AEstInitial = ANumero == table->NumeroRelationDOrigine(OCRAMR_Vide);
-  return relation;
+  if (ANumero == table->NumeroRelationDOrigine(OCRAMR_Vide)) return;
+  if (AFaute(relation)) ErreurNumerotee(ATexte, ANumero, AErreur);
 }
 
 TypeRelationRessourceEleve Relation(TXiClientServeur_* AXiObj, uint32_t ANumero) {
@@ -318,24 +321,24 @@ void TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles::Teste
 void TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource::Tester(uint32_t ANumeroArticle,
                                                                                  IOptionsVerification*,
                                                                                  IPtr<IErreur>& AErreur) {
-  bool initial = false;
-  const TypeRelationAssouplissementMatiereRessource relation =
-      VerifContraintes::Assouplissement(FXiObj, ANumeroArticle, initial);
-  if (initial) return;
-  if (relation.NumeroRessource ==
-      GetBaseXiTrv()->RequetesRessource()->NumeroRessourcePredefinie(relation.GenreRessource))
-    VerifContraintes::ErreurNumerotee(rsVerifAssouplissementRessource, ANumeroArticle, AErreur);
+  VerifContraintes::TesterAssouplissement(
+      FXiObj, ANumeroArticle, rsVerifAssouplissementRessource,
+      [this](const TypeRelationAssouplissementMatiereRessource& ARelation) {
+        return ARelation.NumeroRessource ==
+               GetBaseXiTrv()->RequetesRessource()->NumeroRessourcePredefinie(ARelation.GenreRessource);
+      },
+      AErreur);
 }
 
 void TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource::Tester(uint32_t ANumeroArticle,
                                                                                IOptionsVerification*,
                                                                                IPtr<IErreur>& AErreur) {
-  bool initial = false;
-  const TypeRelationAssouplissementMatiereRessource relation =
-      VerifContraintes::Assouplissement(FXiObj, ANumeroArticle, initial);
-  if (initial) return;
-  if (relation.NumeroMatiere == GetBaseXiTrv()->XiMatiere()->GetNumeroMatiereVide())
-    VerifContraintes::ErreurNumerotee(rsVerifAssouplissementMatiere, ANumeroArticle, AErreur);
+  VerifContraintes::TesterAssouplissement(
+      FXiObj, ANumeroArticle, rsVerifAssouplissementMatiere,
+      [this](const TypeRelationAssouplissementMatiereRessource& ARelation) {
+        return ARelation.NumeroMatiere == GetBaseXiTrv()->XiMatiere()->GetNumeroMatiereVide();
+      },
+      AErreur);
 }
 
 void TVerificateurCoherenceDateRelationRessource::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
