@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/BaseXiTrv.h"
+#include "datacore/XiClientServeurType.h"
 #include "foundation/Erreur.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
@@ -24,13 +25,16 @@
 MK_DEFINIR_CLASSE(TVerificateurGenreParticipantDeConvocationConseil, TVerificationArticleTrvCorrectionSuppression,
                   nullptr)
 MK_DEFINIR_CLASSE(TVerificateurConvocationDePersonnell, TVerificationArticleTrvCorrectionSuppression, nullptr)
-MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteConseil, TVerificationArticleTrvCorrectionModification, nullptr)
-MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteConseil, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificationPlacesIndisponibiliteConseil, TVerificationArticleTrvCorrectionModification, nullptr)
+MK_DEFINIR_CLASSE(TVerificationDoublonIndisponibiliteConseil, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteConseil, TVerificationPlacesIndisponibiliteConseil, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteConseil, TVerificationDoublonIndisponibiliteConseil, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil,
                   TVerificationArticleTrvCorrectionSuppression, nullptr)
-MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteParticipantConseil, TVerificationArticleTrvCorrectionModification,
+MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteParticipantConseil, TVerificationPlacesIndisponibiliteConseil,
                   nullptr)
-MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteParticipantConseil, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteParticipantConseil, TVerificationDoublonIndisponibiliteConseil,
+                  nullptr)
 MK_DEFINIR_CLASSE(TVerificateurPlaceDeRencontreSiPlace, TVerificationArticleTrvCorrectionModification, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurPlaceDeRencontreSiNonPlace, TVerificationArticleTrvCorrectionModification, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurGenreElementDeDisponibiliteRencontre, TVerificationArticleTrvCorrectionSuppression,
@@ -88,25 +92,45 @@ void Fusionner(uint32_t ANumero, const TCardinalDynArray& AAutres, const TLectur
   }
 }
 
+// The duplicate test over the unavailabilities of one table (a council's
+// or a participant's, both with PlaceDebut and PlaceFin): the merge from
+// ANumeroArticle through AAutres, reported with ATexte when any joined.
+template <class T>
+void TesterDoublons(TVerificationDoublonIndisponibiliteConseil& AVerification, const TXiClientServeur<T>* ATable,
+                    uint32_t ANumeroArticle, const TCardinalDynArray& AAutres, const TResourceString& ATexte,
+                    IPtr<IErreur>& AErreur) {
+  Fusionner(
+      ANumeroArticle, AAutres,
+      [ATable](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
+        T ligne;
+        if (!ATable->TryLireArticle(ANumero, ligne)) return false;
+        ADebut = ligne.PlaceDebut;
+        AFin = ligne.PlaceFin;
+        return true;
+      },
+      AVerification.FPlaceDebutMin, AVerification.FPlaceFinMax, AVerification.FTableauDisponibilites);
+  if (AVerification.FTableauDisponibilites.Count() > 0) ErreurNumerotee(ATexte, ANumeroArticle, AErreur);
+}
+
 // The duplicate correction: on the first pass the article takes the merged
 // places and the merged ones go (the answer is the same whatever the
 // services answer: a refusal shows at the test that follows); on a later
 // pass the article's checks stop.
-void CorrigerDoublons(uint32_t ANumeroArticle, IOptionsVerification* AOptions, uint32_t APlaceDebutMin,
-                      uint32_t APlaceFinMax, TypeEnsembleCardinal& AFusionnees,
+void CorrigerDoublons(TVerificationDoublonIndisponibiliteConseil& AVerification, uint32_t ANumeroArticle,
+                      IOptionsVerification* AOptions,
                       const std::function<void(uint32_t, uint32_t, uint32_t)>& AModifierPlaces,
                       const std::function<void(const TCardinalDynArray&)>& ASupprimer, const TResourceString& ATexte,
                       IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TOptionsVerificationArticle* options = OptionsArticle(AOptions);
   if (options == nullptr || options->NombreCorrections <= 1) {
-    AModifierPlaces(ANumeroArticle, APlaceDebutMin, APlaceFinMax);
-    ASupprimer(AFusionnees.VersTableau());
+    AModifierPlaces(ANumeroArticle, AVerification.FPlaceDebutMin, AVerification.FPlaceFinMax);
+    ASupprimer(AVerification.FTableauDisponibilites.VersTableau());
     ErreurNumerotee(ATexte, ANumeroArticle, AErreur);
     if (options != nullptr) options->ContinuerArticle = true;
     return;
   }
-  AFusionnees.Vider();
+  AVerification.FTableauDisponibilites.Vider();
   AOptions->SetArret(true);
 }
 
@@ -155,25 +179,14 @@ void TVerificateurDoublonIndisponibiliteConseil::Tester(uint32_t ANumeroArticle,
   table->LireArticle(ANumeroArticle, indisponibilite);
   TCardinalDynArray autres;
   table->NumerosIndisponibilitesDeConseil(indisponibilite.NumeroConseil, autres);
-  VerifConseils::Fusionner(
-      ANumeroArticle, autres,
-      [table](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
-        TypeIndisponibiliteConseil ligne;
-        if (!table->TryLireArticle(ANumero, ligne)) return false;
-        ADebut = ligne.PlaceDebut;
-        AFin = ligne.PlaceFin;
-        return true;
-      },
-      FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites);
-  if (FTableauDisponibilites.Count() > 0)
-    VerifConseils::ErreurNumerotee(rsVerifDoublonsIndisponibiliteConseil, ANumeroArticle, AErreur);
+  VerifConseils::TesterDoublons(*this, table, ANumeroArticle, autres, rsVerifDoublonsIndisponibiliteConseil, AErreur);
 }
 
 void TVerificateurDoublonIndisponibiliteConseil::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                           IPtr<IErreur>& AErreur) {
   TListeProxiesServicesInvocables* liste = FBaseXi->Services();
   VerifConseils::CorrigerDoublons(
-      ANumeroArticle, AOptions, FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites,
+      *this, ANumeroArticle, AOptions,
       [liste](uint32_t ANumero, uint32_t ADebut, uint32_t AFin) {
         ServiceTrv_IndisponibiliteConseil::ModifierPlacesIndisponibiliteConseil(liste, ANumero, ADebut, AFin);
       },
@@ -216,18 +229,8 @@ void TVerificateurDoublonIndisponibiliteParticipantConseil::Tester(uint32_t ANum
           ->NumerosIndisponibilitesDeParticipant(indisponibilite.NumeroParticipant, indisponibilite.GenreParticipant,
                                                  indisponibilite.NumeroSession)
           .VersTableau();
-  VerifConseils::Fusionner(
-      ANumeroArticle, autres,
-      [table](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
-        TypeIndisponibiliteParticipantConseil ligne;
-        if (!table->TryLireArticle(ANumero, ligne)) return false;
-        ADebut = ligne.PlaceDebut;
-        AFin = ligne.PlaceFin;
-        return true;
-      },
-      FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites);
-  if (FTableauDisponibilites.Count() > 0)
-    VerifConseils::ErreurNumerotee(rsVerifDoublonsIndisponibiliteParticipant, ANumeroArticle, AErreur);
+  VerifConseils::TesterDoublons(*this, table, ANumeroArticle, autres, rsVerifDoublonsIndisponibiliteParticipant,
+                                AErreur);
 }
 
 void TVerificateurDoublonIndisponibiliteParticipantConseil::Corriger(uint32_t ANumeroArticle,
@@ -235,7 +238,7 @@ void TVerificateurDoublonIndisponibiliteParticipantConseil::Corriger(uint32_t AN
                                                                      IPtr<IErreur>& AErreur) {
   TListeProxiesServicesInvocables* liste = FBaseXi->Services();
   VerifConseils::CorrigerDoublons(
-      ANumeroArticle, AOptions, FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites,
+      *this, ANumeroArticle, AOptions,
       [liste](uint32_t ANumero, uint32_t ADebut, uint32_t AFin) {
         ServiceTrv_IndisponibiliteParticipantConseil::ModifierPlacesIndisponibiliteParticipant(liste, ANumero, ADebut,
                                                                                                AFin);
