@@ -69,8 +69,6 @@ namespace {
 // Week sets hold the school weeks 1 to 52.
 constexpr uint32_t kDerniereSemaine = 52;
 
-IPtr<IErreur> ErreurAnnulationsLiens(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 Chaine TexteNumeroAnnulationsLiens(uint32_t ANumero) { return UIntToStr(ANumero); }
 
 // The statuses a substitution gives a course.
@@ -160,7 +158,7 @@ void TVerificateurParenteCoursDeCoursGenantSession::Tester(uint32_t ANumeroArtic
   TranstyperObjet<TXiCoursGenantSession>(FXiObj)->LireArticle(ANumeroArticle, genant);
   const TypeCours* cours = CoursSiExiste(GetBaseXiTrv(), genant.NumeroCours);
   if (cours != nullptr && EstStatutDEnseignement(cours->StatutCours) && cours->Parente != CoursPere) return;
-  AErreur = ErreurAnnulationsLiens(
+  AErreur = ErreurVerification(
       Format(u"Statut Cours incorrect pour le CoursGenantSession %d (cours=%d)", {ANumeroArticle, genant.NumeroCours}));
 }
 
@@ -172,7 +170,7 @@ void TVerificateurGenreTemporaireDAnnulation::Tester(uint32_t ANumeroArticle, IO
   TypeAnnulationCours annulation;
   TranstyperObjet<TXiAnnulationCours>(FXiObj)->LireArticle(ANumeroArticle, annulation);
   if (annulation.GenreCauseAnnulation == cacTemporaire)
-    AErreur = ErreurAnnulationsLiens(u"Annulation temporaire restée dans la base");
+    AErreur = ErreurVerification(u"Annulation temporaire restée dans la base");
 }
 
 void TVerificateurCoursAnnulableDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -192,7 +190,7 @@ void TVerificateurCoursAnnulableDAnnulation::Tester(uint32_t ANumeroArticle, IOp
     if (cours->Parente == CoursPere) message += u"  cours père";
     if (!((annulation.DomaineAnnulation - cours->DomaineCours) == DomaineVide)) message += u"  domaine incompatible";
   }
-  AErreur = ErreurAnnulationsLiens(message);
+  AErreur = ErreurVerification(message);
 }
 
 void TVerificateurDomaineDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
@@ -205,7 +203,7 @@ void TVerificateurDomaineDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVe
     GetBaseXiTrv()->RequetesAnnulationsCours()->DomaineAnnulationEffectif(ANumeroArticle, effectif);
     faute = DomainesDifferents(annulation.DomaineAnnulation, effectif);
   }
-  if (faute) AErreur = ErreurAnnulationsLiens(u"DomaineAnnulation");
+  if (faute) AErreur = ErreurVerification(u"DomaineAnnulation");
 }
 
 void TVerificateurCauseAnnulationTjsValable::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -233,8 +231,8 @@ void TVerificateurCauseAnnulationTjsValable::Tester(uint32_t ANumeroArticle, IOp
     valable = classe != 0 && dansCours(TypeGenreRessource::Classe, classe);
   }
   if (!valable)
-    AErreur = ErreurAnnulationsLiens(u"NumeroAnnulation a probleme de validite numéro " +
-                                     TexteNumeroAnnulationsLiens(ANumeroArticle));
+    AErreur = ErreurVerification(u"NumeroAnnulation a probleme de validite numéro " +
+                                 TexteNumeroAnnulationsLiens(ANumeroArticle));
 }
 
 void VerificateurTrv_AnnulationCours::VerifierSiAnnulationsInvalides(TBaseXi* ABaseXi, IPtr<IErreur>& AErreurMere) {
@@ -462,7 +460,7 @@ void TVerificateurSemaineDeRelationCoursEtiquette::Tester(uint32_t ANumeroArticl
         cours->StatutCours == EnseignementRemplacement &&
         base->XiRelationCoursSubstitut()->NumerosRelationsDeCoursSubstitut(etiquette.NumeroCours).Count() == 0;
     if (!cours->DomaineCours.Contient(etiquette.Semaine) && !exceptionnel)
-      AErreur = ErreurAnnulationsLiens(
+      AErreur = ErreurVerification(
           u"Etiquette sur cours de substitution: soit hors domaine soit sur cours non exceptionnel, "
           u"RelationCoursEtiquette = numéro " +
           TexteNumeroAnnulationsLiens(ANumeroArticle));
@@ -470,8 +468,8 @@ void TVerificateurSemaineDeRelationCoursEtiquette::Tester(uint32_t ANumeroArticl
     TypeDomaine annulees;
     base->RequetesSubstituts()->SemainesModifiees(etiquette.NumeroCours, DomaineComplet, cCausesModifToutes, annulees);
     if (!annulees.Contient(etiquette.Semaine))
-      AErreur = ErreurAnnulationsLiens(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro " +
-                                       TexteNumeroAnnulationsLiens(ANumeroArticle));
+      AErreur = ErreurVerification(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro " +
+                                   TexteNumeroAnnulationsLiens(ANumeroArticle));
   }
 }
 

@@ -43,10 +43,6 @@ MK_DEFINIR_CLASSE(TVerificateurSiteAEtBDeTrajetSite, TVerificationArticleTrvCorr
 
 namespace VerifConseils {
 
-void ErreurNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
-  AErreur = IPtr<IErreur>(new TErreur(Format(LoadResString(ATexte), {ANumero})));
-}
-
 // The places of a council session; 0 when it does not exist.
 uint32_t PlacesDeSession(TBaseXiTrv* ABaseXi, uint32_t ANumeroSession) {
   TypeSessionConseil session;
@@ -109,7 +105,7 @@ void TesterDoublons(TVerificationDoublonIndisponibiliteConseil& AVerification, c
         return true;
       },
       AVerification.FPlaceDebutMin, AVerification.FPlaceFinMax, AVerification.FTableauDisponibilites);
-  if (AVerification.FTableauDisponibilites.Count() > 0) ErreurNumerotee(ATexte, ANumeroArticle, AErreur);
+  if (AVerification.FTableauDisponibilites.Count() > 0) ErreurVerificationNumerotee(ATexte, ANumeroArticle, AErreur);
 }
 
 // The duplicate correction: on the first pass the article takes the merged
@@ -126,7 +122,7 @@ void CorrigerDoublons(TVerificationDoublonIndisponibiliteConseil& AVerification,
   if (options == nullptr || options->NombreCorrections <= 1) {
     AModifierPlaces(ANumeroArticle, AVerification.FPlaceDebutMin, AVerification.FPlaceFinMax);
     ASupprimer(AVerification.FTableauDisponibilites.VersTableau());
-    ErreurNumerotee(ATexte, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(ATexte, ANumeroArticle, AErreur);
     if (options != nullptr) options->ContinuerArticle = true;
     return;
   }
@@ -141,7 +137,7 @@ void TVerificateurGenreParticipantDeConvocationConseil::Tester(uint32_t ANumeroA
   TypeConvocationConseil convocation;
   TranstyperObjet<TXiConvocationConseil_Base>(FXiObj)->LireArticle(ANumeroArticle, convocation);
   if (convocation.GenreConvoque > GCC_AutrePersonnel)
-    VerifConseils::ErreurNumerotee(rsVerifGenreConvoque, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifGenreConvoque, ANumeroArticle, AErreur);
 }
 
 void TVerificateurConvocationDePersonnell::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -151,7 +147,7 @@ void TVerificateurConvocationDePersonnell::Tester(uint32_t ANumeroArticle, IOpti
   table->LireArticle(ANumeroArticle, convocation);
   if (convocation.GenreConvoque != GCC_AutrePersonnel) return;
   if (table->NumeroConvocation(GCC_President, convocation.NumeroConvoque, convocation.NumeroConseil) != 0)
-    VerifConseils::ErreurNumerotee(rsVerifConvocationPersonnel, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifConvocationPersonnel, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteConseil::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -164,7 +160,7 @@ void TVerificateurPlacesDeIndisponibiliteConseil::Tester(uint32_t ANumeroArticle
                          ? VerifConseils::PlacesDeSession(base, conseil.NumeroSession)
                          : 0;
   if (VerifConseils::HorsSession(indisponibilite.PlaceDebut, indisponibilite.PlaceFin, FNbPlacesSession))
-    VerifConseils::ErreurNumerotee(rsVerifDebordementIndisponibiliteConseil, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDebordementIndisponibiliteConseil, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteConseil::CorrigerArticle(void* ARecord) {
@@ -202,7 +198,7 @@ void TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil::Tester(ui
   TypeIndisponibiliteParticipantConseil indisponibilite;
   TranstyperObjet<TXiIndisponibiliteParticipantConseil_Base>(FXiObj)->LireArticle(ANumeroArticle, indisponibilite);
   if (indisponibilite.GenreParticipant > PC_Personnel)
-    VerifConseils::ErreurNumerotee(rsVerifGenreParticipant, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifGenreParticipant, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteParticipantConseil::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -211,7 +207,7 @@ void TVerificateurPlacesDeIndisponibiliteParticipantConseil::Tester(uint32_t ANu
   TranstyperObjet<TXiIndisponibiliteParticipantConseil_Base>(FXiObj)->LireArticle(ANumeroArticle, indisponibilite);
   FNbPlacesSession = VerifConseils::PlacesDeSession(GetBaseXiTrv(), indisponibilite.NumeroSession);
   if (VerifConseils::HorsSession(indisponibilite.PlaceDebut, indisponibilite.PlaceFin, FNbPlacesSession))
-    VerifConseils::ErreurNumerotee(rsVerifDebordementIndisponibiliteParticipant, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDebordementIndisponibiliteParticipant, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteParticipantConseil::CorrigerArticle(void* ARecord) {
@@ -267,7 +263,7 @@ void TVerificateurPlaceDeRencontreSiPlace::Tester(uint32_t ANumeroArticle, IOpti
   const bool correcte = rencontre.Place < TXiRencontre::cPlaceAucune &&
                         static_cast<uint64_t>(rencontre.Place) + rencontre.Duree <= TXiRencontre::cPlaceAucune &&
                         !table->EstAChevalSurDeuxHeures(ANumeroArticle);
-  if (!correcte) VerifConseils::ErreurNumerotee(rsVerifPlaceRencontrePlacee, ANumeroArticle, AErreur);
+  if (!correcte) ErreurVerificationNumerotee(rsVerifPlaceRencontrePlacee, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlaceDeRencontreSiPlace::CorrigerArticle(void* ARecord) {
@@ -281,7 +277,7 @@ void TVerificateurPlaceDeRencontreSiNonPlace::Tester(uint32_t ANumeroArticle, IO
   TypeRencontre rencontre;
   TranstyperObjet<TXiRencontre_Base>(FXiObj)->LireArticle(ANumeroArticle, rencontre);
   if (!VerifConseils::EstPlacee(rencontre) && rencontre.Place != TXiRencontre::cPlaceAucune)
-    VerifConseils::ErreurNumerotee(rsVerifPlaceRencontreNonPlacee, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifPlaceRencontreNonPlacee, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlaceDeRencontreSiNonPlace::CorrigerArticle(void* ARecord) {
@@ -293,7 +289,7 @@ void TVerificateurGenreElementDeDisponibiliteRencontre::Tester(uint32_t ANumeroA
   TypeDisponibiliteRencontre disponibilite;
   TranstyperObjet<TXiDisponibiliteRencontre_Base>(FXiObj)->LireArticle(ANumeroArticle, disponibilite);
   if (disponibilite.GenreElement > GR_Rencontre)
-    VerifConseils::ErreurNumerotee(rsVerifGenreElementDisponibiliteRencontre, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifGenreElementDisponibiliteRencontre, ANumeroArticle, AErreur);
 }
 
 void TVerificateurSiteAEtBDeTrajetSite::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {

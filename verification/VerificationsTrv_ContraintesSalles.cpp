@@ -56,12 +56,6 @@ MK_DEFINIR_CLASSE(TVerificateurDoublonsRelationRessource, TVerificationArticleTr
 
 namespace VerifContraintes {
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
-void ErreurNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
-  AErreur = Erreur(Format(LoadResString(ATexte), {ANumero}));
-}
-
 TypeContrainteMatiereClasse Contrainte(TXiClientServeur_* AXiObj, uint32_t ANumero) {
   TypeContrainteMatiereClasse contrainte;
   TranstyperObjet<TXiContrainteMatiereClasse_Base>(AXiObj)->LireArticle(ANumero, contrainte);
@@ -91,15 +85,15 @@ void CorrigerChampContrainte(TVerificationArticleTrv& AVerification, uint32_t AN
   TListeProxiesServicesInvocables* liste = AVerification.FBaseXi->Services();
   TOptionsVerificationArticle* options = OptionsArticle(AOptions);
   if (options == nullptr || options->NombreCorrections <= 1) {
-    ErreurNumerotee(AEffacer(liste, ANumeroArticle) ? AReussie : AImpossible, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(AEffacer(liste, ANumeroArticle) ? AReussie : AImpossible, ANumeroArticle, AErreur);
     if (options != nullptr) options->ContinuerArticle = true;
     return;
   }
   AOptions->SetArret(true);
-  ErreurNumerotee(ServiceTrv_ContrainteMatiereClasse::SupprimerContrainte(liste, ANumeroArticle)
-                      ? rsVerifSuppressionContrainte
-                      : rsVerifSuppressionContrainteImpossible,
-                  ANumeroArticle, AErreur);
+  ErreurVerificationNumerotee(ServiceTrv_ContrainteMatiereClasse::SupprimerContrainte(liste, ANumeroArticle)
+                                  ? rsVerifSuppressionContrainte
+                                  : rsVerifSuppressionContrainteImpossible,
+                              ANumeroArticle, AErreur);
 }
 
 bool EffacerMaxHeures(TListeProxiesServicesInvocables* AListe, uint32_t ANumero) {
@@ -153,7 +147,7 @@ void TesterAssouplissement(TXiClientServeur_* AXiObj, uint32_t ANumero, const TR
   TypeRelationAssouplissementMatiereRessource relation;
   table->LireArticle(ANumero, relation);
   if (ANumero == table->NumeroRelationDOrigine(OCRAMR_Vide)) return;
-  if (AFaute(relation)) ErreurNumerotee(ATexte, ANumero, AErreur);
+  if (AFaute(relation)) ErreurVerificationNumerotee(ATexte, ANumero, AErreur);
 }
 
 TypeRelationRessourceEleve Relation(TXiClientServeur_* AXiObj, uint32_t ANumero) {
@@ -242,14 +236,14 @@ void TVerificateurSymetriqueDeContrainteMatiereClasse::Tester(uint32_t ANumeroAr
   // From SuccessionInterdite on, the twin carries the same hours.
   if (correcte && contrainte.Incompatibilite >= TypeIncompatibiliteMatiereClasse::SuccessionInterdite)
     correcte = symetrique.MaxHeures == contrainte.MaxHeures;
-  if (!correcte) VerifContraintes::ErreurNumerotee(rsVerifContrainteSymetrique, ANumeroArticle, AErreur);
+  if (!correcte) ErreurVerificationNumerotee(rsVerifContrainteSymetrique, ANumeroArticle, AErreur);
 }
 
 void TVerificateurContrainteMatiereClasseMaxHeuresNull::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                                IPtr<IErreur>& AErreur) {
   const TypeContrainteMatiereClasse contrainte = VerifContraintes::Contrainte(FXiObj, ANumeroArticle);
   if (contrainte.MaxHeures != 0 && !VerifContraintes::AvecHeures(contrainte.Incompatibilite))
-    VerifContraintes::ErreurNumerotee(rsVerifContrainteMaxHeures, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifContrainteMaxHeures, ANumeroArticle, AErreur);
 }
 
 void TVerificateurContrainteMatiereClasseMaxHeuresNull::Corriger(uint32_t ANumeroArticle,
@@ -264,7 +258,7 @@ void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Tester(uint32_
   const TypeContrainteMatiereClasse contrainte = VerifContraintes::Contrainte(FXiObj, ANumeroArticle);
   if (contrainte.GenreSuccessionImposee != gsiAucune &&
       contrainte.Incompatibilite != TypeIncompatibiliteMatiereClasse::SuccessionImposee)
-    VerifContraintes::ErreurNumerotee(rsVerifContrainteSuccessionImposee, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifContrainteSuccessionImposee, ANumeroArticle, AErreur);
 }
 
 void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Corriger(uint32_t ANumeroArticle,
@@ -306,7 +300,7 @@ void TVerificateurNombreOccurencesGroupeDeRelationSalles::Tester(uint32_t ANumer
   TypeRelationSalles relation;
   TranstyperObjet<TXiRelationSalles_Base>(FXiObj)->LireArticle(ANumeroArticle, relation);
   if (!VerifContraintes::EstGroupeDeSalles(GetBaseXiTrv(), relation.NumeroGroupe))
-    VerifContraintes::ErreurNumerotee(rsVerifRelationSallesGroupe, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifRelationSallesGroupe, ANumeroArticle, AErreur);
 }
 
 void TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles::Tester(uint32_t ANumeroArticle,
@@ -315,7 +309,7 @@ void TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles::Teste
   TypePrioriteRessourceGroupeDeSalles priorite;
   TranstyperObjet<TXiPrioriteRessourceGroupeDeSalles_Base>(FXiObj)->LireArticle(ANumeroArticle, priorite);
   if (!VerifContraintes::EstGroupeDeSalles(GetBaseXiTrv(), priorite.NumeroGroupeDeSalles))
-    VerifContraintes::ErreurNumerotee(rsVerifPrioriteGroupeDeSalles, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifPrioriteGroupeDeSalles, ANumeroArticle, AErreur);
 }
 
 void TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource::Tester(uint32_t ANumeroArticle,

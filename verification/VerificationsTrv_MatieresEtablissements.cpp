@@ -40,8 +40,6 @@ namespace MatieresEtablissementsTrv {
 // (red and green 255, blue 0; red in the low byte).
 constexpr int32_t cCouleurJaune = 0x00FFFF;
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // The built-in origins of the exam series, the only ones that must be
 // unique.
 bool EstOriginePredefinie(TypeOrigineCreationExamenScolaire AOrigine) {
@@ -167,7 +165,7 @@ void TCorrecteurEtablissementDEtablissementBase::Corriger(uint32_t ANumeroArticl
 void TVerificateurPresenceEtablissementPrincipal::Tester(uint32_t, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   // Whichever article is examined, the fault is the table's.
   if (TranstyperObjet<TXiEtablissementBase>(FXiObj)->GetEtablissementPrincipal() == 0)
-    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifAucunEtablissementPrincipal));
+    AErreur = ErreurVerification(LoadResString(rsVerifAucunEtablissementPrincipal));
 }
 
 void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVerification* AOptions,
@@ -188,10 +186,10 @@ void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVer
     service->ModifierRang(seul, Et_Principal);
   });
   if (promu) {
-    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifPromotionEtablissementPrincipal));
+    AErreur = ErreurVerification(LoadResString(rsVerifPromotionEtablissementPrincipal));
     if (options != nullptr) options->ContinuerArticle = true;
   } else {
-    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifPromotionEtablissementPrincipalImpossible));
+    AErreur = ErreurVerification(LoadResString(rsVerifPromotionEtablissementPrincipalImpossible));
     AOptions->SetArret(true);
   }
 }

@@ -46,10 +46,8 @@ MK_DEFINIR_CLASSE(TVerificateurCoherenceDesRelations, TVerificationArticleTrvCor
 
 namespace {
 
-IPtr<IErreur> CompteMEF(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 IPtr<IErreur> CompteMEFNumero(const TResourceString& ATexte, uint32_t ANumero) {
-  return CompteMEF(LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero)));
+  return ErreurVerification(LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero)));
 }
 
 // The services of the verified base's list: a refusal (or a missing
@@ -78,7 +76,7 @@ void SupprimerRelationMEF(TBaseXi* ABaseXi, uint32_t ARelation, IOptionsVerifica
   AOptions->SetArret(true);
   const bool supprimee =
       AppelRelationMatiereMEF(ABaseXi, [&](IServiceRelationMatiereMEF& AService) { AService.Supprimer(ARelation); });
-  AErreur = CompteMEF(Format(
+  AErreur = ErreurVerification(Format(
       LoadResString(supprimee ? rsVerifMEFSuppressionRelation : rsVerifMEFSuppressionRelationImpossible), {ARelation}));
 }
 
@@ -102,7 +100,7 @@ void SupprimerPaireAvecCompteMEF(TBaseXi* ABaseXi, uint32_t APaire, IOptionsVeri
                                  IPtr<IErreur>& AErreur) {
   AOptions->SetArret(true);
   const bool supprimee = SupprimerPaireMEF(ABaseXi, APaire);
-  AErreur = CompteMEF(
+  AErreur = ErreurVerification(
       Format(LoadResString(supprimee ? rsVerifMEFSuppressionPaire : rsVerifMEFSuppressionPaireImpossible), {APaire}));
 }
 

@@ -36,8 +36,6 @@ MK_DEFINIR_CLASSE(TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseu
 
 namespace {
 
-IPtr<IErreur> ErreurMiroir(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // The unique texts of the mirror rows, checked with the shared shape of
 // keys free of outer blanks: per table, how the row holding a key is found
 // (the row under verification never counts: a key whose blanks are only in
@@ -230,7 +228,7 @@ void TVerificateurDivisionGEPSiPartie::Tester(uint32_t ANumeroArticle, IOptionsV
   // The division a part belongs to is the group of its tgr_ClassePartie
   // relation (the first by group number).
   if (GetBaseXiTrv()->XiRelationGroupeDivisionGEP()->NumeroDivisionDePartie(ANumeroArticle) == 0)
-    AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPPartieSansDivision), {ANumeroArticle}));
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifGEPPartieSansDivision), {ANumeroArticle}));
 }
 
 void TVerificateurGroupeGEPDeRelationGroupeDivisionGEP::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -248,7 +246,8 @@ void TVerificateurGroupeGEPDeRelationGroupeDivisionGEP::Tester(uint32_t ANumeroA
       break;
     default: break;
   }
-  if (!valide) AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPGroupeDeRelationIncorrect), {ANumeroArticle}));
+  if (!valide)
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifGEPGroupeDeRelationIncorrect), {ANumeroArticle}));
 }
 
 void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Tester(uint32_t ANumeroArticle,
@@ -266,8 +265,8 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Tester(
       relations->NumerosRelationsDeProfesseurGEP(relation.NumeroProfesseurGEP).VersTableau();
   if (numeros.Length() < 2) return;
   FRelationsDuProfesseurGEP.assign(numeros.begin(), numeros.end());
-  AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPProfesseurReferencePlusieursFois),
-                                {ANumeroArticle, relation.NumeroProfesseurGEP, relation.NumeroProfesseur}));
+  AErreur = ErreurVerification(Format(LoadResString(rsVerifGEPProfesseurReferencePlusieursFois),
+                                      {ANumeroArticle, relation.NumeroProfesseurGEP, relation.NumeroProfesseur}));
 }
 
 void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corriger(uint32_t,
@@ -290,9 +289,9 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corrige
       service->Supprimer(numero);
     });
     IPtr<IErreur> compte =
-        ErreurMiroir(Format(LoadResString(supprimee ? rsVerifGEPSuppressionRelationProfesseur
-                                                    : rsVerifGEPSuppressionImpossibleRelationProfesseur),
-                            {numero}));
+        ErreurVerification(Format(LoadResString(supprimee ? rsVerifGEPSuppressionRelationProfesseur
+                                                          : rsVerifGEPSuppressionImpossibleRelationProfesseur),
+                                  {numero}));
     if (!AErreur)
       AErreur = compte;
     else

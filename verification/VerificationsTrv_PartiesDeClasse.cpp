@@ -36,8 +36,6 @@ MK_DEFINIR_CLASSE(TCorrecteurValeurGenerationDePartieDeClasse, TCorrecteurArticl
 
 namespace {
 
-IPtr<IErreur> ComptePartie(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 Chaine TexteEtNumeroPartie(const TResourceString& ATexte, uint32_t ANumero) {
   return LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero));
 }
@@ -78,7 +76,7 @@ void SupprimerPartie(TBaseXiTrv* ABase, uint32_t APartie, IPtr<IErreur>& AErreur
     ServiceTrv_PartieDeClasse::ServicePartieDeClasse(ABase->Services(), service);
     service->Supprimer(APartie, true);
   });
-  AErreur = ComptePartie(
+  AErreur = ErreurVerification(
       Format(LoadResString(supprimee ? rsVerifSuppressionPartie : rsVerifSuppressionPartieImpossible), {APartie}));
 }
 
@@ -125,7 +123,7 @@ bool SupprimerSiPassageSuivantPartiesDeClasse(TBaseXiTrv* ABase, uint32_t AParti
 // again.
 void CompteEtRetesterPartiesDeClasse(TBaseXiTrv* ABase, const TResourceString& ATexte, uint32_t APartie,
                                      IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {
-  AErreur = ComptePartie(LoadResString(ATexte) + NomDePartie(ABase, APartie));
+  AErreur = ErreurVerification(LoadResString(ATexte) + NomDePartie(ABase, APartie));
   RetesterArticle(AOptions);
 }
 
@@ -138,7 +136,7 @@ void TVerificateurClasseParDefautDePartieDeClasse::Tester(uint32_t ANumeroArticl
   TypePartieDeClasse partie;
   if (!base->XiPartieDeClasse()->TryLireArticle(ANumeroArticle, partie)) return;
   if (EstClasseVide(base, partie.NumeroClasse) && !partie.Nom.empty())
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifClasseVideDePartie, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifClasseVideDePartie, ANumeroArticle));
 }
 
 void TVerificateurClasseDePartitionDePartieDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -148,7 +146,7 @@ void TVerificateurClasseDePartitionDePartieDeClasse::Tester(uint32_t ANumeroArti
   TypePartieDeClasse partie;
   if (!base->XiPartieDeClasse()->TryLireArticle(ANumeroArticle, partie) || partie.NumeroPartition == 0) return;
   if (base->XiPartition()->GetNumeroClasse(partie.NumeroPartition) != partie.NumeroClasse)
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifPartitionDePartie, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifPartitionDePartie, ANumeroArticle));
 }
 
 void TVerificateurClasseDePartitionDePartieDeClasse::CorrigerArticle(void* ARecord) {
@@ -172,7 +170,7 @@ void TVerificateurGenerationAutomatiqueDePartieDeClasse::Tester(uint32_t ANumero
     case GAPFillesGarcons: valide = partie.ValeurGeneration == 1 || partie.ValeurGeneration == 2; break;
     default: valide = false;
   }
-  if (!valide) AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifGenerationDePartie, ANumeroArticle));
+  if (!valide) AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifGenerationDePartie, ANumeroArticle));
 }
 
 void TVerificateurGenerationAutomatiqueDePartieDeClasse::CorrigerArticle(void* ARecord) {
@@ -213,7 +211,7 @@ void TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(uint32_t ANumeroArt
   for (int32_t i = 0; i < FPartiesMalLiees.Count(); ++i)
     AjouterLignePartie(texte, Format(LoadResString(rsVerifPartiesSansLienObligatoire),
                                      {partie.Nom, NomDePartie(base, FPartiesMalLiees.Element(i))}));
-  AErreur = ComptePartie(texte);
+  AErreur = ErreurVerification(texte);
 }
 
 void TVerificateurLiensSiEleveCommunDePartieDeClasse::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -260,7 +258,7 @@ void TVerificateurLiensPartiesDeClasseGAEV::Tester(uint32_t ANumeroArticle, IOpt
   lignes(FPartiesAvecLiensEnTrop, rsVerifPartiesGAEVLieesMemePartition);
   lignes(FPartiesManqueLien, rsVerifPartieGAEVNonLiee);
   lignes(FPartiesLienPasObliogatoire, rsVerifPartieGAEVLienNonObligatoire);
-  if (!texte.empty()) AErreur = ComptePartie(texte);
+  if (!texte.empty()) AErreur = ErreurVerification(texte);
 }
 
 void TVerificateurLiensPartiesDeClasseGAEV::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -292,7 +290,7 @@ void TVerificateurClasseDesPartiesDeRelationPartiesDeClasse::Tester(uint32_t ANu
   if (!base->XiRelationPartiesDeClasse()->TryLireArticle(ANumeroArticle, lien)) return;
   TXiPartieDeClasse* parties = base->XiPartieDeClasse();
   if (parties->GetNumeroClasse(lien.NumeroPartie1) != parties->GetNumeroClasse(lien.NumeroPartie2))
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifClassesDesPartiesDeLien, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifClassesDesPartiesDeLien, ANumeroArticle));
 }
 
 void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -311,7 +309,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(uint32_t ANumeroAr
     FCreationManuelleDiffere = reciproque.CreationManuelle != lien.CreationManuelle;
   }
   if (FNumeroReciproque == 0 || FObligatoireDiffere || FCreationManuelleDiffere)
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifReciprociteDeLien, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifReciprociteDeLien, ANumeroArticle));
 }
 
 void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -320,7 +318,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumero
   if (!PremiereCorrectionArticle(AOptions)) {
     AOptions->SetArret(true);
     const bool supprime = SupprimerLien(FBaseXi, ANumeroArticle);
-    AErreur = ComptePartie(
+    AErreur = ErreurVerification(
         Format(LoadResString(supprime ? rsVerifSuppressionLienDeParties : rsVerifSuppressionLienDePartiesImpossible),
                {ANumeroArticle}));
     return;
@@ -343,7 +341,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumero
       }
     });
   }
-  AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifCorrectionReciprociteDeLien, ANumeroArticle));
+  AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifCorrectionReciprociteDeLien, ANumeroArticle));
   RetesterArticle(AOptions);
 }
 

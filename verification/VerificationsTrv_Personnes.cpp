@@ -63,11 +63,9 @@ namespace PersonnesTrv {
 
 namespace {
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // A text of the check followed by the article number.
 IPtr<IErreur> ErreurNumero(const TResourceString& ATexte, uint32_t ANumero) {
-  return Erreur(LoadResString(ATexte) + UIntToStr(ANumero));
+  return ErreurVerification(LoadResString(ATexte) + UIntToStr(ANumero));
 }
 
 // The refusal's own text.
@@ -271,7 +269,7 @@ void TVerificateurNumeroIndividuDeProfesseur::Corriger(uint32_t ANumeroArticle, 
   });
   if (!reussi) {
     // A refusal is not a correction: said so, and not tried again.
-    AErreur = PersonnesTrv::Erreur(LoadResString(rsVerifModificationImpossibleSeul));
+    AErreur = ErreurVerification(LoadResString(rsVerifModificationImpossibleSeul));
     AOptions->SetArret(true);
     return;
   }
@@ -323,7 +321,7 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, IOptionsVerific
     if (!reussi) {
       // A refused flag is no reason to delete the guardian and what hangs
       // on him: said so, and left for a person.
-      AErreur = PersonnesTrv::Erreur(LoadResString(rsVerifModificationImpossibleSeul));
+      AErreur = ErreurVerification(LoadResString(rsVerifModificationImpossibleSeul));
       AOptions->SetArret(true);
       return;
     }
@@ -338,7 +336,7 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, IOptionsVerific
     ServiceTrv_Responsable::ServiceResponsable(liste, service);
     service->Supprimer(ANumeroArticle);
   });
-  AErreur = PersonnesTrv::Erreur(
+  AErreur = ErreurVerification(
       Format(LoadResString(supprime ? rsVerifPersSuppressionResponsable : rsVerifPersSuppressionResponsableImpossible),
              {ANumeroArticle}));
 }
@@ -370,7 +368,7 @@ void TVerificateurUnSeulReferencementDeCoordonnees::Corriger(uint32_t ANumeroArt
     ServiceTrv_Coordonnees::ServiceCoordonnees(FBaseXi->Services(), service);
     service->Supprimer(ANumeroArticle);
   } catch (const std::exception& e) {
-    AErreur = PersonnesTrv::Erreur(Format(LoadResString(rsVerifSuppressionImpossible), {PersonnesTrv::MessageDe(e)}));
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifSuppressionImpossible), {PersonnesTrv::MessageDe(e)}));
   }
 }
 
@@ -426,7 +424,7 @@ void TVerificateurDesOriginesCreationsUniques::Corriger(uint32_t ANumeroArticle,
     ServiceTrv_Civilite::ServiceCivilite(FBaseXi->Services(), service);
     service->ModifierOrigineCreation(ANumeroArticle, OCC_Utilisateur);
   } catch (const std::exception& e) {
-    AErreur = PersonnesTrv::Erreur(Format(LoadResString(rsVerifModificationImpossible), {PersonnesTrv::MessageDe(e)}));
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifModificationImpossible), {PersonnesTrv::MessageDe(e)}));
     AOptions->SetArret(true);
   }
 }

@@ -68,14 +68,12 @@ MK_DEFINIR_CLASSE(TVerificateurServicesPrevSelonMef, TVerificationArticleTrv, nu
 
 namespace {
 
-IPtr<IErreur> CompteStructuresPrev(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 Chaine TexteEtNumeroStructuresPrev(const TResourceString& ATexte, uint32_t ANumero) {
   return LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero));
 }
 
 IPtr<IErreur> CompteNumeroStructuresPrev(const TResourceString& ATexte, uint32_t ANumero) {
-  return CompteStructuresPrev(TexteEtNumeroStructuresPrev(ATexte, ANumero));
+  return ErreurVerification(TexteEtNumeroStructuresPrev(ATexte, ANumero));
 }
 
 // The test of an article that exists: AFaute() finds its fault, reported as
@@ -113,7 +111,7 @@ void SupprimerEnDernierRecoursStructuresPrev(IOptionsVerification* AOptions, uin
                                              IPtr<IErreur>& AErreur) {
   AOptions->SetArret(true);
   const bool supprime = AppelReussi(ASuppression);
-  AErreur = CompteStructuresPrev(LoadResString(supprime ? AReussite : AEchec) + Format(ASuffixe, {ANumero}));
+  AErreur = ErreurVerification(LoadResString(supprime ? AReussite : AEchec) + Format(ASuffixe, {ANumero}));
 }
 
 // The structures' two-step corrections on any pass but the first: the
@@ -217,12 +215,12 @@ void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Tester(uint32_t AN
     TypeListeCardinal& liste = FListeRelationsParGenre[genre];
     liste.AjouterTableau(lignes);
     const uint32_t attendu = base->XiStructurePRV()->NombreDe(ANumeroArticle, genre == GS_Groupe);
-    if (static_cast<uint32_t>(liste.Count()) != attendu) erreurs[nombre++] = CompteStructuresPrev(message);
+    if (static_cast<uint32_t>(liste.Count()) != attendu) erreurs[nombre++] = ErreurVerification(message);
   }
   if (nombre == 1) {
     AErreur = erreurs[0];
   } else if (nombre == 2) {
-    AErreur = CompteStructuresPrev(message);
+    AErreur = ErreurVerification(message);
     AErreur->AjouterResultat(IPtr<IResultat>(erreurs[0]));
     AErreur->AjouterResultat(IPtr<IResultat>(erreurs[1]));
   }
@@ -599,7 +597,7 @@ void TVerificateurServicesPrevSelonMef::Tester(uint32_t ANumeroArticle, IOptions
   for (int32_t i = 0; i < FRelationsMatiereMef.Count(); ++i)
     message += u"\r\n" + Format(LoadResString(rsVerifServicesPrevSelonMef),
                                 {ligne.NumeroClassePrev, FRelationsMatiereMef.Element(i)});
-  AErreur = CompteStructuresPrev(message);
+  AErreur = ErreurVerification(message);
 }
 
 void TVerificateurServicesPrevSelonMef::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
