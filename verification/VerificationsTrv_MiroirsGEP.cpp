@@ -51,6 +51,12 @@ IPtr<I> ServiceMiroirGEP(TVerificationArticleTrv& AVerification,
   return service;
 }
 
+// The deletion of a mirror row through its service of the verified base.
+template <auto AGetter>
+void SupprimerMiroirGEP(TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+  ServiceMiroirGEP(AVerification, AGetter)->Supprimer(ANumero);
+}
+
 uint32_t AutreQueLArticle(uint32_t ATrouve, uint32_t ANumero) { return ATrouve == ANumero ? 0 : ATrouve; }
 
 template <class TTable, class TRecord>
@@ -73,9 +79,7 @@ TAccesCleSansEspaces AccesDivisionGEP() {
                     const std::vector<Chaine>& ANouvelles) {
     ServiceMiroirGEP(AVerification, &ServiceTrv_DivisionGEP::ServiceDivisionGEP)->ModifierNom(ANumero, ANouvelles[0]);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_DivisionGEP::ServiceDivisionGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_DivisionGEP::ServiceDivisionGEP>;
   return acces;
 }
 
@@ -96,9 +100,7 @@ TAccesCleSansEspaces AccesEleveGEP() {
     eleve.Prenom = ANouvelles[1];
     ServiceMiroirGEP(AVerification, &ServiceTrv_EleveGEP::ServiceEleveGEP)->ModifierSurModele(ANumero, eleve);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_EleveGEP::ServiceEleveGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_EleveGEP::ServiceEleveGEP>;
   return acces;
 }
 
@@ -115,9 +117,7 @@ TAccesCleSansEspaces AccesGroupeGEP() {
                     const std::vector<Chaine>& ANouvelles) {
     ServiceMiroirGEP(AVerification, &ServiceTrv_GroupeGEP::ServiceGroupeGEP)->ModifierNom(ANumero, ANouvelles[0]);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_GroupeGEP::ServiceGroupeGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_GroupeGEP::ServiceGroupeGEP>;
   return acces;
 }
 
@@ -196,9 +196,7 @@ TAccesCleSansEspaces AccesResponsableGEP() {
     ServiceMiroirGEP(AVerification, &ServiceTrv_ResponsableGEP::ServiceResponsableGEP)
         ->ModifierSurModele(ANumero, responsable);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_ResponsableGEP::ServiceResponsableGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_ResponsableGEP::ServiceResponsableGEP>;
   return acces;
 }
 
@@ -212,9 +210,7 @@ TAccesCleSansEspaces AccesSalleGEP() {
                     const std::vector<Chaine>& ANouvelles) {
     ServiceMiroirGEP(AVerification, &ServiceTrv_SalleGEP::ServiceSalleGEP)->ModifierNom(ANumero, ANouvelles[0]);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_SalleGEP::ServiceSalleGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_SalleGEP::ServiceSalleGEP>;
   return acces;
 }
 
