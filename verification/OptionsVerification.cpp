@@ -53,6 +53,15 @@ bool PremiereCorrectionArticle(IOptionsVerification* AOptions) {
   return options != nullptr && options->NombreCorrections == 1;
 }
 
+bool CorrectionRepetee(IOptionsVerification* AOptions) {
+  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
+  return options != nullptr && options->NombreCorrections > 1;
+}
+
 void RetesterArticle(IOptionsVerification* AOptions) {
   if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
+}
+
+void TerminerArticle(IOptionsVerification* AOptions) {
+  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
 }

@@ -59,6 +59,12 @@ TOptionsVerificationArticle* OptionsArticle(IOptionsVerification* AOptions);
 // another options object): the two-step corrections try their repair then,
 // and fall back on deletion on a later pass.
 bool PremiereCorrectionArticle(IOptionsVerification* AOptions);
+// On a later correction pass of the current article than the first (False
+// behind another options object): the corrections that repair once give up.
+bool CorrectionRepetee(IOptionsVerification* AOptions);
 // After a correction: the article is tested again (nothing behind another
 // options object).
 void RetesterArticle(IOptionsVerification* AOptions);
+// The correction has done all it can: its check is over for the article
+// (nothing behind another options object).
+void TerminerArticle(IOptionsVerification* AOptions);

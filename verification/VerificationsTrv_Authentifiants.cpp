@@ -126,8 +126,7 @@ void TVerificateurCoherenceAuthentifiant::Tester(uint32_t ANumeroArticle, IOptio
 
 void TVerificateurCoherenceAuthentifiant::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                    IPtr<IErreur>& AErreur) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options != nullptr && options->NombreCorrections == 1) {
+  if (PremiereCorrectionArticle(AOptions)) {
     TVerificationArticleTrvCorrectionModification::Corriger(ANumeroArticle, AOptions, AErreur);
     return;
   }

@@ -182,8 +182,7 @@ void TVerificateurLiensPartiesDeGroupe::Tester(uint32_t ANumeroArticle, IOptions
 void TVerificateurLiensPartiesDeGroupe::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections != 1) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     AOptions->SetArret(true);
     return;
   }
@@ -223,7 +222,7 @@ void TVerificateurLiensPartiesDeGroupe::Corriger(uint32_t ANumeroArticle, IOptio
   AErreur =
       ErreurVerification(Format(LoadResString(rsVerifCorrectionPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
   if (TableauGroupeConcernes != nullptr) TableauGroupeConcernes->Ajouter(ANumeroArticle);
-  options->ContinuerArticle = true;
+  RetesterArticle(AOptions);
 }
 
 void TVerificateurGenreComposanteDeRelationGroupeComposante::Tester(uint32_t ANumeroArticle, IOptionsVerification*,

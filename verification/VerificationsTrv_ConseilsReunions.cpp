@@ -118,12 +118,11 @@ void CorrigerDoublons(TVerificationDoublonIndisponibiliteConseil& AVerification,
                       const std::function<void(const TCardinalDynArray&)>& ASupprimer, const TResourceString& ATexte,
                       IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections <= 1) {
+  if (!CorrectionRepetee(AOptions)) {
     AModifierPlaces(ANumeroArticle, AVerification.FPlaceDebutMin, AVerification.FPlaceFinMax);
     ASupprimer(AVerification.FTableauDisponibilites.VersTableau());
     ErreurVerificationNumerotee(ATexte, ANumeroArticle, AErreur);
-    if (options != nullptr) options->ContinuerArticle = true;
+    RetesterArticle(AOptions);
     return;
   }
   AVerification.FTableauDisponibilites.Vider();

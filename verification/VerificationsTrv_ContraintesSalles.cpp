@@ -83,10 +83,9 @@ void CorrigerChampContrainte(TVerificationArticleTrv& AVerification, uint32_t AN
                              IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TListeProxiesServicesInvocables* liste = AVerification.FBaseXi->Services();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections <= 1) {
+  if (!CorrectionRepetee(AOptions)) {
     ErreurVerificationNumerotee(AEffacer(liste, ANumeroArticle) ? AReussie : AImpossible, ANumeroArticle, AErreur);
-    if (options != nullptr) options->ContinuerArticle = true;
+    RetesterArticle(AOptions);
     return;
   }
   AOptions->SetArret(true);
@@ -128,7 +127,7 @@ void CorrigerReferencement(TVerificationArticleTrv& AVerification, uint32_t ANum
     return;
   }
   AOptions->SetArret(false);
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  TerminerArticle(AOptions);
 }
 
 // Whether the room is a group of rooms (more than one occurrence); a room

@@ -214,8 +214,7 @@ void TVerificateurPeriodeNotationDeRelation::Corriger(uint32_t ANumeroArticle, I
   // never makes).
   IPtr<IErreur> reste;
   Tester(ANumeroArticle, AOptions, reste);
-  if (reste)
-    if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  if (reste) TerminerArticle(AOptions);
 }
 
 void TVerificateurCoherenceDateDeNoteDEleve::Tester(uint32_t ANumeroArticle, IOptionsVerification*,

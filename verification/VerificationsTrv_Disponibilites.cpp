@@ -181,13 +181,12 @@ void TVerificateurDoublonDisponibilite::Tester(uint32_t ANumeroArticle, IOptions
 void TVerificateurDoublonDisponibilite::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections <= 1) {
+  if (!CorrectionRepetee(AOptions)) {
     // A refused deletion shows at the test that follows; the account is the
     // same either way.
     ServiceTrv_Disponibilite::SupprimerDisponibilites(FBaseXi->Services(), FTableauDoublons.VersTableau());
     ErreurVerificationNumerotee(rsVerifDispoCorrectionDoublons, ANumeroArticle, AErreur);
-    if (options != nullptr) options->ContinuerArticle = true;
+    RetesterArticle(AOptions);
     return;
   }
   AOptions->SetArret(true);

@@ -171,12 +171,11 @@ void TVerificateurPresenceEtablissementPrincipal::Tester(uint32_t, IOptionsVerif
 void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVerification* AOptions,
                                                            IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
   TDynArray<uint32_t> numeros;
   FXiObj->GetNumerosArticles(numeros);
   if (numeros.Length() != 1) {
     // Nothing to do here: the next article reports the same fault.
-    if (options != nullptr) options->ContinuerArticle = false;
+    TerminerArticle(AOptions);
     return;
   }
   const uint32_t seul = numeros[0];
@@ -187,7 +186,7 @@ void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVer
   });
   if (promu) {
     AErreur = ErreurVerification(LoadResString(rsVerifPromotionEtablissementPrincipal));
-    if (options != nullptr) options->ContinuerArticle = true;
+    RetesterArticle(AOptions);
   } else {
     AErreur = ErreurVerification(LoadResString(rsVerifPromotionEtablissementPrincipalImpossible));
     AOptions->SetArret(true);
@@ -220,8 +219,7 @@ void VerificateurTrv_ExamenScolaire::TVerificateurDesOriginesCreationsUniques::C
                            ANumeroArticle, AErreur);
   // A refused change would be refused again: the next verification reports
   // the series still shared.
-  if (!fait)
-    if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  if (!fait) TerminerArticle(AOptions);
 }
 
 void EnregistrerVerificationsMatieresEtablissements() {

@@ -294,7 +294,7 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corrige
       AErreur->AjouterResultat(IPtr<IResultat>(compte));
   }
   FRelationsDuProfesseurGEP.clear();
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  TerminerArticle(AOptions);
 }
 
 void EnregistrerVerificationsMiroirsGEP() {

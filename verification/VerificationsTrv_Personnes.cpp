@@ -74,11 +74,6 @@ Chaine MessageDe(const std::exception& AException) {
   return DepuisUtf8(AException.what());
 }
 
-// The correction has done all it can: its check is over for the article.
-void TerminerArticle(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
-}
-
 // The short date of the user's settings. A date out of the calendar (the
 // end of a membership that has none is 2^63 days) has no text.
 Chaine DateCourte(TDateTime ADate) {
@@ -201,7 +196,7 @@ void TVerificateurDateSortieEtabDEleve::Corriger(uint32_t ANumeroArticle, IOptio
   // Once the service has carried the date over, the test passes; a date it
   // did carry over and that still fails (or a refusal) is not tried again.
   if (!PremiereCorrectionArticle(AOptions)) {
-    PersonnesTrv::TerminerArticle(AOptions);
+    TerminerArticle(AOptions);
     return;
   }
   TBaseXiTrv* base = GetBaseXiTrv();
@@ -214,7 +209,7 @@ void TVerificateurDateSortieEtabDEleve::Corriger(uint32_t ANumeroArticle, IOptio
   } catch (const std::exception& e) {
     // The service says why; the pupil is as he was.
     GenerationErreurStandard(PersonnesTrv::MessageDe(e), ANumeroArticle, AErreur);
-    PersonnesTrv::TerminerArticle(AOptions);
+    TerminerArticle(AOptions);
     return;
   }
   GenerationErreurStandard(Format(LoadResString(rsVerifPersDateSortieCorrigee),
@@ -359,7 +354,7 @@ void TVerificateurUnSeulReferencementDeCoordonnees::Corriger(uint32_t ANumeroArt
   if (FNbreReferencants != 0) {
     // Shared: which article keeps it is for the referring tables to settle;
     // said once.
-    PersonnesTrv::TerminerArticle(AOptions);
+    TerminerArticle(AOptions);
     return;
   }
   AOptions->SetArret(true);

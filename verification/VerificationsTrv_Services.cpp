@@ -325,11 +325,10 @@ void TVerificateurPeriodeNotationDeSousService::Tester(uint32_t ANumeroArticle, 
 void TVerificateurPeriodeNotationDeSousService::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                          IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
   // The repair is made once: a fault still there afterwards has been said
   // again by the re-test, and repeating the same calls would change nothing.
-  if (options != nullptr && options->NombreCorrections > 1) {
-    options->ContinuerArticle = false;
+  if (CorrectionRepetee(AOptions)) {
+    TerminerArticle(AOptions);
     return;
   }
   TBaseXiTrv* base = GetBaseXiTrv();
