@@ -47,3 +47,21 @@ Chaine TChaineVerification::StrOptionsVerification(TypeOptionsVerification AOpti
 TOptionsVerificationArticle* OptionsArticle(IOptionsVerification* AOptions) {
   return dynamic_cast<TOptionsVerificationArticle*>(AOptions);
 }
+
+bool PremiereCorrectionArticle(IOptionsVerification* AOptions) {
+  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
+  return options != nullptr && options->NombreCorrections == 1;
+}
+
+bool CorrectionRepetee(IOptionsVerification* AOptions) {
+  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
+  return options != nullptr && options->NombreCorrections > 1;
+}
+
+void RetesterArticle(IOptionsVerification* AOptions) {
+  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
+}
+
+void TerminerArticle(IOptionsVerification* AOptions) {
+  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+}

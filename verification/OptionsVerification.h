@@ -55,3 +55,16 @@ class TOptionsVerificationArticle : public TImplOptionsVerification {
 
 // The object behind the interface, nil when it is another options object.
 TOptionsVerificationArticle* OptionsArticle(IOptionsVerification* AOptions);
+// During the first correction pass of the current article (False behind
+// another options object): the two-step corrections try their repair then,
+// and fall back on deletion on a later pass.
+bool PremiereCorrectionArticle(IOptionsVerification* AOptions);
+// On a later correction pass of the current article than the first (False
+// behind another options object): the corrections that repair once give up.
+bool CorrectionRepetee(IOptionsVerification* AOptions);
+// After a correction: the article is tested again (nothing behind another
+// options object).
+void RetesterArticle(IOptionsVerification* AOptions);
+// The correction has done all it can: its check is over for the article
+// (nothing behind another options object).
+void TerminerArticle(IOptionsVerification* AOptions);

@@ -17,11 +17,11 @@ MK_DEFINIR_CLASSE(TVerificationArticleTrvCorrectionModificationAvecNumero, TVeri
 MK_DEFINIR_CLASSE(TVerificationArticleTrvCorrectionModification,
                   TVerificationArticleTrvCorrectionModificationAvecNumero, nullptr)
 
-namespace {
-
 IPtr<IErreur> ErreurVerification(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
 
-}  // namespace
+void ErreurVerificationNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  AErreur = ErreurVerification(Format(LoadResString(ATexte), {ANumero}));
+}
 
 void TVerificationUnitaire::GenerationErreurStandard(const Chaine& AInfos, uint32_t ANumeroArticle,
                                                      IPtr<IErreur>& AErreur) {

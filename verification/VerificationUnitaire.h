@@ -13,8 +13,14 @@
 
 class TBaseXi;
 class TBaseXiTrv;
+struct TResourceString;
 class TOptionsVerificationArticle;
 class TXiClientServeur_;
+
+// The error node of a business check's fault or account, with its text.
+IPtr<IErreur> ErreurVerification(const Chaine& AMessage);
+// Likewise with the text of ATexte given the number (its "%d").
+void ErreurVerificationNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur);
 
 class TVerificationUnitaire : public TObject {
   MK_CLASSE(TVerificationUnitaire);

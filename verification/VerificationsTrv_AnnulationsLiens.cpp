@@ -69,8 +69,6 @@ namespace {
 // Week sets hold the school weeks 1 to 52.
 constexpr uint32_t kDerniereSemaine = 52;
 
-IPtr<IErreur> ErreurAnnulationsLiens(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 Chaine TexteNumeroAnnulationsLiens(uint32_t ANumero) { return UIntToStr(ANumero); }
 
 // The statuses a substitution gives a course.
@@ -92,6 +90,14 @@ bool DomainesDifferents(const TypeDomaine& A, const TypeDomaine& B) { return !(A
 const TypeCours* CoursDEnseignementDeRelation(TBaseXiTrv* ABase, const TypeRelationCoursRessource& ARelation) {
   const TypeCours* cours = CoursSiExiste(ABase, ARelation.NumeroCours);
   return cours != nullptr && EstStatutDEnseignement(cours->StatutCours) ? cours : nullptr;
+}
+
+// The article's course-resource link (read into ARelation), when it names a
+// resource of AGenre in a course of teaching.
+bool LienDEnseignementAnnulationsLiens(TBaseXiTrv* ABase, TXiRelationCoursRessource* ARelations, uint32_t ANumero,
+                                       TypeGenreRessource AGenre, TypeRelationCoursRessource& ARelation) {
+  ARelations->LireArticle(ANumero, ARelation);
+  return ARelation.GenreRessource == AGenre && CoursDEnseignementDeRelation(ABase, ARelation) != nullptr;
 }
 
 // The highest number of links of the course to the resource active in one
@@ -152,7 +158,7 @@ void TVerificateurParenteCoursDeCoursGenantSession::Tester(uint32_t ANumeroArtic
   TranstyperObjet<TXiCoursGenantSession>(FXiObj)->LireArticle(ANumeroArticle, genant);
   const TypeCours* cours = CoursSiExiste(GetBaseXiTrv(), genant.NumeroCours);
   if (cours != nullptr && EstStatutDEnseignement(cours->StatutCours) && cours->Parente != CoursPere) return;
-  AErreur = ErreurAnnulationsLiens(
+  AErreur = ErreurVerification(
       Format(u"Statut Cours incorrect pour le CoursGenantSession %d (cours=%d)", {ANumeroArticle, genant.NumeroCours}));
 }
 
@@ -164,7 +170,7 @@ void TVerificateurGenreTemporaireDAnnulation::Tester(uint32_t ANumeroArticle, IO
   TypeAnnulationCours annulation;
   TranstyperObjet<TXiAnnulationCours>(FXiObj)->LireArticle(ANumeroArticle, annulation);
   if (annulation.GenreCauseAnnulation == cacTemporaire)
-    AErreur = ErreurAnnulationsLiens(u"Annulation temporaire restée dans la base");
+    AErreur = ErreurVerification(u"Annulation temporaire restée dans la base");
 }
 
 void TVerificateurCoursAnnulableDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -184,7 +190,7 @@ void TVerificateurCoursAnnulableDAnnulation::Tester(uint32_t ANumeroArticle, IOp
     if (cours->Parente == CoursPere) message += u"  cours père";
     if (!((annulation.DomaineAnnulation - cours->DomaineCours) == DomaineVide)) message += u"  domaine incompatible";
   }
-  AErreur = ErreurAnnulationsLiens(message);
+  AErreur = ErreurVerification(message);
 }
 
 void TVerificateurDomaineDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
@@ -197,7 +203,7 @@ void TVerificateurDomaineDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVe
     GetBaseXiTrv()->RequetesAnnulationsCours()->DomaineAnnulationEffectif(ANumeroArticle, effectif);
     faute = DomainesDifferents(annulation.DomaineAnnulation, effectif);
   }
-  if (faute) AErreur = ErreurAnnulationsLiens(u"DomaineAnnulation");
+  if (faute) AErreur = ErreurVerification(u"DomaineAnnulation");
 }
 
 void TVerificateurCauseAnnulationTjsValable::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -225,8 +231,8 @@ void TVerificateurCauseAnnulationTjsValable::Tester(uint32_t ANumeroArticle, IOp
     valable = classe != 0 && dansCours(TypeGenreRessource::Classe, classe);
   }
   if (!valable)
-    AErreur = ErreurAnnulationsLiens(u"NumeroAnnulation a probleme de validite numéro " +
-                                     TexteNumeroAnnulationsLiens(ANumeroArticle));
+    AErreur = ErreurVerification(u"NumeroAnnulation a probleme de validite numéro " +
+                                 TexteNumeroAnnulationsLiens(ANumeroArticle));
 }
 
 void VerificateurTrv_AnnulationCours::VerifierSiAnnulationsInvalides(TBaseXi* ABaseXi, IPtr<IErreur>& AErreurMere) {
@@ -241,10 +247,10 @@ void TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation::Tester
                                                                                  IOptionsVerification*,
                                                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TypeRelationCoursRessource relation;
-  TranstyperObjet<TXiRelationCoursRessource>(FXiObj)->LireArticle(ANumeroArticle, relation);
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (relation.GenreRessource != TypeGenreRessource::Groupe || CoursDEnseignementDeRelation(base, relation) == nullptr)
+  TypeRelationCoursRessource relation;
+  if (!LienDEnseignementAnnulationsLiens(base, TranstyperObjet<TXiRelationCoursRessource>(FXiObj), ANumeroArticle,
+                                         TypeGenreRessource::Groupe, relation))
     return;
   if (AutreGroupeAvecEleveCommun(base, relation.NumeroRessource, relation.NumeroCours, relation.DomaineRelation))
     GenerationErreurStandard(u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours",
@@ -255,11 +261,9 @@ void TVerificateurComposantesGroupeDeRelation::Tester(uint32_t ANumeroArticle, I
                                                       IPtr<IErreur>& AErreur) {
   AErreur.reset();
   auto* relations = TranstyperObjet<TXiRelationCoursRessource>(FXiObj);
-  TypeRelationCoursRessource relation;
-  relations->LireArticle(ANumeroArticle, relation);
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (relation.GenreRessource != TypeGenreRessource::Groupe || CoursDEnseignementDeRelation(base, relation) == nullptr)
-    return;
+  TypeRelationCoursRessource relation;
+  if (!LienDEnseignementAnnulationsLiens(base, relations, ANumeroArticle, TypeGenreRessource::Groupe, relation)) return;
   TypeListeGenreRessourceEtNumero composantes;
   base->XiRelationGroupeComposante()->GetComposantesDeGroupe(relation.NumeroRessource, composantes);
   for (int32_t i = 0; i < composantes.Count(); ++i) {
@@ -283,11 +287,9 @@ void TVerificateurClasseDePartieDeRelation::Tester(uint32_t ANumeroArticle, IOpt
                                                    IPtr<IErreur>& AErreur) {
   AErreur.reset();
   auto* relations = TranstyperObjet<TXiRelationCoursRessource>(FXiObj);
-  TypeRelationCoursRessource relation;
-  relations->LireArticle(ANumeroArticle, relation);
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (relation.GenreRessource != TypeGenreRessource::PartieDivision ||
-      CoursDEnseignementDeRelation(base, relation) == nullptr)
+  TypeRelationCoursRessource relation;
+  if (!LienDEnseignementAnnulationsLiens(base, relations, ANumeroArticle, TypeGenreRessource::PartieDivision, relation))
     return;
   const uint32_t classe = base->XiPartieDeClasse()->GetNumeroClasse(relation.NumeroRessource);
   if (classe != 0 && NbMaxOccurrencesDansCours(relations, TypeGenreRessource::Classe, classe, relation.DomaineRelation,
@@ -458,7 +460,7 @@ void TVerificateurSemaineDeRelationCoursEtiquette::Tester(uint32_t ANumeroArticl
         cours->StatutCours == EnseignementRemplacement &&
         base->XiRelationCoursSubstitut()->NumerosRelationsDeCoursSubstitut(etiquette.NumeroCours).Count() == 0;
     if (!cours->DomaineCours.Contient(etiquette.Semaine) && !exceptionnel)
-      AErreur = ErreurAnnulationsLiens(
+      AErreur = ErreurVerification(
           u"Etiquette sur cours de substitution: soit hors domaine soit sur cours non exceptionnel, "
           u"RelationCoursEtiquette = numéro " +
           TexteNumeroAnnulationsLiens(ANumeroArticle));
@@ -466,8 +468,8 @@ void TVerificateurSemaineDeRelationCoursEtiquette::Tester(uint32_t ANumeroArticl
     TypeDomaine annulees;
     base->RequetesSubstituts()->SemainesModifiees(etiquette.NumeroCours, DomaineComplet, cCausesModifToutes, annulees);
     if (!annulees.Contient(etiquette.Semaine))
-      AErreur = ErreurAnnulationsLiens(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro " +
-                                       TexteNumeroAnnulationsLiens(ANumeroArticle));
+      AErreur = ErreurVerification(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro " +
+                                   TexteNumeroAnnulationsLiens(ANumeroArticle));
   }
 }
 

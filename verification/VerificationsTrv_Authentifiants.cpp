@@ -25,6 +25,7 @@
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
 #include "verification/RessourcesVerificationsMetier.h"
+#include "verification/VerificationsTrv_AuthentifiantsSecrets.h"
 
 MK_DEFINIR_CLASSE(TVerificateurUnSeulReferencementDeAuthentifiant, TVerificationArticleTrv, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurCoherenceAuthentifiant, TVerificationArticleTrvCorrectionModification, nullptr)
@@ -57,21 +58,10 @@ IPtr<I> ServiceDe(TBaseXi* ABase) {
   return service;
 }
 
-// Overwrites the bytes of a copy of a credential.
 void Effacer(void* ADonnees, size_t ATaille) {
   volatile uint8_t* octets = static_cast<volatile uint8_t*>(ADonnees);
   for (size_t i = 0; i < ATaille; ++i) octets[i] = 0;
 }
-
-// A whole credential record, wiped when it goes.
-struct TAuthentifiantSecret {
-  TypeAuthentifiant Valeur{};
-  TAuthentifiantSecret() = default;
-  explicit TAuthentifiantSecret(const TypeAuthentifiant& AValeur) : Valeur(AValeur) {}
-  ~TAuthentifiantSecret() { Effacer(&Valeur, sizeof Valeur); }
-  TAuthentifiantSecret(const TAuthentifiantSecret&) = delete;
-  TAuthentifiantSecret& operator=(const TAuthentifiantSecret&) = delete;
-};
 
 bool AppelSansErreur(const std::function<void()>& AAppel) {
   try {
@@ -136,8 +126,7 @@ void TVerificateurCoherenceAuthentifiant::Tester(uint32_t ANumeroArticle, IOptio
 
 void TVerificateurCoherenceAuthentifiant::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                    IPtr<IErreur>& AErreur) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options != nullptr && options->NombreCorrections == 1) {
+  if (PremiereCorrectionArticle(AOptions)) {
     TVerificationArticleTrvCorrectionModification::Corriger(ANumeroArticle, AOptions, AErreur);
     return;
   }

@@ -22,6 +22,7 @@
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 #include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificationsTrv_Authentifiants.h"
+#include "verification/VerificationsTrv_AuthentifiantsSecrets.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace AuthentifiantsDuplication {
@@ -153,41 +154,15 @@ TypeGenreConnexion GenreConnexionDeTable(TypePersonne APersonne) {
   return GConnex_PersonnelProfs;
 }
 
-// Overwrites the bytes of a copy of a credential.
-void Effacer(void* ADonnees, size_t ATaille) {
-  volatile uint8_t* octets = static_cast<volatile uint8_t*>(ADonnees);
-  for (size_t i = 0; i < ATaille; ++i) octets[i] = 0;
-}
-
 // The hexadecimal text of a scrambled field, wiped when it goes.
 class THexaSecret {
  public:
   explicit THexaSecret(Chaine ATexte) : Texte(std::move(ATexte)) {}
-  ~THexaSecret() { Effacer(Texte.data(), Texte.size() * sizeof(Chaine::value_type)); }
+  ~THexaSecret() { AuthentifiantsVerification::Effacer(Texte.data(), Texte.size() * sizeof(Chaine::value_type)); }
   THexaSecret(const THexaSecret&) = delete;
   THexaSecret& operator=(const THexaSecret&) = delete;
   Chaine Texte;
 };
-
-// A whole credential record, wiped when it goes.
-struct TAuthentifiantSecret {
-  TypeAuthentifiant Valeur{};
-  TAuthentifiantSecret() = default;
-  explicit TAuthentifiantSecret(const TypeAuthentifiant& AValeur) : Valeur(AValeur) {}
-  ~TAuthentifiantSecret() { Effacer(&Valeur, sizeof Valeur); }
-  TAuthentifiantSecret(const TAuthentifiantSecret&) = delete;
-  TAuthentifiantSecret& operator=(const TAuthentifiantSecret&) = delete;
-};
-
-bool AppelSansErreur(const std::function<void()>& AAppel) {
-  try {
-    AAppel();
-    return true;
-  } catch (const std::exception&) {
-    // The reason stays with the service: it may hold no secret here.
-    return false;
-  }
-}
 
 bool Contient(const TypeListeCardinal& AListe, uint32_t ANumero) {
   for (int32_t i = 0; i < AListe.Count(); ++i)
@@ -219,7 +194,7 @@ VerificateurTrv_Authentifiant::TypeIssueBoucleLogin VerificateurTrv_Authentifian
     essai.SetLogin(texte);
     // The field cuts a longer text: the same login would be tried again.
     if (essai.GetLogin() != AnsiUpperCase(Trim(texte))) {
-      AD::Effacer(&essai, sizeof essai);
+      AuthentifiantsVerification::Effacer(&essai, sizeof essai);
       return TypeIssueBoucleLogin::SansSuffixeLibre;
     }
     ACompteur = compteur;
@@ -232,7 +207,7 @@ VerificateurTrv_Authentifiant::TypeIssueBoucleLogin VerificateurTrv_Authentifian
 TDuplicateurAuthentifiant::TDuplicateurAuthentifiant() : FAuthentifiant(std::make_unique<TypeAuthentifiant>()) {}
 
 TDuplicateurAuthentifiant::~TDuplicateurAuthentifiant() {
-  AD::Effacer(FAuthentifiant.get(), sizeof(TypeAuthentifiant));
+  AuthentifiantsVerification::Effacer(FAuthentifiant.get(), sizeof(TypeAuthentifiant));
 }
 
 void TDuplicateurAuthentifiant::Echec(const Chaine& AMessage) {
@@ -251,9 +226,10 @@ void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(uint32_t ANumeroAuthenti
   // A credential that is gone has nobody left to split it between.
   if (!FBaseXiTrv->XiAuthentifiant()->TryLireArticle(FNumeroAuthentifiant, *FAuthentifiant)) return;
   Collecter();
-  AD::AppelSansErreur([&] { AD::ServiceDe<IServiceAuthentifiant>(FBaseXiTrv)->Supprimer(FNumeroAuthentifiant); });
+  AuthentifiantsVerification::AppelSansErreur(
+      [&] { AD::ServiceDe<IServiceAuthentifiant>(FBaseXiTrv)->Supprimer(FNumeroAuthentifiant); });
   Copier();
-  AD::Effacer(FAuthentifiant.get(), sizeof(TypeAuthentifiant));
+  AuthentifiantsVerification::Effacer(FAuthentifiant.get(), sizeof(TypeAuthentifiant));
 }
 
 void TDuplicateurAuthentifiant::Collecter() {
@@ -272,7 +248,7 @@ void TDuplicateurAuthentifiant::Collecter() {
     for (const uint32_t numero : liste) {
       TypeGenreAuthentifiant genre = GAut_Tarvik;
       // A person that cannot be read or detached stays out of the copy.
-      if (!AD::AppelSansErreur([&] {
+      if (!AuthentifiantsVerification::AppelSansErreur([&] {
             genre = AD::GenreDeReference(AD::ChampsDe(base, personne, numero), FNumeroAuthentifiant);
             AD::AffecterAuthentifiantInitial(base, personne, numero, genre);
           }))
@@ -298,7 +274,7 @@ void TDuplicateurAuthentifiant::Copier() {
       continue;
     // One working copy and one counter for the whole table: each suffix
     // is appended to the login the previous person ended with.
-    AD::TAuthentifiantSecret copie(*FAuthentifiant);
+    AuthentifiantsVerification::TAuthentifiantSecret copie(*FAuthentifiant);
     copie.Valeur.GenreConnexion = AD::GenreConnexionDeCopie(personne, FAuthentifiant->GenreConnexion);
     uint32_t compteur = 0;
     for (const uint32_t numero : referencants->second) {
@@ -307,13 +283,13 @@ void TDuplicateurAuthentifiant::Copier() {
       // Each call is given its own copy of the record: a service may write
       // into it.
       const auto enregistrement = [&](const std::function<void(TypeAuthentifiant&)>& AAppel) {
-        AD::TAuthentifiantSecret parametre(copie.Valeur);
+        AuthentifiantsVerification::TAuthentifiantSecret parametre(copie.Valeur);
         AAppel(parametre.Valeur);
       };
       const auto login = [&] { return std::make_unique<AD::THexaSecret>(copie.Valeur.Login.EnHexa()); };
       switch (entree->second) {
         case GAut_ENT:
-          AD::AppelSansErreur([&] {
+          AuthentifiantsVerification::AppelSansErreur([&] {
             switch (personne) {
               case AD::TypePersonne::Eleve:
                 AD::ServiceDe<IServiceEleve>(&base)->ModifierLoginENT(numero, login()->Texte);
@@ -341,7 +317,7 @@ void TDuplicateurAuthentifiant::Copier() {
           });
           break;
         case GAut_CAS:
-          AD::AppelSansErreur([&] {
+          AuthentifiantsVerification::AppelSansErreur([&] {
             switch (personne) {
               case AD::TypePersonne::Eleve:
                 AD::ServiceDe<IServiceEleve>(&base)->ModifierLoginCAS(numero, login()->Texte);
@@ -374,7 +350,7 @@ void TDuplicateurAuthentifiant::Copier() {
           break;
         case GAut_Tessarin:
           if (personne == AD::TypePersonne::Professeur)
-            AD::AppelSansErreur([&] {
+            AuthentifiantsVerification::AppelSansErreur([&] {
               enregistrement([&](TypeAuthentifiant& A) {
                 AD::ServiceDe<IServiceProfesseur>(&base)->ModifierAuthentifiantTessarin(numero, A, false);
               });
@@ -393,7 +369,8 @@ void TDuplicateurAuthentifiant::Copier() {
           // the person's own, for the copy's population or his table's?
           const auto loginUtilise = [&] {
             AD::TChampsAuthentifiant champs;
-            if (!AD::AppelSansErreur([&] { champs = AD::ChampsDe(base, personne, numero); })) return false;
+            if (!AuthentifiantsVerification::AppelSansErreur([&] { champs = AD::ChampsDe(base, personne, numero); }))
+              return false;
             for (const TypeGenreConnexion connexion :
                  {copie.Valeur.GenreConnexion, AD::GenreConnexionDeTable(personne)}) {
               const uint32_t autre = authentifiants->ChercherAuthentifiant(copie.Valeur.Login, GAut_Tarvik, connexion);
@@ -427,7 +404,7 @@ void TDuplicateurAuthentifiant::Copier() {
                 else
                   AD::ServiceDe<IServiceMaitreDeStage>(&base)->ModifierLogin(numero, login()->Texte);
               });
-            const bool motDePasse = AD::AppelSansErreur([&] {
+            const bool motDePasse = AuthentifiantsVerification::AppelSansErreur([&] {
               const AD::THexaSecret hexa(copie.Valeur.MotDePasse.EnHexa());
               if (personne == AD::TypePersonne::Eleve)
                 AD::ServiceDe<IServiceEleve>(&base)->ModifierMotDePasse(numero, hexa.Texte, copie.Valeur.MasquerMDP);
@@ -439,7 +416,7 @@ void TDuplicateurAuthentifiant::Copier() {
             break;
           }
           if (dejaDetenu) {
-            const bool motDePasse = AD::AppelSansErreur([&] {
+            const bool motDePasse = AuthentifiantsVerification::AppelSansErreur([&] {
               const AD::THexaSecret hexa(copie.Valeur.MotDePasse.EnHexa());
               AD::ServiceDe<IServiceAuthentifiant>(&base)->ModifierMotDePasseEnHexa(detenteur, hexa.Texte);
             });

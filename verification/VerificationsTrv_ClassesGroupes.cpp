@@ -45,8 +45,6 @@ MK_DEFINIR_CLASSE(TCorrecteurNiveauDeClasseHistorique, TCorrecteurArticle, nullp
 
 namespace {
 
-IPtr<IErreur> CompteStructure(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 Chaine TexteEtNumeroStructure(const TResourceString& ATexte, uint32_t ANumero) {
   return LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero));
 }
@@ -131,7 +129,7 @@ void TVerificateurCalendrierDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVe
       classe.NumeroCalendrier != 0 ? !calendriers->ArticleExiste(classe.NumeroCalendrier) : calendriers->EstNonVide();
   if (incorrect)
     AErreur =
-        CompteStructure(Format(LoadResString(rsVerifCalendrierDeClasse), {ANumeroArticle, classe.NumeroCalendrier}));
+        ErreurVerification(Format(LoadResString(rsVerifCalendrierDeClasse), {ANumeroArticle, classe.NumeroCalendrier}));
 }
 
 void TVerificateurCalendrierDeClasse::CorrigerArticle(void* ARecord) {
@@ -146,7 +144,7 @@ void TVerificateurValiditeContratDeGroupe::Tester(uint32_t ANumeroArticle, IOpti
   if (!base->XiGroupe()->ArticleExiste(ANumeroArticle)) return;
   const bool valide = base->RequetesContrat()->EstContratDeGroupeValide(ANumeroArticle, FNumeroContrat);
   if (!valide && FNumeroContrat != base->XiContrat()->NumeroContratVide())
-    AErreur = CompteStructure(TexteEtNumeroStructure(rsVerifContratDeGroupe, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroStructure(rsVerifContratDeGroupe, ANumeroArticle));
 }
 
 void TVerificateurValiditeContratDeGroupe::CorrigerArticle(void* ARecord) {
@@ -178,14 +176,13 @@ void TVerificateurLiensPartiesDeGroupe::Tester(uint32_t ANumeroArticle, IOptions
     parties.Enlever(partie);
   }
   if (FPartiesAVirer.Count() > 0)
-    AErreur = CompteStructure(Format(LoadResString(rsVerifPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
 }
 
 void TVerificateurLiensPartiesDeGroupe::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections != 1) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     AOptions->SetArret(true);
     return;
   }
@@ -223,9 +220,9 @@ void TVerificateurLiensPartiesDeGroupe::Corriger(uint32_t ANumeroArticle, IOptio
   TypeGroupe groupe;
   base->XiGroupe()->TryLireArticle(ANumeroArticle, groupe);
   AErreur =
-      CompteStructure(Format(LoadResString(rsVerifCorrectionPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
+      ErreurVerification(Format(LoadResString(rsVerifCorrectionPartiesLieesDeGroupe), {ANumeroArticle, groupe.NomQEL}));
   if (TableauGroupeConcernes != nullptr) TableauGroupeConcernes->Ajouter(ANumeroArticle);
-  options->ContinuerArticle = true;
+  RetesterArticle(AOptions);
 }
 
 void TVerificateurGenreComposanteDeRelationGroupeComposante::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -235,7 +232,7 @@ void TVerificateurGenreComposanteDeRelationGroupeComposante::Tester(uint32_t ANu
   if (!GetBaseXiTrv()->XiRelationGroupeComposante()->TryLireArticle(ANumeroArticle, relation)) return;
   if (relation.GenreComposante != TypeGenreRessource::Classe &&
       relation.GenreComposante != TypeGenreRessource::PartieDivision)
-    AErreur = CompteStructure(TexteEtNumeroStructure(rsVerifGenreComposante, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroStructure(rsVerifGenreComposante, ANumeroArticle));
 }
 
 void TVerificateurNonMixitudeGAEVGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*,

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/BaseXiTrv.h"
+#include "datacore/XiClientServeurType.h"
 #include "foundation/Erreur.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
@@ -24,13 +25,16 @@
 MK_DEFINIR_CLASSE(TVerificateurGenreParticipantDeConvocationConseil, TVerificationArticleTrvCorrectionSuppression,
                   nullptr)
 MK_DEFINIR_CLASSE(TVerificateurConvocationDePersonnell, TVerificationArticleTrvCorrectionSuppression, nullptr)
-MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteConseil, TVerificationArticleTrvCorrectionModification, nullptr)
-MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteConseil, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificationPlacesIndisponibiliteConseil, TVerificationArticleTrvCorrectionModification, nullptr)
+MK_DEFINIR_CLASSE(TVerificationDoublonIndisponibiliteConseil, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteConseil, TVerificationPlacesIndisponibiliteConseil, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteConseil, TVerificationDoublonIndisponibiliteConseil, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil,
                   TVerificationArticleTrvCorrectionSuppression, nullptr)
-MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteParticipantConseil, TVerificationArticleTrvCorrectionModification,
+MK_DEFINIR_CLASSE(TVerificateurPlacesDeIndisponibiliteParticipantConseil, TVerificationPlacesIndisponibiliteConseil,
                   nullptr)
-MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteParticipantConseil, TVerificationArticleTrv, nullptr)
+MK_DEFINIR_CLASSE(TVerificateurDoublonIndisponibiliteParticipantConseil, TVerificationDoublonIndisponibiliteConseil,
+                  nullptr)
 MK_DEFINIR_CLASSE(TVerificateurPlaceDeRencontreSiPlace, TVerificationArticleTrvCorrectionModification, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurPlaceDeRencontreSiNonPlace, TVerificationArticleTrvCorrectionModification, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurGenreElementDeDisponibiliteRencontre, TVerificationArticleTrvCorrectionSuppression,
@@ -38,10 +42,6 @@ MK_DEFINIR_CLASSE(TVerificateurGenreElementDeDisponibiliteRencontre, TVerificati
 MK_DEFINIR_CLASSE(TVerificateurSiteAEtBDeTrajetSite, TVerificationArticleTrvCorrectionSuppression, nullptr)
 
 namespace VerifConseils {
-
-void ErreurNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
-  AErreur = IPtr<IErreur>(new TErreur(Format(LoadResString(ATexte), {ANumero})));
-}
 
 // The places of a council session; 0 when it does not exist.
 uint32_t PlacesDeSession(TBaseXiTrv* ABaseXi, uint32_t ANumeroSession) {
@@ -88,25 +88,44 @@ void Fusionner(uint32_t ANumero, const TCardinalDynArray& AAutres, const TLectur
   }
 }
 
+// The duplicate test over the unavailabilities of one table (a council's
+// or a participant's, both with PlaceDebut and PlaceFin): the merge from
+// ANumeroArticle through AAutres, reported with ATexte when any joined.
+template <class T>
+void TesterDoublons(TVerificationDoublonIndisponibiliteConseil& AVerification, const TXiClientServeur<T>* ATable,
+                    uint32_t ANumeroArticle, const TCardinalDynArray& AAutres, const TResourceString& ATexte,
+                    IPtr<IErreur>& AErreur) {
+  Fusionner(
+      ANumeroArticle, AAutres,
+      [ATable](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
+        T ligne;
+        if (!ATable->TryLireArticle(ANumero, ligne)) return false;
+        ADebut = ligne.PlaceDebut;
+        AFin = ligne.PlaceFin;
+        return true;
+      },
+      AVerification.FPlaceDebutMin, AVerification.FPlaceFinMax, AVerification.FTableauDisponibilites);
+  if (AVerification.FTableauDisponibilites.Count() > 0) ErreurVerificationNumerotee(ATexte, ANumeroArticle, AErreur);
+}
+
 // The duplicate correction: on the first pass the article takes the merged
 // places and the merged ones go (the answer is the same whatever the
 // services answer: a refusal shows at the test that follows); on a later
 // pass the article's checks stop.
-void CorrigerDoublons(uint32_t ANumeroArticle, IOptionsVerification* AOptions, uint32_t APlaceDebutMin,
-                      uint32_t APlaceFinMax, TypeEnsembleCardinal& AFusionnees,
+void CorrigerDoublons(TVerificationDoublonIndisponibiliteConseil& AVerification, uint32_t ANumeroArticle,
+                      IOptionsVerification* AOptions,
                       const std::function<void(uint32_t, uint32_t, uint32_t)>& AModifierPlaces,
                       const std::function<void(const TCardinalDynArray&)>& ASupprimer, const TResourceString& ATexte,
                       IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections <= 1) {
-    AModifierPlaces(ANumeroArticle, APlaceDebutMin, APlaceFinMax);
-    ASupprimer(AFusionnees.VersTableau());
-    ErreurNumerotee(ATexte, ANumeroArticle, AErreur);
-    if (options != nullptr) options->ContinuerArticle = true;
+  if (!CorrectionRepetee(AOptions)) {
+    AModifierPlaces(ANumeroArticle, AVerification.FPlaceDebutMin, AVerification.FPlaceFinMax);
+    ASupprimer(AVerification.FTableauDisponibilites.VersTableau());
+    ErreurVerificationNumerotee(ATexte, ANumeroArticle, AErreur);
+    RetesterArticle(AOptions);
     return;
   }
-  AFusionnees.Vider();
+  AVerification.FTableauDisponibilites.Vider();
   AOptions->SetArret(true);
 }
 
@@ -117,7 +136,7 @@ void TVerificateurGenreParticipantDeConvocationConseil::Tester(uint32_t ANumeroA
   TypeConvocationConseil convocation;
   TranstyperObjet<TXiConvocationConseil_Base>(FXiObj)->LireArticle(ANumeroArticle, convocation);
   if (convocation.GenreConvoque > GCC_AutrePersonnel)
-    VerifConseils::ErreurNumerotee(rsVerifGenreConvoque, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifGenreConvoque, ANumeroArticle, AErreur);
 }
 
 void TVerificateurConvocationDePersonnell::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -127,7 +146,7 @@ void TVerificateurConvocationDePersonnell::Tester(uint32_t ANumeroArticle, IOpti
   table->LireArticle(ANumeroArticle, convocation);
   if (convocation.GenreConvoque != GCC_AutrePersonnel) return;
   if (table->NumeroConvocation(GCC_President, convocation.NumeroConvoque, convocation.NumeroConseil) != 0)
-    VerifConseils::ErreurNumerotee(rsVerifConvocationPersonnel, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifConvocationPersonnel, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteConseil::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -140,7 +159,7 @@ void TVerificateurPlacesDeIndisponibiliteConseil::Tester(uint32_t ANumeroArticle
                          ? VerifConseils::PlacesDeSession(base, conseil.NumeroSession)
                          : 0;
   if (VerifConseils::HorsSession(indisponibilite.PlaceDebut, indisponibilite.PlaceFin, FNbPlacesSession))
-    VerifConseils::ErreurNumerotee(rsVerifDebordementIndisponibiliteConseil, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDebordementIndisponibiliteConseil, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteConseil::CorrigerArticle(void* ARecord) {
@@ -155,25 +174,14 @@ void TVerificateurDoublonIndisponibiliteConseil::Tester(uint32_t ANumeroArticle,
   table->LireArticle(ANumeroArticle, indisponibilite);
   TCardinalDynArray autres;
   table->NumerosIndisponibilitesDeConseil(indisponibilite.NumeroConseil, autres);
-  VerifConseils::Fusionner(
-      ANumeroArticle, autres,
-      [table](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
-        TypeIndisponibiliteConseil ligne;
-        if (!table->TryLireArticle(ANumero, ligne)) return false;
-        ADebut = ligne.PlaceDebut;
-        AFin = ligne.PlaceFin;
-        return true;
-      },
-      FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites);
-  if (FTableauDisponibilites.Count() > 0)
-    VerifConseils::ErreurNumerotee(rsVerifDoublonsIndisponibiliteConseil, ANumeroArticle, AErreur);
+  VerifConseils::TesterDoublons(*this, table, ANumeroArticle, autres, rsVerifDoublonsIndisponibiliteConseil, AErreur);
 }
 
 void TVerificateurDoublonIndisponibiliteConseil::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                           IPtr<IErreur>& AErreur) {
   TListeProxiesServicesInvocables* liste = FBaseXi->Services();
   VerifConseils::CorrigerDoublons(
-      ANumeroArticle, AOptions, FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites,
+      *this, ANumeroArticle, AOptions,
       [liste](uint32_t ANumero, uint32_t ADebut, uint32_t AFin) {
         ServiceTrv_IndisponibiliteConseil::ModifierPlacesIndisponibiliteConseil(liste, ANumero, ADebut, AFin);
       },
@@ -189,7 +197,7 @@ void TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil::Tester(ui
   TypeIndisponibiliteParticipantConseil indisponibilite;
   TranstyperObjet<TXiIndisponibiliteParticipantConseil_Base>(FXiObj)->LireArticle(ANumeroArticle, indisponibilite);
   if (indisponibilite.GenreParticipant > PC_Personnel)
-    VerifConseils::ErreurNumerotee(rsVerifGenreParticipant, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifGenreParticipant, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteParticipantConseil::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -198,7 +206,7 @@ void TVerificateurPlacesDeIndisponibiliteParticipantConseil::Tester(uint32_t ANu
   TranstyperObjet<TXiIndisponibiliteParticipantConseil_Base>(FXiObj)->LireArticle(ANumeroArticle, indisponibilite);
   FNbPlacesSession = VerifConseils::PlacesDeSession(GetBaseXiTrv(), indisponibilite.NumeroSession);
   if (VerifConseils::HorsSession(indisponibilite.PlaceDebut, indisponibilite.PlaceFin, FNbPlacesSession))
-    VerifConseils::ErreurNumerotee(rsVerifDebordementIndisponibiliteParticipant, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDebordementIndisponibiliteParticipant, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDeIndisponibiliteParticipantConseil::CorrigerArticle(void* ARecord) {
@@ -216,18 +224,8 @@ void TVerificateurDoublonIndisponibiliteParticipantConseil::Tester(uint32_t ANum
           ->NumerosIndisponibilitesDeParticipant(indisponibilite.NumeroParticipant, indisponibilite.GenreParticipant,
                                                  indisponibilite.NumeroSession)
           .VersTableau();
-  VerifConseils::Fusionner(
-      ANumeroArticle, autres,
-      [table](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
-        TypeIndisponibiliteParticipantConseil ligne;
-        if (!table->TryLireArticle(ANumero, ligne)) return false;
-        ADebut = ligne.PlaceDebut;
-        AFin = ligne.PlaceFin;
-        return true;
-      },
-      FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites);
-  if (FTableauDisponibilites.Count() > 0)
-    VerifConseils::ErreurNumerotee(rsVerifDoublonsIndisponibiliteParticipant, ANumeroArticle, AErreur);
+  VerifConseils::TesterDoublons(*this, table, ANumeroArticle, autres, rsVerifDoublonsIndisponibiliteParticipant,
+                                AErreur);
 }
 
 void TVerificateurDoublonIndisponibiliteParticipantConseil::Corriger(uint32_t ANumeroArticle,
@@ -235,7 +233,7 @@ void TVerificateurDoublonIndisponibiliteParticipantConseil::Corriger(uint32_t AN
                                                                      IPtr<IErreur>& AErreur) {
   TListeProxiesServicesInvocables* liste = FBaseXi->Services();
   VerifConseils::CorrigerDoublons(
-      ANumeroArticle, AOptions, FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites,
+      *this, ANumeroArticle, AOptions,
       [liste](uint32_t ANumero, uint32_t ADebut, uint32_t AFin) {
         ServiceTrv_IndisponibiliteParticipantConseil::ModifierPlacesIndisponibiliteParticipant(liste, ANumero, ADebut,
                                                                                                AFin);
@@ -264,7 +262,7 @@ void TVerificateurPlaceDeRencontreSiPlace::Tester(uint32_t ANumeroArticle, IOpti
   const bool correcte = rencontre.Place < TXiRencontre::cPlaceAucune &&
                         static_cast<uint64_t>(rencontre.Place) + rencontre.Duree <= TXiRencontre::cPlaceAucune &&
                         !table->EstAChevalSurDeuxHeures(ANumeroArticle);
-  if (!correcte) VerifConseils::ErreurNumerotee(rsVerifPlaceRencontrePlacee, ANumeroArticle, AErreur);
+  if (!correcte) ErreurVerificationNumerotee(rsVerifPlaceRencontrePlacee, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlaceDeRencontreSiPlace::CorrigerArticle(void* ARecord) {
@@ -278,7 +276,7 @@ void TVerificateurPlaceDeRencontreSiNonPlace::Tester(uint32_t ANumeroArticle, IO
   TypeRencontre rencontre;
   TranstyperObjet<TXiRencontre_Base>(FXiObj)->LireArticle(ANumeroArticle, rencontre);
   if (!VerifConseils::EstPlacee(rencontre) && rencontre.Place != TXiRencontre::cPlaceAucune)
-    VerifConseils::ErreurNumerotee(rsVerifPlaceRencontreNonPlacee, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifPlaceRencontreNonPlacee, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlaceDeRencontreSiNonPlace::CorrigerArticle(void* ARecord) {
@@ -290,7 +288,7 @@ void TVerificateurGenreElementDeDisponibiliteRencontre::Tester(uint32_t ANumeroA
   TypeDisponibiliteRencontre disponibilite;
   TranstyperObjet<TXiDisponibiliteRencontre_Base>(FXiObj)->LireArticle(ANumeroArticle, disponibilite);
   if (disponibilite.GenreElement > GR_Rencontre)
-    VerifConseils::ErreurNumerotee(rsVerifGenreElementDisponibiliteRencontre, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifGenreElementDisponibiliteRencontre, ANumeroArticle, AErreur);
 }
 
 void TVerificateurSiteAEtBDeTrajetSite::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {

@@ -36,36 +36,48 @@ class TVerificateurConvocationDePersonnell : public TVerificationArticleTrvCorre
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
 };
 
-// Council unavailabilities (TXiIndisponibiliteConseil): the places must be
-// in order and within the places of the council's session. The first
+// The places of an unavailability (of a council, or of a participant)
+// must be in order and within the places of its council session. The first
 // correction cuts an unavailability that starts inside and ends beyond;
 // any other is written back unchanged, fails again and is deleted.
-class TVerificateurPlacesDeIndisponibiliteConseil : public TVerificationArticleTrvCorrectionModification {
+class TVerificationPlacesIndisponibiliteConseil : public TVerificationArticleTrvCorrectionModification {
+  MK_CLASSE(TVerificationPlacesIndisponibiliteConseil);
+
+ public:
+  // The places of the session, set by the test.
+  uint32_t FNbPlacesSession = 0;
+};
+
+// The other unavailabilities (of the same council, or of the same
+// participant in the same session) that meet this one's, the meeting
+// followed from one to the next until nothing more joins. The first
+// correction gives this one the merged places and deletes the others; a
+// later one stops the article's checks.
+class TVerificationDoublonIndisponibiliteConseil : public TVerificationArticleTrv {
+  MK_CLASSE(TVerificationDoublonIndisponibiliteConseil);
+
+ public:
+  // Set by the test: the merged places and the unavailabilities merged in.
+  uint32_t FPlaceDebutMin = 0;
+  uint32_t FPlaceFinMax = 0;
+  TypeEnsembleCardinal FTableauDisponibilites;
+};
+
+// Council unavailabilities (TXiIndisponibiliteConseil).
+class TVerificateurPlacesDeIndisponibiliteConseil : public TVerificationPlacesIndisponibiliteConseil {
   MK_CLASSE(TVerificateurPlacesDeIndisponibiliteConseil);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
   void CorrigerArticle(void* ARecord) override;
-
-  // The places of the session, set by the test.
-  uint32_t FNbPlacesSession = 0;
 };
 
-// The other unavailabilities of the same council that meet this one's, the
-// meeting followed from one to the next until nothing more joins. The first
-// correction gives this one the merged places and deletes the others; a
-// later one stops the article's checks.
-class TVerificateurDoublonIndisponibiliteConseil : public TVerificationArticleTrv {
+class TVerificateurDoublonIndisponibiliteConseil : public TVerificationDoublonIndisponibiliteConseil {
   MK_CLASSE(TVerificateurDoublonIndisponibiliteConseil);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
   void Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
-
-  // Set by the test: the merged places and the unavailabilities merged in.
-  uint32_t FPlaceDebutMin = 0;
-  uint32_t FPlaceFinMax = 0;
-  TypeEnsembleCardinal FTableauDisponibilites;
 };
 
 // Participant unavailabilities (TXiIndisponibiliteParticipantConseil): the
@@ -79,26 +91,20 @@ class TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
 };
 
-class TVerificateurPlacesDeIndisponibiliteParticipantConseil : public TVerificationArticleTrvCorrectionModification {
+class TVerificateurPlacesDeIndisponibiliteParticipantConseil : public TVerificationPlacesIndisponibiliteConseil {
   MK_CLASSE(TVerificateurPlacesDeIndisponibiliteParticipantConseil);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
   void CorrigerArticle(void* ARecord) override;
-
-  uint32_t FNbPlacesSession = 0;
 };
 
-class TVerificateurDoublonIndisponibiliteParticipantConseil : public TVerificationArticleTrv {
+class TVerificateurDoublonIndisponibiliteParticipantConseil : public TVerificationDoublonIndisponibiliteConseil {
   MK_CLASSE(TVerificateurDoublonIndisponibiliteParticipantConseil);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
   void Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
-
-  uint32_t FPlaceDebutMin = 0;
-  uint32_t FPlaceFinMax = 0;
-  TypeEnsembleCardinal FTableauDisponibilites;
 };
 
 // Parent meetings (TXiRencontre): a placed meeting must start and end within

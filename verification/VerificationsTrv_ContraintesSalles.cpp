@@ -56,12 +56,6 @@ MK_DEFINIR_CLASSE(TVerificateurDoublonsRelationRessource, TVerificationArticleTr
 
 namespace VerifContraintes {
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
-void ErreurNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
-  AErreur = Erreur(Format(LoadResString(ATexte), {ANumero}));
-}
-
 TypeContrainteMatiereClasse Contrainte(TXiClientServeur_* AXiObj, uint32_t ANumero) {
   TypeContrainteMatiereClasse contrainte;
   TranstyperObjet<TXiContrainteMatiereClasse_Base>(AXiObj)->LireArticle(ANumero, contrainte);
@@ -89,17 +83,16 @@ void CorrigerChampContrainte(TVerificationArticleTrv& AVerification, uint32_t AN
                              IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TListeProxiesServicesInvocables* liste = AVerification.FBaseXi->Services();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections <= 1) {
-    ErreurNumerotee(AEffacer(liste, ANumeroArticle) ? AReussie : AImpossible, ANumeroArticle, AErreur);
-    if (options != nullptr) options->ContinuerArticle = true;
+  if (!CorrectionRepetee(AOptions)) {
+    ErreurVerificationNumerotee(AEffacer(liste, ANumeroArticle) ? AReussie : AImpossible, ANumeroArticle, AErreur);
+    RetesterArticle(AOptions);
     return;
   }
   AOptions->SetArret(true);
-  ErreurNumerotee(ServiceTrv_ContrainteMatiereClasse::SupprimerContrainte(liste, ANumeroArticle)
-                      ? rsVerifSuppressionContrainte
-                      : rsVerifSuppressionContrainteImpossible,
-                  ANumeroArticle, AErreur);
+  ErreurVerificationNumerotee(ServiceTrv_ContrainteMatiereClasse::SupprimerContrainte(liste, ANumeroArticle)
+                                  ? rsVerifSuppressionContrainte
+                                  : rsVerifSuppressionContrainteImpossible,
+                              ANumeroArticle, AErreur);
 }
 
 bool EffacerMaxHeures(TListeProxiesServicesInvocables* AListe, uint32_t ANumero) {
@@ -134,7 +127,7 @@ void CorrigerReferencement(TVerificationArticleTrv& AVerification, uint32_t ANum
     return;
   }
   AOptions->SetArret(false);
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  TerminerArticle(AOptions);
 }
 
 // Whether the room is a group of rooms (more than one occurrence); a room
@@ -144,13 +137,16 @@ bool EstGroupeDeSalles(TBaseXiTrv* ABaseXi, uint32_t ANumeroSalle) {
   return ABaseXi->XiSalle()->TryLireArticle(ANumeroSalle, salle) && salle.NombreDOccurences > 1;
 }
 
-TypeRelationAssouplissementMatiereRessource Assouplissement(TXiClientServeur_* AXiObj, uint32_t ANumero,
-                                                            bool& AEstInitial) {
+// A relaxation row but the built-in empty one, reported with the text when
+// AFaute finds its fault.
+template <class TFaute>
+void TesterAssouplissement(TXiClientServeur_* AXiObj, uint32_t ANumero, const TResourceString& ATexte, TFaute&& AFaute,
+                           IPtr<IErreur>& AErreur) {
   auto* table = TranstyperObjet<TXiRelationAssouplissementMatiereRessource>(AXiObj);
   TypeRelationAssouplissementMatiereRessource relation;
   table->LireArticle(ANumero, relation);
-  AEstInitial = ANumero == table->NumeroRelationDOrigine(OCRAMR_Vide);
-  return relation;
+  if (ANumero == table->NumeroRelationDOrigine(OCRAMR_Vide)) return;
+  if (AFaute(relation)) ErreurVerificationNumerotee(ATexte, ANumero, AErreur);
 }
 
 TypeRelationRessourceEleve Relation(TXiClientServeur_* AXiObj, uint32_t ANumero) {
@@ -239,14 +235,14 @@ void TVerificateurSymetriqueDeContrainteMatiereClasse::Tester(uint32_t ANumeroAr
   // From SuccessionInterdite on, the twin carries the same hours.
   if (correcte && contrainte.Incompatibilite >= TypeIncompatibiliteMatiereClasse::SuccessionInterdite)
     correcte = symetrique.MaxHeures == contrainte.MaxHeures;
-  if (!correcte) VerifContraintes::ErreurNumerotee(rsVerifContrainteSymetrique, ANumeroArticle, AErreur);
+  if (!correcte) ErreurVerificationNumerotee(rsVerifContrainteSymetrique, ANumeroArticle, AErreur);
 }
 
 void TVerificateurContrainteMatiereClasseMaxHeuresNull::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                                IPtr<IErreur>& AErreur) {
   const TypeContrainteMatiereClasse contrainte = VerifContraintes::Contrainte(FXiObj, ANumeroArticle);
   if (contrainte.MaxHeures != 0 && !VerifContraintes::AvecHeures(contrainte.Incompatibilite))
-    VerifContraintes::ErreurNumerotee(rsVerifContrainteMaxHeures, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifContrainteMaxHeures, ANumeroArticle, AErreur);
 }
 
 void TVerificateurContrainteMatiereClasseMaxHeuresNull::Corriger(uint32_t ANumeroArticle,
@@ -261,7 +257,7 @@ void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Tester(uint32_
   const TypeContrainteMatiereClasse contrainte = VerifContraintes::Contrainte(FXiObj, ANumeroArticle);
   if (contrainte.GenreSuccessionImposee != gsiAucune &&
       contrainte.Incompatibilite != TypeIncompatibiliteMatiereClasse::SuccessionImposee)
-    VerifContraintes::ErreurNumerotee(rsVerifContrainteSuccessionImposee, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifContrainteSuccessionImposee, ANumeroArticle, AErreur);
 }
 
 void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Corriger(uint32_t ANumeroArticle,
@@ -303,7 +299,7 @@ void TVerificateurNombreOccurencesGroupeDeRelationSalles::Tester(uint32_t ANumer
   TypeRelationSalles relation;
   TranstyperObjet<TXiRelationSalles_Base>(FXiObj)->LireArticle(ANumeroArticle, relation);
   if (!VerifContraintes::EstGroupeDeSalles(GetBaseXiTrv(), relation.NumeroGroupe))
-    VerifContraintes::ErreurNumerotee(rsVerifRelationSallesGroupe, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifRelationSallesGroupe, ANumeroArticle, AErreur);
 }
 
 void TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles::Tester(uint32_t ANumeroArticle,
@@ -312,30 +308,30 @@ void TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles::Teste
   TypePrioriteRessourceGroupeDeSalles priorite;
   TranstyperObjet<TXiPrioriteRessourceGroupeDeSalles_Base>(FXiObj)->LireArticle(ANumeroArticle, priorite);
   if (!VerifContraintes::EstGroupeDeSalles(GetBaseXiTrv(), priorite.NumeroGroupeDeSalles))
-    VerifContraintes::ErreurNumerotee(rsVerifPrioriteGroupeDeSalles, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifPrioriteGroupeDeSalles, ANumeroArticle, AErreur);
 }
 
 void TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource::Tester(uint32_t ANumeroArticle,
                                                                                  IOptionsVerification*,
                                                                                  IPtr<IErreur>& AErreur) {
-  bool initial = false;
-  const TypeRelationAssouplissementMatiereRessource relation =
-      VerifContraintes::Assouplissement(FXiObj, ANumeroArticle, initial);
-  if (initial) return;
-  if (relation.NumeroRessource ==
-      GetBaseXiTrv()->RequetesRessource()->NumeroRessourcePredefinie(relation.GenreRessource))
-    VerifContraintes::ErreurNumerotee(rsVerifAssouplissementRessource, ANumeroArticle, AErreur);
+  VerifContraintes::TesterAssouplissement(
+      FXiObj, ANumeroArticle, rsVerifAssouplissementRessource,
+      [this](const TypeRelationAssouplissementMatiereRessource& ARelation) {
+        return ARelation.NumeroRessource ==
+               GetBaseXiTrv()->RequetesRessource()->NumeroRessourcePredefinie(ARelation.GenreRessource);
+      },
+      AErreur);
 }
 
 void TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource::Tester(uint32_t ANumeroArticle,
                                                                                IOptionsVerification*,
                                                                                IPtr<IErreur>& AErreur) {
-  bool initial = false;
-  const TypeRelationAssouplissementMatiereRessource relation =
-      VerifContraintes::Assouplissement(FXiObj, ANumeroArticle, initial);
-  if (initial) return;
-  if (relation.NumeroMatiere == GetBaseXiTrv()->XiMatiere()->GetNumeroMatiereVide())
-    VerifContraintes::ErreurNumerotee(rsVerifAssouplissementMatiere, ANumeroArticle, AErreur);
+  VerifContraintes::TesterAssouplissement(
+      FXiObj, ANumeroArticle, rsVerifAssouplissementMatiere,
+      [this](const TypeRelationAssouplissementMatiereRessource& ARelation) {
+        return ARelation.NumeroMatiere == GetBaseXiTrv()->XiMatiere()->GetNumeroMatiereVide();
+      },
+      AErreur);
 }
 
 void TVerificateurCoherenceDateRelationRessource::Tester(uint32_t ANumeroArticle, IOptionsVerification*,

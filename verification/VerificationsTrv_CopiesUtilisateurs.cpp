@@ -26,8 +26,6 @@ MK_DEFINIR_CLASSE(TVerificateurCopieUtilisateurNumeroCopieGroupe, TVerificationA
 // share its translation unit.
 namespace CopiesUtilisateursTrv {
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // What the two kinds of copy differ in: the copy table, the source table
 // of the users base, the source's name and the text that opens the faults.
 struct TCopiesGroupes {
@@ -70,13 +68,13 @@ void TesterNom(TVerificationArticle& AVerification, uint32_t ANumeroArticle, IPt
   typename K::TRecord copie;
   TranstyperObjet<typename K::TTable>(AVerification.FXiObj)->LireArticle(ANumeroArticle, copie);
   const Chaine debut = LoadResString(K::Texte()) + UIntToStr(ANumeroArticle);
-  if (copie.Nom.empty()) AErreur = Erreur(debut + LoadResString(rsVerifCopieNomNonRenseigne));
+  if (copie.Nom.empty()) AErreur = ErreurVerification(debut + LoadResString(rsVerifCopieNomNonRenseigne));
   const auto* sources = K::Sources();
   typename K::TSource source{};
   // An outdated name says more than an empty one: it replaces it.
   if (copie.NumeroOriginal != 0 && sources != nullptr && sources->TryLireArticle(copie.NumeroOriginal, source) &&
       K::Nom(source) != copie.Nom)
-    AErreur = Erreur(debut + LoadResString(rsVerifCopieNomPasAJour));
+    AErreur = ErreurVerification(debut + LoadResString(rsVerifCopieNomPasAJour));
 }
 
 template <class K>
@@ -165,8 +163,8 @@ void TVerificateurCopieUtilisateurNumeroCopieGroupe::Tester(uint32_t ANumeroArti
   TypeCopieGroupeUtilisateur copieGroupe{};
   copies->FCopiesGroupes->TryLireArticle(copie.NumeroCopieGroupe, copieGroupe);
   if (copieGroupe.NumeroOriginal != attendu)
-    AErreur = CopiesUtilisateursTrv::Erreur(LoadResString(rsVerifCopieUtilisateur) + UIntToStr(ANumeroArticle) +
-                                            LoadResString(rsVerifCopieGroupePasAJour));
+    AErreur = ErreurVerification(LoadResString(rsVerifCopieUtilisateur) + UIntToStr(ANumeroArticle) +
+                                 LoadResString(rsVerifCopieGroupePasAJour));
 }
 
 void TVerificateurCopieUtilisateurNumeroCopieGroupe::CorrigerArticle(void* ARecord) {

@@ -54,17 +54,12 @@ TypeCours LireCours(TXiClientServeur_* AXiObj, uint32_t ANumero) {
 // "To stop": no further pass of this check, and the other checks of the
 // course are skipped.
 void Arreter(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  TerminerArticle(AOptions);
   AOptions->SetArret(true);
 }
 
 void Continuer(IOptionsVerification* AOptions, bool AContinuer) {
   if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = AContinuer;
-}
-
-uint32_t NombreCorrectionsFaites(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr ? options->NombreCorrections : 0;
 }
 
 IPtr<IServiceCours> ServiceDesCours(TBaseXi* ABase) {
@@ -163,7 +158,7 @@ void TVerificateurRessourcesDeCoursFils::Tester(uint32_t ANumeroArticle, IOption
 void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                   IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (NombreCorrectionsFaites(AOptions) != 1) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     Arreter(AOptions);
     SuppressionArticle(ANumeroArticle, AErreur);
     return;
@@ -338,7 +333,7 @@ void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Tester(uint32_t ANumeroArti
 void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                               IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (NombreCorrectionsFaites(AOptions) != 1) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     SuppressionArticle(ANumeroArticle, AErreur);
     Arreter(AOptions);
     return;

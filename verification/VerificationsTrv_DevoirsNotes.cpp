@@ -42,8 +42,6 @@ MK_DEFINIR_CLASSE(TCorrecteurPeriodePrimaireDeRelationDevoirService, TCorrecteur
 
 namespace {
 
-IPtr<IErreur> ErreurDevoirsNotes(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // The first period of the kind of marking of the service's class (the
 // first trimester when the class cannot be read).
 uint32_t PremierePeriodeDuServiceDevoirsNotes(TBaseXiTrv* ABase, uint32_t AService) {
@@ -87,7 +85,7 @@ void TVerificateurRelationsDevoirServiceDeDevoir::Tester(uint32_t ANumeroArticle
     FListeServicesSansRelationsDevoirService.Ajouter(devoir.NumeroService);
   }
   if (FListeServicesSansRelationsDevoirService.Count() > 0)
-    AErreur = ErreurDevoirsNotes(Format(LoadResString(rsVerifRelationsDevoirServiceManquantes),
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifRelationsDevoirServiceManquantes),
                                         {FListeServicesSansRelationsDevoirService.Count()}));
 }
 
@@ -187,7 +185,7 @@ void TVerificateurPeriodeNotationDeRelation::Tester(uint32_t ANumeroArticle, IOp
         ANumeroArticle, AErreur);
   }
   if (!principale) return;
-  if (!AErreur) AErreur = ErreurDevoirsNotes(Chaine());
+  if (!AErreur) AErreur = ErreurVerification(Chaine());
   AErreur->AjouterResultat(IPtr<IResultat>(principale));
 }
 
@@ -216,8 +214,7 @@ void TVerificateurPeriodeNotationDeRelation::Corriger(uint32_t ANumeroArticle, I
   // never makes).
   IPtr<IErreur> reste;
   Tester(ANumeroArticle, AOptions, reste);
-  if (reste)
-    if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  if (reste) TerminerArticle(AOptions);
 }
 
 void TVerificateurCoherenceDateDeNoteDEleve::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -243,7 +240,7 @@ void TVerificateurCoherenceDateDeNoteDEleve::Tester(uint32_t ANumeroArticle, IOp
     description =
         TRequetesVisuDevoir(base->XiDevoir(), base->RequetesVisuService()).DescriptionDevoir(note.NumeroDevoir);
   }
-  AErreur = ErreurDevoirsNotes(
+  AErreur = ErreurVerification(
       Format(LoadResString(rsVerifNoteSansClasseALaDate),
              {base->RequetesVisuEleve()->NomEleveDeNumero(note.NumeroEleve, MNP_Nom_Prenom), texteNote, description}));
 }

@@ -39,13 +39,6 @@ MK_DEFINIR_CLASSE(TVerificateurDisponibiliteCoursFils, TVerificationArticleTrvCo
 
 namespace VerifDispo {
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
-// A text of the check followed by the article's number.
-void ErreurNumerotee(const TResourceString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) {
-  AErreur = Erreur(Format(LoadResString(ATexte), {ANumero}));
-}
-
 TypeDisponibilite Disponibilite(TXiClientServeur_* AXiObj, uint32_t ANumero) {
   TypeDisponibilite disponibilite;
   TranstyperObjet<TXiDisponibilite_Base>(AXiObj)->LireArticle(ANumero, disponibilite);
@@ -86,7 +79,7 @@ void TVerificateurStatutMotifDeMotifAbsence::Tester(uint32_t ANumeroArticle, IOp
   if (VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::Classe) == TypeStatutMotif::SMAucun) return;
   if (VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::PartieDivision) == TypeStatutMotif::SMAucun ||
       VerifDispo::StatutPour(motif.StatutMotif, TypeGenreRessource::Groupe) == TypeStatutMotif::SMAucun)
-    VerifDispo::ErreurNumerotee(rsVerifStatutMotifManquant, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifStatutMotifManquant, ANumeroArticle, AErreur);
 }
 
 void TVerificateurStatutMotifDeMotifAbsence::CorrigerArticle(void* ARecord) {
@@ -112,39 +105,39 @@ void TVerificateurSemaineInfosDemandeRemplacement::Tester(uint32_t ANumeroArticl
 void TVerificateurGenreArticleDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                       IPtr<IErreur>& AErreur) {
   if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).GenreArticle > GA_Cours)
-    VerifDispo::ErreurNumerotee(rsVerifDispoGenreArticle, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoGenreArticle, ANumeroArticle, AErreur);
 }
 
 void TVerificateurGenreDisponibiliteDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                             IPtr<IErreur>& AErreur) {
   if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).GenreDisponibilite > GD_Priorite2)
-    VerifDispo::ErreurNumerotee(rsVerifDispoGenreDisponibilite, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoGenreDisponibilite, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlaceDebutDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                     IPtr<IErreur>& AErreur) {
   if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).PlaceDebut >= VerifDispo::NonPlace(GetBaseXiTrv()))
-    VerifDispo::ErreurNumerotee(rsVerifDispoPlaceDebut, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoPlaceDebut, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlaceFinDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                   IPtr<IErreur>& AErreur) {
   if (VerifDispo::Disponibilite(FXiObj, ANumeroArticle).PlaceFin >= VerifDispo::NonPlace(GetBaseXiTrv()))
-    VerifDispo::ErreurNumerotee(rsVerifDispoPlaceFin, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoPlaceFin, ANumeroArticle, AErreur);
 }
 
 void TVerificateurPlacesDebutEtFinDeDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                           IPtr<IErreur>& AErreur) {
   const TypeDisponibilite disponibilite = VerifDispo::Disponibilite(FXiObj, ANumeroArticle);
   if (disponibilite.PlaceFin < disponibilite.PlaceDebut)
-    VerifDispo::ErreurNumerotee(rsVerifDispoPlacesDebutFin, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoPlacesDebutFin, ANumeroArticle, AErreur);
 }
 
 void TVerificateurDomaineInf52Disponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                     IPtr<IErreur>& AErreur) {
   if ((VerifDispo::Disponibilite(FXiObj, ANumeroArticle).DomaineDisponibilite.Image() &
        VerifDispo::cHorsSemainesValides) != 0)
-    VerifDispo::ErreurNumerotee(rsVerifDispoDomaineInf52, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoDomaineInf52, ANumeroArticle, AErreur);
 }
 
 void TVerificateurDomaineInf52Disponibilite::CorrigerArticle(void* ARecord) {
@@ -156,7 +149,7 @@ void TVerificateurDomaineInf52Disponibilite::CorrigerArticle(void* ARecord) {
 void TVerificateurDomaineDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   const TypeDomaine& annee = GetBaseXiTrv()->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::H);
   if (!SeRencontrent(VerifDispo::Disponibilite(FXiObj, ANumeroArticle).DomaineDisponibilite, annee))
-    VerifDispo::ErreurNumerotee(rsVerifDispoDomaine, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoDomaine, ANumeroArticle, AErreur);
 }
 
 bool TVerificateurDoublonDisponibilite::ChercherDoublons(uint32_t ANumeroDisponibilite) {
@@ -182,19 +175,18 @@ bool TVerificateurDoublonDisponibilite::ChercherDoublons(uint32_t ANumeroDisponi
 }
 
 void TVerificateurDoublonDisponibilite::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
-  if (ChercherDoublons(ANumeroArticle)) VerifDispo::ErreurNumerotee(rsVerifDispoDoublons, ANumeroArticle, AErreur);
+  if (ChercherDoublons(ANumeroArticle)) ErreurVerificationNumerotee(rsVerifDispoDoublons, ANumeroArticle, AErreur);
 }
 
 void TVerificateurDoublonDisponibilite::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  if (options == nullptr || options->NombreCorrections <= 1) {
+  if (!CorrectionRepetee(AOptions)) {
     // A refused deletion shows at the test that follows; the account is the
     // same either way.
     ServiceTrv_Disponibilite::SupprimerDisponibilites(FBaseXi->Services(), FTableauDoublons.VersTableau());
-    VerifDispo::ErreurNumerotee(rsVerifDispoCorrectionDoublons, ANumeroArticle, AErreur);
-    if (options != nullptr) options->ContinuerArticle = true;
+    ErreurVerificationNumerotee(rsVerifDispoCorrectionDoublons, ANumeroArticle, AErreur);
+    RetesterArticle(AOptions);
     return;
   }
   AOptions->SetArret(true);
@@ -205,7 +197,7 @@ void TVerificateurDisponibiliteCoursFils::Tester(uint32_t ANumeroArticle, IOptio
                                                  IPtr<IErreur>& AErreur) {
   const TypeDisponibilite disponibilite = VerifDispo::Disponibilite(FXiObj, ANumeroArticle);
   if (disponibilite.GenreArticle == GA_Cours && GetBaseXiTrv()->XiCours()->EstCoursFils(disponibilite.NumeroArticle))
-    VerifDispo::ErreurNumerotee(rsVerifDispoCoursFils, ANumeroArticle, AErreur);
+    ErreurVerificationNumerotee(rsVerifDispoCoursFils, ANumeroArticle, AErreur);
 }
 
 void VerificateurTrv_MotifAbsenceRessource::VerifierStatutMotifClasseDeMotifAbsence(TBaseXiTrv* ABaseXi,
@@ -239,7 +231,7 @@ bool ServiceTrv_Disponibilite::SupprimerDisponibilites(TListeProxiesServicesInvo
 void VerificateurTrv_Disponibilite::SupprimerDisponibiliteAvecMessage(TListeProxiesServicesInvocables* AListe,
                                                                       uint32_t ANumeroDisponibilite,
                                                                       IPtr<IErreur>& AErreur) {
-  VerifDispo::ErreurNumerotee(ServiceTrv_Disponibilite::SupprimerDisponibilite(AListe, ANumeroDisponibilite)
+  ErreurVerificationNumerotee(ServiceTrv_Disponibilite::SupprimerDisponibilite(AListe, ANumeroDisponibilite)
                                   ? rsVerifDispoSuppression
                                   : rsVerifDispoSuppressionImpossible,
                               ANumeroDisponibilite, AErreur);

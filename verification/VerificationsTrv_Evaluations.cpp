@@ -154,7 +154,7 @@ void TVerificationNiveauDAcquisitionActif::Corriger(uint32_t ANumeroArticle, IOp
     // verification goes on, the refusal is the account and the row, which
     // names a real level, is kept as it is.
     AErreur = IPtr<IErreur>(new TErreur(Format(LoadResString(rsVerifModificationImpossible), {e.Message()})));
-    if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+    TerminerArticle(AOptions);
   }
 }
 

@@ -40,8 +40,6 @@ namespace MatieresEtablissementsTrv {
 // (red and green 255, blue 0; red in the low byte).
 constexpr int32_t cCouleurJaune = 0x00FFFF;
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // The built-in origins of the exam series, the only ones that must be
 // unique.
 bool EstOriginePredefinie(TypeOrigineCreationExamenScolaire AOrigine) {
@@ -167,18 +165,17 @@ void TCorrecteurEtablissementDEtablissementBase::Corriger(uint32_t ANumeroArticl
 void TVerificateurPresenceEtablissementPrincipal::Tester(uint32_t, IOptionsVerification*, IPtr<IErreur>& AErreur) {
   // Whichever article is examined, the fault is the table's.
   if (TranstyperObjet<TXiEtablissementBase>(FXiObj)->GetEtablissementPrincipal() == 0)
-    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifAucunEtablissementPrincipal));
+    AErreur = ErreurVerification(LoadResString(rsVerifAucunEtablissementPrincipal));
 }
 
 void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVerification* AOptions,
                                                            IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
   TDynArray<uint32_t> numeros;
   FXiObj->GetNumerosArticles(numeros);
   if (numeros.Length() != 1) {
     // Nothing to do here: the next article reports the same fault.
-    if (options != nullptr) options->ContinuerArticle = false;
+    TerminerArticle(AOptions);
     return;
   }
   const uint32_t seul = numeros[0];
@@ -188,10 +185,10 @@ void TVerificateurPresenceEtablissementPrincipal::Corriger(uint32_t, IOptionsVer
     service->ModifierRang(seul, Et_Principal);
   });
   if (promu) {
-    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifPromotionEtablissementPrincipal));
-    if (options != nullptr) options->ContinuerArticle = true;
+    AErreur = ErreurVerification(LoadResString(rsVerifPromotionEtablissementPrincipal));
+    RetesterArticle(AOptions);
   } else {
-    AErreur = MatieresEtablissementsTrv::Erreur(LoadResString(rsVerifPromotionEtablissementPrincipalImpossible));
+    AErreur = ErreurVerification(LoadResString(rsVerifPromotionEtablissementPrincipalImpossible));
     AOptions->SetArret(true);
   }
 }
@@ -222,8 +219,7 @@ void VerificateurTrv_ExamenScolaire::TVerificateurDesOriginesCreationsUniques::C
                            ANumeroArticle, AErreur);
   // A refused change would be refused again: the next verification reports
   // the series still shared.
-  if (!fait)
-    if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  if (!fait) TerminerArticle(AOptions);
 }
 
 void EnregistrerVerificationsMatieresEtablissements() {

@@ -46,19 +46,8 @@ MK_DEFINIR_CLASSE(TVerificateurCoherenceDesRelations, TVerificationArticleTrvCor
 
 namespace {
 
-IPtr<IErreur> CompteMEF(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 IPtr<IErreur> CompteMEFNumero(const TResourceString& ATexte, uint32_t ANumero) {
-  return CompteMEF(LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero)));
-}
-
-bool PremiereCorrectionMEF(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr && options->NombreCorrections == 1;
-}
-
-void ContinuerMEF(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
+  return ErreurVerification(LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero)));
 }
 
 // The services of the verified base's list: a refusal (or a missing
@@ -87,15 +76,31 @@ void SupprimerRelationMEF(TBaseXi* ABaseXi, uint32_t ARelation, IOptionsVerifica
   AOptions->SetArret(true);
   const bool supprimee =
       AppelRelationMatiereMEF(ABaseXi, [&](IServiceRelationMatiereMEF& AService) { AService.Supprimer(ARelation); });
-  AErreur = CompteMEF(Format(
+  AErreur = ErreurVerification(Format(
       LoadResString(supprimee ? rsVerifMEFSuppressionRelation : rsVerifMEFSuppressionRelationImpossible), {ARelation}));
+}
+
+// The relations' two-step corrections on any pass but the first: the
+// relation goes, and True says the correction is over.
+bool SupprimerRelationMEFSiPassageSuivant(TBaseXi* ABaseXi, uint32_t ARelation, IOptionsVerification* AOptions,
+                                          IPtr<IErreur>& AErreur) {
+  if (PremiereCorrectionArticle(AOptions)) return false;
+  SupprimerRelationMEF(ABaseXi, ARelation, AOptions, AErreur);
+  return true;
+}
+
+// The first correction done: its account, and the article is tested again.
+void CompteEtRetesterMEF(const TResourceString& ATexte, uint32_t ANumero, IOptionsVerification* AOptions,
+                         IPtr<IErreur>& AErreur) {
+  AErreur = CompteMEFNumero(ATexte, ANumero);
+  RetesterArticle(AOptions);
 }
 
 void SupprimerPaireAvecCompteMEF(TBaseXi* ABaseXi, uint32_t APaire, IOptionsVerification* AOptions,
                                  IPtr<IErreur>& AErreur) {
   AOptions->SetArret(true);
   const bool supprimee = SupprimerPaireMEF(ABaseXi, APaire);
-  AErreur = CompteMEF(
+  AErreur = ErreurVerification(
       Format(LoadResString(supprimee ? rsVerifMEFSuppressionPaire : rsVerifMEFSuppressionPaireImpossible), {APaire}));
 }
 
@@ -143,18 +148,14 @@ void TVerificateurParenteRelationMatiereMEF::Tester(uint32_t ANumeroArticle, IOp
 void TVerificateurParenteRelationMatiereMEF::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                       IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionMEF(AOptions)) {
-    SupprimerRelationMEF(FBaseXi, ANumeroArticle, AOptions, AErreur);
-    return;
-  }
+  if (SupprimerRelationMEFSiPassageSuivant(FBaseXi, ANumeroArticle, AOptions, AErreur)) return;
   AppelRelationMatiereMEF(FBaseXi, [&](IServiceRelationMatiereMEF& AService) {
     AService.ModifierRelationMere(ANumeroArticle, ANumeroArticle);
   });
   TXiRelationRelationsMatiereMEF* paires = GetBaseXiTrv()->XiRelationRelationsMatiereMEF();
   const uint32_t paire = paires->NumeroRelationDeFille(ANumeroArticle);
   if (paires->ArticleExiste(paire)) SupprimerPaireMEF(FBaseXi, paire);
-  AErreur = CompteMEFNumero(rsVerifMEFCorrectionMere, ANumeroArticle);
-  ContinuerMEF(AOptions);
+  CompteEtRetesterMEF(rsVerifMEFCorrectionMere, ANumeroArticle, AOptions, AErreur);
 }
 
 // ---- Durations
@@ -175,7 +176,7 @@ void TVerificateurDureesRelationMatiereMEF::Corriger(uint32_t ANumeroArticle, IO
                                                      IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TypeRelationMatiereMEF relation;
-  if (!PremiereCorrectionMEF(AOptions) ||
+  if (!PremiereCorrectionArticle(AOptions) ||
       !GetBaseXiTrv()->XiRelationMatiereMEF()->TryLireArticle(ANumeroArticle, relation)) {
     SupprimerRelationMEF(FBaseXi, ANumeroArticle, AOptions, AErreur);
     return;
@@ -186,8 +187,7 @@ void TVerificateurDureesRelationMatiereMEF::Corriger(uint32_t ANumeroArticle, IO
       AppelRelationMatiereMEF(FBaseXi, [&](IServiceRelationMatiereMEF& AService) {
         (AService.*duree.Modifier)(ANumeroArticle, TypeDuree::DepuisReel(0));
       });
-  AErreur = CompteMEFNumero(rsVerifMEFCorrectionDuree, ANumeroArticle);
-  ContinuerMEF(AOptions);
+  CompteEtRetesterMEF(rsVerifMEFCorrectionDuree, ANumeroArticle, AOptions, AErreur);
 }
 
 // ---- Forecast structures
@@ -210,10 +210,7 @@ void TVerificateurCoherenceRelationStructureMatiereMEF::Corriger(uint32_t ANumer
                                                                  IOptionsVerification* AOptions,
                                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionMEF(AOptions)) {
-    SupprimerRelationMEF(FBaseXi, ANumeroArticle, AOptions, AErreur);
-    return;
-  }
+  if (SupprimerRelationMEFSiPassageSuivant(FBaseXi, ANumeroArticle, AOptions, AErreur)) return;
   if (FLiensEnTrop) {
     AppelReussi([&] {
       IPtr<IServiceRelationStructureMatiereMEF> service;
@@ -228,7 +225,7 @@ void TVerificateurCoherenceRelationStructureMatiereMEF::Corriger(uint32_t ANumer
     });
     AErreur = CompteMEFNumero(rsVerifMEFCorrectionCreationStructures, ANumeroArticle);
   }
-  ContinuerMEF(AOptions);
+  RetesterArticle(AOptions);
 }
 
 // ---- Forecast services
@@ -249,17 +246,13 @@ void TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Corriger(uint3
                                                                            IOptionsVerification* AOptions,
                                                                            IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionMEF(AOptions)) {
-    SupprimerRelationMEF(FBaseXi, ANumeroArticle, AOptions, AErreur);
-    return;
-  }
+  if (SupprimerRelationMEFSiPassageSuivant(FBaseXi, ANumeroArticle, AOptions, AErreur)) return;
   AppelReussi([&] {
     IPtr<IServiceServicePrevisionnel> service;
     ServiceTrv_ServicePrevisionnel::ServiceServicePrevisionnel(FBaseXi->Services(), service);
     service->SupprimerTableau(FServicesPrev, OOT_ContinuerSiErreur);
   });
-  AErreur = CompteMEFNumero(rsVerifMEFCorrectionServicesPrev, ANumeroArticle);
-  ContinuerMEF(AOptions);
+  CompteEtRetesterMEF(rsVerifMEFCorrectionServicesPrev, ANumeroArticle, AOptions, AErreur);
 }
 
 void TVerificateurRelationMatiereMEF::VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(
@@ -294,7 +287,8 @@ void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Corriger
   TBaseXiTrv* base = GetBaseXiTrv();
   TypeRelationRelationsMatiereMEF paire;
   TypeRelationMatiereMEF fille;
-  if (PremiereCorrectionMEF(AOptions) && base->XiRelationRelationsMatiereMEF()->TryLireArticle(ANumeroArticle, paire) &&
+  if (PremiereCorrectionArticle(AOptions) &&
+      base->XiRelationRelationsMatiereMEF()->TryLireArticle(ANumeroArticle, paire) &&
       !base->XiRelationMatiereMEF()->ArticleExiste(paire.NumeroRelationMere) &&
       base->XiRelationMatiereMEF()->TryLireArticle(paire.NumeroRelationFille, fille)) {
     // The daughter's own mother, read before the row goes.
@@ -306,8 +300,7 @@ void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Corriger
       uint32_t cree = 0;
       service->Creer(mere, paire.NumeroRelationFille, cree);
     });
-    AErreur = CompteMEFNumero(rsVerifMEFCorrectionMereDePaire, ANumeroArticle);
-    ContinuerMEF(AOptions);
+    CompteEtRetesterMEF(rsVerifMEFCorrectionMereDePaire, ANumeroArticle, AOptions, AErreur);
     return;
   }
   SupprimerPaireAvecCompteMEF(FBaseXi, ANumeroArticle, AOptions, AErreur);

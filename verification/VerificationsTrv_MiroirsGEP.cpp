@@ -36,8 +36,6 @@ MK_DEFINIR_CLASSE(TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseu
 
 namespace {
 
-IPtr<IErreur> ErreurMiroir(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // The unique texts of the mirror rows, checked with the shared shape of
 // keys free of outer blanks: per table, how the row holding a key is found
 // (the row under verification never counts: a key whose blanks are only in
@@ -51,6 +49,12 @@ IPtr<I> ServiceMiroirGEP(TVerificationArticleTrv& AVerification,
   IPtr<I> service;
   AGetter(AVerification.FBaseXi->Services(), service);
   return service;
+}
+
+// The deletion of a mirror row through its service of the verified base.
+template <auto AGetter>
+void SupprimerMiroirGEP(TVerificationArticleTrv& AVerification, uint32_t ANumero) {
+  ServiceMiroirGEP(AVerification, AGetter)->Supprimer(ANumero);
 }
 
 uint32_t AutreQueLArticle(uint32_t ATrouve, uint32_t ANumero) { return ATrouve == ANumero ? 0 : ATrouve; }
@@ -75,9 +79,7 @@ TAccesCleSansEspaces AccesDivisionGEP() {
                     const std::vector<Chaine>& ANouvelles) {
     ServiceMiroirGEP(AVerification, &ServiceTrv_DivisionGEP::ServiceDivisionGEP)->ModifierNom(ANumero, ANouvelles[0]);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_DivisionGEP::ServiceDivisionGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_DivisionGEP::ServiceDivisionGEP>;
   return acces;
 }
 
@@ -98,9 +100,7 @@ TAccesCleSansEspaces AccesEleveGEP() {
     eleve.Prenom = ANouvelles[1];
     ServiceMiroirGEP(AVerification, &ServiceTrv_EleveGEP::ServiceEleveGEP)->ModifierSurModele(ANumero, eleve);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_EleveGEP::ServiceEleveGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_EleveGEP::ServiceEleveGEP>;
   return acces;
 }
 
@@ -117,9 +117,7 @@ TAccesCleSansEspaces AccesGroupeGEP() {
                     const std::vector<Chaine>& ANouvelles) {
     ServiceMiroirGEP(AVerification, &ServiceTrv_GroupeGEP::ServiceGroupeGEP)->ModifierNom(ANumero, ANouvelles[0]);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_GroupeGEP::ServiceGroupeGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_GroupeGEP::ServiceGroupeGEP>;
   return acces;
 }
 
@@ -198,9 +196,7 @@ TAccesCleSansEspaces AccesResponsableGEP() {
     ServiceMiroirGEP(AVerification, &ServiceTrv_ResponsableGEP::ServiceResponsableGEP)
         ->ModifierSurModele(ANumero, responsable);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_ResponsableGEP::ServiceResponsableGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_ResponsableGEP::ServiceResponsableGEP>;
   return acces;
 }
 
@@ -214,9 +210,7 @@ TAccesCleSansEspaces AccesSalleGEP() {
                     const std::vector<Chaine>& ANouvelles) {
     ServiceMiroirGEP(AVerification, &ServiceTrv_SalleGEP::ServiceSalleGEP)->ModifierNom(ANumero, ANouvelles[0]);
   };
-  acces.Supprimer = [](TVerificationArticleTrv& AVerification, uint32_t ANumero) {
-    ServiceMiroirGEP(AVerification, &ServiceTrv_SalleGEP::ServiceSalleGEP)->Supprimer(ANumero);
-  };
+  acces.Supprimer = &SupprimerMiroirGEP<&ServiceTrv_SalleGEP::ServiceSalleGEP>;
   return acces;
 }
 
@@ -230,7 +224,7 @@ void TVerificateurDivisionGEPSiPartie::Tester(uint32_t ANumeroArticle, IOptionsV
   // The division a part belongs to is the group of its tgr_ClassePartie
   // relation (the first by group number).
   if (GetBaseXiTrv()->XiRelationGroupeDivisionGEP()->NumeroDivisionDePartie(ANumeroArticle) == 0)
-    AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPPartieSansDivision), {ANumeroArticle}));
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifGEPPartieSansDivision), {ANumeroArticle}));
 }
 
 void TVerificateurGroupeGEPDeRelationGroupeDivisionGEP::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -248,7 +242,8 @@ void TVerificateurGroupeGEPDeRelationGroupeDivisionGEP::Tester(uint32_t ANumeroA
       break;
     default: break;
   }
-  if (!valide) AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPGroupeDeRelationIncorrect), {ANumeroArticle}));
+  if (!valide)
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifGEPGroupeDeRelationIncorrect), {ANumeroArticle}));
 }
 
 void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Tester(uint32_t ANumeroArticle,
@@ -266,8 +261,8 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Tester(
       relations->NumerosRelationsDeProfesseurGEP(relation.NumeroProfesseurGEP).VersTableau();
   if (numeros.Length() < 2) return;
   FRelationsDuProfesseurGEP.assign(numeros.begin(), numeros.end());
-  AErreur = ErreurMiroir(Format(LoadResString(rsVerifGEPProfesseurReferencePlusieursFois),
-                                {ANumeroArticle, relation.NumeroProfesseurGEP, relation.NumeroProfesseur}));
+  AErreur = ErreurVerification(Format(LoadResString(rsVerifGEPProfesseurReferencePlusieursFois),
+                                      {ANumeroArticle, relation.NumeroProfesseurGEP, relation.NumeroProfesseur}));
 }
 
 void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corriger(uint32_t,
@@ -290,16 +285,16 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corrige
       service->Supprimer(numero);
     });
     IPtr<IErreur> compte =
-        ErreurMiroir(Format(LoadResString(supprimee ? rsVerifGEPSuppressionRelationProfesseur
-                                                    : rsVerifGEPSuppressionImpossibleRelationProfesseur),
-                            {numero}));
+        ErreurVerification(Format(LoadResString(supprimee ? rsVerifGEPSuppressionRelationProfesseur
+                                                          : rsVerifGEPSuppressionImpossibleRelationProfesseur),
+                                  {numero}));
     if (!AErreur)
       AErreur = compte;
     else
       AErreur->AjouterResultat(IPtr<IResultat>(compte));
   }
   FRelationsDuProfesseurGEP.clear();
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+  TerminerArticle(AOptions);
 }
 
 void EnregistrerVerificationsMiroirsGEP() {

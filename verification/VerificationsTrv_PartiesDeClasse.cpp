@@ -36,8 +36,6 @@ MK_DEFINIR_CLASSE(TCorrecteurValeurGenerationDePartieDeClasse, TCorrecteurArticl
 
 namespace {
 
-IPtr<IErreur> ComptePartie(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 Chaine TexteEtNumeroPartie(const TResourceString& ATexte, uint32_t ANumero) {
   return LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero));
 }
@@ -78,7 +76,7 @@ void SupprimerPartie(TBaseXiTrv* ABase, uint32_t APartie, IPtr<IErreur>& AErreur
     ServiceTrv_PartieDeClasse::ServicePartieDeClasse(ABase->Services(), service);
     service->Supprimer(APartie, true);
   });
-  AErreur = ComptePartie(
+  AErreur = ErreurVerification(
       Format(LoadResString(supprimee ? rsVerifSuppressionPartie : rsVerifSuppressionPartieImpossible), {APartie}));
 }
 
@@ -111,13 +109,22 @@ bool EstClasseVide(TBaseXiTrv* ABase, uint32_t AClasse) {
   return ABase->XiClasse()->TryLireArticle(AClasse, classe) && classe.OrigineCreation == OCCL_Vide;
 }
 
-bool PremiereCorrection(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr && options->NombreCorrections == 1;
+// The parts' two-step link corrections on any pass but the first: the
+// article's checks stop and the part goes; True says the correction is over.
+bool SupprimerSiPassageSuivantPartiesDeClasse(TBaseXiTrv* ABase, uint32_t APartie, IOptionsVerification* AOptions,
+                                              IPtr<IErreur>& AErreur) {
+  if (PremiereCorrectionArticle(AOptions)) return false;
+  AOptions->SetArret(true);
+  SupprimerPartie(ABase, APartie, AErreur);
+  return true;
 }
 
-void Continuer(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
+// Their first correction done: the account names the part, which is tested
+// again.
+void CompteEtRetesterPartiesDeClasse(TBaseXiTrv* ABase, const TResourceString& ATexte, uint32_t APartie,
+                                     IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {
+  AErreur = ErreurVerification(LoadResString(ATexte) + NomDePartie(ABase, APartie));
+  RetesterArticle(AOptions);
 }
 
 }  // namespace
@@ -129,7 +136,7 @@ void TVerificateurClasseParDefautDePartieDeClasse::Tester(uint32_t ANumeroArticl
   TypePartieDeClasse partie;
   if (!base->XiPartieDeClasse()->TryLireArticle(ANumeroArticle, partie)) return;
   if (EstClasseVide(base, partie.NumeroClasse) && !partie.Nom.empty())
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifClasseVideDePartie, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifClasseVideDePartie, ANumeroArticle));
 }
 
 void TVerificateurClasseDePartitionDePartieDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -139,7 +146,7 @@ void TVerificateurClasseDePartitionDePartieDeClasse::Tester(uint32_t ANumeroArti
   TypePartieDeClasse partie;
   if (!base->XiPartieDeClasse()->TryLireArticle(ANumeroArticle, partie) || partie.NumeroPartition == 0) return;
   if (base->XiPartition()->GetNumeroClasse(partie.NumeroPartition) != partie.NumeroClasse)
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifPartitionDePartie, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifPartitionDePartie, ANumeroArticle));
 }
 
 void TVerificateurClasseDePartitionDePartieDeClasse::CorrigerArticle(void* ARecord) {
@@ -163,7 +170,7 @@ void TVerificateurGenerationAutomatiqueDePartieDeClasse::Tester(uint32_t ANumero
     case GAPFillesGarcons: valide = partie.ValeurGeneration == 1 || partie.ValeurGeneration == 2; break;
     default: valide = false;
   }
-  if (!valide) AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifGenerationDePartie, ANumeroArticle));
+  if (!valide) AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifGenerationDePartie, ANumeroArticle));
 }
 
 void TVerificateurGenerationAutomatiqueDePartieDeClasse::CorrigerArticle(void* ARecord) {
@@ -204,25 +211,20 @@ void TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(uint32_t ANumeroArt
   for (int32_t i = 0; i < FPartiesMalLiees.Count(); ++i)
     AjouterLignePartie(texte, Format(LoadResString(rsVerifPartiesSansLienObligatoire),
                                      {partie.Nom, NomDePartie(base, FPartiesMalLiees.Element(i))}));
-  AErreur = ComptePartie(texte);
+  AErreur = ErreurVerification(texte);
 }
 
 void TVerificateurLiensSiEleveCommunDePartieDeClasse::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                                IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!PremiereCorrection(AOptions)) {
-    AOptions->SetArret(true);
-    SupprimerPartie(base, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerSiPassageSuivantPartiesDeClasse(base, ANumeroArticle, AOptions, AErreur)) return;
   for (int32_t i = 0; i < FPartiesMalLiees.Count(); ++i) {
     const uint32_t autre = FPartiesMalLiees.Element(i);
     // A refusal shows in the next test.
     LierLesParties(FBaseXi, ANumeroArticle, autre, CreationManuelleDuLien(base, ANumeroArticle, autre));
   }
-  AErreur = ComptePartie(LoadResString(rsVerifCorrectionLiensDePartie) + NomDePartie(base, ANumeroArticle));
-  Continuer(AOptions);
+  CompteEtRetesterPartiesDeClasse(base, rsVerifCorrectionLiensDePartie, ANumeroArticle, AOptions, AErreur);
 }
 
 void TVerificateurLiensPartiesDeClasseGAEV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -256,18 +258,14 @@ void TVerificateurLiensPartiesDeClasseGAEV::Tester(uint32_t ANumeroArticle, IOpt
   lignes(FPartiesAvecLiensEnTrop, rsVerifPartiesGAEVLieesMemePartition);
   lignes(FPartiesManqueLien, rsVerifPartieGAEVNonLiee);
   lignes(FPartiesLienPasObliogatoire, rsVerifPartieGAEVLienNonObligatoire);
-  if (!texte.empty()) AErreur = ComptePartie(texte);
+  if (!texte.empty()) AErreur = ErreurVerification(texte);
 }
 
 void TVerificateurLiensPartiesDeClasseGAEV::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                      IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!PremiereCorrection(AOptions)) {
-    AOptions->SetArret(true);
-    SupprimerPartie(base, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerSiPassageSuivantPartiesDeClasse(base, ANumeroArticle, AOptions, AErreur)) return;
   for (int32_t i = 0; i < FPartiesManqueLien.Count(); ++i)
     LierLesParties(FBaseXi, ANumeroArticle, FPartiesManqueLien.Element(i), false);
   for (int32_t i = 0; i < FPartiesLienPasObliogatoire.Count(); ++i) {
@@ -281,8 +279,7 @@ void TVerificateurLiensPartiesDeClasseGAEV::Corriger(uint32_t ANumeroArticle, IO
         base->XiRelationPartiesDeClasse()->NumeroRelation(ANumeroArticle, FPartiesAvecLiensEnTrop.Element(i));
     if (lien != 0) SupprimerLien(FBaseXi, lien);
   }
-  AErreur = ComptePartie(LoadResString(rsVerifCorrectionLiensDePartieGAEV) + NomDePartie(base, ANumeroArticle));
-  Continuer(AOptions);
+  CompteEtRetesterPartiesDeClasse(base, rsVerifCorrectionLiensDePartieGAEV, ANumeroArticle, AOptions, AErreur);
 }
 
 void TVerificateurClasseDesPartiesDeRelationPartiesDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -293,7 +290,7 @@ void TVerificateurClasseDesPartiesDeRelationPartiesDeClasse::Tester(uint32_t ANu
   if (!base->XiRelationPartiesDeClasse()->TryLireArticle(ANumeroArticle, lien)) return;
   TXiPartieDeClasse* parties = base->XiPartieDeClasse();
   if (parties->GetNumeroClasse(lien.NumeroPartie1) != parties->GetNumeroClasse(lien.NumeroPartie2))
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifClassesDesPartiesDeLien, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifClassesDesPartiesDeLien, ANumeroArticle));
 }
 
 void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -312,16 +309,16 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(uint32_t ANumeroAr
     FCreationManuelleDiffere = reciproque.CreationManuelle != lien.CreationManuelle;
   }
   if (FNumeroReciproque == 0 || FObligatoireDiffere || FCreationManuelleDiffere)
-    AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifReciprociteDeLien, ANumeroArticle));
+    AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifReciprociteDeLien, ANumeroArticle));
 }
 
 void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                                 IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrection(AOptions)) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     AOptions->SetArret(true);
     const bool supprime = SupprimerLien(FBaseXi, ANumeroArticle);
-    AErreur = ComptePartie(
+    AErreur = ErreurVerification(
         Format(LoadResString(supprime ? rsVerifSuppressionLienDeParties : rsVerifSuppressionLienDePartiesImpossible),
                {ANumeroArticle}));
     return;
@@ -344,8 +341,8 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumero
       }
     });
   }
-  AErreur = ComptePartie(TexteEtNumeroPartie(rsVerifCorrectionReciprociteDeLien, ANumeroArticle));
-  Continuer(AOptions);
+  AErreur = ErreurVerification(TexteEtNumeroPartie(rsVerifCorrectionReciprociteDeLien, ANumeroArticle));
+  RetesterArticle(AOptions);
 }
 
 void TCorrecteurValeurGenerationDePartieDeClasse::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {

@@ -63,32 +63,15 @@ namespace PersonnesTrv {
 
 namespace {
 
-IPtr<IErreur> Erreur(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 // A text of the check followed by the article number.
 IPtr<IErreur> ErreurNumero(const TResourceString& ATexte, uint32_t ANumero) {
-  return Erreur(LoadResString(ATexte) + UIntToStr(ANumero));
+  return ErreurVerification(LoadResString(ATexte) + UIntToStr(ANumero));
 }
 
 // The refusal's own text.
 Chaine MessageDe(const std::exception& AException) {
   if (const auto* exception = dynamic_cast<const Exception*>(&AException)) return exception->Message();
   return DepuisUtf8(AException.what());
-}
-
-// The correction has done all it can: its check is over for the article.
-void TerminerArticle(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
-}
-
-// It wants its result tested again.
-void RetesterArticle(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
-}
-
-bool PremiereCorrection(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr && options->NombreCorrections == 1;
 }
 
 // The short date of the user's settings. A date out of the calendar (the
@@ -212,8 +195,8 @@ void TVerificateurDateSortieEtabDEleve::Corriger(uint32_t ANumeroArticle, IOptio
   AErreur.reset();
   // Once the service has carried the date over, the test passes; a date it
   // did carry over and that still fails (or a refusal) is not tried again.
-  if (!PersonnesTrv::PremiereCorrection(AOptions)) {
-    PersonnesTrv::TerminerArticle(AOptions);
+  if (!PremiereCorrectionArticle(AOptions)) {
+    TerminerArticle(AOptions);
     return;
   }
   TBaseXiTrv* base = GetBaseXiTrv();
@@ -226,13 +209,13 @@ void TVerificateurDateSortieEtabDEleve::Corriger(uint32_t ANumeroArticle, IOptio
   } catch (const std::exception& e) {
     // The service says why; the pupil is as he was.
     GenerationErreurStandard(PersonnesTrv::MessageDe(e), ANumeroArticle, AErreur);
-    PersonnesTrv::TerminerArticle(AOptions);
+    TerminerArticle(AOptions);
     return;
   }
   GenerationErreurStandard(Format(LoadResString(rsVerifPersDateSortieCorrigee),
                                   {base->RequetesVisuEleve()->NomEleveDeNumero(ANumeroArticle, MNP_Nom_Prenom)}),
                            ANumeroArticle, AErreur);
-  PersonnesTrv::RetesterArticle(AOptions);
+  RetesterArticle(AOptions);
 }
 
 // ---- Teachers
@@ -267,7 +250,7 @@ void TVerificateurNumeroIndividuDeProfesseur::Tester(uint32_t ANumeroArticle, IO
 void TVerificateurNumeroIndividuDeProfesseur::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                        IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PersonnesTrv::PremiereCorrection(AOptions)) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     AOptions->SetArret(true);
     return;
   }
@@ -281,12 +264,12 @@ void TVerificateurNumeroIndividuDeProfesseur::Corriger(uint32_t ANumeroArticle, 
   });
   if (!reussi) {
     // A refusal is not a correction: said so, and not tried again.
-    AErreur = PersonnesTrv::Erreur(LoadResString(rsVerifModificationImpossibleSeul));
+    AErreur = ErreurVerification(LoadResString(rsVerifModificationImpossibleSeul));
     AOptions->SetArret(true);
     return;
   }
   AErreur = PersonnesTrv::ErreurNumero(rsVerifPersNumeroIndividuCorrige, ANumeroArticle);
-  PersonnesTrv::RetesterArticle(AOptions);
+  RetesterArticle(AOptions);
 }
 
 void TVerificateurUniciteFonctionnelleDeProfesseur::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -321,7 +304,7 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, IOptionsVerific
                                         IPtr<IErreur>& AErreur) {
   AErreur.reset();
   TListeProxiesServicesInvocables* liste = FBaseXi->Services();
-  if (PersonnesTrv::PremiereCorrection(AOptions)) {
+  if (PremiereCorrectionArticle(AOptions)) {
     TypeCoordonnees coordonnees;
     GetBaseXiTrv()->XiResponsable()->GetCoordonnees(ANumeroArticle, coordonnees);
     const bool autorise = !coordonnees.TelephonePortable.Numero.empty();
@@ -333,12 +316,12 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, IOptionsVerific
     if (!reussi) {
       // A refused flag is no reason to delete the guardian and what hangs
       // on him: said so, and left for a person.
-      AErreur = PersonnesTrv::Erreur(LoadResString(rsVerifModificationImpossibleSeul));
+      AErreur = ErreurVerification(LoadResString(rsVerifModificationImpossibleSeul));
       AOptions->SetArret(true);
       return;
     }
     AErreur = PersonnesTrv::ErreurNumero(rsVerifPersSMSCorrige, ANumeroArticle);
-    PersonnesTrv::RetesterArticle(AOptions);
+    RetesterArticle(AOptions);
     return;
   }
   // Written and still unreadable: the guardian goes.
@@ -348,7 +331,7 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, IOptionsVerific
     ServiceTrv_Responsable::ServiceResponsable(liste, service);
     service->Supprimer(ANumeroArticle);
   });
-  AErreur = PersonnesTrv::Erreur(
+  AErreur = ErreurVerification(
       Format(LoadResString(supprime ? rsVerifPersSuppressionResponsable : rsVerifPersSuppressionResponsableImpossible),
              {ANumeroArticle}));
 }
@@ -371,7 +354,7 @@ void TVerificateurUnSeulReferencementDeCoordonnees::Corriger(uint32_t ANumeroArt
   if (FNbreReferencants != 0) {
     // Shared: which article keeps it is for the referring tables to settle;
     // said once.
-    PersonnesTrv::TerminerArticle(AOptions);
+    TerminerArticle(AOptions);
     return;
   }
   AOptions->SetArret(true);
@@ -380,7 +363,7 @@ void TVerificateurUnSeulReferencementDeCoordonnees::Corriger(uint32_t ANumeroArt
     ServiceTrv_Coordonnees::ServiceCoordonnees(FBaseXi->Services(), service);
     service->Supprimer(ANumeroArticle);
   } catch (const std::exception& e) {
-    AErreur = PersonnesTrv::Erreur(Format(LoadResString(rsVerifSuppressionImpossible), {PersonnesTrv::MessageDe(e)}));
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifSuppressionImpossible), {PersonnesTrv::MessageDe(e)}));
   }
 }
 
@@ -436,7 +419,7 @@ void TVerificateurDesOriginesCreationsUniques::Corriger(uint32_t ANumeroArticle,
     ServiceTrv_Civilite::ServiceCivilite(FBaseXi->Services(), service);
     service->ModifierOrigineCreation(ANumeroArticle, OCC_Utilisateur);
   } catch (const std::exception& e) {
-    AErreur = PersonnesTrv::Erreur(Format(LoadResString(rsVerifModificationImpossible), {PersonnesTrv::MessageDe(e)}));
+    AErreur = ErreurVerification(Format(LoadResString(rsVerifModificationImpossible), {PersonnesTrv::MessageDe(e)}));
     AOptions->SetArret(true);
   }
 }

@@ -35,8 +35,6 @@ MK_DEFINIR_CLASSE(TVerificateurServiceDeRattachement, TVerificationArticleTrvCor
 // share its translation unit.
 namespace ServicesTrv {
 
-IPtr<IErreur> Faute(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 bool EstSousService(const TypeService& AService) { return AService.GenreService == GS_SousMatiere; }
 bool EstServicePartie(const TypeService& AService) { return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0; }
 bool EstServiceDeGroupe(const TypeService& AService) {
@@ -85,7 +83,7 @@ void TVerificateurServicePereDeService::Tester(uint32_t ANumeroArticle, IOptions
   if (!services->TryLireArticle(ANumeroArticle, service)) return;
   if (!ServicesTrv::EstSousService(service) && !ServicesTrv::EstServicePartie(service)) {
     if (services->GetIdentDeNumero(ANumeroArticle) != service.IdentServicePere)
-      AErreur = ServicesTrv::Faute(LoadResString(rsVerifAutoreferencementServicePere) +
+      AErreur = ErreurVerification(LoadResString(rsVerifAutoreferencementServicePere) +
                                    ServicesTrv::Libelle(base, ANumeroArticle));
     return;
   }
@@ -97,7 +95,7 @@ void TVerificateurServicePereDeService::Tester(uint32_t ANumeroArticle, IOptions
     if (ServicesTrv::EstSousService(pere) || pere.NumeroGroupe != service.NumeroGroupe ||
         pere.NumeroProfesseur != service.NumeroProfesseur || pere.NumeroClasse != 0)
       AErreur =
-          ServicesTrv::Faute(LoadResString(rsVerifServicePereDePartie) + ServicesTrv::Libelle(base, ANumeroArticle));
+          ErreurVerification(LoadResString(rsVerifServicePereDePartie) + ServicesTrv::Libelle(base, ANumeroArticle));
     return;
   }
   const bool valide = !ServicesTrv::EstServicePartie(service)
@@ -107,7 +105,7 @@ void TVerificateurServicePereDeService::Tester(uint32_t ANumeroArticle, IOptions
                                 pere.NumeroProfesseur == service.NumeroProfesseur && pere.NumeroClasse == 0;
   if (!valide)
     AErreur =
-        ServicesTrv::Faute(LoadResString(rsVerifServicePereDeSousService) + ServicesTrv::Libelle(base, ANumeroArticle));
+        ErreurVerification(LoadResString(rsVerifServicePereDeSousService) + ServicesTrv::Libelle(base, ANumeroArticle));
 }
 
 void TVerificateurServicePereDeService::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -194,12 +192,12 @@ void TVerificateurCoEnseignementDeService::Tester(uint32_t ANumeroArticle, IOpti
   const Chaine debut = LoadResString(rsVerifCoEnseignementIncoherent) + ServicesTrv::Libelle(base, ANumeroArticle);
   // With both faults, the one-teacher text is the one said.
   if (!FLeServiceResteEnCoEnseignement) {
-    AErreur = ServicesTrv::Faute(debut + LoadResString(rsVerifServiceMonoEnseignant));
+    AErreur = ErreurVerification(debut + LoadResString(rsVerifServiceMonoEnseignant));
   } else if (FDisparitionProfesseurDuServicePere) {
     TypeProfesseur professeur;
     Chaine nom;
     if (base->XiProfesseur()->TryLireArticle(FListeProfesseurs.Element(0), professeur)) nom = professeur.Nom;
-    AErreur = ServicesTrv::Faute(debut + LoadResString(rsVerifSousServiceManquant) + nom);
+    AErreur = ErreurVerification(debut + LoadResString(rsVerifSousServiceManquant) + nom);
   }
 }
 
@@ -225,7 +223,7 @@ void TVerificateurCoEnseignementDeService::Corriger(uint32_t ANumeroArticle, IOp
     services->ModifierStatutCoEnseignement(ANumeroArticle, false);
   }
   AErreur =
-      ServicesTrv::Faute(LoadResString(rsVerifCorrectionCoEnseignement) + ServicesTrv::Libelle(base, ANumeroArticle));
+      ErreurVerification(LoadResString(rsVerifCorrectionCoEnseignement) + ServicesTrv::Libelle(base, ANumeroArticle));
 }
 
 void TVerificateurProfesseurServicesPartiesDeServiceEnGroupe::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -239,7 +237,7 @@ void TVerificateurProfesseurServicesPartiesDeServiceEnGroupe::Tester(uint32_t AN
   for (int32_t i = 0; i < fils.Count(); ++i) {
     TypeService partie;
     if (services->TryLireArticle(fils.Element(i), partie) && partie.NumeroProfesseur != service.NumeroProfesseur) {
-      AErreur = ServicesTrv::Faute(LoadResString(rsVerifProfesseurServicePartie) +
+      AErreur = ErreurVerification(LoadResString(rsVerifProfesseurServicePartie) +
                                    ServicesTrv::Libelle(base, ANumeroArticle));
       return;
     }
@@ -276,7 +274,7 @@ void TVerificateurMatiereMereDeSousService::Tester(uint32_t ANumeroArticle, IOpt
   if (pere == 0 || !services->ArticleExiste(pere)) return;
   if (services->NumeroMatiereDeService(ANumeroArticle) != services->NumeroMatiereDeService(pere))
     AErreur =
-        ServicesTrv::Faute(LoadResString(rsVerifSousMatiereHorsMatiere) + ServicesTrv::Libelle(base, ANumeroArticle));
+        ErreurVerification(LoadResString(rsVerifSousMatiereHorsMatiere) + ServicesTrv::Libelle(base, ANumeroArticle));
 }
 
 void TVerificateurMatiereMereDeSousService::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
@@ -327,11 +325,10 @@ void TVerificateurPeriodeNotationDeSousService::Tester(uint32_t ANumeroArticle, 
 void TVerificateurPeriodeNotationDeSousService::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                          IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  TOptionsVerificationArticle* options = OptionsArticle(AOptions);
   // The repair is made once: a fault still there afterwards has been said
   // again by the re-test, and repeating the same calls would change nothing.
-  if (options != nullptr && options->NombreCorrections > 1) {
-    options->ContinuerArticle = false;
+  if (CorrectionRepetee(AOptions)) {
+    TerminerArticle(AOptions);
     return;
   }
   TBaseXiTrv* base = GetBaseXiTrv();

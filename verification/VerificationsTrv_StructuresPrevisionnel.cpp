@@ -1,6 +1,7 @@
 #include "verification/VerificationsTrv_StructuresPrevisionnel.h"
 
 #include "base/BaseXiTrv.h"
+#include "datacore/XiClientServeurType.h"
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -67,19 +68,37 @@ MK_DEFINIR_CLASSE(TVerificateurServicesPrevSelonMef, TVerificationArticleTrv, nu
 
 namespace {
 
-IPtr<IErreur> CompteStructuresPrev(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
 Chaine TexteEtNumeroStructuresPrev(const TResourceString& ATexte, uint32_t ANumero) {
   return LoadResString(ATexte) + IntToStr(static_cast<int64_t>(ANumero));
 }
 
-bool PremiereCorrectionStructuresPrev(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr && options->NombreCorrections == 1;
+IPtr<IErreur> CompteNumeroStructuresPrev(const TResourceString& ATexte, uint32_t ANumero) {
+  return ErreurVerification(TexteEtNumeroStructuresPrev(ATexte, ANumero));
 }
 
-void ContinuerStructuresPrev(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = true;
+// The test of an article that exists: AFaute() finds its fault, reported as
+// the text followed by the number.
+template <class TFaute>
+void TesterArticleStructuresPrev(const TXi* ATable, uint32_t ANumero, const TResourceString& ATexte, TFaute&& AFaute,
+                                 IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  if (ATable->ArticleExiste(ANumero) && AFaute()) AErreur = CompteNumeroStructuresPrev(ATexte, ANumero);
+}
+
+// Likewise over the row as read; nothing for a row that cannot be read.
+template <class T, class TFaute>
+void TesterLigneStructuresPrev(const TXiClientServeur<T>* ATable, uint32_t ANumero, const TResourceString& ATexte,
+                               TFaute&& AFaute, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  T ligne;
+  if (ATable->TryLireArticle(ANumero, ligne) && AFaute(ligne)) AErreur = CompteNumeroStructuresPrev(ATexte, ANumero);
+}
+
+// The first correction done: its account, and the article is tested again.
+void CompteEtRetesterStructuresPrev(const TResourceString& ATexte, uint32_t ANumero, IOptionsVerification* AOptions,
+                                    IPtr<IErreur>& AErreur) {
+  AErreur = CompteNumeroStructuresPrev(ATexte, ANumero);
+  RetesterArticle(AOptions);
 }
 
 // The later correction of a two-step check: the verification of the
@@ -92,11 +111,14 @@ void SupprimerEnDernierRecoursStructuresPrev(IOptionsVerification* AOptions, uin
                                              IPtr<IErreur>& AErreur) {
   AOptions->SetArret(true);
   const bool supprime = AppelReussi(ASuppression);
-  AErreur = CompteStructuresPrev(LoadResString(supprime ? AReussite : AEchec) + Format(ASuffixe, {ANumero}));
+  AErreur = ErreurVerification(LoadResString(supprime ? AReussite : AEchec) + Format(ASuffixe, {ANumero}));
 }
 
-void SupprimerStructurePRVEnDernierRecours(TBaseXi* ABaseXi, IOptionsVerification* AOptions, uint32_t ANumero,
+// The structures' two-step corrections on any pass but the first: the
+// structure goes, and True says the correction is over.
+bool SupprimerStructurePRVSiPassageSuivant(TBaseXi* ABaseXi, IOptionsVerification* AOptions, uint32_t ANumero,
                                            IPtr<IErreur>& AErreur) {
+  if (PremiereCorrectionArticle(AOptions)) return false;
   SupprimerEnDernierRecoursStructuresPrev(
       AOptions, ANumero, rsVerifSuppressionStructurePRV, rsVerifSuppressionStructurePRVImpossible, u" numéro %d",
       [&] {
@@ -105,10 +127,12 @@ void SupprimerStructurePRVEnDernierRecours(TBaseXi* ABaseXi, IOptionsVerificatio
         service->Supprimer(ANumero);
       },
       AErreur);
+  return true;
 }
 
-void SupprimerStructureClassePrevEnDernierRecours(TBaseXi* ABaseXi, IOptionsVerification* AOptions, uint32_t ANumero,
+bool SupprimerStructureClassePrevSiPassageSuivant(TBaseXi* ABaseXi, IOptionsVerification* AOptions, uint32_t ANumero,
                                                   IPtr<IErreur>& AErreur) {
+  if (PremiereCorrectionArticle(AOptions)) return false;
   SupprimerEnDernierRecoursStructuresPrev(
       AOptions, ANumero, rsVerifSuppressionStructureClassePrev, rsVerifSuppressionStructureClassePrevImpossible,
       u" numéro %d",
@@ -118,6 +142,7 @@ void SupprimerStructureClassePrevEnDernierRecours(TBaseXi* ABaseXi, IOptionsVeri
         service->Supprimer(ANumero);
       },
       AErreur);
+  return true;
 }
 
 // The duration of the kind among the establishment durations of a
@@ -169,11 +194,10 @@ bool RelationMatiereMEFDesactiveeStructuresPrev(TBaseXiTrv* ABase, uint32_t ANum
 
 void TVerificateurCoherenceNiveauDeStructurePRV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                         IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!base->XiStructurePRV()->ArticleExiste(ANumeroArticle)) return;
-  if (!base->RequetesPrevisionnels()->StructureAMEFDuNiveau(ANumeroArticle))
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifNiveauDeStructurePRV, ANumeroArticle));
+  TesterArticleStructuresPrev(
+      base->XiStructurePRV(), ANumeroArticle, rsVerifNiveauDeStructurePRV,
+      [&] { return !base->RequetesPrevisionnels()->StructureAMEFDuNiveau(ANumeroArticle); }, AErreur);
 }
 
 void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -191,12 +215,12 @@ void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Tester(uint32_t AN
     TypeListeCardinal& liste = FListeRelationsParGenre[genre];
     liste.AjouterTableau(lignes);
     const uint32_t attendu = base->XiStructurePRV()->NombreDe(ANumeroArticle, genre == GS_Groupe);
-    if (static_cast<uint32_t>(liste.Count()) != attendu) erreurs[nombre++] = CompteStructuresPrev(message);
+    if (static_cast<uint32_t>(liste.Count()) != attendu) erreurs[nombre++] = ErreurVerification(message);
   }
   if (nombre == 1) {
     AErreur = erreurs[0];
   } else if (nombre == 2) {
-    AErreur = CompteStructuresPrev(message);
+    AErreur = ErreurVerification(message);
     AErreur->AjouterResultat(IPtr<IResultat>(erreurs[0]));
     AErreur->AjouterResultat(IPtr<IResultat>(erreurs[1]));
   }
@@ -206,10 +230,7 @@ void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Corriger(uint32_t 
                                                                        IOptionsVerification* AOptions,
                                                                        IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionStructuresPrev(AOptions)) {
-    SupprimerStructurePRVEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerStructurePRVSiPassageSuivant(FBaseXi, AOptions, ANumeroArticle, AErreur)) return;
   TBaseXiTrv* base = GetBaseXiTrv();
   for (TypeGenreStructure genre : {GS_Classe, GS_Groupe}) {
     const TypeListeCardinal& lignes = FListeRelationsParGenre[genre];
@@ -240,31 +261,29 @@ void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Corriger(uint32_t 
       }
     }
   }
-  ContinuerStructuresPrev(AOptions);
+  RetesterArticle(AOptions);
 }
 
 void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle,
                                                                                 IOptionsVerification*,
                                                                                 IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!base->XiStructurePRV()->ArticleExiste(ANumeroArticle)) return;
-  if (base->XiRelationStructureMatiereMEF()->NumerosRelationsMatiereMEFDeStructure(ANumeroArticle).Count() == 0)
-    AErreur =
-        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifStructurePRVSansRelationMatiereMEF, ANumeroArticle));
+  TesterArticleStructuresPrev(
+      base->XiStructurePRV(), ANumeroArticle, rsVerifStructurePRVSansRelationMatiereMEF,
+      [&] {
+        return base->XiRelationStructureMatiereMEF()->NumerosRelationsMatiereMEFDeStructure(ANumeroArticle).Count() ==
+               0;
+      },
+      AErreur);
 }
 
 void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Corriger(uint32_t ANumeroArticle,
                                                                                   IOptionsVerification* AOptions,
                                                                                   IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionStructuresPrev(AOptions)) {
-    SupprimerStructurePRVEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerStructurePRVSiPassageSuivant(FBaseXi, AOptions, ANumeroArticle, AErreur)) return;
   CreerRelationsMatiereMEFDeStructureStructuresPrev(GetBaseXiTrv(), ANumeroArticle);
-  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCreationRelationDeStructurePRV, ANumeroArticle));
-  ContinuerStructuresPrev(AOptions);
+  CompteEtRetesterStructuresPrev(rsVerifCreationRelationDeStructurePRV, ANumeroArticle, AOptions, AErreur);
 }
 
 void TVerificateurCoherenceDureeDeStructurePRV::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -287,16 +306,13 @@ void TVerificateurCoherenceDureeDeStructurePRV::Tester(uint32_t ANumeroArticle, 
       FRelationsStructuresMatiereMef.Ajouter(liens.Element(i));
   }
   if (FRelationsStructuresMatiereMef.Count() > 0)
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifDureeDeStructurePRV, ANumeroArticle));
+    AErreur = CompteNumeroStructuresPrev(rsVerifDureeDeStructurePRV, ANumeroArticle);
 }
 
 void TVerificateurCoherenceDureeDeStructurePRV::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                          IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionStructuresPrev(AOptions)) {
-    SupprimerStructurePRVEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerStructurePRVSiPassageSuivant(FBaseXi, AOptions, ANumeroArticle, AErreur)) return;
   const TCardinalDynArray liens = FRelationsStructuresMatiereMef.VersTableau();
   // Refusals show in the next test.
   AppelReussi([&] {
@@ -304,67 +320,63 @@ void TVerificateurCoherenceDureeDeStructurePRV::Corriger(uint32_t ANumeroArticle
     ServiceTrv_RelationStructureMatiereMEF::ServiceRelationStructureMatiereMEF(FBaseXi->Services(), service);
     service->DetacherStructuresTableau(liens, OOT_ContinuerSiErreur);
   });
-  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifDetachementStructurePRV, ANumeroArticle));
-  ContinuerStructuresPrev(AOptions);
+  CompteEtRetesterStructuresPrev(rsVerifDetachementStructurePRV, ANumeroArticle, AOptions, AErreur);
 }
 
 // ---- class structures
 
 void TVerificateurServiceStructureClassePrev::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                      IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!base->XiStructureClassePrev()->ArticleExiste(ANumeroArticle)) return;
-  if (base->XiRelationStructureServiceClassePrev()->NumerosServicesDeStructure(ANumeroArticle).Count() == 0)
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifServiceDeStructureClassePrev, ANumeroArticle));
+  TesterArticleStructuresPrev(
+      base->XiStructureClassePrev(), ANumeroArticle, rsVerifServiceDeStructureClassePrev,
+      [&] {
+        return base->XiRelationStructureServiceClassePrev()->NumerosServicesDeStructure(ANumeroArticle).Count() == 0;
+      },
+      AErreur);
 }
 
 void TVerificateurNbStructuresDedStructureClassePrev::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                              IPtr<IErreur>& AErreur) {
-  AErreur.reset();
-  TypeStructureClassePrev structure;
-  if (!GetBaseXiTrv()->XiStructureClassePrev()->TryLireArticle(ANumeroArticle, structure)) return;
-  if (structure.GenreDuree == gdpDedoublee && structure.NombreStructures != 2)
-    AErreur =
-        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifNbStructuresDedStructureClassePrev, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      GetBaseXiTrv()->XiStructureClassePrev(), ANumeroArticle, rsVerifNbStructuresDedStructureClassePrev,
+      [](const TypeStructureClassePrev& AStructure) {
+        return AStructure.GenreDuree == gdpDedoublee && AStructure.NombreStructures != 2;
+      },
+      AErreur);
 }
 
 void TVerificateurNbStructuresDedStructureClassePrev::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                                IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionStructuresPrev(AOptions)) {
-    SupprimerStructureClassePrevEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerStructureClassePrevSiPassageSuivant(FBaseXi, AOptions, ANumeroArticle, AErreur)) return;
   AppelReussi([&] {
     IPtr<IServiceStructureClassePrev> service;
     ServiceTrv_StructureClassePrev::ServiceStructureClassePrev(FBaseXi->Services(), service);
     service->ModifierNombreStructures(ANumeroArticle, 2);
   });
-  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCorrectionNbStructuresDed, ANumeroArticle));
-  ContinuerStructuresPrev(AOptions);
+  CompteEtRetesterStructuresPrev(rsVerifCorrectionNbStructuresDed, ANumeroArticle, AOptions, AErreur);
 }
 
 void TVerificateurRegroupementStructureClassePrev::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                           IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  TypeStructureClassePrev structure;
-  if (!base->XiStructureClassePrev()->TryLireArticle(ANumeroArticle, structure)) return;
-  if (!base->RequetesPrevisionnels()->StructureAPlusieursServices(ANumeroArticle)) return;
-  const TypeListeCardinal services =
-      base->XiRelationStructureServiceClassePrev()->NumerosServicesDeStructure(ANumeroArticle);
-  if (!base->RequetesPrevisionnels()->ServicesRegroupables(services, services.Count() - 1, structure.GenreDuree))
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifRegroupementStructureClassePrev, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      base->XiStructureClassePrev(), ANumeroArticle, rsVerifRegroupementStructureClassePrev,
+      [&](const TypeStructureClassePrev& AStructure) {
+        if (!base->RequetesPrevisionnels()->StructureAPlusieursServices(ANumeroArticle)) return false;
+        const TypeListeCardinal services =
+            base->XiRelationStructureServiceClassePrev()->NumerosServicesDeStructure(ANumeroArticle);
+        return !base->RequetesPrevisionnels()->ServicesRegroupables(services, services.Count() - 1,
+                                                                    AStructure.GenreDuree);
+      },
+      AErreur);
 }
 
 void TVerificateurRegroupementStructureClassePrev::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                             IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionStructuresPrev(AOptions)) {
-    SupprimerStructureClassePrevEnDernierRecours(FBaseXi, AOptions, ANumeroArticle, AErreur);
-    return;
-  }
+  if (SupprimerStructureClassePrevSiPassageSuivant(FBaseXi, AOptions, ANumeroArticle, AErreur)) return;
   // The service is called directly: its refusal has its own account.
   bool defait = false;
   try {
@@ -375,9 +387,8 @@ void TVerificateurRegroupementStructureClassePrev::Corriger(uint32_t ANumeroArti
   } catch (const Exception&) {
     defait = false;
   }
-  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(
-      defait ? rsVerifSuppressionRegroupement : rsVerifEchecSuppressionRegroupement, ANumeroArticle));
-  ContinuerStructuresPrev(AOptions);
+  CompteEtRetesterStructuresPrev(defait ? rsVerifSuppressionRegroupement : rsVerifEchecSuppressionRegroupement,
+                                 ANumeroArticle, AOptions, AErreur);
 }
 
 // ---- forecast alignments
@@ -394,7 +405,7 @@ void TVerificateurCoherenceMatiereDAlignementPrevisionnel::Tester(uint32_t ANume
   if (!base->XiServicePrevisionnel()->TryLireArticle(services.Element(0), premier)) return;
   FNumeroMatiere = premier.NumeroMatiere;
   if (services.Count() == 1 && alignement.NumeroMatiere != FNumeroMatiere)
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifMatiereDAlignementPrev, ANumeroArticle));
+    AErreur = CompteNumeroStructuresPrev(rsVerifMatiereDAlignementPrev, ANumeroArticle);
 }
 
 void TVerificateurCoherenceMatiereDAlignementPrevisionnel::CorrigerArticle(void* ARecord) {
@@ -403,13 +414,14 @@ void TVerificateurCoherenceMatiereDAlignementPrevisionnel::CorrigerArticle(void*
 
 void TVerificateurCoherenceCouleurDAlignementPrevisionnel::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                                   IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  TypeAlignementPrevisionnel alignement;
-  if (!base->XiAlignementPrevisionnel()->TryLireArticle(ANumeroArticle, alignement)) return;
-  if (base->XiServicePrevisionnel()->NombreServicesDAlignement(ANumeroArticle) == 1 &&
-      alignement.Couleur != TXiAlignementPrevisionnel::CouleurAlignementAServiceUnique())
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCouleurDAlignementPrev, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      base->XiAlignementPrevisionnel(), ANumeroArticle, rsVerifCouleurDAlignementPrev,
+      [&](const TypeAlignementPrevisionnel& AAlignement) {
+        return base->XiServicePrevisionnel()->NombreServicesDAlignement(ANumeroArticle) == 1 &&
+               AAlignement.Couleur != TXiAlignementPrevisionnel::CouleurAlignementAServiceUnique();
+      },
+      AErreur);
 }
 
 void TVerificateurCoherenceCouleurDAlignementPrevisionnel::CorrigerArticle(void* ARecord) {
@@ -420,22 +432,23 @@ void TVerificateurCoherenceCouleurDAlignementPrevisionnel::CorrigerArticle(void*
 void TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::Tester(uint32_t ANumeroArticle,
                                                                                  IOptionsVerification*,
                                                                                  IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!base->XiAlignementPrevisionnel()->ArticleExiste(ANumeroArticle)) return;
-  const uint32_t cours = base->XiCoursPrevisionnel()->NumeroCoursPrevisionnelDAlignement(ANumeroArticle);
-  if (cours == 0 || !base->XiCoursPrevisionnel()->ArticleExiste(cours))
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAlignementPrevSansCours, ANumeroArticle));
+  TesterArticleStructuresPrev(
+      base->XiAlignementPrevisionnel(), ANumeroArticle, rsVerifAlignementPrevSansCours,
+      [&] {
+        const uint32_t cours = base->XiCoursPrevisionnel()->NumeroCoursPrevisionnelDAlignement(ANumeroArticle);
+        return cours == 0 || !base->XiCoursPrevisionnel()->ArticleExiste(cours);
+      },
+      AErreur);
 }
 
 void TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::Tester(uint32_t ANumeroArticle,
                                                                                    IOptionsVerification*,
                                                                                    IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!base->XiAlignementPrevisionnel()->ArticleExiste(ANumeroArticle)) return;
-  if (base->XiServicePrevisionnel()->NombreServicesDAlignement(ANumeroArticle) == 0)
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAlignementPrevSansService, ANumeroArticle));
+  TesterArticleStructuresPrev(
+      base->XiAlignementPrevisionnel(), ANumeroArticle, rsVerifAlignementPrevSansService,
+      [&] { return base->XiServicePrevisionnel()->NombreServicesDAlignement(ANumeroArticle) == 0; }, AErreur);
 }
 
 // ---- subject alignments
@@ -453,18 +466,20 @@ void TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::Tester(u
 void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Tester(uint32_t ANumeroArticle,
                                                                                 IOptionsVerification*,
                                                                                 IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  if (!base->XiAlignementMatierePrevisionnel()->ArticleExiste(ANumeroArticle)) return;
-  if (base->XiProfesseurPrevisionnel()->NumerosProfesseursDAlignementMatiere(ANumeroArticle).Count() == 0)
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAlignementMatiereSansProfesseur, ANumeroArticle));
+  TesterArticleStructuresPrev(
+      base->XiAlignementMatierePrevisionnel(), ANumeroArticle, rsVerifAlignementMatiereSansProfesseur,
+      [&] {
+        return base->XiProfesseurPrevisionnel()->NumerosProfesseursDAlignementMatiere(ANumeroArticle).Count() == 0;
+      },
+      AErreur);
 }
 
 void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Corriger(uint32_t ANumeroArticle,
                                                                                   IOptionsVerification* AOptions,
                                                                                   IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     SupprimerEnDernierRecoursStructuresPrev(
         AOptions, ANumeroArticle, rsVerifSuppressionAlignementMatiere, rsVerifSuppressionAlignementMatiereImpossible,
         u" numero %d",
@@ -489,8 +504,7 @@ void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Corrige
       service->Creer(ANumeroArticle, cours, 0, cree);
     });
   }
-  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifAjoutProfesseurPrev, ANumeroArticle));
-  ContinuerStructuresPrev(AOptions);
+  CompteEtRetesterStructuresPrev(rsVerifAjoutProfesseurPrev, ANumeroArticle, AOptions, AErreur);
 }
 
 // ---- rows of forecast services to subject-MEF relations
@@ -498,40 +512,41 @@ void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Corrige
 void TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle,
                                                                                       IOptionsVerification*,
                                                                                       IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  TypeRelationServicePrevisionnelMatiereMEF ligne;
-  if (!base->XiRelationServicePrevisionnelMatiereMEF()->TryLireArticle(ANumeroArticle, ligne)) return;
-  if (!base->XiServicePrevisionnel()->EstServiceRacine(ligne.NumeroServicePrev))
-    AErreur =
-        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifServiceNonRacineDeRelationServiceMEF, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      base->XiRelationServicePrevisionnelMatiereMEF(), ANumeroArticle, rsVerifServiceNonRacineDeRelationServiceMEF,
+      [&](const TypeRelationServicePrevisionnelMatiereMEF& ALigne) {
+        return !base->XiServicePrevisionnel()->EstServiceRacine(ALigne.NumeroServicePrev);
+      },
+      AErreur);
 }
 
 void TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle,
                                                                           IOptionsVerification*,
                                                                           IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  TypeRelationServicePrevisionnelMatiereMEF ligne;
-  if (!base->XiRelationServicePrevisionnelMatiereMEF()->TryLireArticle(ANumeroArticle, ligne)) return;
-  if (RelationMatiereMEFDesactiveeStructuresPrev(base, ligne.NumeroRelationMatiereMEF))
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifRelationDeRelationServiceMEF, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      base->XiRelationServicePrevisionnelMatiereMEF(), ANumeroArticle, rsVerifRelationDeRelationServiceMEF,
+      [&](const TypeRelationServicePrevisionnelMatiereMEF& ALigne) {
+        return RelationMatiereMEFDesactiveeStructuresPrev(base, ALigne.NumeroRelationMatiereMEF);
+      },
+      AErreur);
 }
 
 void TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme::Tester(uint32_t ANumeroArticle,
                                                                            IOptionsVerification*,
                                                                            IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  TypeRelationServicePrevisionnelMatiereMEF ligne;
-  TypeServicePrevisionnel service;
-  TypeRelationMatiereMEF relation;
-  if (!base->XiRelationServicePrevisionnelMatiereMEF()->TryLireArticle(ANumeroArticle, ligne) ||
-      !base->XiServicePrevisionnel()->TryLireArticle(ligne.NumeroServicePrev, service) ||
-      !base->XiRelationMatiereMEF()->TryLireArticle(ligne.NumeroRelationMatiereMEF, relation))
-    return;
-  if (base->XiRelationClassePrevMEF()->NumeroRelation(service.NumeroClassePrev, relation.NumeroMEF) == 0)
-    AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifRelationServiceMEFNonConforme, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      base->XiRelationServicePrevisionnelMatiereMEF(), ANumeroArticle, rsVerifRelationServiceMEFNonConforme,
+      [&](const TypeRelationServicePrevisionnelMatiereMEF& ALigne) {
+        TypeServicePrevisionnel service;
+        TypeRelationMatiereMEF relation;
+        return base->XiServicePrevisionnel()->TryLireArticle(ALigne.NumeroServicePrev, service) &&
+               base->XiRelationMatiereMEF()->TryLireArticle(ALigne.NumeroRelationMatiereMEF, relation) &&
+               base->XiRelationClassePrevMEF()->NumeroRelation(service.NumeroClassePrev, relation.NumeroMEF) == 0;
+      },
+      AErreur);
 }
 
 // ---- links of structures
@@ -539,26 +554,26 @@ void TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme::Tester(uint3
 void TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF::Tester(uint32_t ANumeroArticle,
                                                                                     IOptionsVerification*,
                                                                                     IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  TypeRelationStructureMatiereMEF lien;
-  if (!base->XiRelationStructureMatiereMEF()->TryLireArticle(ANumeroArticle, lien)) return;
-  if (RelationMatiereMEFDesactiveeStructuresPrev(base, lien.NumeroRelationMatiereMEF))
-    AErreur =
-        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifActivationDeRelationStructureMEF, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      base->XiRelationStructureMatiereMEF(), ANumeroArticle, rsVerifActivationDeRelationStructureMEF,
+      [&](const TypeRelationStructureMatiereMEF& ALien) {
+        return RelationMatiereMEFDesactiveeStructuresPrev(base, ALien.NumeroRelationMatiereMEF);
+      },
+      AErreur);
 }
 
 void TVerificateurServicePrevDeRelationStructureServiceClassePrev::Tester(uint32_t ANumeroArticle,
                                                                           IOptionsVerification*,
                                                                           IPtr<IErreur>& AErreur) {
-  AErreur.reset();
   TBaseXiTrv* base = GetBaseXiTrv();
-  TypeRelationStructureServiceClassePrev lien;
-  if (!base->XiRelationStructureServiceClassePrev()->TryLireArticle(ANumeroArticle, lien)) return;
-  if (base->XiServicePrevisionnel()->ArticleExiste(lien.NumeroService) &&
-      !base->XiServicePrevisionnel()->EstServicePereAvecDuree(lien.NumeroService))
-    AErreur =
-        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifServiceDeRelationStructureService, ANumeroArticle));
+  TesterLigneStructuresPrev(
+      base->XiRelationStructureServiceClassePrev(), ANumeroArticle, rsVerifServiceDeRelationStructureService,
+      [&](const TypeRelationStructureServiceClassePrev& ALien) {
+        return base->XiServicePrevisionnel()->ArticleExiste(ALien.NumeroService) &&
+               !base->XiServicePrevisionnel()->EstServicePereAvecDuree(ALien.NumeroService);
+      },
+      AErreur);
 }
 
 // ---- forecast classes per MEF
@@ -582,17 +597,16 @@ void TVerificateurServicesPrevSelonMef::Tester(uint32_t ANumeroArticle, IOptions
   for (int32_t i = 0; i < FRelationsMatiereMef.Count(); ++i)
     message += u"\r\n" + Format(LoadResString(rsVerifServicesPrevSelonMef),
                                 {ligne.NumeroClassePrev, FRelationsMatiereMef.Element(i)});
-  AErreur = CompteStructuresPrev(message);
+  AErreur = ErreurVerification(message);
 }
 
 void TVerificateurServicesPrevSelonMef::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                  IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (!PremiereCorrectionStructuresPrev(AOptions)) {
+  if (!PremiereCorrectionArticle(AOptions)) {
     // The row is kept: the missing services are reported once.
     AOptions->SetArret(true);
-    AErreur =
-        CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCorrectionImpossibleClassePrevMef, ANumeroArticle));
+    AErreur = CompteNumeroStructuresPrev(rsVerifCorrectionImpossibleClassePrevMef, ANumeroArticle);
     return;
   }
   TypeRelationClassePrevMEF ligne;
@@ -606,8 +620,7 @@ void TVerificateurServicesPrevSelonMef::Corriger(uint32_t ANumeroArticle, IOptio
         service->CreerSelonRelationMatiereMEFPourClassePrev(relations[i], ligne.NumeroClassePrev, false, cree);
       });
   }
-  AErreur = CompteStructuresPrev(TexteEtNumeroStructuresPrev(rsVerifCreationServicesSelonMef, ANumeroArticle));
-  ContinuerStructuresPrev(AOptions);
+  CompteEtRetesterStructuresPrev(rsVerifCreationServicesSelonMef, ANumeroArticle, AOptions, AErreur);
 }
 
 // ---- one check alone over a whole table
@@ -625,7 +638,6 @@ void TVerificateurStructureClassePrev::VerifierNbStructuresDedStructureClassePre
 }
 
 void EnregistrerVerificationsStructuresPrevisionnel() {
-  using R = TRegistreVerification;
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceNiveauDeStructurePRV>(
       u"TVerificateurCoherenceNiveauDeStructurePRV");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceRelationsDisciplineDeStructurePRV>(

@@ -50,6 +50,14 @@ using BaseScolaireVerifieeEssai::Standard;
 using BaseScolaireVerifieeEssai::TexteRapport;
 using VerificateurTrv_Authentifiant::TypeIssueBoucleLogin;
 
+// The report of a credential several persons share, before its split.
+std::string TropReference(uint32_t AAuthentifiant) {
+  return Standard(
+      "Article est trop référencé !!! Il faut penser à mettre dans le modiferAuthentifiant des tables "
+      "référencantes pour empêcher le multireferencement",
+      "TXiAuthentifiant", AAuthentifiant);
+}
+
 // The event journals, recording every event written.
 class TJournauxEssai : public TObjetInterfacable, public IJournauxEvenements {
  public:
@@ -179,10 +187,7 @@ TEST_F(Authentifiants, EleveEtResponsablePartagentUnAuthentifiant) {
   Pointer(B().XiEleve(), eleve, u"NumeroAuthentifiant", partage);
   Pointer(B().XiResponsable(), responsable, u"NumeroAuthentifiant", partage);
 
-  EXPECT_EQ(VerifierAuthentifiants(cCorrection),
-            Standard("Article est trop référencé !!! Il faut penser à mettre dans le modiferAuthentifiant des tables "
-                     "référencantes pour empêcher le multireferencement",
-                     "TXiAuthentifiant", partage));
+  EXPECT_EQ(VerifierAuthentifiants(cCorrection), TropReference(partage));
   EXPECT_FALSE(A().ArticleExiste(partage) && A().NbReferencements(partage) > 0);
   const uint32_t deEleve = De(B().XiEleve(), eleve);
   const uint32_t deResponsable = De(B().XiResponsable(), responsable);
@@ -207,10 +212,7 @@ TEST_F(Authentifiants, TroisElevesPartagentDupont) {
     eleves.push_back(Article(B().XiEleve(), rang));
     Pointer(B().XiEleve(), eleves.back(), u"NumeroAuthentifiant", partage);
   }
-  EXPECT_EQ(VerifierAuthentifiants(cCorrection),
-            Standard("Article est trop référencé !!! Il faut penser à mettre dans le modiferAuthentifiant des tables "
-                     "référencantes pour empêcher le multireferencement",
-                     "TXiAuthentifiant", partage));
+  EXPECT_EQ(VerifierAuthentifiants(cCorrection), TropReference(partage));
   const char* attendus[] = {"DUPONT", "DUPONT1", "DUPONT12"};
   for (size_t i = 0; i < eleves.size(); ++i) {
     SCOPED_TRACE(i);
@@ -234,10 +236,7 @@ TEST_F(Authentifiants, LoginDejaDetenuSeulLeMotDePasse) {
   const uint32_t partage = Authentifiant(u"COMMUN.DETENU", u"PARTAGE9", GAut_Tarvik, GConnex_Eleves);
   Pointer(B().XiPersonnel(), personnel, u"NumeroAuthentifiant", partage);
   Pointer(B().XiEleve(), eleve, u"NumeroAuthentifiant", partage);
-  EXPECT_EQ(VerifierAuthentifiants(cCorrection),
-            Standard("Article est trop référencé !!! Il faut penser à mettre dans le modiferAuthentifiant des tables "
-                     "référencantes pour empêcher le multireferencement",
-                     "TXiAuthentifiant", partage));
+  EXPECT_EQ(VerifierAuthentifiants(cCorrection), TropReference(partage));
   ASSERT_EQ(De(B().XiPersonnel(), personnel, u"NumeroAuthentifiantENT"), detenu);
   EXPECT_EQ(MotDePasseDe(detenu), "PARTAGE9");
   EXPECT_FALSE(Lire(detenu).MasquerMDP);
@@ -258,10 +257,7 @@ TEST_F(Authentifiants, PartageENTSansCompteur) {
   const uint32_t second = Article(B().XiEleve(), 1);
   Pointer(B().XiEleve(), premier, u"NumeroAuthentifiantENT", partage);
   Pointer(B().XiEleve(), second, u"NumeroAuthentifiantENT", partage);
-  EXPECT_EQ(VerifierAuthentifiants(cCorrection),
-            Standard("Article est trop référencé !!! Il faut penser à mettre dans le modiferAuthentifiant des tables "
-                     "référencantes pour empêcher le multireferencement",
-                     "TXiAuthentifiant", partage));
+  EXPECT_EQ(VerifierAuthentifiants(cCorrection), TropReference(partage));
   const uint32_t dePremier = De(B().XiEleve(), premier, u"NumeroAuthentifiantENT");
   const uint32_t deSecond = De(B().XiEleve(), second, u"NumeroAuthentifiantENT");
   ASSERT_TRUE(A().ArticleExiste(dePremier));
@@ -477,10 +473,7 @@ TEST_F(Authentifiants, LoginALaLimiteSansSuffixeLibre) {
   Pointer(B().XiEleve(), premier, u"NumeroAuthentifiant", partage);
   Pointer(B().XiEleve(), second, u"NumeroAuthentifiant", partage);
   EXPECT_EQ(VerifierAuthentifiants(cCorrection),
-            Standard("Article est trop référencé !!! Il faut penser à mettre dans le modiferAuthentifiant des tables "
-                     "référencantes pour empêcher le multireferencement",
-                     "TXiAuthentifiant", partage) +
-                "\r\n" +
+            TropReference(partage) + "\r\n" +
                 Standard("Identifiant partagé non recopié : plus aucun suffixe ne tient dans l'identifiant", "TXiEleve",
                          second));
   ASSERT_TRUE(A().ArticleExiste(De(B().XiEleve(), premier)));

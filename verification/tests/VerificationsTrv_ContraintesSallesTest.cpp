@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,28 +115,31 @@ class ContraintesSalles : public TEssaiBaseScolaire {
     Base()->XiSalle()->LireArticle(ANumero, salle);
     return salle.Nom;
   }
-  // A class membership of the base whose pupil has a single one.
-  uint32_t RelationDeClasse() const {
+  // The first pupil membership of the base that ACondition accepts; 0 when
+  // none does.
+  uint32_t PremiereRelation(const std::function<bool(const TypeRelationRessourceEleve&)>& ACondition) const {
     auto* relations = Base()->XiRelationRessourceEleve();
     for (int32_t rang = 0;; ++rang) {
       const uint32_t numero = ArticleDeRang(relations, rang);
       if (numero == 0) return 0;
       TypeRelationRessourceEleve relation;
       relations->LireArticle(numero, relation);
-      if (relation.GenreRessource == TypeGenreRessource::Classe &&
-          relations->GetRelationsDeGenreDEleve(TypeGenreRessource::Classe, relation.NumeroEleve).Count() == 1)
-        return numero;
+      if (ACondition(relation)) return numero;
     }
   }
+  // A class membership of the base whose pupil has a single one.
+  uint32_t RelationDeClasse() const {
+    return PremiereRelation([this](const TypeRelationRessourceEleve& ARelation) {
+      return ARelation.GenreRessource == TypeGenreRessource::Classe &&
+             Base()->XiRelationRessourceEleve()
+                     ->GetRelationsDeGenreDEleve(TypeGenreRessource::Classe, ARelation.NumeroEleve)
+                     .Count() == 1;
+    });
+  }
   uint32_t RelationDeGroupe() const {
-    auto* relations = Base()->XiRelationRessourceEleve();
-    for (int32_t rang = 0;; ++rang) {
-      const uint32_t numero = ArticleDeRang(relations, rang);
-      if (numero == 0) return 0;
-      TypeRelationRessourceEleve relation;
-      relations->LireArticle(numero, relation);
-      if (relation.GenreRessource == TypeGenreRessource::Groupe) return numero;
-    }
+    return PremiereRelation([](const TypeRelationRessourceEleve& ARelation) {
+      return ARelation.GenreRessource == TypeGenreRessource::Groupe;
+    });
   }
 };
 

@@ -75,11 +75,28 @@ TypeRefus Refus(bool ARefuse) {
   return refus;
 }
 
-class TServiceCoursEssai : public TObjetInterfacable, public IServiceCours {
+// What the doubles share: the base they write into, the journal, and the
+// one interface they answer for.
+template <class I>
+class TDoubleServiceEssai : public TObjetInterfacable, public I {
  public:
-  TServiceCoursEssai(TBaseXiVlm* ABase, TJournal* AJournal)
+  TDoubleServiceEssai(TBaseXiVlm* ABase, TJournal* AJournal)
       : TObjetInterfacable(true), FBase(ABase), FJournal(AJournal) {}
-  IServiceCours* CommeService() { return this; }
+  I* CommeService() { return this; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TDoubleServiceEssai, I>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+  TBaseXiVlm* FBase;
+  TJournal* FJournal;
+};
+
+class TServiceCoursEssai : public TDoubleServiceEssai<IServiceCours> {
+ public:
+  using TDoubleServiceEssai::TDoubleServiceEssai;
 
   TypeRefus Deposer(uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsDeposeCours AOptions) override {
     FJournal->Appels.push_back("Deposer(" + N(ACours) + "," + Utf8V(ADomaine.VersChaineCourte()) + "," +
@@ -121,44 +138,20 @@ class TServiceCoursEssai : public TObjetInterfacable, public IServiceCours {
     }
     return Refus(refuse);
   }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceCoursEssai, IServiceCours>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiVlm* FBase;
-  TJournal* FJournal;
 };
 
-class TServiceCoursDirectEssai : public TObjetInterfacable, public IServiceCoursDirect {
+class TServiceCoursDirectEssai : public TDoubleServiceEssai<IServiceCoursDirect> {
  public:
-  TServiceCoursDirectEssai(TBaseXiVlm* ABase, TJournal* AJournal)
-      : TObjetInterfacable(true), FBase(ABase), FJournal(AJournal) {}
-  IServiceCoursDirect* CommeService() { return this; }
+  using TDoubleServiceEssai::TDoubleServiceEssai;
   void ModifierSurModele(uint32_t ACours, const TypeCours& AModele) override {
     FJournal->Appels.push_back("ModifierSurModele(" + N(ACours) + ",Periode " + N(AModele.Periode) + ")");
     FBase->XiCours()->ModifierArticle(ACours, AModele);
   }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceCoursDirectEssai, IServiceCoursDirect>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiVlm* FBase;
-  TJournal* FJournal;
 };
 
-class TServiceRessourceCoursEssai : public TObjetInterfacable, public IServiceRessourceCoursDirect {
+class TServiceRessourceCoursEssai : public TDoubleServiceEssai<IServiceRessourceCoursDirect> {
  public:
-  TServiceRessourceCoursEssai(TBaseXiVlm* ABase, TJournal* AJournal)
-      : TObjetInterfacable(true), FBase(ABase), FJournal(AJournal) {}
-  IServiceRessourceCoursDirect* CommeService() { return this; }
+  using TDoubleServiceEssai::TDoubleServiceEssai;
   void ModifierPrecisionDeRelation(uint32_t ARelation, TypePrecisionsRelation APrecisions, uint32_t AMatiere,
                                    uint32_t AAlternance, uint32_t APonderation, const Chaine& ANomGroupe) override {
     FJournal->Appels.push_back("ModifierPrecisionDeRelation(" + N(ARelation) + "," +
@@ -169,38 +162,18 @@ class TServiceRessourceCoursEssai : public TObjetInterfacable, public IServiceRe
     lien.NomGroupe = ANomGroupe;
     FBase->XiRelationCoursRessource()->ModifierArticle(ARelation, lien);
   }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceRessourceCoursEssai, IServiceRessourceCoursDirect>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiVlm* FBase;
-  TJournal* FJournal;
 };
 
-class TServiceBasNiveauEssai : public TObjetInterfacable, public IServiceCours_DirectBasNiveau {
+class TServiceBasNiveauEssai : public TDoubleServiceEssai<IServiceCours_DirectBasNiveau> {
  public:
-  TServiceBasNiveauEssai(TBaseXiVlm* ABase, TJournal* AJournal)
-      : TObjetInterfacable(true), FBase(ABase), FJournal(AJournal) {}
-  IServiceCours_DirectBasNiveau* CommeService() { return this; }
+  using TDoubleServiceEssai::TDoubleServiceEssai;
   void DoModifierCours(uint32_t ACours, TypeCours& AContenu) override {
     FJournal->Appels.push_back("DoModifierCours(" + N(ACours) + ",Identifiant " + N(AContenu.IdentifiantCours) + ")");
     FBase->XiCours()->ModifierArticle(ACours, AContenu);
   }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceBasNiveauEssai, IServiceCours_DirectBasNiveau>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiVlm* FBase;
-  TJournal* FJournal;
 };
+
+struct TCasCheck;
 
 // Its cases were picked in the school of seed 7, read as the verification
 // tool opens a base.
@@ -344,6 +317,12 @@ class CoursVerifies : public ::testing::Test {
   std::string Passer(const std::function<TVerificationArticle*()>& ACheck, TypeOptionsVerification AOptions) {
     return Passer(std::vector<std::function<TVerificationArticle*()>>{ACheck}, AOptions);
   }
+  // Each case on a base of its own: its fault under 12, its account under
+  // 13, then what 12 finds. In the texts "%f" stands for the fault, "%n"
+  // for the case's course and each mark of AMarques for its value, read
+  // once the case's damage is done.
+  void JouerCas(const std::vector<TCasCheck>& ACas,
+                const std::vector<std::pair<std::string, std::function<std::string()>>>& AMarques = {});
   // The one check's test on one course.
   std::string Tester(TVerificationArticle* ACheck, uint32_t ANumero) {
     std::unique_ptr<TVerificationArticle> check(ACheck);
@@ -449,6 +428,30 @@ struct TCasCheck {
 };
 
 }  // namespace
+
+void CoursVerifies::JouerCas(const std::vector<TCasCheck>& ACas,
+                             const std::vector<std::pair<std::string, std::function<std::string()>>>& AMarques) {
+  for (const TCasCheck& c : ACas) {
+    SCOPED_TRACE(c.Nom);
+    TearDown();
+    SetUp();
+    const uint32_t numero = c.Endommager();
+    std::vector<std::pair<std::string, std::string>> marques = {{"%f", c.Faute}, {"%n", N(numero)}};
+    for (const auto& [motif, valeur] : AMarques) marques.emplace_back(motif, valeur());
+    // Twice: a mark may stand in the fault's own text.
+    const auto texte = [&](std::string AModele) {
+      for (int32_t tour = 0; tour < 2; ++tour)
+        for (const auto& [motif, valeur] : marques)
+          for (size_t p = AModele.find(motif); p != std::string::npos; p = AModele.find(motif, p + valeur.size()))
+            AModele.replace(p, motif.size(), valeur);
+      return AModele;
+    };
+    EXPECT_EQ(Passer(c.Fabrique, cDetection), texte(c.Faute));
+    EXPECT_EQ(Passer(c.Fabrique, cCorrection), texte(c.Compte));
+    c.Apres(numero);
+    EXPECT_EQ(Passer(c.Fabrique, cDetection), texte(c.Propre));
+  }
+}
 
 // The structure, parentage and placement checks, each on the generated
 // base: found under 12, repaired under 13 with its exact account, clean
@@ -680,23 +683,7 @@ TEST_F(CoursVerifies, ChecksDeStructureEtDePlacement) {
        },
        "Verrou jaune sur cours non placé", "%f" + cModificationEffectuee, [&](uint32_t n) { EXPECT_FALSE(Lire(n).VerrouJaune); }},
   };
-  for (const TCasCheck& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    TearDown();
-    SetUp();
-    const uint32_t numero = c.Endommager();
-    const auto texte = [&](std::string AModele) {
-      for (const auto& [motif, valeur] :
-           {std::pair<std::string, std::string>{"%f", c.Faute}, std::pair<std::string, std::string>{"%n", N(numero)}})
-        for (size_t p = AModele.find(motif); p != std::string::npos; p = AModele.find(motif, p + valeur.size()))
-          AModele.replace(p, motif.size(), valeur);
-      return AModele;
-    };
-    EXPECT_EQ(Passer(c.Fabrique, cDetection), texte(c.Faute));
-    EXPECT_EQ(Passer(c.Fabrique, cCorrection), texte(c.Compte));
-    c.Apres(numero);
-    EXPECT_EQ(Passer(c.Fabrique, cDetection), texte(c.Propre));
-  }
+  JouerCas(cas);
 }
 
 // Check 1 by status and field: a council course is checked on its subject
@@ -892,24 +879,7 @@ TEST_F(CoursVerifies, ChecksDeRessourcesConseilsEtSubstituts) {
          EXPECT_TRUE(lien.NomGroupe.empty());
        }},
   };
-  for (const TCasCheck& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    TearDown();
-    SetUp();
-    const uint32_t numero = c.Endommager();
-    const auto texte = [&](std::string AModele) {
-      for (const auto& [motif, valeur] :
-           {std::pair<std::string, std::string>{"%f", c.Faute}, std::pair<std::string, std::string>{"%n", N(numero)},
-            std::pair<std::string, std::string>{"%c", N(normal)}})
-        for (size_t p = AModele.find(motif); p != std::string::npos; p = AModele.find(motif, p + valeur.size()))
-          AModele.replace(p, motif.size(), valeur);
-      return AModele;
-    };
-    EXPECT_EQ(Passer(c.Fabrique, cDetection), texte(texte(c.Faute)));
-    EXPECT_EQ(Passer(c.Fabrique, cCorrection), texte(texte(c.Compte)));
-    c.Apres(numero);
-    EXPECT_EQ(Passer(c.Fabrique, cDetection), texte(texte(c.Propre)));
-  }
+  JouerCas(cas, {{"%c", [&] { return N(normal); }}});
 }
 
 // A substitute with two failing links, without correction: the second

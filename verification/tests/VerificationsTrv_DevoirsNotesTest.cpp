@@ -37,6 +37,7 @@
 #include "tools/GenerateurBaseScolaire/LignesEssai.h"
 #include "verification/OptionsVerification.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
+#include "verification/tests/ServiceRefuseEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
 namespace VerificationsTrv_DevoirsNotesTest {
@@ -194,33 +195,10 @@ uint32_t PeriodeDuLien(TBaseXiVlm& B, uint32_t ALien, bool APrincipale) {
   return APrincipale ? lien.NumeroPeriodeNotationPrincipale : lien.NumeroPeriodeNotationSecondaire;
 }
 
-// A service of the interface that refuses every call (the interface's
-// own bodies raise), in place of the verified base's own for one case.
+// A service that refuses every call, in place of the verified base's own
+// for one case.
 template <class I>
-class TServiceRefuse : public TObjetInterfacable, public I {
- public:
-  TServiceRefuse() : TObjetInterfacable(true) {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceRefuse, I>(this, AIID, AObj) || TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-template <class I>
-class TRefusDuService {
- public:
-  explicit TRefusDuService(TBaseXiVlm& ABase) : FBase(ABase), FAvant(ABase.Services()->GetProxy(I::IID)) {
-    FService = IPtr<IInterface>(static_cast<I*>(new TServiceRefuse<I>()));
-    FBase.Services()->SetProxy(I::IID, FService.get());
-  }
-  ~TRefusDuService() { FBase.Services()->SetProxy(I::IID, FAvant.get()); }
-
- private:
-  TBaseXiVlm& FBase;
-  IPtr<IInterface> FAvant;
-  IPtr<IInterface> FService;
-};
+using TRefusDuService = ServiceRefuseEssai::TRefus<I>;
 
 // The messages of an error tree as the table verifier chains them.
 std::string TexteDe(IPtr<IErreur> AErreur) {

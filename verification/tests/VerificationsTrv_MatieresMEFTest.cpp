@@ -66,6 +66,12 @@ TDynArray<uint32_t> Numeros(TXiClientServeur_& ATable) {
   return numeros;
 }
 
+// Under 13 the report, then nothing under 12.
+void AttendreCorrection(TBaseXiVlm& B, const char16_t* ATable, const std::string& ARapport) {
+  EXPECT_EQ(VerifierTable(B, ATable, cCorrection), ARapport);
+  EXPECT_EQ(VerifierTable(B, ATable, cDetection), "");
+}
+
 // A root relation of the generated base with its structures and its
 // forecast services.
 uint32_t RelationRacine(TBaseXiVlm& B) {
@@ -167,8 +173,7 @@ TEST(MatieresMEF, ParenteDesRelations) {
     }
     const int32_t nombre = B.XiRelationMatiereMEF()->NbArticles();
 
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorrection), AvecNumeros(c.Rapport, {relation}));
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cDetection), "");
+    AttendreCorrection(B, u"TXiRelationMatiereMEF", AvecNumeros(c.Rapport, {relation}));
     EXPECT_EQ(B.XiRelationMatiereMEF()->NbArticles(), nombre);
     EXPECT_EQ(LireRelation(B, relation).NumeroRelationMere, relation);
     EXPECT_EQ(B.XiRelationRelationsMatiereMEF()->NombreRelationsFilles(relation), c.AvecFille ? 1 : 0);
@@ -237,8 +242,7 @@ TEST(MatieresMEF, DureesDesRelations) {
       R.DureeDedoublee = TypeDuree::DepuisReel(c.Dedoublee);
     });
 
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorrection), c.Suspecte ? AvecNumeros(rapport, {relation}) : "");
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cDetection), "");
+    AttendreCorrection(B, u"TXiRelationMatiereMEF", c.Suspecte ? AvecNumeros(rapport, {relation}) : "");
     const TypeRelationMatiereMEF apres = LireRelation(B, relation);
     EXPECT_EQ(apres.DureeMinimum.FValeur, c.MinimumApres);
     EXPECT_EQ(apres.DureeMaximum.FValeur, c.MaximumApres);
@@ -289,8 +293,7 @@ TEST(MatieresMEF, StructuresEtServicesDesRelations) {
     c.Preparer(B, racine);
     const int32_t nombre = B.XiRelationMatiereMEF()->NbArticles();
 
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cCorrection), AvecNumeros(c.Rapport, {racine}));
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationMatiereMEF", cDetection), "");
+    AttendreCorrection(B, u"TXiRelationMatiereMEF", AvecNumeros(c.Rapport, {racine}));
     EXPECT_EQ(B.XiRelationMatiereMEF()->NbArticles(), nombre);
     EXPECT_EQ(B.XiRelationStructureMatiereMEF()->NumerosRelationsDeRelationMatiereMEF(racine).Count() > 0,
               c.StructuresApres);
@@ -366,8 +369,7 @@ TEST(MatieresMEF, LignesMereFille) {
     ASSERT_NE(racine, 0u);
     const uint32_t ligne = c.Preparer(B, racine);
     ASSERT_NE(ligne, 0u);
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cCorrection), AvecNumeros(c.Rapport, {ligne}));
-    EXPECT_EQ(VerifierTable(B, u"TXiRelationRelationsMatiereMEF", cDetection), "");
+    AttendreCorrection(B, u"TXiRelationRelationsMatiereMEF", AvecNumeros(c.Rapport, {ligne}));
     EXPECT_EQ(B.XiRelationRelationsMatiereMEF()->ArticleExiste(ligne), c.LigneGardee);
   }
 }
@@ -446,23 +448,22 @@ TEST(MatieresMEF, LiensDesMetaMatieres) {
   const uint32_t profSansService = B.XiRelationProfMetaMatiere()->Creer(lienProf);
   ASSERT_NE(profSansService, 0u);
 
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationNiveauMetaMatiere", cCorrection),
-            AvecNumero(Metier("TVerificateurRelationNiveauMetaMatiere") +
-                           "RelationNiveauMetaMatiere sans service lié (Table TXiRelationNiveauMetaMatiere ArticleNumero "
-                           "{n})\r\nSuppression article effectuée\r\n",
-                       niveauSansService) +
-                AvecNumero("Référénce NumeroNiveau Bidon (Table TXiRelationNiveauMetaMatiere ArticleNumero {n})\r\n"
-                           "Suppression article effectuée",
-                           niveauBidon));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationNiveauMetaMatiere", cDetection), "");
+  AttendreCorrection(
+      B, u"TXiRelationNiveauMetaMatiere",
+      AvecNumero(Metier("TVerificateurRelationNiveauMetaMatiere") +
+                     "RelationNiveauMetaMatiere sans service lié (Table TXiRelationNiveauMetaMatiere ArticleNumero "
+                     "{n})\r\nSuppression article effectuée\r\n",
+                 niveauSansService) +
+          AvecNumero("Référénce NumeroNiveau Bidon (Table TXiRelationNiveauMetaMatiere ArticleNumero {n})\r\n"
+                     "Suppression article effectuée",
+                     niveauBidon));
   EXPECT_FALSE(B.XiRelationNiveauMetaMatiere()->ArticleExiste(niveauSansService));
   EXPECT_FALSE(B.XiRelationNiveauMetaMatiere()->ArticleExiste(niveauBidon));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationProfMetaMatiere", cCorrection),
-            AvecNumero(Metier("TVerificateurRelationProfMetaMatiere") +
-                           "Vérification : RelationProfMetaMatiere sans service lié numéro {n}\r\n"
-                           "Suppression article effectuée",
-                       profSansService));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationProfMetaMatiere", cDetection), "");
+  AttendreCorrection(B, u"TXiRelationProfMetaMatiere",
+                     AvecNumero(Metier("TVerificateurRelationProfMetaMatiere") +
+                                    "Vérification : RelationProfMetaMatiere sans service lié numéro {n}\r\n"
+                                    "Suppression article effectuée",
+                                profSansService));
   EXPECT_FALSE(B.XiRelationProfMetaMatiere()->ArticleExiste(profSansService));
 }
 
@@ -493,12 +494,12 @@ TEST(MatieresMEF, DoublonsDesLiensDEleves) {
   const std::string nom = VersUtf8(B.RequetesVisuEleve()->NomEleveDeNumero(premier.NumeroEleve, MNP_Nom_PremierPrenomFormatte));
   const std::string matiere = VersUtf8(B.RequetesMatiere()->LibelleMatiere(premier.NumeroMatiere));
   ASSERT_FALSE(nom.empty());
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationMetaMatiereEleve", cCorrection),
-            AvecNumero(Metier("TVerificateurRelationMetaMatiereEleve") + "Erreur de doublon RelationMetaMatiereEleve : " +
-                           nom + " " + matiere +
-                           " (Table TXiRelationMetaMatiereEleve ArticleNumero {n})\r\nSuppression article effectuée",
-                       numeros[0]));
-  EXPECT_EQ(VerifierTable(B, u"TXiRelationMetaMatiereEleve", cDetection), "");
+  AttendreCorrection(
+      B, u"TXiRelationMetaMatiereEleve",
+      AvecNumero(Metier("TVerificateurRelationMetaMatiereEleve") +
+                     "Erreur de doublon RelationMetaMatiereEleve : " + nom + " " + matiere +
+                     " (Table TXiRelationMetaMatiereEleve ArticleNumero {n})\r\nSuppression article effectuée",
+                 numeros[0]));
   EXPECT_FALSE(liens.ArticleExiste(numeros[0]));
   EXPECT_TRUE(liens.ArticleExiste(second));
 }

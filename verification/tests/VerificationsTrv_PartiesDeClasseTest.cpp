@@ -28,6 +28,7 @@
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "queries/Requetes_Eleve.h"
 #include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/ServiceRefuseEssai.h"
 
 namespace VerificationsTrv_PartiesDeClasseTest {
 
@@ -140,30 +141,7 @@ class TGestionParEleves {
 
 // A links service that refuses every call, in place of the base's own for
 // one case.
-class TServiceLiensRefuses : public TObjetInterfacable, public IServiceRelationPartiesDeClasse {
- public:
-  TServiceLiensRefuses() : TObjetInterfacable(true) {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceLiensRefuses, IServiceRelationPartiesDeClasse>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TLiensRefuses {
- public:
-  TLiensRefuses() : FAvant(Base()->Services()->GetProxy(IServiceRelationPartiesDeClasse::IID)) {
-    auto* service = new TServiceLiensRefuses();
-    FService = IPtr<IInterface>(static_cast<IServiceRelationPartiesDeClasse*>(service));
-    Base()->Services()->SetProxy(IServiceRelationPartiesDeClasse::IID, FService.get());
-  }
-  ~TLiensRefuses() { Base()->Services()->SetProxy(IServiceRelationPartiesDeClasse::IID, FAvant.get()); }
-
- private:
-  IPtr<IInterface> FAvant;
-  IPtr<IInterface> FService;
-};
+using TLiensRefuses = ServiceRefuseEssai::TRefus<IServiceRelationPartiesDeClasse>;
 
 }  // namespace
 
@@ -354,7 +332,7 @@ TEST(PartiesDeClasse, LiensRefusesSuppressionDeLaPartie) {
   a.Membre(q, eleve);
   const std::string faute = "Les parties Un et Deux n'ont pas de lien obligatoire et des élèves en communs";
   {
-    const TLiensRefuses refus;
+    const TLiensRefuses refus(*Base());
     EXPECT_EQ(verification.Metier(u"TXiPartieDeClasse", 13),
               faute + "\r\nCorrection des liens de parties pour la partie Un\r\n" + faute +
                   "\r\nSuppression de la PartieDeClasse numéro " + N(p));

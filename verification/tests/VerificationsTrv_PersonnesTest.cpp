@@ -112,6 +112,17 @@ class TServiceResponsableSansEffet : public TObjetInterfacable, public IServiceR
   IPtr<IServiceResponsable> FReel;
 };
 
+// A case of a person key (Nom, Prenom) that must be free of outer blanks:
+// the names given, whether trimmed they are another person's, whether the
+// rename is refused, and the names afterwards.
+struct TCasCleNomPrenom {
+  const char* Nom;
+  Chaine NomPersonne, Prenom;
+  bool Existe;
+  bool Refus;
+  Chaine NomApres, PrenomApres;
+};
+
 class VerificationsPersonnes : public ::testing::Test {
  protected:
   // Each test has the base as it was generated, the program's factory
@@ -146,6 +157,53 @@ class VerificationsPersonnes : public ::testing::Test {
     auto* service = new TServiceRefusant<I>();
     const IPtr<IInterface> garde(service->CommeService());
     B()->Services()->SetProxy(I::IID, service->CommeService());
+  }
+
+  // Under 13 the fault followed by the correction's account, under 12 then
+  // nothing, or the fault again when the correction was refused; with no
+  // fault, nothing under 13.
+  void AttendreCorrection(const char16_t* ATable, const std::string& AFaute, const std::string& ACompte, bool ARefus) {
+    if (AFaute.empty()) {
+      EXPECT_EQ(Metiers(ATable, cCorriger), "");
+      return;
+    }
+    EXPECT_EQ(Metiers(ATable, cCorriger), AFaute + "\r\n" + ACompte);
+    EXPECT_EQ(Metiers(ATable, cVerifier), ARefus ? AFaute : "");
+  }
+
+  // The key cases of a person table, a person of APersonnes each, its names
+  // given (then AAjuster, when given, on the record). ASujet and ADeSujet
+  // name the person in the table's texts ("L'élève", "de l'élève").
+  template <class IService, class TRecord, class TTable>
+  void JouerClesNomPrenom(TTable* ATable, const char16_t* ANomTable, const std::vector<uint32_t>& APersonnes,
+                          const std::vector<TCasCleNomPrenom>& ACas, const std::string& ASujet,
+                          const std::string& ADeSujet, const std::function<void(TRecord&)>& AAjuster = {}) {
+    for (size_t i = 0; i < ACas.size(); ++i) {
+      const TCasCleNomPrenom& c = ACas[i];
+      SCOPED_TRACE(c.Nom);
+      const uint32_t personne = APersonnes[i];
+      TRecord record;
+      ATable->LireArticle(personne, record);
+      record.Nom = c.NomPersonne;
+      record.Prenom = c.Prenom;
+      if (AAjuster) AAjuster(record);
+      ASSERT_TRUE(ATable->TXiCourant::Modifier(personne, &record));
+      if (c.Refus) Refuser<IService>();
+      const std::string faute =
+          c.Existe ? ASujet + " numéro " + N(personne) + " existe déjà sans espace"
+                   : "Le nom ou prénom " + ADeSujet + " numéro " + N(personne) + " contient des espaces";
+      const std::string correction = "Correction nom et prénom " + ADeSujet + " numéro " + N(personne);
+      AttendreCorrection(ANomTable, faute,
+                         c.Refus ? correction + "\r\n" + faute + "\r\nLa clé de l'article numéro " + N(personne) +
+                                       " (Table " + Utf8V(Chaine(ANomTable)) +
+                                       ") n'a pas pu être corrigée : l'article est conservé"
+                                 : correction,
+                         c.Refus);
+      ASSERT_TRUE(ATable->ArticleExiste(personne));
+      ATable->LireArticle(personne, record);
+      EXPECT_EQ(Utf8V(record.Nom), Utf8V(c.NomApres));
+      EXPECT_EQ(Utf8V(record.Prenom), Utf8V(c.PrenomApres));
+    }
   }
 
   // Pupils with no exit date and no GEP division, the last ones first.
@@ -235,48 +293,18 @@ TEST_F(VerificationsPersonnes, NomPrenomEleveSansTrim) {
   const std::vector<uint32_t> choisis = ElevesOrdinaires(5);
   TypeEleve modele;
   eleves->LireArticle(choisis[4], modele);
-  struct TCas {
-    const char* Nom;
-    Chaine NomEleve, Prenom;  // given to the pupil, with the model's date of birth
-    bool Existe;
-    bool Refus;
-    Chaine NomApres, PrenomApres;
-  };
-  const TCas cas[] = {
+  // Each pupil is given the model's date of birth.
+  const std::vector<TCasCleNomPrenom> cas = {
       {"doublon une fois rogné", modele.Nom, modele.Prenom + u" ", true, false, modele.Nom + u"_1",
        modele.Prenom + u"_1"},
       {"espaces seuls", u"  ESPACÉ", u"Jean ", false, false, u"ESPACÉ", u"Jean"},
       {"espaces intérieurs gardés", u"DE LA TOUR ", u"Anne  Marie", false, false, u"DE LA TOUR", u"Anne  Marie"},
       {"renommage refusé", u"REFUSÉ ", u"Paul", false, true, u"REFUSÉ ", u"Paul"},
   };
-  for (size_t i = 0; i < std::size(cas); ++i) {
-    const TCas& c = cas[i];
-    SCOPED_TRACE(c.Nom);
-    const uint32_t eleve = choisis[i];
-    TypeEleve record;
-    eleves->LireArticle(eleve, record);
-    record.Nom = c.NomEleve;
-    record.Prenom = c.Prenom;
-    record.InfoNaissance.Date = modele.InfoNaissance.Date;
-    ASSERT_TRUE(eleves->TXiCourant::Modifier(eleve, &record));
-    if (c.Refus) Refuser<IServiceEleve>();
-    const std::string faute = c.Existe ? "L'élève numéro " + N(eleve) + " existe déjà sans espace"
-                                       : "Le nom ou prénom de l'élève numéro " + N(eleve) + " contient des espaces";
-    const std::string correction = "Correction nom et prénom de l'élève numéro " + N(eleve);
-    if (c.Refus) {
-      EXPECT_EQ(Metiers(u"TXiEleve", cCorriger),
-                faute + "\r\n" + correction + "\r\n" + faute + "\r\nLa clé de l'article numéro " + N(eleve) +
-                    " (Table TXiEleve) n'a pas pu être corrigée : l'article est conservé");
-      EXPECT_EQ(Metiers(u"TXiEleve", cVerifier), faute);
-    } else {
-      EXPECT_EQ(Metiers(u"TXiEleve", cCorriger), faute + "\r\n" + correction);
-      EXPECT_EQ(Metiers(u"TXiEleve", cVerifier), "");
-    }
-    ASSERT_TRUE(eleves->ArticleExiste(eleve));
-    eleves->LireArticle(eleve, record);
-    EXPECT_EQ(Utf8V(record.Nom), Utf8V(c.NomApres));
-    EXPECT_EQ(Utf8V(record.Prenom), Utf8V(c.PrenomApres));
-  }
+  JouerClesNomPrenom<IServiceEleve, TypeEleve>(
+      eleves, u"TXiEleve", choisis, cas, "L'élève", "de l'élève",
+      [&](TypeEleve& ARecord) { ARecord.InfoNaissance.Date = modele.InfoNaissance.Date; });
+  if (HasFatalFailure()) return;
   // The pupil who already held the trimmed key keeps it.
   TypeEleve apres;
   eleves->LireArticle(choisis[4], apres);
@@ -290,46 +318,13 @@ TEST_F(VerificationsPersonnes, ClesUniquesSansTrimDeProfesseur) {
   const std::vector<uint32_t> choisis = ProfesseursOrdinaires(3);
   TypeProfesseur modele;
   professeurs->LireArticle(choisis[2], modele);
-  struct TCas {
-    const char* Nom;
-    Chaine NomProfesseur, Prenom;
-    bool Existe;
-    bool Refus;
-    Chaine NomApres, PrenomApres;
-  };
-  const TCas cas[] = {
+  const std::vector<TCasCleNomPrenom> cas = {
       {"doublon une fois rogné", u" " + modele.Nom, modele.Prenom, true, false, modele.Nom + u"_1",
        modele.Prenom + u"_1"},
       {"renommage refusé", u"REFUSÉ", u" Paul", false, true, u"REFUSÉ", u" Paul"},
   };
-  for (size_t i = 0; i < std::size(cas); ++i) {
-    const TCas& c = cas[i];
-    SCOPED_TRACE(c.Nom);
-    const uint32_t professeur = choisis[i];
-    TypeProfesseur record;
-    professeurs->LireArticle(professeur, record);
-    record.Nom = c.NomProfesseur;
-    record.Prenom = c.Prenom;
-    ASSERT_TRUE(professeurs->TXiCourant::Modifier(professeur, &record));
-    if (c.Refus) Refuser<IServiceProfesseur>();
-    const std::string faute = c.Existe
-                                  ? "Le professeur numéro " + N(professeur) + " existe déjà sans espace"
-                                  : "Le nom ou prénom du professeur numéro " + N(professeur) + " contient des espaces";
-    const std::string correction = "Correction nom et prénom du professeur numéro " + N(professeur);
-    if (c.Refus) {
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cCorriger),
-                faute + "\r\n" + correction + "\r\n" + faute + "\r\nLa clé de l'article numéro " + N(professeur) +
-                    " (Table TXiProfesseur) n'a pas pu être corrigée : l'article est conservé");
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cVerifier), faute);
-    } else {
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cCorriger), faute + "\r\n" + correction);
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cVerifier), "");
-    }
-    ASSERT_TRUE(professeurs->ArticleExiste(professeur));
-    professeurs->LireArticle(professeur, record);
-    EXPECT_EQ(Utf8V(record.Nom), Utf8V(c.NomApres));
-    EXPECT_EQ(Utf8V(record.Prenom), Utf8V(c.PrenomApres));
-  }
+  JouerClesNomPrenom<IServiceProfesseur, TypeProfesseur>(professeurs, u"TXiProfesseur", choisis, cas, "Le professeur",
+                                                         "du professeur");
 }
 
 // The guardians' key (Nom, Prenoms, civility, first address line of the
@@ -540,16 +535,14 @@ TEST_F(VerificationsPersonnes, DateSortieEtabDEleve) {
                               " (" + Jour(fin + c.Decalage) +
                               ") est différente de celle de sortie de la dernière classe de l'élève (" + Jour(fin) +
                               ")." + standard;
-    if (c.Decalage >= 0) {
-      EXPECT_EQ(Metiers(u"TXiEleve", cCorriger), "");
-    } else if (c.Refus) {
-      EXPECT_EQ(Metiers(u"TXiEleve", cCorriger), faute + "\r\nErreur abstraite" + standard);
-      EXPECT_EQ(Metiers(u"TXiEleve", cVerifier), faute);
+    AttendreCorrection(
+        u"TXiEleve", c.Decalage >= 0 ? "" : faute,
+        c.Refus ? "Erreur abstraite" + standard
+                : "date de sortie de classe corriée pour l'élève " + NomEleve(eleve, MNP_Nom_Prenom) + standard,
+        c.Refus);
+    if (c.Decalage < 0 && c.Refus) {
       EXPECT_EQ(finDerniereClasse(eleve), fin);
-    } else {
-      EXPECT_EQ(Metiers(u"TXiEleve", cCorriger), faute + "\r\ndate de sortie de classe corriée pour l'élève " +
-                                                     NomEleve(eleve, MNP_Nom_Prenom) + standard);
-      EXPECT_EQ(Metiers(u"TXiEleve", cVerifier), "");
+    } else if (c.Decalage < 0) {
       eleves->LireArticle(eleve, record);
       EXPECT_GE(record.DateSortieEtablissement, fin + c.Decalage);
       EXPECT_LE(finDerniereClasse(eleve), record.DateSortieEtablissement);
@@ -615,16 +608,10 @@ TEST_F(VerificationsPersonnes, NumeroIndividuDeProfesseur) {
     if (c.Refus) Refuser<IServiceProfesseur>();
     const std::string faute =
         "NumeroIndividu non vide et non connu dans la table des professeurs STS numéro " + N(professeur);
-    if (!c.Faute) {
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cCorriger), "");
-    } else if (c.Refus) {
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cCorriger), faute + "\r\nModification article impossible");
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cVerifier), faute);
-    } else {
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cCorriger),
-                faute + "\r\nCorrection NumeroIndividu pour  numéro " + N(professeur));
-      EXPECT_EQ(Metiers(u"TXiProfesseur", cVerifier), "");
-    }
+    AttendreCorrection(
+        u"TXiProfesseur", c.Faute ? faute : "",
+        c.Refus ? "Modification article impossible" : "Correction NumeroIndividu pour  numéro " + N(professeur),
+        c.Refus);
     professeurs->LireArticle(professeur, record);
     EXPECT_TRUE(professeurs->ArticleExiste(professeur));
     EXPECT_EQ(Utf8V(record.NumeroIndividu), c.Faute && !c.Refus ? "" : Utf8V(c.Numero));
@@ -739,16 +726,10 @@ TEST_F(VerificationsPersonnes, SMSAutoriseDeResponsable) {
     if (c.Refus) Refuser<IServiceResponsable>();
     const std::string faute =
         "Valeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro " + N(responsable);
-    if (c.Octet <= 1) {
-      EXPECT_EQ(Metiers(u"TXiResponsable", cCorriger), "");
-    } else if (c.Refus) {
-      EXPECT_EQ(Metiers(u"TXiResponsable", cCorriger), faute + "\r\nModification article impossible");
-      EXPECT_EQ(Metiers(u"TXiResponsable", cVerifier), faute);
-    } else {
-      EXPECT_EQ(Metiers(u"TXiResponsable", cCorriger),
-                faute + "\r\nValeur Coordonnee.SMSAutorise corrigée pour le responsable numéro " + N(responsable));
-      EXPECT_EQ(Metiers(u"TXiResponsable", cVerifier), "");
-    }
+    AttendreCorrection(u"TXiResponsable", c.Octet <= 1 ? "" : faute,
+                       c.Refus ? "Modification article impossible"
+                               : "Valeur Coordonnee.SMSAutorise corrigée pour le responsable numéro " + N(responsable),
+                       c.Refus);
     ASSERT_TRUE(responsables->ArticleExiste(responsable));
     TypeCoordonnees apres;
     responsables->GetCoordonnees(responsable, apres);

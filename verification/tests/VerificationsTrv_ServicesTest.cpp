@@ -27,6 +27,7 @@
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "verification/VerificationsTrv_Services.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
+#include "verification/tests/ServiceRefuseEssai.h"
 
 namespace VerificationsTrv_ServicesTest {
 
@@ -185,32 +186,7 @@ class TServicePeriodesSansEffet : public TObjetInterfacable, public IServiceRela
 
 // A teaching-service service that refuses every call (the interface's
 // own answer), in place of the base's own while it lasts.
-class TServiceServicesRefuses : public TObjetInterfacable, public IServiceService {
- public:
-  TServiceServicesRefuses() : TObjetInterfacable(true) {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceServicesRefuses, IServiceService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TServicesRefuses {
- public:
-  explicit TServicesRefuses(TBaseXiVlm& ABase)
-      : FBase(ABase), FAvant(ABase.Services()->GetProxy(IServiceService::IID)) {
-    auto* service = new TServiceServicesRefuses();
-    FService = IPtr<IInterface>(static_cast<IServiceService*>(service));
-    FBase.Services()->SetProxy(IServiceService::IID, FService.get());
-  }
-  ~TServicesRefuses() { FBase.Services()->SetProxy(IServiceService::IID, FAvant.get()); }
-
- private:
-  TBaseXiVlm& FBase;
-  IPtr<IInterface> FAvant;
-  IPtr<IInterface> FService;
-};
+using TServicesRefuses = ServiceRefuseEssai::TRefus<IServiceService>;
 
 class TPeriodesSansEffet {
  public:

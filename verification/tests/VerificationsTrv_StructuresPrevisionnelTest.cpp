@@ -13,6 +13,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "datacore/XiClientServeurType.h"
 #include "foundation/Erreur.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Texte.h"
@@ -38,6 +39,7 @@
 #include "tables/teaching/TableTrv_StructurePRV.h"
 #include "verification/VerificationsTrv_StructuresPrevisionnel.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
+#include "verification/tests/ServiceRefuseEssai.h"
 
 namespace VerificationsTrv_StructuresPrevisionnelTest {
 
@@ -84,12 +86,41 @@ std::vector<uint32_t> Liste(const TypeListeCardinal& AListe) {
   return resultat;
 }
 
+// The row as the table holds it.
+template <class T>
+T Lu(const TXiClientServeur<T>& ATable, uint32_t ANumero) {
+  T ligne;
+  ATable.LireArticle(ANumero, ligne);
+  return ligne;
+}
+
 template <class TTable, class TRecord>
 void Changer(TTable& ATable, uint32_t ANumero, const std::function<void(TRecord&)>& AChangement) {
   TRecord record;
   ATable.LireArticle(ANumero, record);
   AChangement(record);
   ASSERT_TRUE(ATable.Modifier(ANumero, record));
+}
+
+// The last class structure of the split kind; 0 when none.
+uint32_t StructureClassePrevDedoublee(TBaseXiVlm& B) {
+  uint32_t dedoublee = 0;
+  for (const uint32_t c : Numeros(*B.XiStructureClassePrev()))
+    if (Lu(*B.XiStructureClassePrev(), c).GenreDuree == gdpDedoublee) dedoublee = c;
+  return dedoublee;
+}
+
+// A forecast class left lacking a service for a relation of its MEF (the
+// last service-MEF row goes): the class ("p"), the relation ("r") and the
+// class's first MEF row ("k").
+TNumeros ClassePrevSansServiceDeRelation(TBaseXiVlm& B) {
+  TXiRelationServicePrevisionnelMatiereMEF& lignes = *B.XiRelationServicePrevisionnelMatiereMEF();
+  const uint32_t ligne = Numeros(lignes).back();
+  const TypeRelationServicePrevisionnelMatiereMEF enlevee = Lu(lignes, ligne);
+  const TypeServicePrevisionnel service = Lu(*B.XiServicePrevisionnel(), enlevee.NumeroServicePrev);
+  lignes.Supprimer(ligne);
+  const uint32_t k = B.XiRelationClassePrevMEF()->NumerosRelationsDeClassePrev(service.NumeroClassePrev).Element(0);
+  return {{"k", k}, {"p", service.NumeroClassePrev}, {"r", enlevee.NumeroRelationMatiereMEF}};
 }
 
 // The first forecast structure of the kind with exactly ALiens links.
@@ -171,35 +202,7 @@ void ViderAlignement(TBaseXiVlm& B, uint32_t AAlignement) {
   }
 }
 
-// A service that refuses every call (each method raises).
-template <class I>
-class TServiceRefuse : public TObjetInterfacable, public I {
- public:
-  TServiceRefuse() : TObjetInterfacable(true) {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceRefuse, I>(this, AIID, AObj) || TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-// The refusing service in place of the base's own while it lives.
-template <class I>
-class TRefus {
- public:
-  explicit TRefus(TBaseXiVlm& ABase) : FBase(ABase), FAvant(ABase.Services()->GetProxy(I::IID)) {
-    FService = IPtr<IInterface>(static_cast<I*>(new TServiceRefuse<I>()));
-    FBase.Services()->SetProxy(I::IID, FService.get());
-  }
-  ~TRefus() { FBase.Services()->SetProxy(I::IID, FAvant.get()); }
-  TRefus(const TRefus&) = delete;
-  TRefus& operator=(const TRefus&) = delete;
-
- private:
-  TBaseXiVlm& FBase;
-  IPtr<IInterface> FAvant;
-  IPtr<IInterface> FService;
-};
+using ServiceRefuseEssai::TRefus;
 
 // A case: the damage (its numbers named for the texts), the account under
 // 13, and what the base holds afterwards.
@@ -419,11 +422,7 @@ TEST(StructuresPrevisionnel, StructuresClassePrev) {
        [](TBaseXiVlm& B, const TNumeros& N) { EXPECT_FALSE(B.XiStructureClassePrev()->ArticleExiste(N.at("c"))); }},
       {"split with three structures: set to two", u"TXiStructureClassePrev",
        [](TBaseXiVlm& B, TNumeros& N) {
-         for (const uint32_t c : Numeros(*B.XiStructureClassePrev())) {
-           TypeStructureClassePrev structure;
-           B.XiStructureClassePrev()->LireArticle(c, structure);
-           if (structure.GenreDuree == gdpDedoublee) N["c"] = c;
-         }
+         N["c"] = StructureClassePrevDedoublee(B);
          ASSERT_NE(N["c"], 0u);
          Changer<TXiStructureClassePrev, TypeStructureClassePrev>(
              *B.XiStructureClassePrev(), N["c"], [](TypeStructureClassePrev& S) { S.NombreStructures = 3; });
@@ -431,9 +430,7 @@ TEST(StructuresPrevisionnel, StructuresClassePrev) {
        entete + "La structure dedoublée n'a pas 2 structures pour la StructureClassePrev  numéro {c}\r\n"
                 "Correction nb. strucures ded. pour la StructureClassePrev numéro {c}",
        [](TBaseXiVlm& B, const TNumeros& N) {
-         TypeStructureClassePrev structure;
-         B.XiStructureClassePrev()->LireArticle(N.at("c"), structure);
-         EXPECT_EQ(structure.NombreStructures, 2u);
+         EXPECT_EQ(Lu(*B.XiStructureClassePrev(), N.at("c")).NombreStructures, 2u);
        }},
       {"grouping two services of different subjects: the grouping is undone", u"TXiStructureClassePrev",
        [](TBaseXiVlm& B, TNumeros& N) {
@@ -486,9 +483,7 @@ TEST(StructuresPrevisionnel, AlignementsPrevisionnels) {
        },
        entete + "Couleur incorrect pour le AlignementPrevisionnel Numéro = {a}\r\nModification article effectuée",
        [](TBaseXiVlm& B, const TNumeros& N) {
-         TypeAlignementPrevisionnel alignement;
-         B.XiAlignementPrevisionnel()->LireArticle(N.at("a"), alignement);
-         EXPECT_EQ(alignement.Couleur, cSansCouleur);
+         EXPECT_EQ(Lu(*B.XiAlignementPrevisionnel(), N.at("a")).Couleur, cSansCouleur);
        }},
       {"two services, red: kept", u"TXiAlignementPrevisionnel",
        [](TBaseXiVlm& B, TNumeros& N) {
@@ -512,9 +507,7 @@ TEST(StructuresPrevisionnel, AlignementsPrevisionnels) {
        },
        "",
        [](TBaseXiVlm& B, const TNumeros& N) {
-         TypeAlignementPrevisionnel alignement;
-         B.XiAlignementPrevisionnel()->LireArticle(N.at("a"), alignement);
-         EXPECT_EQ(alignement.Couleur, cRouge);
+         EXPECT_EQ(Lu(*B.XiAlignementPrevisionnel(), N.at("a")).Couleur, cRouge);
        }},
       {"one service of another subject: the service's subject", u"TXiAlignementPrevisionnel",
        [](TBaseXiVlm& B, TNumeros& N) {
@@ -532,9 +525,7 @@ TEST(StructuresPrevisionnel, AlignementsPrevisionnels) {
        entete + "NumeroMatiere <> du service previsionnel pour le AlignementPrevisionnel Numéro = {a}\r\n"
                 "Modification article effectuée",
        [](TBaseXiVlm& B, const TNumeros& N) {
-         TypeAlignementPrevisionnel alignement;
-         B.XiAlignementPrevisionnel()->LireArticle(N.at("a"), alignement);
-         EXPECT_EQ(alignement.NumeroMatiere, N.at("matiere"));
+         EXPECT_EQ(Lu(*B.XiAlignementPrevisionnel(), N.at("a")).NumeroMatiere, N.at("matiere"));
        }},
       {"no course, nor service: deleted", u"TXiAlignementPrevisionnel",
        [](TBaseXiVlm& B, TNumeros& N) {
@@ -647,19 +638,11 @@ TEST(StructuresPrevisionnel, ReparationsRefusees) {
   {
     SCOPED_TRACE("a forecast class lacking a service, the services' service refusing");
     TBaseScolaireVerifiee B;
-    TXiRelationServicePrevisionnelMatiereMEF& lignes = *B.Base().XiRelationServicePrevisionnelMatiereMEF();
-    const uint32_t ligne = Numeros(lignes).back();
-    TypeRelationServicePrevisionnelMatiereMEF enlevee;
-    lignes.LireArticle(ligne, enlevee);
-    TypeServicePrevisionnel service;
-    B.Base().XiServicePrevisionnel()->LireArticle(enlevee.NumeroServicePrev, service);
-    lignes.Supprimer(ligne);
-    const uint32_t k =
-        B.Base().XiRelationClassePrevMEF()->NumerosRelationsDeClassePrev(service.NumeroClassePrev).Element(0);
+    const TNumeros N = ClassePrevSansServiceDeRelation(B.Base());
+    const uint32_t k = N.at("k");
     const TRefus<IServiceServicePrevisionnel> refus(B.Base());
     const std::string faute =
-        Remplir("\r\nAucun service de la classe prev n°{p} n'est rattaché à la RelationMatiereMef n°{r}",
-                {{"p", service.NumeroClassePrev}, {"r", enlevee.NumeroRelationMatiereMEF}});
+        Remplir("\r\nAucun service de la classe prev n°{p} n'est rattaché à la RelationMatiereMef n°{r}", N);
     const std::string entete = Entete("TVerificateurRelationClassePrevMEF");
     EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cCorrection),
               Remplir(entete + faute + "\r\nCréation service manquants pour la RelationClassePrevMef numéro {k}" +
@@ -820,17 +803,8 @@ TEST(StructuresPrevisionnel, RelationMatiereMEFDesactivee) {
 // carries: one line for it (after a line break), one service made.
 TEST(StructuresPrevisionnel, ServicesPrevSelonMef) {
   TBaseScolaireVerifiee B;
-  TXiRelationServicePrevisionnelMatiereMEF& lignes = *B.Base().XiRelationServicePrevisionnelMatiereMEF();
-  const uint32_t ligne = Numeros(lignes).back();
-  TypeRelationServicePrevisionnelMatiereMEF enlevee;
-  lignes.LireArticle(ligne, enlevee);
-  TypeServicePrevisionnel service;
-  B.Base().XiServicePrevisionnel()->LireArticle(enlevee.NumeroServicePrev, service);
-  lignes.Supprimer(ligne);
-  const uint32_t k =
-      B.Base().XiRelationClassePrevMEF()->NumerosRelationsDeClassePrev(service.NumeroClassePrev).Element(0);
+  const TNumeros N = ClassePrevSansServiceDeRelation(B.Base());
   const int32_t services = B.Base().XiServicePrevisionnel()->NbArticles();
-  TNumeros N{{"k", k}, {"p", service.NumeroClassePrev}, {"r", enlevee.NumeroRelationMatiereMEF}};
   EXPECT_EQ(Verifier(B.Base(), u"TXiRelationClassePrevMEF", cCorrection),
             Remplir(Entete("TVerificateurRelationClassePrevMEF") +
                         "\r\nAucun service de la classe prev n°{p} n'est rattaché à la RelationMatiereMef n°{r}\r\n"
@@ -843,12 +817,7 @@ TEST(StructuresPrevisionnel, ServicesPrevSelonMef) {
 // The two checks that run alone over a whole table.
 TEST(StructuresPrevisionnel, VerificationsUnitaires) {
   TBaseScolaireVerifiee B;
-  uint32_t dedoublee = 0;
-  for (const uint32_t c : Numeros(*B.Base().XiStructureClassePrev())) {
-    TypeStructureClassePrev structure;
-    B.Base().XiStructureClassePrev()->LireArticle(c, structure);
-    if (structure.GenreDuree == gdpDedoublee) dedoublee = c;
-  }
+  const uint32_t dedoublee = StructureClassePrevDedoublee(B.Base());
   ASSERT_NE(dedoublee, 0u);
   Changer<TXiStructureClassePrev, TypeStructureClassePrev>(*B.Base().XiStructureClassePrev(), dedoublee,
                                                            [](TypeStructureClassePrev& S) { S.NombreStructures = 5; });
