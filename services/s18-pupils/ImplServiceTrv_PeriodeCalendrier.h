@@ -16,6 +16,7 @@
 // ImplServiceTrv_PeriodeCalendrierModeles.cpp (the models' generators and
 // the school-year updates).
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "services/framework/ServiceLocal.h"
@@ -170,8 +171,19 @@ class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePer
   void DetacherPeriodesDesPetitsCalendriers(bool ASaufHebdomadaires);
   // The weeks of a period renumbered for the new bounds of the year (the
   // period deleted when none is left), unless the weekly calendar holds it.
-  void DecalerPeriode(uint32_t APeriode, int32_t ADecalage, int32_t ANouvelleDerniereSemaine,
-                      int32_t AAncienNbSemaines);
+  // False, nothing done, when its new weeks and name are still those of a
+  // period of AEnAttente (one still to be renumbered): the write would be
+  // refused by the periods' unique key only until that one has moved.
+  // Without AEnAttente the write is made whatever it meets.
+  bool DecalerPeriode(uint32_t APeriode, int32_t ADecalage, int32_t ANouvelleDerniereSemaine,
+                      int32_t AAncienNbSemaines, const std::set<uint32_t>* AEnAttente);
+  // Every period of APeriodes through DecalerPeriode, in their order; those
+  // that wait for another are tried again after the others, pass after
+  // pass, as long as a pass moves one. A period that meets one that has
+  // moved, or will not, is written and gets the table's refusal, as do
+  // periods left waiting only for one another.
+  void DecalerPeriodes(const std::vector<uint32_t>& APeriodes, int32_t ADecalage,
+                       int32_t ANouvelleDerniereSemaine, int32_t AAncienNbSemaines);
   // The same for an alternation, from its weeks as they were before any
   // period moved (ADomaineAvant): the deletion of a period recomputes its
   // alternations' weeks from periods already renumbered.

@@ -3,6 +3,7 @@
 // set when the current year's bounds move, and the calendars kept or
 // cleared when a new year starts.
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -352,13 +353,13 @@ void TServicePeriodeCalendrier::DetacherPeriodesDesPetitsCalendriers(bool ASaufH
   }
 }
 
-void TServicePeriodeCalendrier::DecalerPeriode(uint32_t APeriode, int32_t ADecalage, int32_t ANouvelleDerniereSemaine,
-                                               int32_t AAncienNbSemaines) {
+bool TServicePeriodeCalendrier::DecalerPeriode(uint32_t APeriode, int32_t ADecalage, int32_t ANouvelleDerniereSemaine,
+                                               int32_t AAncienNbSemaines, const std::set<uint32_t>* AEnAttente) {
   TBaseXiTrv& base = BaseTrv();
-  if (!Xi().ArticleExiste(APeriode) || APeriode == Xi().NumeroPeriodeAnneeComplete()) return;
+  if (!Xi().ArticleExiste(APeriode) || APeriode == Xi().NumeroPeriodeAnneeComplete()) return true;
   const TDynArray<uint32_t> calendriers =
       base.XiRelationAlternancePeriodeCalendrierCalendrier()->NumerosCalendriersDePeriode(APeriode);
-  if (calendriers.Length() == 0) return;
+  if (calendriers.Length() == 0) return true;
   const uint32_t hebdomadaire = base.XiCalendrier()->NumeroCalendrierUniqueDeModele(TypeModeleCalendrier::Hebdomadaire);
   const bool dansHebdomadaire =
       hebdomadaire != 0 && std::find(calendriers.begin(), calendriers.end(), hebdomadaire) != calendriers.end();
@@ -366,16 +367,50 @@ void TServicePeriodeCalendrier::DecalerPeriode(uint32_t APeriode, int32_t ADecal
   // shares is first left to it alone.
   if (dansHebdomadaire) {
     if (calendriers.Length() > 1) DetacherDesAutresCalendriers(APeriode, hebdomadaire);
-    return;
+    return true;
   }
   TypePeriodeCalendrier periode;
   Xi().LireArticle(APeriode, periode);
   TypeDomaine domaine = periode.DomainePeriode;
   const TUtilitaireAnneeScolaire decalage(true, AAncienNbSemaines, ADecalage, ANouvelleDerniereSemaine);
-  if (decalage.DecalerDomaineSiPossible(domaine, true, false))
-    ModifierDomaine(APeriode, domaine);
-  else
+  if (!decalage.DecalerDomaineSiPossible(domaine, true, false)) {
     Supprimer(APeriode);
+    return true;
+  }
+  // Two calendars may hold periods of the same name a few weeks apart (a
+  // school's trimesters beside a model's quarters): moved one at a time, a
+  // period may take for a while the weeks another still has.
+  if (AEnAttente != nullptr) {
+    const uint32_t detenteur = Xi().NumeroPeriodeDeDomaineEtLibelle(domaine, periode.Libelle);
+    if (detenteur != 0 && detenteur != APeriode && AEnAttente->count(detenteur) != 0) return false;
+  }
+  ModifierDomaine(APeriode, domaine);
+  return true;
+}
+
+void TServicePeriodeCalendrier::DecalerPeriodes(const std::vector<uint32_t>& APeriodes, int32_t ADecalage,
+                                                int32_t ANouvelleDerniereSemaine, int32_t AAncienNbSemaines) {
+  std::set<uint32_t> enAttente(APeriodes.begin(), APeriodes.end());
+  std::vector<uint32_t> aDecaler = APeriodes;
+  while (!aDecaler.empty()) {
+    std::vector<uint32_t> differees;
+    for (const uint32_t periode : aDecaler) {
+      if (DecalerPeriode(periode, ADecalage, ANouvelleDerniereSemaine, AAncienNbSemaines, &enAttente))
+        enAttente.erase(periode);
+      else
+        differees.push_back(periode);
+    }
+    if (differees.size() == aDecaler.size()) {
+      // None moved: they wait for one another's weeks. (A period that
+      // waits for one that does not move is written at the next pass and
+      // refused there.) Written, the first is refused, and the whole
+      // change with it.
+      for (const uint32_t periode : differees)
+        DecalerPeriode(periode, ADecalage, ANouvelleDerniereSemaine, AAncienNbSemaines, nullptr);
+      return;
+    }
+    aDecaler.swap(differees);
+  }
 }
 
 void TServicePeriodeCalendrier::DecalerAlternance(uint32_t AAlternance, const TypeDomaine& ADomaineAvant,
@@ -418,8 +453,9 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
         alternances.LireArticle(alternance, lue);
         domainesAvant.emplace_back(alternance, lue.DomaineAlternance);
       }
-      for (const uint32_t periode : NumerosArticles(Xi()))
-        DecalerPeriode(periode, decalage, ASemaineFinAnnee, AAncienneSemaineFinAnnee);
+      const TDynArray<uint32_t> periodes = NumerosArticles(Xi());
+      DecalerPeriodes(std::vector<uint32_t>(periodes.begin(), periodes.end()), decalage, ASemaineFinAnnee,
+                      AAncienneSemaineFinAnnee);
       for (const auto& [alternance, domaine] : domainesAvant)
         DecalerAlternance(alternance, domaine, decalage, ASemaineFinAnnee, AAncienneSemaineFinAnnee);
     }

@@ -226,29 +226,29 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
             (V{"SERVICE IServiceCalendrier.Creer", "SERVICE IServicePeriodeCalendrier.CreerPourCalendrier " + identCalendrier}));
   EXPECT_FALSE(Debutant(lignes, "NOTIFICATION MA:").empty());
 
-  // The year starts two weeks later: old week 3 is week 1, the year's last
-  // week is 42. (The school's trimesters lie a week after the quarters of
-  // the same names: a week's move would give one of them, for a time, the
-  // name and weeks of a quarter not yet moved, which the periods' unique
-  // key refuses.)
+  // The year starts a week later: old week 2 is week 1, the year's last
+  // week is 43. The school's trimesters lie a week after the quarters of
+  // the same names and come first: each takes, for a while, the name and
+  // weeks of a quarter not yet moved, and waits for it to move.
   const int32_t fin = DerniereSemaine();
   Service<IServicePeriodeCalendrier>()->MettreAJourSurModificationAnneeScolaireEnCours(
-      3, fin, fin, Annee().GetPremiereDate() + 14, Annee().GetDerniereDate(), Frequences());
-  EXPECT_EQ(PeriodesDuCalendrier(calendrier), (V{trimestre(1, "1-10", jeu.CouleurClaire, "T1 T12 T13 vide"),
-                                                 trimestre(2, "11-24", jeu.CouleurMoyen1, "T12 T2 T23 vide"),
-                                                 trimestre(3, "25-42", jeu.CouleurMoyen2, "T13 T23 T3 vide")}));
-  EXPECT_EQ(AlternancesT(), (V{"T1 1-10 n=12 origine=6 H", "T2 11-24 n=12 origine=7 H", "T3 25-42 n=12 origine=8 H",
-                               "T12 1-24 n=24 origine=9 H", "T13 1-10,25-42 n=24 origine=10 H",
-                               "T23 11-42 n=24 origine=11 H"}));
+      2, fin, fin, Annee().GetPremiereDate() + 7, Annee().GetDerniereDate(), Frequences());
+  EXPECT_EQ(PeriodesDuCalendrier(calendrier), (V{trimestre(1, "1-11", jeu.CouleurClaire, "T1 T12 T13 vide"),
+                                                 trimestre(2, "12-25", jeu.CouleurMoyen1, "T12 T2 T23 vide"),
+                                                 trimestre(3, "26-43", jeu.CouleurMoyen2, "T13 T23 T3 vide")}));
+  EXPECT_EQ(AlternancesT(), (V{"T1 1-11 n=12 origine=6 H", "T2 12-25 n=12 origine=7 H", "T3 26-43 n=12 origine=8 H",
+                               "T12 1-25 n=24 origine=9 H", "T13 1-11,26-43 n=24 origine=10 H",
+                               "T23 12-43 n=24 origine=11 H"}));
   // The school's own trimesters, in its calendar, move with the year too.
-  EXPECT_EQ(Trimestres(), (V{"Trimestre 1 1-10 origine=2 calendriers=1", "Trimestre 1 1-11 origine=2 calendriers=1",
-                             "Trimestre 2 11-24 origine=2 calendriers=1", "Trimestre 2 12-25 origine=2 calendriers=1",
-                             "Trimestre 3 25-42 origine=2 calendriers=1", "Trimestre 3 26-42 origine=2 calendriers=1"}));
+  EXPECT_EQ(Trimestres(), (V{"Trimestre 1 1-11 origine=2 calendriers=1", "Trimestre 1 1-12 origine=2 calendriers=1",
+                             "Trimestre 2 12-25 origine=2 calendriers=1", "Trimestre 2 13-26 origine=2 calendriers=1",
+                             "Trimestre 3 26-43 origine=2 calendriers=1", "Trimestre 3 27-43 origine=2 calendriers=1"}));
 
-  // Back: old week -1 is week 1 again, the last week 44; the periods'
-  // first weeks come back with the weeks the year gains before them.
+  // Back: old week 0 is week 1 again, the last week 44; the periods' first
+  // week comes back with the week the year gains before them, and the
+  // last trimesters, which ran to the year's end, its last week.
   Service<IServicePeriodeCalendrier>()->MettreAJourSurModificationAnneeScolaireEnCours(
-      -1, fin - 2, fin - 2, Annee().GetPremiereDate(), Annee().GetDerniereDate(), Frequences());
+      0, fin - 1, fin - 1, Annee().GetPremiereDate(), Annee().GetDerniereDate(), Frequences());
   EXPECT_EQ(PeriodesDuCalendrier(calendrier), quarts);
   EXPECT_EQ(AlternancesT(), alternances);
   EXPECT_EQ(Trimestres(), trimestresEtQuarts);
