@@ -27,6 +27,8 @@
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
+#include "verification/import/VlmInfosFusionClient.h"
+#include "verification/import/VlmResultatImportTessarin.h"
 
 int main() {
   // Every text of the program through the language module.
@@ -51,6 +53,10 @@ int main() {
   DeclarerOrdresBaseUtilisateurs();
   DeclarerOrdresEnregistrementBase();
   DeclarerCommandeTransfererLogHier();
+  // What the grade-book import answers its caller: the merge counts and its
+  // alerts, read back by class name on the other side of the link.
+  DeclarerVlmInfosFusionClient();
+  DeclarerVlmResultatImportTessarin();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   // "CONFIG_HTTP" (exact case) first: the configuration tool, with the
