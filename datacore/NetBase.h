@@ -366,6 +366,8 @@ class TNetBase : public TObjetInterfacable,
   }
   void SetGestionResultatVerrouillage(const IPtr<IGestionResultatVerrouillageFichier>& AGestionnaire);
   void SetCompactage(const IPtr<ICompactageNetBase>& ACompactage);
+  // Nil when the base has none.
+  const IPtr<ICompactageNetBase>& GetCompactage() const { return FCompactage; }
   void SetObservateurModification(const IPtr<IObservateurModificationBase>& AObservateur);
   bool GetEnregistrementModifications() override { return FEnregistrementModifications; }
   void SetEnregistrementModifications(bool AValeur) override { FEnregistrementModifications = AValeur; }

@@ -28,6 +28,7 @@
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
@@ -138,17 +139,20 @@ TEST_F(CoursDirectServeurSimule, FractionsSousVerrouRecompacteesAuDeverrouillage
   ASSERT_EQ(identifiants.count(0), 0u);
   const TEmploiDuTemps avant = EmploiDuTemps(identifiants);
   const uint32_t nombreCours = Cours().NbArticles();
-  // The weeks asked; a change follows the calendar's periods, so it takes
-  // the whole of the first trimester, which they begin. The courses it
-  // splits: those that run there and on other weeks.
+  // The weeks asked; a change follows the periods of the courses' calendar
+  // (the school year's), so it takes the whole of the first trimester,
+  // which they begin. The courses it splits: those that run there and on
+  // other weeks.
+  const uint32_t calendrier = FBase->XiCalendrier()->NumeroCalendrierParDefaut();
+  ASSERT_NE(calendrier, 0u);
   const TypeDomaine semaines = Plage(1, 10);
-  const TypeDomaine trimestre = FBase->RequetesDomaines()->EtendreAuxPeriodes(semaines, 0);
+  const TypeDomaine trimestre = FBase->RequetesDomaines()->EtendreAuxPeriodes(semaines, calendrier);
   ASSERT_EQ(trimestre * semaines, semaines);
   ASSERT_GT((FBase->ParametresAnnee()->GetDomaineAnnee() - trimestre).NombreSemaines(), 0);
   std::vector<uint32_t> fractionnes;
   for (const uint32_t cours : cours6A) {
     const TypeCours ligne = LireCours(cours);
-    ASSERT_EQ(ligne.NumeroCalendrier, 0u) << Ident(cours);
+    ASSERT_EQ(ligne.NumeroCalendrier, calendrier) << Ident(cours);
     if (SeRencontrent(ligne.DomainePotentiel, trimestre) && (ligne.DomainePotentiel - trimestre).NombreSemaines() > 0)
       fractionnes.push_back(cours);
   }

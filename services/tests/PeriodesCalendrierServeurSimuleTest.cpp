@@ -3,11 +3,12 @@
 // client's copy calls them through the published base's list. A quarterly
 // calendar made there gets its quarters and its T alternations from its
 // model, as the year's taught weeks cut them; the base's own trimester
-// periods, which name no calendar and other weeks, stay as they are beside
+// periods, in the school year's calendar over other weeks, stay beside
 // them. The year's start moved a week later renumbers every week of the
-// quarters and of their alternations; moved back, each has its first weeks
-// again. Both copies then agree, no row naming one that is gone. Without a
-// weekly calendar, bringing a period in line with the year's frequencies is
+// periods in a calendar (the quarters, the school's own periods) and of
+// the quarters' alternations; moved back, each has its first weeks again.
+// Both copies then agree, no row naming one that is gone. Without a weekly
+// calendar, bringing a period in line with the year's frequencies is
 // refused with its message there, nothing changed, nothing sent.
 #include <gtest/gtest.h>
 
@@ -151,8 +152,9 @@ class PeriodesCalendrierServeurSimule : public ServicesServeurSimuleEssai {
 TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDesDeuxCotes) {
   // The year the quarters are cut from: 44 weeks from Monday 1 September,
   // the Christmas weeks 17 and 18 closed, 36 weeks of lessons, quarters of
-  // 12 taught weeks; no calendar yet, and the base's own trimesters (the
-  // grading trimesters' dates) in none.
+  // 12 taught weeks; the school year's calendar alone, of the quarterly
+  // model at the first rank, holding the base's own trimesters (the
+  // grading trimesters' dates).
   ASSERT_EQ(DerniereSemaine(), 44);
   ASSERT_EQ(Semaines(FBase->RequetesDomaines()->SemainesFermees() * Annee().GetDomaineAnnee()), "17-18");
   ASSERT_EQ(Annee().GetNombreSemaines(), 36u);
@@ -160,19 +162,33 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
   InitialiserParametresSelonPays(pays);
   ASSERT_EQ(pays.NbSemainesT1, 12);
   ASSERT_EQ(pays.NbSemainesT2, 12);
-  ASSERT_EQ(FBase->XiCalendrier()->NbArticles(), 0u);
+  ASSERT_EQ(FBase->XiCalendrier()->NbArticles(), 1u);
+  const uint32_t calendrierAnnee = FBase->XiCalendrier()->NumeroCalendrierParDefaut();
+  TypeCalendrier annee;
+  FBase->XiCalendrier()->LireArticle(calendrierAnnee, annee);
+  ASSERT_EQ(annee.ModeleCalendrier, TypeModeleCalendrier::Trimestriel);
+  ASSERT_EQ(annee.Rang, 1u);
   // The tables keep the full-year period and the empty alternation, which
   // the links and the quarters' operations name.
   ASSERT_NE(Periodes().NumeroPeriodeAnneeComplete(), 0u);
   ASSERT_NE(Alternances().NumeroAlternancePredefinie(OCA_Vide), 0u);
-  const V trimestresDeLaBase{"Trimestre 1 1-13 origine=2 calendriers=0", "Trimestre 2 14-27 origine=2 calendriers=0",
-                             "Trimestre 3 28-44 origine=2 calendriers=0"};
+  const V trimestresDeLaBase{"Trimestre 1 1-13 origine=2 calendriers=1", "Trimestre 2 14-27 origine=2 calendriers=1",
+                             "Trimestre 3 28-44 origine=2 calendriers=1"};
   ASSERT_EQ(Trimestres(), trimestresDeLaBase);
+  // Its periods, each by the empty alternation: the whole year (by the
+  // built-in weekly and fortnightly alternations too), the trimesters and
+  // the week of the parents' meetings.
+  const V periodesAnnee = PeriodesDuCalendrier(calendrierAnnee);
+  ASSERT_EQ(periodesAnnee.size(), 5u) << ::testing::PrintToString(periodesAnnee);
+  for (const std::string& periode : periodesAnnee)
+    EXPECT_EQ(periode.substr(periode.find(" : ")),
+              periode.find(" 1-52 ") != std::string::npos ? " : H Q Q1 Q2 vide" : " : vide")
+        << periode;
   ASSERT_EQ(AlternancesT(), (V{"T1 absente", "T2 absente", "T3 absente", "T12 absente", "T13 absente", "T23 absente"}));
   LignesServeur();
 
   uint32_t calendrier = 0;
-  Service<IServiceCalendrier>()->Creer(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1, calendrier);
+  Service<IServiceCalendrier>()->Creer(u"Trimestres", TypeModeleCalendrier::Trimestriel, 2, calendrier);
   ASSERT_NE(calendrier, 0u);
   const std::string identCalendrier = std::to_string(FBase->XiCalendrier()->GetIdentDeNumero(calendrier));
   Service<IServicePeriodeCalendrier>()->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, calendrier,
@@ -181,16 +197,18 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
   // Quarter 1 ends with its 12th taught week, quarter 2 with its 12th
   // after the two closed weeks, quarter 3 with the year; each quarter its
   // alternation and the two combined ones it is part of, numerators shared
-  // out of the 36 weeks.
+  // out of the 36 weeks, and the empty alternation, which made it in the
+  // calendar and stands for every week elsewhere (the whole year), keeps
+  // its link to it.
   const TJeuxCouleurs& jeu = JeuxCouleurs::JeuCourant();
   const auto trimestre = [](int ARang, const std::string& ASemaines, TColor ACouleur, const std::string& AAlternances) {
     const std::string rang = std::to_string(ARang);
     return "Trimestre " + rang + " " + ASemaines + " T" + rang + " Trimestre " + rang +
            " couleur=" + std::to_string(ACouleur) + " : " + AAlternances;
   };
-  const V quarts{trimestre(1, "1-12", jeu.CouleurClaire, "T1 T12 T13"),
-                 trimestre(2, "13-26", jeu.CouleurMoyen1, "T12 T2 T23"),
-                 trimestre(3, "27-44", jeu.CouleurMoyen2, "T13 T23 T3")};
+  const V quarts{trimestre(1, "1-12", jeu.CouleurClaire, "T1 T12 T13 vide"),
+                 trimestre(2, "13-26", jeu.CouleurMoyen1, "T12 T2 T23 vide"),
+                 trimestre(3, "27-44", jeu.CouleurMoyen2, "T13 T23 T3 vide")};
   const V alternances{"T1 1-12 n=12 origine=6 H",      "T2 13-26 n=12 origine=7 H",
                       "T3 27-44 n=12 origine=8 H",     "T12 1-26 n=24 origine=9 H",
                       "T13 1-12,27-44 n=24 origine=10 H", "T23 13-44 n=24 origine=11 H"};
@@ -198,37 +216,43 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
   EXPECT_EQ(AlternancesT(), alternances);
   // The base's own trimesters, found by name and weeks, are not the
   // quarters: new periods of the same names are made beside them.
-  EXPECT_EQ(Trimestres(), (V{"Trimestre 1 1-12 origine=2 calendriers=1", "Trimestre 1 1-13 origine=2 calendriers=0",
-                             "Trimestre 2 13-26 origine=2 calendriers=1", "Trimestre 2 14-27 origine=2 calendriers=0",
-                             "Trimestre 3 27-44 origine=2 calendriers=1", "Trimestre 3 28-44 origine=2 calendriers=0"}));
+  const V trimestresEtQuarts{
+      "Trimestre 1 1-12 origine=2 calendriers=1", "Trimestre 1 1-13 origine=2 calendriers=1",
+      "Trimestre 2 13-26 origine=2 calendriers=1", "Trimestre 2 14-27 origine=2 calendriers=1",
+      "Trimestre 3 27-44 origine=2 calendriers=1", "Trimestre 3 28-44 origine=2 calendriers=1"};
+  EXPECT_EQ(Trimestres(), trimestresEtQuarts);
   std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             (V{"SERVICE IServiceCalendrier.Creer", "SERVICE IServicePeriodeCalendrier.CreerPourCalendrier " + identCalendrier}));
   EXPECT_FALSE(Debutant(lignes, "NOTIFICATION MA:").empty());
 
-  // The year starts a week later: old week 2 is week 1, the year's last
-  // week is 43.
+  // The year starts two weeks later: old week 3 is week 1, the year's last
+  // week is 42. (The school's trimesters lie a week after the quarters of
+  // the same names: a week's move would give one of them, for a time, the
+  // name and weeks of a quarter not yet moved, which the periods' unique
+  // key refuses.)
   const int32_t fin = DerniereSemaine();
   Service<IServicePeriodeCalendrier>()->MettreAJourSurModificationAnneeScolaireEnCours(
-      2, fin, fin, Annee().GetPremiereDate() + 7, Annee().GetDerniereDate(), Frequences());
-  EXPECT_EQ(PeriodesDuCalendrier(calendrier), (V{trimestre(1, "1-11", jeu.CouleurClaire, "T1 T12 T13"),
-                                                 trimestre(2, "12-25", jeu.CouleurMoyen1, "T12 T2 T23"),
-                                                 trimestre(3, "26-43", jeu.CouleurMoyen2, "T13 T23 T3")}));
-  EXPECT_EQ(AlternancesT(), (V{"T1 1-11 n=12 origine=6 H", "T2 12-25 n=12 origine=7 H", "T3 26-43 n=12 origine=8 H",
-                               "T12 1-25 n=24 origine=9 H", "T13 1-11,26-43 n=24 origine=10 H",
-                               "T23 12-43 n=24 origine=11 H"}));
-  // The periods that name no calendar keep their weeks.
-  EXPECT_EQ(Debutant(Trimestres(), "Trimestre 1 1-13"), V{"Trimestre 1 1-13 origine=2 calendriers=0"});
+      3, fin, fin, Annee().GetPremiereDate() + 14, Annee().GetDerniereDate(), Frequences());
+  EXPECT_EQ(PeriodesDuCalendrier(calendrier), (V{trimestre(1, "1-10", jeu.CouleurClaire, "T1 T12 T13 vide"),
+                                                 trimestre(2, "11-24", jeu.CouleurMoyen1, "T12 T2 T23 vide"),
+                                                 trimestre(3, "25-42", jeu.CouleurMoyen2, "T13 T23 T3 vide")}));
+  EXPECT_EQ(AlternancesT(), (V{"T1 1-10 n=12 origine=6 H", "T2 11-24 n=12 origine=7 H", "T3 25-42 n=12 origine=8 H",
+                               "T12 1-24 n=24 origine=9 H", "T13 1-10,25-42 n=24 origine=10 H",
+                               "T23 11-42 n=24 origine=11 H"}));
+  // The school's own trimesters, in its calendar, move with the year too.
+  EXPECT_EQ(Trimestres(), (V{"Trimestre 1 1-10 origine=2 calendriers=1", "Trimestre 1 1-11 origine=2 calendriers=1",
+                             "Trimestre 2 11-24 origine=2 calendriers=1", "Trimestre 2 12-25 origine=2 calendriers=1",
+                             "Trimestre 3 25-42 origine=2 calendriers=1", "Trimestre 3 26-42 origine=2 calendriers=1"}));
 
-  // Back: old week 0 is week 1 again, the last week 44; the quarters'
-  // first week comes back with the weeks the year gains before them.
+  // Back: old week -1 is week 1 again, the last week 44; the periods'
+  // first weeks come back with the weeks the year gains before them.
   Service<IServicePeriodeCalendrier>()->MettreAJourSurModificationAnneeScolaireEnCours(
-      0, fin - 1, fin - 1, Annee().GetPremiereDate(), Annee().GetDerniereDate(), Frequences());
+      -1, fin - 2, fin - 2, Annee().GetPremiereDate(), Annee().GetDerniereDate(), Frequences());
   EXPECT_EQ(PeriodesDuCalendrier(calendrier), quarts);
   EXPECT_EQ(AlternancesT(), alternances);
-  EXPECT_EQ(Trimestres(), (V{"Trimestre 1 1-12 origine=2 calendriers=1", "Trimestre 1 1-13 origine=2 calendriers=0",
-                             "Trimestre 2 13-26 origine=2 calendriers=1", "Trimestre 2 14-27 origine=2 calendriers=0",
-                             "Trimestre 3 27-44 origine=2 calendriers=1", "Trimestre 3 28-44 origine=2 calendriers=0"}));
+  EXPECT_EQ(Trimestres(), trimestresEtQuarts);
+  EXPECT_EQ(PeriodesDuCalendrier(calendrierAnnee), periodesAnnee);
   lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             (V{"SERVICE IServicePeriodeCalendrier.MettreAJourSurModificationAnneeScolaireEnCours",
@@ -240,7 +264,9 @@ TEST_F(PeriodesCalendrierServeurSimule, TrimestresGeneresPuisDecalesEtRetablisDe
 // Without a weekly calendar a period cannot follow the year's frequencies:
 // refused there, its result back whole, nothing sent, the period as it was.
 TEST_F(PeriodesCalendrierServeurSimule, HebdoSelonFrequenceSansCalendrierHebdomadaireRefusee) {
-  ASSERT_EQ(FBase->XiCalendrier()->NbArticles(), 0u);
+  // The school year's calendar alone, of the quarterly model.
+  ASSERT_EQ(FBase->XiCalendrier()->NbArticles(), 1u);
+  ASSERT_EQ(FBase->XiCalendrier()->NumeroCalendrierUniqueDeModele(TypeModeleCalendrier::Hebdomadaire), 0u);
   // The base's own first trimester, over the first grading trimester's
   // dates.
   const TypeDomaine premier = Annee().GetDomaineDeDates(

@@ -42,6 +42,7 @@
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
@@ -127,6 +128,7 @@
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
@@ -394,6 +396,14 @@ class TGenerateur {
   void EmploiDuTemps();
   void PeriodesEtNotes();
   void PeriodesCalendrier();
+  void LierAlternance(TypeOrigineCreationRAPCC AOrigine, uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier);
+  // The whole-year links of a calendar (0: none), as the links' service
+  // makes them: the empty alternation and the weekly and fortnightly ones
+  // over the whole-year period.
+  void LierAnneeComplete(uint32_t ACalendrier);
+  // Ties the period to the school's calendar by the empty alternation, as
+  // the periods' service does for a period made in a calendar.
+  void LierAuCalendrier(uint32_t APeriode);
   void AbsencesEtRetards();
   // The parents' meeting session of the first trimester, with its week.
   void SessionRencontre();
@@ -452,6 +462,8 @@ class TGenerateur {
 
   TDateTime FDebut = 0;
   TDateTime FFin = 0;
+  // The school year's calendar, which every class and course follows.
+  uint32_t FCalendrier = 0;
   // The instant of every change: the clock of the generation.
   TDateTime FDateModification = 0;
   TypeDomaine FDomaineAnnee;
@@ -545,11 +557,37 @@ void TGenerateur::ArticlesPredefinis() {
     b.XiSite()->Creer(ligne);
   }
   if (vide(b.XiAlternance())) {
-    TypeAlternance ligne;
-    b.XiAlternance()->InitialiserArticle(ligne);
-    ligne.OrigineCreation = OCA_Vide;
-    ligne.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::H};
-    b.XiAlternance()->Creer(ligne);
+    // The empty alternation, then the weekly and fortnightly ones over the
+    // whole year, their numerators the year's weeks and half of them.
+    const uint32_t semaines = b.ParametresAnnee()->GetNombreSemaines();
+    const uint32_t quinzaines = (semaines + 1) / 2;
+    struct TAlternancePredefinie {
+      TypeOrigineCreationAlternance Origine;
+      const TResourceString* Code;
+      uint32_t Numerateur;
+      TypeChoixFrequencePlace ChoixFrequence;
+      TypeDomaine Domaine;
+    };
+    const TAlternancePredefinie alternances[] = {
+        {OCA_Vide, nullptr, 0, TypeChoixFrequencePlace{TypeFrequencePlace::H}, DomaineVide},
+        {OCA_Pre_H, &rsStockageCodeAlternanceH, semaines, TypeChoixFrequencePlace{TypeFrequencePlace::H},
+         DomaineComplet},
+        {OCA_Pre_Q, &rsStockageCodeAlternanceQ, quinzaines,
+         TypeChoixFrequencePlace{TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2}, DomaineComplet},
+        {OCA_Pre_Q1, &rsStockageCodeAlternanceQ1, quinzaines, TypeChoixFrequencePlace{TypeFrequencePlace::QZ1},
+         DomaineComplet},
+        {OCA_Pre_Q2, &rsStockageCodeAlternanceQ2, quinzaines, TypeChoixFrequencePlace{TypeFrequencePlace::QZ2},
+         DomaineComplet}};
+    for (const TAlternancePredefinie& alternance : alternances) {
+      TypeAlternance ligne;
+      b.XiAlternance()->InitialiserArticle(ligne);
+      ligne.OrigineCreation = alternance.Origine;
+      if (alternance.Code != nullptr) ligne.Code = LoadResString(*alternance.Code);
+      ligne.Numerateur = alternance.Numerateur;
+      ligne.ChoixFrequence = alternance.ChoixFrequence;
+      ligne.DomaineAlternance = alternance.Domaine;
+      b.XiAlternance()->Creer(ligne);
+    }
   }
   if (vide(b.XiModalite())) {
     TypeModalite ligne;
@@ -592,9 +630,18 @@ void TGenerateur::ArticlesPredefinis() {
 }
 
 void TGenerateur::PeriodesCalendrier() {
-  // The calendar's periods a school base has: the whole year, which the
-  // base predefines, and the three trimesters of the grading periods, on
-  // which the timetable's changes over weeks split the courses.
+  // The school year's calendar, as the calendars' service makes one (its
+  // label, the trimesters' model, the first rank), and the periods it
+  // holds: the whole year, which the base predefines, and the three
+  // trimesters of the grading periods, on which the timetable's changes
+  // over weeks split the courses.
+  TypeCalendrier calendrier;
+  FBase.XiCalendrier()->InitialiserArticle(calendrier);
+  calendrier.Libelle = u"Calendrier 2025-2026";
+  calendrier.ModeleCalendrier = TypeModeleCalendrier::Trimestriel;
+  calendrier.Rang = 1;
+  FCalendrier = FBase.XiCalendrier()->Creer(calendrier);
+  if (FCalendrier == 0) throw Exception(u"Le calendrier de l'année n'a pas pu être créé");
   TXiPeriodeCalendrier& periodes = *FBase.XiPeriodeCalendrier();
   const TParametresAnnee& annee = *FBase.ParametresAnnee();
   auto periode = [&](TypeOrigineCreationPeriodeCalendrier AOrigine, const Chaine& ALibelle, const Chaine& AAbreviation,
@@ -608,17 +655,54 @@ void TGenerateur::PeriodesCalendrier() {
     ligne.DomainePeriode = ADomaine;
     return periodes.Creer(ligne);
   };
+  // The whole year: its links without calendar and in the school's, the
+  // empty alternation's and the whole-year alternations'.
   periodes.SetNumeroPeriodeAnneeComplete(
       periode(OCPC_Pre_AnneeComplete, LoadResString(rsStockagePeriodeAnneeComplete), u"AC", DomaineComplet));
+  LierAnneeComplete(0);
+  LierAnneeComplete(FCalendrier);
   const TDateTime fins[3] = {annee.GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PremierTrimestre),
                              annee.GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::SecondTrimestre),
                              FFin + 1};
   TDateTime debut = FDebut;
   for (int32_t t = 0; t < 3; ++t) {
-    periode(OCPC_Expl_Trimestriel, u"Trimestre " + IntToStr(t + 1), u"T" + IntToStr(t + 1),
-            annee.GetDomaineDeDates(debut, fins[t] - 1));
+    LierAuCalendrier(periode(OCPC_Expl_Trimestriel, u"Trimestre " + IntToStr(t + 1), u"T" + IntToStr(t + 1),
+                             annee.GetDomaineDeDates(debut, fins[t] - 1)));
     debut = fins[t];
   }
+}
+
+void TGenerateur::LierAlternance(TypeOrigineCreationRAPCC AOrigine, uint32_t AAlternance, uint32_t APeriode,
+                                 uint32_t ACalendrier) {
+  TypeRelationAlternancePeriodeCalendrierCalendrier lien;
+  TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *FBase.XiRelationAlternancePeriodeCalendrierCalendrier();
+  liens.InitialiserArticle(lien);
+  lien.OrigineCreation = AOrigine;
+  lien.NumeroAlternance = AAlternance;
+  lien.NumeroPeriodeCalendrier = APeriode;
+  lien.NumeroCalendrier = ACalendrier;
+  if (AAlternance == 0 || APeriode == 0 || liens.Creer(lien) == 0)
+    throw Exception(u"La période calendrier n'a pas pu être liée à son alternance");
+}
+
+void TGenerateur::LierAnneeComplete(uint32_t ACalendrier) {
+  const uint32_t annee = FBase.XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+  TXiAlternance& alternances = *FBase.XiAlternance();
+  LierAlternance(ACalendrier == 0 ? OCRAPCC_Vide : OCRAPCC_Pre_AltVidePeAnnuelle,
+                 alternances.NumeroAlternancePredefinie(OCA_Vide), annee, ACalendrier);
+  for (const TypeOrigineCreationAlternance origine : {OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2})
+    LierAlternance(OCRAPCC_Expl_AltAnnuellesPeAnnuelle, alternances.NumeroAlternancePredefinie(origine), annee,
+                   ACalendrier);
+}
+
+void TGenerateur::LierAuCalendrier(uint32_t APeriode) {
+  if (FCalendrier == 0) throw Exception(u"La base n'a pas de calendrier de l'année");
+  TypePeriodeCalendrier periode;
+  FBase.XiPeriodeCalendrier()->LireArticle(APeriode, periode);
+  // A trimester of the quarterly model's calendar is one of its own.
+  LierAlternance(
+      periode.OrigineCreation == OCPC_Expl_Trimestriel ? OCRAPCC_Expl_Trimestrielles : OCRAPCC_Pre_AltVidePeriode,
+      FBase.XiAlternance()->NumeroAlternancePredefinie(OCA_Vide), APeriode, FCalendrier);
 }
 
 void TGenerateur::SessionRencontre() {
@@ -641,6 +725,7 @@ void TGenerateur::SessionRencontre() {
   session.DebutSession = 16 * 60 + 30;
   session.Duree = 3 * 60;
   session.NumeroPeriodeCalendrier = FBase.XiPeriodeCalendrier()->Creer(semaine);
+  if (session.NumeroPeriodeCalendrier != 0) LierAuCalendrier(session.NumeroPeriodeCalendrier);
   session.DureeRencontreParDefaut = 10;
   session.ChoixMatiereRencontre = GCMR_LaPlusEnseignee;
   const uint32_t numero = FBase.XiSessionRencontre()->Creer(session);
@@ -1032,6 +1117,7 @@ void TGenerateur::Classes() {
       FBase.XiClasse()->InitialiserArticle(classe);
       classe.Nom = Chaine(kPrefixesClasses[n]) + static_cast<char16_t>(u'A' + c);
       classe.NumeroNiveau = FNiveaux[n];
+      classe.NumeroCalendrier = FCalendrier;
       classe.GenreNotation =
           EstNiveauSemestriel(n) ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
       classe.NumeroContraintes = FBase.XiContraintesClasse()->Creer(contraintes);

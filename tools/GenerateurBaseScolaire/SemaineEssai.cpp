@@ -17,6 +17,7 @@
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_AutorisationPersonnel.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Personnel.h"
@@ -793,6 +794,9 @@ uint32_t CreerCours(TBaseXiVlm& ABase, TypeStatutCours AStatut, uint32_t APlace,
   cours.Parente = CoursSimple;
   cours.Etat = TypeEtatCours::Pose;
   cours.NumeroMatiere = AMatiere;
+  // The calendar its classes follow: the school's one, the first in rank
+  // (none in a base without calendars).
+  cours.NumeroCalendrier = ABase.XiCalendrier()->NumeroCalendrierParDefaut();
   cours.DerniereModif = AModification;
   // A course of its own, as the course rules make every course: the
   // fractions a split makes of it share its identifier, and only those.
@@ -807,10 +811,12 @@ void LierRessource(TBaseXiVlm& ABase, uint32_t ACours, TypeGenreRessource AGenre
   relation.NumeroCours = ACours;
   relation.GenreRessource = AGenre;
   relation.NumeroRessource = ARessource;
-  // A resource is tied to a course over whole calendar periods (the whole
-  // domain for a link over the year), as the timetable ties it; the course's
-  // own weeks say when it takes place.
-  relation.DomaineRelation = ABase.RequetesDomaines()->EtendreAuxPeriodes(ADomaine, 0);
+  // A resource is tied to a course over whole periods of the course's
+  // calendar (the whole domain for a link over the year), as the timetable
+  // ties it; the course's own weeks say when it takes place.
+  TypeCours cours;
+  ABase.XiCours()->LireArticle(ACours, cours);
+  relation.DomaineRelation = ABase.RequetesDomaines()->EtendreAuxPeriodes(ADomaine, cours.NumeroCalendrier);
   ABase.XiRelationCoursRessource()->Creer(relation);
 }
 

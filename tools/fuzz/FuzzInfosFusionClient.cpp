@@ -3,7 +3,8 @@
 // from the import service: read bare through Deserialiser, or as an object
 // re-created from the class name the stream holds. The first input byte
 // chooses the reading (bit 0: by class name), the form (bit 1: size-prefixed)
-// and the formatter's raise flag (bit 2); the rest is the stream. What reads
+// and the formatter's raise flag (bit 2); the rest is the stream (by class
+// name, only a stream naming this class is read). What reads
 // is written again and read back: the same entries, and the same bytes when
 // written once more.
 #include <cstdint>
@@ -59,6 +60,17 @@ std::unique_ptr<TVlmInfosFusionClient> Lire(const std::vector<uint8_t>& AOctets,
   return nullptr;
 }
 
+// Whether the stream begins with this class's name, in any case.
+bool NommeLaClasse(const std::vector<uint8_t>& AOctets) {
+  TBytesStream flux(AOctets);
+  TBinaryFormatter formateur(TEncoding::UTF8(), false, &flux, false, nullptr);
+  Chaine nom;
+  if (formateur.ReadString(nom) < 0) return false;
+  for (Char& c : nom)
+    if (c >= u'a' && c <= u'z') c = static_cast<Char>(c - u'a' + u'A');
+  return nom == u"TVLMINFOSFUSIONCLIENT";
+}
+
 void Graine(const std::string& ANom, TVlmInfosFusionClient& AInfos) {
   for (uint8_t mode = 0; mode < 8; ++mode) {
     std::vector<uint8_t> graine{mode};
@@ -92,15 +104,12 @@ int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
   const uint8_t mode = AOctets[0] & 7;
   const std::vector<uint8_t> octets(AOctets + 1, AOctets + ATaille);
   std::unique_ptr<TVlmInfosFusionClient> infos;
-  // A cut or forged form is EReadError. By class name, the bytes may name
-  // any class of the program: an unknown name is the plain meta-information
-  // error, and another class's body may be out of its range (ERangeError),
-  // as the binary formatter's own target admits.
-  if ((mode & kParNom) != 0)
-    Fuzz::Tolerer({EReadError::StaticClass(), ERangeError::StaticClass(), Exception::StaticClass()},
-                  [&] { infos = Lire(octets, mode); });
-  else
-    Fuzz::Tolerer({EReadError::StaticClass()}, [&] { infos = Lire(octets, mode); });
+  // By class name, only the streams that name this class: the bodies of the
+  // program's other classes are the binary formatter's target.
+  if ((mode & kParNom) != 0 && !NommeLaClasse(octets)) return 0;
+  // A cut or forged form is EReadError; a name of another case that the
+  // registry does not know is the plain meta-information error.
+  Fuzz::Tolerer({EReadError::StaticClass(), Exception::StaticClass()}, [&] { infos = Lire(octets, mode); });
   if (!infos) return 0;
 
   const std::vector<uint8_t> ecrits = Ecrire(*infos, mode);

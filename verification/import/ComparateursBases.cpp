@@ -9,14 +9,14 @@
 
 namespace {
 
-using TypeNiveau = uint8_t;
+using TypeNiveauComparateur = uint8_t;
 
 // The declarations of the comparisons, per level: for a table class (none:
 // every table), the fields left out of comparisons and the fields that
 // describe an article in messages. Each level's declarations come after
 // those of the level above. Names are spelled as the records spell them.
 struct TDeclarationChamps {
-  TypeNiveau Niveau;
+  TypeNiveauComparateur Niveau;
   const char16_t* Table;
   std::vector<Chaine> NonCompares;
   std::vector<Chaine> AAfficher;
@@ -41,7 +41,7 @@ const std::vector<TDeclarationChamps>& Declarations() {
 }
 
 // One level's lists (left out, or shown) into the matching dictionary.
-void DeclarerNiveau(TypeNiveau ANiveau, bool ANonCompares, TDictionnaireChampsTables& ADictionnaire) {
+void DeclarerNiveau(TypeNiveauComparateur ANiveau, bool ANonCompares, TDictionnaireChampsTables& ADictionnaire) {
   for (const TDeclarationChamps& declaration : Declarations()) {
     if (declaration.Niveau != ANiveau) continue;
     const std::vector<Chaine>& noms = ANonCompares ? declaration.NonCompares : declaration.AAfficher;
@@ -74,11 +74,11 @@ void TComparateurBases::Construire(TBaseXi* ABaseXiSrc, TBaseXi* ABaseXiDest) {
 }
 
 void TComparateurBases::DeclarerChampsAAfficherDuNiveau(TypeNiveauDeclarations ANiveau) {
-  DeclarerNiveau(static_cast<TypeNiveau>(ANiveau), false, FDictionnaireChampsAAfficher);
+  DeclarerNiveau(static_cast<TypeNiveauComparateur>(ANiveau), false, FDictionnaireChampsAAfficher);
 }
 
 void TComparateurBases::DeclarerChampsNonComparesDuNiveau(TypeNiveauDeclarations ANiveau) {
-  DeclarerNiveau(static_cast<TypeNiveau>(ANiveau), true, FDictionnaireChampsNonCompares);
+  DeclarerNiveau(static_cast<TypeNiveauComparateur>(ANiveau), true, FDictionnaireChampsNonCompares);
 }
 
 void TComparateurBases::DeclarerChampsAAfficher() { DeclarerChampsAAfficherDuNiveau(TypeNiveauDeclarations::Commun); }

@@ -19,6 +19,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "verification/DeclarationsVerification.h"
@@ -63,6 +64,10 @@ class CleSansEspaces : public ::testing::Test {
   static uint32_t NouvelleClasse(const Chaine& ANom) {
     uint32_t numero = 0;
     Classes()->Creer(ANom, false, numero);
+    // The school's calendar, which its classes follow (a class is made
+    // without one).
+    if (numero != 0 && Base()->XiCalendrier()->EstNonVide())
+      Classes()->ModifierCalendrier(numero, Base()->XiCalendrier()->NumeroCalendrierParDefaut());
     return numero;
   }
   // A name the services would refuse, written below them.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
@@ -35,16 +36,8 @@ using namespace BaseScolaireVerifieeEssai;
 
 class Calendriers : public ::testing::Test {
  protected:
-  // The generated base ties its periods to no calendar; the program ties
-  // each to calendar 0 by the default alternance, as here.
-  Calendriers() : FBase(BaseScolaireVerifieeEssai::TOptionsBase(), true) {
-    TDynArray<uint32_t> periodes;
-    B().XiPeriodeCalendrier()->GetNumerosArticles(periodes);
-    for (int32_t i = 0; i < periodes.Length(); ++i)
-      if (periodes[i] != AnneeComplete() &&
-          B().XiRelationAlternancePeriodeCalendrierCalendrier()->NumerosCalendriersDePeriode(periodes[i]).Length() == 0)
-        Lien(OCRAPCC_Pre_AltVidePeriode, AlternanceVide(), periodes[i], 0);
-  }
+  // The generated base: its periods in the school year's calendar.
+  Calendriers() : FBase() {}
 
   TBaseXiVlm& B() { return FBase.Base(); }
   std::string Verifier(const char16_t* ATable, TypeOptionsVerification AOptions) {
@@ -96,16 +89,27 @@ class Calendriers : public ::testing::Test {
 
 }  // namespace
 
-// The generated base has nothing the declared checks object to; the
-// check that a period is in a calendar, held back, would delete its periods.
+// The generated base has nothing the calendar checks object to: its one
+// calendar holds every period of the year, each tied to it by the default
+// alternance, and the whole year's link.
 TEST(CalendriersBaseGeneree, SansFaute) {
   BaseScolaireVerifieeEssai::TVerificationEnCours declares;
+  TBaseXiVlm& b = declares.Base();
+  ASSERT_EQ(b.XiCalendrier()->NbArticles(), 1u);
+  const uint32_t calendrier = b.XiCalendrier()->NumeroCalendrierParDefaut();
+  TXiRelationAlternancePeriodeCalendrierCalendrier* liens = b.XiRelationAlternancePeriodeCalendrierCalendrier();
+  const uint32_t vide = b.XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+  TDynArray<uint32_t> periodes;
+  b.XiPeriodeCalendrier()->GetNumerosArticles(periodes);
+  ASSERT_GT(periodes.Length(), 1);
+  for (int32_t i = 0; i < periodes.Length(); ++i)
+    EXPECT_NE(liens->NumeroRelation(vide, periodes[i], calendrier), 0u) << periodes[i];
   for (const char16_t* table : {u"TXiCalendrier", u"TXiPeriodeCalendrier", u"TXiJourFerie", u"TXiAlternance",
-                                u"TXiRelationAlternancePeriodeCalendrierCalendrier", u"TXiHistorique"})
+                                u"TXiRelationAlternancePeriodeCalendrierCalendrier", u"TXiHistorique"}) {
     EXPECT_EQ(declares.Metier(table, cDetection), "") << Utf8V(table);
-  BaseScolaireVerifieeEssai::TVerificationEnCours tous(BaseScolaireVerifieeEssai::TOptionsBase(), true);
-  EXPECT_NE(tous.Metier(u"TXiPeriodeCalendrier", cDetection).find("Aucun calendrier n'existe pour le Periode numéro "),
-            std::string::npos);
+    EXPECT_EQ(declares.Metier(table, cCorrection), "") << Utf8V(table);
+  }
+  EXPECT_EQ(b.XiPeriodeCalendrier()->NbArticles(), static_cast<uint32_t>(periodes.Length()));
 }
 
 // A calendar without its whole-year links gets them from the link service
@@ -142,10 +146,23 @@ TEST_F(Calendriers, PeriodesCalendrier) {
   const uint32_t lien = Lien(OCRAPCC_Utilisateur, AlternanceVide(), liee, calendrier);
   EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cDetection),
             "Domaine hors année scolaire pour la Periode numéro " + N(liee));
-  // The whole-year period, in no calendar and over every week, passes.
+  // The whole-year period, over every week, passes, even taken out of every
+  // calendar it is in (the school's, and none).
   TypePeriodeCalendrier annee;
   B().XiPeriodeCalendrier()->LireArticle(AnneeComplete(), annee);
   EXPECT_TRUE(annee.DomainePeriode.Contient(52));
+  TXiRelationAlternancePeriodeCalendrierCalendrier* liens = B().XiRelationAlternancePeriodeCalendrierCalendrier();
+  ASSERT_EQ(liens->NumerosCalendriersDePeriode(AnneeComplete()).Length(), 2);
+  std::vector<TypeRelationAlternancePeriodeCalendrierCalendrier> liensAnnee;
+  for (const uint32_t numero : liens->NumerosRelationsPeriodesDePeriode(AnneeComplete())) {
+    liensAnnee.emplace_back();
+    liens->LireArticle(numero, liensAnnee.back());
+    liens->Supprimer(numero);
+  }
+  EXPECT_EQ(liens->NumerosCalendriersDePeriode(AnneeComplete()).Length(), 0);
+  EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cDetection),
+            "Domaine hors année scolaire pour la Periode numéro " + N(liee));
+  for (const TypeRelationAlternancePeriodeCalendrierCalendrier& ligne : liensAnnee) Ecrire(liens, ligne);
   B().XiRelationAlternancePeriodeCalendrierCalendrier()->Supprimer(lien);
   EXPECT_EQ(Verifier(u"TXiPeriodeCalendrier", cCorrection),
             "Aucun calendrier n'existe pour le Periode numéro " + N(liee) + cSuppressionEffectuee);
@@ -228,19 +245,26 @@ TEST_F(Calendriers, Alternances) {
   }
   {
     SCOPED_TRACE("Q1 liée à l'année");
-    const uint32_t numero = Alternance(OCA_Pre_Q1, u"Q1", {TypeFrequencePlace::H}, DomaineComplet);
-    const uint32_t lien = Lien(OCRAPCC_Utilisateur, numero, AnneeComplete(), 0);
+    // The base's own Q1, linked to the whole year without calendar (and in
+    // the school's calendar), given every week.
+    const uint32_t numero = B().XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q1);
+    TypeAlternance alternance;
+    ASSERT_TRUE(B().XiAlternance()->TryLireArticle(numero, alternance));
+    ASSERT_EQ(Utf8V(alternance.Code), "Q1");
+    TXiRelationAlternancePeriodeCalendrierCalendrier* liens = B().XiRelationAlternancePeriodeCalendrierCalendrier();
+    const uint32_t lien = liens->NumeroRelation(numero, AnneeComplete(), 0);
+    ASSERT_NE(lien, 0u);
+    EXPECT_EQ(Verifier(u"TXiAlternance", cDetection), "");
+    alternance.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::H};
+    B().XiAlternance()->ModifierArticle(numero, alternance);
     EXPECT_EQ(Verifier(u"TXiAlternance", cCorrection),
               "Frequence incorrecte pour l'alternance " + N(numero) +
                   "\r\n  code : Q1, choixfrequence : [H] - choix calculé : [Qz1]" + cModificationEffectuee);
     EXPECT_EQ(Verifier(u"TXiAlternance", cDetection), "");
-    TypeAlternance alternance;
     B().XiAlternance()->LireArticle(numero, alternance);
     EXPECT_TRUE(alternance.ChoixFrequence == TypeChoixFrequencePlace{TypeFrequencePlace::QZ1});
-    // Unlinked, it must hold [H] (and no week).
+    // Unlinked from the year without calendar, it must hold [H].
     B().XiRelationAlternancePeriodeCalendrierCalendrier()->Supprimer(lien);
-    alternance.DomaineAlternance = DomaineVide;
-    B().XiAlternance()->ModifierArticle(numero, alternance);
     EXPECT_EQ(Verifier(u"TXiAlternance", cCorrection),
               "Frequence incorrecte pour l'alternance " + N(numero) +
                   "\r\n  code : Q1, choixfrequence : [Qz1] - choix calculé : [H]" + cModificationEffectuee);
@@ -259,9 +283,11 @@ TEST_F(Calendriers, JumeauxParLAlternanceParDefaut) {
   const uint32_t periode = Periode(u"Période jumeaux", Semaines(3, 5));
   TXiRelationAlternancePeriodeCalendrierCalendrier* liens = B().XiRelationAlternancePeriodeCalendrierCalendrier();
   // Without calendar, over the whole year: its twin is the default link of
-  // the base, taken away.
-  const uint32_t jumeauAnnuel = liens->NumeroRelation(AlternanceVide(), AnneeComplete(), 0);
-  if (jumeauAnnuel != 0) liens->Supprimer(jumeauAnnuel);
+  // the base, taken away with the whole-year alternations' links there,
+  // which it would stand for too.
+  ASSERT_NE(liens->NumeroRelation(AlternanceVide(), AnneeComplete(), 0), 0u);
+  for (const uint32_t lien : liens->NumerosRelationsCalendrierPeriode(AnneeComplete(), 0)) liens->Supprimer(lien);
+  ASSERT_EQ(liens->NumerosRelationsCalendrierPeriode(AnneeComplete(), 0).Length(), 0);
   struct TCas {
     const char* Nom;
     uint32_t Periode;

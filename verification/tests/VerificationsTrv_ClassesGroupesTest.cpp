@@ -53,6 +53,10 @@ IPtr<IServiceClasse> Classes() { return ServiceDesClasses(*Base()); }
 uint32_t NouvelleClasse(const Chaine& ANom) {
   uint32_t numero = 0;
   Classes()->Creer(ANom, false, numero);
+  // The school's calendar, which its classes follow (a class is made
+  // without one).
+  if (numero != 0 && Base()->XiCalendrier()->EstNonVide())
+    Classes()->ModifierCalendrier(numero, Base()->XiCalendrier()->NumeroCalendrierParDefaut());
   return numero;
 }
 
@@ -178,13 +182,15 @@ TEST(ClassesGroupes, DoublonAvecClasseHistorique) {
   SupprimerClasse(classe);
 }
 
-// The calendar of a class: a number that names no calendar takes the
-// first calendar (0 in a base without calendars); 0 in a base without
-// calendars is valid; the built-in empty class is never examined.
+// The calendar of a class: a number that names no calendar, or 0 while
+// the base has calendars (the generated school has its year's), takes the
+// first calendar by rank; the built-in empty class is never examined.
 TEST(ClassesGroupes, CalendrierDeClasse) {
   TVerificationEnCours verification(cPartiesParAppartenances);
   TXiClasse* classes = Base()->XiClasse();
-  ASSERT_FALSE(Base()->XiCalendrier()->EstNonVide());
+  TXiCalendrier* calendriers = Base()->XiCalendrier();
+  ASSERT_EQ(calendriers->NbArticles(), 1u);
+  const uint32_t calendrier = calendriers->NumeroCalendrierParDefaut();
   const TClasseVideEssai classeVide(*Base());
   const uint32_t vide = classeVide.Numero;
   ASSERT_NE(vide, 0u);
@@ -193,15 +199,24 @@ TEST(ClassesGroupes, CalendrierDeClasse) {
   InjecterValeur(classes, vide, u"NumeroCalendrier", 0);
 
   const uint32_t classe = NouvelleClasse(u"Classe sans calendrier");
-  InjecterValeur(classes, classe, u"NumeroCalendrier", cAbsent);
-  const std::string faute =
-      "NumeroCalendrier incorrect pour la classe " + N(classe) + " (calendrier " + N(cAbsent) + ")";
-  EXPECT_EQ(verification.Metier(u"TXiClasse", 12), faute);
-  EXPECT_EQ(verification.Metier(u"TXiClasse", 13), faute + "\r\nModification article effectuée");
-  TypeClasse lue;
-  classes->LireArticle(classe, lue);
-  EXPECT_EQ(lue.NumeroCalendrier, 0u);
-  EXPECT_EQ(verification.Metier(u"TXiClasse", 12), "");
+  struct TCas {
+    const char* Nom;
+    uint32_t Calendrier;
+  };
+  const TCas cas[] = {{"calendrier absent", cAbsent}, {"aucun calendrier", 0}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    InjecterValeur(classes, classe, u"NumeroCalendrier", c.Calendrier);
+    const std::string faute =
+        "NumeroCalendrier incorrect pour la classe " + N(classe) + " (calendrier " + N(c.Calendrier) + ")";
+    EXPECT_EQ(verification.Metier(u"TXiClasse", 12), faute);
+    EXPECT_EQ(verification.Metier(u"TXiClasse", 13), faute + "\r\nModification article effectuée");
+    TypeClasse lue;
+    classes->LireArticle(classe, lue);
+    EXPECT_EQ(lue.NumeroCalendrier, calendrier);
+    EXPECT_EQ(verification.Metier(u"TXiClasse", 12), "");
+  }
+
   SupprimerClasse(classe);
 }
 

@@ -732,28 +732,39 @@ TEST_F(CoursVerifies, ReferencesParStatut) {
   }
 }
 
-// The calendar of a normal course: 0 passes while the base has none (as
-// the generated one); once a calendar exists, every normal course naming
-// none is given the first one it follows, else the first by rank.
+// The calendar of a normal course: the generated school's courses follow
+// its year's calendar; once the base has calendars, a normal course naming
+// none, or one gone, is given the first calendar whose periods its weeks
+// follow, else the first by rank; a course that is not normal names none.
 TEST_F(CoursVerifies, CalendrierDesCours) {
   const uint32_t n = UnCoursSimple();
   TXiCalendrier* calendriers = B().XiCalendrier();
-  ASSERT_EQ(calendriers->NbArticles(), 0u);
+  ASSERT_EQ(calendriers->NbArticles(), 1u);
+  const uint32_t annee = calendriers->NumeroCalendrierParDefaut();
+  EXPECT_EQ(Lire(n).NumeroCalendrier, annee);
   EXPECT_EQ(Tester(new TVerificateurNumeroCalendrierDeCours(), n), "");
+  // A second calendar, without periods, ranked after the year's.
   TypeCalendrier calendrier{};
   calendrier.Libelle = u"Trimestres";
-  calendrier.Rang = 1;
+  calendrier.Rang = 2;
   calendrier.Ident = 800999;
   const uint32_t trimestres = calendriers->CreerArticle(calendrier);
+  ASSERT_NE(trimestres, annee);
+  EXPECT_EQ(Tester(new TVerificateurNumeroCalendrierDeCours(), n), "");
+  InjecterValeur(C(), n, u"NumeroCalendrier", 0);
   EXPECT_EQ(Tester(new TVerificateurNumeroCalendrierDeCours(), n), "NumeroCalendrier");
   // A course that is not normal names no calendar.
-  const uint32_t permanence = NouveauCours([](TypeCours& A) { A.StatutCours = EnseignementPermanence; });
+  const uint32_t permanence = NouveauCours([](TypeCours& A) {
+    A.StatutCours = EnseignementPermanence;
+    A.NumeroCalendrier = 0;
+  });
   EXPECT_EQ(Tester(new TVerificateurNumeroCalendrierDeCours(), permanence), "");
   InjecterValeur(C(), n, u"NumeroCalendrier", 0x0FFFFFF0u);
   EXPECT_EQ(Tester(new TVerificateurNumeroCalendrierDeCours(), n), "NumeroCalendrier");
   const std::string compte = Passer(Check<TVerificateurNumeroCalendrierDeCours>(), cCorrection);
-  EXPECT_EQ(compte.rfind("NumeroCalendrier" + cModificationEffectuee + "\r\n", 0), 0u) << compte;
-  EXPECT_EQ(Lire(n).NumeroCalendrier, trimestres);
+  // The one course at fault: every other names the year's calendar.
+  EXPECT_EQ(compte, "NumeroCalendrier" + cModificationEffectuee);
+  EXPECT_EQ(Lire(n).NumeroCalendrier, annee);
   EXPECT_EQ(Lire(permanence).NumeroCalendrier, 0u);
   EXPECT_EQ(Passer(Check<TVerificateurNumeroCalendrierDeCours>(), cDetection), "(nil)");
 }

@@ -48,6 +48,7 @@
 #include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
 #include "queries/Requetes_Eleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -58,6 +59,7 @@
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/TableTrv_AnnulationCours.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
@@ -66,6 +68,7 @@
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
+#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
@@ -312,6 +315,77 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   EXPECT_GT(b.XiNoteDEleve()->NbArticles(), 1000u);
   EXPECT_GT(b.XiFichierExterne()->NbArticles(), 0u);
 
+  // The school year's calendar, of the quarterly model at the first rank,
+  // which every class and course follows. It holds every calendar period by
+  // the empty alternation (a trimester as the model's own); the whole year
+  // is linked, without calendar and in it, by the empty alternation and by
+  // the built-in weekly and fortnightly ones, whose frequencies and weeks
+  // those links give.
+  ASSERT_EQ(b.XiCalendrier()->NbArticles(), 1u);
+  const uint32_t calendrier = b.XiCalendrier()->NumeroCalendrierParDefaut();
+  TypeCalendrier leCalendrier;
+  b.XiCalendrier()->LireArticle(calendrier, leCalendrier);
+  EXPECT_EQ(leCalendrier.ModeleCalendrier, TypeModeleCalendrier::Trimestriel);
+  EXPECT_EQ(leCalendrier.Rang, 1u);
+  EXPECT_FALSE(leCalendrier.Libelle.empty());
+  {
+    TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *b.XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiAlternance& alternances = *b.XiAlternance();
+    const uint32_t vide = alternances.NumeroAlternancePredefinie(OCA_Vide);
+    const uint32_t anneeComplete = b.XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+    ASSERT_NE(vide, 0u);
+    const auto origine = [&](uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier) {
+      const uint32_t numero = liens.NumeroRelation(AAlternance, APeriode, ACalendrier);
+      TypeRelationAlternancePeriodeCalendrierCalendrier lien{};
+      if (numero == 0 || !liens.TryLireArticle(numero, lien)) return -1;
+      return static_cast<int>(lien.OrigineCreation);
+    };
+    TDynArray<uint32_t> periodes;
+    b.XiPeriodeCalendrier()->GetNumerosArticles(periodes);
+    for (const uint32_t periode : periodes) {
+      TypePeriodeCalendrier ligne;
+      b.XiPeriodeCalendrier()->LireArticle(periode, ligne);
+      const TypeOrigineCreationRAPCC attendue = periode == anneeComplete ? OCRAPCC_Pre_AltVidePeAnnuelle
+                                                : ligne.OrigineCreation == OCPC_Expl_Trimestriel
+                                                    ? OCRAPCC_Expl_Trimestrielles
+                                                    : OCRAPCC_Pre_AltVidePeriode;
+      EXPECT_EQ(origine(vide, periode, calendrier), static_cast<int>(attendue)) << VersUtf8(ligne.Libelle);
+    }
+    EXPECT_EQ(origine(vide, anneeComplete, 0), static_cast<int>(OCRAPCC_Vide));
+    struct TAnnuelle {
+      TypeOrigineCreationAlternance Origine;
+      TypeChoixFrequencePlace Choix;
+      uint32_t Numerateur;
+    };
+    const uint32_t semaines = b.ParametresAnnee()->GetNombreSemaines();
+    const TAnnuelle annuelles[] = {
+        {OCA_Pre_H, TypeChoixFrequencePlace{TypeFrequencePlace::H}, semaines},
+        {OCA_Pre_Q, TypeChoixFrequencePlace{TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2}, (semaines + 1) / 2},
+        {OCA_Pre_Q1, TypeChoixFrequencePlace{TypeFrequencePlace::QZ1}, (semaines + 1) / 2},
+        {OCA_Pre_Q2, TypeChoixFrequencePlace{TypeFrequencePlace::QZ2}, (semaines + 1) / 2}};
+    for (const TAnnuelle& annuelle : annuelles) {
+      const uint32_t numero = alternances.NumeroAlternancePredefinie(annuelle.Origine);
+      TypeAlternance alternance;
+      ASSERT_TRUE(alternances.TryLireArticle(numero, alternance)) << static_cast<int>(annuelle.Origine);
+      EXPECT_TRUE(alternance.ChoixFrequence == annuelle.Choix) << VersUtf8(alternance.Code);
+      EXPECT_EQ(alternance.Numerateur, annuelle.Numerateur) << VersUtf8(alternance.Code);
+      EXPECT_TRUE(alternance.DomaineAlternance == DomaineComplet) << VersUtf8(alternance.Code);
+      for (const uint32_t c : {0u, calendrier})
+        EXPECT_EQ(origine(numero, anneeComplete, c), static_cast<int>(OCRAPCC_Expl_AltAnnuellesPeAnnuelle))
+            << VersUtf8(alternance.Code) << " " << c;
+    }
+    EXPECT_EQ(alternances.NbArticles(), 5u);
+    EXPECT_EQ(liens.NbArticles(), static_cast<uint32_t>(periodes.Length()) + 1 + 2 * 4);
+    TParcoursIndex lignes;
+    TypeClasse classe;
+    b.XiClasse()->InitParcours(lignes);
+    while (b.XiClasse()->ParcoursSuivantEtLire(lignes, classe))
+      EXPECT_EQ(classe.NumeroCalendrier, classe.OrigineCreation == OCCL_Vide ? 0u : calendrier) << VersUtf8(classe.Nom);
+    TypeCours cours;
+    b.XiCours()->InitParcours(lignes);
+    while (b.XiCours()->ParcoursSuivantEtLire(lignes, cours)) EXPECT_EQ(cours.NumeroCalendrier, calendrier);
+  }
+
   // One parents' meeting session, on a day of its own week in the first
   // trimester, for 6A and 6B, without meetings yet.
   ASSERT_EQ(b.XiSessionRencontre()->NbArticles(), 1u);
@@ -545,7 +619,8 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     ressources[lien.NumeroCours].insert(lien.GenreRessource);
     TypeCours cours;
     b.XiCours()->LireArticle(lien.NumeroCours, cours);
-    EXPECT_TRUE(lien.DomaineRelation == b.RequetesDomaines()->EtendreAuxPeriodes(cours.DomaineCours, 0));
+    EXPECT_TRUE(lien.DomaineRelation ==
+                b.RequetesDomaines()->EtendreAuxPeriodes(cours.DomaineCours, cours.NumeroCalendrier));
     EXPECT_TRUE(cours.DomaineCours - lien.DomaineRelation == DomaineVide);
     EXPECT_GT(cours.DomaineCours.NombreSemaines(), cours.StatutCours == EnseignementRemplacement ? 0 : 15);
   }

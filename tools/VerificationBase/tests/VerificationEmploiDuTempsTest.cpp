@@ -2,8 +2,9 @@
 // end with the tool: the clean base and its timetable (eight hour-long
 // courses a day over five days, week domains as bit sets), and the same
 // with father and child courses, pass 12; copies given faults of the
-// courses, their links, the calendar, the availabilities, the constraints,
-// the rooms and the memberships, written to their files, are reported by
+// courses, their links, the calendar and its alternances' links, the
+// availabilities, the constraints, the rooms and the memberships, written
+// to their files, are reported by
 // 12, repaired by 13 into bases that 12 finds clean, that read back, and
 // that differ from the clean ones only in the seeded rows and what the
 // services' repairs carry along. Two repairs call services the product's
@@ -26,6 +27,7 @@
 #include "platform/Texte.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -37,6 +39,7 @@
 #include "tables/teaching/TableTrv_Disponibilite.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
 #include "tables/teaching/TableTrv_RelationCours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
@@ -70,6 +73,10 @@ struct TFautes {
       FeriesInverses, DisponibilitesDoublees, DisponibilitesInversees, ContraintesJumelles, RencontresPlacees,
       RencontresNonPlacees, SallesEspaces, AppartenancesInversees;
   uint32_t Alternance = 0;
+  // A link of the weekly alternance to a period, without calendar, that
+  // the empty alternance does not link there.
+  uint32_t LienSansJumeau = 0;
+  uint32_t PeriodeSansJumeau = 0;
   uint32_t PlacesParJour = 0;
   uint32_t NumerateurPropre = 0;
 };
@@ -166,6 +173,18 @@ void SemerFautes(TBaseXiVlm& B, TFautes& F) {
     A.Numerateur = 99;
     A.DomaineAlternance.Inclure(3);
   });
+  // The weekly alternance linked without calendar to the first period of
+  // the school's calendar, without the empty alternance's twin link.
+  TXiRelationAlternancePeriodeCalendrierCalendrier* liens = B.XiRelationAlternancePeriodeCalendrierCalendrier();
+  const TDynArray<uint32_t> periodes =
+      liens->NumerosPeriodesDeCalendrier(B.XiCalendrier()->NumeroCalendrierParDefaut(), 1);
+  ASSERT_GT(periodes.Length(), 0);
+  F.PeriodeSansJumeau = periodes[0];
+  ASSERT_EQ(liens->NumeroRelation(F.Alternance, F.PeriodeSansJumeau, 0), 0u);
+  const uint32_t hebdomadaire = B.XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_H);
+  ASSERT_NE(hebdomadaire, 0u);
+  F.LienSansJumeau = Ajouter(liens, TypeRelationAlternancePeriodeCalendrierCalendrier{
+                                        0, OCRAPCC_Utilisateur, hebdomadaire, F.PeriodeSansJumeau, 0});
 
   // A teacher's unavailability twice, and ones that end before they start.
   const std::vector<uint32_t> professeurs = Numeros(B.XiProfesseur());
@@ -294,6 +313,7 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
     for (const uint32_t n : F.DisponibilitesDoublees) EXPECT_TRUE(B.XiDisponibilite()->ArticleExiste(n)) << n;
     for (const uint32_t n : F.ContraintesJumelles) EXPECT_TRUE(B.XiContrainteMatiereClasse()->ArticleExiste(n)) << n;
     EXPECT_EQ(Lire<TypeAlternance>(B.XiAlternance(), F.Alternance).Numerateur, 99u);
+    EXPECT_TRUE(B.XiRelationAlternancePeriodeCalendrierCalendrier()->ArticleExiste(F.LienSansJumeau));
   }
 
   const std::string rapport = Dossier.Signaler("fautes.vlm");
@@ -318,6 +338,7 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
       {"Date de relation incoherente : ", F.AppartenancesInversees.size()},
       {"Place incorrecte pour la rencontre placée numéro ", F.RencontresPlacees.size()},
       {"Place incorrecte pour la rencontre non placée numéro ", F.RencontresNonPlacees.size()},
+      {"n'est pas liée au calendrier", 1},
   };
   size_t seme = 0;
   for (const TCompte& c : comptes) {
@@ -332,12 +353,16 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
         "DateDebut > DateFin incorrect pour le JourFerie numéro " + N(F.FeriesInverses[2]),
         "Le nom de la salle numéro " + N(F.SallesEspaces[1]) + " contient des espaces",
         "Place incorrecte pour la rencontre placée numéro " + N(F.RencontresPlacees[1]),
-        "Place incorrecte pour la rencontre non placée numéro " + N(F.RencontresNonPlacees[0])})
+        "Place incorrecte pour la rencontre non placée numéro " + N(F.RencontresNonPlacees[0]),
+        "La période calendrier" + N(F.PeriodeSansJumeau) + "n'est pas liée au calendrier0par l'alternance par défaut "})
     EXPECT_TRUE(ALaLigne(rapport, ligne)) << ligne << "\n" << rapport;
 
   const std::string correction = Dossier.Corriger("fautes.vlm", "corrigee.vlm");
   EXPECT_EQ(Compter(correction, "impossible"), 0u) << correction;
   EXPECT_EQ(Compter(correction, "Correction doublons pour la disponibilité numéro "), 2u) << correction;
+  EXPECT_TRUE(ALaLigne(correction, "Correction standard pour le RelationAlternancePeriodeCalendrier numéro " +
+                                       N(F.LienSansJumeau)))
+      << correction;
   EXPECT_EQ(Dossier.Signaler("corrigee.vlm"), "") << correction;
 
   // The corrected base reads back. What differs from the clean base: the
@@ -359,6 +384,16 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
   ASSERT_EQ(disponibilites.size(), disponibilitesPropres + F.DisponibilitesDoublees.size() / 2);
   for (size_t i = disponibilitesPropres; i < disponibilites.size(); ++i)
     attendues.insert("TXiDisponibilite " + N(disponibilites[i]) + " ajouté");
+  // The seeded link stays, with its twin by the empty alternance made
+  // after it.
+  TXiRelationAlternancePeriodeCalendrierCalendrier* liens = B.XiRelationAlternancePeriodeCalendrierCalendrier();
+  const uint32_t jumeau = liens->NumeroRelation(B.XiAlternance()->NumeroAlternancePredefinie(OCA_Vide),
+                                                F.PeriodeSansJumeau, 0);
+  ASSERT_NE(jumeau, 0u);
+  EXPECT_EQ(Lire<TypeRelationAlternancePeriodeCalendrierCalendrier>(liens, jumeau).OrigineCreation,
+            OCRAPCC_Pre_AltVidePeriode);
+  for (const uint32_t n : {F.LienSansJumeau, jumeau})
+    attendues.insert("TXiRelationAlternancePeriodeCalendrierCalendrier " + N(n) + " ajouté");
   // The meetings stay, off the grid.
   for (const std::vector<uint32_t>* rencontres : {&F.RencontresPlacees, &F.RencontresNonPlacees})
     for (const uint32_t n : *rencontres) attendues.insert("TXiRencontre " + N(n) + " ajouté");
