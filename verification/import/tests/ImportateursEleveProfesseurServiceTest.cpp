@@ -782,6 +782,64 @@ TEST(ImportTessarinLiens, DroitsDuProprietaireCoefficientsEtPeriodes) {
              });
        },
        [](TEssai& E, uint32_t) { EXPECT_EQ(BonusEcole(E, autre, ecole), 0U); }},
+      {"bonus dont la période de service n'a pas de correspondant : rien de créé, pas d'erreur",
+       u"TXiRelationEleveService",
+       [](TEssai& E, bool& AAvec) {
+         uint32_t professeur = 0;
+         ecole = LienDeService(E, professeur);
+         E.Proprietaire(professeur);
+         autre = EleveSansBonus(E, ecole);
+         const uint32_t lienCarnet = E.DansCarnet(u"TXiRelationPeriodeNotationService", ecole);
+         E.Translateur.RetirerCorrespondance(u"TXiRelationPeriodeNotationService", lienCarnet);
+         AAvec = false;
+         return AjouterDepuisDefauts<TypeRelationEleveService>(
+             E.Carnet<TypeRelationEleveService>(u"TXiRelationEleveService"), [&](TypeRelationEleveService& A) {
+               A.NumeroEleve = E.DansCarnet(u"TXiEleve", autre);
+               A.NumeroRelationPeriodeNotationService = lienCarnet;
+               A.Bonus = Type_Note::ConstruireNote(2, 0);
+             });
+       },
+       [](TEssai& E, uint32_t) {
+         EXPECT_EQ(BonusEcole(E, autre, ecole), 0U);
+         EXPECT_EQ(BonusEcole(E, autre, 0), 0U);
+       }},
+      {"simulation d'un professeur absent de l'école, propriétaire absent aussi : rien de créé", u"TXiSimulation",
+       [](TEssai& E, bool& AAvec) {
+         auto& professeurs = E.Carnet<TypeProfesseur>(u"TXiProfesseur");
+         const uint32_t absent = AjouterDepuisDefauts<TypeProfesseur>(professeurs, [](TypeProfesseur& A) {
+           A.Nom = u"Absent";
+           A.Prenom = u"Jean";
+         });
+         E.Bases.Carnet().ParametresPropriete()->SetIdentProfesseurProprietaire(professeurs.GetIdentDeNumero(absent));
+         autre = Table(E.Bases.Ecole(), u"TXiSimulation")->NbArticles();
+         AAvec = false;
+         return AjouterDepuisDefauts<TypeSimulation>(E.Carnet<TypeSimulation>(u"TXiSimulation"),
+                                                     [&](TypeSimulation& A) {
+                                                       A.Libelle = u"Simulation d'un absent";
+                                                       A.NumeroProfesseur = absent;
+                                                     });
+       },
+       [](TEssai& E, uint32_t) { EXPECT_EQ(Table(E.Bases.Ecole(), u"TXiSimulation")->NbArticles(), autre); }},
+      {"simulation du propriétaire absente de l'école : créée", u"TXiSimulation",
+       [](TEssai& E, bool& AAvec) {
+         const uint32_t professeur = Professeur(E);
+         E.Proprietaire(professeur);
+         ecole = professeur;
+         autre = Table(E.Bases.Ecole(), u"TXiSimulation")->NbArticles();
+         AAvec = true;
+         return AjouterDepuisDefauts<TypeSimulation>(E.Carnet<TypeSimulation>(u"TXiSimulation"),
+                                                     [&](TypeSimulation& A) {
+                                                       A.Libelle = u"Simulation importée";
+                                                       A.NumeroProfesseur = E.DansCarnet(u"TXiProfesseur", professeur);
+                                                     });
+       },
+       [](TEssai& E, uint32_t ACarnet) {
+         EXPECT_EQ(Table(E.Bases.Ecole(), u"TXiSimulation")->NbArticles(), autre + 1);
+         TypeSimulation simulation;
+         E.Ecole<TypeSimulation>(u"TXiSimulation").LireArticle(E.Correspondance(u"TXiSimulation", ACarnet), simulation);
+         EXPECT_EQ(Texte(simulation.Libelle), "Simulation importée");
+         EXPECT_EQ(simulation.NumeroProfesseur, ecole);
+       }},
       {"jeu de coefficients absent de l'école : créé", u"TXiJeuCoefficient",
        [](TEssai& E, bool& AAvec) {
          ecole = BaseScolaireVerifieeEssai::Article(Table(E.Bases.Ecole(), u"TXiRelationPeriodeNotationClasse"));
