@@ -739,6 +739,12 @@ void ImporterAttestationsASSR(uint32_t ANumeroEleve, const TypeEleve& AEleve) {
                           [&](IServiceEleve& S) { S.ModifierASSR2(ANumeroEleve, AEleve.ASSR2); });
 }
 
+bool AppelModifiable(uint32_t ANumeroEleve) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  return base != nullptr && ANumeroEleve != 0 && base->XiEleve()->ArticleExiste(ANumeroEleve) &&
+         base->XiEleve()->EstModifiable(ANumeroEleve);
+}
+
 // ------------------------------------------------------------ display strings
 
 Chaine StrNomEleve(uint32_t ANumero, TypeModeNomEtPrenom AFormeNom) {

@@ -113,6 +113,9 @@ bool ModifierEstExportePostBacEleveCourant(bool AValeur);
 // ASSR2) to the pupil through the pupils' service; every failure is
 // swallowed.
 void ImporterAttestationsASSR(uint32_t ANumeroEleve, const TypeEleve& AEleve);
+// Whether the pupil's roll-call flag may be entered: the pupil exists in the
+// current base and its table lets it be modified.
+bool AppelModifiable(uint32_t ANumeroEleve);
 
 // ---- Display strings
 Chaine StrNomEleve(uint32_t ANumero, TypeModeNomEtPrenom AFormeNom);

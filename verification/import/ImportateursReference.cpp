@@ -364,6 +364,42 @@ TIndexComparaison_* IndexDeChamps(const TXiClientServeur_& ATable, const std::ve
   return nullptr;
 }
 
+// The index's articles from the first whose key is not below the record's,
+// texts trimmed and without their accents (the least of the texts that
+// compare equal without accents): the walk ends at the first article whose
+// leading exact fields differ or whose first text, without accents, comes
+// after the record's; the first article whose compared fields all equal
+// the record's is the one.
+uint32_t ParLaCle(TXiClientServeur_& ATable, TIndexComparaison_& AIndexCle, const TTableauInfosChamps& AChampsCompares,
+                  const void* ACopie) {
+  const TTableauInfosChamps& champsIndex = AIndexCle.ChampsCompares();
+  TRecordTemporaire cle(ATable, ACopie);
+  int32_t premierTexte = -1;
+  for (size_t i = 0; i < champsIndex.size(); ++i)
+    if (EstTexte(champsIndex[i])) {
+      Chaine& texte = Texte(cle.Record(), champsIndex[i]);
+      texte = TexteCleSansAccents(Trim(texte));
+      if (premierTexte < 0) premierTexte = static_cast<int32_t>(i);
+    }
+  const int32_t nbChampsPlaces = premierTexte < 0 ? static_cast<int32_t>(champsIndex.size()) : premierTexte + 1;
+  bool trouve = false;
+  const int32_t nbArticles = AIndexCle.NbArticles();
+  for (int32_t rang = AIndexCle.TrouverRang(cle.Record(), nbChampsPlaces, trouve); rang <= nbArticles; ++rang) {
+    const uint32_t numero = AIndexCle.NumeroDeRang(rang);
+    const void* candidat = ATable.RecordDeNumero(numero);
+    const int32_t nbExacts = premierTexte < 0 ? static_cast<int32_t>(champsIndex.size()) : premierTexte;
+    if (nbExacts > 0 && AIndexCle.Comparer(candidat, cle.Record(), nbExacts) != 0) return 0;
+    if (premierTexte >= 0) {
+      const TInfoChamp* champ = champsIndex[static_cast<size_t>(premierTexte)];
+      if (AnsiCompareText(TexteCleSansAccents(Trim(Texte(candidat, champ))), Texte(cle.Record(), champ)) > 0) return 0;
+    }
+    bool egaux = true;
+    for (const TInfoChamp* champ : AChampsCompares) egaux = egaux && ValeursEgales(champ, candidat, ACopie);
+    if (egaux) return numero;
+  }
+  return 0;
+}
+
 // ---- The importer
 
 class TImportTessarinReference : public TImportTessarinTable {
@@ -381,7 +417,6 @@ class TImportTessarinReference : public TImportTessarinTable {
   // grade-book record; 0 when none.
   uint32_t Correspondant(const void* ACopie);
   uint32_t BuiltInDeMemeOrigine(const void* ACopie);
-  uint32_t ParLaCle(const void* ACopie);
 
   const TDeclarationImportReference& FDeclaration;
   TClassInfo FClasse;
@@ -435,46 +470,10 @@ uint32_t TImportTessarinReference::BuiltInDeMemeOrigine(const void* ACopie) {
   return FIndexOrigine->NumeroPremierEgal(ACopie, 1);
 }
 
-// The index's articles from the first whose key is not below the record's,
-// texts trimmed and without their accents (the least of the texts that
-// compare equal without accents): the walk ends at the first article whose
-// leading exact fields differ or whose first text, without accents, comes
-// after the record's; the first article whose compared fields all equal
-// the record's is the one.
-uint32_t TImportTessarinReference::ParLaCle(const void* ACopie) {
-  TXiClientServeur_& table = *TableDest();
-  const TTableauInfosChamps& champsIndex = FIndexCle->ChampsCompares();
-  TRecordTemporaire cle(table, ACopie);
-  int32_t premierTexte = -1;
-  for (size_t i = 0; i < champsIndex.size(); ++i)
-    if (EstTexte(champsIndex[i])) {
-      Chaine& texte = Texte(cle.Record(), champsIndex[i]);
-      texte = TexteCleSansAccents(Trim(texte));
-      if (premierTexte < 0) premierTexte = static_cast<int32_t>(i);
-    }
-  const int32_t nbChampsPlaces = premierTexte < 0 ? static_cast<int32_t>(champsIndex.size()) : premierTexte + 1;
-  bool trouve = false;
-  const int32_t nbArticles = FIndexCle->NbArticles();
-  for (int32_t rang = FIndexCle->TrouverRang(cle.Record(), nbChampsPlaces, trouve); rang <= nbArticles; ++rang) {
-    const uint32_t numero = FIndexCle->NumeroDeRang(rang);
-    const void* candidat = table.RecordDeNumero(numero);
-    const int32_t nbExacts = premierTexte < 0 ? static_cast<int32_t>(champsIndex.size()) : premierTexte;
-    if (nbExacts > 0 && FIndexCle->Comparer(candidat, cle.Record(), nbExacts) != 0) return 0;
-    if (premierTexte >= 0) {
-      const TInfoChamp* champ = champsIndex[static_cast<size_t>(premierTexte)];
-      if (AnsiCompareText(TexteCleSansAccents(Trim(Texte(candidat, champ))), Texte(cle.Record(), champ)) > 0) return 0;
-    }
-    bool egaux = true;
-    for (const TInfoChamp* champ : FChampsCompares) egaux = egaux && ValeursEgales(champ, candidat, ACopie);
-    if (egaux) return numero;
-  }
-  return 0;
-}
-
 uint32_t TImportTessarinReference::Correspondant(const void* ACopie) {
   if (const uint32_t predefini = BuiltInDeMemeOrigine(ACopie)) return predefini;
   if (FDeclaration.Rechercher != nullptr) return FDeclaration.Rechercher(*TableDest(), ACopie);
-  return ParLaCle(ACopie);
+  return ParLaCle(*TableDest(), *FIndexCle, FChampsCompares, ACopie);
 }
 
 void TImportTessarinReference::ImportDepuisTessarin(TNetXi* ANetXiSource, uint32_t ANumeroArticleSource,
@@ -521,6 +520,14 @@ std::vector<Chaine> ClassesTablesImportReference() {
   for (const ImportateursReference::TDeclarationImportReference& declaration : ImportateursReference::Declarations())
     classes.emplace_back(declaration.NomTable);
   return classes;
+}
+
+uint32_t RechercherDansIndexImport(TXiClientServeur_& ATable, const std::vector<Chaine>& AChampsIndex,
+                                   const void* ARecord) {
+  TIndexComparaison_* index = ImportateursReference::IndexDeChamps(ATable, AChampsIndex);
+  if (index == nullptr)
+    throw Exception(Format(LoadResString(rsImportSansIndexCle), {ATable.ClassName(), ATable.ClassName()}));
+  return ImportateursReference::ParLaCle(ATable, *index, index->ChampsCompares(), ARecord);
 }
 
 void TraduireReferencesImport(TXiClientServeur_& ATableDest, TBaseXi* ABaseSource, void* ARecord,

@@ -33,6 +33,15 @@ TImportTessarinTable* CreerImportateurReference(const Chaine& ANomClasseTable, T
 // importer, in the order of their declarations.
 std::vector<Chaine> ClassesTablesImportReference();
 
+// The article of ATable that ARecord (a record of its type, references
+// already translated) stands for in ATable's unique index whose key is
+// exactly AChampsIndex, in that order, found as the importers above find
+// one: the first article, from the record's key on, whose key fields equal
+// the record's, texts trimmed and without case or accents, other values
+// exactly; 0 when none. Raises Exception when ATable has no such index.
+uint32_t RechercherDansIndexImport(TXiClientServeur_& ATable, const std::vector<Chaine>& AChampsIndex,
+                                   const void* ARecord);
+
 // Translates the references of ARecord, a grade-book record of the type of
 // ATableDest, as the importers do before looking an article up: every
 // reference the school table declares (by genre included) becomes the

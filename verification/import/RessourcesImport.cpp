@@ -54,3 +54,19 @@ const TResourceString GestionnaireResultatVerrouillageFichier_RS_FichiersLecture
 const TResourceString GestionnaireResultatVerrouillageFichier_RS_DroitsEcritureFichier{
     "import.GestionnaireResultatVerrouillageFichier_RS_DroitsEcritureFichier",
     u"Vous ne possédez pas les droits permettant d'écrire le fichier %s"};
+
+// ImportateursEleveProfesseurService
+const TResourceString rsImportServiceASupprimerNonTrouve{
+    "import.ServiceASupprimerNonTrouve",
+    u"Article à supprimer non trouvé. Table %s, article dans tessarin [EstService = %d, NumeroMatiere = %d, "
+    u"NumeroClasse = %d, NumeroGroupe = %d, NumeroProfesseur = %d]"};
+const TResourceString rsImportSimulationASupprimerNonTrouvee{
+    "import.SimulationASupprimerNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [Libelle = %s, NumeroProfesseur = %d]"};
+const TResourceString rsImportRelationEleveServiceASupprimerNonTrouvee{
+    "import.RelationEleveServiceASupprimerNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroRelationPeriodeService = %d]"};
+const TResourceString rsImportEchecModificationArrondi{"import.EchecModificationArrondi",
+                                                       u"Echec de modification du champ Arrondi"};
+const TResourceString rsImportEchecModificationCoefficient{"import.EchecModificationCoefficient",
+                                                           u"Echec de modification du champ Coefficient"};

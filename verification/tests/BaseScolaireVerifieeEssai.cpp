@@ -215,7 +215,7 @@ struct TBaseScolaireVerifiee::TEtat {
       Fichier = std::make_unique<VerificationBase::TBaseFichier>(ouvert, AOptions.Ecriture);
       BaseXi = Fichier->BaseXi();
     } else {
-      Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(fichier, 0);
+      Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(fichier, AOptions.NumeroBase);
       Relue->NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(Relue->Base(), Relue->NetBase()));
       Pret = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases>(*Relue);
       BaseXi = Relue->Base();

@@ -51,6 +51,9 @@ struct TOptionsBase {
   // memberships over the period (the product's own pupils queries know
   // none), for the checks that look at them.
   bool ElevesDesPartiesParAppartenances = false;
+  // The number of the base in the list of open bases, for a test that
+  // holds two bases at once (read from its stream only).
+  int32_t NumeroBase = 0;
 };
 
 // The base whose pupils of class parts are the part memberships.

@@ -6,6 +6,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/NetXi.h"
+#include "foundation/BaseCourante.h"
 #include "datacore/Referencement.h"
 #include "foundation/InfosChamps.h"
 #include "platform/Conversions.h"
@@ -50,14 +51,43 @@ void Reecrire(TXiClientServeur_& ATable, TReferencement& AReference, TXiClientSe
   ATable.LibererBufferTmp(copie, true);
 }
 
+// The grade book under base number 1, the school under 0.
+BaseScolaireVerifieeEssai::TOptionsBase OptionsCarnet() {
+  BaseScolaireVerifieeEssai::TOptionsBase options;
+  options.NumeroBase = 1;
+  return options;
+}
+
+// The domain layer's bases by number, as the program keeps them while it
+// holds both bases: the school (0) current, the grade book (1) reachable by
+// its number; the previous ones given back at the end.
+class TBasesDuDomaine {
+ public:
+  TBasesDuDomaine(TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet)
+      : FAnciennes(BaseXiVlm::BasesXiVlm()), FAncienneCourante(Stockage::BaseCourante) {
+    BaseXiVlm::BasesXiVlm() = {&AEcole, &ACarnet};
+    Stockage::ChangerBaseCourante(0);
+  }
+  ~TBasesDuDomaine() {
+    BaseXiVlm::BasesXiVlm() = FAnciennes;
+    Stockage::ChangerBaseCourante(FAncienneCourante);
+  }
+  TBasesDuDomaine(const TBasesDuDomaine&) = delete;
+  TBasesDuDomaine& operator=(const TBasesDuDomaine&) = delete;
+
+ private:
+  std::vector<TBaseXiVlm*> FAnciennes;
+  int32_t FAncienneCourante;
+};
+
 }  // namespace
 
 struct TCarnetDeNotesEssai::TEtat {
-  // The grade book first: the school base, lent last to the list of open
-  // bases, is the current one.
-  BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Carnet;
+  BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Carnet{OptionsCarnet()};
   BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Ecole;
+  TBasesDuDomaine Domaine{Ecole.Base(), Carnet.Base()};
 };
+
 
 TCarnetDeNotesEssai::TCarnetDeNotesEssai() : TCarnetDeNotesEssai(ClassesTablesImportReference()) {}
 

@@ -7,8 +7,9 @@
 // grade book never match the school's, so that a translation cannot pass
 // for the identity. The helpers below change a grade-book table as the
 // teacher's product would have, below the school's services and checks.
-// The school base is the current base of the program while the object
-// lives. Main thread only.
+// The school base (base number 0) is the current base of the program while
+// the object lives, and the grade book is open under base number 1, for the
+// list of open bases and the domain layer alike. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
