@@ -24,3 +24,14 @@ extern const TResourceString rsComparaisonTableDestinationInconnue;
 extern const TResourceString rsComparaisonRechercheEnCours;
 extern const TResourceString rsIndexComparaisonChampSansComparaison;
 extern const TResourceString rsComparaisonNonPreparee;
+
+// ImportateursAppreciations
+extern const TResourceString rsImportAppreciationGenresIncoherents;
+extern const TResourceString rsImportAppreciationNonTrouvee;
+extern const TResourceString rsImportAppreciationAnnuelleNonTrouvee;
+extern const TResourceString rsImportAppreciationGeneriqueNonTrouvee;
+extern const TResourceString rsImportFamilleGeneriqueNonTrouvee;
+extern const TResourceString rsImportOrientationEleveNonTrouvee;
+extern const TResourceString rsImportSousMatiereNonTrouvee;
+extern const TResourceString rsImportSousMatiereSuppressionImpossible;
+extern const TResourceString rsImportBaseNonScolaire;
