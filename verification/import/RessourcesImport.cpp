@@ -70,3 +70,34 @@ const TResourceString rsImportEchecModificationArrondi{"import.EchecModification
                                                        u"Echec de modification du champ Arrondi"};
 const TResourceString rsImportEchecModificationCoefficient{"import.EchecModificationCoefficient",
                                                            u"Echec de modification du champ Coefficient"};
+
+// ImportateursAppreciations
+const TResourceString rsImportAppreciationGenresIncoherents{
+    "import.AppreciationGenresIncoherents",
+    u"Alerte : Incohérence des genres notations de la classe pour l'appréciation : GenreNotation %s, "
+    u"NumeroPeriode = %d"};
+const TResourceString rsImportAppreciationNonTrouvee{
+    "import.AppreciationNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroClasse = %d, NumeroService = %d, "
+    u"NumeroPeriode = %d, Rang = %d]"};
+const TResourceString rsImportAppreciationAnnuelleNonTrouvee{
+    "import.AppreciationAnnuelleNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroNiveau = %d, NumeroMetaMatiere = %d, "
+    u"NumeroService = %d]"};
+const TResourceString rsImportAppreciationGeneriqueNonTrouvee{
+    "import.AppreciationGeneriqueNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [NumeroFamilleGenerique = %d, NumeroProfesseur = %d, "
+    u"Libelle = %s]"};
+const TResourceString rsImportFamilleGeneriqueNonTrouvee{
+    "import.FamilleGeneriqueNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [Genre = %d, Libelle = %s, NumeroProfesseur = %d]"};
+const TResourceString rsImportOrientationEleveNonTrouvee{
+    "import.OrientationEleveNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, GenreOrientation = %d, Ordre = %d]"};
+const TResourceString rsImportSousMatiereNonTrouvee{
+    "import.SousMatiereNonTrouvee",
+    u"Article à supprimer non trouvé. Table %s, article [Libelle = %s, NumeroMatiereMere = %d]"};
+const TResourceString rsImportSousMatiereSuppressionImpossible{"import.SousMatiereSuppressionImpossible",
+                                                               u"TSousMatiere.SuppressionArticleImpossible () = TRUE"};
+const TResourceString rsImportBaseNonScolaire{"import.BaseNonScolaire",
+                                              u"Import du carnet de notes : la base %s n'est pas une base scolaire"};

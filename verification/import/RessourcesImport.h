@@ -38,3 +38,14 @@ extern const TResourceString rsImportSimulationASupprimerNonTrouvee;
 extern const TResourceString rsImportRelationEleveServiceASupprimerNonTrouvee;
 extern const TResourceString rsImportEchecModificationArrondi;
 extern const TResourceString rsImportEchecModificationCoefficient;
+
+// ImportateursAppreciations
+extern const TResourceString rsImportAppreciationGenresIncoherents;
+extern const TResourceString rsImportAppreciationNonTrouvee;
+extern const TResourceString rsImportAppreciationAnnuelleNonTrouvee;
+extern const TResourceString rsImportAppreciationGeneriqueNonTrouvee;
+extern const TResourceString rsImportFamilleGeneriqueNonTrouvee;
+extern const TResourceString rsImportOrientationEleveNonTrouvee;
+extern const TResourceString rsImportSousMatiereNonTrouvee;
+extern const TResourceString rsImportSousMatiereSuppressionImpossible;
+extern const TResourceString rsImportBaseNonScolaire;

@@ -8,6 +8,7 @@
 #include "datacore/NetXi.h"
 #include "foundation/BaseCourante.h"
 #include "datacore/Referencement.h"
+#include "foundation/BaseCourante.h"
 #include "foundation/InfosChamps.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -100,6 +101,17 @@ TCarnetDeNotesEssai::~TCarnetDeNotesEssai() = default;
 
 TBaseXiVlm& TCarnetDeNotesEssai::Ecole() const { return FEtat->Ecole.Base(); }
 TBaseXiVlm& TCarnetDeNotesEssai::Carnet() const { return FEtat->Carnet.Base(); }
+
+TEcoleCourante::TEcoleCourante(const TCarnetDeNotesEssai& ABases)
+    : FAnciennes(BaseXiVlm::BasesXiVlm()), FAncienNumero(Stockage::BaseCourante) {
+  BaseXiVlm::BasesXiVlm().assign(1, &ABases.Ecole());
+  Stockage::BaseCourante = 0;
+}
+
+TEcoleCourante::~TEcoleCourante() {
+  BaseXiVlm::BasesXiVlm() = FAnciennes;
+  Stockage::BaseCourante = FAncienNumero;
+}
 
 TXiClientServeur_* Table(TBaseXi& ABase, const Chaine& ANomClasse) {
   for (int32_t rang = 0; rang < ABase.NbTables(); ++rang)

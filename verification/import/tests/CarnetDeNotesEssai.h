@@ -42,6 +42,22 @@ class TCarnetDeNotesEssai {
   std::unique_ptr<TEtat> FEtat;
 };
 
+// The school base made, for the object's life, the current base of the
+// program's domain layer (the one its class-level lookups and permission
+// tests read), as it is while the program imports a grade book; the
+// previous list of bases is given back at the end.
+class TEcoleCourante {
+ public:
+  explicit TEcoleCourante(const TCarnetDeNotesEssai& ABases);
+  ~TEcoleCourante();
+  TEcoleCourante(const TEcoleCourante&) = delete;
+  TEcoleCourante& operator=(const TEcoleCourante&) = delete;
+
+ private:
+  std::vector<TBaseXiVlm*> FAnciennes;
+  int32_t FAncienNumero;
+};
+
 // The in-memory table of that class name; raises when the base has none.
 TXiClientServeur_* Table(TBaseXi& ABase, const Chaine& ANomClasse);
 // Its stored table.
