@@ -1,5 +1,56 @@
 #include "verification/RessourcesVerificationsMetier.h"
 
+// VerificationsTrv_AnnulationsLiens
+const TResourceString rsVerifStatutCoursGenantSession{
+    "verification.StatutCoursGenantSession", u"Statut Cours incorrect pour le CoursGenantSession %d (cours=%d)"};
+const TResourceString rsVerifAnnulationTemporaire{"verification.AnnulationTemporaire",
+                                                  u"Annulation temporaire restée dans la base"};
+const TResourceString rsVerifCoursNonAnnulable{"verification.CoursNonAnnulable", u"Cours non annulable :"};
+const TResourceString rsVerifCoursNonAnnulableInexistant{"verification.CoursNonAnnulableInexistant",
+                                                         u" cours inexistant"};
+const TResourceString rsVerifCoursNonAnnulableStatut{"verification.CoursNonAnnulableStatut", u"  statut invalide"};
+const TResourceString rsVerifCoursNonAnnulableNonPlace{"verification.CoursNonAnnulableNonPlace", u"  non placé"};
+const TResourceString rsVerifCoursNonAnnulablePere{"verification.CoursNonAnnulablePere", u"  cours père"};
+const TResourceString rsVerifCoursNonAnnulableDomaine{"verification.CoursNonAnnulableDomaine",
+                                                      u"  domaine incompatible"};
+const TResourceString rsVerifDomaineDAnnulation{"verification.DomaineDAnnulation", u"DomaineAnnulation"};
+const TResourceString rsVerifCauseAnnulationInvalide{"verification.CauseAnnulationInvalide",
+                                                     u"NumeroAnnulation a probleme de validite numéro "};
+const TResourceString rsVerifGroupeEleveCommunDeRelation{
+    "verification.GroupeEleveCommunDeRelation",
+    u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours"};
+const TResourceString rsVerifComposantesGroupeDeRelation{
+    "verification.ComposantesGroupeDeRelation", u"Le cours contient un groupe mais pas toutes ses composantes"};
+const TResourceString rsVerifClasseDePartieDeRelation{
+    "verification.ClasseDePartieDeRelation", u"Le cours contient en même temps une partie de classe et sa classe"};
+const TResourceString rsVerifCoursFilsDeRelation{
+    "verification.CoursFilsDeRelation",
+    u"Une relation cours d'un cours fils ne peut pas porter des précisions d'alternance et de pondérations"};
+const TResourceString rsVerifPeriodeDomaineDeRelation{"verification.PeriodeDomaineDeRelation",
+                                                      u"DomaineRelation pas sur une période complète"};
+const TResourceString rsVerifDomainePartielDeRelation{"verification.DomainePartielDeRelation",
+                                                      u"Cours père ou fils avec ressources partielles"};
+const TResourceString rsVerifDoublonsDeRelation{"verification.DoublonsDeRelationCoursRessource", u"Doublons"};
+const TResourceString rsVerifEtiquetteCoursSubstitution{
+    "verification.EtiquetteCoursSubstitution",
+    u"Etiquette sur cours de substitution: soit hors domaine soit sur cours non exceptionnel, "
+    u"RelationCoursEtiquette = numéro "};
+const TResourceString rsVerifEtiquetteCoursNormal{
+    "verification.EtiquetteCoursNormal", u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro "};
+const TResourceString rsVerifCoursNormalDeSubstitution{"verification.CoursNormalDeSubstitution",
+                                                       u"NumeroCoursNormal incorrect"};
+const TResourceString rsVerifCoursSubstitutDeSubstitution{"verification.CoursSubstitutDeSubstitution",
+                                                          u"NumeroCoursSubstitut incorrect"};
+const TResourceString rsVerifContrainteMatiereDeViolation{"verification.ContrainteMatiereDeViolation",
+                                                          u"Contrainte matière référencée"};
+const TResourceString rsVerifContrainteMatiereNonNulleDeViolation{"verification.ContrainteMatiereNonNulleDeViolation",
+                                                                  u"Contrainte matière référencée (devrait être 0)"};
+const TResourceString rsVerifViolationSansRelations{"verification.ViolationSansRelations", u"Violation sans relations"};
+const TResourceString rsVerifDomaineVioleDeViolation{"verification.DomaineVioleDeViolation", u"DomaineViole"};
+const TResourceString rsVerifCoursPereDeViolation{"verification.CoursPereDeRelationViolationCours",
+                                                  u"FNumeroCoursPere incorrect"};
+const TResourceString rsVerifPereCompliceEsclaveDeViolation{"verification.PereCompliceEsclaveDeRelationViolationCours",
+                                                            u"FContribution.FNumeroPereDeCompliceEsclave incorrect"};
 // VerificationsTrv_Authentifiants
 const TResourceString rsAuthentifiantTropReference{
     "verification.AuthentifiantTropReference",
@@ -27,6 +78,57 @@ const TResourceString rsMotDePasseRefuse{
     u"Mot de passe partagé non recopié : modification refusée (Table %s ArticleNumero %d)"};
 const TResourceString rsServiceAbsentAuthentifiantsDuplication{"verification.AuthentifiantServiceAbsent",
                                                                u"Service des authentifiants absent de la base"};
+// VerificationsTrv_Calendriers
+const TResourceString rsVerifRelationsAnneeCompleteManquantes{
+    "verification.RelationsAnneeCompleteManquantes",
+    u"Il manque des relation nécessaires entre l'année complète et le calendrier numéro "};
+const TResourceString rsVerifCorrectionRelationsAnneeComplete{
+    "verification.CorrectionRelationsAnneeComplete",
+    u"Correction ajout periode annee complete dans calendrier numéro "};
+const TResourceString rsVerifCreationRelationsAnneeCompleteImpossible{
+    "verification.CreationRelationsAnneeCompleteImpossible", u"Creation impossible"};
+const TResourceString rsVerifPeriodeCalendrierSansCalendrier{"verification.PeriodeCalendrierSansCalendrier",
+                                                             u"Aucun calendrier n'existe pour le Periode numéro "};
+const TResourceString rsVerifPeriodeCalendrierHorsAnnee{"verification.PeriodeCalendrierHorsAnnee",
+                                                        u"Domaine hors année scolaire pour la Periode numéro "};
+const TResourceString rsVerifDateDebutDeJourFerie{"verification.DateDebutDeJourFerie",
+                                                  u"DateDebut incorrect pour le JourFerie numéro "};
+const TResourceString rsVerifDateFinDeJourFerie{"verification.DateFinDeJourFerie",
+                                                u"DateFin incorrect pour le JourFerie numéro "};
+const TResourceString rsVerifDatesDeJourFerie{"verification.DateDebutEtFinDeJourFerie",
+                                              u"DateDebut > DateFin incorrect pour le JourFerie numéro "};
+const TResourceString rsVerifNumerateurAlternance{"verification.NumerateurAlternance",
+                                                  u"Numérateur incorrect pour l'alternance numéro "};
+const TResourceString rsVerifDomaineAlternance{
+    "verification.DomaineAlternance",
+    u"Domaine incorrect pour l'alternance %d\r\ncode : %s, dom : %s, domaine attendu : %s"};
+const TResourceString rsVerifChoixFrequenceAlternance{
+    "verification.ChoixFrequenceAlternance",
+    u"Frequence incorrecte pour l'alternance %d\r\n  code : %s, choixfrequence : %s - choix calculé : %s"};
+const TResourceString rsVerifSuppressionRelationAlternance{
+    "verification.SuppressionRelationAlternancePeriodeCalendrier",
+    u"Suppression de la RelationAlternancePeriodeCalendrier numéro %d"};
+const TResourceString rsVerifSuppressionRelationAlternanceImpossible{
+    "verification.SuppressionRelationAlternancePeriodeCalendrierImpossible",
+    u"Suppression impossible pour la RelationAlternancePeriodeCalendrier numéro %d"};
+const TResourceString rsVerifPeriodeNonLieeParDefaut{"verification.PeriodeNonLieeParAlternanceParDefaut",
+                                                     u"La période calendrier"};
+const TResourceString rsVerifPeriodeNonLieeParDefautCalendrier{
+    "verification.PeriodeNonLieeParAlternanceParDefautCalendrier", u"n'est pas liée au calendrier"};
+const TResourceString rsVerifPeriodeNonLieeParDefautFin{"verification.PeriodeNonLieeParAlternanceParDefautFin",
+                                                        u"par l'alternance par défaut "};
+const TResourceString rsVerifCorrectionLienParDefaut{
+    "verification.CorrectionRelationAlternanceParDefaut",
+    u"Correction standard pour le RelationAlternancePeriodeCalendrier numéro "};
+const TResourceString rsVerifMatiereDHistorique{"verification.MatiereDHistorique", u"matiere %s /%s"};
+const TResourceString rsVerifEleveHistoriqueDHistorique{"verification.EleveHistoriqueDHistorique", u"élève %s*"};
+const TResourceString rsVerifEleveDHistorique{"verification.EleveDHistorique", u"élève %s "};
+const TResourceString rsVerifEstPereHistorique{"verification.EstPereHistorique",
+                                               u"Valeur EstPere Incohérente dans l'Historique année %u %s %s"};
+const TResourceString rsVerifCorrectionEstPereHistorique{"verification.CorrectionEstPereHistorique",
+                                                         u"Article historique %d corrigé année %u %s : "};
+const TResourceString rsVerifRattachementEstPereHistorique{
+    "verification.RattachementEstPereHistorique", u"%s ajout de l'historique %d à l'historique parent %d année %u"};
 // VerificationsTrv_ClassesGroupes
 const TResourceString rsVerifDoublonClasseHistorique{"verification.DoublonClasseHistorique",
                                                      u"Erreur doublon sur le nom classe historique/classe"};
@@ -207,6 +309,8 @@ const TResourceString rsVerifClasseDeCoefficientGeneral{"verification.ClasseDeCo
                                                         u"NumeroClasse incorrect"};
 const TResourceString rsVerifValeurDeCoefficientGeneral{"verification.ValeurDeCoefficientGeneral",
                                                         u"Coefficient général avec valeur incorrecte"};
+const TResourceString rsVerifAucunePeriodeOuverteDuService{"verification.AucunePeriodeOuverteDuService",
+                                                           u"Aucune période ouverte pour le service"};
 // VerificationsTrv_Disponibilites
 const TResourceString rsVerifPlacesAbsenceRessource{"verification.PlacesAbsenceRessource",
                                                     u"Place début > place fin pour absence"};

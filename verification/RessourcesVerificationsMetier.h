@@ -3,6 +3,34 @@
 // that the language module's test checks each against its catalogue.
 #include "platform/Ressources.h"
 
+// VerificationsTrv_AnnulationsLiens
+extern const TResourceString rsVerifStatutCoursGenantSession;
+extern const TResourceString rsVerifAnnulationTemporaire;
+extern const TResourceString rsVerifCoursNonAnnulable;
+extern const TResourceString rsVerifCoursNonAnnulableInexistant;
+extern const TResourceString rsVerifCoursNonAnnulableStatut;
+extern const TResourceString rsVerifCoursNonAnnulableNonPlace;
+extern const TResourceString rsVerifCoursNonAnnulablePere;
+extern const TResourceString rsVerifCoursNonAnnulableDomaine;
+extern const TResourceString rsVerifDomaineDAnnulation;
+extern const TResourceString rsVerifCauseAnnulationInvalide;
+extern const TResourceString rsVerifGroupeEleveCommunDeRelation;
+extern const TResourceString rsVerifComposantesGroupeDeRelation;
+extern const TResourceString rsVerifClasseDePartieDeRelation;
+extern const TResourceString rsVerifCoursFilsDeRelation;
+extern const TResourceString rsVerifPeriodeDomaineDeRelation;
+extern const TResourceString rsVerifDomainePartielDeRelation;
+extern const TResourceString rsVerifDoublonsDeRelation;
+extern const TResourceString rsVerifEtiquetteCoursSubstitution;
+extern const TResourceString rsVerifEtiquetteCoursNormal;
+extern const TResourceString rsVerifCoursNormalDeSubstitution;
+extern const TResourceString rsVerifCoursSubstitutDeSubstitution;
+extern const TResourceString rsVerifContrainteMatiereDeViolation;
+extern const TResourceString rsVerifContrainteMatiereNonNulleDeViolation;
+extern const TResourceString rsVerifViolationSansRelations;
+extern const TResourceString rsVerifDomaineVioleDeViolation;
+extern const TResourceString rsVerifCoursPereDeViolation;
+extern const TResourceString rsVerifPereCompliceEsclaveDeViolation;
 // VerificationsTrv_Authentifiants
 extern const TResourceString rsAuthentifiantTropReference;
 extern const TResourceString rsAuthentifiantNonReference;
@@ -15,6 +43,30 @@ extern const TResourceString rsLoginEssaisEpuises;
 extern const TResourceString rsLoginRefuse;
 extern const TResourceString rsMotDePasseRefuse;
 extern const TResourceString rsServiceAbsentAuthentifiantsDuplication;
+// VerificationsTrv_Calendriers
+extern const TResourceString rsVerifRelationsAnneeCompleteManquantes;
+extern const TResourceString rsVerifCorrectionRelationsAnneeComplete;
+extern const TResourceString rsVerifCreationRelationsAnneeCompleteImpossible;
+extern const TResourceString rsVerifPeriodeCalendrierSansCalendrier;
+extern const TResourceString rsVerifPeriodeCalendrierHorsAnnee;
+extern const TResourceString rsVerifDateDebutDeJourFerie;
+extern const TResourceString rsVerifDateFinDeJourFerie;
+extern const TResourceString rsVerifDatesDeJourFerie;
+extern const TResourceString rsVerifNumerateurAlternance;
+extern const TResourceString rsVerifDomaineAlternance;
+extern const TResourceString rsVerifChoixFrequenceAlternance;
+extern const TResourceString rsVerifSuppressionRelationAlternance;
+extern const TResourceString rsVerifSuppressionRelationAlternanceImpossible;
+extern const TResourceString rsVerifPeriodeNonLieeParDefaut;
+extern const TResourceString rsVerifPeriodeNonLieeParDefautCalendrier;
+extern const TResourceString rsVerifPeriodeNonLieeParDefautFin;
+extern const TResourceString rsVerifCorrectionLienParDefaut;
+extern const TResourceString rsVerifMatiereDHistorique;
+extern const TResourceString rsVerifEleveHistoriqueDHistorique;
+extern const TResourceString rsVerifEleveDHistorique;
+extern const TResourceString rsVerifEstPereHistorique;
+extern const TResourceString rsVerifCorrectionEstPereHistorique;
+extern const TResourceString rsVerifRattachementEstPereHistorique;
 // VerificationsTrv_ClassesGroupes
 extern const TResourceString rsVerifDoublonClasseHistorique;
 extern const TResourceString rsVerifCalendrierDeClasse;
@@ -108,6 +160,7 @@ extern const TResourceString MsgErreurPeriodeSecondaireAbsente;
 extern const TResourceString rsVerifNoteSansClasseALaDate;
 extern const TResourceString rsVerifClasseDeCoefficientGeneral;
 extern const TResourceString rsVerifValeurDeCoefficientGeneral;
+extern const TResourceString rsVerifAucunePeriodeOuverteDuService;
 // VerificationsTrv_Disponibilites
 extern const TResourceString rsVerifPlacesAbsenceRessource;
 extern const TResourceString rsVerifStatutMotifManquant;

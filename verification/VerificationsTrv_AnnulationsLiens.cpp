@@ -35,6 +35,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
 MK_DEFINIR_CLASSE(TVerificateurParenteCoursDeCoursGenantSession, TVerificationArticleTrvCorrectionSuppression, nullptr)
@@ -69,7 +70,10 @@ namespace {
 // Week sets hold the school weeks 1 to 52.
 constexpr uint32_t kDerniereSemaine = 52;
 
-Chaine TexteNumeroAnnulationsLiens(uint32_t ANumero) { return UIntToStr(ANumero); }
+// The text with the number written after it (each text carries its own spacing).
+Chaine TexteNumeroAnnulationsLiens(const TResourceString& ATexte, uint32_t ANumero) {
+  return LoadResString(ATexte) + UIntToStr(ANumero);
+}
 
 // The statuses a substitution gives a course.
 bool EstStatutDeSubstitution(TypeStatutCours AStatut) {
@@ -158,8 +162,8 @@ void TVerificateurParenteCoursDeCoursGenantSession::Tester(uint32_t ANumeroArtic
   TranstyperObjet<TXiCoursGenantSession>(FXiObj)->LireArticle(ANumeroArticle, genant);
   const TypeCours* cours = CoursSiExiste(GetBaseXiTrv(), genant.NumeroCours);
   if (cours != nullptr && EstStatutDEnseignement(cours->StatutCours) && cours->Parente != CoursPere) return;
-  AErreur = ErreurVerification(
-      Format(u"Statut Cours incorrect pour le CoursGenantSession %d (cours=%d)", {ANumeroArticle, genant.NumeroCours}));
+  AErreur =
+      ErreurVerification(Format(LoadResString(rsVerifStatutCoursGenantSession), {ANumeroArticle, genant.NumeroCours}));
 }
 
 // ---- Cancellations
@@ -170,7 +174,7 @@ void TVerificateurGenreTemporaireDAnnulation::Tester(uint32_t ANumeroArticle, IO
   TypeAnnulationCours annulation;
   TranstyperObjet<TXiAnnulationCours>(FXiObj)->LireArticle(ANumeroArticle, annulation);
   if (annulation.GenreCauseAnnulation == cacTemporaire)
-    AErreur = ErreurVerification(u"Annulation temporaire restée dans la base");
+    AErreur = ErreurVerification(LoadResString(rsVerifAnnulationTemporaire));
 }
 
 void TVerificateurCoursAnnulableDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -180,15 +184,16 @@ void TVerificateurCoursAnnulableDAnnulation::Tester(uint32_t ANumeroArticle, IOp
   TranstyperObjet<TXiAnnulationCours>(FXiObj)->LireArticle(ANumeroArticle, annulation);
   TBaseXiTrv* base = GetBaseXiTrv();
   if (base->XiCours()->EstAnnulableSurDomaine(annulation.NumeroCours, annulation.DomaineAnnulation)) return;
-  Chaine message = u"Cours non annulable :";
+  Chaine message = LoadResString(rsVerifCoursNonAnnulable);
   const TypeCours* cours = CoursSiExiste(base, annulation.NumeroCours);
   if (cours == nullptr) {
-    message += u" cours inexistant";
+    message += LoadResString(rsVerifCoursNonAnnulableInexistant);
   } else {
-    if (cours->StatutCours != EnseignementNormal) message += u"  statut invalide";
-    if (!EstEtatPlace(cours->Etat)) message += u"  non placé";
-    if (cours->Parente == CoursPere) message += u"  cours père";
-    if (!((annulation.DomaineAnnulation - cours->DomaineCours) == DomaineVide)) message += u"  domaine incompatible";
+    if (cours->StatutCours != EnseignementNormal) message += LoadResString(rsVerifCoursNonAnnulableStatut);
+    if (!EstEtatPlace(cours->Etat)) message += LoadResString(rsVerifCoursNonAnnulableNonPlace);
+    if (cours->Parente == CoursPere) message += LoadResString(rsVerifCoursNonAnnulablePere);
+    if (!((annulation.DomaineAnnulation - cours->DomaineCours) == DomaineVide))
+      message += LoadResString(rsVerifCoursNonAnnulableDomaine);
   }
   AErreur = ErreurVerification(message);
 }
@@ -203,7 +208,7 @@ void TVerificateurDomaineDAnnulation::Tester(uint32_t ANumeroArticle, IOptionsVe
     GetBaseXiTrv()->RequetesAnnulationsCours()->DomaineAnnulationEffectif(ANumeroArticle, effectif);
     faute = DomainesDifferents(annulation.DomaineAnnulation, effectif);
   }
-  if (faute) AErreur = ErreurVerification(u"DomaineAnnulation");
+  if (faute) AErreur = ErreurVerification(LoadResString(rsVerifDomaineDAnnulation));
 }
 
 void TVerificateurCauseAnnulationTjsValable::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -231,8 +236,7 @@ void TVerificateurCauseAnnulationTjsValable::Tester(uint32_t ANumeroArticle, IOp
     valable = classe != 0 && dansCours(TypeGenreRessource::Classe, classe);
   }
   if (!valable)
-    AErreur = ErreurVerification(u"NumeroAnnulation a probleme de validite numéro " +
-                                 TexteNumeroAnnulationsLiens(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroAnnulationsLiens(rsVerifCauseAnnulationInvalide, ANumeroArticle));
 }
 
 void VerificateurTrv_AnnulationCours::VerifierSiAnnulationsInvalides(TBaseXi* ABaseXi, IPtr<IErreur>& AErreurMere) {
@@ -253,8 +257,7 @@ void TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation::Tester
                                          TypeGenreRessource::Groupe, relation))
     return;
   if (AutreGroupeAvecEleveCommun(base, relation.NumeroRessource, relation.NumeroCours, relation.DomaineRelation))
-    GenerationErreurStandard(u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours",
-                             ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifGroupeEleveCommunDeRelation), ANumeroArticle, AErreur);
 }
 
 void TVerificateurComposantesGroupeDeRelation::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -278,7 +281,7 @@ void TVerificateurComposantesGroupeDeRelation::Tester(uint32_t ANumeroArticle, I
               0)
         continue;
     }
-    GenerationErreurStandard(u"Le cours contient un groupe mais pas toutes ses composantes", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifComposantesGroupeDeRelation), ANumeroArticle, AErreur);
     return;
   }
 }
@@ -294,8 +297,7 @@ void TVerificateurClasseDePartieDeRelation::Tester(uint32_t ANumeroArticle, IOpt
   const uint32_t classe = base->XiPartieDeClasse()->GetNumeroClasse(relation.NumeroRessource);
   if (classe != 0 && NbMaxOccurrencesDansCours(relations, TypeGenreRessource::Classe, classe, relation.DomaineRelation,
                                                relation.NumeroCours) != 0)
-    GenerationErreurStandard(u"Le cours contient en même temps une partie de classe et sa classe", ANumeroArticle,
-                             AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifClasseDePartieDeRelation), ANumeroArticle, AErreur);
 }
 
 void TVerificateurCoursFilsDeRelation::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
@@ -307,9 +309,7 @@ void TVerificateurCoursFilsDeRelation::Tester(uint32_t ANumeroArticle, IOptionsV
   if (cours == nullptr || cours->Parente != CoursFils) return;
   if (relation.NumeroPonderation != 0 ||
       relation.NumeroAlternance != base->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide))
-    GenerationErreurStandard(
-        u"Une relation cours d'un cours fils ne peut pas porter des précisions d'alternance et de pondérations",
-        ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifCoursFilsDeRelation), ANumeroArticle, AErreur);
 }
 
 void TVerificateurCoursFilsDeRelation::CorrigerArticle(void* ARecord) {
@@ -328,7 +328,7 @@ void TVerificateurPeriodeDomaineDeRelation::Tester(uint32_t ANumeroArticle, IOpt
   if (cours == nullptr || cours->StatutCours != EnseignementNormal) return;
   if (DomainesDifferents(relation.DomaineRelation,
                          DomaineEtenduStable(base, relation.DomaineRelation, cours->NumeroCalendrier)))
-    GenerationErreurStandard(u"DomaineRelation pas sur une période complète", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifPeriodeDomaineDeRelation), ANumeroArticle, AErreur);
 }
 
 void TVerificateurPeriodeDomaineDeRelation::CorrigerArticle(void* ARecord) {
@@ -347,7 +347,7 @@ void TVerificateurDomainePartielDeRelationCoursRessource::Tester(uint32_t ANumer
   const TypeCours* cours = CoursSiExiste(GetBaseXiTrv(), relation.NumeroCours);
   if (cours == nullptr || cours->Parente == CoursSimple) return;
   if (DomainesDifferents(relation.DomaineRelation, cours->DomainePotentiel))
-    GenerationErreurStandard(u"Cours père ou fils avec ressources partielles", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifDomainePartielDeRelation), ANumeroArticle, AErreur);
 }
 
 void TVerificateurDoublonDeRelation::Tester(IOptionsVerification*, IPtr<IErreur>& AErreur) {
@@ -394,7 +394,7 @@ void TVerificateurDoublonDeRelation::Tester(IOptionsVerification*, IPtr<IErreur>
     }
     if (doublon) FListeArticlesErrones.Ajouter(ordre[i]);
   }
-  if (FListeArticlesErrones.Count() > 0) GenerationErreurStandard(u"Doublons", 0, AErreur);
+  if (FListeArticlesErrones.Count() > 0) GenerationErreurStandard(LoadResString(rsVerifDoublonsDeRelation), 0, AErreur);
 }
 
 void TVerificateurDoublonDeRelation::Corriger(IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {
@@ -460,16 +460,12 @@ void TVerificateurSemaineDeRelationCoursEtiquette::Tester(uint32_t ANumeroArticl
         cours->StatutCours == EnseignementRemplacement &&
         base->XiRelationCoursSubstitut()->NumerosRelationsDeCoursSubstitut(etiquette.NumeroCours).Count() == 0;
     if (!cours->DomaineCours.Contient(etiquette.Semaine) && !exceptionnel)
-      AErreur = ErreurVerification(
-          u"Etiquette sur cours de substitution: soit hors domaine soit sur cours non exceptionnel, "
-          u"RelationCoursEtiquette = numéro " +
-          TexteNumeroAnnulationsLiens(ANumeroArticle));
+      AErreur = ErreurVerification(TexteNumeroAnnulationsLiens(rsVerifEtiquetteCoursSubstitution, ANumeroArticle));
   } else if (cours->StatutCours == EnseignementNormal) {
     TypeDomaine annulees;
     base->RequetesSubstituts()->SemainesModifiees(etiquette.NumeroCours, DomaineComplet, cCausesModifToutes, annulees);
     if (!annulees.Contient(etiquette.Semaine))
-      AErreur = ErreurVerification(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro " +
-                                   TexteNumeroAnnulationsLiens(ANumeroArticle));
+      AErreur = ErreurVerification(TexteNumeroAnnulationsLiens(rsVerifEtiquetteCoursNormal, ANumeroArticle));
   }
 }
 
@@ -481,7 +477,7 @@ void TVerificateurAnnulationCoursNormalDeRelationCoursSubstitut::Tester(uint32_t
   TypeRelationCoursSubstitut substitution;
   TranstyperObjet<TXiRelationCoursSubstitut>(FXiObj)->LireArticle(ANumeroArticle, substitution);
   if (!GetBaseXiTrv()->XiCours()->EstAnnulableSurDomaine(substitution.NumeroCoursNormal, substitution.Domaine))
-    GenerationErreurStandard(u"NumeroCoursNormal incorrect", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifCoursNormalDeSubstitution), ANumeroArticle, AErreur);
 }
 
 void TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -492,7 +488,7 @@ void TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut::Tester(uint32_t 
   TypeCours substitut;
   GetBaseXiTrv()->XiCours()->LireArticle(substitution.NumeroCoursSubstitut, substitut);
   if (!EstStatutDeSubstitution(substitut.StatutCours))
-    GenerationErreurStandard(u"NumeroCoursSubstitut incorrect", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifCoursSubstitutDeSubstitution), ANumeroArticle, AErreur);
 }
 
 // ---- Violations
@@ -515,9 +511,9 @@ void TVerificateurIdentiteDeViolation::Tester(uint32_t ANumeroArticle, IOptionsV
       (identite.FGenreRessource == TypeGenreRessource::Classe ||
        identite.FGenreRessource == TypeGenreRessource::PartieDivision)) {
     if (!GetBaseXiTrv()->XiContrainteMatiereClasse()->ArticleExiste(identite.FNumeroContrainteMatiere))
-      GenerationErreurStandard(u"Contrainte matière référencée", ANumeroArticle, AErreur);
+      GenerationErreurStandard(LoadResString(rsVerifContrainteMatiereDeViolation), ANumeroArticle, AErreur);
   } else if (identite.FNumeroContrainteMatiere != 0) {
-    GenerationErreurStandard(u"Contrainte matière référencée (devrait être 0)", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifContrainteMatiereNonNulleDeViolation), ANumeroArticle, AErreur);
   }
 }
 
@@ -525,7 +521,7 @@ void TVerificateurExisteRelationsDeViolation::Tester(uint32_t ANumeroArticle, IO
                                                      IPtr<IErreur>& AErreur) {
   AErreur.reset();
   if (GetBaseXiTrv()->XiRelationViolationCours()->NumerosRelationsDeViolation(ANumeroArticle).Count() == 0)
-    GenerationErreurStandard(u"Violation sans relations", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifViolationSansRelations), ANumeroArticle, AErreur);
 }
 
 void TVerificateurDomaineVioleDeViolation::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -533,7 +529,8 @@ void TVerificateurDomaineVioleDeViolation::Tester(uint32_t ANumeroArticle, IOpti
   AErreur.reset();
   TypeViolation violation;
   TranstyperObjet<TXiViolation>(FXiObj)->LireArticle(ANumeroArticle, violation);
-  if (violation.FDomaineViole == DomaineVide) GenerationErreurStandard(u"DomaineViole", ANumeroArticle, AErreur);
+  if (violation.FDomaineViole == DomaineVide)
+    GenerationErreurStandard(LoadResString(rsVerifDomaineVioleDeViolation), ANumeroArticle, AErreur);
 }
 
 // ---- Violation-course links
@@ -546,7 +543,7 @@ void TVerificateurParenteCoursDeRelationViolationCours::Tester(uint32_t ANumeroA
   TBaseXiTrv* base = GetBaseXiTrv();
   if (!base->XiCours()->ArticleExiste(relation.FNumeroCours)) return;
   if (relation.FNumeroCoursPere != base->XiRelationCours()->NumeroCoursPere(relation.FNumeroCours))
-    GenerationErreurStandard(u"FNumeroCoursPere incorrect", ANumeroArticle, AErreur);
+    GenerationErreurStandard(LoadResString(rsVerifCoursPereDeViolation), ANumeroArticle, AErreur);
 }
 
 void TVerificateurParenteCompliceEsclaveDeRelationViolationCours::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -562,7 +559,7 @@ void TVerificateurParenteCompliceEsclaveDeRelationViolationCours::Tester(uint32_
   else if (base->XiCours()->ArticleExiste(contribution.FNumeroCompliceEsclave))
     faute = contribution.FNumeroPereDeCompliceEsclave !=
             base->XiRelationCours()->NumeroCoursPere(contribution.FNumeroCompliceEsclave);
-  if (faute) GenerationErreurStandard(u"FContribution.FNumeroPereDeCompliceEsclave incorrect", ANumeroArticle, AErreur);
+  if (faute) GenerationErreurStandard(LoadResString(rsVerifPereCompliceEsclaveDeViolation), ANumeroArticle, AErreur);
 }
 
 void EnregistrerVerificationsAnnulationsLiens() {

@@ -5,7 +5,6 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/XiClientServeur.h"
 #include "foundation/AssociationCardinalDomaine.h"
-#include "foundation/Erreur.h"
 #include "foundation/TypeEnsemble.h"
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
@@ -28,6 +27,7 @@
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
 MK_DEFINIR_CLASSE(TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier, TVerificationArticleTrv, nullptr)
@@ -49,19 +49,9 @@ MK_DEFINIR_CLASSE(TVerificateurEstPereHistorique, TVerificationArticleTrv, nullp
 
 namespace {
 
-IPtr<IErreur> ErreurCalendaire(const Chaine& AMessage) { return IPtr<IErreur>(new TErreur(AMessage)); }
-
-Chaine TexteNumeroCalendaire(uint32_t ANumero) { return UIntToStr(ANumero); }
-
-// The first correction pass of the article (1 during it); 0 without the
-// verifier's options.
-uint32_t PassageDeCorrection(IOptionsVerification* AOptions) {
-  const TOptionsVerificationArticle* options = OptionsArticle(AOptions);
-  return options != nullptr ? options->NombreCorrections : 0;
-}
-
-void FinirArticle(IOptionsVerification* AOptions) {
-  if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
+// The text with the number written after it (each text carries its own spacing).
+Chaine TexteNumeroCalendaire(const TResourceString& ATexte, uint32_t ANumero) {
+  return LoadResString(ATexte) + UIntToStr(ANumero);
 }
 
 uint32_t PeriodeAnneeComplete(TBaseXiTrv* ABase) { return ABase->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(); }
@@ -102,15 +92,14 @@ void TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Tester(uin
                                                                              IPtr<IErreur>& AErreur) {
   AErreur.reset();
   if (!RelationsAnneeCompletePresentes(GetBaseXiTrv(), ANumeroArticle))
-    AErreur = ErreurCalendaire(u"Il manque des relation nécessaires entre l'année complète et le calendrier numéro " +
-                               TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifRelationsAnneeCompleteManquantes, ANumeroArticle));
 }
 
 void TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Corriger(uint32_t ANumeroArticle,
                                                                                IOptionsVerification* AOptions,
                                                                                IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  if (PassageDeCorrection(AOptions) == 1) {
+  if (PremiereCorrectionArticle(AOptions)) {
     // A refusal shows at the test that follows; the second pass ends it.
     AppelReussi([&] {
       IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> service;
@@ -118,13 +107,12 @@ void TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Corriger(u
           FBaseXi->Services(), service);
       service->CreerAnnuellesCalendrier(ANumeroArticle);
     });
-    AErreur = ErreurCalendaire(u"Correction ajout periode annee complete dans calendrier numéro " +
-                               TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifCorrectionRelationsAnneeComplete, ANumeroArticle));
     return;
   }
   AOptions->SetArret(true);
   if (!RelationsAnneeCompletePresentes(GetBaseXiTrv(), ANumeroArticle))
-    AErreur = ErreurCalendaire(u"Creation impossible");
+    AErreur = ErreurVerification(LoadResString(rsVerifCreationRelationsAnneeCompleteImpossible));
 }
 
 void VerificateurTrv_Calendrier::VerifierRelationsOKAvecAnneeComplete(TBaseXi* ABaseXi, IPtr<IErreur>& AErreurMere) {
@@ -143,8 +131,7 @@ void TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier::Tester(uint3
   if (ANumeroArticle == PeriodeAnneeComplete(base)) return;
   if (base->XiRelationAlternancePeriodeCalendrierCalendrier()->NumerosCalendriersDePeriode(ANumeroArticle).Length() ==
       0)
-    AErreur =
-        ErreurCalendaire(u"Aucun calendrier n'existe pour le Periode numéro " + TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifPeriodeCalendrierSansCalendrier, ANumeroArticle));
 }
 
 void TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire::Tester(uint32_t ANumeroArticle,
@@ -156,8 +143,7 @@ void TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire::Tester(uin
   TypePeriodeCalendrier periode;
   base->XiPeriodeCalendrier()->LireArticle(ANumeroArticle, periode);
   if (!((periode.DomainePeriode - base->ParametresAnnee()->GetDomaineAnnee()) == DomaineVide))
-    AErreur = ErreurCalendaire(u"Domaine hors année scolaire pour la Periode numéro " +
-                               TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifPeriodeCalendrierHorsAnnee, ANumeroArticle));
 }
 
 // ---- Public holidays
@@ -177,8 +163,7 @@ void TVerificateurDateDebutDeJourFerie::Tester(uint32_t ANumeroArticle, IOptions
   TypeJourFerie ferie;
   TranstyperObjet<TXiJourFerie>(FXiObj)->LireArticle(ANumeroArticle, ferie);
   if (!DansLAnnee(GetBaseXiTrv(), ferie.DateDebut))
-    AErreur =
-        ErreurCalendaire(u"DateDebut incorrect pour le JourFerie numéro " + TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifDateDebutDeJourFerie, ANumeroArticle));
 }
 
 void TVerificateurDateFinDeJourFerie::Tester(uint32_t ANumeroArticle, IOptionsVerification*, IPtr<IErreur>& AErreur) {
@@ -186,7 +171,7 @@ void TVerificateurDateFinDeJourFerie::Tester(uint32_t ANumeroArticle, IOptionsVe
   TypeJourFerie ferie;
   TranstyperObjet<TXiJourFerie>(FXiObj)->LireArticle(ANumeroArticle, ferie);
   if (!DansLAnnee(GetBaseXiTrv(), ferie.DateFin))
-    AErreur = ErreurCalendaire(u"DateFin incorrect pour le JourFerie numéro " + TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifDateFinDeJourFerie, ANumeroArticle));
 }
 
 void TVerificateurDateDebutEtFinDeJourFerie::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
@@ -195,8 +180,7 @@ void TVerificateurDateDebutEtFinDeJourFerie::Tester(uint32_t ANumeroArticle, IOp
   TypeJourFerie ferie;
   TranstyperObjet<TXiJourFerie>(FXiObj)->LireArticle(ANumeroArticle, ferie);
   if (ferie.DateDebut > ferie.DateFin)
-    AErreur = ErreurCalendaire(u"DateDebut > DateFin incorrect pour le JourFerie numéro " +
-                               TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifDatesDeJourFerie, ANumeroArticle));
 }
 
 TVerificateurPasDAmenagementsALaSemaineSousJourFerie::TVerificateurPasDAmenagementsALaSemaineSousJourFerie() = default;
@@ -222,8 +206,7 @@ void TVerificateurNumerateurAlternance::Tester(uint32_t ANumeroArticle, IOptions
   TypeAlternance alternance;
   TranstyperObjet<TXiAlternance>(FXiObj)->LireArticle(ANumeroArticle, alternance);
   if (alternance.Numerateur > GetBaseXiTrv()->ParametresAnnee()->GetNombreSemaines())
-    AErreur =
-        ErreurCalendaire(u"Numérateur incorrect pour l'alternance numéro " + TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifNumerateurAlternance, ANumeroArticle));
 }
 
 void TVerificateurNumerateurAlternance::CorrigerArticle(void* ARecord) {
@@ -239,8 +222,8 @@ void TVerificateurDomaineAlternance::Tester(uint32_t ANumeroArticle, IOptionsVer
     GetBaseXiTrv()->XiRelationAlternancePeriodeCalendrierCalendrier()->DomaineDAlternance(ANumeroArticle,
                                                                                           FDomaineAlternance);
   if (alternance.DomaineAlternance == FDomaineAlternance) return;
-  AErreur = ErreurCalendaire(Format(
-      u"Domaine incorrect pour l'alternance %d\r\ncode : %s, dom : %s, domaine attendu : %s",
+  AErreur = ErreurVerification(Format(
+      LoadResString(rsVerifDomaineAlternance),
       {ANumeroArticle, alternance.Code, TexteDomaine(alternance.DomaineAlternance), TexteDomaine(FDomaineAlternance)}));
 }
 
@@ -293,8 +276,8 @@ void TVerificateurChoixFrequenceAlternance::Tester(uint32_t ANumeroArticle, IOpt
   FAlternanceLieeAAnnee = quinzaine ? EstLieeAAnnee(ANumeroArticle) : true;
   const TypeChoixFrequencePlace attendu = ChoixAttendu(ANumeroArticle, FAlternanceLieeAAnnee);
   if (alternance.ChoixFrequence == attendu) return;
-  AErreur = ErreurCalendaire(Format(
-      u"Frequence incorrecte pour l'alternance %d\r\n  code : %s, choixfrequence : %s - choix calculé : %s",
+  AErreur = ErreurVerification(Format(
+      LoadResString(rsVerifChoixFrequenceAlternance),
       {ANumeroArticle, alternance.Code, TexteChoixFrequence(alternance.ChoixFrequence), TexteChoixFrequence(attendu)}));
 }
 
@@ -332,10 +315,9 @@ bool VerificateurTrv_RelationAlternancePeriodeCalendrierCalendrier::SupprimerRel
 bool VerificateurTrv_RelationAlternancePeriodeCalendrierCalendrier::SupprimerRelationAlternanceAvecMessage(
     TBaseXi* ABaseXi, uint32_t ARelation, IPtr<IErreur>& AErreur) {
   const bool supprimee = SupprimerRelationAlternance(ABaseXi, ARelation);
-  AErreur = ErreurCalendaire(
-      Format(supprimee ? u"Suppression de la RelationAlternancePeriodeCalendrier numéro %d"
-                       : u"Suppression impossible pour la RelationAlternancePeriodeCalendrier numéro %d",
-             {ARelation}));
+  ErreurVerificationNumerotee(
+      supprimee ? rsVerifSuppressionRelationAlternance : rsVerifSuppressionRelationAlternanceImpossible, ARelation,
+      AErreur);
   return supprimee;
 }
 
@@ -349,16 +331,17 @@ void TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut
   if (relations->NumeroRelationAlternanceCalendrierPeriode(
           AlternanceParDefaut(GetBaseXiTrv()), relation.NumeroCalendrier, relation.NumeroPeriodeCalendrier) != 0)
     return;
-  AErreur = ErreurCalendaire(u"La période calendrier" + TexteNumeroCalendaire(relation.NumeroPeriodeCalendrier) +
-                             u"n'est pas liée au calendrier" + TexteNumeroCalendaire(relation.NumeroCalendrier) +
-                             u"par l'alternance par défaut ");
+  AErreur =
+      ErreurVerification(TexteNumeroCalendaire(rsVerifPeriodeNonLieeParDefaut, relation.NumeroPeriodeCalendrier) +
+                         TexteNumeroCalendaire(rsVerifPeriodeNonLieeParDefautCalendrier, relation.NumeroCalendrier) +
+                         LoadResString(rsVerifPeriodeNonLieeParDefautFin));
 }
 
 void TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut::Corriger(
     uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {
   AErreur.reset();
   namespace Liens = VerificateurTrv_RelationAlternancePeriodeCalendrierCalendrier;
-  if (PassageDeCorrection(AOptions) == 1) {
+  if (PremiereCorrectionArticle(AOptions)) {
     TypeRelationAlternancePeriodeCalendrierCalendrier relation;
     TranstyperObjet<TXiRelationAlternancePeriodeCalendrierCalendrier>(FXiObj)->LireArticle(ANumeroArticle, relation);
     TBaseXiTrv* base = GetBaseXiTrv();
@@ -369,8 +352,7 @@ void TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut
     // Its answer shows at the test that follows.
     Liens::CreerRelationAlternanceParDefaut(FBaseXi, origine, AlternanceParDefaut(base),
                                             relation.NumeroPeriodeCalendrier, relation.NumeroCalendrier);
-    AErreur = ErreurCalendaire(u"Correction standard pour le RelationAlternancePeriodeCalendrier numéro " +
-                               TexteNumeroCalendaire(ANumeroArticle));
+    AErreur = ErreurVerification(TexteNumeroCalendaire(rsVerifCorrectionLienParDefaut, ANumeroArticle));
     return;
   }
   AOptions->SetArret(true);
@@ -415,7 +397,8 @@ namespace {
 // be read.
 Chaine TexteMatiereHistorique(TBaseXiTrv* ABase, const TypeHistorique& AHistorique) {
   const TypeMatiere* matiere = RecordSiExiste(*ABase->XiMatiere(), AHistorique.NumeroMatiere);
-  return matiere != nullptr ? Format(u"matiere %s /%s", {matiere->Code, matiere->Libelle}) : Chaine();
+  return matiere != nullptr ? Format(LoadResString(rsVerifMatiereDHistorique), {matiere->Code, matiere->Libelle})
+                            : Chaine();
 }
 
 // The pupil's name (surname then first name): "élève %s*" for a pupil of a
@@ -423,11 +406,12 @@ Chaine TexteMatiereHistorique(TBaseXiTrv* ABase, const TypeHistorique& AHistoriq
 Chaine TexteEleveHistorique(TBaseXiTrv* ABase, const TypeHistorique& AHistorique) {
   if (AHistorique.GenreEleveHistorique == EH_EleveHistorique) {
     const TypeEleveHistorique* eleve = RecordSiExiste(*ABase->XiEleveHistorique(), AHistorique.NumeroEleve);
-    return eleve != nullptr
-               ? Format(u"élève %s*", {ABase->RequetesVisuEleveHistorique()->NomSelonMode(*eleve, MNP_Nom_Prenom)})
-               : Chaine();
+    return eleve != nullptr ? Format(LoadResString(rsVerifEleveHistoriqueDHistorique),
+                                     {ABase->RequetesVisuEleveHistorique()->NomSelonMode(*eleve, MNP_Nom_Prenom)})
+                            : Chaine();
   }
-  return Format(u"élève %s ", {ABase->RequetesVisuEleve()->NomEleveDeNumero(AHistorique.NumeroEleve, MNP_Nom_Prenom)});
+  return Format(LoadResString(rsVerifEleveDHistorique),
+                {ABase->RequetesVisuEleve()->NomEleveDeNumero(AHistorique.NumeroEleve, MNP_Nom_Prenom)});
 }
 
 // The row's father flag disagrees with its fathership.
@@ -452,7 +436,7 @@ void TVerificateurEstPereHistorique::Tester(uint32_t ANumeroArticle, IOptionsVer
   const TypeHistorique* historique = RecordSiExiste(*base->XiHistorique(), ANumeroArticle);
   if (historique == nullptr || !EstPereIncoherent(base, ANumeroArticle, *historique)) return;
   GenerationErreurStandard(
-      Format(u"Valeur EstPere Incohérente dans l'Historique année %u %s %s",
+      Format(LoadResString(rsVerifEstPereHistorique),
              {historique->Annee, TexteMatiereHistorique(base, *historique), TexteEleveHistorique(base, *historique)}),
       ANumeroArticle, AErreur);
 }
@@ -462,15 +446,15 @@ void TVerificateurEstPereHistorique::Corriger(uint32_t ANumeroArticle, IOptionsV
   AErreur.reset();
   // One repair per row: a row that still fails afterwards is reported once
   // and the verification goes on with the next one.
-  if (PassageDeCorrection(AOptions) != 1) {
-    FinirArticle(AOptions);
+  if (!PremiereCorrectionArticle(AOptions)) {
+    TerminerArticle(AOptions);
     return;
   }
   TBaseXiTrv* base = GetBaseXiTrv();
   TXiHistorique* historiques = base->XiHistorique();
   TypeHistorique h;
   if (!historiques->TryLireArticle(ANumeroArticle, h) || !historiques->ArticleExiste(ANumeroArticle)) {
-    FinirArticle(AOptions);
+    TerminerArticle(AOptions);
     return;
   }
   TypeEnsembleCardinal rattaches;
@@ -498,7 +482,7 @@ void TVerificateurEstPereHistorique::Corriger(uint32_t ANumeroArticle, IOptionsV
   }
   if (numeroPere == 0) {
     // Nothing to attach it to: the fault stays as reported.
-    FinirArticle(AOptions);
+    TerminerArticle(AOptions);
     return;
   }
   // The father's own flags as the table holds them after a write of that
@@ -513,7 +497,7 @@ void TVerificateurEstPereHistorique::Corriger(uint32_t ANumeroArticle, IOptionsV
   h.IdentHistoriquePere = pere.Ident;
   if (ServiceTrv_HistoriqueVerification::ModifierHistorique(FBaseXi, ANumeroArticle, &h)) {
     rattaches.Ajouter(ANumeroArticle);
-    message = Format(u"Article historique %d corrigé année %u %s : ",
+    message = Format(LoadResString(rsVerifCorrectionEstPereHistorique),
                      {ANumeroArticle, h.Annee, TexteMatiereHistorique(base, h)});
     if (ANumeroArticle == numeroPere) relirePere();
   }
@@ -539,15 +523,14 @@ void TVerificateurEstPereHistorique::Corriger(uint32_t ANumeroArticle, IOptionsV
     }
     if (pere.NumeroClasse != 0 && pere.NumeroClasse != x.NumeroClasse) pere.NumeroClasse = 0;
     if (ServiceTrv_HistoriqueVerification::ModifierHistorique(FBaseXi, numeroPere, &pere))
-      message = Format(u"%s ajout de l'historique %d à l'historique parent %d année %u",
-                       {message, numeroX, numeroPere, pere.Annee});
+      message = Format(LoadResString(rsVerifRattachementEstPereHistorique), {message, numeroX, numeroPere, pere.Annee});
   }
   GenerationErreurStandard(message, ANumeroArticle, AErreur);
   // Tested again at once: a row the repair did not mend is reported once,
   // not once more per pass.
   IPtr<IErreur> encore;
   Tester(ANumeroArticle, AOptions, encore);
-  if (encore) FinirArticle(AOptions);
+  if (encore) TerminerArticle(AOptions);
 }
 
 void EnregistrerVerificationsCalendriers() {

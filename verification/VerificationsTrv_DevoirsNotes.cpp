@@ -291,7 +291,7 @@ void TCorrecteurPeriodePrimaireDeRelationDevoirService::Corriger(uint32_t ANumer
     if (periode == 0) {
       TypeListeCardinal ouvertes;
       base->RequetesServiceNotation()->RelationsPeriodesNonClotureesDuService(lien.NumeroService, ouvertes);
-      if (ouvertes.Count() == 0) throw Exception(u"Aucune période ouverte pour le service");
+      if (ouvertes.Count() == 0) throw Exception(LoadResString(rsVerifAucunePeriodeOuverteDuService));
       TypeRelationPeriodeNotationService relation;
       base->XiRelationPeriodeNotationService()->LireArticle(ouvertes.Element(0), relation);
       periode = relation.NumeroPeriodeNotation;
