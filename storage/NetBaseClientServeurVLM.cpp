@@ -198,19 +198,29 @@ void TNetBaseClientServeurVLM::AppliquerArticlesSupprimes() {
   if (groupe == nullptr || xi == nullptr || xi->ParametresTessarin() == nullptr) return;
   groupe->ReconstruireArticlesSupprimes();
   TArticlesSupprimes* copies = xi->ParametresTessarin()->GetArticlesSupprimes();
-  for (int32_t rang = 0; rang < xi->NbTables(); ++rang) {
-    TXiClientServeur_* table = xi->GetTableParRang(rang);
-    TXiClientServeur_* copie = copies->GetArticles(table);
-    if (copie == nullptr) continue;
-    for (uint32_t numero = 1; numero <= copie->PlusGrandNumero(); ++numero) {
-      if (!copie->ArticleExiste(numero)) continue;
-      const uint32_t ident = copie->GetIdentDeNumero(numero);
-      const uint32_t numeroBase = ident != 0 ? table->GetNumeroDIdent(ident) : 0;
-      if (numeroBase == 0) continue;
-      // An article still referred to stays: the others go on.
-      try {
-        table->Supprimer(numeroBase);
-      } catch (const Exception&) {
+  // A cascade is kept whole (a service and the rows that name it): a row
+  // still named by a row deleted later in the sweep is retried once that
+  // row is gone, until a sweep deletes nothing more. A row still named by
+  // a row that the grade book did not delete stays.
+  bool refusees = true;
+  for (bool supprimees = true; supprimees && refusees;) {
+    supprimees = false;
+    refusees = false;
+    for (int32_t rang = 0; rang < xi->NbTables(); ++rang) {
+      TXiClientServeur_* table = xi->GetTableParRang(rang);
+      TXiClientServeur_* copie = copies->GetArticles(table);
+      if (copie == nullptr) continue;
+      for (uint32_t numero = 1; numero <= copie->PlusGrandNumero(); ++numero) {
+        if (!copie->ArticleExiste(numero)) continue;
+        const uint32_t ident = copie->GetIdentDeNumero(numero);
+        const uint32_t numeroBase = ident != 0 ? table->GetNumeroDIdent(ident) : 0;
+        if (numeroBase == 0) continue;
+        try {
+          table->Supprimer(numeroBase);
+          supprimees = true;
+        } catch (const Exception&) {
+          refusees = true;
+        }
       }
     }
   }

@@ -55,11 +55,16 @@ class TNetArticlesSupprimes : public TObjetSerialisable {
   const TNetArticlesSupprimesParNom& Listes() const { return FListes; }
 
   // Empties the lists, then takes every article of the block's copies, each
-  // under the NAME of the stored table of its in-memory table.
+  // under the NAME of the stored table of its in-memory table. A reference
+  // to a row deleted with the copy (a cascade) takes the ident of that row
+  // when the block keeps it too; a reference to a row neither live nor kept
+  // raises EExceptionSerialisationArticle, as for any missing row.
   void RafraichirDepuis(TArticlesSupprimes& AArticlesSupprimes);
   // Empties the block's copies, then for each NAME whose stored table has an
   // in-memory table, converts every kept article into a new row of a copy
-  // of that table (conversion errors are dropped).
+  // of that table (conversion errors are dropped). A stored ident that no
+  // live row has but a kept article of any list has names that article:
+  // the copy holds 0 in the field and keeps the ident.
   void ReconstruireDans(TArticlesSupprimes& AArticlesSupprimes);
 
  private:

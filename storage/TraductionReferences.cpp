@@ -8,6 +8,8 @@
 
 namespace {
 
+IResolutionReferencesConservees* GResolutionReferencesConservees = nullptr;
+
 // The class name that heads the errors of the record: the owning table's,
 // or the text of a mapping that has lost its table.
 Chaine TraductionReferencesNomProprietaire(TXiClientServeur_* ATableProprietaire) {
@@ -26,11 +28,23 @@ void TraductionReferencesSignaler(TXiClientServeur_* ATable, const TResourceStri
 
 }  // namespace
 
+TResolutionReferencesConserveesActive::TResolutionReferencesConserveesActive(
+    IResolutionReferencesConservees* AResolution)
+    : FPrecedente(GResolutionReferencesConservees) {
+  GResolutionReferencesConservees = AResolution;
+}
+
+TResolutionReferencesConserveesActive::~TResolutionReferencesConserveesActive() {
+  GResolutionReferencesConservees = FPrecedente;
+}
+
 uint32_t IdentVersNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire, uint32_t ADefaut,
                          bool AAvecDefaut, IPtr<IResultat>& AErreur, TXiClientServeur_* ATableProprietaire) {
   if (AIdent == 0 && !AObligatoire) return 0;
   if (AIdent != 0 && ATable != nullptr) {
-    const uint32_t numero = ATable->GetNumeroDIdent(AIdent);
+    uint32_t numero = ATable->GetNumeroDIdent(AIdent);
+    if (numero == 0 && GResolutionReferencesConservees != nullptr)
+      numero = GResolutionReferencesConservees->NumeroConserve(ATable, AIdent);
     if (numero != 0) return numero;
   }
   if (AAvecDefaut) return ADefaut;
@@ -43,7 +57,9 @@ uint32_t NumeroVersIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObli
                          bool AAvecDefaut, IPtr<IResultat>& AErreur, TXiClientServeur_* ATableProprietaire) {
   if (ANumero == 0 && !AObligatoire) return 0;
   if (ANumero != 0 && ATable != nullptr) {
-    const uint32_t ident = ATable->GetIdentDeNumero(ANumero);
+    uint32_t ident = ATable->GetIdentDeNumero(ANumero);
+    if (ident == 0 && GResolutionReferencesConservees != nullptr)
+      ident = GResolutionReferencesConservees->IdentConserve(ATable, ANumero);
     if (ident != 0) return ident;
   }
   if (AAvecDefaut) return ADefaut;

@@ -21,11 +21,41 @@
 // inexistant %s" (the target table's class name, empty when there is no
 // target table) and the value. A translation never raises and never stops
 // the record. Main thread only.
+//
+// A kept copy of a deleted article (the deleted-article lists of a grade
+// book) may name a row deleted with it, which its table no longer holds but
+// the lists keep. While such a copy is converted, the lists set a resolver
+// (TResolutionReferencesConserveesActive): asked only for what the table
+// does not hold, it answers for the kept rows before a failure is reported.
 #include <cstdint>
 
 #include "foundation/I_Resultat.h"
 
 class TXiClientServeur_;
+
+class IResolutionReferencesConservees {
+ public:
+  // The ident of the kept row of ATable that ANumero stands for; 0 when none.
+  virtual uint32_t IdentConserve(TXiClientServeur_* ATable, uint32_t ANumero) = 0;
+  // The number that stands for the kept row of ATable of that ident; 0
+  // when none.
+  virtual uint32_t NumeroConserve(TXiClientServeur_* ATable, uint32_t AIdent) = 0;
+
+ protected:
+  ~IResolutionReferencesConservees() = default;
+};
+
+// Sets the resolver for its lifetime (the previous one comes back after).
+class TResolutionReferencesConserveesActive {
+ public:
+  explicit TResolutionReferencesConserveesActive(IResolutionReferencesConservees* AResolution);
+  ~TResolutionReferencesConserveesActive();
+  TResolutionReferencesConserveesActive(const TResolutionReferencesConserveesActive&) = delete;
+  TResolutionReferencesConserveesActive& operator=(const TResolutionReferencesConserveesActive&) = delete;
+
+ private:
+  IResolutionReferencesConservees* FPrecedente;
+};
 
 // Stored ident to article number of ATable (nil: nothing is found).
 uint32_t IdentVersNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire, uint32_t ADefaut,

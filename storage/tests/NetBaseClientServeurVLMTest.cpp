@@ -30,6 +30,7 @@
 #include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_Ville.h"
 
 namespace NetBaseClientServeurVLMTest {
@@ -495,6 +496,50 @@ TEST(NetBaseClientServeurVLM, ArticlesSupprimesDuCarnetAppliquesApresLecture) {
   // The block keeps the article to report.
   ASSERT_NE(copies->GetArticles(villes), nullptr);
   EXPECT_EQ(copies->GetArticles(villes)->NbArticles(), 1u);
+}
+
+// The grade book kept a whole cascade: a department and the town that names
+// it. The department comes first in the base's order, while the town still
+// names it; it goes once the town is gone.
+TEST(NetBaseClientServeurVLM, CascadeDuCarnetAppliqueeEntiere) {
+  TBaseClientServeurEssai e;
+  auto* lien = new TVlmImplNetBaseTessarin(&e.Base);
+  e.Base.SetNetBaseTessarin(lien);
+  e.Base.SetProduit(PMK_VIRAMEL);
+  e.Base.SetVersionDonnees(Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}), true);
+  ASSERT_NE(lien->GetNetParametres(), nullptr);
+  TXiVille* villes = e.Xi->XiVille();
+  TXiDepartement* departements = e.Xi->XiDepartement();
+  int32_t rangDepartements = -1, rangVilles = -1;
+  for (int32_t rang = 0; rang < e.Xi->NbTables(); ++rang) {
+    if (e.Xi->GetTableParRang(rang) == departements) rangDepartements = rang;
+    if (e.Xi->GetTableParRang(rang) == villes) rangVilles = rang;
+  }
+  ASSERT_LT(rangDepartements, rangVilles);
+  TypeDepartement departement{0, u"069", u"Rhône"};
+  const uint32_t numeroDepartement = departements->Creer(&departement);
+  TypeVille ville{0, u"Lyon", numeroDepartement, Chaine()};
+  const uint32_t numeroVille = villes->Creer(&ville);
+  TypeDepartement autre{0, u"042", u"Loire"};
+  const uint32_t garde = departements->Creer(&autre);
+  const uint32_t identVille = villes->GetIdentDeNumero(numeroVille);
+  const uint32_t identDepartement = departements->GetIdentDeNumero(numeroDepartement);
+  TArticlesSupprimes* copies = e.Xi->ParametresTessarin()->GetArticlesSupprimes();
+  copies->AjouterArticleSupprime(villes, numeroVille);
+  copies->AjouterArticleSupprime(departements, numeroDepartement);
+  ASSERT_NO_THROW(lien->GetNetParametres()->GetArticlesSupprimes()->RafraichirDepuis(*copies));
+  IPtr<IResultat> erreur;
+  ASSERT_NO_THROW(e.Base.ApresLectureBase(nullptr, erreur));
+  EXPECT_FALSE(villes->ArticleExiste(numeroVille));
+  EXPECT_FALSE(departements->ArticleExiste(numeroDepartement));
+  EXPECT_TRUE(departements->ArticleExiste(garde));
+  // The block keeps both to report, the town naming its department.
+  ASSERT_NE(copies->GetArticles(villes), nullptr);
+  ASSERT_EQ(copies->GetArticles(villes)->NbArticles(), 1u);
+  ASSERT_NE(copies->GetArticles(departements), nullptr);
+  EXPECT_EQ(copies->GetArticles(departements)->NbArticles(), 1u);
+  const uint32_t copieVille = copies->GetArticles(villes)->GetNumeroDIdent(identVille);
+  EXPECT_EQ(copies->IdentReference(villes, copieVille, u"NumeroDepartement"), identDepartement);
 }
 
 namespace {

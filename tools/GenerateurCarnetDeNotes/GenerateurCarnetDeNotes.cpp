@@ -731,33 +731,17 @@ void TCarnetDeNotes::TEtat::SupprimerService() {
 void TCarnetDeNotes::TEtat::SupprimerEnCascade(TXiClientServeur_* ATable, uint32_t ANumero) {
   std::set<std::pair<TXiClientServeur_*, uint32_t>> vus;
   Supprimer(ATable, ANumero, vus);
-  // The product writes a kept row in its stored form, whose references are
-  // the idents of the rows they name: a row of the cascade that names a
-  // row deleted with it cannot be written, and the grade book keeps the
-  // rows that head the cascade (the school's own cascade deletes the rest).
+  // The lists keep the whole cascade: a kept row that names a row deleted
+  // with it is written with the ident of that row, kept too.
   TArticlesSupprimes* supprimes = Carnet().ParametresTessarin()->GetArticlesSupprimes();
   std::set<TXiClientServeur_*> tables;
   for (const auto& vu : vus) tables.insert(vu.first);
   for (TXiClientServeur_* table : tables) {
     TXiClientServeur_* copies = supprimes->GetArticles(table);
     if (copies == nullptr) continue;
-    for (const uint32_t copie : NumerosDe(copies)) {
-      const void* record = copies->RecordDeNumero(copie);
-      bool inscriptible = true;
-      for (TReferencement* reference : table->Referencements()) {
-        auto* impl = dynamic_cast<TImplReferencement*>(reference);
-        TXiClientServeur_* destination = reference->TableDestination(record);
-        if (impl == nullptr || destination == nullptr) continue;
-        const uint32_t cible = reference->NumeroReference(record);
-        if (cible != 0 && !destination->ArticleExiste(cible)) inscriptible = false;
-      }
-      const std::string ligne =
-          VersUtf8(table->ClassName()) + " " + std::to_string(copies->GetIdentDeNumero(copie));
-      if (inscriptible)
-        CompteRendu.Conserves.insert(ligne);
-      else
-        supprimes->EnleverArticleSupprime(TArticlesSupprimes::NomDonnee(table), copies->GetIdentDeNumero(copie));
-    }
+    for (const uint32_t copie : NumerosDe(copies))
+      CompteRendu.Conserves.insert(VersUtf8(table->ClassName()) + " " +
+                                   std::to_string(copies->GetIdentDeNumero(copie)));
   }
 }
 

@@ -99,9 +99,8 @@ struct TCompteRenduEditions {
   // Every row deleted from the grade book: "<table class> <ident>", the
   // cascades included.
   std::set<std::string> Supprimes;
-  // Those its deleted-article lists keep: the rows that head a cascade and
-  // the rows of a cascade that name no row deleted with them (the product
-  // writes a kept row with the idents of the rows it names).
+  // Those its deleted-article lists keep: the whole cascade (a kept row
+  // that names a row deleted with it is written with that row's ident).
   std::set<std::string> Conserves;
 };
 

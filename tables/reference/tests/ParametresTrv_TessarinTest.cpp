@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "datacore/ExceptionsXi.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/FormatsSerialisation.h"
@@ -159,6 +161,87 @@ TEST(ArticlesSupprimes, CopiesParTableEtParIdent) {
   EXPECT_EQ(bloc.GetCompteurIdentBaseDOrigine()->NombreEntrees(), 0);
   // The flag and date belong to the stored group alone.
   EXPECT_TRUE(bloc.GetIndicateurImport());
+}
+
+// A copy remembers the ident of the row each of its references named when
+// it was kept, even once that row is gone: deleted before it (and kept),
+// after it, or its number taken by another row since.
+TEST(ArticlesSupprimes, IdentsNommesParLesCopies) {
+  struct Cas {
+    const char* nom;
+    // Deletes or replaces the quality the person names, around the
+    // person's deletion (AGarderPersonne); true when the quality is kept.
+    std::function<void(TXiQualiteEssai&, TArticlesSupprimes&, uint32_t AQualite,
+                       const std::function<void()>& AGarderPersonne)>
+        scenario;
+    bool nommeLaQualite;
+  };
+  const Cas cas[] = {
+      {"qualité vivante",
+       [](TXiQualiteEssai&, TArticlesSupprimes&, uint32_t, const std::function<void()>& AGarder) { AGarder(); }, true},
+      {"qualité supprimée après la personne",
+       [](TXiQualiteEssai& AQualites, TArticlesSupprimes& ASupprimes, uint32_t AQualite,
+          const std::function<void()>& AGarder) {
+         AGarder();
+         ASupprimes.AjouterArticleSupprime(&AQualites, AQualite);
+         ASSERT_TRUE(AQualites.TXiCourant::Supprimer(AQualite));
+       },
+       true},
+      {"qualité supprimée avant la personne",
+       [](TXiQualiteEssai& AQualites, TArticlesSupprimes& ASupprimes, uint32_t AQualite,
+          const std::function<void()>& AGarder) {
+         ASupprimes.AjouterArticleSupprime(&AQualites, AQualite);
+         ASSERT_TRUE(AQualites.TXiCourant::Supprimer(AQualite));
+         AGarder();
+       },
+       true},
+      {"numéro de la qualité repris",
+       [](TXiQualiteEssai& AQualites, TArticlesSupprimes& ASupprimes, uint32_t AQualite,
+          const std::function<void()>& AGarder) {
+         AGarder();
+         ASupprimes.AjouterArticleSupprime(&AQualites, AQualite);
+         ASSERT_TRUE(AQualites.TXiCourant::Supprimer(AQualite));
+         ASSERT_EQ(CreerQualite(AQualites, u"Autre"), AQualite);
+       },
+       true},
+      // Gone without a copy before the person was kept: nothing to name.
+      {"qualité supprimée sans copie avant",
+       [](TXiQualiteEssai& AQualites, TArticlesSupprimes&, uint32_t AQualite, const std::function<void()>& AGarder) {
+         ASSERT_TRUE(AQualites.TXiCourant::Supprimer(AQualite));
+         AGarder();
+       },
+       false},
+  };
+  for (const Cas& c : cas) {
+    TXiQualiteEssai qualites;
+    TXiPersonneEssai personnes(&qualites);
+    personnes.DeclarerReferences();
+    const uint32_t qualite = CreerQualite(qualites, u"Q");
+    const uint32_t identQualite = qualites.GetIdentDeNumero(qualite);
+    TypePersonneEssai personne{};
+    personnes.InitialiserArticle(personne);
+    personne.Nom = u"Martin";
+    personne.NumeroQualite = qualite;
+    const uint32_t numero = personnes.Creer(&personne);
+    const uint32_t identPersonne = personnes.GetIdentDeNumero(numero);
+    TArticlesSupprimes supprimes;
+    c.scenario(qualites, supprimes, qualite, [&] {
+      supprimes.AjouterArticleSupprime(&personnes, numero);
+      ASSERT_TRUE(personnes.TXiCourant::Supprimer(numero));
+    });
+    TXiClientServeur_* copies = supprimes.GetArticles(&personnes);
+    ASSERT_NE(copies, nullptr) << c.nom;
+    const uint32_t copie = copies->GetNumeroDIdent(identPersonne);
+    ASSERT_NE(copie, 0u) << c.nom;
+    EXPECT_EQ(supprimes.IdentReference(&personnes, copie, u"NumeroQualite"), c.nommeLaQualite ? identQualite : 0u)
+        << c.nom;
+    // A field without reference names nothing.
+    EXPECT_EQ(supprimes.IdentReference(&personnes, copie, u"Nom"), 0u) << c.nom;
+    EXPECT_EQ(supprimes.EstConserve(&qualites, identQualite), supprimes.GetArticles(&qualites) != nullptr) << c.nom;
+    // Taken off the lists, the copy's references go with it.
+    supprimes.EnleverArticleSupprime(TArticlesSupprimes::NomDonnee(&personnes), identPersonne);
+    EXPECT_EQ(supprimes.ReferencesConservees(&personnes, copie), nullptr) << c.nom;
+  }
 }
 
 }  // namespace ParametresTrv_TessarinTest

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/Referencement.h"
 #include "datacore/XiClientServeur.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
@@ -129,6 +130,47 @@ std::string Texte(const std::set<std::string>& ALignes) {
 
 }  // namespace
 
+namespace {
+
+// How the deleted-article lists of two bases differ: "<table> <ident>
+// absent" / "ajouté", "<table> <ident> <champ>" for a reference that names
+// rows of other idents. Rows matched by ident.
+std::set<std::string> DifferencesConservees(TBaseXiVlm& AAvant, TBaseXiVlm& AApres) {
+  std::set<std::string> differences;
+  TArticlesSupprimes* avant = AAvant.ParametresTessarin()->GetArticlesSupprimes();
+  TArticlesSupprimes* apres = AApres.ParametresTessarin()->GetArticlesSupprimes();
+  for (int32_t rang = 0; rang < AAvant.NbTables(); ++rang) {
+    TXiClientServeur_* tableAvant = AAvant.GetTableParRang(rang);
+    TXiClientServeur_* tableApres = AApres.GetTableParRang(rang);
+    TXiClientServeur_* copiesAvant = avant->GetArticles(tableAvant);
+    TXiClientServeur_* copiesApres = apres->GetArticles(tableApres);
+    const std::string nom = VersUtf8(tableAvant->ClassName());
+    std::set<uint32_t> identsApres;
+    if (copiesApres != nullptr)
+      for (const uint32_t n : Numeros(copiesApres)) identsApres.insert(copiesApres->GetIdentDeNumero(n));
+    if (copiesAvant != nullptr) {
+      for (const uint32_t n : Numeros(copiesAvant)) {
+        const uint32_t ident = copiesAvant->GetIdentDeNumero(n);
+        const std::string ligne = nom + " " + std::to_string(ident);
+        if (identsApres.erase(ident) == 0) {
+          differences.insert(ligne + " absent");
+          continue;
+        }
+        const uint32_t m = copiesApres->GetNumeroDIdent(ident);
+        for (TReferencement* reference : tableAvant->Referencements()) {
+          const Chaine& champ = reference->Champ()->NomChamp();
+          if (avant->IdentReference(tableAvant, n, champ) != apres->IdentReference(tableApres, m, champ))
+            differences.insert(ligne + " " + VersUtf8(champ));
+        }
+      }
+    }
+    for (const uint32_t ident : identsApres) differences.insert(nom + " " + std::to_string(ident) + " ajouté");
+  }
+  return differences;
+}
+
+}  // namespace
+
 TEST_F(CarnetDeNotes, ReluEgalAuCarnetEcrit) {
   struct Cas {
     const char* nom;
@@ -145,6 +187,9 @@ TEST_F(CarnetDeNotes, ReluEgalAuCarnetEcrit) {
     const std::vector<uint8_t> flux = carnet.Flux();
     const TCarnetRelu relu(flux);
     EXPECT_EQ(Texte(DifferencesParIdent(carnet.Base(), relu.Base())), "") << c.nom;
+    // The deleted rows too, cascades whole, naming the same rows.
+    EXPECT_EQ(Texte(DifferencesConservees(carnet.Base(), relu.Base())), "") << c.nom;
+    EXPECT_EQ(carnet.CompteRendu().Conserves, carnet.CompteRendu().Supprimes) << c.nom;
     EXPECT_GT(relu.Base().XiNoteDEleve()->NbArticles(), 0u) << c.nom;
   }
 }
@@ -371,11 +416,22 @@ TEST_F(CarnetDeNotes, EditionsVisiblesApresRelecture) {
            if (Ligne<TypeDevoir>(AEcole.XiDevoir(), n).NumeroService == AEcole.XiService()->GetNumeroDIdent(ident) &&
                ARelu.XiDevoir()->GetNumeroDIdent(AEcole.XiDevoir()->GetIdentDeNumero(n)) != 0)
              return "un devoir du service";
-         if (ACompte.Supprimes.size() < 2 || ACompte.Conserves.count("TXiService " + std::to_string(ident)) == 0)
-           return "cascade";
-         for (const std::string& ligne : ACompte.Conserves)
-           if (ACompte.Supprimes.count(ligne) == 0) return "conservé non supprimé";
-         return "";
+         // The lists keep the whole cascade, and what named the service
+         // (or a sub-service deleted with it) names it still, by its ident.
+         if (ACompte.Supprimes.size() < 2 || ACompte.Conserves != ACompte.Supprimes) return "cascade";
+         TArticlesSupprimes* listes = ARelu.ParametresTessarin()->GetArticlesSupprimes();
+         size_t nommant = 0;
+         for (TXiClientServeur_* table :
+              std::initializer_list<TXiClientServeur_*>{ARelu.XiDevoir(), ARelu.XiAppreciation()}) {
+           TXiClientServeur_* copies = listes->GetArticles(table);
+           if (copies == nullptr) continue;
+           for (const uint32_t n : Numeros(copies)) {
+             const uint32_t nomme = listes->IdentReference(table, n, u"NumeroService");
+             if (Conserve(ARelu, ARelu.XiService(), nomme) == nullptr) return "référence au service";
+             nommant += nomme == ident;
+           }
+         }
+         return nommant > 0 ? "" : "rien ne nomme le service";
        }},
       {"sous-matière", [](TEditionsCarnet& AE) { AE.NouvelleSousMatiere = u"Oral du carnet"; },
        [](TBaseXiVlm& AEcole, TBaseXiVlm& ARelu, const TCompteRenduEditions& ACompte) -> std::string {
