@@ -24,3 +24,17 @@ extern const TResourceString rsComparaisonTableDestinationInconnue;
 extern const TResourceString rsComparaisonRechercheEnCours;
 extern const TResourceString rsIndexComparaisonChampSansComparaison;
 extern const TResourceString rsComparaisonNonPreparee;
+
+// ImportateursDevoirsNotes
+extern const TResourceString rsImportDevoirReferenceServiceNonTrouvee;
+extern const TResourceString rsImportDevoirASupprimerNonTrouve;
+extern const TResourceString rsImportDevoirProfesseurNEnseignePas;
+extern const TResourceString rsImportDevoirServiceNonTrouve;
+extern const TResourceString rsImportRelationDevoirServiceModification;
+extern const TResourceString rsImportDevoirModificationService;
+extern const TResourceString rsImportRelationDevoirServiceCreation;
+extern const TResourceString rsImportDevoirSuppressionPeriodeCloturee;
+extern const TResourceString rsImportAlerteGenresNotations;
+extern const TResourceString rsImportEchecCreationNote;
+extern const TResourceString rsImportDevoirsBaseIncompatible;
+extern const TResourceString rsImportDevoirsSansComparateurs;

@@ -20,6 +20,7 @@
 class TBaseXi;
 class TBaseXiVlm;
 class TNetXi;
+class TTranslateurCle;
 
 namespace CarnetDeNotesEssai {
 
@@ -78,5 +79,14 @@ uint32_t AjouterDepuisDefauts(TXiClientServeur<T>& ATable, const std::function<v
   AChangement(record);
   return Ajouter(ATable, &record);
 }
+
+// Makes the grade book's teacher ANumeroProfesseur (a number of the grade
+// book) its owner: its property parameters hold his ident.
+void DefinirProprietaire(TBaseXi& ACarnet, uint32_t ANumeroProfesseur);
+// Records in ATranslateur, for each article of the grade-book table of that
+// class, the school article of the same ident: what the importers of the
+// pupils, teachers and services would have recorded.
+void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateurCle& ATranslateur,
+                                        const Chaine& AClasse);
 
 }  // namespace CarnetDeNotesEssai
