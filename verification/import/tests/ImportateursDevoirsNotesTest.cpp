@@ -8,6 +8,7 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/HookXi.h"
 #include "datacore/NetXi.h"
+#include "foundation/ExceptionResultat.h"
 #include "foundation/FactoryGUID.h"
 #include "foundation/I_Resultat.h"
 #include "platform/Conversions.h"
@@ -945,6 +946,22 @@ const std::vector<CasSuppression>& CasSuppressions() {
        },
        "Devoir à supprimer non trouvé",
        [](TScenario& s) { EXPECT_EQ(static_cast<int32_t>(s.Ecole().XiDevoir()->NbArticles()), Memorise().NbDevoirs); }},
+      {"meme instant de creation qu'un devoir d'un autre professeur: celui-ci n'est pas supprime",
+       [](TScenario& s) {
+         const uint32_t autre = DevoirDUnAutreProfesseur(s);
+         Memorise().Nombre = autre;
+         Memorise().NbNotes = s.NbNotes(autre);
+         TypeDevoir devoir = s.DevoirDe(s.Carnet(), s.DevoirCarnet);
+         devoir.IdentifiantGUID = TMKFactoryGUID::CreateTGUID();
+         devoir.DateCreation = s.DevoirDe(s.Ecole(), autre).DateCreation;
+         return devoir;
+       },
+       "Devoir à supprimer non trouvé",
+       [](TScenario& s) {
+         ASSERT_TRUE(s.Ecole().XiDevoir()->ArticleExiste(Memorise().Nombre));
+         EXPECT_EQ(s.NbNotes(Memorise().Nombre), Memorise().NbNotes);
+         EXPECT_TRUE(s.Ecole().XiDevoir()->ArticleExiste(s.DevoirEcole));
+       }},
       {"service que le proprietaire n'enseigne pas: le message, sans erreur",
        [](TScenario& s) {
          DefinirProprietaire(s.Carnet(), s.AutreProfesseurCarnet());
@@ -1012,6 +1029,26 @@ TEST(ImportateursDevoirsNotes, SuppressionRefuseeParLeService) {
   EXPECT_EQ(Decrire(scenario.Importer(u"TXiDevoir", scenario.DevoirCarnet)), "!Suppression interdite par l'essai");
   EXPECT_FALSE(scenario.ACorrespondance(u"TXiDevoir", scenario.DevoirCarnet));
   EXPECT_TRUE(scenario.Ecole().XiDevoir()->ArticleExiste(scenario.DevoirEcole));
+}
+
+// A school table that refuses a creation raises a result, which reaches
+// the import (it attaches the result's tree).
+class TRefusCreation : public THookXi {
+ public:
+  explicit TRefusCreation(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
+  ~TRefusCreation() override { FXi->RetirerHook(this); }
+  bool AvantCreation(uint32_t, const void*) override { return false; }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+};
+
+TEST(ImportateursDevoirsNotes, ResultatDUnRefusRemonte) {
+  TScenario scenario;
+  const uint32_t nouveau = scenario.NouveauDevoirCarnet(true);
+  const TRefusCreation refus(scenario.Ecole().XiDevoir());
+  EXPECT_THROW(scenario.Importer(u"TXiDevoir", nouveau), EResultat);
+  EXPECT_FALSE(scenario.ACorrespondance(u"TXiDevoir", nouveau));
 }
 
 // The deletion needs the import's comparators to find the school service.
