@@ -400,6 +400,25 @@ void CreerSousServiceEcole(TScenario& AS, const Chaine& ALibelle) {
   if (sousService == 0) throw Exception(u"Sous-service non créé");
 }
 
+// The school's assessments of the service and of its sub-services taken
+// out with their links and marks, below the services.
+void RetirerDevoirsEcoleDuService(TScenario& AS) {
+  TXiService& services = *AS.Ecole().XiService();
+  TXiDevoir& devoirs = *AS.Ecole().XiDevoir();
+  TypeEnsembleCardinal arbre = services.NumerosSousServices(AS.ServiceEcole);
+  arbre.Ajouter(AS.ServiceEcole);
+  TDynArray<uint32_t> numeros;
+  devoirs.GetNumerosArticles(numeros);
+  for (int32_t i = 0; i < numeros.Length(); ++i) {
+    if (!arbre.Contient(RecordDe(devoirs, numeros[i]).NumeroService)) continue;
+    for (const uint32_t note : AS.Ecole().XiNoteDEleve()->NumerosNotesDeDevoir(numeros[i]).VersTableau())
+      Retirer(*AS.Ecole().XiNoteDEleve(), note);
+    for (const uint32_t lien : AS.Ecole().XiRelationDevoirService()->NumerosRelationsDeDevoir(numeros[i]).VersTableau())
+      Retirer(*AS.Ecole().XiRelationDevoirService(), lien);
+    Retirer(devoirs, numeros[i]);
+  }
+}
+
 // The new link went to the school service's sub-service of that label,
 // and its assessment with it.
 void VerifierRattacheAuSousService(TScenario& AS, uint32_t ALienCarnet, const Chaine& ALibelle) {
@@ -620,6 +639,20 @@ const std::vector<CasImport>& Cas() {
        [](TScenario& s, uint32_t n) {
          VerifierRattacheAuSousService(s, n, LibelleMatiereEcole(s));
          EXPECT_EQ(static_cast<int32_t>(s.Ecole().XiSousMatiere()->NbArticles()), Memorise().NbLiens);
+       }},
+      {"nouveau lien d'un service a sous-services sans devoir ouvert: le sous-service du libelle de sa matiere cree",
+       u"TXiRelationDevoirService",
+       [](TScenario& s) {
+         CreerSousServiceEcole(s, u"Oral de l'essai");
+         RetirerDevoirsEcoleDuService(s);
+         Memorise().NbLiens = static_cast<int32_t>(s.Ecole().XiSousMatiere()->NbArticles());
+         return s.NouveauLienCarnet(s.Periode, 0);
+       },
+       "",
+       [](TScenario& s, uint32_t n) {
+         VerifierRattacheAuSousService(s, n, LibelleMatiereEcole(s));
+         // Its sub-subject was made for it.
+         EXPECT_EQ(static_cast<int32_t>(s.Ecole().XiSousMatiere()->NbArticles()), Memorise().NbLiens + 1);
        }},
       {"nouveau lien d'un service a sous-services d'un autre libelle, aux devoirs ouverts: rattache au service",
        u"TXiRelationDevoirService",
