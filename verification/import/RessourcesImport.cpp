@@ -101,3 +101,31 @@ const TResourceString rsImportSousMatiereSuppressionImpossible{"import.SousMatie
                                                                u"TSousMatiere.SuppressionArticleImpossible () = TRUE"};
 const TResourceString rsImportBaseNonScolaire{"import.BaseNonScolaire",
                                               u"Import du carnet de notes : la base %s n'est pas une base scolaire"};
+
+// ImportateursDevoirsNotes
+const TResourceString rsImportDevoirReferenceServiceNonTrouvee{
+    "import.DevoirReferenceServiceNonTrouvee", u"Référence du service numéro %d non trouvée dans la base tessarin"};
+const TResourceString rsImportDevoirASupprimerNonTrouve{"import.DevoirASupprimerNonTrouve",
+                                                        u"Devoir à supprimer non trouvé"};
+const TResourceString rsImportDevoirProfesseurNEnseignePas{
+    "import.DevoirProfesseurNEnseignePas", u"Le professeur Numero %d n'enseigne pas dans le service (Numero = %d)"};
+const TResourceString rsImportDevoirServiceNonTrouve{
+    "import.DevoirServiceNonTrouve", u"Service non trouvé dans Viramel : [NumeroService dans tessarin = %d]"};
+const TResourceString rsImportRelationDevoirServiceModification{"import.RelationDevoirServiceModification",
+                                                                u"Modification de la RelationDevoirService"};
+const TResourceString rsImportDevoirModificationService{"import.DevoirModificationService",
+                                                        u"Modification de la référence NumeroService du Devoir"};
+const TResourceString rsImportRelationDevoirServiceCreation{
+    "import.RelationDevoirServiceCreation", u"Création de la relation pour le devoir numéro %d et le service numéro %d"};
+const TResourceString rsImportDevoirSuppressionPeriodeCloturee{
+    "import.DevoirSuppressionPeriodeCloturee", u"Impossible de supprimer le devoir sur la période cloturée"};
+const TResourceString rsImportAlerteGenresNotations{
+    "import.AlerteGenresNotations",
+    u"Alerte : Incohérence des genres notations de la classe : GenreNotation %s, NumeroPeriode = %d"};
+const TResourceString rsImportEchecCreationNote{
+    "import.EchecCreationNote",
+    u"Echec de création de la note de l'élève numéro : %d. Cet élève pourrait être en doublon sur la base tessarin"};
+const TResourceString rsImportDevoirsBaseIncompatible{"import.DevoirsBaseIncompatible",
+                                                      u"%s : la base de l'école n'a pas les tables des notes"};
+const TResourceString rsImportDevoirsSansComparateurs{
+    "import.DevoirsSansComparateurs", u"%s : la suppression d'un article demande les comparateurs de l'import"};

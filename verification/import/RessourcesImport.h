@@ -49,3 +49,17 @@ extern const TResourceString rsImportOrientationEleveNonTrouvee;
 extern const TResourceString rsImportSousMatiereNonTrouvee;
 extern const TResourceString rsImportSousMatiereSuppressionImpossible;
 extern const TResourceString rsImportBaseNonScolaire;
+
+// ImportateursDevoirsNotes
+extern const TResourceString rsImportDevoirReferenceServiceNonTrouvee;
+extern const TResourceString rsImportDevoirASupprimerNonTrouve;
+extern const TResourceString rsImportDevoirProfesseurNEnseignePas;
+extern const TResourceString rsImportDevoirServiceNonTrouve;
+extern const TResourceString rsImportRelationDevoirServiceModification;
+extern const TResourceString rsImportDevoirModificationService;
+extern const TResourceString rsImportRelationDevoirServiceCreation;
+extern const TResourceString rsImportDevoirSuppressionPeriodeCloturee;
+extern const TResourceString rsImportAlerteGenresNotations;
+extern const TResourceString rsImportEchecCreationNote;
+extern const TResourceString rsImportDevoirsBaseIncompatible;
+extern const TResourceString rsImportDevoirsSansComparateurs;

@@ -5,15 +5,16 @@
 #include <map>
 
 #include "base/BaseXiVlm.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
 #include "datacore/NetXi.h"
 #include "foundation/BaseCourante.h"
 #include "datacore/Referencement.h"
-#include "foundation/BaseCourante.h"
 #include "foundation/InfosChamps.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
 #include "verification/import/ImportateursReference.h"
+#include "verification/import/TranslateurCle.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 
 namespace CarnetDeNotesEssai {
@@ -104,7 +105,7 @@ TBaseXiVlm& TCarnetDeNotesEssai::Carnet() const { return FEtat->Carnet.Base(); }
 
 TEcoleCourante::TEcoleCourante(const TCarnetDeNotesEssai& ABases)
     : FAnciennes(BaseXiVlm::BasesXiVlm()), FAncienNumero(Stockage::BaseCourante) {
-  BaseXiVlm::BasesXiVlm().assign(1, &ABases.Ecole());
+  BaseXiVlm::BasesXiVlm() = {&ABases.Ecole(), &ABases.Carnet()};
   Stockage::BaseCourante = 0;
 }
 
@@ -187,6 +188,25 @@ void Retirer(TXiClientServeur_& ATable, uint32_t ANumero) {
   if (ATable.EstReference(ANumero)) throw Exception(u"Article référencé dans la table " + ATable.ClassName());
   if (!ATable.TXiCourant::Supprimer(ANumero))
     throw Exception(u"Suppression refusée par la table " + ATable.ClassName());
+}
+
+void DefinirProprietaire(TBaseXi& ACarnet, uint32_t ANumeroProfesseur) {
+  auto* carnet = dynamic_cast<TBaseXiTrv*>(&ACarnet);
+  if (carnet == nullptr || carnet->ParametresPropriete() == nullptr)
+    throw Exception(u"Le carnet de notes n'a pas de paramètres de propriété");
+  carnet->ParametresPropriete()->SetIdentProfesseurProprietaire(
+      ANumeroProfesseur != 0 ? Table(ACarnet, u"TXiProfesseur")->GetIdentDeNumero(ANumeroProfesseur) : 0);
+}
+
+void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateurCle& ATranslateur,
+                                        const Chaine& AClasse) {
+  TXiClientServeur_& carnet = *Table(ABases.Carnet(), AClasse);
+  TXiClientServeur_& ecole = *Table(ABases.Ecole(), AClasse);
+  TDynArray<uint32_t> numeros;
+  carnet.GetNumerosArticles(numeros);
+  for (int32_t i = 0; i < numeros.Length(); ++i)
+    if (const uint32_t numero = NumeroDeMemeIdent(ecole, carnet, numeros[i]))
+      ATranslateur.AjouterCorrespondance(AClasse, numeros[i], numero);
 }
 
 }  // namespace CarnetDeNotesEssai

@@ -21,6 +21,7 @@
 class TBaseXi;
 class TBaseXiVlm;
 class TNetXi;
+class TTranslateurCle;
 
 namespace CarnetDeNotesEssai {
 
@@ -42,10 +43,10 @@ class TCarnetDeNotesEssai {
   std::unique_ptr<TEtat> FEtat;
 };
 
-// The school base made, for the object's life, the current base of the
-// program's domain layer (the one its class-level lookups and permission
-// tests read), as it is while the program imports a grade book; the
-// previous list of bases is given back at the end.
+// The domain layer's bases set again, for the object's life, as the fixture
+// sets them (the school, number 0, current; the grade book, 1, reachable),
+// for tests that change them meanwhile; the previous ones given back at
+// the end.
 class TEcoleCourante {
  public:
   explicit TEcoleCourante(const TCarnetDeNotesEssai& ABases);
@@ -95,5 +96,14 @@ uint32_t AjouterDepuisDefauts(TXiClientServeur<T>& ATable, const std::function<v
   AChangement(record);
   return Ajouter(ATable, &record);
 }
+
+// Makes the grade book's teacher ANumeroProfesseur (a number of the grade
+// book) its owner: its property parameters hold his ident.
+void DefinirProprietaire(TBaseXi& ACarnet, uint32_t ANumeroProfesseur);
+// Records in ATranslateur, for each article of the grade-book table of that
+// class, the school article of the same ident: what the importers of the
+// pupils, teachers and services would have recorded.
+void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateurCle& ATranslateur,
+                                        const Chaine& AClasse);
 
 }  // namespace CarnetDeNotesEssai
