@@ -1,6 +1,7 @@
 #include "platform/BoucleMessages.h"
 
 #include <atomic>
+#include <mutex>
 #include <utility>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -30,7 +31,13 @@ int32_t gProfondeurAttente = 0;
 // The last pass over the window events while handlers kept coming.
 std::chrono::steady_clock::time_point gDernierePasseFenetres;
 
+// Held while a thread wakes the pump and while the pump changes, so that a
+// pump being removed is never woken.
+std::mutex gMutexPompe;
+
 void ReveillerPompe() {
+  if (gPompe.load() == nullptr) return;
+  const std::lock_guard<std::mutex> verrou(gMutexPompe);
   if (IPompeFenetres* pompe = gPompe.load()) pompe->Reveiller();
 }
 
@@ -61,7 +68,10 @@ void ReveillerThreadPrincipal() {
   ReveillerPompe();
 }
 
-void InstallerPompeFenetres(IPompeFenetres* APompe) { gPompe.store(APompe); }
+void InstallerPompeFenetres(IPompeFenetres* APompe) {
+  const std::lock_guard<std::mutex> verrou(gMutexPompe);
+  gPompe.store(APompe);
+}
 
 IPompeFenetres* PompeFenetres() { return gPompe.load(); }
 

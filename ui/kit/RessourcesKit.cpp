@@ -2,6 +2,7 @@
 
 const TResourceString rsArgumentHorsLimites{"kit.ArgumentHorsLimites", u"Argument hors limites"};
 const TResourceString rsImageIllisible{"kit.ImageIllisible", u"Image \"%s\" illisible (%s) : image vide à la place"};
+const TResourceString rsDonneesImageInvalides{"kit.DonneesImageInvalides", u"données %s invalides"};
 const TResourceString rsImageIntrouvable{"kit.ImageIntrouvable", u"Image \"%s\" introuvable : image vide à la place"};
 const TResourceString rsAffichageTitre{"kit.AffichageTitre", u"Affichage"};
 const TResourceString rsAffichagePerdu{"kit.AffichagePerdu",

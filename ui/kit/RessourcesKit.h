@@ -7,6 +7,8 @@ extern const TResourceString rsArgumentHorsLimites;
 // An image of the resources that could not be read: its key and the reason.
 extern const TResourceString rsImageIllisible;
 extern const TResourceString rsImageIntrouvable;
+// Bytes that hold no picture of the format named.
+extern const TResourceString rsDonneesImageInvalides;
 // Windows: the display that could not be reached or was lost.
 extern const TResourceString rsAffichageTitre;
 extern const TResourceString rsAffichagePerdu;

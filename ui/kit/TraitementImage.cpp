@@ -6,7 +6,6 @@
 
 #include "foundation/DictionnaireExtensions.h"
 #include "platform/ErreursClasses.h"
-#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/FluxRessource.h"
@@ -56,7 +55,7 @@ void Decoder(TStream& AStream, const char* AFormat, TBitmap& AImage) {
   QImage image;
   if (octets.empty() ||
       !image.loadFromData(reinterpret_cast<const uchar*>(octets.data()), static_cast<int>(octets.size()), AFormat))
-    throw EReadError(Format(LoadResString(rsImageIllisible), {DepuisUtf8(AFormat), u"format"}));
+    throw EReadError(Format(LoadResString(rsDonneesImageInvalides), {DepuisUtf8(AFormat)}));
   ImageQt::VersBitmap(image, AImage);
 }
 
@@ -120,7 +119,7 @@ std::unique_ptr<TGraphic> TTraitementImage::Charger(TGraphicClass AClasse, const
     TResourceStream flux(ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()), nom,
                          graphique->TypeRessource());
     graphique->LoadFromStream(flux);
-    if (graphique->Empty()) throw EReadError(LoadResString(rsImageIllisible));
+    if (graphique->Empty()) throw EReadError(Format(LoadResString(rsDonneesImageInvalides), {graphique->TypeRessource()}));
   } catch (const EResNotFound&) {
     graphique->SetSize(2, 2);
     Journaliser(cle, Format(LoadResString(rsImageIntrouvable), {cle}));
