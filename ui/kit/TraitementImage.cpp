@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <set>
 
 #include "foundation/DictionnaireExtensions.h"
@@ -70,7 +71,18 @@ void Journaliser(const Chaine& ACle, const Chaine& ATexte) {
 
 }  // namespace
 
-void TGraphicBitmap::LoadFromStream(TStream& AStream) { Image().LoadFromStream(AStream); }
+void TGraphicBitmap::LoadFromStream(TStream& AStream) {
+  // The kit's own pictures are PNG files; Windows bitmaps are read too.
+  static const uint8_t kSignaturePng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const int64_t debut = AStream.GetPosition();
+  uint8_t signature[8] = {};
+  const bool png = AStream.Read(signature, 8) == 8 && std::equal(signature, signature + 8, kSignaturePng);
+  AStream.Seek(debut, TSeekOrigin::soBeginning);
+  if (png)
+    Decoder(AStream, "PNG", Image());
+  else
+    Image().LoadFromStream(AStream);
+}
 void TGraphicIcon::LoadFromStream(TStream& AStream) { Decoder(AStream, "ICO", Image()); }
 void TMKPngImage::LoadFromStream(TStream& AStream) { Decoder(AStream, "PNG", Image()); }
 void TGraphicJPEG::LoadFromStream(TStream& AStream) { Decoder(AStream, "JPEG", Image()); }

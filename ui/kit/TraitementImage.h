@@ -2,7 +2,9 @@
 // The kit's pictures: graphics of four classes (bitmap, icon, the kit's PNG
 // image, JPEG), each holding its pixels as a TBitmap (0xAARRGGBB), and the
 // loader that reads them by name from the program's resources
-// (ressources/<TYPE>/<NAME> beside the program: BITMAP, ICON, PNG, JPEG).
+// (ressources/<TYPE>/<NAME> beside the program: BITMAP, ICON, PNG, JPEG;
+// the kit's own pictures, drawn in "Olive" in ui/kit/images, are put under
+// BITMAP by the build).
 //
 // In colour-blind mode a picture whose key ("%s-#%s": class name, name) is
 // among the declared colour-blind variants is read from the resource named
@@ -42,7 +44,7 @@ class TGraphic : public TObject {
   TBitmap FImage;
 };
 
-// "TBitmap": Windows bitmap files.
+// "TBitmap": PNG files (the kit's own pictures) and Windows bitmap files.
 class TGraphicBitmap : public TGraphic {
   MK_CLASSE(TGraphicBitmap);
 

@@ -78,6 +78,11 @@ TEST_F(CacheImages, PngLuOuRemplace) {
     EXPECT_EQ(image->Image().GetPixel(1, 1), 0u);
     EXPECT_TRUE(Journalise(Chaine(u"TMKPngImage-#") + nom)) << VersUtf8(nom);
   }
+  // The kit's bitmaps may be PNG files.
+  Programme.Ressource("BITMAP", "EnPng", KitEssai::PngOliveFuchsia());
+  TGraphic* enPng = Cache->GetImage(ClassesGraphiques::Bitmap(), u"EnPng", false);
+  ASSERT_EQ(enPng->Width(), 2);
+  EXPECT_EQ(enPng->Image().GetPixel(1, 0), Pixel(0xFF00FF));
   // Bytes that are no bitmap.
   Programme.Ressource("BITMAP", "Faux", "pas une image");
   EXPECT_EQ(Cache->GetImage(ClassesGraphiques::Bitmap(), u"Faux", false)->Width(), 2);

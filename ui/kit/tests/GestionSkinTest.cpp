@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
+#include "ui/kit/Fenetrage.h"
+#include "ui/kit/Fiche.h"
 #include "ui/kit/ExceptionsKit.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKPopupMenu.h"
@@ -151,6 +154,23 @@ TEST_F(GestionSkin, CouleursDesMenus) {
   EXPECT_EQ(menu.EndGradientColor, TUtilitairesCouleur::HSLtoRGB(h, s + 0.3, l + 0.07));
   EXPECT_EQ(menu.SelectedColor, fraise.CouleurFoncee);
   EXPECT_THROW(Gestion->AppliquerCouleursMenu(&menu, 2), EArgumentOutOfRangeException);
+}
+
+// A class whose constructor makes a component that is no form.
+TComponent* CreerComposant(TComponent* AOwner) { return new TComponent(AOwner); }
+
+TEST_F(GestionSkin, UneClasseSansFicheEstRefusee) {
+  TComponent proprietaire(nullptr);
+  EXPECT_THROW(Gestion->CreerFiche(&CreerComposant, &proprietaire, 0), EInvalidCast);
+  // What was made stays with its owner.
+  EXPECT_EQ(proprietaire.ComponentCount(), 1);
+  TCustomForm* fiche = nullptr;
+  EXPECT_THROW(Gestion->CreerFicheApplication(&CreerComposant, fiche), EInvalidCast);
+  EXPECT_EQ(fiche, nullptr);
+  EXPECT_EQ(Fenetrage::FichesApplication().ComponentCount(), 1);
+  // The application's forms go when the windows close.
+  Fenetrage::Fermer();
+  EXPECT_EQ(Fenetrage::FichesApplication().ComponentCount(), 0);
 }
 
 TEST_F(GestionSkin, EnregistreSousSonInterface) {
