@@ -28,7 +28,7 @@ class TPompeQt final : public IPompeFenetres {
   TPompeQt() {
     FDispatcher = QAbstractEventDispatcher::instance();
     // Before Qt blocks: the ready handlers of the main loop.
-    QObject::connect(FDispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { TraiterMessagesPrets(); });
+    QObject::connect(FDispatcher, &QAbstractEventDispatcher::aboutToBlock, &FContexte, [] { TraiterMessagesPrets(); });
     // While Qt waits (in its own loops too): the handlers that became
     // ready meanwhile, or the idle pass.
     QObject::connect(&FTic, &QTimer::timeout, [] { ApplicationPlateforme::TicFenetres(); });
@@ -53,6 +53,8 @@ class TPompeQt final : public IPompeFenetres {
 
  private:
   QAbstractEventDispatcher* FDispatcher;
+  // Ends the connection to the dispatcher with the pump.
+  QObject FContexte;
   QTimer FTic;
 };
 
@@ -90,7 +92,10 @@ void SurMessageQt(QtMsgType AType, const QMessageLogContext& AContexte, const QS
     std::fflush(nullptr);
     std::_Exit(1);
   }
-  if (Etat().GestionnairePrecedent != nullptr) Etat().GestionnairePrecedent(AType, AContexte, AMessage);
+  if (Etat().GestionnairePrecedent != nullptr)
+    Etat().GestionnairePrecedent(AType, AContexte, AMessage);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(AType, AContexte, AMessage)));
 }
 
 }  // namespace
