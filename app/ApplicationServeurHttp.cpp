@@ -7,6 +7,7 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/SqueletteNetFichier.h"
 #include "datacore/VlmFormattersViraMel.h"
+#include "foundation/JeuxCouleurs.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/Fichier.h"
@@ -80,6 +81,10 @@
 #include "web/SessionUtilisateurXMLVlm.h"
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "ui/kit/Fenetrage.h"
+#include "ui/kit/GestionCacheImages.h"
+#include "ui/kit/ImplGestionSkinServeurHttp.h"
+#include "ui/kit/RessourcesKit.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 
 MK_DEFINIR_CLASSE(TApplicationServeurHttp, TApplicationVlmeBase, nullptr)
@@ -176,7 +181,10 @@ void TApplicationServeurHttp::Initialiser() {
   // 2. Platform hooks, interlocutor manager, event journals, parameter file.
   TApplicationVlmeBase::Initialiser();
   DefinirJournalErreurs(&JournaliserErreur);
-  // 3. No skin manager here: the server has no window.
+  // 3. Windows, when not a service and a display is reachable: the skin
+  //    manager (the main windows in "Fraise", the dialogs in "Souris") and
+  //    the image cache. Otherwise nothing of the windows exists.
+  OuvrirFenetres();
   // 4. The application journal: administrable, 20 MiB, no announcement,
   //    timestamped, daily.
   FJournalApplication = std::make_unique<TJournalHttpPeriodiqueSimple>(
@@ -287,6 +295,21 @@ void TApplicationServeurHttp::Initialiser() {
                                LoadResString(I_JournalEvenements_RS_PrioriteInfo), LoadResString(rsDemarrageApplication),
                                Chaine(), 1);
   }
+}
+
+void TApplicationServeurHttp::OuvrirFenetres() {
+  if (EstLanceEnServiceNT()) return;
+  Chaine affichage;
+  if (!Fenetrage::Ouvrir(affichage)) return;
+  IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
+  skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
+  skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
+  Enregistrer({IGestionSkin::IID}, IPtr<IInterface>(skins->CommeInterface()));
+  Enregistrer({IGestionCacheImages::IID}, IPtr<IInterface>(IPtr<TGestionCacheImages>(new TGestionCacheImages())->CommeInterface()));
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
+                               LoadResString(I_JournalEvenements_RS_PrioriteInfo), LoadResString(rsAffichageTitre),
+                               Format(LoadResString(rsAffichageOuvert), {affichage}), 1);
 }
 
 void TApplicationServeurHttp::Demarrer() {
@@ -524,7 +547,8 @@ void TApplicationServeurHttp::Arreter() {
                            IGestionParametresENT::IID, IGestionParametresServiceNT::IID,
                            IGestionParametresServiceWebAdmin::IID, IParametresConnexionClientRiche::IID,
                            IInstanciateurGestionnaireFichier::IID, IGestionnaireCAS::IID, IGestionnaireGadgets::IID,
-                           IFichierMDPSPRPourServiceNT::IID, IGestionMessageALireClient::IID,
+                           IFichierMDPSPRPourServiceNT::IID, IGestionSkin::IID, IGestionCacheImages::IID,
+                           IGestionMessageALireClient::IID,
                            IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
                            IGestionNetBaseUtilisateurs::IID, IMachineAEtatsClientMorvane::IID})
     Retirer(iid);
@@ -566,6 +590,8 @@ void TApplicationServeurHttp::Arreter() {
   TFabriqueServicesLocauxClient::Retirer();
   TFabriqueProxiesServeurHttp::Retirer();
   FJournalApplication.reset();
+  // Every form is gone: the windows close last.
+  Fenetrage::Fermer();
 }
 
 bool TApplicationServeurHttp::EstOccupe(int32_t AGenre) {

@@ -15,6 +15,10 @@
 // registrations. Each stop step finds what exists: a start that failed early
 // stops cleanly.
 //
+// Run by hand with a display (not "-svc"), the program has windows: their
+// events join the main loop and the skin manager dresses them; without a
+// display, or as a service, it has none and runs the same.
+//
 // The web-space listener opens only when publication starts (the base
 // loaded in service mode, or the console). Main thread only.
 #include <functional>
@@ -85,6 +89,9 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   virtual void LibererFiches();
 
  private:
+  // Windowed (not a service, a display reached): the skin manager and the
+  // image cache registered.
+  void OuvrirFenetres();
   // The state machine's idle step, the additional idle handler.
   void IdleMachine(TObject* ASender, bool& ADone);
   // Once publication is stopped: waits, at most the publication setting's

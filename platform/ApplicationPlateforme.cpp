@@ -77,11 +77,37 @@ bool Running() { return gRunning; }
 void SetOnIdle(TGestionnaireIdle AGestionnaire) { gOnIdle = std::move(AGestionnaire); }
 const TGestionnaireIdle& OnIdle() { return gOnIdle; }
 
+namespace {
+
+bool gDansIdle = false;
+bool gIdleFini = true;
+std::chrono::steady_clock::time_point gDernierIdle;
+
+// The idle pass, once at a time.
+bool PasseIdle() {
+  bool done = true;
+  if (!gOnIdle || gDansIdle) return done;
+  gDansIdle = true;
+  struct TSortie {
+    ~TSortie() { gDansIdle = false; }
+  } sortie;
+  gDernierIdle = std::chrono::steady_clock::now();
+  gOnIdle(done);
+  gIdleFini = done;
+  return done;
+}
+
+}  // namespace
+
+void TicFenetres() {
+  if (TraiterMessagesPrets() > 0 || AttenteEnCours() || gDansIdle) return;
+  if (gIdleFini && std::chrono::steady_clock::now() - gDernierIdle < kIntervalleTic) return;
+  PasseIdle();
+}
+
 void HandleMessage() {
   if (TraiterMessagePret()) return;
-  bool done = true;
-  if (gOnIdle) gOnIdle(done);
-  if (done) AttendreMessage(kIntervalleTic);
+  if (PasseIdle()) AttendreMessage(kIntervalleTic);
 }
 
 }  // namespace ApplicationPlateforme

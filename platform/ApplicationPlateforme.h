@@ -34,6 +34,13 @@ bool Running();
 void SetOnIdle(TGestionnaireIdle AGestionnaire);
 const TGestionnaireIdle& OnIdle();
 
+// The window pump's wake-up (while windows are open, also inside their
+// modal loops): runs the ready handlers; when none was, and no wait of the
+// main loop is under way (BoucleMessages.h: a modal loop suspends them),
+// runs the idle pass when it is due (the last one was not done, or a tick
+// has passed since it). Never inside an idle pass.
+void TicFenetres();
+
 // Runs one message that is ready. When none is, runs the idle handler and,
 // when it is done, waits one tick at most for a message and runs it.
 void HandleMessage();

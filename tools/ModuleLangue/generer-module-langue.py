@@ -23,7 +23,7 @@ import re
 import sys
 
 DOSSIERS_PROGRAMME = ["platform", "foundation", "shell", "datacore", "tables", "queries", "base", "services",
-                      "storage", "link", "domain", "http", "web", "pages", "reports", "verification", "app"]
+                      "storage", "link", "domain", "http", "web", "pages", "reports", "verification", "ui", "app"]
 CLE_LOCALE = "ChangementDeLangue_RS_LocaleModuleDeRessources"
 LOCALE_FRANCAIS = "1036"
 MODULE = "langues/francais"

@@ -1,0 +1,36 @@
+#!/bin/sh
+# While a form of the kit is modal, the main loop goes on in the same
+# process: its HTTP engine answers curl, and the idle passes keep coming.
+# Escape ends the modal loop; the program then ends with 0.
+#
+# boucle-modale.sh <FenetreKitEssai>
+outil="$1"
+nom_essai=boucle-modale
+. "$(dirname "$0")/fenetres-commun.sh"
+sortie=$(mktemp)
+trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR"' EXIT
+echec() {
+  echo "ECHEC : $*" >&2
+  cat "$sortie" >&2
+  exit 1
+}
+
+"$outil" --modale > "$sortie" 2>&1 &
+pid=$!
+attendre 'grep -q "^PRET " "$sortie"' 300 || echec "la fiche modale ne s'ouvre pas"
+port=$(sed -n 's/^PRET \([0-9]*\)$/\1/p' "$sortie")
+id=$(fenetre_par_titre "Essai modal") || echec "pas de fenêtre « Essai modal »"
+premier=$(curl -sS --max-time 10 "http://127.0.0.1:$port/etat") || echec "le serveur HTTP ne répond pas pendant la boucle modale"
+sleep 1
+second=$(curl -sS --max-time 10 "http://127.0.0.1:$port/etat") || echec "le serveur HTTP ne répond plus"
+n1=${premier#idle }
+n2=${second#idle }
+[ "$n2" -gt "$n1" ] || echec "pas de passe inactive pendant la boucle modale ($premier puis $second)"
+touche "$id" Escape
+attendre 'grep -q "^FIN idle " "$sortie"' 100 || echec "Échap ne termine pas la boucle modale"
+attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "le programme ne se termine pas"
+wait "$pid"
+statut=$?
+pid=
+[ "$statut" -eq 0 ] || echec "fin avec le statut $statut"
+exit 0

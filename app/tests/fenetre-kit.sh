@@ -1,0 +1,37 @@
+#!/bin/sh
+# A window of the kit under Xvfb: found by its title, 424 x 211, in the
+# light colour of the main windows' skin ("Fraise"); Space dresses it in the
+# dialogs' skin ("Souris"), Escape closes it and its program ends with 0.
+# Each state is captured and compared with its reference.
+#
+# fenetre-kit.sh <FenetreKitEssai>
+outil="$1"
+nom_essai=fenetre-kit
+. "$(dirname "$0")/fenetres-commun.sh"
+sortie=$(mktemp)
+trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR"' EXIT
+echec() {
+  echo "ECHEC : $*" >&2
+  cat "$sortie" >&2
+  exit 1
+}
+
+"$outil" --fenetre > "$sortie" 2>&1 &
+pid=$!
+attendre 'grep -q "^PRET" "$sortie"' 300 || echec "la fenêtre ne s'ouvre pas"
+id=$(fenetre_par_titre "Essai du kit") || echec "pas de fenêtre « Essai du kit »"
+taille=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+[ "$taille" = "424x211" ] || echec "taille $taille au lieu de 424x211"
+sleep 0.3
+capturer "$id" kit-fraise
+comparer kit-fraise kit-fraise.png || echec "la fenêtre n'est pas dans les couleurs de « Fraise »"
+touche "$id" space
+attendre 'capturer "$id" kit-souris && comparer kit-souris kit-souris.png 2> /dev/null' 50 ||
+  { comparer kit-souris kit-souris.png; echec "Espace ne l'habille pas de « Souris »"; }
+touche "$id" Escape
+attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "Échap ne ferme pas la fenêtre"
+wait "$pid"
+statut=$?
+pid=
+[ "$statut" -eq 0 ] || echec "fin avec le statut $statut"
+exit 0

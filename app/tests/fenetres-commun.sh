@@ -1,0 +1,71 @@
+# What the window tests share; sourced after they set $nom_essai.
+# Run outside a display of their own, a test runs itself again under Xvfb
+# (xvfb-run -a: a free display number; one screen of 1280 x 1024 x 24 at
+# 96 dots per inch); without xvfb-run it is skipped (77).
+#   fenetre_par_titre <title> [tenths]: the X id of the window of that exact
+#                  title, once it exists (echoed); fails after the time.
+#   capturer <id> <name>: the window's pixels in $captures/<name>.png.
+#   comparer <name> <reference>: the capture against the reference PNG of
+#                  the repository, with the tolerance written beside it in
+#                  <reference without .png>.tolerance ("fuzz <percent>" and
+#                  "ae <pixels>": at most that many pixels differ by more
+#                  than that fuzz); the differences in $captures/<name>-diff.png.
+#   touche <id> <keys...>: the window focused, the keys typed (xdotool).
+# The captures go to $MK_DOSSIER_CAPTURES (Testing/captures of the build
+# folder under ctest).
+set -u
+if [ -z "${MK_SOUS_XVFB:-}" ]; then
+  command -v xvfb-run > /dev/null || { echo "xvfb-run absent : essai sauté"; exit 77; }
+  MK_SOUS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
+fi
+# Qt's runtime folder, private to the test.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+# In a sanitized build, what the system's D-Bus library keeps to the end
+# is not a leak of the program.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/fuites-qt.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+captures="${MK_DOSSIER_CAPTURES:-$(pwd)/Testing/captures}"
+mkdir -p "$captures"
+references="$(cd "$(dirname "$0")" && pwd)/references"
+
+. "$(dirname "$0")/attendre.sh"
+
+fenetre_par_titre() {
+  _titre="$1"
+  _fois="${2:-100}"
+  while [ "$_fois" -gt 0 ]; do
+    _id=$(xdotool search --name "^$_titre\$" 2> /dev/null | head -1)
+    [ -n "$_id" ] && { echo "$_id"; return 0; }
+    sleep 0.1
+    _fois=$((_fois - 1))
+  done
+  return 1
+}
+
+capturer() {
+  import -window "$1" "$captures/$2.png"
+}
+
+comparer() {
+  _capture="$captures/$1.png"
+  _reference="$references/$2"
+  _tolerance="${_reference%.png}.tolerance"
+  [ -f "$_reference" ] || { echo "pas de référence $_reference" >&2; return 1; }
+  _fuzz=$(sed -n 's/^fuzz *//p' "$_tolerance")
+  _ae=$(sed -n 's/^ae *//p' "$_tolerance")
+  [ -n "$_fuzz" ] && [ -n "$_ae" ] || { echo "tolérance illisible $_tolerance" >&2; return 1; }
+  # compare writes the count of differing pixels on its error output;
+  # status 2 when the images cannot be compared (sizes, files).
+  _differents=$(compare -metric AE -fuzz "$_fuzz" "$_capture" "$_reference" "$captures/$1-diff.png" 2>&1 > /dev/null)
+  _statut=$?
+  [ "$_statut" -le 1 ] || { echo "comparaison impossible de $1 : $_differents" >&2; return 1; }
+  _differents=${_differents%% *}
+  [ "${_differents%.*}" -le "$_ae" ] || { echo "$1 : $_differents pixels différents (au plus $_ae)" >&2; return 1; }
+}
+
+touche() {
+  _id="$1"
+  shift
+  xdotool windowfocus --sync "$_id" && xdotool key --delay 50 "$@"
+}

@@ -1,0 +1,75 @@
+#!/bin/sh
+# The program run by hand under a display (Xvfb) against the simulated main
+# server: it opens its windows (the display's list of clients names it, the
+# event journal says on which display and which pictures the resources
+# lack, the kit's own being there), loads the base, publishes, a
+# browser gets the teachers' entry page, and SIGTERM ends it with 0. As a
+# service ("-svc") it never opens the display. When its display goes away,
+# it ends with 1 and the event journal says why; no crash.
+#
+# fenetres-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
+programme="$1"
+serveur="$2"
+generateur="$3"
+outil="$4"
+nom_essai=essai-fenetres
+. "$(dirname "$0")/fenetres-commun.sh"
+. "$(dirname "$0")/serveur-simule-commun.sh"
+pid_x=
+trap 'kill $pid_p $pid_s $pid_x 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
+evenements="$essai/prog/JournalEvenements"
+fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log $evenements/*"
+nom=$(basename "$programme")
+liste_clients() {
+  xlsclients -a -l 2> /dev/null | grep -q "Command: *.*$nom"
+}
+
+preparer_publication "Superviseur1"
+"$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
+pid_p=$!
+attendre liste_clients 300 || echec "xlsclients ne nomme pas le programme"
+attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage $DISPLAY" "$evenements"' 100 ||
+  echec "le journal des événements ne dit pas l'affichage"
+# The kit's own pictures come from the resources; one it lacks is said.
+grep -rqs 'TBitmap-#crayon' "$evenements" && echec "l'image « crayon » du kit n'est pas lue"
+grep -rqs 'Image \\\?"TBitmap-#MonsieurFiche\\\?" introuvable' "$evenements" ||
+  echec "l'image absente « MonsieurFiche » n'est pas signalée"
+attendre_publication
+curl -sS --max-time 30 -A "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0" \
+  "http://127.0.0.1:$port_web/professeur.html" > "$essai/page.html" || echec "pas de page sur le port de publication"
+grep -q "XHTML 1.0 Transitional" "$essai/page.html" || echec "pas de page d'entrée des professeurs"
+arreter_programme
+
+# As a service: no window, whatever the display.
+rm -rf "$evenements"
+"$exe" -svc 2> "$essai/service.err" &
+pid_p=$!
+attendre 'grep -rqs "Démarrage en Service" "$essai/prog/Journaux/ServeurHttp/Application"' 300 ||
+  echec "le service ne démarre pas"
+sleep 1
+liste_clients && echec "le service a ouvert l'affichage"
+grep -rqs "Fenêtres ouvertes" "$evenements" && echec "le service dit avoir ouvert des fenêtres"
+arreter_programme
+
+# A display of its own, which goes away under the program.
+numero=$((200 + $$ % 500))
+while [ -e "/tmp/.X$numero-lock" ]; do numero=$((numero + 1)); done
+Xvfb ":$numero" -screen 0 640x480x24 -nolisten tcp > "$essai/xvfb.err" 2>&1 &
+pid_x=$!
+attendre '[ -e "/tmp/.X11-unix/X$numero" ]' 100 || echec "Xvfb :$numero ne démarre pas"
+DISPLAY=":$numero" "$exe" 127.0.0.1 "$port" 2> "$essai/perdu.err" &
+pid_p=$!
+attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage :$numero" "$evenements"' 300 ||
+  echec "pas de fenêtres sur :$numero"
+kill "$pid_x"
+wait "$pid_x" 2> /dev/null
+pid_x=
+attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "l'affichage perdu n'arrête pas le programme"
+wait "$pid_p"
+statut=$?
+pid_p=
+[ "$statut" -eq 1 ] || echec "affichage perdu : fin avec le statut $statut au lieu de 1"
+grep -rqs "Connexion à l.*affichage perdue" "$evenements" || echec "le journal des événements ne dit pas l'affichage perdu"
+grep -q "AddressSanitizer\|runtime error" "$essai/perdu.err" && echec "affichage perdu : $(head -5 "$essai/perdu.err")"
+echo quitter >&3
+exit 0

@@ -1,0 +1,3 @@
+#include "ui/kit/ExceptionsKit.h"
+
+MK_DEFINIR_CLASSE(EArgumentOutOfRangeException, Exception, nullptr)

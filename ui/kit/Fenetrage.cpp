@@ -1,0 +1,150 @@
+#include "ui/kit/Fenetrage.h"
+
+#include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Affichage.h"
+#include "platform/ApplicationPlateforme.h"
+#include "platform/ArgumentsProcessus.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Format.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
+#include "ui/kit/Composants.h"
+#include "ui/kit/RessourcesKit.h"
+
+namespace {
+
+class TPompeQt final : public IPompeFenetres {
+ public:
+  TPompeQt() {
+    FDispatcher = QAbstractEventDispatcher::instance();
+    // Before Qt blocks: the ready handlers of the main loop.
+    QObject::connect(FDispatcher, &QAbstractEventDispatcher::aboutToBlock, &FContexte, [] { TraiterMessagesPrets(); });
+    // While Qt waits (in its own loops too): the handlers that became
+    // ready meanwhile, or the idle pass.
+    QObject::connect(&FTic, &QTimer::timeout, [] { ApplicationPlateforme::TicFenetres(); });
+    FTic.start(static_cast<int>(kIntervallePompe.count()));
+  }
+
+  void TraiterEvenements(bool AAttendre) override {
+    if (!AAttendre) {
+      FDispatcher->processEvents(QEventLoop::AllEvents);
+      return;
+    }
+    // A timer of the wait's own bounds it: Qt fires no timer again while
+    // its timeout runs, and a wait may well run inside the tick's (a
+    // handler of the main loop waiting for its answer).
+    QTimer reveil;
+    reveil.setSingleShot(true);
+    reveil.start(static_cast<int>(kIntervallePompe.count()));
+    FDispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+
+  void Reveiller() override { FDispatcher->wakeUp(); }
+
+ private:
+  QAbstractEventDispatcher* FDispatcher;
+  // Ends the connection to the dispatcher with the pump.
+  QObject FContexte;
+  QTimer FTic;
+};
+
+struct TFenetrage {
+  // Qt keeps references to the arguments.
+  int Argc = 1;
+  char Nom[32] = "ServeurPublicationWeb";
+  char* Argv[2] = {Nom, nullptr};
+  std::unique_ptr<QApplication> Application;
+  std::unique_ptr<TPompeQt> Pompe;
+  std::unique_ptr<TComponent> Fiches;
+  // The application's own window, never shown (as a Windows program's
+  // application window): on X11 it names the program to the display.
+  std::unique_ptr<QWidget> FenetreApplication;
+  QtMessageHandler GestionnairePrecedent = nullptr;
+};
+
+TFenetrage& Etat() {
+  static TFenetrage etat;
+  return etat;
+}
+
+// Qt ends the process when its display connection breaks; the journal says
+// why, and the end skips the exit handlers, which would free what the loop
+// still holds.
+void SurMessageQt(QtMsgType AType, const QMessageLogContext& AContexte, const QString& AMessage) {
+  if (AMessage.contains(QStringLiteral("connection broke"))) {
+    if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
+                                 LoadResString(I_JournalEvenements_RS_PrioriteErreur), LoadResString(rsAffichageTitre),
+                                 Format(LoadResString(rsAffichagePerdu),
+                                        {Chaine(reinterpret_cast<const char16_t*>(AMessage.utf16()),
+                                                static_cast<size_t>(AMessage.size()))}),
+                                 1);
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+  if (Etat().GestionnairePrecedent != nullptr)
+    Etat().GestionnairePrecedent(AType, AContexte, AMessage);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(AType, AContexte, AMessage)));
+}
+
+}  // namespace
+
+namespace Fenetrage {
+
+bool Ouvrir(Chaine& ADiagnostic) {
+  TFenetrage& etat = Etat();
+  if (etat.Application) return true;
+  const TAffichageJoignable affichage = ChercherAffichage();
+  ADiagnostic = affichage.Nom;
+  if (affichage.Type == TypeAffichage::Aucun) return false;
+  // The platform Qt opens is the one just reached, unless one is asked for.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", affichage.Type == TypeAffichage::Wayland ? "wayland" : "xcb");
+  // Sizes in pixels as the forms give them: 96 dots per inch, no scaling.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qputenv("QT_FONT_DPI", "96");
+  etat.GestionnairePrecedent = qInstallMessageHandler(&SurMessageQt);
+  etat.Application = std::make_unique<QApplication>(etat.Argc, etat.Argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  etat.Pompe = std::make_unique<TPompeQt>();
+  InstallerPompeFenetres(etat.Pompe.get());
+  etat.FenetreApplication = std::make_unique<QWidget>();
+  etat.FenetreApplication->setWindowTitle(QString::fromUtf8(etat.Nom));
+  const WId fenetre = etat.FenetreApplication->winId();
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    AnnoncerCommandeX11(x11->connection(), static_cast<uint32_t>(fenetre), ArgumentsProcessus());
+  return true;
+}
+
+bool Ouvert() { return Etat().Application != nullptr; }
+
+TComponent& FichesApplication() {
+  TFenetrage& etat = Etat();
+  if (!etat.Fiches) etat.Fiches = std::make_unique<TComponent>(nullptr);
+  return *etat.Fiches;
+}
+
+void Fermer() {
+  TFenetrage& etat = Etat();
+  etat.Fiches.reset();
+  etat.FenetreApplication.reset();
+  if (!etat.Application) return;
+  InstallerPompeFenetres(nullptr);
+  etat.Pompe.reset();
+  etat.Application.reset();
+  qInstallMessageHandler(etat.GestionnairePrecedent);
+  etat.GestionnairePrecedent = nullptr;
+}
+
+}  // namespace Fenetrage

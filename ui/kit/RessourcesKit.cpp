@@ -1,0 +1,11 @@
+#include "ui/kit/RessourcesKit.h"
+
+const TResourceString rsArgumentHorsLimites{"kit.ArgumentHorsLimites", u"Argument hors limites"};
+const TResourceString rsImageIllisible{"kit.ImageIllisible", u"Image \"%s\" illisible (%s) : image vide à la place"};
+const TResourceString rsDonneesImageInvalides{"kit.DonneesImageInvalides", u"données %s invalides"};
+const TResourceString rsImageIntrouvable{"kit.ImageIntrouvable", u"Image \"%s\" introuvable : image vide à la place"};
+const TResourceString rsAffichageTitre{"kit.AffichageTitre", u"Affichage"};
+const TResourceString rsAffichagePerdu{"kit.AffichagePerdu",
+                                       u"Connexion à l'affichage perdue (%s) : arrêt de l'application"};
+const TResourceString rsAffichageOuvert{"kit.AffichageOuvert", u"Fenêtres ouvertes sur l'affichage %s"};
+const TResourceString rsClasseNonFiche{"kit.ClasseNonFiche", u"La classe %s ne crée pas une fiche"};

@@ -1,0 +1,17 @@
+#pragma once
+// The texts of the window kit.
+#include "platform/Ressources.h"
+
+// The list's out-of-range error (a skin number outside the skin data).
+extern const TResourceString rsArgumentHorsLimites;
+// An image of the resources that could not be read: its key and the reason.
+extern const TResourceString rsImageIllisible;
+extern const TResourceString rsImageIntrouvable;
+// Bytes that hold no picture of the format named.
+extern const TResourceString rsDonneesImageInvalides;
+// Windows: the display that could not be reached or was lost.
+extern const TResourceString rsAffichageTitre;
+extern const TResourceString rsAffichagePerdu;
+extern const TResourceString rsAffichageOuvert;
+// A form class that does not make a form.
+extern const TResourceString rsClasseNonFiche;

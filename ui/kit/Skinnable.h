@@ -1,0 +1,30 @@
+#pragma once
+// ISkinnable: what a skinned control or form offers to be given a skin data;
+// TMKCustomSkinnable: the skin follower such a class owns and delegates to.
+#include <functional>
+
+class TMKbsSkinData;
+
+class ISkinnable {
+ public:
+  virtual TMKbsSkinData* GetMKSkinData() const = 0;
+  virtual void SetMKSkinData(TMKbsSkinData* ASkinData) = 0;
+
+ protected:
+  ~ISkinnable() = default;
+};
+
+class TMKCustomSkinnable {
+ public:
+  // Called with the skin data each time one is given (or given again).
+  std::function<void(TMKbsSkinData*)> OnInitialiseSkinData;
+
+  TMKbsSkinData* GetMKSkinData() const { return FSkinData; }
+  // Not owned; the owner of the skin data outlives its followers.
+  void SetMKSkinData(TMKbsSkinData* ASkinData);
+  // Applies the current skin data again.
+  void ResetSkinData();
+
+ private:
+  TMKbsSkinData* FSkinData = nullptr;
+};
