@@ -54,3 +54,30 @@ const TResourceString GestionnaireResultatVerrouillageFichier_RS_FichiersLecture
 const TResourceString GestionnaireResultatVerrouillageFichier_RS_DroitsEcritureFichier{
     "import.GestionnaireResultatVerrouillageFichier_RS_DroitsEcritureFichier",
     u"Vous ne possédez pas les droits permettant d'écrire le fichier %s"};
+
+// ImportTessarin, ServiceImportTessarin
+const TResourceString rsImportEchecLectureBaseTessarin{"import.EchecLectureBaseTessarin",
+                                                       u"Echec de lecture de la base Tessarin %s"};
+const TResourceString rsImportErreurImporter{"import.ErreurImporter", u"Erreur dans TImportTessarin.Importer"};
+const TResourceString rsImportErreurSupprimerArticles{"import.ErreurSupprimerArticles",
+                                                      u"Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin"};
+const TResourceString rsImportErreurImporterBase{"import.ErreurImporterBase",
+                                                 u"Erreur dans TImportTessarin.ImporterBase"};
+const TResourceString rsImportErreurPostTraitement{"import.ErreurPostTraitement",
+                                                   u"Erreur Post traitement Import base\r\n Tessarin"};
+const TResourceString rsImportExceptionTraitementImportation{"import.ExceptionTraitementImportation",
+                                                             u"Exception dans TImportTessarin.TraitementImportation"};
+const TResourceString rsImportExceptionSupprimerArticles{
+    "import.ExceptionSupprimerArticles", u"Exception dans TImportTessarin.SupprimerArticlesSupprimesTessarin"};
+const TResourceString rsImportErreurSupprimerArticlesTable{"import.ErreurSupprimerArticlesTable",
+                                                           u"Erreur dans SupprimerArticlesSupprimesTessarin, Table %s"};
+const TResourceString rsImportErreurSurTable{"import.ErreurSurTable", u"Erreur sur la table %s"};
+const TResourceString rsImportExceptionImporterBaseTable{"import.ExceptionImporterBaseTable",
+                                                         u"Exception dans TImportTessarin.ImporterBase table %s"};
+const TResourceString rsImportExceptionImporterDonneesTable{"import.ExceptionImporterDonneesTable",
+                                                            u"Exception dans TImportTessarin.ImporterDonneesTable %s"};
+const TResourceString rsImportErreurSurArticle{"import.ErreurSurArticle", u"Erreur sur l'article %d"};
+const TResourceString rsImportBaseCouranteInvalide{"import.BaseCouranteInvalide",
+                                                   u"La base courante n'est pas une base scolaire chargée"};
+const TResourceString rsImportBaseAuxiliaireNonCreee{"import.BaseAuxiliaireNonCreee",
+                                                     u"La base du carnet de notes n'a pas pu être créée"};
