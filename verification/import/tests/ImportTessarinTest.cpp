@@ -24,6 +24,8 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/FluxSerialisable.h"
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/PublisherStd.h"
+#include "datacore/PublisherBaseXi.h"
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Conversions.h"
 #include "datacore/XiClientServeur.h"
@@ -224,6 +226,10 @@ struct TConsignesNiveaux {
   uint32_t Alerte = 0;
   std::vector<uint32_t> Importes;
   std::vector<uint32_t> IdentsSupprimes;
+  // Set: the first deletion is told to the school's tables as a cascade
+  // would tell it, for the school level of this ident.
+  uint32_t IdentCascade = 0;
+  TBaseXiVlm* Ecole = nullptr;
 };
 TConsignesNiveaux* GConsignes = nullptr;
 
@@ -233,6 +239,12 @@ class TImportNiveauxEssai : public TImportTessarinTable {
   void SupprimerArticleImportTessarin(TNetXi* ANetXiSource, const void* AArticleSource,
                                       IPtr<IResultat>& AResultat) override {
     GConsignes->IdentsSupprimes.push_back(ANetXiSource->GetXi()->IdentDe(AArticleSource));
+    if (GConsignes->IdentCascade != 0) {
+      TXiNiveau* niveaux = GConsignes->Ecole->XiNiveau();
+      const uint32_t numero = niveaux->GetNumeroDIdent(GConsignes->IdentCascade);
+      GConsignes->IdentCascade = 0;
+      GConsignes->Ecole->Publisher()->Notifier(niveaux, cNotifAvantSuppression, nullptr, static_cast<int32_t>(numero));
+    }
     AResultat = IPtr<IResultat>(new TVlmResultatImportTessarin(u"niveau supprimé"));
   }
   void ImportDepuisTessarin(TNetXi*, uint32_t ANumero, IPtr<IResultat>& AResultat, TTranslateurCle&,
@@ -545,6 +557,44 @@ TEST(ImportTessarin, ArbreDesResultatsDuPilote) {
     EXPECT_EQ(infos.NombreDansBaseTessarin, static_cast<int32_t>(niveaux.NbArticles()));
     EXPECT_EQ(Stockage::BaseCourante, 0);
   }
+}
+
+// What a school cascade deletes is dropped from the grade book's kept
+// deletions before its turn: of two kept levels, the second is not asked
+// for when the first one's deletion took its school row too.
+TEST(ImportTessarin, LesSuppressionsEnCascadeSortentDesListes) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  std::vector<uint8_t> flux;
+  uint32_t identA = 0;
+  uint32_t identB = 0;
+  {
+    GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+    TXiNiveau& niveaux = *carnet.Base().XiNiveau();
+    const uint32_t a = BaseScolaireVerifieeEssai::Article(&niveaux, 0);
+    const uint32_t b = BaseScolaireVerifieeEssai::Article(&niveaux, 1);
+    identA = niveaux.GetIdentDeNumero(a);
+    identB = niveaux.GetIdentDeNumero(b);
+    TArticlesSupprimes& listes = *carnet.Base().ParametresTessarin()->GetArticlesSupprimes();
+    listes.AjouterArticleSupprime(&niveaux, a);
+    listes.AjouterArticleSupprime(&niveaux, b);
+    flux = carnet.Flux();
+  }
+  ASSERT_NE(ecole.Base().XiNiveau()->GetNumeroDIdent(identB), 0u);
+  TConsignesNiveaux consignes;
+  consignes.IdentCascade = identB;
+  consignes.Ecole = &ecole.Base();
+  GConsignes = &consignes;
+  TImportTessarin import({&FabriqueNiveauxEssai});
+  TFluxSerialisable lu;
+  lu.WriteBuffer(flux.data(), static_cast<int32_t>(flux.size()));
+  import.Importer(&lu);
+  GConsignes = nullptr;
+  EXPECT_EQ(consignes.IdentsSupprimes, (std::vector<uint32_t>{identA}));
+  int32_t suppressions = 0;
+  for (const std::string& ligne : Lignes(import.Resultat())) suppressions += ligne == "niveau supprimé";
+  EXPECT_EQ(suppressions, 1) << TexteArbre(import.Resultat());
 }
 
 }  // namespace ImportTessarinTest
