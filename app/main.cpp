@@ -27,6 +27,7 @@
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
+#include "verification/import/ServiceImportTessarin.h"
 #include "verification/import/VlmInfosFusionClient.h"
 #include "verification/import/VlmResultatImportTessarin.h"
 
@@ -57,6 +58,8 @@ int main() {
   // alerts, read back by class name on the other side of the link.
   DeclarerVlmInfosFusionClient();
   DeclarerVlmResultatImportTessarin();
+  // The import's service, the last of the product's local registry.
+  DeclarerServiceImportTessarin();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   // "CONFIG_HTTP" (exact case) first: the configuration tool, with the

@@ -1,5 +1,7 @@
 #include "domain/VlmDevoir.h"
 
+#include <map>
+
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/DevoirsDuService.h"
@@ -168,6 +170,76 @@ void RecalculerStatistiquesDuProfesseur(uint32_t ANumeroProfesseur) {
         false, TypeEnsembleCardinal(), false, false, false, false);
     return false;
   });
+}
+
+void CumulerStatistiquesDevoirsProfesseur(uint32_t ANumeroProfesseur) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr || ANumeroProfesseur == 0) return;
+  TXiRelationProfMetaMatiere& relations = *base->XiRelationProfMetaMatiere();
+  // Relation number -> its record with the totals being summed.
+  std::map<uint32_t, TypeRelationProfMetaMatiere> totaux;
+  const auto entree = [&](uint32_t ANumero) -> TypeRelationProfMetaMatiere* {
+    auto trouve = totaux.find(ANumero);
+    if (trouve == totaux.end()) {
+      TypeRelationProfMetaMatiere relation;
+      if (ANumero == 0 || !relations.TryLireArticle(ANumero, relation)) return nullptr;
+      relation.Moyennes = 0;
+      relation.EcartsSup = 0;
+      relation.EcartsInf = 0;
+      relation.Coefficients = 0;
+      trouve = totaux.emplace(ANumero, relation).first;
+    }
+    return &trouve->second;
+  };
+  const TypeListeCardinal existantes = relations.NumerosRelationsDeProfesseur(ANumeroProfesseur);
+  for (int32_t i = 0; i < existantes.Count(); ++i) entree(existantes.Element(i));
+  {
+    TGardeCurseur gardeDevoirs(base->XiDevoir());
+    TService::ParcourirServicesDuProfesseur(ANumeroProfesseur, [&] {
+      ServiceTrv_SousMatiere::ParcourirDevoirsDuService(
+          [&] {
+            const uint32_t numero = OutilsCurseur::NumeroCourant(base->XiDevoir());
+            TypeDevoir devoir;
+            if (!base->XiDevoir()->TryLireArticle(numero, devoir) || !Type_Note::EstNoteNumerique(devoir.Moyenne))
+              return false;
+            TypeRelationProfMetaMatiere* relation = entree(TRelationProfMetaMatiere::NumeroRelationDuDevoir(numero));
+            if (relation == nullptr) return false;
+            const auto ajouter = [&](TypeLongNote& ATotal, TypeNote AValeur) {
+              ATotal = Type_Note::AjouterNotes(ATotal, Type_Note::MultiplierNotes(AValeur, devoir.Coefficient));
+            };
+            ajouter(relation->Moyennes, devoir.Moyenne);
+            ajouter(relation->EcartsSup, devoir.EcartSup);
+            ajouter(relation->EcartsInf, devoir.EcartInf);
+            relation->Coefficients =
+                Type_Note::AjouterNotes(relation->Coefficients, static_cast<TypeLongNote>(devoir.Coefficient));
+            return false;
+          },
+          false, TypeEnsembleCardinal(), false, false, false, false);
+      return false;
+    });
+  }
+  for (auto& [numero, relation] : totaux) {
+    TypeRelationProfMetaMatiere actuelle;
+    if (!relations.TryLireArticle(numero, actuelle)) continue;
+    if (actuelle.Moyennes == relation.Moyennes && actuelle.EcartsSup == relation.EcartsSup &&
+        actuelle.EcartsInf == relation.EcartsInf && actuelle.Coefficients == relation.Coefficients)
+      continue;
+    ServiceTrv_RelationProfMetaMatiere::ModifierRelation(numero, relation);
+  }
+}
+
+void NettoyerRelationsDevoirService() {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  TDynArray<uint32_t> numeros;
+  liens.GetNumerosArticles(numeros);
+  for (const uint32_t numero : numeros) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numero);
+    if (lien == nullptr) continue;
+    if (!base->XiDevoir()->ArticleExiste(lien->NumeroDevoir) || !base->XiService()->ArticleExiste(lien->NumeroService))
+      ServiceTrv_RelationDevoirService::DetruireLien(numero);
+  }
 }
 
 void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero) {

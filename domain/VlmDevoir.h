@@ -39,6 +39,16 @@ bool ParcourirNotesEtElevesDuDevoir(const TypeFonctionParcours& AVisiteur, const
 void AjouterStatistiquesDuDevoir(uint32_t ANumeroDevoir);
 // The statistics of every assignment of every service of the teacher.
 void RecalculerStatistiquesDuProfesseur(uint32_t ANumeroProfesseur);
+// The teacher's teacher/meta-subject/level totals computed afresh from the
+// assignments of his services (AjouterStatistiquesDuDevoir's sums, from
+// zero, relations created when missing); only the relations whose totals
+// change are written, so that totals already right stay untouched (run
+// after a grade book's import, where adding to the totals in place would
+// count the same assignments once per import).
+void CumulerStatistiquesDevoirsProfesseur(uint32_t ANumeroProfesseur);
+// Deletes, through their service, the assignment-service links whose
+// assignment or service is no longer a row (after a grade book's import).
+void NettoyerRelationsDevoirService();
 // The repair of the assignments' service links (see the unit's .cpp);
 // with AAvecRemiseAZero the grade-book change flags are cleared.
 void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero);

@@ -211,6 +211,54 @@ TEST_F(Devoirs, LesStatistiquesDUnDevoirPondereesParSonCoefficient) {
   EXPECT_EQ(totaux.Coefficients, Type_Note::ConstruireLongNote(4, 0));
 }
 
+// Computed afresh from the teacher's tests: run twice, the totals are
+// those of one pass, and the second pass writes nothing.
+TEST_F(Devoirs, LeCumulDuProfesseurRepartDeZeroEtNEcritQueLesChangements) {
+  const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1, NoteEssai(2));
+  TypeDevoir record;
+  N.Base->XiDevoir()->LireArticle(devoir, record);
+  record.Moyenne = NoteEssai(12, 25);
+  record.EcartSup = NoteEssai(2);
+  record.EcartInf = NoteEssai(1, 50);
+  N.Base->XiDevoir()->ModifierArticle(devoir, record);
+  VlmDevoir::AjouterStatistiquesDuDevoir(devoir);
+  VlmDevoir::AjouterStatistiquesDuDevoir(devoir);
+  TDynArray<uint32_t> relations;
+  N.Base->XiRelationProfMetaMatiere()->GetNumerosArticles(relations);
+  ASSERT_EQ(relations.Length(), 1);
+  TypeRelationProfMetaMatiere totaux;
+  N.Base->XiRelationProfMetaMatiere()->LireArticle(relations[0], totaux);
+  ASSERT_EQ(totaux.Moyennes, Type_Note::ConstruireLongNote(49, 0));
+  for (int32_t passe = 0; passe < 2; ++passe) {
+    SCOPED_TRACE(passe);
+    const size_t appelsAvant = N.Appels.size();
+    VlmDevoir::CumulerStatistiquesDevoirsProfesseur(N.P1);
+    N.Base->XiRelationProfMetaMatiere()->LireArticle(relations[0], totaux);
+    EXPECT_EQ(totaux.Moyennes, Type_Note::ConstruireLongNote(24, 50));
+    EXPECT_EQ(totaux.EcartsSup, Type_Note::ConstruireLongNote(4, 0));
+    EXPECT_EQ(totaux.EcartsInf, Type_Note::ConstruireLongNote(3, 0));
+    EXPECT_EQ(totaux.Coefficients, Type_Note::ConstruireLongNote(2, 0));
+    if (passe == 1) EXPECT_EQ(N.Appels.size(), appelsAvant);
+  }
+  // No teacher, nothing.
+  VlmDevoir::CumulerStatistiquesDevoirsProfesseur(0);
+  EXPECT_EQ(N.Base->XiRelationProfMetaMatiere()->NbArticles(), 1u);
+}
+
+// The links whose test or service is no row go, through the links'
+// service; the others stay.
+TEST_F(Devoirs, LeNettoyageRetireLesLiensSansDevoirOuSansService) {
+  const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1);
+  const uint32_t garde = N.Base->XiRelationDevoirService()->NumeroRelation(devoir, Maths);
+  ASSERT_NE(garde, 0u);
+  const uint32_t sansDevoir = N.Lien(997, Maths, N.T1);
+  const uint32_t sansService = N.Lien(devoir, 996, N.T1);
+  VlmDevoir::NettoyerRelationsDevoirService();
+  EXPECT_TRUE(N.Base->XiRelationDevoirService()->ArticleExiste(garde));
+  EXPECT_FALSE(N.Base->XiRelationDevoirService()->ArticleExiste(sansDevoir));
+  EXPECT_FALSE(N.Base->XiRelationDevoirService()->ArticleExiste(sansService));
+}
+
 TEST_F(Devoirs, LesNotesEtLesElevesDUnDevoir) {
   const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1);
   N.Note(devoir, N.A, NoteEssai(12));

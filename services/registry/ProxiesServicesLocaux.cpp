@@ -359,6 +359,14 @@ void CreerAPICours(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNet
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
 }
 
+// Declared by the import's layer at start (ServicesLocauxRegistre::
+// DeclarerCreateurImportTessarin); main thread only, as every registry.
+ServicesLocauxRegistre::TCreateurService GCreateurImportTessarin = nullptr;
+
+void CreerImportTessarin(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase) {
+  if (GCreateurImportTessarin != nullptr) GCreateurImportTessarin(AListe, ABase, ANetBase);
+}
+
 bool GUIDAvant(const TGUID& A, const TGUID& B) {
   if (A.D1 != B.D1) return A.D1 < B.D1;
   if (A.D2 != B.D2) return A.D2 < B.D2;
@@ -741,9 +749,12 @@ const std::vector<TServiceRecense>& ServicesVlm() {
       {u"TServiceCoursDirect", &RegistreLocal::Creer<TServiceCoursDirect>},
       {u"TServiceRessourceCoursDirect", &RegistreLocal::Creer<TServiceRessourceCoursDirect>},
       {u"TAPICoursNormal", &RegistreLocal::CreerAPICours},
+      {u"TServiceImportTessarin", &RegistreLocal::CreerImportTessarin},
   };
   return services;
 }
+
+void DeclarerCreateurImportTessarin(TCreateurService ACreer) { RegistreLocal::GCreateurImportTessarin = ACreer; }
 
 const std::vector<TServiceRecense>& ServicesTrvEtVlm() {
   static const std::vector<TServiceRecense> services = [] {

@@ -11,8 +11,7 @@
 // the 311 table services in the case-insensitive order of their class
 // names. The product's registry adds the product's course, relation and
 // direct services and the course API (connection identifier 0: no main
-// server behind it). The import of the sibling grade book joins last once
-// the program has it.
+// server behind it), and last the import of the sibling grade book.
 //
 // No two services of a registry may register the same interface: the
 // creation checks it service by service and raises, naming the GUID and
@@ -46,8 +45,15 @@ struct TServiceRecense {
 
 // The school registry's services, in their order (341).
 const std::vector<TServiceRecense>& ServicesTrv();
-// The product's, after them (6 while the import is not in the program).
+// The product's, after them (7, the grade-book import's last).
 const std::vector<TServiceRecense>& ServicesVlm();
+
+// The grade-book import's service runs the import, which sits above the
+// services (on the verification of a base): the import's layer declares its
+// creator when the program starts (nil withdraws it). While none is
+// declared, the import's entry creates nothing, so that a program without
+// the import gets every other service.
+void DeclarerCreateurImportTessarin(TCreateurService ACreer);
 
 // Creates the services of the table on AListe, in order, over ABase (kept
 // by plain pointer: the list is emptied before the base closes). A service

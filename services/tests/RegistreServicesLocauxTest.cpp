@@ -106,7 +106,8 @@ TEST(RegistreServicesLocaux, TableDansSonOrdre) {
   EXPECT_EQ(tables.back(), u"TServiceZone");
   EXPECT_EQ(Classes(vlm, 0, vlm.size()), (std::vector<Chaine>{u"TServiceCoursVlm", u"TServiceRelationCoursRessource",
                                                               u"TServiceRelationRessourceEleve", u"TServiceCoursDirect",
-                                                              u"TServiceRessourceCoursDirect", u"TAPICoursNormal"}));
+                                                              u"TServiceRessourceCoursDirect", u"TAPICoursNormal",
+                                                              u"TServiceImportTessarin"}));
   // One entry per class, each with its creator.
   std::vector<Chaine> toutes = Classes(trv, 0, trv.size());
   for (const Chaine& classe : Classes(vlm, 0, vlm.size())) toutes.push_back(classe);
@@ -127,6 +128,13 @@ TEST(RegistreServicesLocaux, ChaqueInterfaceRecenseeUneFoisEtServieParSonService
   for (const auto* table : {&ServicesLocauxRegistre::ServicesTrv(), &ServicesLocauxRegistre::ServicesVlm()}) {
     for (const TServiceRecense& service : *table) {
       const std::vector<TGUID> guids = GUIDsDe(service, b);
+      // The grade-book import's service is made only where the import's
+      // layer declared its creator (the import's tests count it there):
+      // without it, its entry registers nothing and the others all serve.
+      if (Chaine(service.Classe) == u"TServiceImportTessarin") {
+        EXPECT_TRUE(guids.empty());
+        continue;
+      }
       EXPECT_FALSE(guids.empty()) << VersUtf8(service.Classe);
       total += guids.size();
       for (const TGUID& guid : guids) {

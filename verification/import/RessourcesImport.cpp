@@ -129,3 +129,30 @@ const TResourceString rsImportDevoirsBaseIncompatible{"import.DevoirsBaseIncompa
                                                       u"%s : la base de l'école n'a pas les tables des notes"};
 const TResourceString rsImportDevoirsSansComparateurs{
     "import.DevoirsSansComparateurs", u"%s : la suppression d'un article demande les comparateurs de l'import"};
+
+// ImportTessarin, ServiceImportTessarin
+const TResourceString rsImportEchecLectureBaseTessarin{"import.EchecLectureBaseTessarin",
+                                                       u"Echec de lecture de la base Tessarin %s"};
+const TResourceString rsImportErreurImporter{"import.ErreurImporter", u"Erreur dans TImportTessarin.Importer"};
+const TResourceString rsImportErreurSupprimerArticles{"import.ErreurSupprimerArticles",
+                                                      u"Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin"};
+const TResourceString rsImportErreurImporterBase{"import.ErreurImporterBase",
+                                                 u"Erreur dans TImportTessarin.ImporterBase"};
+const TResourceString rsImportErreurPostTraitement{"import.ErreurPostTraitement",
+                                                   u"Erreur Post traitement Import base\r\n Tessarin"};
+const TResourceString rsImportExceptionTraitementImportation{"import.ExceptionTraitementImportation",
+                                                             u"Exception dans TImportTessarin.TraitementImportation"};
+const TResourceString rsImportExceptionSupprimerArticles{
+    "import.ExceptionSupprimerArticles", u"Exception dans TImportTessarin.SupprimerArticlesSupprimesTessarin"};
+const TResourceString rsImportErreurSupprimerArticlesTable{"import.ErreurSupprimerArticlesTable",
+                                                           u"Erreur dans SupprimerArticlesSupprimesTessarin, Table %s"};
+const TResourceString rsImportErreurSurTable{"import.ErreurSurTable", u"Erreur sur la table %s"};
+const TResourceString rsImportExceptionImporterBaseTable{"import.ExceptionImporterBaseTable",
+                                                         u"Exception dans TImportTessarin.ImporterBase table %s"};
+const TResourceString rsImportExceptionImporterDonneesTable{"import.ExceptionImporterDonneesTable",
+                                                            u"Exception dans TImportTessarin.ImporterDonneesTable %s"};
+const TResourceString rsImportErreurSurArticle{"import.ErreurSurArticle", u"Erreur sur l'article %d"};
+const TResourceString rsImportBaseCouranteInvalide{"import.BaseCouranteInvalide",
+                                                   u"La base courante n'est pas une base scolaire chargée"};
+const TResourceString rsImportBaseAuxiliaireNonCreee{"import.BaseAuxiliaireNonCreee",
+                                                     u"La base du carnet de notes n'a pas pu être créée"};

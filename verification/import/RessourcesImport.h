@@ -63,3 +63,19 @@ extern const TResourceString rsImportAlerteGenresNotations;
 extern const TResourceString rsImportEchecCreationNote;
 extern const TResourceString rsImportDevoirsBaseIncompatible;
 extern const TResourceString rsImportDevoirsSansComparateurs;
+
+// ImportTessarin, ServiceImportTessarin
+extern const TResourceString rsImportEchecLectureBaseTessarin;
+extern const TResourceString rsImportErreurImporter;
+extern const TResourceString rsImportErreurSupprimerArticles;
+extern const TResourceString rsImportErreurImporterBase;
+extern const TResourceString rsImportErreurPostTraitement;
+extern const TResourceString rsImportExceptionTraitementImportation;
+extern const TResourceString rsImportExceptionSupprimerArticles;
+extern const TResourceString rsImportErreurSupprimerArticlesTable;
+extern const TResourceString rsImportErreurSurTable;
+extern const TResourceString rsImportExceptionImporterBaseTable;
+extern const TResourceString rsImportExceptionImporterDonneesTable;
+extern const TResourceString rsImportErreurSurArticle;
+extern const TResourceString rsImportBaseCouranteInvalide;
+extern const TResourceString rsImportBaseAuxiliaireNonCreee;

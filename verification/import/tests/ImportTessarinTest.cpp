@@ -1,0 +1,600 @@
+// The import of a teacher's grade book through its service: its place in
+// the product's registry (and off the link), hostile streams refused with
+// the school base untouched, a grade book made from the school and left
+// unchanged merged with nothing to report, a failure at the top undoing
+// what the merge did, the owner's lookup failing after the merge, and an
+// exception escaping the driver answered as an error.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "base/MajGlobalesTablesXiViramel.h"
+#include "datacore/I_InstanciateurBase.h"
+#include "datacore/ListeNetBases.h"
+#include "datacore/NetBase.h"
+#include "domain/VlmEleve.h"
+#include "foundation/BaseCourante.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/FluxSerialisable.h"
+#include "foundation/ObjetInterfacable.h"
+#include "foundation/PublisherStd.h"
+#include "datacore/PublisherBaseXi.h"
+#include "link/ProxyServiceInvocable.h"
+#include "platform/Conversions.h"
+#include "datacore/XiClientServeur.h"
+#include "foundation/InfosChamps.h"
+#include "platform/Encodage.h"
+#include "platform/Exceptions.h"
+#include "platform/Flux.h"
+#include "platform/Guid.h"
+#include "platform/Texte.h"
+#include "services/interfaces/ServiceVlm_ImportTessarin.h"
+#include "services/registry/ProxiesServicesLocaux.h"
+#include "shell/I_JournalEvenements.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
+#include "datacore/NetXi.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "verification/import/ImportTessarin.h"
+#include "verification/import/ImportTessarinTable.h"
+#include "verification/import/ServiceImportTessarin.h"
+#include "verification/import/VlmInfosFusionClient.h"
+#include "verification/import/VlmResultatImportTessarin.h"
+#include "verification/import/tests/CarnetDeNotesEssai.h"
+#include "verification/tests/BaseScolaireVerifieeEssai.h"
+
+namespace ImportTessarinTest {
+
+namespace {
+
+using BaseScolaireVerifieeEssai::TBaseScolaireVerifiee;
+using BaseScolaireVerifieeEssai::TexteArbre;
+
+const TGUID cGUIDImport = "{D56DE86B-7931-471E-B170-DC6D4EDCE46E}"_guid;
+
+// The import's service joins the registry of every base read afterwards.
+void DeclarerImport() {
+  DeclarerServiceImportTessarin();
+  DeclarerVlmInfosFusionClient();
+  DeclarerVlmResultatImportTessarin();
+}
+
+// The program-wide base objects follow the list of open bases, as the
+// program's start makes them (the domain's post-treatments reach the
+// school base through them), for the object's life.
+class TGlobalesBases {
+ public:
+  TGlobalesBases()
+      : FAvant(ListeNetBases::ListeNetBases()->GetMajGlobalesTablesXi()), FBases(BaseXiVlm::BasesXiVlm()) {
+    ListeNetBases::ListeNetBases()->SetMajGlobalesTablesXi(
+        TMajGlobalesTablesXi::Creer<TMajGlobalesTablesXiViramel>());
+  }
+  ~TGlobalesBases() {
+    ListeNetBases::ListeNetBases()->SetMajGlobalesTablesXi(FAvant);
+    BaseXiVlm::BasesXiVlm() = FBases;
+  }
+  TGlobalesBases(const TGlobalesBases&) = delete;
+  TGlobalesBases& operator=(const TGlobalesBases&) = delete;
+
+ private:
+  IPtr<IMajGlobalesTablesXi> FAvant;
+  std::vector<TBaseXiVlm*> FBases;
+};
+
+TNetBase* NetBaseEcole() { return ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>()); }
+
+// Every row of every table of the base, table by table in the base's
+// order: "<table> <number> <field>:<value>; ...". Two equal snapshots are
+// two bases whose tables hold the same rows.
+std::vector<std::string> Instantane(TBaseXiVlm& ABase) {
+  std::vector<std::string> lignes;
+  for (int32_t rang = 0; rang < ABase.NbTables(); ++rang) {
+    TXiClientServeur_* table = ABase.GetTableParRang(rang);
+    TDynArray<uint32_t> numeros;
+    table->GetNumerosArticles(numeros);
+    for (const uint32_t numero : numeros) {
+      Chaine ligne = table->ClassName() + u" " + IntToStr(static_cast<int64_t>(numero));
+      for (const Chaine& champ : table->GetInfosChamps()->StrContenu(table->RecordDeNumero(numero), true))
+        ligne += u" " + champ + u";";
+      lignes.push_back(VersUtf8(ligne));
+    }
+  }
+  return lignes;
+}
+
+// The lines of one snapshot missing from the other, for the failures.
+std::string Ecarts(const std::vector<std::string>& AAvant, const std::vector<std::string>& AApres) {
+  std::string texte;
+  const std::set<std::string> avant(AAvant.begin(), AAvant.end());
+  const std::set<std::string> apres(AApres.begin(), AApres.end());
+  int32_t nombre = 0;
+  for (const std::string& ligne : avant)
+    if (!apres.contains(ligne) && ++nombre <= 10) texte += "- " + ligne + "\n";
+  for (const std::string& ligne : apres)
+    if (!avant.contains(ligne) && ++nombre <= 20) texte += "+ " + ligne + "\n";
+  return texte;
+}
+
+// What the service answered.
+struct TReponse {
+  IPtr<IResultat> Resultat;
+  bool Reussi = true;
+  std::unique_ptr<TVlmInfosFusionClient> Infos;
+  bool InfosAutres = false;  // an object that is no merge counts
+};
+
+TReponse Importer(IServiceImportTessarin& AService, const std::vector<uint8_t>& AFlux) {
+  TFluxSerialisable flux;
+  if (!AFlux.empty()) flux.WriteBuffer(AFlux.data(), static_cast<int32_t>(AFlux.size()));
+  // Left anywhere: the import reads the stream from its start.
+  flux.SetPosition(static_cast<int64_t>(AFlux.size() / 2));
+  TReponse reponse;
+  TObject* infos = nullptr;
+  reponse.Resultat = AService.Importer(&flux, reponse.Reussi, infos);
+  if (infos != nullptr) {
+    reponse.Infos.reset(dynamic_cast<TVlmInfosFusionClient*>(infos));
+    if (!reponse.Infos) {
+      reponse.InfosAutres = true;
+      delete infos;
+    }
+  }
+  return reponse;
+}
+
+IPtr<IServiceImportTessarin> ServiceImport(TBaseXiVlm& ABase) {
+  return ServicesInvocables::Service<IServiceImportTessarin>(ABase.Services());
+}
+
+// The grade book of the school's test teacher, as the grade-book program
+// writes it.
+GenerateurCarnetDeNotes::TOptionsCarnet OptionsCarnet() {
+  GenerateurCarnetDeNotes::TOptionsCarnet options;
+  options.Graine = 3;
+  options.NumeroBase = 7;
+  return options;
+}
+
+// The messages of a result and what it holds, each node after its parent
+// and its elder siblings' subtrees.
+void AjouterMessages(const IPtr<IResultat>& AResultat, std::vector<std::string>& AMessages) {
+  if (!AResultat) return;
+  AMessages.push_back(VersUtf8(AResultat->GetMessage()));
+  for (const IPtr<IResultat>& sousResultat : AResultat->GetResultats()) AjouterMessages(sousResultat, AMessages);
+}
+std::vector<std::string> Lignes(const IPtr<IResultat>& AResultat) {
+  std::vector<std::string> messages;
+  AjouterMessages(AResultat, messages);
+  return messages;
+}
+
+// The events written to the journal while it lives.
+class TJournauxEssai final : public TObjetInterfacable, public IJournauxEvenements {
+ public:
+  TJournauxEssai() : TObjetInterfacable(true) {}
+  void Initialiser() override {}
+  void AjouterEvenement(const Chaine&, const Chaine&, const Chaine& ADescription, const Chaine& ADetail,
+                        uint32_t) override {
+    Evenements.push_back(VersUtf8(ADescription) + "|" + VersUtf8(ADetail));
+  }
+  void AjouterCategorie(const Chaine&, const Chaine&, const Chaine&, bool, uint32_t, uint32_t) override {}
+  void SetNiveauActivation(const Chaine&, uint32_t) override {}
+  void SetActif(int32_t, bool) override {}
+  IPtr<IJournalEvenements> GetJournal(int32_t) override { return IPtr<IJournalEvenements>(); }
+  Chaine GetNomFichier(int32_t) override { return Chaine(); }
+  int64_t GetTaille(int32_t) override { return 0; }
+  void Afficher(int32_t) override {}
+  std::vector<std::string> Evenements;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TJournauxEssai, IJournauxEvenements>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TJournalCapte {
+ public:
+  TJournalCapte() : FAvant(TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID)) {
+    Journaux = new TJournauxEssai();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                       IPtr<IInterface>(Journaux->CommeInterface()));
+  }
+  ~TJournalCapte() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    if (FAvant) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FAvant);
+  }
+  TJournauxEssai* Journaux;
+
+ private:
+  IPtr<IInterface> FAvant;
+};
+
+// The levels' importer of the driver's tests: what it is asked, and, for
+// the numbers it is told, an exception or an alert (no error).
+struct TConsignesNiveaux {
+  uint32_t Panne = 0;
+  uint32_t Alerte = 0;
+  std::vector<uint32_t> Importes;
+  std::vector<uint32_t> IdentsSupprimes;
+  // Set: the first deletion is told to the school's tables as a cascade
+  // would tell it, for the school level of this ident.
+  uint32_t IdentCascade = 0;
+  TBaseXiVlm* Ecole = nullptr;
+};
+TConsignesNiveaux* GConsignes = nullptr;
+
+class TImportNiveauxEssai : public TImportTessarinTable {
+ public:
+  using TImportTessarinTable::TImportTessarinTable;
+  void SupprimerArticleImportTessarin(TNetXi* ANetXiSource, const void* AArticleSource,
+                                      IPtr<IResultat>& AResultat) override {
+    GConsignes->IdentsSupprimes.push_back(ANetXiSource->GetXi()->IdentDe(AArticleSource));
+    if (GConsignes->IdentCascade != 0) {
+      TXiNiveau* niveaux = GConsignes->Ecole->XiNiveau();
+      const uint32_t numero = niveaux->GetNumeroDIdent(GConsignes->IdentCascade);
+      GConsignes->IdentCascade = 0;
+      GConsignes->Ecole->Publisher()->Notifier(niveaux, cNotifAvantSuppression, nullptr, static_cast<int32_t>(numero));
+    }
+    AResultat = IPtr<IResultat>(new TVlmResultatImportTessarin(u"niveau supprimé"));
+  }
+  void ImportDepuisTessarin(TNetXi*, uint32_t ANumero, IPtr<IResultat>& AResultat, TTranslateurCle&,
+                            const void* AArticleSource) override {
+    AResultat.reset();
+    if (AArticleSource == nullptr) return;
+    GConsignes->Importes.push_back(ANumero);
+    if (ANumero == GConsignes->Panne) throw Exception(u"panne");
+    if (ANumero == GConsignes->Alerte) AResultat = IPtr<IResultat>(new TVlmResultatImportTessarin(u"alerte"));
+  }
+};
+
+TImportTessarinTable* FabriqueNiveauxEssai(const Chaine& AClasse, TNetXi* ANetXi,
+                                          TComparateurBasesImportTessarin* AComparateurs) {
+  return AClasse == u"TXiNiveau" ? new TImportNiveauxEssai(ANetXi, AComparateurs) : nullptr;
+}
+
+}  // namespace
+
+// Every service of the school registry and of the product's, the import's
+// last, registered in the registry of a base; the import's proxy is
+// announced to the product's clients but refuses a call from the link.
+TEST(ImportTessarin, RecenseDansLeRegistreEtRefuseHorsDuPoste) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  TListeProxiesServicesInvocables* registre = ecole.Base().Services();
+  ASSERT_NE(registre, nullptr);
+  const auto& services = ServicesLocauxRegistre::ServicesTrvEtVlm();
+  ASSERT_EQ(services.size(), 341u + 7u);
+  EXPECT_EQ(Chaine(services.back().Classe), u"TServiceImportTessarin");
+  size_t total = 0;
+  for (const auto& service : services) {
+    TListeProxiesServicesInvocables seule;
+    service.Creer(&seule, &ecole.Base(), NetBaseEcole());
+    const auto proxies = seule.TableauProxies(-1);
+    EXPECT_FALSE(proxies.empty()) << VersUtf8(service.Classe);
+    for (const IPtr<IProxyServiceInvocable>& proxy : proxies) {
+      TGUID guid;
+      proxy->GetService(guid);
+      EXPECT_TRUE(registre->ProxyRecense(guid)) << VersUtf8(service.Classe) << " " << VersUtf8(GUIDToString(guid));
+      ++total;
+    }
+    seule.Vider();
+  }
+  EXPECT_EQ(static_cast<size_t>(registre->TableauProxies(-1).size()), total);
+
+  ASSERT_TRUE(registre->ProxyRecense(cGUIDImport));
+  auto* implementation = dynamic_cast<TServiceImportTessarin*>(registre->GetProxy(cGUIDImport).get());
+  ASSERT_NE(implementation, nullptr);
+  EXPECT_EQ(implementation->Liste(), registre);
+  EXPECT_NE(ServiceImport(ecole.Base()).get(), nullptr);
+  const IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(registre->Proxy(cGUIDImport).get());
+  ASSERT_TRUE(proxy);
+  EXPECT_EQ(proxy->GetTypesClient(), 8);
+  // A call that arrives from the link, whatever its position.
+  for (const int32_t position : {3, 4, 0}) {
+    TypeOctetsService reponse;
+    try {
+      proxy->Invoquer(position, nullptr, TypeOctetsService(), reponse);
+      ADD_FAILURE() << "no exception at " << position;
+    } catch (const Exception& e) {
+      EXPECT_EQ(VersUtf8(e.Message()), "L'invocation à distance n'est pas autorisée pour ce type de service");
+    }
+    EXPECT_TRUE(reponse.empty());
+  }
+}
+
+// Streams that are no readable grade book: a read failure under the
+// driver's text, AReussi False, empty counts, the school base as it was,
+// the current base and teacher put back and no base left in the list.
+TEST(ImportTessarin, FluxHostilesRefusesSansToucherLaBase) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  const std::vector<uint8_t> carnet = [&] {
+    GenerateurCarnetDeNotes::TCarnetDeNotes c(ecole.Base(), OptionsCarnet());
+    return c.Flux();
+  }();
+  ASSERT_GT(carnet.size(), 4u + 276u + 44u);
+  // The stream: a 4-byte size, then the file (its 276-byte file header,
+  // then the base header).
+  const auto patche = [&](size_t APosition, std::vector<uint8_t> AOctets) {
+    std::vector<uint8_t> flux = carnet;
+    std::memcpy(flux.data() + APosition, AOctets.data(), AOctets.size());
+    return flux;
+  };
+  std::mt19937 tirage(17);
+  std::vector<uint8_t> hasard(4096);
+  for (uint8_t& octet : hasard) octet = static_cast<uint8_t>(tirage());
+  struct Cas {
+    const char* Nom;
+    std::vector<uint8_t> Flux;
+  };
+  const std::vector<Cas> cas = {
+      {"vide", {}},
+      {"coupé", std::vector<uint8_t>(carnet.begin(), carnet.begin() + static_cast<long>(carnet.size() / 2))},
+      {"octets au hasard", hasard},
+      {"base d'un autre produit", patche(4, {0x55, 0x01})},
+      {"version ultérieure", patche(4 + 260, {99, 0, 0, 0})},
+      {"taille de bloc démesurée", patche(0, {0xFF, 0xFF, 0xFF, 0x7F})},
+      {"nombre de données démesuré", patche(4 + 276, {0xFF, 0xFF, 0xFF, 0x7F})},
+  };
+  const std::vector<std::string> avant = Instantane(ecole.Base());
+  const IPtr<IServiceImportTessarin> service = ServiceImport(ecole.Base());
+  ASSERT_TRUE(service);
+  VlmEleve::SetNumeroProfesseurCourant(3);
+  const int32_t rangLibre = ListeNetBases::RangLibre();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TReponse reponse = Importer(*service, c.Flux);
+    EXPECT_FALSE(reponse.Reussi);
+    ASSERT_TRUE(reponse.Resultat);
+    EXPECT_TRUE(reponse.Resultat->EstErreur());
+    const std::vector<std::string> lignes = Lignes(reponse.Resultat);
+    ASSERT_GE(lignes.size(), 2u) << TexteArbre(reponse.Resultat);
+    EXPECT_EQ(lignes[0], "Erreur dans TImportTessarin.Importer");
+    EXPECT_EQ(lignes[1].rfind("Echec de lecture de la base Tessarin ", 0), 0u) << lignes[1];
+    ASSERT_TRUE(reponse.Infos);
+    EXPECT_TRUE(reponse.Infos->GetListe().empty());
+    EXPECT_EQ(Instantane(ecole.Base()), avant) << Ecarts(avant, Instantane(ecole.Base()));
+    EXPECT_EQ(Stockage::BaseCourante, 0);
+    EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 3u);
+    EXPECT_EQ(ListeNetBases::RangLibre(), rangLibre);
+  }
+  VlmEleve::SetNumeroProfesseurCourant(0);
+}
+
+// A grade book made from the school and left as it was: nothing to
+// report, kept, and counts that hold only the grade book's rows.
+TEST(ImportTessarin, CarnetInchangeSansResultat) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  std::vector<uint8_t> flux;
+  {
+    GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+    flux = carnet.Flux();
+  }
+  const GenerateurCarnetDeNotes::TCarnetRelu relu(flux, 8);
+  const std::vector<std::string> avant = Instantane(ecole.Base());
+  const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+  EXPECT_FALSE(reponse.Resultat) << TexteArbre(reponse.Resultat);
+  EXPECT_TRUE(reponse.Reussi);
+  ASSERT_TRUE(reponse.Infos);
+  size_t tablesPleines = 0;
+  for (int32_t rang = 0; rang < relu.Base().NbTables(); ++rang) {
+    TXiClientServeur_* table = relu.Base().GetTableParRang(rang);
+    if (table->NbArticles() == 0) continue;
+    ++tablesPleines;
+    TypeInfosFusionClient infos;
+    reponse.Infos->GetInfos(table->ClassName(), infos);
+    EXPECT_EQ(infos.NombreDansBaseTessarin, static_cast<int32_t>(table->NbArticles())) << VersUtf8(table->ClassName());
+  }
+  EXPECT_GT(tablesPleines, 10u);
+  for (const auto& [table, infos] : reponse.Infos->GetListe()) {
+    EXPECT_EQ(infos.NombreArticlesCrees, 0) << VersUtf8(table);
+    EXPECT_EQ(infos.NombreArticlesModifies, 0) << VersUtf8(table);
+    EXPECT_EQ(infos.NombreArticlesSupprimes, 0) << VersUtf8(table);
+  }
+  EXPECT_EQ(Instantane(ecole.Base()), avant) << Ecarts(avant, Instantane(ecole.Base()));
+  EXPECT_EQ(Stockage::BaseCourante, 0);
+}
+
+// What the merge did (a level the teacher added, created in the school)
+// is kept when the top of the tree is no error and undone when it is: the
+// owner unknown to the lookup fails the post-treatment, under its text.
+TEST(ImportTessarin, ErreurAuSommetAnnuleToutEtProprietaireIntrouvable) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  struct Cas {
+    const char* Nom;
+    bool ProprietaireConnu;
+  };
+  for (const Cas& c : {Cas{"propriétaire connu", true}, Cas{"propriétaire inconnu", false}}) {
+    SCOPED_TRACE(c.Nom);
+    TBaseScolaireVerifiee ecole;
+    std::vector<uint8_t> flux;
+    const Chaine libelle = u"Niveau ajouté au carnet";
+    {
+      GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+      CarnetDeNotesEssai::AjouterDepuisDefauts<TypeNiveau>(*carnet.Base().XiNiveau(),
+                                                           [&](TypeNiveau& ANiveau) { ANiveau.Libelle = libelle; });
+      if (!c.ProprietaireConnu) carnet.Base().ParametresPropriete()->SetIdentProfesseurProprietaire(987654);
+      flux = carnet.Flux();
+    }
+    const std::vector<std::string> avant = Instantane(ecole.Base());
+    ASSERT_EQ(ecole.Base().XiNiveau()->NumeroNiveauDeLibelle(libelle), 0u);
+    const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+    ASSERT_TRUE(reponse.Infos);
+    TypeInfosFusionClient niveaux;
+    reponse.Infos->GetInfos(u"TXiNiveau", niveaux);
+    // Created in either case: counted while the merge ran.
+    EXPECT_EQ(niveaux.NombreArticlesCrees, 1);
+    if (c.ProprietaireConnu) {
+      EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+      EXPECT_FALSE(reponse.Resultat && reponse.Resultat->EstErreur()) << TexteArbre(reponse.Resultat);
+      EXPECT_NE(ecole.Base().XiNiveau()->NumeroNiveauDeLibelle(libelle), 0u);
+      EXPECT_NE(Instantane(ecole.Base()), avant);
+    } else {
+      EXPECT_FALSE(reponse.Reussi);
+      EXPECT_EQ(Lignes(reponse.Resultat),
+                (std::vector<std::string>{"Erreur dans TImportTessarin.Importer",
+                                          "Erreur Post traitement Import base\r\n Tessarin",
+                                          "Professeur propriétaire non trouvé dans la base Tessarin"}))
+          << TexteArbre(reponse.Resultat);
+      EXPECT_EQ(ecole.Base().XiNiveau()->NumeroNiveauDeLibelle(libelle), 0u);
+      EXPECT_EQ(Instantane(ecole.Base()), avant) << Ecarts(avant, Instantane(ecole.Base()));
+    }
+  }
+}
+
+// An exception that escapes the driver (here: the service's base is no
+// base of the list, so no school base is current) is answered as an error
+// of its text, AReussi False and no counts, and journalled.
+TEST(ImportTessarin, ExceptionDuPiloteRendueEnErreurEtJournalisee) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  std::vector<uint8_t> flux;
+  {
+    GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+    flux = carnet.Flux();
+  }
+  const GenerateurCarnetDeNotes::TCarnetRelu horsListe(flux, 9);
+  TListeProxiesServicesInvocables liste;
+  CreerService<TServiceImportTessarin>(&liste, &horsListe.Base(), horsListe.NetBase());
+  const IPtr<IServiceImportTessarin> service = ServicesInvocables::Service<IServiceImportTessarin>(&liste);
+  ASSERT_TRUE(service);
+  TJournalCapte journal;
+  const TReponse reponse = Importer(*service, flux);
+  EXPECT_FALSE(reponse.Reussi);
+  EXPECT_FALSE(reponse.Infos);
+  EXPECT_FALSE(reponse.InfosAutres);
+  ASSERT_TRUE(reponse.Resultat);
+  EXPECT_TRUE(reponse.Resultat->EstErreur());
+  EXPECT_EQ(VersUtf8(reponse.Resultat->GetMessage()), "La base courante n'est pas une base scolaire chargée");
+  EXPECT_EQ(journal.Journaux->Evenements,
+            (std::vector<std::string>{
+                "Erreur dans TImportTessarin.Importer|La base courante n'est pas une base scolaire chargée"}));
+  EXPECT_EQ(Stockage::BaseCourante, 0);
+  liste.Vider();
+}
+
+// The driver alone, with an importer of the levels only: each article of
+// the table is handed over in turn, an exception stops only its article
+// and an alert stays a non-error at every level; the deletions kept by the
+// grade book go first, table by table.
+TEST(ImportTessarin, ArbreDesResultatsDuPilote) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  std::vector<uint8_t> flux;
+  uint32_t identSupprime = 0;
+  {
+    GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+    TXiNiveau& niveaux = *carnet.Base().XiNiveau();
+    const uint32_t premier = BaseScolaireVerifieeEssai::Article(&niveaux, 0);
+    identSupprime = niveaux.GetIdentDeNumero(premier);
+    carnet.Base().ParametresTessarin()->GetArticlesSupprimes()->AjouterArticleSupprime(&niveaux, premier);
+    flux = carnet.Flux();
+  }
+  const GenerateurCarnetDeNotes::TCarnetRelu relu(flux, 8);
+  TXiClientServeur_& niveaux = *relu.Base().XiNiveau();
+  ASSERT_GE(niveaux.NbArticles(), 3u);
+  const Chaine nom = CarnetDeNotesEssai::NetXi(relu.Base(), u"TXiNiveau")->GetNom();
+  const std::string table = VersUtf8(nom);
+  const uint32_t n1 = BaseScolaireVerifieeEssai::Article(&niveaux, 0);
+  const uint32_t n2 = BaseScolaireVerifieeEssai::Article(&niveaux, 1);
+  struct Cas {
+    const char* Nom;
+    bool AvecPanne;
+    std::vector<std::string> Arbre;
+    bool Erreur;
+  };
+  const std::string suppressions = "Erreur dans SupprimerArticlesSupprimesTessarin, Table " + table;
+  const std::vector<Cas> cas = {
+      {"une alerte", false,
+       {"Erreur dans TImportTessarin.Importer", "Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin",
+        suppressions, "niveau supprimé", "Erreur dans TImportTessarin.ImporterBase", "Erreur sur la table " + table,
+        "Erreur sur l'article " + std::to_string(n2), "alerte"},
+       false},
+      {"une panne puis une alerte", true,
+       {"Erreur dans TImportTessarin.Importer", "Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin",
+        suppressions, "niveau supprimé", "Erreur dans TImportTessarin.ImporterBase", "Erreur sur la table " + table,
+        "Exception dans TImportTessarin.ImporterDonneesTable " + table, "panne",
+        "Erreur sur l'article " + std::to_string(n2), "alerte"},
+       // Each wrapper takes the kind of the first result it receives: the
+       // deletions' alert came first, so the top stays no error.
+       false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TConsignesNiveaux consignes;
+    consignes.Panne = c.AvecPanne ? n1 : 0;
+    consignes.Alerte = n2;
+    GConsignes = &consignes;
+    TImportTessarin import({&FabriqueNiveauxEssai});
+    TFluxSerialisable lu;
+    lu.WriteBuffer(flux.data(), static_cast<int32_t>(flux.size()));
+    import.Importer(&lu);
+    GConsignes = nullptr;
+    EXPECT_EQ(Lignes(import.Resultat()), c.Arbre) << TexteArbre(import.Resultat());
+    ASSERT_TRUE(import.Resultat());
+    EXPECT_EQ(import.Resultat()->EstErreur(), c.Erreur);
+    EXPECT_EQ(consignes.IdentsSupprimes, (std::vector<uint32_t>{identSupprime}));
+    EXPECT_EQ(consignes.Importes.size(), static_cast<size_t>(niveaux.NbArticles()));
+    TypeInfosFusionClient infos;
+    import.InfosFusion().GetInfos(u"TXiNiveau", infos);
+    EXPECT_EQ(infos.NombreDansBaseTessarin, static_cast<int32_t>(niveaux.NbArticles()));
+    EXPECT_EQ(Stockage::BaseCourante, 0);
+  }
+}
+
+// What a school cascade deletes is dropped from the grade book's kept
+// deletions before its turn: of two kept levels, the second is not asked
+// for when the first one's deletion took its school row too.
+TEST(ImportTessarin, LesSuppressionsEnCascadeSortentDesListes) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  std::vector<uint8_t> flux;
+  uint32_t identA = 0;
+  uint32_t identB = 0;
+  {
+    GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+    TXiNiveau& niveaux = *carnet.Base().XiNiveau();
+    const uint32_t a = BaseScolaireVerifieeEssai::Article(&niveaux, 0);
+    const uint32_t b = BaseScolaireVerifieeEssai::Article(&niveaux, 1);
+    identA = niveaux.GetIdentDeNumero(a);
+    identB = niveaux.GetIdentDeNumero(b);
+    TArticlesSupprimes& listes = *carnet.Base().ParametresTessarin()->GetArticlesSupprimes();
+    listes.AjouterArticleSupprime(&niveaux, a);
+    listes.AjouterArticleSupprime(&niveaux, b);
+    flux = carnet.Flux();
+  }
+  ASSERT_NE(ecole.Base().XiNiveau()->GetNumeroDIdent(identB), 0u);
+  TConsignesNiveaux consignes;
+  consignes.IdentCascade = identB;
+  consignes.Ecole = &ecole.Base();
+  GConsignes = &consignes;
+  TImportTessarin import({&FabriqueNiveauxEssai});
+  TFluxSerialisable lu;
+  lu.WriteBuffer(flux.data(), static_cast<int32_t>(flux.size()));
+  import.Importer(&lu);
+  GConsignes = nullptr;
+  EXPECT_EQ(consignes.IdentsSupprimes, (std::vector<uint32_t>{identA}));
+  int32_t suppressions = 0;
+  for (const std::string& ligne : Lignes(import.Resultat())) suppressions += ligne == "niveau supprimé";
+  EXPECT_EQ(suppressions, 1) << TexteArbre(import.Resultat());
+}
+
+}  // namespace ImportTessarinTest
