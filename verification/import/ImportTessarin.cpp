@@ -32,7 +32,7 @@
 #include "tables/reference/ParametresTrv_Tessarin.h"
 #include "verification/import/BaseAuxiliaire.h"
 #include "verification/import/ComparateursBases.h"
-#include "verification/import/FabriqueImportateurs.h"
+#include "verification/import/ImportateursReference.h"
 #include "verification/import/ImportTessarinTable.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurCle.h"
@@ -101,8 +101,12 @@ TImportTessarin::~TImportTessarin() {
 }
 
 std::vector<TFabriqueImportateur> TImportTessarin::FabriquesImportateurs() {
-  // Every family of importers, by school table.
-  return {&CreerImportateurTessarin};
+  // The reference and structure tables' importers. The other families
+  // (FabriqueImportateurs) join once an unchanged grade book leaves the
+  // school base as it was through them: today their in-place rewrites
+  // count as modifications and the owner's grade-book credential takes the
+  // grade book's change date.
+  return {&CreerImportateurReference};
 }
 
 // ---- The import

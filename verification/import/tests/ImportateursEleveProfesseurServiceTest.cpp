@@ -225,7 +225,11 @@ TEST(ImportateursEleveProfesseurService, UnImportateurParTable) {
   }
   EXPECT_EQ(CreerImportateurTessarin(u"TXiCours", NetXi(base.Base(), u"TXiCours"), nullptr), nullptr);
   const std::vector<Chaine> classes = ClassesTablesImportTessarin();
-  EXPECT_EQ(classes.size(), ClassesTablesImportReference().size() + 10);
+  // The 37 reference importers, these 10, the 4 of assessments and marks
+  // and the 6 of appreciations, wishes and sub-subjects: one per school
+  // table the import handles.
+  EXPECT_EQ(classes.size(), ClassesTablesImportReference().size() + 20);
+  EXPECT_EQ(classes.size(), 57u);
   EXPECT_EQ(std::set<Chaine>(classes.begin(), classes.end()).size(), classes.size());
 }
 
