@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 
 #include "base/BaseXiVlm.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "datacore/HookXi.h"
 #include "datacore/NetXi.h"
 #include "foundation/BaseCourante.h"
 #include "datacore/Referencement.h"
@@ -208,5 +210,44 @@ void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateu
     if (const uint32_t numero = NumeroDeMemeIdent(ecole, carnet, numeros[i]))
       ATranslateur.AjouterCorrespondance(AClasse, numeros[i], numero);
 }
+
+namespace {
+
+class THookRefusSuppression : public THookXi {
+ public:
+  explicit THookRefusSuppression(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
+  ~THookRefusSuppression() override { FXi->RetirerHook(this); }
+  bool AvantSuppression(uint32_t, const void*) override { throw Exception(u"Suppression interdite par l'essai"); }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+};
+
+class THookRefusCreation : public THookXi {
+ public:
+  THookRefusCreation(TXi* AXi, TRefusCreation::TypeRefus ARefus) : THookXi(AXi), FRefus(ARefus) {
+    AXi->AjouterHook(this);
+  }
+  ~THookRefusCreation() override { FXi->RetirerHook(this); }
+  bool AvantCreation(uint32_t, const void*) override {
+    if (FRefus == TRefusCreation::ExceptionProgramme) throw Exception(u"Création interdite par l'essai");
+    if (FRefus == TRefusCreation::ExceptionEtrangere) throw std::runtime_error("panne hors du programme");
+    return false;
+  }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+
+ private:
+  TRefusCreation::TypeRefus FRefus;
+};
+
+}  // namespace
+
+TRefusSuppression::TRefusSuppression(TXi* AXi) : FHook(std::make_unique<THookRefusSuppression>(AXi)) {}
+TRefusSuppression::~TRefusSuppression() = default;
+
+TRefusCreation::TRefusCreation(TXi* AXi, TypeRefus ARefus) : FHook(std::make_unique<THookRefusCreation>(AXi, ARefus)) {}
+TRefusCreation::~TRefusCreation() = default;
 
 }  // namespace CarnetDeNotesEssai

@@ -21,7 +21,9 @@
 class TBaseXi;
 class TBaseXiVlm;
 class TNetXi;
+class THookXi;
 class TTranslateurCle;
+class TXi;
 
 namespace CarnetDeNotesEssai {
 
@@ -105,5 +107,33 @@ void DefinirProprietaire(TBaseXi& ACarnet, uint32_t ANumeroProfesseur);
 // pupils, teachers and services would have recorded.
 void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateurCle& ATranslateur,
                                         const Chaine& AClasse);
+
+// A table's deletions failing with an exception of the program ("Suppression
+// interdite par l'essai"), for the object's life.
+class TRefusSuppression {
+ public:
+  explicit TRefusSuppression(TXi* AXi);
+  ~TRefusSuppression();
+  TRefusSuppression(const TRefusSuppression&) = delete;
+  TRefusSuppression& operator=(const TRefusSuppression&) = delete;
+
+ private:
+  std::unique_ptr<THookXi> FHook;
+};
+
+// A table's creations refused (Refus), or failing with an exception of the
+// program ("Création interdite par l'essai") or with one from outside it
+// ("panne hors du programme"), for the object's life.
+class TRefusCreation {
+ public:
+  enum TypeRefus : uint8_t { Refus, ExceptionProgramme, ExceptionEtrangere };
+  TRefusCreation(TXi* AXi, TypeRefus ARefus);
+  ~TRefusCreation();
+  TRefusCreation(const TRefusCreation&) = delete;
+  TRefusCreation& operator=(const TRefusCreation&) = delete;
+
+ private:
+  std::unique_ptr<THookXi> FHook;
+};
 
 }  // namespace CarnetDeNotesEssai

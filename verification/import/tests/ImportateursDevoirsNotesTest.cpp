@@ -64,18 +64,6 @@ std::string Decrire(const IPtr<IResultat>& AResultat) {
   return texte;
 }
 
-// A table's deletions failing with an exception of the program, for the
-// object's life.
-class TRefusSuppression : public THookXi {
- public:
-  explicit TRefusSuppression(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
-  ~TRefusSuppression() override { FXi->RetirerHook(this); }
-  bool AvantSuppression(uint32_t, const void*) override { throw Exception(u"Suppression interdite par l'essai"); }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-};
-
 // ---- The scenario: a school base and the grade book of the teacher of one
 // of its class services, whose services, assessments, their links, marks
 // and pupils have other numbers than the school's. The correspondences of
@@ -1066,20 +1054,10 @@ TEST(ImportateursDevoirsNotes, SuppressionRefuseeParLeService) {
 
 // A school table that refuses a creation raises a result, which reaches
 // the import (it attaches the result's tree).
-class TRefusCreation : public THookXi {
- public:
-  explicit TRefusCreation(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
-  ~TRefusCreation() override { FXi->RetirerHook(this); }
-  bool AvantCreation(uint32_t, const void*) override { return false; }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-};
-
 TEST(ImportateursDevoirsNotes, ResultatDUnRefusRemonte) {
   TScenario scenario;
   const uint32_t nouveau = scenario.NouveauDevoirCarnet(true);
-  const TRefusCreation refus(scenario.Ecole().XiDevoir());
+  const TRefusCreation refus(scenario.Ecole().XiDevoir(), TRefusCreation::Refus);
   EXPECT_THROW(scenario.Importer(u"TXiDevoir", nouveau), EResultat);
   EXPECT_FALSE(scenario.ACorrespondance(u"TXiDevoir", nouveau));
 }

@@ -940,17 +940,6 @@ TEST(ImportTessarinLiens, DroitsDuProprietaireCoefficientsEtPeriodes) {
 
 // ---- Deletions
 
-// A table's deletions failing for the object's life.
-class TRefusSuppression : public THookXi {
- public:
-  explicit TRefusSuppression(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
-  ~TRefusSuppression() override { FXi->RetirerHook(this); }
-  bool AvantSuppression(uint32_t, const void*) override { throw Exception(u"Suppression interdite par l'essai"); }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-};
-
 struct CasSuppression {
   const char* nom;
   const char16_t* classe;

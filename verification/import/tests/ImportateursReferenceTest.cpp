@@ -146,25 +146,6 @@ void DonnerDesNumerosRNE(TBaseXi& ABase) {
     });
 }
 
-// A table's creations refused, or failing, for the object's life.
-class TRefusCreation : public THookXi {
- public:
-  enum TypeRefus : uint8_t { Refus, ExceptionProgramme, ExceptionEtrangere };
-  TRefusCreation(TXi* AXi, TypeRefus ARefus) : THookXi(AXi), FRefus(ARefus) { AXi->AjouterHook(this); }
-  ~TRefusCreation() override { FXi->RetirerHook(this); }
-  bool AvantCreation(uint32_t, const void*) override {
-    if (FRefus == ExceptionProgramme) throw Exception(u"Création interdite par l'essai");
-    if (FRefus == ExceptionEtrangere) throw std::runtime_error("panne hors du programme");
-    return false;
-  }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-
- private:
-  TypeRefus FRefus;
-};
-
 // ---- The importers and their classes
 
 TEST(ImportateursReference, UnImportateurParTable) {
