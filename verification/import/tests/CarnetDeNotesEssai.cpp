@@ -15,6 +15,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
+#include "verification/import/ImportTessarinTable.h"
 #include "verification/import/ImportateursReference.h"
 #include "verification/import/TranslateurCle.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
@@ -209,6 +210,29 @@ void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateu
   for (int32_t i = 0; i < numeros.Length(); ++i)
     if (const uint32_t numero = NumeroDeMemeIdent(ecole, carnet, numeros[i]))
       ATranslateur.AjouterCorrespondance(AClasse, numeros[i], numero);
+}
+
+IPtr<IResultat> ImporterArticle(TImportTessarinTable& AImportateur, TBaseXi& ACarnet, const Chaine& AClasse,
+                                uint32_t ANumeroCarnet, TTranslateurCle& ATranslateur) {
+  TNetXi* source = NetXi(ACarnet, AClasse);
+  const TXiClientServeur_* table = source->GetXi();
+  IPtr<IResultat> resultat;
+  AImportateur.ImportDepuisTessarin(
+      source, ANumeroCarnet, resultat, ATranslateur,
+      table->ArticleExiste(ANumeroCarnet) ? table->RecordDeNumero(ANumeroCarnet) : nullptr);
+  return resultat;
+}
+
+IPtr<IResultat> SupprimerArticle(TImportTessarinTable& AImportateur, TBaseXi& ACarnet, const Chaine& AClasse,
+                                 const void* ARecord) {
+  IPtr<IResultat> resultat;
+  AImportateur.SupprimerArticleImportTessarin(NetXi(ACarnet, AClasse), ARecord, resultat);
+  return resultat;
+}
+
+uint32_t CorrespondanceDe(const TTranslateurCle& ATranslateur, const Chaine& AClasse, uint32_t ANumeroCarnet) {
+  uint32_t numero = 0;
+  return ATranslateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
 }
 
 namespace {

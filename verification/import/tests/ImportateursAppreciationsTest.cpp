@@ -187,21 +187,14 @@ struct TEssai {
   // The grade-book article handed to its table's importer, as the import
   // hands it.
   IPtr<IResultat> Importer(const Chaine& AClasse, uint32_t ANumeroCarnet) {
-    TNetXi* source = NetXi(Bases.Carnet(), AClasse);
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->ImportDepuisTessarin(source, ANumeroCarnet, resultat, Translateur,
-                                               source->GetXi()->RecordDeNumero(ANumeroCarnet));
-    return resultat;
+    return ImporterArticle(*Importateur(AClasse), Bases.Carnet(), AClasse, ANumeroCarnet, Translateur);
   }
   // A deleted grade-book article, of the kept record ARecord.
   IPtr<IResultat> Supprimer(const Chaine& AClasse, const void* ARecord) {
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->SupprimerArticleImportTessarin(NetXi(Bases.Carnet(), AClasse), ARecord, resultat);
-    return resultat;
+    return SupprimerArticle(*Importateur(AClasse), Bases.Carnet(), AClasse, ARecord);
   }
   uint32_t Correspondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
-    uint32_t numero = 0;
-    return Translateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
+    return CorrespondanceDe(Translateur, AClasse, ANumeroCarnet);
   }
 };
 

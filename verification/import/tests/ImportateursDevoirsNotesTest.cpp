@@ -156,20 +156,12 @@ struct TScenario {
 
   // The grade-book article handed to its table's importer, as the import does.
   IPtr<IResultat> Importer(const Chaine& AClasse, uint32_t ANumeroCarnet) {
-    TNetXi* source = NetXi(Carnet(), AClasse);
-    const TXiClientServeur_* table = source->GetXi();
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->ImportDepuisTessarin(
-        source, ANumeroCarnet, resultat, Translateur,
-        table->ArticleExiste(ANumeroCarnet) ? table->RecordDeNumero(ANumeroCarnet) : nullptr);
-    return resultat;
+    return ImporterArticle(*Importateur(AClasse), Carnet(), AClasse, ANumeroCarnet, Translateur);
   }
 
   // The kept record of a deleted grade-book assessment.
   IPtr<IResultat> Supprimer(const TypeDevoir& AGarde) {
-    IPtr<IResultat> resultat;
-    Importateur(u"TXiDevoir")->SupprimerArticleImportTessarin(NetXi(Carnet(), u"TXiDevoir"), &AGarde, resultat);
-    return resultat;
+    return SupprimerArticle(*Importateur(u"TXiDevoir"), Carnet(), u"TXiDevoir", &AGarde);
   }
 
   bool ACorrespondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
@@ -177,8 +169,7 @@ struct TScenario {
     return Translateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero);
   }
   uint32_t Correspondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
-    uint32_t numero = 0;
-    return Translateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
+    return CorrespondanceDe(Translateur, AClasse, ANumeroCarnet);
   }
 
   TypeDevoir DevoirDe(TBaseXi& ABase, uint32_t ANumero) const {
