@@ -24,7 +24,6 @@
 #include "services/interfaces/ServiceTrv_FamilleGenerique.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_SousMatiere.h"
-#include "tables/reference/RechercheSansAccents.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -32,7 +31,6 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/Type_GenreNotation.h"
-#include "tables/reference/UtilitaireFormatage.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_AppreciationGenerique.h"
@@ -45,6 +43,7 @@
 #include "verification/import/ComparateurTableXi.h"
 #include "verification/import/ComparateursBases.h"
 #include "verification/import/ImportateursReference.h"
+#include "verification/import/OutilsImport.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurCle.h"
 #include "verification/import/VlmResultatImportTessarin.h"
@@ -61,25 +60,11 @@ namespace ImportateursAppreciations {
 // The rank of the appreciation that holds the trend sign instead of a text.
 constexpr uint32_t cRangEvolution = 8;
 
-// What an importer does with an EResultat: let it reach the import, which
-// attaches the result tree it carries, or turn it into an error like any
-// other exception of the program.
-enum class TypeExceptions : uint8_t { Remontees, Converties };
-
-// Runs AAction; an exception of the program becomes an error result, an
-// EResultat too unless it is to reach the import. Anything else goes on up.
-void Executer(TypeExceptions AExceptions, IPtr<IResultat>& AResultat, const std::function<void()>& AAction) {
-  try {
-    AAction();
-  } catch (const EResultat& exception) {
-    if (AExceptions == TypeExceptions::Remontees) throw;
-    AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
-  } catch (const Exception& exception) {
-    AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
-  }
-}
-
-bool EstErreur(const IPtr<IResultat>& AResultat) { return AResultat && AResultat->EstErreur(); }
+using OutilsImport::EstErreur;
+using OutilsImport::Executer;
+using OutilsImport::ResultatDe;
+using OutilsImport::TypeExceptions;
+using OutilsImport::VerifierTableSource;
 
 TBaseXiTrv& BaseTrv(TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
@@ -92,12 +77,7 @@ TBaseXiTrv& BaseTrv(TBaseXi* ABase) {
 // another product never reaches a typed importer.
 template <class T>
 const T& RecordSource(TImportTessarinTable& AImportateur, TNetXi* ANetXiSource, const void* AArticleSource) {
-  const TXiClientServeur_* source = ANetXiSource != nullptr ? ANetXiSource->GetXi() : nullptr;
-  if (source == nullptr ||
-      source->DescriptionArticle().TypeInfo != AImportateur.TableDest()->DescriptionArticle().TypeInfo)
-    throw Exception(Format(LoadResString(rsImportTableSourceIncompatible),
-                           {AImportateur.ClassName(), ANetXiSource != nullptr ? ANetXiSource->GetNom() : Chaine(),
-                            AImportateur.NomClasseTableDest()}));
+  VerifierTableSource(AImportateur, ANetXiSource);
   return *static_cast<const T*>(AArticleSource);
 }
 
@@ -109,83 +89,16 @@ IPtr<IResultat> Proprietaire(TNetXi* ANetXiSource, uint32_t& AProprietaire) {
   try {
     return TProfesseur::GetNumeroProfesseurProprietaire(ANetXiSource->GetNetBase(), AProprietaire);
   } catch (const EResultat& exception) {
-    IPtr<IResultat> resultat = const_cast<EResultat&>(exception).GetResultat();
-    if (!resultat) resultat = IPtr<IResultat>(new TErreur(exception.Message()));
-    return resultat;
+    return ResultatDe(exception);
   }
 }
 
 // ---- The key lookups
 
-bool EstTexte(const TInfoChamp* AChamp) { return AChamp->TypeKind() == tkUString || AChamp->TypeKind() == tkWString; }
-
-Chaine& Texte(void* ARecord, const TInfoChamp* AChamp) {
-  return *reinterpret_cast<Chaine*>(static_cast<uint8_t*>(ARecord) + AChamp->Offset());
-}
-const Chaine& Texte(const void* ARecord, const TInfoChamp* AChamp) {
-  return *reinterpret_cast<const Chaine*>(static_cast<const uint8_t*>(ARecord) + AChamp->Offset());
-}
-
-// Labels trimmed and without case or accents, every other value exactly.
-bool ValeursEgales(const TInfoChamp* AChamp, const void* ARecord1, const void* ARecord2) {
-  if (EstTexte(AChamp))
-    return !UtilitaireFormatage::DiffereSansCasseNiAccents(Texte(ARecord1, AChamp), Texte(ARecord2, AChamp));
-  return AChamp->Comparateur()(static_cast<const uint8_t*>(ARecord1) + AChamp->Offset(),
-                               static_cast<const uint8_t*>(ARecord2) + AChamp->Offset()) == 0;
-}
-
-// A record buffer of a table, given back when it goes out of scope.
-class TRecordTemporaire {
- public:
-  TRecordTemporaire(TXi& AXi, const void* AModele) : FXi(AXi), FRecord(AXi.AllouerBufferTmp(true)) {
-    AXi.DescriptionArticle().Copier(AModele, FRecord);
-  }
-  ~TRecordTemporaire() { FXi.LibererBufferTmp(FRecord, true); }
-  TRecordTemporaire(const TRecordTemporaire&) = delete;
-  TRecordTemporaire& operator=(const TRecordTemporaire&) = delete;
-  void* Record() const { return FRecord; }
-
- private:
-  TXi& FXi;
-  void* FRecord;
-};
-
-// The article of the unique index whose key equals ACle's: numbers exactly,
-// labels trimmed and without case or accents. The walk starts at the first
-// article not below the key whose labels are trimmed and stripped of their
-// accents (the least of the labels that compare equal without accents), so
-// that a label that differs by its accents is not missed; it ends at the
-// first article whose leading numbers differ or whose first label, without
-// accents, comes after the key's. 0 when none.
+// The article of the unique index whose key equals ACle's, the index's own
+// fields compared (see OutilsImport::ParLaCle); 0 when none.
 uint32_t ParLaCle(TXiClientServeur_& ATable, TIndexComparaison_* AIndex, const void* ACle) {
-  const TTableauInfosChamps& champs = AIndex->ChampsCompares();
-  TRecordTemporaire cle(ATable, ACle);
-  int32_t premierTexte = -1;
-  for (size_t i = 0; i < champs.size(); ++i)
-    if (EstTexte(champs[i])) {
-      Chaine& texte = Texte(cle.Record(), champs[i]);
-      texte = TexteCleSansAccents(Trim(texte));
-      if (premierTexte < 0) premierTexte = static_cast<int32_t>(i);
-    }
-  const int32_t nbChamps = static_cast<int32_t>(champs.size());
-  const int32_t nbExacts = premierTexte < 0 ? nbChamps : premierTexte;
-  const int32_t nbPlaces = premierTexte < 0 ? nbChamps : premierTexte + 1;
-  bool trouve = false;
-  const int32_t nbArticles = AIndex->NbArticles();
-  for (int32_t rang = AIndex->TrouverRang(cle.Record(), nbPlaces, trouve); rang <= nbArticles; ++rang) {
-    const uint32_t numero = AIndex->NumeroDeRang(rang);
-    if (numero == 0) return 0;
-    const void* candidat = ATable.RecordDeNumero(numero);
-    if (nbExacts > 0 && AIndex->Comparer(candidat, cle.Record(), nbExacts) != 0) return 0;
-    if (premierTexte >= 0) {
-      const TInfoChamp* champ = champs[static_cast<size_t>(premierTexte)];
-      if (AnsiCompareText(TexteCleSansAccents(Trim(Texte(candidat, champ))), Texte(cle.Record(), champ)) > 0) return 0;
-    }
-    bool egaux = true;
-    for (const TInfoChamp* champ : champs) egaux = egaux && ValeursEgales(champ, candidat, ACle);
-    if (egaux) return numero;
-  }
-  return 0;
+  return OutilsImport::ParLaCle(ATable, *AIndex, AIndex->ChampsCompares(), ACle);
 }
 
 // ---- The rights of the owner in the school base

@@ -32,6 +32,7 @@
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "verification/import/ComparateursBases.h"
+#include "verification/import/OutilsImport.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurCle.h"
 #include "verification/import/VlmResultatImportTessarin.h"
@@ -50,6 +51,13 @@ constexpr uint16_t cCoefficientSousService = 256;
 // the first characters of its subject's label.
 constexpr int cLongueurLibelleSousMatiere = 20;
 
+using OutilsImport::EstErreur;
+using OutilsImport::Executer;
+using OutilsImport::ResultatDe;
+using OutilsImport::Traduit;
+using OutilsImport::TypeExceptions;
+using OutilsImport::VerifierTableSource;
+
 TBaseXiTrv& Base(TNetXi* ANetXi, const Chaine& AImportateur) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi());
   if (base == nullptr) throw Exception(Format(LoadResString(rsImportDevoirsBaseIncompatible), {AImportateur}));
@@ -58,19 +66,8 @@ TBaseXiTrv& Base(TNetXi* ANetXi, const Chaine& AImportateur) {
 
 template <class TRecord>
 TRecord Copie(const TImportTessarinTable& AImportateur, TNetXi* ANetXiSource, const void* AArticleSource) {
-  const TXiClientServeur_* source = ANetXiSource != nullptr ? ANetXiSource->GetXi() : nullptr;
-  if (source == nullptr ||
-      source->DescriptionArticle().TypeInfo != AImportateur.TableDest()->DescriptionArticle().TypeInfo)
-    throw Exception(Format(LoadResString(rsImportTableSourceIncompatible),
-                           {AImportateur.ClassName(), ANetXiSource != nullptr ? ANetXiSource->GetNom() : Chaine(),
-                            AImportateur.NomClasseTableDest()}));
+  VerifierTableSource(AImportateur, ANetXiSource);
   return *static_cast<const TRecord*>(AArticleSource);
-}
-
-// The school article recorded for a grade-book number, 0 when none.
-uint32_t Traduit(const TTranslateurCle& ATranslateur, const Chaine& AClasse, uint32_t ANumero) {
-  uint32_t traduit = 0;
-  return ANumero != 0 && ATranslateur.TrouverCorrespondance(AClasse, ANumero, traduit) ? traduit : 0;
 }
 
 // The owner of the grade book as a school teacher (0 when the school has
@@ -85,9 +82,8 @@ bool Proprietaire(TNetXi* ANetXiSource, uint32_t& AProprietaire, IPtr<IResultat>
       AResultat = resultat;
       return false;
     }
-  } catch (EResultat& exception) {
-    AResultat = exception.GetResultat();
-    if (!AResultat) AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
+  } catch (const EResultat& exception) {
+    AResultat = ResultatDe(exception);
     return false;
   }
   return true;
@@ -128,8 +124,6 @@ void AjouterErreur(IPtr<IResultat>& AResultat, const Chaine& ATexte, const Excep
     AResultat->AjouterResultat(alertes);
   }
 }
-
-bool EstErreur(const IPtr<IResultat>& AResultat) { return AResultat && AResultat->EstErreur(); }
 
 // Every link of the assessment has both its periods among the notation
 // periods of the service (a period 0 counts as one); False without link.
@@ -235,7 +229,7 @@ void TImportTessarinDevoir::ImportDepuisTessarin(TNetXi* ANetXiSource, uint32_t 
   using namespace ImportateursDevoirsNotes;
   AResultat = nullptr;
   if (AArticleSource == nullptr) return;
-  try {
+  Executer(TypeExceptions::Remontees, AResultat, [&] {
     TypeDevoir devoir = Copie<TypeDevoir>(*this, ANetXiSource, AArticleSource);
     uint32_t proprietaire = 0;
     if (!Proprietaire(ANetXiSource, proprietaire, AResultat)) return;
@@ -254,11 +248,7 @@ void TImportTessarinDevoir::ImportDepuisTessarin(TNetXi* ANetXiSource, uint32_t 
     uint32_t numero = 0;
     serviceDevoirs->CreerSurModele(devoir, numero);
     ATranslateur.AjouterCorrespondance(NomClasseTableDest(), ANumeroArticleSource, numero);
-  } catch (const EResultat&) {
-    throw;
-  } catch (const Exception& exception) {
-    AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
-  }
+  });
 }
 
 void TImportTessarinDevoir::SupprimerArticleImportTessarin(TNetXi* ANetXiSource, const void* AArticleSource,
@@ -266,7 +256,7 @@ void TImportTessarinDevoir::SupprimerArticleImportTessarin(TNetXi* ANetXiSource,
   using namespace ImportateursDevoirsNotes;
   AResultat = nullptr;
   if (AArticleSource == nullptr) return;
-  try {
+  Executer(TypeExceptions::Remontees, AResultat, [&] {
     const TypeDevoir devoir = Copie<TypeDevoir>(*this, ANetXiSource, AArticleSource);
     uint32_t proprietaire = 0;
     if (!Proprietaire(ANetXiSource, proprietaire, AResultat)) return;
@@ -298,11 +288,7 @@ void TImportTessarinDevoir::SupprimerArticleImportTessarin(TNetXi* ANetXiSource,
       AResultat = IPtr<IResultat>(new TVlmResultatImportTessarin(
           Format(LoadResString(rsImportDevoirServiceNonTrouve), {devoir.NumeroService})));
     }
-  } catch (const EResultat&) {
-    throw;
-  } catch (const Exception& exception) {
-    AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
-  }
+  });
 }
 
 // ---- Links of the assessments with the services
@@ -373,7 +359,7 @@ void TImportTessarinRelationDevoirService::ImportDepuisTessarin(TNetXi* ANetXiSo
   using namespace ImportateursDevoirsNotes;
   AResultat = nullptr;
   if (AArticleSource == nullptr) return;
-  try {
+  Executer(TypeExceptions::Remontees, AResultat, [&] {
     const TypeRelationDevoirService carnet = Copie<TypeRelationDevoirService>(*this, ANetXiSource, AArticleSource);
     uint32_t proprietaire = 0;
     if (!Proprietaire(ANetXiSource, proprietaire, AResultat)) return;
@@ -481,11 +467,7 @@ void TImportTessarinRelationDevoirService::ImportDepuisTessarin(TNetXi* ANetXiSo
     }
     if (enregistrer && !EstErreur(AResultat))
       ATranslateur.AjouterCorrespondance(NomClasseTableDest(), ANumeroArticleSource, correspondance);
-  } catch (const EResultat&) {
-    throw;
-  } catch (const Exception& exception) {
-    AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
-  }
+  });
 }
 
 // ---- Pupils' marks
@@ -496,7 +478,7 @@ void TImportTessarinNoteDEleve::ImportDepuisTessarin(TNetXi* ANetXiSource, uint3
   using namespace ImportateursDevoirsNotes;
   AResultat = nullptr;
   if (AArticleSource == nullptr) return;
-  try {
+  Executer(TypeExceptions::Remontees, AResultat, [&] {
     const TypeNoteDEleve note = Copie<TypeNoteDEleve>(*this, ANetXiSource, AArticleSource);
     uint32_t proprietaire = 0;
     if (!Proprietaire(ANetXiSource, proprietaire, AResultat)) return;
@@ -525,11 +507,7 @@ void TImportTessarinNoteDEleve::ImportDepuisTessarin(TNetXi* ANetXiSource, uint3
           IPtr<IResultat>(new TVlmResultatImportTessarin(Format(LoadResString(rsImportEchecCreationNote), {eleve})));
     }
     ATranslateur.AjouterCorrespondance(NomClasseTableDest(), ANumeroArticleSource, numero);
-  } catch (const EResultat&) {
-    throw;
-  } catch (const Exception& exception) {
-    AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
-  }
+  });
 }
 
 // ---- Links of the courses with their resources
@@ -541,7 +519,7 @@ void TImportTessarinRelationCoursRessource::ImportDepuisTessarin(TNetXi* ANetXiS
   using namespace ImportateursDevoirsNotes;
   AResultat = nullptr;
   if (AArticleSource == nullptr) return;
-  try {
+  Executer(TypeExceptions::Remontees, AResultat, [&] {
     TypeRelationCoursRessource relation = Copie<TypeRelationCoursRessource>(*this, ANetXiSource, AArticleSource);
     TBaseXiTrv& base = Base(FNetXiDest, ClassName());
     relation.NumeroCours = Traduit(ATranslateur, u"TXiCours", relation.NumeroCours);
@@ -574,11 +552,7 @@ void TImportTessarinRelationCoursRessource::ImportDepuisTessarin(TNetXi* ANetXiS
       service->Creer(relation.NumeroCours, relation.NumeroRessource, relation.GenreRessource, numero);
     }
     ATranslateur.AjouterCorrespondance(NomClasseTableDest(), ANumeroArticleSource, numero);
-  } catch (const EResultat&) {
-    throw;
-  } catch (const Exception& exception) {
-    AResultat = IPtr<IResultat>(new TErreur(exception.Message()));
-  }
+  });
 }
 
 // ---- Creation

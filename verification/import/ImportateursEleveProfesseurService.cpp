@@ -46,6 +46,7 @@
 #include "verification/import/ComparateurTableXi.h"
 #include "verification/import/ComparateursBases.h"
 #include "verification/import/ImportateursReference.h"
+#include "verification/import/OutilsImport.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurCle.h"
 #include "verification/import/VlmResultatImportTessarin.h"
@@ -66,36 +67,13 @@ namespace ImportateursEleveProfesseurService {
 // The coefficient a sub-service created by the import receives: 1.00.
 constexpr uint16_t cCoefficientSousServiceImporte = 256;
 
-// What an importer does with an EResultat raised while it handles an
-// article: let it reach the import, which attaches the result tree it
-// carries, or turn it into an error like any other exception.
-enum class TypeExceptions : uint8_t { Remontees, Converties };
+using OutilsImport::EstErreur;
+using OutilsImport::Executer;
+using OutilsImport::ResultatDe;
+using OutilsImport::Traduit;
+using OutilsImport::TypeExceptions;
 
 IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
-// Runs AFaire; an exception of the program becomes the error of the
-// article, an EResultat too unless it is to reach the import.
-template <class TFaire>
-void Executer(TypeExceptions AExceptions, IPtr<IResultat>& AResultat, TFaire&& AFaire) {
-  try {
-    AFaire();
-  } catch (const EResultat& exception) {
-    if (AExceptions == TypeExceptions::Remontees) throw;
-    AResultat = Erreur(exception.Message());
-  } catch (const Exception& exception) {
-    AResultat = Erreur(exception.Message());
-  }
-}
-
-bool EstErreur(const IPtr<IResultat>& AResultat) { return AResultat && AResultat->EstErreur(); }
-
-// The school article recorded for a grade-book article of that school
-// table, 0 when none.
-uint32_t Traduit(const TTranslateurCle& ATranslateur, const Chaine& ANomClasse, uint32_t ANumero) {
-  uint32_t traduit = 0;
-  if (ANumero == 0 || !ATranslateur.TrouverCorrespondance(ANomClasse, ANumero, traduit)) return 0;
-  return traduit;
-}
 
 TBaseXiTrv& BaseTrv(TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
@@ -121,9 +99,8 @@ bool Proprietaire(TNetBase* ANetBaseCarnet, uint32_t& ACarnet, uint32_t& AEcole,
       return false;
     }
     return true;
-  } catch (EResultat& exception) {
-    IPtr<IResultat> resultat = exception.GetResultat();
-    AResultat = resultat ? resultat : Erreur(exception.Message());
+  } catch (const EResultat& exception) {
+    AResultat = ResultatDe(exception);
     return false;
   }
 }

@@ -24,14 +24,12 @@
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_SurMatiere.h"
-#include "tables/reference/RechercheSansAccents.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/reference/UtilitaireFormatage.h"
 #include "tables/teaching/TableTrv_ActeurDossier.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_RelationClasseMEF.h"
@@ -39,6 +37,7 @@
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_SurMatiere.h"
 #include "verification/import/ImportTessarinTable.h"
+#include "verification/import/OutilsImport.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurCle.h"
 
@@ -296,14 +295,8 @@ std::vector<Chaine> Noms(const TNomsChamps& ANoms) {
   return noms;
 }
 
-bool EstTexte(const TInfoChamp* AChamp) { return AChamp->TypeKind() == tkUString || AChamp->TypeKind() == tkWString; }
-
-Chaine& Texte(void* ARecord, const TInfoChamp* AChamp) {
-  return *reinterpret_cast<Chaine*>(static_cast<uint8_t*>(ARecord) + AChamp->Offset());
-}
-const Chaine& Texte(const void* ARecord, const TInfoChamp* AChamp) {
-  return *reinterpret_cast<const Chaine*>(static_cast<const uint8_t*>(ARecord) + AChamp->Offset());
-}
+using OutilsImport::ParLaCle;
+using OutilsImport::TRecordTemporaire;
 
 // An ordinal field of 1, 2 or 4 bytes (the origins are enumerations).
 uint32_t Ordinal(const void* ARecord, const TInfoChamp* AChamp) {
@@ -323,31 +316,6 @@ uint32_t Ordinal(const void* ARecord, const TInfoChamp* AChamp) {
   }
 }
 
-// Two values of a field as the import compares keys: texts trimmed and
-// without case or accents, every other value exactly.
-bool ValeursEgales(const TInfoChamp* AChamp, const void* ARecord1, const void* ARecord2) {
-  if (EstTexte(AChamp))
-    return !UtilitaireFormatage::DiffereSansCasseNiAccents(Texte(ARecord1, AChamp), Texte(ARecord2, AChamp));
-  return AChamp->Comparateur()(static_cast<const uint8_t*>(ARecord1) + AChamp->Offset(),
-                               static_cast<const uint8_t*>(ARecord2) + AChamp->Offset()) == 0;
-}
-
-// A record buffer of a table, given back when it goes out of scope.
-class TRecordTemporaire {
- public:
-  TRecordTemporaire(TXi& AXi, const void* AModele) : FXi(AXi), FRecord(AXi.AllouerBufferTmp(true)) {
-    if (AModele != nullptr) AXi.DescriptionArticle().Copier(AModele, FRecord);
-  }
-  ~TRecordTemporaire() { FXi.LibererBufferTmp(FRecord, true); }
-  TRecordTemporaire(const TRecordTemporaire&) = delete;
-  TRecordTemporaire& operator=(const TRecordTemporaire&) = delete;
-  void* Record() const { return FRecord; }
-
- private:
-  TXi& FXi;
-  void* FRecord;
-};
-
 // The sorted index of the table whose key is exactly these fields, in this
 // order; nullptr when none.
 TIndexComparaison_* IndexDeChamps(const TXiClientServeur_& ATable, const std::vector<Chaine>& AChamps) {
@@ -362,42 +330,6 @@ TIndexComparaison_* IndexDeChamps(const TXiClientServeur_& ATable, const std::ve
     if (memes) return index;
   }
   return nullptr;
-}
-
-// The index's articles from the first whose key is not below the record's,
-// texts trimmed and without their accents (the least of the texts that
-// compare equal without accents): the walk ends at the first article whose
-// leading exact fields differ or whose first text, without accents, comes
-// after the record's; the first article whose compared fields all equal
-// the record's is the one.
-uint32_t ParLaCle(TXiClientServeur_& ATable, TIndexComparaison_& AIndexCle, const TTableauInfosChamps& AChampsCompares,
-                  const void* ACopie) {
-  const TTableauInfosChamps& champsIndex = AIndexCle.ChampsCompares();
-  TRecordTemporaire cle(ATable, ACopie);
-  int32_t premierTexte = -1;
-  for (size_t i = 0; i < champsIndex.size(); ++i)
-    if (EstTexte(champsIndex[i])) {
-      Chaine& texte = Texte(cle.Record(), champsIndex[i]);
-      texte = TexteCleSansAccents(Trim(texte));
-      if (premierTexte < 0) premierTexte = static_cast<int32_t>(i);
-    }
-  const int32_t nbChampsPlaces = premierTexte < 0 ? static_cast<int32_t>(champsIndex.size()) : premierTexte + 1;
-  bool trouve = false;
-  const int32_t nbArticles = AIndexCle.NbArticles();
-  for (int32_t rang = AIndexCle.TrouverRang(cle.Record(), nbChampsPlaces, trouve); rang <= nbArticles; ++rang) {
-    const uint32_t numero = AIndexCle.NumeroDeRang(rang);
-    const void* candidat = ATable.RecordDeNumero(numero);
-    const int32_t nbExacts = premierTexte < 0 ? static_cast<int32_t>(champsIndex.size()) : premierTexte;
-    if (nbExacts > 0 && AIndexCle.Comparer(candidat, cle.Record(), nbExacts) != 0) return 0;
-    if (premierTexte >= 0) {
-      const TInfoChamp* champ = champsIndex[static_cast<size_t>(premierTexte)];
-      if (AnsiCompareText(TexteCleSansAccents(Trim(Texte(candidat, champ))), Texte(cle.Record(), champ)) > 0) return 0;
-    }
-    bool egaux = true;
-    for (const TInfoChamp* champ : AChampsCompares) egaux = egaux && ValeursEgales(champ, candidat, ACopie);
-    if (egaux) return numero;
-  }
-  return 0;
 }
 
 // ---- The importer

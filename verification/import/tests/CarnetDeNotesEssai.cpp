@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 
 #include "base/BaseXiVlm.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "datacore/HookXi.h"
 #include "datacore/NetXi.h"
 #include "foundation/BaseCourante.h"
 #include "datacore/Referencement.h"
@@ -13,6 +15,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
+#include "verification/import/ImportTessarinTable.h"
 #include "verification/import/ImportateursReference.h"
 #include "verification/import/TranslateurCle.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
@@ -208,5 +211,67 @@ void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateu
     if (const uint32_t numero = NumeroDeMemeIdent(ecole, carnet, numeros[i]))
       ATranslateur.AjouterCorrespondance(AClasse, numeros[i], numero);
 }
+
+IPtr<IResultat> ImporterArticle(TImportTessarinTable& AImportateur, TBaseXi& ACarnet, const Chaine& AClasse,
+                                uint32_t ANumeroCarnet, TTranslateurCle& ATranslateur) {
+  TNetXi* source = NetXi(ACarnet, AClasse);
+  const TXiClientServeur_* table = source->GetXi();
+  IPtr<IResultat> resultat;
+  AImportateur.ImportDepuisTessarin(
+      source, ANumeroCarnet, resultat, ATranslateur,
+      table->ArticleExiste(ANumeroCarnet) ? table->RecordDeNumero(ANumeroCarnet) : nullptr);
+  return resultat;
+}
+
+IPtr<IResultat> SupprimerArticle(TImportTessarinTable& AImportateur, TBaseXi& ACarnet, const Chaine& AClasse,
+                                 const void* ARecord) {
+  IPtr<IResultat> resultat;
+  AImportateur.SupprimerArticleImportTessarin(NetXi(ACarnet, AClasse), ARecord, resultat);
+  return resultat;
+}
+
+uint32_t CorrespondanceDe(const TTranslateurCle& ATranslateur, const Chaine& AClasse, uint32_t ANumeroCarnet) {
+  uint32_t numero = 0;
+  return ATranslateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
+}
+
+namespace {
+
+class THookRefusSuppression : public THookXi {
+ public:
+  explicit THookRefusSuppression(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
+  ~THookRefusSuppression() override { FXi->RetirerHook(this); }
+  bool AvantSuppression(uint32_t, const void*) override { throw Exception(u"Suppression interdite par l'essai"); }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+};
+
+class THookRefusCreation : public THookXi {
+ public:
+  THookRefusCreation(TXi* AXi, TRefusCreation::TypeRefus ARefus) : THookXi(AXi), FRefus(ARefus) {
+    AXi->AjouterHook(this);
+  }
+  ~THookRefusCreation() override { FXi->RetirerHook(this); }
+  bool AvantCreation(uint32_t, const void*) override {
+    if (FRefus == TRefusCreation::ExceptionProgramme) throw Exception(u"Création interdite par l'essai");
+    if (FRefus == TRefusCreation::ExceptionEtrangere) throw std::runtime_error("panne hors du programme");
+    return false;
+  }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+
+ private:
+  TRefusCreation::TypeRefus FRefus;
+};
+
+}  // namespace
+
+TRefusSuppression::TRefusSuppression(TXi* AXi) : FHook(std::make_unique<THookRefusSuppression>(AXi)) {}
+TRefusSuppression::~TRefusSuppression() = default;
+
+TRefusCreation::TRefusCreation(TXi* AXi, TypeRefus ARefus) : FHook(std::make_unique<THookRefusCreation>(AXi, ARefus)) {}
+TRefusCreation::~TRefusCreation() = default;
 
 }  // namespace CarnetDeNotesEssai

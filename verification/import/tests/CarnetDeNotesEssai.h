@@ -16,12 +16,16 @@
 #include <vector>
 
 #include "datacore/XiClientServeurType.h"
+#include "foundation/I_Resultat.h"
 #include "platform/Texte.h"
 
 class TBaseXi;
 class TBaseXiVlm;
 class TNetXi;
+class THookXi;
+class TImportTessarinTable;
 class TTranslateurCle;
+class TXi;
 
 namespace CarnetDeNotesEssai {
 
@@ -105,5 +109,46 @@ void DefinirProprietaire(TBaseXi& ACarnet, uint32_t ANumeroProfesseur);
 // pupils, teachers and services would have recorded.
 void EnregistrerCorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateurCle& ATranslateur,
                                         const Chaine& AClasse);
+
+// The grade-book article ANumeroCarnet of the table of that class handed to
+// AImportateur as the import hands it: the grade book's stored table, the
+// article's record (nil when the article is no longer live).
+IPtr<IResultat> ImporterArticle(TImportTessarinTable& AImportateur, TBaseXi& ACarnet, const Chaine& AClasse,
+                                uint32_t ANumeroCarnet, TTranslateurCle& ATranslateur);
+// A deleted grade-book article of the table of that class, of kept record
+// ARecord, handed to AImportateur.
+IPtr<IResultat> SupprimerArticle(TImportTessarinTable& AImportateur, TBaseXi& ACarnet, const Chaine& AClasse,
+                                 const void* ARecord);
+// The school article recorded in ATranslateur for a grade-book article of
+// the table of that class, 0 when none.
+uint32_t CorrespondanceDe(const TTranslateurCle& ATranslateur, const Chaine& AClasse, uint32_t ANumeroCarnet);
+
+// A table's deletions failing with an exception of the program ("Suppression
+// interdite par l'essai"), for the object's life.
+class TRefusSuppression {
+ public:
+  explicit TRefusSuppression(TXi* AXi);
+  ~TRefusSuppression();
+  TRefusSuppression(const TRefusSuppression&) = delete;
+  TRefusSuppression& operator=(const TRefusSuppression&) = delete;
+
+ private:
+  std::unique_ptr<THookXi> FHook;
+};
+
+// A table's creations refused (Refus), or failing with an exception of the
+// program ("Création interdite par l'essai") or with one from outside it
+// ("panne hors du programme"), for the object's life.
+class TRefusCreation {
+ public:
+  enum TypeRefus : uint8_t { Refus, ExceptionProgramme, ExceptionEtrangere };
+  TRefusCreation(TXi* AXi, TypeRefus ARefus);
+  ~TRefusCreation();
+  TRefusCreation(const TRefusCreation&) = delete;
+  TRefusCreation& operator=(const TRefusCreation&) = delete;
+
+ private:
+  std::unique_ptr<THookXi> FHook;
+};
 
 }  // namespace CarnetDeNotesEssai

@@ -82,17 +82,6 @@ std::vector<Chaine> ClassesRenumerotees() {
   return classes;
 }
 
-// A school table's deletions failing with an exception of the program.
-class TRefusSuppression : public THookXi {
- public:
-  explicit TRefusSuppression(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
-  ~TRefusSuppression() override { FXi->RetirerHook(this); }
-  bool AvantSuppression(uint32_t, const void*) override { throw Exception(u"Suppression interdite par l'essai"); }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-};
-
 // The bases of one case. The grade book belongs to ESSAI.PROF, the teacher
 // of 6A's personalised support (AP) and principal teacher of 6A, made
 // principal teacher of 3A too; his profile lets him enter general
@@ -198,21 +187,14 @@ struct TEssai {
   // The grade-book article handed to its table's importer, as the import
   // hands it.
   IPtr<IResultat> Importer(const Chaine& AClasse, uint32_t ANumeroCarnet) {
-    TNetXi* source = NetXi(Bases.Carnet(), AClasse);
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->ImportDepuisTessarin(source, ANumeroCarnet, resultat, Translateur,
-                                               source->GetXi()->RecordDeNumero(ANumeroCarnet));
-    return resultat;
+    return ImporterArticle(*Importateur(AClasse), Bases.Carnet(), AClasse, ANumeroCarnet, Translateur);
   }
   // A deleted grade-book article, of the kept record ARecord.
   IPtr<IResultat> Supprimer(const Chaine& AClasse, const void* ARecord) {
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->SupprimerArticleImportTessarin(NetXi(Bases.Carnet(), AClasse), ARecord, resultat);
-    return resultat;
+    return SupprimerArticle(*Importateur(AClasse), Bases.Carnet(), AClasse, ARecord);
   }
   uint32_t Correspondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
-    uint32_t numero = 0;
-    return Translateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
+    return CorrespondanceDe(Translateur, AClasse, ANumeroCarnet);
   }
 };
 
@@ -1177,25 +1159,6 @@ TEST(ImportateursAppreciations, SuppressionRefuseeParLeService) {
 // importers that let it through (ready-made appreciations, families, yearly
 // appreciations, wishes) and is an error of the others; any other exception
 // of the program is an error; an exception from outside it goes on up.
-
-// A table's creations refused, or failing, for the object's life.
-class TRefusCreation : public THookXi {
- public:
-  enum TypeRefus : uint8_t { Refus, ExceptionProgramme, ExceptionEtrangere };
-  TRefusCreation(TXi* AXi, TypeRefus ARefus) : THookXi(AXi), FRefus(ARefus) { AXi->AjouterHook(this); }
-  ~TRefusCreation() override { FXi->RetirerHook(this); }
-  bool AvantCreation(uint32_t, const void*) override {
-    if (FRefus == ExceptionProgramme) throw Exception(u"Création interdite par l'essai");
-    if (FRefus == ExceptionEtrangere) throw std::runtime_error("panne hors du programme");
-    return false;
-  }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-
- private:
-  TypeRefus FRefus;
-};
 
 uint32_t NouvelleAppreciationGenerique(TEssai& E) {
   const TBanque banque = Banque(E);

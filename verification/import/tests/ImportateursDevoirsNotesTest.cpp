@@ -64,18 +64,6 @@ std::string Decrire(const IPtr<IResultat>& AResultat) {
   return texte;
 }
 
-// A table's deletions failing with an exception of the program, for the
-// object's life.
-class TRefusSuppression : public THookXi {
- public:
-  explicit TRefusSuppression(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
-  ~TRefusSuppression() override { FXi->RetirerHook(this); }
-  bool AvantSuppression(uint32_t, const void*) override { throw Exception(u"Suppression interdite par l'essai"); }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-};
-
 // ---- The scenario: a school base and the grade book of the teacher of one
 // of its class services, whose services, assessments, their links, marks
 // and pupils have other numbers than the school's. The correspondences of
@@ -168,20 +156,12 @@ struct TScenario {
 
   // The grade-book article handed to its table's importer, as the import does.
   IPtr<IResultat> Importer(const Chaine& AClasse, uint32_t ANumeroCarnet) {
-    TNetXi* source = NetXi(Carnet(), AClasse);
-    const TXiClientServeur_* table = source->GetXi();
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->ImportDepuisTessarin(
-        source, ANumeroCarnet, resultat, Translateur,
-        table->ArticleExiste(ANumeroCarnet) ? table->RecordDeNumero(ANumeroCarnet) : nullptr);
-    return resultat;
+    return ImporterArticle(*Importateur(AClasse), Carnet(), AClasse, ANumeroCarnet, Translateur);
   }
 
   // The kept record of a deleted grade-book assessment.
   IPtr<IResultat> Supprimer(const TypeDevoir& AGarde) {
-    IPtr<IResultat> resultat;
-    Importateur(u"TXiDevoir")->SupprimerArticleImportTessarin(NetXi(Carnet(), u"TXiDevoir"), &AGarde, resultat);
-    return resultat;
+    return SupprimerArticle(*Importateur(u"TXiDevoir"), Carnet(), u"TXiDevoir", &AGarde);
   }
 
   bool ACorrespondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
@@ -189,8 +169,7 @@ struct TScenario {
     return Translateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero);
   }
   uint32_t Correspondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
-    uint32_t numero = 0;
-    return Translateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
+    return CorrespondanceDe(Translateur, AClasse, ANumeroCarnet);
   }
 
   TypeDevoir DevoirDe(TBaseXi& ABase, uint32_t ANumero) const {
@@ -1066,20 +1045,10 @@ TEST(ImportateursDevoirsNotes, SuppressionRefuseeParLeService) {
 
 // A school table that refuses a creation raises a result, which reaches
 // the import (it attaches the result's tree).
-class TRefusCreation : public THookXi {
- public:
-  explicit TRefusCreation(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
-  ~TRefusCreation() override { FXi->RetirerHook(this); }
-  bool AvantCreation(uint32_t, const void*) override { return false; }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-};
-
 TEST(ImportateursDevoirsNotes, ResultatDUnRefusRemonte) {
   TScenario scenario;
   const uint32_t nouveau = scenario.NouveauDevoirCarnet(true);
-  const TRefusCreation refus(scenario.Ecole().XiDevoir());
+  const TRefusCreation refus(scenario.Ecole().XiDevoir(), TRefusCreation::Refus);
   EXPECT_THROW(scenario.Importer(u"TXiDevoir", nouveau), EResultat);
   EXPECT_FALSE(scenario.ACorrespondance(u"TXiDevoir", nouveau));
 }

@@ -129,22 +129,15 @@ struct TEssai {
   // import hands it (the article's own correspondence not known yet).
   IPtr<IResultat> Importer(const Chaine& AClasse, uint32_t ANumeroCarnet) {
     Translateur.RetirerCorrespondance(AClasse, ANumeroCarnet);
-    TNetXi* source = NetXi(Bases.Carnet(), AClasse);
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->ImportDepuisTessarin(source, ANumeroCarnet, resultat, Translateur,
-                                               source->GetXi()->RecordDeNumero(ANumeroCarnet));
-    return resultat;
+    return ImporterArticle(*Importateur(AClasse), Bases.Carnet(), AClasse, ANumeroCarnet, Translateur);
   }
   // A kept record of a deleted grade-book article handed to the importer.
   IPtr<IResultat> Supprimer(const Chaine& AClasse, const void* ARecord) {
-    IPtr<IResultat> resultat;
-    Importateur(AClasse)->SupprimerArticleImportTessarin(NetXi(Bases.Carnet(), AClasse), ARecord, resultat);
-    return resultat;
+    return SupprimerArticle(*Importateur(AClasse), Bases.Carnet(), AClasse, ARecord);
   }
   // The school article recorded for the grade-book article; 0 when none.
   uint32_t Correspondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
-    uint32_t numero = 0;
-    return Translateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
+    return CorrespondanceDe(Translateur, AClasse, ANumeroCarnet);
   }
   bool ACorrespondance(const Chaine& AClasse, uint32_t ANumeroCarnet) const {
     uint32_t numero = 0;
@@ -943,17 +936,6 @@ TEST(ImportTessarinLiens, DroitsDuProprietaireCoefficientsEtPeriodes) {
 }
 
 // ---- Deletions
-
-// A table's deletions failing for the object's life.
-class TRefusSuppression : public THookXi {
- public:
-  explicit TRefusSuppression(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
-  ~TRefusSuppression() override { FXi->RetirerHook(this); }
-  bool AvantSuppression(uint32_t, const void*) override { throw Exception(u"Suppression interdite par l'essai"); }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-};
 
 struct CasSuppression {
   const char* nom;

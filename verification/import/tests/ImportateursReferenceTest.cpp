@@ -56,19 +56,7 @@ IPtr<IResultat> Importer(TCarnetDeNotesEssai& ABases, TTranslateurCle& ATranslat
   const std::unique_ptr<TImportTessarinTable> importateur(
       CreerImportateurReference(AClasse, NetXi(ABases.Ecole(), AClasse), nullptr));
   if (!importateur) throw Exception(u"Pas d'importateur pour " + AClasse);
-  TNetXi* source = NetXi(ABases.Carnet(), AClasse);
-  const TXiClientServeur_* table = source->GetXi();
-  IPtr<IResultat> resultat;
-  importateur->ImportDepuisTessarin(
-      source, ANumeroCarnet, resultat, ATranslateur,
-      table->ArticleExiste(ANumeroCarnet) ? table->RecordDeNumero(ANumeroCarnet) : nullptr);
-  return resultat;
-}
-
-// The school article recorded for a grade-book article, 0 when none.
-uint32_t Correspondance(const TTranslateurCle& ATranslateur, const Chaine& AClasse, uint32_t ANumeroCarnet) {
-  uint32_t numero = 0;
-  return ATranslateur.TrouverCorrespondance(AClasse, ANumeroCarnet, numero) ? numero : 0;
+  return ImporterArticle(*importateur, ABases.Carnet(), AClasse, ANumeroCarnet, ATranslateur);
 }
 
 // The article of that table whose text field has that value, 0 when none.
@@ -122,18 +110,6 @@ std::vector<std::string> ImporterTout(TCarnetDeNotesEssai& ABases, TTranslateurC
   return resultats;
 }
 
-// The correspondences that the importers of the pupils and teachers would
-// have recorded, by ident (those tables keep their numbers in the grade book).
-void CorrespondancesParIdent(TCarnetDeNotesEssai& ABases, TTranslateurCle& ATranslateur, const Chaine& AClasse) {
-  TXiClientServeur_& carnet = *Table(ABases.Carnet(), AClasse);
-  TXiClientServeur_& ecole = *Table(ABases.Ecole(), AClasse);
-  TDynArray<uint32_t> numeros;
-  carnet.GetNumerosArticles(numeros);
-  for (int32_t i = 0; i < numeros.Length(); ++i)
-    if (const uint32_t numero = NumeroDeMemeIdent(ecole, carnet, numeros[i]))
-      ATranslateur.AjouterCorrespondance(AClasse, numeros[i], numero);
-}
-
 // The establishments of the generated school have no RNE number; the
 // import recognises an establishment by it.
 void DonnerDesNumerosRNE(TBaseXi& ABase) {
@@ -145,25 +121,6 @@ void DonnerDesNumerosRNE(TBaseXi& ABase) {
       AEtablissement.NumeroRNE = u"075000" + IntToStr(etablissements.GetIdentDeNumero(numeros[i])) + u"A";
     });
 }
-
-// A table's creations refused, or failing, for the object's life.
-class TRefusCreation : public THookXi {
- public:
-  enum TypeRefus : uint8_t { Refus, ExceptionProgramme, ExceptionEtrangere };
-  TRefusCreation(TXi* AXi, TypeRefus ARefus) : THookXi(AXi), FRefus(ARefus) { AXi->AjouterHook(this); }
-  ~TRefusCreation() override { FXi->RetirerHook(this); }
-  bool AvantCreation(uint32_t, const void*) override {
-    if (FRefus == ExceptionProgramme) throw Exception(u"Création interdite par l'essai");
-    if (FRefus == ExceptionEtrangere) throw std::runtime_error("panne hors du programme");
-    return false;
-  }
-  THookXi* DebutTransaction() override { return nullptr; }
-  void RollbackTransaction(THookXi*) override {}
-  void CommitTransaction(THookXi*) override {}
-
- private:
-  TypeRefus FRefus;
-};
 
 // ---- The importers and their classes
 
@@ -590,7 +547,7 @@ const std::vector<CasCorrespondance>& Cas() {
        }},
       {"specialite: son orientation traduite fait partie de la cle", u"TXiSpecialite",
        [](TCarnetDeNotesEssai& b, TTranslateurCle& t) {
-         CorrespondancesParIdent(b, t, u"TXiOrientation");
+         EnregistrerCorrespondancesParIdent(b, t, u"TXiOrientation");
          auto& carnet = TableDe<TypeSpecialite>(b.Carnet(), u"TXiSpecialite");
          const uint32_t numero = Article(carnet, &TypeSpecialite::Libelle, Chaine(u"Cuisine"));
          Changer<TypeSpecialite>(carnet, numero, [](TypeSpecialite& ASpecialite) { ASpecialite.Libelle = u"CUISINE"; });
@@ -611,8 +568,8 @@ const std::vector<CasCorrespondance>& Cas() {
        [](TCarnetDeNotesEssai& b, TTranslateurCle& t) {
          // The same membership of a pupil in a teacher's resource in both
          // bases, the teacher and the pupil corresponding.
-         CorrespondancesParIdent(b, t, u"TXiEleve");
-         CorrespondancesParIdent(b, t, u"TXiProfesseur");
+         EnregistrerCorrespondancesParIdent(b, t, u"TXiEleve");
+         EnregistrerCorrespondancesParIdent(b, t, u"TXiProfesseur");
          TypeRelationRessourceEleve relation;
          TableDe<TypeRelationRessourceEleve>(b.Carnet(), u"TXiRelationRessourceEleve")
              .LireArticle(Premier(b, u"TXiRelationRessourceEleve"), relation);
@@ -625,8 +582,8 @@ const std::vector<CasCorrespondance>& Cas() {
        [](TCarnetDeNotesEssai&) { return 0U; }, nullptr},
       {"relation de niveaux traduits", u"TXiRelationOrientationNiveau",
        [](TCarnetDeNotesEssai& b, TTranslateurCle& t) {
-         CorrespondancesParIdent(b, t, u"TXiNiveau");
-         CorrespondancesParIdent(b, t, u"TXiOrientation");
+         EnregistrerCorrespondancesParIdent(b, t, u"TXiNiveau");
+         EnregistrerCorrespondancesParIdent(b, t, u"TXiOrientation");
          return Premier(b, u"TXiRelationOrientationNiveau");
        },
        [](TCarnetDeNotesEssai& b) {
@@ -637,7 +594,7 @@ const std::vector<CasCorrespondance>& Cas() {
        nullptr},
       {"relation dont une reference n'a pas de correspondance", u"TXiRelationOrientationNiveau",
        [](TCarnetDeNotesEssai& b, TTranslateurCle& t) {
-         CorrespondancesParIdent(b, t, u"TXiOrientation");
+         EnregistrerCorrespondancesParIdent(b, t, u"TXiOrientation");
          return Premier(b, u"TXiRelationOrientationNiveau");
        },
        [](TCarnetDeNotesEssai&) { return 0U; }, nullptr},
@@ -658,7 +615,7 @@ TEST_P(Correspondances, DuCas) {
   ASSERT_NE(numeroCarnet, 0U);
   const IPtr<IResultat> resultat = Importer(bases, translateur, cas.classe, numeroCarnet);
   EXPECT_FALSE(resultat) << (resultat ? Texte(resultat->GetMessage()) : std::string());
-  const uint32_t obtenu = Correspondance(translateur, cas.classe, numeroCarnet);
+  const uint32_t obtenu = CorrespondanceDe(translateur, cas.classe, numeroCarnet);
   if (cas.attendu) {
     const uint32_t attendu = cas.attendu(bases);
     EXPECT_EQ(obtenu, attendu);
@@ -681,7 +638,7 @@ TEST(ImportateursReference, ReferencesVersUnPaysAbsent) {
   const uint32_t france = NouveauPays(bases, u"FRANCE", u"française");
   EXPECT_FALSE(Importer(bases, translateur, u"TXiPays", italie));
   EXPECT_FALSE(Importer(bases, translateur, u"TXiPays", france));
-  EXPECT_EQ(Correspondance(translateur, u"TXiPays", france), franceEcole);
+  EXPECT_EQ(CorrespondanceDe(translateur, u"TXiPays", france), franceEcole);
   // A pupil of the grade book born in France, of Italian nationality: his
   // country references, translated as an importer translates them.
   auto& eleves = TableDe<TypeEleve>(bases.Carnet(), u"TXiEleve");
@@ -766,7 +723,7 @@ TEST(ImportateursReference, ExceptionsDesCreations) {
         }
       }
     }
-    EXPECT_EQ(Correspondance(translateur, cas.classe, numero), 0U);
+    EXPECT_EQ(CorrespondanceDe(translateur, cas.classe, numero), 0U);
     EXPECT_EQ(table.NbArticles(), avant);
   }
 }
@@ -780,8 +737,8 @@ TEST(ImportateursReference, CarnetInchangeToutRetrouve) {
                         static_cast<TBaseXi*>(&bases.Carnet())})
     DonnerDesNumerosRNE(*base);
   TTranslateurCle translateur;
-  CorrespondancesParIdent(bases, translateur, u"TXiEleve");
-  CorrespondancesParIdent(bases, translateur, u"TXiProfesseur");
+  EnregistrerCorrespondancesParIdent(bases, translateur, u"TXiEleve");
+  EnregistrerCorrespondancesParIdent(bases, translateur, u"TXiProfesseur");
   EXPECT_EQ(ImporterTout(bases, translateur), std::vector<std::string>{});
   for (const Chaine& classe : ClassesTablesImportReference()) {
     TXiClientServeur_& carnet = *Table(bases.Carnet(), classe);
@@ -789,7 +746,7 @@ TEST(ImportateursReference, CarnetInchangeToutRetrouve) {
     TDynArray<uint32_t> numeros;
     carnet.GetNumerosArticles(numeros);
     for (int32_t i = 0; i < numeros.Length(); ++i)
-      EXPECT_EQ(Correspondance(translateur, classe, numeros[i]), NumeroDeMemeIdent(ecole, carnet, numeros[i]))
+      EXPECT_EQ(CorrespondanceDe(translateur, classe, numeros[i]), NumeroDeMemeIdent(ecole, carnet, numeros[i]))
           << Texte(classe) << " " << numeros[i];
   }
   EXPECT_EQ(DifferencesBasesEssai::Differences(avant.Base(), bases.Ecole()), std::set<std::string>{});
@@ -821,15 +778,15 @@ TEST(ImportateursReference, CarnetChangeSeulesLesCreationsAttendues) {
   const uint32_t pays = NouveauPays(bases, u"Italie", u"italienne");
 
   TTranslateurCle translateur;
-  CorrespondancesParIdent(bases, translateur, u"TXiEleve");
-  CorrespondancesParIdent(bases, translateur, u"TXiProfesseur");
+  EnregistrerCorrespondancesParIdent(bases, translateur, u"TXiEleve");
+  EnregistrerCorrespondancesParIdent(bases, translateur, u"TXiProfesseur");
   EXPECT_EQ(ImporterTout(bases, translateur), std::vector<std::string>{});
 
-  EXPECT_EQ(Correspondance(translateur, u"TXiNiveau", niveau),
+  EXPECT_EQ(CorrespondanceDe(translateur, u"TXiNiveau", niveau),
             Article(TableDe<TypeNiveau>(bases.Ecole(), u"TXiNiveau"), &TypeNiveau::Libelle, Chaine(u"5ème")));
-  EXPECT_EQ(Correspondance(translateur, u"TXiPays", pays), 0U);
-  const uint32_t matiereCreee = Correspondance(translateur, u"TXiMatiere", matiere);
-  const uint32_t mefCree = Correspondance(translateur, u"TXiMEF", mef);
+  EXPECT_EQ(CorrespondanceDe(translateur, u"TXiPays", pays), 0U);
+  const uint32_t matiereCreee = CorrespondanceDe(translateur, u"TXiMatiere", matiere);
+  const uint32_t mefCree = CorrespondanceDe(translateur, u"TXiMEF", mef);
   EXPECT_EQ(matiereCreee,
             Article(TableDe<TypeMatiere>(bases.Ecole(), u"TXiMatiere"), &TypeMatiere::Code, Chaine(u"ASTRO")));
   EXPECT_EQ(mefCree, Article(TableDe<TypeMEF>(bases.Ecole(), u"TXiMEF"), &TypeMEF::Libelle, Chaine(u"5EME GENERALE")));
@@ -845,7 +802,7 @@ TEST(ImportateursReference, CarnetChangeSeulesLesCreationsAttendues) {
       if ((classe == u"TXiMatiere" && numeros[i] == matiere) || (classe == u"TXiMEF" && numeros[i] == mef) ||
           (classe == u"TXiPays" && numeros[i] == pays))
         continue;
-      EXPECT_EQ(Correspondance(translateur, classe, numeros[i]), NumeroDeMemeIdent(ecole, carnet, numeros[i]))
+      EXPECT_EQ(CorrespondanceDe(translateur, classe, numeros[i]), NumeroDeMemeIdent(ecole, carnet, numeros[i]))
           << Texte(classe) << " " << numeros[i];
     }
   }
