@@ -1,5 +1,6 @@
 #include "domain/VlmDevoir.h"
 
+#include <functional>
 #include <map>
 
 #include "base/BaseXiTrv.h"
@@ -63,6 +64,35 @@ void VerifierLienDevoirService(uint32_t ADevoir, uint32_t AService) {
                                       : TypeGenreNotation::Aucun;
   ServiceTrv_RelationDevoirService::AffecterDevoirAuService(ADevoir, AService,
                                                             VlmPeriodeNotation::PremierePeriodeDeGenre(genre), 0);
+}
+
+// A test's average and deviations, weighted by its coefficient, and its
+// coefficient added to its teacher's totals for its subject group.
+void AjouterDevoirAuxTotaux(const TypeDevoir& ADevoir, TypeRelationProfMetaMatiere& ARelation) {
+  const auto ajouter = [&](TypeLongNote& ATotal, TypeNote AValeur) {
+    ATotal = Type_Note::AjouterNotes(ATotal, Type_Note::MultiplierNotes(AValeur, ADevoir.Coefficient));
+  };
+  ajouter(ARelation.Moyennes, ADevoir.Moyenne);
+  ajouter(ARelation.EcartsSup, ADevoir.EcartSup);
+  ajouter(ARelation.EcartsInf, ADevoir.EcartInf);
+  ARelation.Coefficients =
+      Type_Note::AjouterNotes(ARelation.Coefficients, static_cast<TypeLongNote>(ADevoir.Coefficient));
+}
+
+// AVisiteur given the number of each test of the teacher's services, the
+// tests' cursor kept as it was.
+void ParcourirDevoirsDuProfesseur(TBaseXiVlm& ABase, uint32_t ANumeroProfesseur,
+                                  const std::function<void(uint32_t)>& AVisiteur) {
+  TGardeCurseur gardeDevoirs(ABase.XiDevoir());
+  TService::ParcourirServicesDuProfesseur(ANumeroProfesseur, [&] {
+    ServiceTrv_SousMatiere::ParcourirDevoirsDuService(
+        [&] {
+          AVisiteur(OutilsCurseur::NumeroCourant(ABase.XiDevoir()));
+          return false;
+        },
+        false, TypeEnsembleCardinal(), false, false, false, false);
+    return false;
+  });
 }
 
 }  // namespace
@@ -147,28 +177,15 @@ void AjouterStatistiquesDuDevoir(uint32_t ANumeroDevoir) {
   const uint32_t numero = TRelationProfMetaMatiere::NumeroRelationDuDevoir(ANumeroDevoir);
   TypeRelationProfMetaMatiere relation;
   if (numero == 0 || !base->XiRelationProfMetaMatiere()->TryLireArticle(numero, relation)) return;
-  const auto ajouter = [&](TypeLongNote& ATotal, TypeNote AValeur) {
-    ATotal = Type_Note::AjouterNotes(ATotal, Type_Note::MultiplierNotes(AValeur, devoir.Coefficient));
-  };
-  ajouter(relation.Moyennes, devoir.Moyenne);
-  ajouter(relation.EcartsSup, devoir.EcartSup);
-  ajouter(relation.EcartsInf, devoir.EcartInf);
-  relation.Coefficients = Type_Note::AjouterNotes(relation.Coefficients, static_cast<TypeLongNote>(devoir.Coefficient));
+  AjouterDevoirAuxTotaux(devoir, relation);
   ServiceTrv_RelationProfMetaMatiere::ModifierRelation(numero, relation);
 }
 
 void RecalculerStatistiquesDuProfesseur(uint32_t ANumeroProfesseur) {
   TBaseXiVlm* base = BaseDevoirs();
   if (base == nullptr) return;
-  TGardeCurseur gardeDevoirs(base->XiDevoir());
-  TService::ParcourirServicesDuProfesseur(ANumeroProfesseur, [&] {
-    ServiceTrv_SousMatiere::ParcourirDevoirsDuService(
-        [&] {
-          AjouterStatistiquesDuDevoir(OutilsCurseur::NumeroCourant(base->XiDevoir()));
-          return false;
-        },
-        false, TypeEnsembleCardinal(), false, false, false, false);
-    return false;
+  ParcourirDevoirsDuProfesseur(*base, ANumeroProfesseur, [&](uint32_t ANumeroDevoir) {
+    AjouterStatistiquesDuDevoir(ANumeroDevoir);
   });
 }
 
@@ -193,31 +210,13 @@ void CumulerStatistiquesDevoirsProfesseur(uint32_t ANumeroProfesseur) {
   };
   const TypeListeCardinal existantes = relations.NumerosRelationsDeProfesseur(ANumeroProfesseur);
   for (int32_t i = 0; i < existantes.Count(); ++i) entree(existantes.Element(i));
-  {
-    TGardeCurseur gardeDevoirs(base->XiDevoir());
-    TService::ParcourirServicesDuProfesseur(ANumeroProfesseur, [&] {
-      ServiceTrv_SousMatiere::ParcourirDevoirsDuService(
-          [&] {
-            const uint32_t numero = OutilsCurseur::NumeroCourant(base->XiDevoir());
-            TypeDevoir devoir;
-            if (!base->XiDevoir()->TryLireArticle(numero, devoir) || !Type_Note::EstNoteNumerique(devoir.Moyenne))
-              return false;
-            TypeRelationProfMetaMatiere* relation = entree(TRelationProfMetaMatiere::NumeroRelationDuDevoir(numero));
-            if (relation == nullptr) return false;
-            const auto ajouter = [&](TypeLongNote& ATotal, TypeNote AValeur) {
-              ATotal = Type_Note::AjouterNotes(ATotal, Type_Note::MultiplierNotes(AValeur, devoir.Coefficient));
-            };
-            ajouter(relation->Moyennes, devoir.Moyenne);
-            ajouter(relation->EcartsSup, devoir.EcartSup);
-            ajouter(relation->EcartsInf, devoir.EcartInf);
-            relation->Coefficients =
-                Type_Note::AjouterNotes(relation->Coefficients, static_cast<TypeLongNote>(devoir.Coefficient));
-            return false;
-          },
-          false, TypeEnsembleCardinal(), false, false, false, false);
-      return false;
-    });
-  }
+  ParcourirDevoirsDuProfesseur(*base, ANumeroProfesseur, [&](uint32_t ANumeroDevoir) {
+    TypeDevoir devoir;
+    if (!base->XiDevoir()->TryLireArticle(ANumeroDevoir, devoir) || !Type_Note::EstNoteNumerique(devoir.Moyenne))
+      return;
+    if (TypeRelationProfMetaMatiere* relation = entree(TRelationProfMetaMatiere::NumeroRelationDuDevoir(ANumeroDevoir)))
+      AjouterDevoirAuxTotaux(devoir, *relation);
+  });
   for (auto& [numero, relation] : totaux) {
     TypeRelationProfMetaMatiere actuelle;
     if (!relations.TryLireArticle(numero, actuelle)) continue;

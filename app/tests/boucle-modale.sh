@@ -7,13 +7,7 @@
 outil="$1"
 nom_essai=boucle-modale
 . "$(dirname "$0")/fenetres-commun.sh"
-sortie=$(mktemp)
-trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR"' EXIT
-echec() {
-  echo "ECHEC : $*" >&2
-  cat "$sortie" >&2
-  exit 1
-}
+sortie_de_l_outil
 
 "$outil" --modale > "$sortie" 2>&1 &
 pid=$!

@@ -8,13 +8,7 @@
 outil="$1"
 nom_essai=fenetre-kit
 . "$(dirname "$0")/fenetres-commun.sh"
-sortie=$(mktemp)
-trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR"' EXIT
-echec() {
-  echo "ECHEC : $*" >&2
-  cat "$sortie" >&2
-  exit 1
-}
+sortie_de_l_outil
 
 "$outil" --fenetre > "$sortie" 2>&1 &
 pid=$!

@@ -69,3 +69,17 @@ touche() {
   shift
   xdotool windowfocus --sync "$_id" && xdotool key --delay 50 "$@"
 }
+
+# For a test of the kit's test tool: $sortie, a file for the tool's output,
+# shown by echec and removed at the end with Qt's runtime folder, the tool
+# ($pid, once started) killed if it still runs.
+sortie_de_l_outil() {
+  sortie=$(mktemp)
+  pid=
+  trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR"' EXIT
+  echec() {
+    echo "ECHEC : $*" >&2
+    cat "$sortie" >&2
+    exit 1
+  }
+}

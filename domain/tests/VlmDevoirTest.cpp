@@ -27,6 +27,18 @@ class Devoirs : public ::testing::Test {
     Maths = N.Base.Service(GS_Matiere, N.Maths, N.C6A, 0, N.P1, 0);
   }
   void TearDown() override { VlmPeriodeNotation::Selection() = TypeSelectionNotation{}; }
+  // A test of coefficient 2 in maths with its average 12.25 and deviations
+  // 2 and 1.50 written.
+  uint32_t DevoirAvecStatistiques() {
+    const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1, NoteEssai(2));
+    TypeDevoir record;
+    N.Base->XiDevoir()->LireArticle(devoir, record);
+    record.Moyenne = NoteEssai(12, 25);
+    record.EcartSup = NoteEssai(2);
+    record.EcartInf = NoteEssai(1, 50);
+    N.Base->XiDevoir()->ModifierArticle(devoir, record);
+    return devoir;
+  }
   TNotesEssai N;
   uint32_t Maths = 0;
 };
@@ -183,13 +195,7 @@ TEST_F(Devoirs, SupprimerDesDevoirsParTableau) {
 }
 
 TEST_F(Devoirs, LesStatistiquesDUnDevoirPondereesParSonCoefficient) {
-  const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1, NoteEssai(2));
-  TypeDevoir record;
-  N.Base->XiDevoir()->LireArticle(devoir, record);
-  record.Moyenne = NoteEssai(12, 25);
-  record.EcartSup = NoteEssai(2);
-  record.EcartInf = NoteEssai(1, 50);
-  N.Base->XiDevoir()->ModifierArticle(devoir, record);
+  const uint32_t devoir = DevoirAvecStatistiques();
   VlmDevoir::AjouterStatistiquesDuDevoir(devoir);
   ASSERT_EQ(N.Base->XiRelationProfMetaMatiere()->NbArticles(), 1u);
   TDynArray<uint32_t> relations;
@@ -214,13 +220,7 @@ TEST_F(Devoirs, LesStatistiquesDUnDevoirPondereesParSonCoefficient) {
 // Computed afresh from the teacher's tests: run twice, the totals are
 // those of one pass, and the second pass writes nothing.
 TEST_F(Devoirs, LeCumulDuProfesseurRepartDeZeroEtNEcritQueLesChangements) {
-  const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1, NoteEssai(2));
-  TypeDevoir record;
-  N.Base->XiDevoir()->LireArticle(devoir, record);
-  record.Moyenne = NoteEssai(12, 25);
-  record.EcartSup = NoteEssai(2);
-  record.EcartInf = NoteEssai(1, 50);
-  N.Base->XiDevoir()->ModifierArticle(devoir, record);
+  const uint32_t devoir = DevoirAvecStatistiques();
   VlmDevoir::AjouterStatistiquesDuDevoir(devoir);
   VlmDevoir::AjouterStatistiquesDuDevoir(devoir);
   TDynArray<uint32_t> relations;
