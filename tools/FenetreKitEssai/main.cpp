@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int32_t kToucheEchap = 0x01000000;
-constexpr int32_t kToucheEspace = 0x20;
 
 int64_t gPassesIdle = 0;
 
@@ -67,7 +65,7 @@ int Fenetre(TGestionSkinServeurHttp& ASkins) {
   fiche.SetBounds(100, 100, 424, 211);
   int32_t skin = 0;
   bool fini = false;
-  fiche.OnKeyDown = [&](int32_t ATouche) {
+  fiche.OnKeyDown = [&](int32_t& ATouche, TShiftState) {
     if (ATouche == kToucheEspace) {
       skin = 1 - skin;
       ASkins.AppliquerSkin(&fiche, skin);
@@ -92,7 +90,7 @@ int Modale() {
   TCustomForm fiche(nullptr);
   fiche.SetCaption(u"Essai modal");
   fiche.SetBounds(100, 100, 424, 211);
-  fiche.OnKeyDown = [&](int32_t ATouche) {
+  fiche.OnKeyDown = [&](int32_t& ATouche, TShiftState) {
     if (ATouche == kToucheEchap) fiche.Close();
   };
   // Said from the loop, once the modal loop runs.

@@ -102,15 +102,10 @@ void SurMessageQt(QtMsgType AType, const QMessageLogContext& AContexte, const QS
 
 namespace Fenetrage {
 
-bool Ouvrir(Chaine& ADiagnostic) {
+namespace {
+
+void OuvrirApplication() {
   TFenetrage& etat = Etat();
-  if (etat.Application) return true;
-  const TAffichageJoignable affichage = ChercherAffichage();
-  ADiagnostic = affichage.Nom;
-  if (affichage.Type == TypeAffichage::Aucun) return false;
-  // The platform Qt opens is the one just reached, unless one is asked for.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", affichage.Type == TypeAffichage::Wayland ? "wayland" : "xcb");
   // Sizes in pixels as the forms give them: 96 dots per inch, no scaling.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qputenv("QT_FONT_DPI", "96");
@@ -124,7 +119,27 @@ bool Ouvrir(Chaine& ADiagnostic) {
   const WId fenetre = etat.FenetreApplication->winId();
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     AnnoncerCommandeX11(x11->connection(), static_cast<uint32_t>(fenetre), ArgumentsProcessus());
+}
+
+}  // namespace
+
+bool Ouvrir(Chaine& ADiagnostic) {
+  TFenetrage& etat = Etat();
+  if (etat.Application) return true;
+  const TAffichageJoignable affichage = ChercherAffichage();
+  ADiagnostic = affichage.Nom;
+  if (affichage.Type == TypeAffichage::Aucun) return false;
+  // The platform Qt opens is the one just reached, unless one is asked for.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", affichage.Type == TypeAffichage::Wayland ? "wayland" : "xcb");
+  OuvrirApplication();
   return true;
+}
+
+void OuvrirHorsEcran() {
+  if (Etat().Application) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  OuvrirApplication();
 }
 
 bool Ouvert() { return Etat().Application != nullptr; }

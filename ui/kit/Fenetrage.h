@@ -21,6 +21,9 @@ namespace Fenetrage {
 // the display used, or why none.
 bool Ouvrir(Chaine& ADiagnostic);
 bool Ouvert();
+// For the kit's tests: windows open on Qt's off-screen platform (no
+// display, nothing shown, pixels still drawn), as Ouvrir opens them.
+void OuvrirHorsEcran();
 // The owner of the forms the application makes: they are freed by Fermer,
 // before Qt's application object.
 TComponent& FichesApplication();

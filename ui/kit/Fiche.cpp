@@ -2,103 +2,73 @@
 
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
-#include <QtWidgets/QWidget>
 
 #include "platform/BoucleMessages.h"
-#include "platform/Conversions.h"
-#include "ui/kit/UtilitairesCouleur.h"
+#include "ui/kit/WidgetControle.h"
 
-MK_DEFINIR_CLASSE(TCustomForm, TComponent, nullptr)
+MK_DEFINIR_CLASSE(TCustomForm, TWinControl, nullptr)
 
-namespace {
-
-QString VersQt(const Chaine& ATexte) {
-  return QString::fromUtf16(ATexte.data(), static_cast<qsizetype>(ATexte.size()));
-}
-
-class TFenetreQt : public QWidget {
- public:
-  explicit TFenetreQt(TCustomForm& AFiche) : FFiche(AFiche) {}
-  QEventLoop* FBoucle = nullptr;
-
+// The window of a form: its closing goes through the form.
+class TFenetreFiche : public TWidgetControle {
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter peintre(this);
-    peintre.fillRect(rect(), QColor::fromRgb(TUtilitairesCouleur::VersRGB(FFiche.Color())));
-  }
-  void keyPressEvent(QKeyEvent* AEvenement) override {
-    if (FFiche.OnKeyDown) FFiche.OnKeyDown(AEvenement->key());
-  }
   void closeEvent(QCloseEvent* AEvenement) override {
-    if (FFiche.OnClose) FFiche.OnClose();
     AEvenement->accept();
-    if (FBoucle != nullptr) FBoucle->quit();
+    if (auto* fiche = dynamic_cast<TCustomForm*>(Controle())) {
+      fiche->DoClose();
+      if (fiche->FBoucle != nullptr) static_cast<QEventLoop*>(fiche->FBoucle)->quit();
+    }
   }
-
- private:
-  TCustomForm& FFiche;
 };
 
-}  // namespace
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner, new TFenetreFiche) { Initialiser(); }
 
-struct TCustomForm::TPrive {
-  std::unique_ptr<TFenetreQt> Fenetre;
-  Chaine Caption;
-};
+TCustomForm::TCustomForm(TComponent* AOwner, QWidget* AFenetre) : TWinControl(AOwner, AFenetre) { Initialiser(); }
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TComponent(AOwner), F(std::make_unique<TPrive>()) {
-  F->Fenetre = std::make_unique<TFenetreQt>(*this);
+void TCustomForm::Initialiser() {
+  MarquerFenetre();
 }
 
-TCustomForm::~TCustomForm() { F->Fenetre.reset(); }
-
-Chaine TCustomForm::Caption() const { return F->Caption; }
-
-void TCustomForm::SetCaption(const Chaine& ACaption) {
-  F->Caption = ACaption;
-  F->Fenetre->setWindowTitle(VersQt(ACaption));
+TCustomForm::~TCustomForm() {
+  if (FBoucle != nullptr) static_cast<QEventLoop*>(FBoucle)->quit();
 }
 
-void TCustomForm::SetColor(TColor AColor) {
-  FColor = AColor;
-  F->Fenetre->update();
+void TCustomForm::Close() { Widget()->close(); }
+
+void TCustomForm::DoClose() {
+  if (OnClose) OnClose();
 }
 
-int32_t TCustomForm::Width() const { return F->Fenetre->width(); }
-int32_t TCustomForm::Height() const { return F->Fenetre->height(); }
-
-void TCustomForm::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  F->Fenetre->setGeometry(ALeft, ATop, AWidth, AHeight);
+void TCustomForm::DoShow() {
+  if (OnShow) OnShow();
 }
 
-bool TCustomForm::Visible() const { return F->Fenetre->isVisible(); }
-void TCustomForm::Show() { F->Fenetre->show(); }
-void TCustomForm::Hide() { F->Fenetre->hide(); }
-void TCustomForm::Close() { F->Fenetre->close(); }
+void TCustomForm::ShowingChanged() {
+  if (Widget()->isVisible()) DoShow();
+}
+
+bool TCustomForm::EstModale() const { return FBoucle != nullptr; }
 
 void TCustomForm::SetModalResult(int32_t AResultat) {
   FModalResult = AResultat;
-  if (AResultat != mrNone && F->Fenetre->FBoucle != nullptr) F->Fenetre->close();
+  if (AResultat != mrNone && FBoucle != nullptr) Widget()->close();
 }
 
 int32_t TCustomForm::ShowModal() {
   FModalResult = mrNone;
   QEventLoop boucle;
-  F->Fenetre->FBoucle = &boucle;
-  F->Fenetre->setWindowModality(Qt::ApplicationModal);
-  F->Fenetre->show();
+  FBoucle = &boucle;
+  Widget()->setWindowModality(Qt::ApplicationModal);
+  Show();
   // The program's waits do not hold the idle passes back inside the modal
   // loop, even when the form was opened from one of them.
   const int32_t attentes = SuspendreAttentes();
-  boucle.exec();
+  // Closed or given its result while showing: no loop to wait in (a loop
+  // asked to end before it runs would never end).
+  if (Widget()->isVisible() && FModalResult == mrNone) boucle.exec();
   RetablirAttentes(attentes);
-  F->Fenetre->FBoucle = nullptr;
-  F->Fenetre->setWindowModality(Qt::NonModal);
-  F->Fenetre->hide();
+  FBoucle = nullptr;
+  Widget()->setWindowModality(Qt::NonModal);
+  Hide();
   if (FModalResult == mrNone) FModalResult = mrCancel;
   return FModalResult;
 }
-
-QWidget* TCustomForm::Widget() const { return F->Fenetre.get(); }

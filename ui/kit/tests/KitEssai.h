@@ -11,6 +11,8 @@
 #include "platform/Flux.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
 #include "shell/tests/ProgrammeEssai.h"
+#include "ui/kit/Fenetrage.h"
+#include <gtest/gtest.h>
 
 namespace KitEssai {
 
@@ -53,6 +55,14 @@ class ProgrammeKit : public ProgrammeEssai {
   }
 
   TJournauxEvenementsRemplaces Journaux;
+};
+
+// Tests with windows: Qt's off-screen platform opened for each test and
+// closed after it (forms of the application freed with it).
+class TEssaiFenetres : public ::testing::Test {
+ protected:
+  void SetUp() override { Fenetrage::OuvrirHorsEcran(); }
+  void TearDown() override { Fenetrage::Fermer(); }
 };
 
 }  // namespace KitEssai

@@ -1,0 +1,118 @@
+#include "ui/kit/SimulationSaisie.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtCore/QPointer>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include "platform/Bitmap.h"
+#include "ui/kit/ImageQt.h"
+#include "ui/kit/QtKit.h"
+
+namespace {
+
+Qt::MouseButton BoutonQt(TMouseButton AButton) {
+  switch (AButton) {
+    case mbRight: return Qt::RightButton;
+    case mbMiddle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+Qt::KeyboardModifiers ModificateursQt(TShiftState AShift) {
+  Qt::KeyboardModifiers m;
+  if (AShift.Contient(ssShift)) m |= Qt::ShiftModifier;
+  if (AShift.Contient(ssAlt)) m |= Qt::AltModifier;
+  if (AShift.Contient(ssCtrl)) m |= Qt::ControlModifier;
+  return m;
+}
+
+Qt::MouseButtons BoutonsQt(TShiftState AShift) {
+  Qt::MouseButtons b;
+  if (AShift.Contient(ssLeft)) b |= Qt::LeftButton;
+  if (AShift.Contient(ssRight)) b |= Qt::RightButton;
+  if (AShift.Contient(ssMiddle)) b |= Qt::MiddleButton;
+  return b;
+}
+
+void Souris(TControl& AControle, QEvent::Type AType, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons, int32_t AX,
+            int32_t AY, TShiftState AShift) {
+  QWidget* w = AControle.Widget();
+  const QPointF local(AX, AY);
+  QMouseEvent e(AType, local, w->mapToGlobal(local), ABouton, ABoutons, ModificateursQt(AShift));
+  QApplication::sendEvent(w, &e);
+  SimulationSaisie::TraiterEvenements();
+}
+
+}  // namespace
+
+namespace SimulationSaisie {
+
+void Presser(TControl& AControle, TMouseButton AButton, int32_t AX, int32_t AY, TShiftState AShift) {
+  Souris(AControle, QEvent::MouseButtonPress, BoutonQt(AButton), BoutonsQt(AShift) | BoutonQt(AButton), AX, AY, AShift);
+}
+
+void Relacher(TControl& AControle, TMouseButton AButton, int32_t AX, int32_t AY, TShiftState AShift) {
+  Souris(AControle, QEvent::MouseButtonRelease, BoutonQt(AButton), BoutonsQt(AShift), AX, AY, AShift);
+}
+
+void Cliquer(TControl& AControle, int32_t AX, int32_t AY, TMouseButton AButton) {
+  QPointer<QWidget> w = AControle.Widget();
+  Presser(AControle, AButton, AX, AY);
+  // The press may have freed the control.
+  if (w) Relacher(AControle, AButton, AX, AY);
+}
+
+void DoubleCliquer(TControl& AControle, int32_t AX, int32_t AY) {
+  QPointer<QWidget> w = AControle.Widget();
+  Cliquer(AControle, AX, AY);
+  if (w) Souris(AControle, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, AX, AY, {});
+  if (w) Relacher(AControle, mbLeft, AX, AY);
+}
+
+void Deplacer(TControl& AControle, int32_t AX, int32_t AY, TShiftState AShift) {
+  Souris(AControle, QEvent::MouseMove, Qt::NoButton, BoutonsQt(AShift), AX, AY, AShift);
+}
+
+void Entrer(TControl& AControle) {
+  QWidget* w = AControle.Widget();
+  const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+  QEnterEvent e(centre, centre, w->mapToGlobal(centre));
+  QApplication::sendEvent(w, &e);
+  TraiterEvenements();
+}
+
+void Sortir(TControl& AControle) {
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(AControle.Widget(), &e);
+  TraiterEvenements();
+}
+
+void Touche(TControl& AControle, int32_t AKey, TShiftState AShift, const Chaine& ATexte) {
+  QPointer<QWidget> w = AControle.Widget();
+  QKeyEvent bas(QEvent::KeyPress, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
+  QApplication::sendEvent(w, &bas);
+  if (w) {
+    QKeyEvent haut(QEvent::KeyRelease, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
+    QApplication::sendEvent(w, &haut);
+  }
+  TraiterEvenements();
+}
+
+void TraiterEvenements() { QApplication::processEvents(); }
+
+void Capturer(TControl& AControle, TBitmap& ABitmap) {
+  TraiterEvenements();
+  ImageQt::VersBitmap(AControle.Widget()->grab().toImage(), ABitmap);
+}
+
+TColor Pixel(TControl& AControle, int32_t AX, int32_t AY) {
+  TBitmap image;
+  Capturer(AControle, image);
+  const uint32_t p = image.GetPixel(AX, AY);
+  return static_cast<TColor>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
+}
+
+}  // namespace SimulationSaisie

@@ -1,0 +1,33 @@
+#pragma once
+// Mouse, keyboard and picture of the kit's controls without a user, for
+// the kit's tests and test tools: each event is handed to the control's
+// window as the window system would hand it, at once, and what is pending
+// is run; a picture is the control's own drawing (its children included).
+#include <cstdint>
+
+#include "platform/Texte.h"
+#include "ui/kit/Controles.h"
+
+class TBitmap;
+
+namespace SimulationSaisie {
+
+void Presser(TControl& AControle, TMouseButton AButton, int32_t AX, int32_t AY, TShiftState AShift = {});
+void Relacher(TControl& AControle, TMouseButton AButton, int32_t AX, int32_t AY, TShiftState AShift = {});
+// A press then a release at the same point.
+void Cliquer(TControl& AControle, int32_t AX, int32_t AY, TMouseButton AButton = mbLeft);
+void DoubleCliquer(TControl& AControle, int32_t AX, int32_t AY);
+// The mouse moves to the point, with the buttons of AShift held.
+void Deplacer(TControl& AControle, int32_t AX, int32_t AY, TShiftState AShift = {});
+void Entrer(TControl& AControle);
+void Sortir(TControl& AControle);
+// A key down then up; ATexte is what it types (u"" for none).
+void Touche(TControl& AControle, int32_t AKey, TShiftState AShift = {}, const Chaine& ATexte = u"");
+// Runs the window system's pending events (painting, layout).
+void TraiterEvenements();
+// The control as it paints now, pixels 0xAARRGGBB.
+void Capturer(TControl& AControle, TBitmap& ABitmap);
+// One pixel of that picture, as a TColor.
+TColor Pixel(TControl& AControle, int32_t AX, int32_t AY);
+
+}  // namespace SimulationSaisie
