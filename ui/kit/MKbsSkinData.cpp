@@ -1,6 +1,8 @@
 #include "ui/kit/MKbsSkinData.h"
 
 #include "ui/kit/BitmapChangeColor.h"
+#include "ui/kit/ExceptionsKit.h"
+#include "ui/kit/RessourcesKit.h"
 
 MK_DEFINIR_CLASSE(TMKbsSkinData, TComponent, nullptr)
 
@@ -14,7 +16,12 @@ std::unique_ptr<TGraphic> Copie(const TGraphic& AImage) {
 
 }  // namespace
 
-TMKbsSkinData::TMKbsSkinData(TComponent* AOwner) : TComponent(AOwner) {}
+TMKbsSkinData::TMKbsSkinData(TComponent* AOwner) : TComponent(AOwner), FPolices(7) {
+  FPolices[3].Style.Inclure(fsBold);
+  FPolices[3].Color = 0xFFFFFF;
+  FPolices[5].Style.Inclure(fsBold);
+  FPolices[6].Style.Inclure(fsBold);
+}
 
 TMKbsSkinData::~TMKbsSkinData() = default;
 
@@ -107,4 +114,10 @@ void TMKbsSkinData::RechargerImages() {
     image->Image->Assign(*relue);
   }
   if (ConserverOriginaux) FJeuOriginaux = reference;
+}
+
+const TFont& TMKbsSkinData::Police(int32_t ANumero) {
+  if (ANumero < 0) throw EArgumentOutOfRangeException(LoadResString(rsArgumentHorsLimites));
+  if (static_cast<size_t>(ANumero) >= FPolices.size()) FPolices.resize(static_cast<size_t>(ANumero) + 1);
+  return FPolices[static_cast<size_t>(ANumero)];
 }

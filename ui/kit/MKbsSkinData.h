@@ -16,6 +16,7 @@
 
 #include "foundation/JeuxCouleurs.h"
 #include "ui/kit/Composants.h"
+#include "ui/kit/Controles.h"
 #include "ui/kit/TraitementImage.h"
 
 // Options of the recolouring (a byte): bit 0, the greys are recoloured too.
@@ -53,6 +54,12 @@ class TMKbsSkinData : public TComponent {
   // those of the other, the other colours follow.
   static void Recolorer(TBitmap& ABitmap, const TJeuxCouleurs& ADe, const TJeuxCouleurs& AVers, uint8_t AOption = 0);
 
+  // The skinned controls' fonts by number: 0 to 6 at creation, all "Arial"
+  // 8 black, 3 bold white, 5 bold black, 6 bold; a number beyond gets a
+  // default font kept there. A negative number raises "Argument hors
+  // limites".
+  const TFont& Police(int32_t ANumero);
+
  private:
   struct TImageNommee {
     Chaine Nom;
@@ -70,4 +77,5 @@ class TMKbsSkinData : public TComponent {
   // With ConserverOriginaux: the images recoloured into each set (by its
   // shades), by name.
   std::map<std::array<TColor, 7>, std::map<Chaine, std::unique_ptr<TGraphic>>> FCopies;
+  std::vector<TFont> FPolices;
 };

@@ -9,3 +9,10 @@ const TResourceString rsAffichagePerdu{"kit.AffichagePerdu",
                                        u"Connexion à l'affichage perdue (%s) : arrêt de l'application"};
 const TResourceString rsAffichageOuvert{"kit.AffichageOuvert", u"Fenêtres ouvertes sur l'affichage %s"};
 const TResourceString rsClasseNonFiche{"kit.ClasseNonFiche", u"La classe %s ne crée pas une fiche"};
+// MKSkinMemo: the items of the memo's context menu.
+const TResourceString rsMemoAnnuler{"kit.MemoAnnuler", u"Annuler"};
+const TResourceString rsMemoCouper{"kit.MemoCouper", u"Couper"};
+const TResourceString rsMemoCopier{"kit.MemoCopier", u"Copier"};
+const TResourceString rsMemoColler{"kit.MemoColler", u"Coller"};
+const TResourceString rsMemoSupprimer{"kit.MemoSupprimer", u"Supprimer"};
+const TResourceString rsMemoSelectionnerTout{"kit.MemoSelectionnerTout", u"Sélectionner tout"};

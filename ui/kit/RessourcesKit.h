@@ -15,3 +15,10 @@ extern const TResourceString rsAffichagePerdu;
 extern const TResourceString rsAffichageOuvert;
 // A form class that does not make a form.
 extern const TResourceString rsClasseNonFiche;
+// MKSkinMemo: the items of the memo's context menu.
+extern const TResourceString rsMemoAnnuler;
+extern const TResourceString rsMemoCouper;
+extern const TResourceString rsMemoCopier;
+extern const TResourceString rsMemoColler;
+extern const TResourceString rsMemoSupprimer;
+extern const TResourceString rsMemoSelectionnerTout;

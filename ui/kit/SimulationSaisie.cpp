@@ -1,9 +1,12 @@
 #include "ui/kit/SimulationSaisie.h"
 
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QMouseEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -98,6 +101,29 @@ void Touche(TControl& AControle, int32_t AKey, TShiftState AShift, const Chaine&
     QKeyEvent haut(QEvent::KeyRelease, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
     QApplication::sendEvent(w, &haut);
   }
+  TraiterEvenements();
+}
+
+// A scrolling widget (an edit, a memo) takes the mouse in its viewport.
+static QWidget* CibleSouris(TControl& AControle) {
+  QWidget* w = AControle.Widget();
+  if (auto* zone = qobject_cast<QAbstractScrollArea*>(w)) return zone->viewport();
+  return w;
+}
+
+void Molette(TControl& AControle, int32_t ADelta) {
+  QWidget* w = CibleSouris(AControle);
+  const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent e(centre, w->mapToGlobal(centre), QPoint(), QPoint(0, ADelta), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+  TraiterEvenements();
+}
+
+void MenuContextuel(TControl& AControle, int32_t AX, int32_t AY) {
+  QWidget* w = CibleSouris(AControle);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(AX, AY), w->mapToGlobal(QPoint(AX, AY)));
+  QApplication::sendEvent(w, &e);
   TraiterEvenements();
 }
 

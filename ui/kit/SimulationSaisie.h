@@ -23,6 +23,11 @@ void Entrer(TControl& AControle);
 void Sortir(TControl& AControle);
 // A key down then up; ATexte is what it types (u"" for none).
 void Touche(TControl& AControle, int32_t AKey, TShiftState AShift = {}, const Chaine& ATexte = u"");
+// One notch of the mouse wheel over the control: ADelta > 0 up, else down
+// (120 a notch).
+void Molette(TControl& AControle, int32_t ADelta);
+// A context-menu request of the right mouse button at the point.
+void MenuContextuel(TControl& AControle, int32_t AX, int32_t AY);
 // Runs the window system's pending events (painting, layout).
 void TraiterEvenements();
 // The control as it paints now, pixels 0xAARRGGBB.

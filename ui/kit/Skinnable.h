@@ -3,6 +3,7 @@
 // TMKCustomSkinnable: the skin follower such a class owns and delegates to.
 #include <functional>
 
+class TControl;
 class TMKbsSkinData;
 
 class ISkinnable {
@@ -24,6 +25,15 @@ class TMKCustomSkinnable {
   void SetMKSkinData(TMKbsSkinData* ASkinData);
   // Applies the current skin data again.
   void ResetSkinData();
+
+  // The skin's fonts are copied into the control (true at creation).
+  bool UseSkinFont = true;
+  // A skin data was given.
+  bool IsInitialized() const { return FSkinData != nullptr; }
+  // For a control placed before its form was skinned: takes the skin data
+  // of AControle's nearest parent that is skinnable and initialised; false
+  // when there is none.
+  bool Init(const TControl& AControle);
 
  private:
   TMKbsSkinData* FSkinData = nullptr;
