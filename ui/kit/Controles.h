@@ -265,6 +265,9 @@ class TWinControl : public TControl {
   void FontChanged() override;
   // The area the aligned children share; the client rectangle by default.
   virtual TRect AlignRect() const { return ClientRect(); }
+  // The Qt widget the children's widgets go in: the control's own, or the
+  // widget of the client area of a form that draws its own frame.
+  virtual QWidget* WidgetEnfants() const { return Widget(); }
 
  private:
   std::vector<TControl*> FControles;
