@@ -32,8 +32,21 @@ class TMKSkinMemo::TEditeur : public QPlainTextEdit {
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override {
+    if (Memo != nullptr) Memo->FArrondi->SetMAJRegion(true);
     QPlainTextEdit::resizeEvent(AEvenement);
-    if (Memo != nullptr) Memo->SuivreBarre();
+    if (Memo == nullptr) return;
+    Memo->SuivreBarre();
+    if (Memo->Parent() != nullptr) Memo->FArrondi->InvalidateNC();
+  }
+
+  // The text, then the outline over it (the region, when marked, cuts the
+  // window first).
+  void paintEvent(QPaintEvent* AEvenement) override {
+    if (Memo != nullptr && !Memo->FSkin.IsInitialized()) Memo->FSkin.Init(*Memo);
+    QPlainTextEdit::paintEvent(AEvenement);
+    if (Memo == nullptr) return;
+    QPainter peintre(viewport());
+    Memo->FArrondi->AppliquerArrondis(true, &peintre, true, Memo->ClientRect(), nullptr);
   }
 
   // One line per notch of the wheel: down for a delta of zero or below.
@@ -83,7 +96,17 @@ QString TexteSansSeparateurs(QString ATexte) {
 
 }  // namespace
 
-TMKSkinMemo::TMKSkinMemo(TComponent* AOwner) : TWinControl(AOwner, new TEditeur), FPrive(std::make_unique<TPrive>()) {
+TMKSkinMemo::TMKSkinMemo(TComponent* AOwner)
+    : TWinControl(AOwner, new TEditeur),
+      FArrondi(std::make_unique<TMKCustomArrondi>(this)),
+      FPrive(std::make_unique<TPrive>()) {
+  FArrondi->SetParentRayonCourbure(false);
+  FArrondi->SetParentCoinsArrondis(false);
+  FArrondi->SetRayonCourbure(2);
+  FArrondi->SetCoinsArrondis({akHautGauche, akBasGauche, akHautDroit, akBasDroit});
+  FArrondi->SetBordure(true);
+  FArrondi->SetLargeurBordure(1);
+  FArrondi->SetMAJRegion(true);
   FPrive->Editeur = static_cast<TEditeur*>(Widget());
   TEditeur& editeur = *FPrive->Editeur;
   editeur.Memo = this;
@@ -110,6 +133,7 @@ TMKSkinMemo::~TMKSkinMemo() {
   QObject::disconnect(&FPrive->Editeur->Verticale(), nullptr, FPrive->Editeur, nullptr);
   if (TMKbsSkinScrollBar* barre = FPrive->BarreVivante()) barre->OnChange = nullptr;
   FSkin.OnInitialiseSkinData = nullptr;
+  FArrondi.reset();
 }
 
 Chaine TMKSkinMemo::Text() const { return QtKit::DepuisQt(FPrive->Editeur->toPlainText()); }

@@ -4,11 +4,14 @@
 // (VScrollBar, not owned) that it shows only when its lines do not all fit,
 // and a context menu in French ("Annuler", "Couper", "Copier", "Coller",
 // "Supprimer", "Sélectionner tout"), built again at each request. The wheel
-// scrolls one line per notch. Main thread only.
+// scrolls one line per notch. Its outline: radius 2 on all four corners,
+// its own (not its parent's), 1 pixel of B3B3B3 enabled or not.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "ui/kit/Arrondi.h"
 #include "ui/kit/Controles.h"
 #include "ui/kit/Skinnable.h"
 
@@ -16,7 +19,7 @@ class TMKbsSkinScrollBar;
 class TMKPopupMenu;
 class TMKSkinPopupMenu;
 
-class TMKSkinMemo : public TWinControl, public ISkinnable {
+class TMKSkinMemo : public TWinControl, public ISkinnable, public IArrondissable {
   MK_CLASSE(TMKSkinMemo);
 
  public:
@@ -26,6 +29,11 @@ class TMKSkinMemo : public TWinControl, public ISkinnable {
   TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
   void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
   TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
+
+  TMKCustomArrondi& Arrondi() { return *FArrondi; }
+  // The rounding object stays the memo's own: writing it changes nothing.
+  void SetArrondi(const TMKCustomArrondi&) {}
+  MK_ARRONDISSABLE_PAR(*FArrondi)
 
   // The text, its lines separated by "\n".
   Chaine Text() const;
@@ -91,6 +99,7 @@ class TMKSkinMemo : public TWinControl, public ISkinnable {
   void ConstruireMenu();
   void SurBarre();
 
+  std::unique_ptr<TMKCustomArrondi> FArrondi;
   TMKCustomSkinnable FSkin;
   TMKSkinPopupMenu* FMenu = nullptr;
   std::unique_ptr<TPrive> FPrive;

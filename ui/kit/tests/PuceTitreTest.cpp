@@ -9,6 +9,7 @@
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PuceTitre.h"
 #include "ui/kit/SimulationSaisie.h"
+#include "ui/kit/SkinPanelArrondi.h"
 #include "ui/kit/SkinPuceTitre.h"
 #include "ui/kit/SkinSplitter.h"
 #include "ui/kit/tests/KitEssai.h"
@@ -107,6 +108,12 @@ TEST_F(PuceTitre, HauteurDuWPlusTroisEtTraitTroisPixelsAuDessusDuBas) {
   TBitmap image;
   S::Capturer(*titre, image);
   for (int32_t x = 0; x < image.Width(); ++x) EXPECT_NE(image.GetPixel(x, h - 4), KitEssai::Pixel(cGrisSouris)) << x;
+  // A colour of its own, or the parent through it when transparent.
+  titre->SetColor(0x00FF00);
+  EXPECT_EQ(S::Pixel(*titre, 249, 1), 0x00FF00);
+  EXPECT_EQ(S::Pixel(fiche, titre->Left() + 249, titre->Top() + 1), 0x00FF00);
+  titre->SetTransparent(true);
+  EXPECT_EQ(S::Pixel(fiche, titre->Left() + 249, titre->Top() + 1), 0xFFFFFF);
   // Without VertAutoSize the height stays.
   titre->SetHeight(40);
   EXPECT_EQ(titre->Height(), h);
@@ -238,6 +245,35 @@ TEST_F(PuceTitre, SeparateurNoirAuSurvolJusquAuSkin) {
   EXPECT_EQ(S::Pixel(*separateur, 1, 50), Fraise().CouleurClaire);
   S::Sortir(*separateur);
   EXPECT_EQ(separateur->Color(), 0x123456);
+}
+
+TEST_F(PuceTitre, PanneauArrondiAuxCouleursDuSkin) {
+  TFicheSkin fiche;
+  fiche.SetBounds(0, 0, 300, 200);
+  fiche.SetColor(0x123456);
+  auto* panneau = new TMKSkinPanelArrondi(&fiche);
+  panneau->SetParent(&fiche);
+  panneau->SetBounds(10, 10, 200, 100);
+  panneau->Arrondi().SetBordure(true);
+  // Without skin: the parent's colour, the outline B3B3B3.
+  fiche.Show();
+  EXPECT_EQ(panneau->Color(), 0x123456);
+  EXPECT_EQ(panneau->GetCouleurBordure().CouleurActive(), cGrisSouris);
+  EXPECT_EQ(S::Pixel(*panneau, 100, 0), cGrisSouris);
+  // The form's skin, taken at the next painting.
+  TMKbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(Fraise());
+  fiche.SetMKSkinData(&skin);
+  panneau->Hide();
+  panneau->Show();
+  EXPECT_EQ(panneau->GetMKSkinData(), &skin);
+  EXPECT_EQ(panneau->Color(), Fraise().CouleurLight);
+  EXPECT_EQ(panneau->GetCouleurBordure().CouleurActive(), Fraise().CouleurFoncee);
+  EXPECT_EQ(panneau->GetCouleurBordure().CouleurInactive(), Fraise().CouleurFoncee);
+  EXPECT_EQ(S::Pixel(*panneau, 100, 0), Fraise().CouleurFoncee);
+  EXPECT_EQ(S::Pixel(*panneau, 100, 50), Fraise().CouleurLight);
+  panneau->SetEnabled(false);
+  EXPECT_EQ(S::Pixel(*panneau, 100, 0), Fraise().CouleurFoncee);
 }
 
 }  // namespace PuceTitreTest

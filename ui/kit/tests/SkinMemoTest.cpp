@@ -126,6 +126,30 @@ TEST_F(MemoEtBarre, BarreCacheeQuandToutTientMontreeAuDela) {
   EXPECT_FALSE(Barre->Visible());
 }
 
+TEST_F(MemoEtBarre, ContourArrondiFinEtPropre) {
+  const TMKCustomArrondi& arrondi = Memo->Arrondi();
+  EXPECT_EQ(arrondi.RayonCourbure(), 2);
+  EXPECT_EQ(arrondi.CoinsArrondis(), (TCoinsArrondis{akHautGauche, akBasGauche, akHautDroit, akBasDroit}));
+  EXPECT_FALSE(arrondi.ParentRayonCourbure());
+  EXPECT_FALSE(arrondi.ParentCoinsArrondis());
+  EXPECT_TRUE(arrondi.Bordure());
+  EXPECT_EQ(arrondi.LargeurBordure(), 1);
+  EXPECT_EQ(arrondi.CouleurBordure().CouleurActive(), 0xB3B3B3);
+  EXPECT_EQ(arrondi.CouleurBordure().CouleurInactive(), 0xB3B3B3);
+  // Painted over the text: the edges grey, the inside the memo's white.
+  const int32_t milieu = Memo->Height() / 2;
+  EXPECT_EQ(S::Pixel(*Memo, 0, milieu), 0xB3B3B3);
+  EXPECT_EQ(S::Pixel(*Memo, Memo->Width() - 1, milieu), 0xB3B3B3);
+  EXPECT_EQ(S::Pixel(*Memo, 150, Memo->Height() - 1), 0xB3B3B3);
+  EXPECT_EQ(S::Pixel(*Memo, 150, milieu), 0xFFFFFF);
+  // The window cut to the rounded region, recomputed on a size change.
+  EXPECT_FALSE(arrondi.RegionContour().Contient(0, 0));
+  EXPECT_TRUE(arrondi.RegionContour().Contient(2, 0));
+  Memo->SetWidth(200);
+  S::Pixel(*Memo, 0, 0);
+  EXPECT_EQ(arrondi.RegionContour().Limites(), (TRect{0, 0, 200, Memo->Height()}));
+}
+
 TEST_F(MemoEtBarre, UneBarreLibereeAvantLeMemoEstOubliee) {
   Memo->SetText(u"1\n2\n3\n4\n5");
   delete Barre;
