@@ -6,7 +6,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
-
 #include <algorithm>
 #include <vector>
 
@@ -200,9 +199,7 @@ void TMKPopupMenu::Popup(int32_t AX, int32_t AY) {
   FFenetre->SetFocus();
 }
 
-TCustomForm* TMKPopupMenu::Fenetre() const {
-  return FFenetre != nullptr && FFenetre->Visible() ? FFenetre : nullptr;
-}
+TCustomForm* TMKPopupMenu::Fenetre() const { return FFenetre != nullptr && FFenetre->Visible() ? FFenetre : nullptr; }
 
 void TMKPopupMenu::Fermer() {
   if (Fenetre() != nullptr) FFenetre->Close();

@@ -1,8 +1,8 @@
 #include "ui/kit/MenuUtilitaires.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
-
 #include <algorithm>
 
 #include "ui/kit/Controles.h"

@@ -19,9 +19,9 @@ struct TFont;
 enum class TMenuBreak : uint8_t { mbNone, mbBreak, mbBarBreak };
 
 // The size an owner-drawn item asks for, and its drawing in its rectangle.
-using TMenuMeasureItemEvent = std::function<void(TMenuItem& AItem, QPainter& ACanvas, int32_t& AWidth, int32_t& AHeight)>;
-using TMenuDrawItemEvent =
-    std::function<void(TMenuItem& AItem, QPainter& ACanvas, const TRect& ARect, bool ASelected)>;
+using TMenuMeasureItemEvent =
+    std::function<void(TMenuItem& AItem, QPainter& ACanvas, int32_t& AWidth, int32_t& AHeight)>;
+using TMenuDrawItemEvent = std::function<void(TMenuItem& AItem, QPainter& ACanvas, const TRect& ARect, bool ASelected)>;
 
 class TMenuItem : public TComponent {
   MK_CLASSE(TMenuItem);

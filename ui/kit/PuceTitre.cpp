@@ -2,7 +2,6 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-
 #include <algorithm>
 
 #include "foundation/JeuxCouleurs.h"

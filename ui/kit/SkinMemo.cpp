@@ -1,6 +1,7 @@
 #include "ui/kit/SkinMemo.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
@@ -8,10 +9,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QWheelEvent>
-#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
-
 #include <algorithm>
 
 #include "platform/Ressources.h"

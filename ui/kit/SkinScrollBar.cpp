@@ -3,7 +3,6 @@
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QPalette>
 #include <QtWidgets/QScrollBar>
-
 #include <algorithm>
 
 #include "ui/kit/MKbsSkinData.h"
@@ -43,9 +42,7 @@ void TMKbsSkinScrollBar::SetKind(TScrollBarKind AKind) {
   SetBounds(Left(), Top(), Height(), Width());
 }
 
-int32_t TMKbsSkinScrollBar::PositionMax() const {
-  return std::max(FMin, FPageSize > 0 ? FMax - FPageSize + 1 : FMax);
-}
+int32_t TMKbsSkinScrollBar::PositionMax() const { return std::max(FMin, FPageSize > 0 ? FMax - FPageSize + 1 : FMax); }
 
 void TMKbsSkinScrollBar::SetRange(int32_t AMin, int32_t AMax, int32_t APageSize, int32_t APosition) {
   FMin = AMin;

@@ -59,7 +59,16 @@ TEST(MKCustomPuceTitre, DispositionDeLaPuceDuTexteEtDuTrait) {
       {"texte trop large", 100, 17, 14, 120, 8, 8, 1, false, {{0, 6, 14, 14}, {14, 3, 134, 17}, {136, 13, 100, 14}}},
       {"sans puce", 200, 17, 14, 50, 0, 0, 1, false, {{0, 10, 6, 10}, {6, 3, 56, 17}, {58, 13, 200, 14}}},
       {"droite a gauche", 200, 17, 14, 50, 8, 8, 1, true, {{186, 6, 199, 14}, {136, 3, 186, 17}, {0, 13, 131, 14}}},
-      {"droite a gauche trop large", 100, 17, 14, 120, 8, 8, 1, true, {{86, 6, 99, 14}, {0, 3, 86, 17}, {0, 13, -5, 14}}},
+      {"droite a gauche trop large",
+       100,
+       17,
+       14,
+       120,
+       8,
+       8,
+       1,
+       true,
+       {{86, 6, 99, 14}, {0, 3, 86, 17}, {0, 13, -5, 14}}},
   };
   for (const TCas& c : cas) {
     const TDisposition d = TMKCustomPuceTitre::Disposer(c.Largeur, c.Hauteur, c.HauteurTexte, c.LargeurTexte,

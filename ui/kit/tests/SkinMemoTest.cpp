@@ -172,11 +172,15 @@ std::vector<std::string> Items(TMKSkinPopupMenu* AMenu) {
 TEST_F(MemoEtBarre, MenuContextuelSelonLaSelectionEtLaLectureSeule) {
   std::vector<TObject*> popups;
   Memo->OnPopup = [&](TObject* ASender) { popups.push_back(ASender); };
-  // Empty: only paste (when the clipboard holds text) is possible.
+  // Empty, text in the clipboard: only pasting is possible.
+  Memo->SetText(u"presse-papiers");
+  Memo->SelectAll();
+  Memo->CopyToClipboard();
+  Memo->Clear();
   S::MenuContextuel(*Memo, 5, 5);
   EXPECT_EQ(Items(Memo->MenuContextuel()),
-            (std::vector<std::string>{"Annuler (inactif)", "-", "Couper (inactif)", "Copier (inactif)",
-                                      "Coller (inactif)", "Supprimer (inactif)", "-", "Sélectionner tout (inactif)"}));
+            (std::vector<std::string>{"Annuler (inactif)", "-", "Couper (inactif)", "Copier (inactif)", "Coller",
+                                      "Supprimer (inactif)", "-", "Sélectionner tout (inactif)"}));
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0], Memo->MenuContextuel());
   // At the request's point.
@@ -190,9 +194,8 @@ TEST_F(MemoEtBarre, MenuContextuelSelonLaSelectionEtLaLectureSeule) {
   Memo->CopyToClipboard();
   S::MenuContextuel(*Memo, 5, 5);
   // Text set by code leaves nothing to undo.
-  EXPECT_EQ(Items(Memo->MenuContextuel()),
-            (std::vector<std::string>{"Annuler (inactif)", "-", "Couper", "Copier", "Coller", "Supprimer", "-",
-                                      "Sélectionner tout"}));
+  EXPECT_EQ(Items(Memo->MenuContextuel()), (std::vector<std::string>{"Annuler (inactif)", "-", "Couper", "Copier",
+                                                                     "Coller", "Supprimer", "-", "Sélectionner tout"}));
   // Read-only with a selection: only copying (and selecting all).
   Memo->SetReadOnly(true);
   S::MenuContextuel(*Memo, 5, 5);
