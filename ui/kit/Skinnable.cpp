@@ -1,10 +1,46 @@
 #include "ui/kit/Skinnable.h"
 
-void TMKCustomSkinnable::SetMKSkinData(TMKbsSkinData* ASkinData) {
-  FSkinData = ASkinData;
-  ResetSkinData();
+#include "ui/kit/Controles.h"
+
+namespace {
+
+void TransmettreAuxEnfants(TControl* AControle, TMKbsSkinData* ASkinData) {
+  auto* parent = dynamic_cast<TWinControl*>(AControle);
+  if (parent == nullptr) return;
+  for (int32_t i = 0; i < parent->ControlCount(); ++i) {
+    TControl* enfant = parent->Controls(i);
+    if (auto* skinnable = dynamic_cast<ISkinnable*>(enfant)) {
+      if (ASkinData == nullptr || !skinnable->IsInitialized()) skinnable->SetMKSkinData(ASkinData);
+    } else {
+      TransmettreAuxEnfants(enfant, ASkinData);
+    }
+  }
 }
 
-void TMKCustomSkinnable::ResetSkinData() {
-  if (OnInitialiseSkinData) OnInitialiseSkinData(FSkinData);
+}  // namespace
+
+void TMKCustomSkinnable::SetMKSkinData(TMKbsSkinData* ASkinData) {
+  if (ASkinData == FSkinData) return;
+  FSkinData = ASkinData;
+  TransmettreAuxEnfants(FControle, ASkinData);
+  if (FSkinData != nullptr && OnInitialiseSkinData) OnInitialiseSkinData(FSkinData);
+}
+
+bool TMKCustomSkinnable::Init() {
+  if (FControle == nullptr) return false;
+  for (TControl* parent = FControle->Parent(); parent != nullptr; parent = parent->Parent()) {
+    auto* skinnable = dynamic_cast<ISkinnable*>(parent);
+    if (skinnable != nullptr && skinnable->IsInitialized()) {
+      SetMKSkinData(skinnable->GetMKSkinData());
+      return true;
+    }
+  }
+  return false;
+}
+
+void TMKCustomSkinnable::ResetSkinData(bool AEnfants) {
+  if (AEnfants)
+    SetMKSkinData(nullptr);
+  else
+    FSkinData = nullptr;
 }

@@ -37,16 +37,23 @@ TEST(TComponent, LeProprietaireLibereSesComposantsDerniersDabord) {
   EXPECT_EQ(fins, (std::vector<int>{3, 2, 21, 1}));
 }
 
-TEST(TMKCustomSkinnable, ChaqueSkinDataDonneeReinitialise) {
+TEST(TMKCustomSkinnable, ChaqueAutreSkinDataDonneeInitialise) {
   TMKCustomSkinnable suiveur;
   std::vector<TMKbsSkinData*> recues;
   suiveur.OnInitialiseSkinData = [&](TMKbsSkinData* ASkinData) { recues.push_back(ASkinData); };
   TMKbsSkinData a, b;
+  EXPECT_FALSE(suiveur.IsInitialized());
+  suiveur.SetMKSkinData(&a);
   suiveur.SetMKSkinData(&a);
   suiveur.SetMKSkinData(&b);
-  suiveur.ResetSkinData();
+  EXPECT_TRUE(suiveur.IsInitialized());
   EXPECT_EQ(suiveur.GetMKSkinData(), &b);
-  EXPECT_EQ(recues, (std::vector<TMKbsSkinData*>{&a, &b, &b}));
+  // Forgetting calls nothing; a follower without control has no parent.
+  suiveur.ResetSkinData(true);
+  EXPECT_FALSE(suiveur.IsInitialized());
+  EXPECT_FALSE(suiveur.Init());
+  EXPECT_EQ(recues, (std::vector<TMKbsSkinData*>{&a, &b}));
+  EXPECT_TRUE(suiveur.UseSkinFont);
 }
 
 }  // namespace ComposantsTest
