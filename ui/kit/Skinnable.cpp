@@ -26,9 +26,10 @@ void TMKCustomSkinnable::SetMKSkinData(TMKbsSkinData* ASkinData) {
   if (FSkinData != nullptr && OnInitialiseSkinData) OnInitialiseSkinData(FSkinData);
 }
 
-bool TMKCustomSkinnable::Init() {
-  if (FControle == nullptr) return false;
-  for (TControl* parent = FControle->Parent(); parent != nullptr; parent = parent->Parent()) {
+bool TMKCustomSkinnable::Init() { return FControle != nullptr && Init(*FControle); }
+
+bool TMKCustomSkinnable::Init(const TControl& AControle) {
+  for (TControl* parent = AControle.Parent(); parent != nullptr; parent = parent->Parent()) {
     auto* skinnable = dynamic_cast<ISkinnable*>(parent);
     if (skinnable != nullptr && skinnable->IsInitialized()) {
       SetMKSkinData(skinnable->GetMKSkinData());

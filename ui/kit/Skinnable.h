@@ -47,6 +47,9 @@ class TMKCustomSkinnable {
   // Takes the skin data of the nearest parent that is skinnable and has
   // one; false when there is none.
   bool Init();
+  // The same from the parents of AControle, for a follower made without
+  // its control.
+  bool Init(const TControl& AControle);
   // Forgets the skin data: through SetMKSkinData (the children too) with
   // AEnfants, in this follower only otherwise.
   void ResetSkinData(bool AEnfants);
