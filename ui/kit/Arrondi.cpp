@@ -241,14 +241,14 @@ namespace {
 
 // Hands the radius or the corners on to the children of AControle that
 // follow their parent, through the children that are not rounded.
-void TransmettreAuxEnfants(TControl* AControle, bool ARayon, int32_t AValeurRayon, TCoinsArrondis ACoins) {
+void TransmettreArrondiAuxEnfants(TControl* AControle, bool ARayon, int32_t AValeurRayon, TCoinsArrondis ACoins) {
   auto* conteneur = dynamic_cast<TWinControl*>(AControle);
   if (conteneur == nullptr) return;
   for (int32_t i = 0; i < conteneur->ControlCount(); ++i) {
     TControl* enfant = conteneur->Controls(i);
     auto* a = dynamic_cast<IArrondissable*>(enfant);
     if (a == nullptr) {
-      TransmettreAuxEnfants(enfant, ARayon, AValeurRayon, ACoins);
+      TransmettreArrondiAuxEnfants(enfant, ARayon, AValeurRayon, ACoins);
     } else if (ARayon && a->GetParentRayonCourbure()) {
       ++gTransmissionRayon;
       a->SetRayonCourbure(AValeurRayon);
@@ -261,7 +261,7 @@ void TransmettreAuxEnfants(TControl* AControle, bool ARayon, int32_t AValeurRayo
 
 }  // namespace
 
-void TMKCustomArrondi::Transmettre(bool ARayon) { TransmettreAuxEnfants(FControle, ARayon, FRayon, FCoins); }
+void TMKCustomArrondi::Transmettre(bool ARayon) { TransmettreArrondiAuxEnfants(FControle, ARayon, FRayon, FCoins); }
 
 void TMKCustomArrondi::SetRayonCourbure(int32_t ARayon) {
   if (ARayon == FRayon) return;

@@ -251,11 +251,12 @@ void TMKPopupMenu::DessinerItem(TMenuItem& AItem, QPainter& ACanvas, const TRect
                    QtKit::VersQt(AItem.CaptionAffichee()));
 }
 
-TMKSkinPopupMenu::TMKSkinPopupMenu(TComponent* AOwner) : TMKPopupMenu(AOwner) {
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
+// A menu is no control: its follower has none.
+TMKSkinPopupMenu::TMKSkinPopupMenu(TComponent* AOwner) : TMKPopupMenu(AOwner), TSkinnableDelegue(nullptr) {
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
 }
 
-TMKSkinPopupMenu::~TMKSkinPopupMenu() { FSkin.OnInitialiseSkinData = nullptr; }
+TMKSkinPopupMenu::~TMKSkinPopupMenu() { MKSkinInformations().OnInitialiseSkinData = nullptr; }
 
 void TMKSkinPopupMenu::InitialiserSkin(TMKbsSkinData* ASkinData) {
   if (ASkinData == nullptr) return;

@@ -57,21 +57,17 @@ class TMKPopupMenu : public TComponent {
   TPoint FPopupPoint;
 };
 
-class TMKSkinPopupMenu : public TMKPopupMenu, public ISkinnable {
+class TMKSkinPopupMenu : public TMKPopupMenu, public TSkinnableDelegue {
   MK_CLASSE(TMKSkinPopupMenu);
 
  public:
   explicit TMKSkinPopupMenu(TComponent* AOwner);
   ~TMKSkinPopupMenu() override;
 
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
   // The skin element it would be drawn from.
   Chaine SkinDataName = u"popupmenu";
 
  private:
   // The skin set's colours, as the skin manager gives them to a plain menu.
   void InitialiserSkin(TMKbsSkinData* ASkinData);
-  TMKCustomSkinnable FSkin;
 };

@@ -116,7 +116,7 @@ void TMKbsSkinData::RechargerImages() {
   if (ConserverOriginaux) FJeuOriginaux = reference;
 }
 
-const TFont& TMKbsSkinData::Police(int32_t ANumero) {
+TFont& TMKbsSkinData::Police(int32_t ANumero) {
   if (ANumero < 0) throw EArgumentOutOfRangeException(LoadResString(rsArgumentHorsLimites));
   if (static_cast<size_t>(ANumero) >= FPolices.size()) FPolices.resize(static_cast<size_t>(ANumero) + 1);
   return FPolices[static_cast<size_t>(ANumero)];

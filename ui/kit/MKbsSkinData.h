@@ -58,7 +58,7 @@ class TMKbsSkinData : public TComponent {
   // 8 black, 3 bold white, 5 bold black, 6 bold; a number beyond gets a
   // default font kept there. A negative number raises "Argument hors
   // limites".
-  const TFont& Police(int32_t ANumero);
+  TFont& Police(int32_t ANumero);
 
  private:
   struct TImageNommee {

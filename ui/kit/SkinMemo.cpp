@@ -41,7 +41,7 @@ class TMKSkinMemo::TEditeur : public QPlainTextEdit {
   // The text, then the outline over it (the region, when marked, cuts the
   // window first).
   void paintEvent(QPaintEvent* AEvenement) override {
-    if (Memo != nullptr && !Memo->FSkin.IsInitialized()) Memo->FSkin.Init(*Memo);
+    if (Memo != nullptr && !Memo->MKSkinInformations().IsInitialized()) Memo->MKSkinInformations().Init(*Memo);
     QPlainTextEdit::paintEvent(AEvenement);
     if (Memo == nullptr) return;
     QPainter peintre(viewport());
@@ -97,6 +97,7 @@ QString TexteSansSeparateurs(QString ATexte) {
 
 TMKSkinMemo::TMKSkinMemo(TComponent* AOwner)
     : TWinControl(AOwner, new TEditeur),
+      TSkinnableDelegue(this),
       FArrondi(std::make_unique<TMKCustomArrondi>(this)),
       FPrive(std::make_unique<TPrive>()) {
   FArrondi->SetParentRayonCourbure(false);
@@ -121,7 +122,7 @@ TMKSkinMemo::TMKSkinMemo(TComponent* AOwner)
   QObject::connect(&editeur.Verticale(), &QScrollBar::valueChanged, &editeur, [this] { SuivreBarre(); });
   QObject::connect(&editeur.Verticale(), &QScrollBar::rangeChanged, &editeur, [this] { SuivreBarre(); });
   // An empty follow-up: a skin changes nothing of the memo itself.
-  FSkin.OnInitialiseSkinData = [](TMKbsSkinData*) {};
+  MKSkinInformations().OnInitialiseSkinData = [](TMKbsSkinData*) {};
   SetColor(0xFFFFFF);
   SetBounds(0, 0, 185, 89);
 }
@@ -131,7 +132,7 @@ TMKSkinMemo::~TMKSkinMemo() {
   QObject::disconnect(FPrive->Editeur, nullptr, FPrive->Editeur, nullptr);
   QObject::disconnect(&FPrive->Editeur->Verticale(), nullptr, FPrive->Editeur, nullptr);
   if (TMKbsSkinScrollBar* barre = FPrive->BarreVivante()) barre->OnChange = nullptr;
-  FSkin.OnInitialiseSkinData = nullptr;
+  MKSkinInformations().OnInitialiseSkinData = nullptr;
   FArrondi.reset();
 }
 
@@ -259,7 +260,7 @@ void TMKSkinMemo::FontChanged() {
 
 void TMKSkinMemo::ShowingChanged() {
   // Placed before its form was skinned: the form's skin, once it has one.
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
   TWinControl::ShowingChanged();
 }
 

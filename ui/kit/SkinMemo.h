@@ -19,16 +19,12 @@ class TMKbsSkinScrollBar;
 class TMKPopupMenu;
 class TMKSkinPopupMenu;
 
-class TMKSkinMemo : public TWinControl, public ISkinnable, public IArrondissable {
+class TMKSkinMemo : public TWinControl, public TSkinnableDelegue, public IArrondissable {
   MK_CLASSE(TMKSkinMemo);
 
  public:
   explicit TMKSkinMemo(TComponent* AOwner);
   ~TMKSkinMemo() override;
-
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
 
   TMKCustomArrondi& Arrondi() { return *FArrondi; }
   // The rounding object stays the memo's own: writing it changes nothing.
@@ -100,7 +96,6 @@ class TMKSkinMemo : public TWinControl, public ISkinnable, public IArrondissable
   void SurBarre();
 
   std::unique_ptr<TMKCustomArrondi> FArrondi;
-  TMKCustomSkinnable FSkin;
   TMKSkinPopupMenu* FMenu = nullptr;
   std::unique_ptr<TPrive> FPrive;
 };

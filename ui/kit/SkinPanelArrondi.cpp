@@ -4,11 +4,12 @@
 
 MK_DEFINIR_CLASSE(TMKSkinPanelArrondi, TMKCustomPanelArrondi, nullptr)
 
-TMKSkinPanelArrondi::TMKSkinPanelArrondi(TComponent* AOwner) : TMKCustomPanelArrondi(AOwner) {
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
+TMKSkinPanelArrondi::TMKSkinPanelArrondi(TComponent* AOwner)
+    : TMKCustomPanelArrondi(AOwner), TSkinnableDelegue(this) {
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
 }
 
-TMKSkinPanelArrondi::~TMKSkinPanelArrondi() { FSkin.OnInitialiseSkinData = nullptr; }
+TMKSkinPanelArrondi::~TMKSkinPanelArrondi() { MKSkinInformations().OnInitialiseSkinData = nullptr; }
 
 void TMKSkinPanelArrondi::InitialiserSkin(TMKbsSkinData* ASkinData) {
   if (ASkinData == nullptr) return;
@@ -20,11 +21,11 @@ void TMKSkinPanelArrondi::InitialiserSkin(TMKbsSkinData* ASkinData) {
 
 void TMKSkinPanelArrondi::Paint(QPainter& APeintre) {
   // Placed before its form was skinned: the form's skin, once it has one.
-  if (!FSkin.IsInitialized()) FSkin.Init(*this);
+  if (!MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
   TMKCustomPanelArrondi::Paint(APeintre);
 }
 
 void TMKSkinPanelArrondi::ShowingChanged() {
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
   TMKCustomPanelArrondi::ShowingChanged();
 }

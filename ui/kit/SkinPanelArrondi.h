@@ -5,16 +5,12 @@
 #include "ui/kit/PanelArrondi.h"
 #include "ui/kit/Skinnable.h"
 
-class TMKSkinPanelArrondi : public TMKCustomPanelArrondi, public ISkinnable {
+class TMKSkinPanelArrondi : public TMKCustomPanelArrondi, public TSkinnableDelegue {
   MK_CLASSE(TMKSkinPanelArrondi);
 
  public:
   explicit TMKSkinPanelArrondi(TComponent* AOwner);
   ~TMKSkinPanelArrondi() override;
-
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
 
  protected:
   void Paint(QPainter& APeintre) override;
@@ -22,5 +18,4 @@ class TMKSkinPanelArrondi : public TMKCustomPanelArrondi, public ISkinnable {
 
  private:
   void InitialiserSkin(TMKbsSkinData* ASkinData);
-  TMKCustomSkinnable FSkin;
 };

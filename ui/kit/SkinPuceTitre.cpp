@@ -20,15 +20,15 @@ constexpr uint32_t cFuchsia = 0xFFFF00FFu;
 
 }  // namespace
 
-TMKSkinPuceTitre::TMKSkinPuceTitre(TComponent* AOwner) : TMKCustomPuceTitre(AOwner) {
+TMKSkinPuceTitre::TMKSkinPuceTitre(TComponent* AOwner) : TMKCustomPuceTitre(AOwner), TSkinnableDelegue(this) {
   // The picture is rebuilt from the skin at each painting: its changes
   // need not repaint.
   Picture().OnChange = nullptr;
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
   AjusterHauteur();
 }
 
-TMKSkinPuceTitre::~TMKSkinPuceTitre() { FSkin.OnInitialiseSkinData = nullptr; }
+TMKSkinPuceTitre::~TMKSkinPuceTitre() { MKSkinInformations().OnInitialiseSkinData = nullptr; }
 
 int32_t TMKSkinPuceTitre::LargeurPuce() { return cTaillePuce; }
 int32_t TMKSkinPuceTitre::HauteurPuce() { return cTaillePuce; }
@@ -58,7 +58,7 @@ void TMKSkinPuceTitre::InitialiserSkin(TMKbsSkinData* ASkinData) {
   const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
   SetColor(jeu.CouleurLight);
   SetCouleurTrait(jeu.CouleurMoyen1);
-  if (FSkin.UseSkinFont) {
+  if (MKSkinInformations().UseSkinFont) {
     const TFont skin = ASkinData->Police(2);
     TFont police = Font();
     if (police.Name != skin.Name) police.Name = skin.Name;
@@ -72,10 +72,10 @@ void TMKSkinPuceTitre::InitialiserSkin(TMKbsSkinData* ASkinData) {
 
 void TMKSkinPuceTitre::AvantPeinture() {
   // Placed before its form was skinned: the form's skin, once it has one.
-  if (!FSkin.IsInitialized()) FSkin.Init(*this);
+  if (!MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
 }
 
 void TMKSkinPuceTitre::ShowingChanged() {
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
   TMKCustomPuceTitre::ShowingChanged();
 }

@@ -9,16 +9,12 @@
 #include "ui/kit/PuceTitre.h"
 #include "ui/kit/Skinnable.h"
 
-class TMKSkinPuceTitre : public TMKCustomPuceTitre, public ISkinnable {
+class TMKSkinPuceTitre : public TMKCustomPuceTitre, public TSkinnableDelegue {
   MK_CLASSE(TMKSkinPuceTitre);
 
  public:
   explicit TMKSkinPuceTitre(TComponent* AOwner);
   ~TMKSkinPuceTitre() override;
-
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
 
   // The skin element the bullet would come from.
   Chaine SkinDataName = u"puce";
@@ -33,7 +29,4 @@ class TMKSkinPuceTitre : public TMKCustomPuceTitre, public ISkinnable {
   virtual void InitialiserSkin(TMKbsSkinData* ASkinData);
   void AvantPeinture() override;
   void ShowingChanged() override;
-
- private:
-  TMKCustomSkinnable FSkin;
 };

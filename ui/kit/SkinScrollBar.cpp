@@ -16,7 +16,8 @@ QScrollBar& Barre(const TMKbsSkinScrollBar& ABarre) { return *static_cast<QScrol
 
 }  // namespace
 
-TMKbsSkinScrollBar::TMKbsSkinScrollBar(TComponent* AOwner) : TWinControl(AOwner, new QScrollBar(Qt::Horizontal)) {
+TMKbsSkinScrollBar::TMKbsSkinScrollBar(TComponent* AOwner)
+    : TWinControl(AOwner, new QScrollBar(Qt::Horizontal)), TSkinnableDelegue(this) {
   QScrollBar& barre = Barre(*this);
   barre.setFocusPolicy(Qt::NoFocus);
   QObject::connect(&barre, &QScrollBar::valueChanged, &barre, [this](int AValeur) {
@@ -24,13 +25,13 @@ TMKbsSkinScrollBar::TMKbsSkinScrollBar(TComponent* AOwner) : TWinControl(AOwner,
     FPosition = AValeur;
     if (OnChange) OnChange();
   });
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
   SetBounds(0, 0, 121, 17);
   Appliquer();
 }
 
 TMKbsSkinScrollBar::~TMKbsSkinScrollBar() {
-  FSkin.OnInitialiseSkinData = nullptr;
+  MKSkinInformations().OnInitialiseSkinData = nullptr;
   QObject::disconnect(&Barre(*this), &QScrollBar::valueChanged, nullptr, nullptr);
 }
 
@@ -91,6 +92,6 @@ void TMKbsSkinScrollBar::InitialiserSkin(TMKbsSkinData* ASkinData) {
 
 void TMKbsSkinScrollBar::ShowingChanged() {
   // Placed before its form was skinned: the form's skin, once it has one.
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
   TWinControl::ShowingChanged();
 }

@@ -12,7 +12,7 @@
 
 enum class TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
 
-class TMKbsSkinScrollBar : public TWinControl, public ISkinnable {
+class TMKbsSkinScrollBar : public TWinControl, public TSkinnableDelegue {
   MK_CLASSE(TMKbsSkinScrollBar);
 
  public:
@@ -20,9 +20,6 @@ class TMKbsSkinScrollBar : public TWinControl, public ISkinnable {
   explicit TMKbsSkinScrollBar(TComponent* AOwner);
   ~TMKbsSkinScrollBar() override;
 
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
   // The skin element it would be drawn from.
   Chaine SkinDataName = u"vscrollbar";
 
@@ -59,7 +56,6 @@ class TMKbsSkinScrollBar : public TWinControl, public ISkinnable {
   void Appliquer();
   void InitialiserSkin(TMKbsSkinData* ASkinData);
 
-  TMKCustomSkinnable FSkin;
   TScrollBarKind FKind = TScrollBarKind::sbHorizontal;
   int32_t FMin = 0;
   int32_t FMax = 100;

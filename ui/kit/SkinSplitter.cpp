@@ -4,12 +4,12 @@
 
 MK_DEFINIR_CLASSE(TMKSkinSplitter, TSplitter, nullptr)
 
-TMKSkinSplitter::TMKSkinSplitter(TComponent* AOwner) : TSplitter(AOwner) {
+TMKSkinSplitter::TMKSkinSplitter(TComponent* AOwner) : TSplitter(AOwner), TSkinnableDelegue(this) {
   SetParentColor(true);
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
 }
 
-TMKSkinSplitter::~TMKSkinSplitter() { FSkin.OnInitialiseSkinData = nullptr; }
+TMKSkinSplitter::~TMKSkinSplitter() { MKSkinInformations().OnInitialiseSkinData = nullptr; }
 
 void TMKSkinSplitter::InitialiserSkin(TMKbsSkinData* ASkinData) {
   if (ASkinData != nullptr) FCouleurSurvol = ASkinData->SkinJeuxCouleurs().CouleurClaire;
@@ -26,11 +26,11 @@ void TMKSkinSplitter::MouseLeave() {
 }
 
 void TMKSkinSplitter::Paint(QPainter& APeintre) {
-  if (!FSkin.IsInitialized()) FSkin.Init(*this);
+  if (!MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
   TSplitter::Paint(APeintre);
 }
 
 void TMKSkinSplitter::ShowingChanged() {
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !MKSkinInformations().IsInitialized()) MKSkinInformations().Init(*this);
   TSplitter::ShowingChanged();
 }

@@ -5,16 +5,12 @@
 #include "ui/kit/Skinnable.h"
 #include "ui/kit/Splitter.h"
 
-class TMKSkinSplitter : public TSplitter, public ISkinnable {
+class TMKSkinSplitter : public TSplitter, public TSkinnableDelegue {
   MK_CLASSE(TMKSkinSplitter);
 
  public:
   explicit TMKSkinSplitter(TComponent* AOwner);
   ~TMKSkinSplitter() override;
-
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
 
   TColor CouleurSurvol() const { return FCouleurSurvol; }
 
@@ -27,6 +23,5 @@ class TMKSkinSplitter : public TSplitter, public ISkinnable {
  private:
   void InitialiserSkin(TMKbsSkinData* ASkinData);
 
-  TMKCustomSkinnable FSkin;
   TColor FCouleurSurvol = 0;
 };

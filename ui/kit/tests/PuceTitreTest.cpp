@@ -21,15 +21,11 @@ using TDisposition = TMKCustomPuceTitre::TDisposition;
 
 class PuceTitre : public KitEssai::TEssaiFenetres {};
 
-// A form that hands its skin data to the controls that ask for it.
-class TFicheSkin : public TCustomForm, public ISkinnable {
+// A skinned form whose follower knows not its children: they take its skin
+// data themselves, when they first show or paint.
+class TFicheSkin : public TCustomForm, public TSkinnableDelegue {
  public:
-  TFicheSkin() : TCustomForm(nullptr) {}
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin; }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin = ASkinData; }
-
- private:
-  TMKbsSkinData* FSkin = nullptr;
+  TFicheSkin() : TCustomForm(nullptr), TSkinnableDelegue(nullptr) {}
 };
 
 const TJeuxCouleurs& Fraise() { return JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise); }
