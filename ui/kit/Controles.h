@@ -163,6 +163,12 @@ class TControl : public TComponent {
 
   QWidget* Widget() const;
 
+  // While the control's settings are read from a form's description (the
+  // form being built): a change then is nobody's doing, and the controls
+  // that report changes as events stay quiet.
+  bool Loading() const { return FLoading; }
+  void SetLoading(bool ALoading) { FLoading = ALoading; }
+
  protected:
   // For a control built on a Qt widget of its own (an edit, a memo): the
   // control takes AWidget (never nullptr) and forwards its events as for
@@ -213,6 +219,7 @@ class TControl : public TComponent {
   Chaine FCaption;
   Chaine FHint;
   TCursor FCursor = TCursor::crDefault;
+  bool FLoading = false;
   friend struct TPrive;
   friend class TWinControl;
   friend class TCustomForm;
@@ -265,9 +272,16 @@ class TWinControl : public TControl {
   void FontChanged() override;
   // The area the aligned children share; the client rectangle by default.
   virtual TRect AlignRect() const { return ClientRect(); }
+  // For a control that draws a frame of its own around its client area (a
+  // group box's title): its children's windows go into AClient, a child
+  // window of the control's placed over the client area, which clips them
+  // as the client area of a window does; positions stay relative to it.
+  void SetWidgetClient(QWidget* AClient) { FWidgetClient = AClient; }
+  QWidget* WidgetClient() const { return FWidgetClient != nullptr ? FWidgetClient : Widget(); }
 
  private:
   std::vector<TControl*> FControles;
+  QWidget* FWidgetClient = nullptr;
   int32_t FAlignementsSuspendus = 0;
   bool FTabStop = false;
   friend class TControl;

@@ -1,6 +1,9 @@
 #include "ui/kit/MKbsSkinData.h"
 
 #include "ui/kit/BitmapChangeColor.h"
+#include "ui/kit/Controles.h"
+#include "ui/kit/ExceptionsKit.h"
+#include "ui/kit/RessourcesKit.h"
 
 MK_DEFINIR_CLASSE(TMKbsSkinData, TComponent, nullptr)
 
@@ -17,6 +20,19 @@ std::unique_ptr<TGraphic> Copie(const TGraphic& AImage) {
 TMKbsSkinData::TMKbsSkinData(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMKbsSkinData::~TMKbsSkinData() = default;
+
+TFont& TMKbsSkinData::Police(int32_t ANumero) {
+  if (ANumero < 0) throw EArgumentOutOfRangeException(LoadResString(rsArgumentHorsLimites));
+  const auto n = static_cast<size_t>(ANumero);
+  if (FPolices.size() <= n) FPolices.resize(n + 1);
+  if (!FPolices[n]) {
+    auto police = std::make_unique<TFont>();
+    if (ANumero == 3 || ANumero == 5 || ANumero == 6) police->Style.Inclure(fsBold);
+    if (ANumero == 3) police->Color = 0xFFFFFF;
+    FPolices[n] = std::move(police);
+  }
+  return *FPolices[n];
+}
 
 bool TMKbsSkinData::PorteJeuCouleurs() const {
   for (const TColor c : FJeu.Teintes())

@@ -3,6 +3,7 @@
 // TMKCustomSkinnable: the skin follower such a class owns and delegates to.
 #include <functional>
 
+class TControl;
 class TMKbsSkinData;
 
 class ISkinnable {
@@ -24,6 +25,15 @@ class TMKCustomSkinnable {
   void SetMKSkinData(TMKbsSkinData* ASkinData);
   // Applies the current skin data again.
   void ResetSkinData();
+
+  // The control copies the skin's font (true at creation).
+  bool UseSkinFont = true;
+  // A skin data is followed.
+  bool IsInitialized() const { return FSkinData != nullptr; }
+  // Follows the skin data of the nearest parent of AControle that is
+  // skinnable and has one (a control placed before its window was
+  // skinned); false, and nothing done, when there is none.
+  bool Init(const TControl& AControle);
 
  private:
   TMKbsSkinData* FSkinData = nullptr;
