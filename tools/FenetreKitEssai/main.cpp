@@ -43,19 +43,14 @@ class TTraitementEtat : public TTraitementRequeteHttp {
 };
 
 // A form that takes the colours of the skin data it is given.
-class TFicheEssai : public TCustomForm, public ISkinnable {
+class TFicheEssai : public TCustomForm, public TSkinnableDelegue {
  public:
-  explicit TFicheEssai(TComponent* AOwner) : TCustomForm(AOwner) {
-    FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) {
+  explicit TFicheEssai(TComponent* AOwner) : TCustomForm(AOwner), TSkinnableDelegue(this) {
+    MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) {
       if (ASkinData != nullptr) SetColor(ASkinData->SkinJeuxCouleurs().CouleurLight);
     };
   }
   static TComponent* Creer(TComponent* AOwner) { return new TFicheEssai(AOwner); }
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-
- private:
-  TMKCustomSkinnable FSkin;
 };
 
 int Fenetre(TGestionSkinServeurHttp& ASkins) {

@@ -94,8 +94,8 @@ void TMKCustomRadioButton::DessinerCase(QPainter& APeintre, const TRect& ACase) 
 
 // ---- TMKSkinRadioButton
 
-TMKSkinRadioButton::TMKSkinRadioButton(TComponent* AOwner) : TMKCustomRadioButton(AOwner) {
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) {
+TMKSkinRadioButton::TMKSkinRadioButton(TComponent* AOwner) : TMKCustomRadioButton(AOwner), TSkinnableDelegue(this) {
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) {
     if (ASkinData != nullptr) AppliquerSkin(ASkinData);
   };
 }
@@ -104,10 +104,10 @@ void TMKSkinRadioButton::AppliquerSkin(TMKbsSkinData* ASkinData) {
   const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
   if (!ParentColor()) SetColor(jeu.CouleurLight);
   SetCouleurCoche(jeu.CouleurFoncee);
-  if (FSkin.UseSkinFont && !(Font() == ASkinData->Police(0))) SetFont(ASkinData->Police(0));
+  if (MKSkinInformations().UseSkinFont && !(Font() == ASkinData->Police(0))) SetFont(ASkinData->Police(0));
 }
 
 void TMKSkinRadioButton::ShowingChanged() {
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !IsInitialized()) MKSkinInformations().Init();
   TMKCustomRadioButton::ShowingChanged();
 }

@@ -30,15 +30,11 @@ class TMKCustomRadioButton : public TMKCustomCBRB {
   TSuiviFocus* FSuiviFocus = nullptr;
 };
 
-class TMKSkinRadioButton : public TMKCustomRadioButton, public ISkinnable {
+class TMKSkinRadioButton : public TMKCustomRadioButton, public TSkinnableDelegue {
   MK_CLASSE(TMKSkinRadioButton);
 
  public:
   explicit TMKSkinRadioButton(TComponent* AOwner);
-
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
 
  protected:
   // Colour CouleurLight unless the parent's, dot CouleurFoncee, the skin's
@@ -46,7 +42,4 @@ class TMKSkinRadioButton : public TMKCustomRadioButton, public ISkinnable {
   virtual void AppliquerSkin(TMKbsSkinData* ASkinData);
   // A control shown before its window was skinned takes its parents' skin.
   void ShowingChanged() override;
-
- private:
-  TMKCustomSkinnable FSkin;
 };

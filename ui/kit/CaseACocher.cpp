@@ -257,8 +257,8 @@ void TMKCustomCheckBox::DessinerCase(QPainter& APeintre, const TRect& ACase) {
 
 // ---- TMKSkinCheckBox
 
-TMKSkinCheckBox::TMKSkinCheckBox(TComponent* AOwner) : TMKCustomCheckBox(AOwner) {
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) {
+TMKSkinCheckBox::TMKSkinCheckBox(TComponent* AOwner) : TMKCustomCheckBox(AOwner), TSkinnableDelegue(this) {
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) {
     if (ASkinData != nullptr) AppliquerSkin(ASkinData);
   };
 }
@@ -267,10 +267,10 @@ void TMKSkinCheckBox::AppliquerSkin(TMKbsSkinData* ASkinData) {
   const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
   if (!ParentColor()) SetColor(jeu.CouleurLight);
   SetCouleurCoche(jeu.CouleurFoncee);
-  if (FSkin.UseSkinFont && !(Font() == ASkinData->Police(0))) SetFont(ASkinData->Police(0));
+  if (MKSkinInformations().UseSkinFont && !(Font() == ASkinData->Police(0))) SetFont(ASkinData->Police(0));
 }
 
 void TMKSkinCheckBox::ShowingChanged() {
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !IsInitialized()) MKSkinInformations().Init();
   TMKCustomCheckBox::ShowingChanged();
 }

@@ -139,15 +139,11 @@ class TMKCustomCheckBox : public TMKCustomCBRB {
   void DessinerCase(QPainter& APeintre, const TRect& ACase) override;
 };
 
-class TMKSkinCheckBox : public TMKCustomCheckBox, public ISkinnable {
+class TMKSkinCheckBox : public TMKCustomCheckBox, public TSkinnableDelegue {
   MK_CLASSE(TMKSkinCheckBox);
 
  public:
   explicit TMKSkinCheckBox(TComponent* AOwner);
-
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
 
  protected:
   // Colour CouleurLight unless the parent's, tick CouleurFoncee, the skin's
@@ -155,7 +151,4 @@ class TMKSkinCheckBox : public TMKCustomCheckBox, public ISkinnable {
   virtual void AppliquerSkin(TMKbsSkinData* ASkinData);
   // A control shown before its window was skinned takes its parents' skin.
   void ShowingChanged() override;
-
- private:
-  TMKCustomSkinnable FSkin;
 };

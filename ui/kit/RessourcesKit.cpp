@@ -9,3 +9,15 @@ const TResourceString rsAffichagePerdu{"kit.AffichagePerdu",
                                        u"Connexion à l'affichage perdue (%s) : arrêt de l'application"};
 const TResourceString rsAffichageOuvert{"kit.AffichageOuvert", u"Fenêtres ouvertes sur l'affichage %s"};
 const TResourceString rsClasseNonFiche{"kit.ClasseNonFiche", u"La classe %s ne crée pas une fiche"};
+// BoutonsDialogue
+const TResourceString rsBoutonOui{"kit.BoutonOui", u"&Oui"};
+const TResourceString rsBoutonOuiPourTous{"kit.BoutonOuiPourTous", u"Oui pour tous"};
+const TResourceString rsBoutonNon{"kit.BoutonNon", u"&Non"};
+const TResourceString rsBoutonNonPourTous{"kit.BoutonNonPourTous", u"Non pour tous"};
+const TResourceString rsBoutonAnnuler{"kit.BoutonAnnuler", u"&Annuler"};
+const TResourceString rsBoutonValider{"kit.BoutonValider", u"&Valider"};
+const TResourceString rsBoutonReessayer{"kit.BoutonReessayer", u"&Réessayer"};
+const TResourceString rsBoutonFermer{"kit.BoutonFermer", u"&Fermer"};
+const TResourceString rsBoutonCreer{"kit.BoutonCreer", u"&Créer"};
+const TResourceString rsBoutonInterrompre{"kit.BoutonInterrompre", u"&Interrompre"};
+const TResourceString rsBoutonExporter{"kit.BoutonExporter", u"&Exporter"};

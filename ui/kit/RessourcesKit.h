@@ -15,3 +15,15 @@ extern const TResourceString rsAffichagePerdu;
 extern const TResourceString rsAffichageOuvert;
 // A form class that does not make a form.
 extern const TResourceString rsClasseNonFiche;
+// BoutonsDialogue: the captions of the dialogs' buttons.
+extern const TResourceString rsBoutonOui;
+extern const TResourceString rsBoutonOuiPourTous;
+extern const TResourceString rsBoutonNon;
+extern const TResourceString rsBoutonNonPourTous;
+extern const TResourceString rsBoutonAnnuler;
+extern const TResourceString rsBoutonValider;
+extern const TResourceString rsBoutonReessayer;
+extern const TResourceString rsBoutonFermer;
+extern const TResourceString rsBoutonCreer;
+extern const TResourceString rsBoutonInterrompre;
+extern const TResourceString rsBoutonExporter;

@@ -41,11 +41,11 @@ struct TMKbsSkinButton::TPrive : public QObject {
   TBitmap Glyph;
 };
 
-TMKbsSkinButton::TMKbsSkinButton(TComponent* AOwner) : TWinControl(AOwner), FPrive(std::make_unique<TPrive>(*this)) {
+TMKbsSkinButton::TMKbsSkinButton(TComponent* AOwner) : TWinControl(AOwner), TSkinnableDelegue(this), FPrive(std::make_unique<TPrive>(*this)) {
   SetBounds(0, 0, 75, 25);
   SetTabStop(true);
   SetParentColor(true);
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData*) { Invalidate(); };
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData*) { Invalidate(); };
 }
 
 TMKbsSkinButton::~TMKbsSkinButton() {
@@ -153,13 +153,13 @@ void TMKbsSkinButton::DoExit() {
 }
 
 void TMKbsSkinButton::ShowingChanged() {
-  if (Showing() && !FSkin.IsInitialized()) FSkin.Init(*this);
+  if (Showing() && !IsInitialized()) MKSkinInformations().Init();
   TWinControl::ShowingChanged();
 }
 
 void TMKbsSkinButton::Paint(QPainter& APeintre) {
-  const TJeuxCouleurs& jeu = FSkin.GetMKSkinData() != nullptr && FSkin.GetMKSkinData()->PorteJeuCouleurs()
-                                 ? FSkin.GetMKSkinData()->SkinJeuxCouleurs()
+  const TJeuxCouleurs& jeu = GetMKSkinData() != nullptr && GetMKSkinData()->PorteJeuCouleurs()
+                                 ? GetMKSkinData()->SkinJeuxCouleurs()
                                  : JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut);
   const bool enfonce = FEnfonce || FDown;
   TColor face = jeu.CouleurLegere;

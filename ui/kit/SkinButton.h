@@ -17,7 +17,7 @@ class QPainter;
 class TBitmap;
 class TMKbsSkinData;
 
-class TMKbsSkinButton : public TWinControl, public ISkinnable {
+class TMKbsSkinButton : public TWinControl, public TSkinnableDelegue {
   MK_CLASSE(TMKbsSkinButton);
 
  public:
@@ -57,10 +57,6 @@ class TMKbsSkinButton : public TWinControl, public ISkinnable {
   int32_t GroupeAlignement = -1;
   int32_t GroupeAlignementIndex = 0;
 
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-
  protected:
   void Paint(QPainter& APeintre) override;
   void MouseDown(TMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) override;
@@ -78,7 +74,6 @@ class TMKbsSkinButton : public TWinControl, public ISkinnable {
  private:
   struct TPrive;
   std::unique_ptr<TPrive> FPrive;
-  TMKCustomSkinnable FSkin;
   int32_t FNumGlyphs = 1;
   int32_t FSpacing = 1;
   bool FDown = false;

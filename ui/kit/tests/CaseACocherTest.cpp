@@ -293,17 +293,14 @@ TEST_F(CaseACocher, LeSkinDonneSesCouleursEtSaPolice) {
   EXPECT_EQ(boite->CouleurCoche(), jeu.CouleurFoncee);
   // Shown under a skinned parent, a check takes the parent's skin; the
   // parent's colour and its own font stay.
-  class TPanneauSkin : public TWinControl, public ISkinnable {
+  class TPanneauSkin : public TWinControl, public TSkinnableDelegue {
    public:
-    using TWinControl::TWinControl;
-    TMKbsSkinData* GetMKSkinData() const override { return Skin; }
-    void SetMKSkinData(TMKbsSkinData* ASkinData) override { Skin = ASkinData; }
-    TMKbsSkinData* Skin = nullptr;
+    explicit TPanneauSkin(TComponent* AOwner) : TWinControl(AOwner), TSkinnableDelegue(this) {}
   };
   auto* panneau = new TPanneauSkin(Fiche);
   panneau->SetBounds(150, 10, 140, 100);
   panneau->SetParent(Fiche);
-  panneau->Skin = &skin;
+  panneau->SetMKSkinData(&skin);
   suit->SetParent(panneau);
   Fiche->Show();
   EXPECT_EQ(suit->GetMKSkinData(), &skin);

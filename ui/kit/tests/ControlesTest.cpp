@@ -5,7 +5,9 @@
 
 #include "ui/kit/Controles.h"
 #include "ui/kit/Fiche.h"
+#include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/SimulationSaisie.h"
+#include "ui/kit/Skinnable.h"
 #include "ui/kit/tests/KitEssai.h"
 
 namespace ControlesTest {
@@ -184,6 +186,51 @@ TEST_F(TEssaiFenetres, MesuresDeTexte) {
   TFont grande = arial;
   grande.Size = 16;
   EXPECT_GT(HauteurTexte(grande, u"W"), hauteur);
+}
+
+// A skinnable control that records the skin data it is initialised with.
+class TControleSkinnable : public TWinControl, public TSkinnableDelegue {
+ public:
+  TControleSkinnable(TComponent* AOwner, std::vector<TMKbsSkinData*>& AInitialisations)
+      : TWinControl(AOwner), TSkinnableDelegue(this) {
+    MKSkinInformations().OnInitialiseSkinData = [&AInitialisations](TMKbsSkinData* A) {
+      AInitialisations.push_back(A);
+    };
+  }
+};
+
+TEST_F(TEssaiFenetres, LaSkinDataPasseAuxEnfantsSkinnables) {
+  std::vector<TMKbsSkinData*> fiche_i, enfant_i, petit_i, garde_i;
+  TMKbsSkinData a, b;
+  TControleSkinnable fiche(nullptr, fiche_i);
+  // A plain panel between: the data go through it.
+  auto* panneau = new TWinControl(&fiche);
+  panneau->SetParent(&fiche);
+  auto* enfant = new TControleSkinnable(&fiche, enfant_i);
+  enfant->SetParent(panneau);
+  auto* petit = new TControleSkinnable(&fiche, petit_i);
+  petit->SetParent(enfant);
+  auto* garde = new TControleSkinnable(&fiche, garde_i);
+  garde->SetParent(&fiche);
+  garde->SetMKSkinData(&b);
+  fiche.SetMKSkinData(&a);
+  EXPECT_EQ(enfant->GetMKSkinData(), &a);
+  EXPECT_EQ(petit->GetMKSkinData(), &a);
+  // One that has its own keeps it, unless nil is handed on.
+  EXPECT_EQ(garde->GetMKSkinData(), &b);
+  fiche.ResetSkinData(true);
+  EXPECT_FALSE(garde->IsInitialized());
+  EXPECT_FALSE(petit->IsInitialized());
+  // A child initialises itself from the nearest parent that has one.
+  enfant->SetMKSkinData(&b);
+  petit->ResetSkinData(false);
+  EXPECT_TRUE(petit->MKSkinInformations().Init());
+  EXPECT_EQ(petit->GetMKSkinData(), &b);
+  garde->ResetSkinData(false);
+  EXPECT_FALSE(garde->MKSkinInformations().Init());
+  EXPECT_EQ(fiche_i, (std::vector<TMKbsSkinData*>{&a}));
+  EXPECT_EQ(petit_i, (std::vector<TMKbsSkinData*>{&a, &b, &b}));
+  EXPECT_EQ(garde_i, (std::vector<TMKbsSkinData*>{&b}));
 }
 
 }  // namespace ControlesTest
