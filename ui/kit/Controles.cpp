@@ -147,7 +147,7 @@ void TControl::SetParent(TWinControl* AParent) {
   FParent = AParent;
   if (FParent != nullptr) {
     FParent->FControles.push_back(this);
-    F->Widget->setParent(FParent->WidgetClient());
+    F->Widget->setParent(FParent->WidgetEnfants());
     if (FParentColor) AppliquerCouleurParent(FParent->Color());
     if (FParentFont) AppliquerPoliceParente(FParent->Font());
     F->Widget->setVisible(FVisible);

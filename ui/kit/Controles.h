@@ -272,16 +272,12 @@ class TWinControl : public TControl {
   void FontChanged() override;
   // The area the aligned children share; the client rectangle by default.
   virtual TRect AlignRect() const { return ClientRect(); }
-  // For a control that draws a frame of its own around its client area (a
-  // group box's title): its children's windows go into AClient, a child
-  // window of the control's placed over the client area, which clips them
-  // as the client area of a window does; positions stay relative to it.
-  void SetWidgetClient(QWidget* AClient) { FWidgetClient = AClient; }
-  QWidget* WidgetClient() const { return FWidgetClient != nullptr ? FWidgetClient : Widget(); }
+  // The Qt widget the children's widgets go in: the control's own, or the
+  // widget of the client area of a form that draws its own frame.
+  virtual QWidget* WidgetEnfants() const { return Widget(); }
 
  private:
   std::vector<TControl*> FControles;
-  QWidget* FWidgetClient = nullptr;
   int32_t FAlignementsSuspendus = 0;
   bool FTabStop = false;
   friend class TControl;

@@ -11,6 +11,11 @@ MK_DEFINIR_CLASSE(TCustomForm, TWinControl, nullptr)
 // The window of a form: its closing goes through the form.
 class TFenetreFiche : public TWidgetControle {
  protected:
+  bool event(QEvent* AEvenement) override {
+    if (auto* fiche = dynamic_cast<TCustomForm*>(Controle()); fiche != nullptr && fiche->EvenementFenetre(AEvenement))
+      return true;
+    return TWidgetControle::event(AEvenement);
+  }
   void closeEvent(QCloseEvent* AEvenement) override {
     AEvenement->accept();
     if (auto* fiche = dynamic_cast<TCustomForm*>(Controle())) {

@@ -41,6 +41,10 @@ class TCustomForm : public TWinControl {
   virtual void DoClose();
   virtual void DoShow();
   void ShowingChanged() override;
+  // Every event of the form's window, before the kit hands it to the form
+  // (a borderless form's own frame: hit testing, moving, resizing); true
+  // when taken there.
+  virtual bool EvenementFenetre(QEvent*) { return false; }
 
  private:
   int32_t FModalResult = mrNone;
