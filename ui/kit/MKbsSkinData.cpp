@@ -1,7 +1,6 @@
 #include "ui/kit/MKbsSkinData.h"
 
 #include "ui/kit/BitmapChangeColor.h"
-#include "ui/kit/Controles.h"
 #include "ui/kit/ExceptionsKit.h"
 #include "ui/kit/RessourcesKit.h"
 
@@ -17,22 +16,14 @@ std::unique_ptr<TGraphic> Copie(const TGraphic& AImage) {
 
 }  // namespace
 
-TMKbsSkinData::TMKbsSkinData(TComponent* AOwner) : TComponent(AOwner) {}
+TMKbsSkinData::TMKbsSkinData(TComponent* AOwner) : TComponent(AOwner), FPolices(7) {
+  FPolices[3].Style.Inclure(fsBold);
+  FPolices[3].Color = 0xFFFFFF;
+  FPolices[5].Style.Inclure(fsBold);
+  FPolices[6].Style.Inclure(fsBold);
+}
 
 TMKbsSkinData::~TMKbsSkinData() = default;
-
-TFont& TMKbsSkinData::Police(int32_t ANumero) {
-  if (ANumero < 0) throw EArgumentOutOfRangeException(LoadResString(rsArgumentHorsLimites));
-  const auto n = static_cast<size_t>(ANumero);
-  if (FPolices.size() <= n) FPolices.resize(n + 1);
-  if (!FPolices[n]) {
-    auto police = std::make_unique<TFont>();
-    if (ANumero == 3 || ANumero == 5 || ANumero == 6) police->Style.Inclure(fsBold);
-    if (ANumero == 3) police->Color = 0xFFFFFF;
-    FPolices[n] = std::move(police);
-  }
-  return *FPolices[n];
-}
 
 bool TMKbsSkinData::PorteJeuCouleurs() const {
   for (const TColor c : FJeu.Teintes())
@@ -123,4 +114,10 @@ void TMKbsSkinData::RechargerImages() {
     image->Image->Assign(*relue);
   }
   if (ConserverOriginaux) FJeuOriginaux = reference;
+}
+
+TFont& TMKbsSkinData::Police(int32_t ANumero) {
+  if (ANumero < 0) throw EArgumentOutOfRangeException(LoadResString(rsArgumentHorsLimites));
+  if (static_cast<size_t>(ANumero) >= FPolices.size()) FPolices.resize(static_cast<size_t>(ANumero) + 1);
+  return FPolices[static_cast<size_t>(ANumero)];
 }

@@ -16,12 +16,11 @@
 
 #include "foundation/JeuxCouleurs.h"
 #include "ui/kit/Composants.h"
+#include "ui/kit/Controles.h"
 #include "ui/kit/TraitementImage.h"
 
 // Options of the recolouring (a byte): bit 0, the greys are recoloured too.
 inline constexpr uint8_t cRecolorerGris = 1;
-
-struct TFont;
 
 class TMKbsSkinData : public TComponent {
   MK_CLASSE(TMKbsSkinData);
@@ -51,14 +50,15 @@ class TMKbsSkinData : public TComponent {
   // variant in that mode) and recolours it from "Olive" to the set worn.
   void RechargerImages();
 
-  // The skin's font of that number, made at first use: "Arial" 8, black;
-  // 3 bold white, 5 bold black, 6 bold (a skin may change it). The
-  // controls copy it. "Argument hors limites" below 0.
-  TFont& Police(int32_t ANumero);
-
   // Recolours ABitmap from ADe to AVers: the seven shades of one set become
   // those of the other, the other colours follow.
   static void Recolorer(TBitmap& ABitmap, const TJeuxCouleurs& ADe, const TJeuxCouleurs& AVers, uint8_t AOption = 0);
+
+  // The skinned controls' fonts by number: 0 to 6 at creation, all "Arial"
+  // 8 black, 3 bold white, 5 bold black, 6 bold; a number beyond gets a
+  // default font kept there. A negative number raises "Argument hors
+  // limites".
+  TFont& Police(int32_t ANumero);
 
  private:
   struct TImageNommee {
@@ -74,8 +74,8 @@ class TMKbsSkinData : public TComponent {
   // The set the originals wear.
   TJeuxCouleurs FJeuOriginaux;
   std::vector<std::unique_ptr<TImageNommee>> FImages;
-  std::vector<std::unique_ptr<TFont>> FPolices;
   // With ConserverOriginaux: the images recoloured into each set (by its
   // shades), by name.
   std::map<std::array<TColor, 7>, std::map<Chaine, std::unique_ptr<TGraphic>>> FCopies;
+  std::vector<TFont> FPolices;
 };

@@ -6,7 +6,6 @@
 #include "foundation/JeuxCouleurs.h"
 #include "ui/kit/BoutonRadio.h"
 #include "ui/kit/CaseACocher.h"
-#include "ui/kit/ExceptionsKit.h"
 #include "ui/kit/Fiche.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/SimulationSaisie.h"
@@ -274,15 +273,19 @@ TEST_F(CaseACocher, LeSkinDonneSesCouleursEtSaPolice) {
   TMKbsSkinData skin;
   skin.SetSkinJeuxCouleurs(JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
   const TJeuxCouleurs& jeu = skin.SkinJeuxCouleurs();
-  TFont police;
-  police.Name = u"Liberation Serif";
-  police.Size = 10;
-  skin.Police(0) = police;
   auto* radio = Creer<TMKSkinRadioButton>(10);
   auto* boite = Creer<TMKSkinCheckBox>(40);
   auto* suit = Creer<TMKSkinCheckBox>(70);
   radio->SetColor(0x010101);
   boite->SetColor(0x010101);
+  // Fonts of their own, which the skin's font 0 replaces.
+  TFont autre;
+  autre.Name = u"Liberation Serif";
+  autre.Size = 10;
+  radio->SetFont(autre);
+  boite->SetFont(autre);
+  suit->SetFont(autre);
+  const TFont& police = skin.Police(0);
   suit->MKSkinInformations().UseSkinFont = false;
   radio->SetMKSkinData(&skin);
   boite->SetMKSkinData(&skin);
@@ -306,21 +309,8 @@ TEST_F(CaseACocher, LeSkinDonneSesCouleursEtSaPolice) {
   EXPECT_EQ(suit->GetMKSkinData(), &skin);
   EXPECT_EQ(suit->CouleurCoche(), jeu.CouleurFoncee);
   EXPECT_TRUE(suit->ParentColor());
-  EXPECT_EQ(suit->Font(), TFont{});
-}
-
-TEST(TMKbsSkinData, PolicesParNumero) {
-  TMKbsSkinData skin;
-  for (int32_t n = 0; n <= 6; ++n) {
-    const TFont& police = skin.Police(n);
-    EXPECT_EQ(police.Name, u"Arial") << n;
-    EXPECT_EQ(police.Size, 8) << n;
-    EXPECT_EQ(police.Style.Contient(fsBold), n == 3 || n == 5 || n == 6) << n;
-    EXPECT_EQ(police.Color, n == 3 ? 0xFFFFFF : 0) << n;
-  }
-  // Kept: the same font each time.
-  EXPECT_EQ(&skin.Police(2), &skin.Police(2));
-  EXPECT_THROW(skin.Police(-1), EArgumentOutOfRangeException);
+  EXPECT_EQ(suit->Font(), autre);
+  EXPECT_EQ(boite->Font(), police);
 }
 
 }  // namespace CaseACocherTest

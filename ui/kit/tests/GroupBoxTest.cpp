@@ -217,9 +217,10 @@ TEST_F(GroupBox, LeSkinHabilleLaBoiteEtSaCase) {
   auto* boite = Creer<TMKSkinCheckBoxGroupBox>();
   TMKbsSkinData skin;
   skin.SetSkinJeuxCouleurs(JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
-  TFont police;
-  police.Size = 11;
-  skin.Police(1) = police;
+  TFont autre;
+  autre.Size = 11;
+  boite->SetFont(autre);
+  const TFont& police = skin.Police(1);
   boite->SetMKSkinData(&skin);
   const TJeuxCouleurs& jeu = skin.SkinJeuxCouleurs();
   EXPECT_EQ(boite->Color(), jeu.CouleurLight);
