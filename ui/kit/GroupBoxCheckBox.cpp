@@ -41,8 +41,9 @@ Chaine TMKCustomCheckBoxGroupBox::Caption() const { return FCheckBox->Caption();
 
 void TMKCustomCheckBoxGroupBox::SetCaption(const Chaine& ACaption) {
   FCheckBox->SetCaption(ACaption);
+  // The whole frame: a shorter caption leaves the old one's place to clear.
   PlacerZoneClient();
-  Redessiner();
+  Invalidate();
 }
 
 void TMKCustomCheckBoxGroupBox::CaptionChanged() {
