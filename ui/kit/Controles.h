@@ -163,6 +163,12 @@ class TControl : public TComponent {
 
   QWidget* Widget() const;
 
+  // While the control's settings are read from a form's description (the
+  // form being built): a change then is nobody's doing, and the controls
+  // that report changes as events stay quiet.
+  bool Loading() const { return FLoading; }
+  void SetLoading(bool ALoading) { FLoading = ALoading; }
+
  protected:
   // For a control built on a Qt widget of its own (an edit, a memo): the
   // control takes AWidget (never nullptr) and forwards its events as for
@@ -213,6 +219,7 @@ class TControl : public TComponent {
   Chaine FCaption;
   Chaine FHint;
   TCursor FCursor = TCursor::crDefault;
+  bool FLoading = false;
   friend struct TPrive;
   friend class TWinControl;
   friend class TCustomForm;

@@ -4,7 +4,7 @@
 
 namespace {
 
-void TransmettreAuxEnfants(TControl* AControle, TMKbsSkinData* ASkinData) {
+void TransmettreSkinAuxEnfants(TControl* AControle, TMKbsSkinData* ASkinData) {
   auto* parent = dynamic_cast<TWinControl*>(AControle);
   if (parent == nullptr) return;
   for (int32_t i = 0; i < parent->ControlCount(); ++i) {
@@ -12,7 +12,7 @@ void TransmettreAuxEnfants(TControl* AControle, TMKbsSkinData* ASkinData) {
     if (auto* skinnable = dynamic_cast<ISkinnable*>(enfant)) {
       if (ASkinData == nullptr || !skinnable->IsInitialized()) skinnable->SetMKSkinData(ASkinData);
     } else {
-      TransmettreAuxEnfants(enfant, ASkinData);
+      TransmettreSkinAuxEnfants(enfant, ASkinData);
     }
   }
 }
@@ -22,7 +22,7 @@ void TransmettreAuxEnfants(TControl* AControle, TMKbsSkinData* ASkinData) {
 void TMKCustomSkinnable::SetMKSkinData(TMKbsSkinData* ASkinData) {
   if (ASkinData == FSkinData) return;
   FSkinData = ASkinData;
-  TransmettreAuxEnfants(FControle, ASkinData);
+  TransmettreSkinAuxEnfants(FControle, ASkinData);
   if (FSkinData != nullptr && OnInitialiseSkinData) OnInitialiseSkinData(FSkinData);
 }
 
