@@ -1,7 +1,9 @@
 #!/bin/sh
-# A window of the kit under Xvfb: found by its title, 424 x 211, in the
-# light colour of the main windows' skin ("Fraise"); Space dresses it in the
-# dialogs' skin ("Souris"), Escape closes it and its program ends with 0.
+# The kit's skinned rounded form under Xvfb: found by its title (shown in
+# its title band), 424 x 211, in the colours of the main windows' skin
+# ("Fraise": light client area, dark outline and band, the top-left corner
+# square); Space dresses it in the dialogs' skin ("Souris"), Escape closes it
+# and its program ends with 0.
 # Each state is captured and compared with its reference.
 #
 # fenetre-kit.sh <FenetreKitEssai>
