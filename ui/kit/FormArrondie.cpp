@@ -356,6 +356,9 @@ bool TMKCustomFormArrondie::EvenementFenetre(QEvent* AEvenement) {
       if (FBarre != nullptr && FBarre->FinSurvol()) RepeindreTitre();
       return false;
     case QEvent::WindowStateChange: PosterRepeindreTitre(); return false;
+    // Another window became modal or stopped being: the outline's colour.
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked: Invalidate(); return false;
     default: return false;
   }
 }
@@ -440,11 +443,18 @@ bool TMKCustomFormArrondie::SourisNC(QEvent* AEvenement) {
       return false;
     case QEvent::MouseMove:
       if (Resizeable) fenetre->setCursor(CurseurDuCode(code));
+      // A change of the button under the mouse repaints the band at once.
       if (titre && (code == cCodeBoutonTitre || code == cCodeTitre)) {
-        if (FBarre->SuivreSurvol(rx, ry)) FBarre->Repaint();
+        if (FBarre->SuivreSurvol(rx, ry)) {
+          RepeindreTitre();
+          FBarre->Repaint();
+        }
         return true;
       }
-      if (titre && FBarre->FinSurvol()) FBarre->Repaint();
+      if (titre && FBarre->FinSurvol()) {
+        RepeindreTitre();
+        FBarre->Repaint();
+      }
       return false;
     default: return false;
   }

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "foundation/JeuxCouleurs.h"
+#include "platform/BoucleMessages.h"
 #include "ui/kit/FlatBoutonImage.h"
 #include "ui/kit/FormArrondie.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelTitre.h"
 #include "ui/kit/SimulationSaisie.h"
+#include "ui/kit/TraitementImage.h"
 #include "ui/kit/tests/KitEssai.h"
 
 namespace FormArrondieTest {
@@ -153,6 +155,24 @@ TEST_F(FormeArrondie, ContourEtDesactivation) {
   EXPECT_EQ(S::Pixel(fiche, 0, y), 0x737373);
 }
 
+TEST_F(FormeArrondie, SousUneFenetreModaleLeContourEstInactif) {
+  TMKSkinFormArrondie fiche(nullptr);
+  fiche.Show();
+  const int32_t y = fiche.Height() / 2;
+  TMKSkinFormArrondie modale(nullptr);
+  TColor pendant = 0;
+  TColor propre = 0;
+  PosterSurThreadPrincipal([&] {
+    pendant = S::Pixel(fiche, 0, y);
+    propre = S::Pixel(modale, 0, y);
+    modale.Close();
+  });
+  modale.ShowModal();
+  EXPECT_EQ(pendant, 0xB3B3B3);
+  EXPECT_EQ(propre, 0x737373);
+  EXPECT_EQ(S::Pixel(fiche, 0, y), 0x737373);
+}
+
 TEST_F(FormeArrondie, EchapFermeEtLeBoutonFermerAussi) {
   TMKSkinFormArrondie fiche(nullptr);
   std::vector<std::string> trace;
@@ -279,6 +299,34 @@ TEST_F(FormeArrondie, LeGestionnaireDeSkinsLaCreeEtLHabille) {
   EXPECT_EQ(fiche->GetCouleurBordure().CouleurActive(), fraise.CouleurFoncee);
   EXPECT_EQ(fiche->GetCouleurBordure().CouleurInactive(), 0xB3B3B3);
   EXPECT_EQ(apres, (std::vector<TMKbsSkinData*>{skins->GetSkinData(0)}));
+}
+
+// A program folder of its own: no picture of the kit in its resources.
+class FormeSansImages : public KitEssai::TEssaiFenetres {
+ protected:
+  bool Journalise(const Chaine& ACle) const {
+    for (const TEvenementEssai& e : Programme.Journaux.Evenements())
+      if (e.Description.find(ACle) != Chaine::npos) return true;
+    return false;
+  }
+  KitEssai::ProgrammeKit Programme;
+};
+
+TEST_F(FormeSansImages, UneImageAbsenteDonneLImageVideSansEmpecherLaFiche) {
+  {
+    TMKSkinFormArrondie fiche(nullptr);
+    const TGraphic* croix = fiche.BarreDeTitre()->BoutonFermerControle()->Picture();
+    ASSERT_NE(croix, nullptr);
+    EXPECT_EQ(croix->Width(), 2);
+    EXPECT_EQ(croix->Height(), 2);
+    EXPECT_TRUE(Journalise(u"CroixPourFermetureFenetre"));
+    fiche.Show();
+    EXPECT_TRUE(fiche.Visible());
+  }
+  // The resource's picture when there is one.
+  Programme.Bitmap("CroixPourFermetureFenetre", KitEssai::Rangee({0xFFFFFF, 0xFF00FF, 0xFFFFFF}));
+  TMKSkinFormArrondie fiche(nullptr);
+  EXPECT_EQ(fiche.BarreDeTitre()->BoutonFermerControle()->Picture()->Width(), 3);
 }
 
 }  // namespace FormArrondieTest
