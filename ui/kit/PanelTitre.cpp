@@ -1,5 +1,6 @@
 #include "ui/kit/PanelTitre.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
@@ -22,7 +23,11 @@ constexpr int32_t kMargeTitre = 4;
 
 }  // namespace
 
-TMKCustomPanelTitre::TMKCustomPanelTitre(TComponent* AOwner) : TMKCustomPanelArrondi(AOwner) {
+TMKCustomPanelTitre::TMKCustomPanelTitre(TComponent* AOwner) :
+    TMKCustomPanelArrondi(AOwner), FMinuterieBulle(std::make_unique<QTimer>()) {
+  FMinuterieBulle->setSingleShot(true);
+  FMinuterieBulle->setInterval(500);
+  QObject::connect(FMinuterieBulle.get(), &QTimer::timeout, [this] { MontrerBulle(); });
   FBoutonFermer = CreerBouton();
   FBoutonMaximiser = CreerBouton();
   FBoutonRestaurer = CreerBouton();
@@ -243,14 +248,20 @@ TMKFlatBoutonImage* TMKCustomPanelTitre::BoutonEn(int32_t AX, int32_t AY) const 
 }
 
 void TMKCustomPanelTitre::AfficherBulle(TMKFlatBoutonImage* ABouton) {
-  // The help button's hint shows only when it is set.
+  // The help button's hint shows only when it is set; a hint shows once the
+  // mouse rests on its button a moment, and goes when the mouse leaves it.
+  FMinuterieBulle->stop();
+  QToolTip::hideText();
   const Chaine bulle = ABouton == nullptr ? Chaine() : ABouton->Hint();
-  if (bulle.empty() || (ABouton == FBoutonAide && FHintAide.empty()) || !Widget()->isVisible()) {
-    QToolTip::hideText();
-    return;
-  }
-  const QPoint bas = ABouton->Widget()->mapToGlobal(QPoint(0, ABouton->Height() + 2));
-  QToolTip::showText(bas, QtKit::VersQt(bulle), Widget());
+  if (bulle.empty() || (ABouton == FBoutonAide && FHintAide.empty())) return;
+  FMinuterieBulle->start();
+}
+
+void TMKCustomPanelTitre::MontrerBulle() {
+  auto* bouton = dynamic_cast<TMKFlatBoutonImage*>(FSurvole);
+  if (bouton == nullptr || bouton->Hint().empty() || !bouton->Widget()->isVisible()) return;
+  const QPoint bas = bouton->Widget()->mapToGlobal(QPoint(0, bouton->Height() + 2));
+  QToolTip::showText(bas, QtKit::VersQt(bouton->Hint()), Widget());
 }
 
 bool TMKCustomPanelTitre::SuivreSurvol(int32_t AX, int32_t AY) {

@@ -13,6 +13,7 @@
 
 #include "ui/kit/PanelArrondi.h"
 
+class QTimer;
 class TGraphic;
 class TMKFlatBoutonImage;
 
@@ -120,6 +121,7 @@ class TMKCustomPanelTitre : public TMKCustomPanelArrondi {
  private:
   TMKFlatBoutonImage* CreerBouton();
   void AfficherBulle(TMKFlatBoutonImage* ABouton);
+  void MontrerBulle();
   int32_t HauteurCalculee() const;
   void AjusterHauteur();
 
@@ -151,6 +153,8 @@ class TMKCustomPanelTitre : public TMKCustomPanelArrondi {
   int32_t FLargeurTexte = 0;
   // Where the last double click of the window system came.
   TPoint FPointDouble;
+  // The pause before a button's hint shows.
+  std::unique_ptr<QTimer> FMinuterieBulle;
 };
 
 // The title band with its gradient colours (used with Degrade).
