@@ -4,8 +4,8 @@
 // unchanged merged with nothing to report, one field changed written and
 // counted once by each importer that writes over school articles, a
 // failure at the top undoing what the merge did, the owner's lookup
-// failing after the merge, and an exception escaping the driver answered
-// as an error.
+// failing after the merge (unknown to the grade book, or missing from the
+// school base), and an exception escaping the driver answered as an error.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,6 +56,7 @@
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
+#include "verification/import/FabriqueImportateurs.h"
 #include "verification/import/ImportTessarin.h"
 #include "verification/import/ImportTessarinTable.h"
 #include "verification/import/ServiceImportTessarin.h"
@@ -668,6 +669,83 @@ TEST(ImportTessarin, ErreurAuSommetAnnuleToutEtProprietaireIntrouvable) {
       EXPECT_EQ(Instantane(ecole.Base()), avant) << Ecarts(avant, Instantane(ecole.Base()));
     }
   }
+}
+
+namespace {
+
+// Every family's importers but the teachers'.
+TImportTessarinTable* FabriqueSansProfesseurs(const Chaine& AClasse, TNetXi* ANetXi,
+                                              TComparateurBasesImportTessarin* AComparateurs) {
+  return AClasse == u"TXiProfesseur" ? nullptr : CreerImportateurTessarin(AClasse, ANetXi, AComparateurs);
+}
+
+// The node of that message in the tree, nil when none.
+IPtr<IResultat> Noeud(const IPtr<IResultat>& AResultat, const std::string& AMessage) {
+  if (!AResultat) return IPtr<IResultat>();
+  if (VersUtf8(AResultat->GetMessage()) == AMessage) return AResultat;
+  for (const IPtr<IResultat>& sousResultat : AResultat->GetResultats())
+    if (IPtr<IResultat> trouve = Noeud(sousResultat, AMessage)) return trouve;
+  return IPtr<IResultat>();
+}
+
+}  // namespace
+
+// The grade book's owner is a teacher the school base does not hold (not
+// his names, not his ident). Through the service, the teachers' importer
+// creates him and the merge goes through. When he is still missing once
+// the tables are merged (here: the driver without the teachers' importer),
+// the owner's lookup finds no one in the school base: the post-treatment
+// fails under its text with the lookup's error, and the import is an error.
+TEST(ImportTessarin, ProprietaireAbsentDeLaBaseScolaire) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  const Chaine nom = u"NOUVEAU";
+  const Chaine prenom = u"Propriétaire";
+  std::vector<uint8_t> flux;
+  {
+    TBaseScolaireVerifiee ecole;
+    {
+      GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+      // A copy of the owner's row (its constraints and credentials with it)
+      // under other names and a new ident.
+      TXiProfesseur& professeurs = *carnet.Base().XiProfesseur();
+      TypeProfesseur copie;
+      professeurs.LireArticle(
+          professeurs.GetNumeroDIdent(carnet.Base().ParametresPropriete()->GetIdentProfesseurProprietaire()), copie);
+      copie.Nom = nom;
+      copie.Prenom = prenom;
+      const uint32_t nouveau = CarnetDeNotesEssai::Ajouter(professeurs, &copie);
+      CarnetDeNotesEssai::DefinirProprietaire(carnet.Base(), nouveau);
+      const uint32_t ident = carnet.Base().XiProfesseur()->GetIdentDeNumero(nouveau);
+      ASSERT_EQ(ecole.Base().XiProfesseur()->GetNumeroDIdent(ident), 0u);
+      flux = carnet.Flux();
+    }
+    ASSERT_EQ(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
+    const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+    EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+    EXPECT_FALSE(Noeud(reponse.Resultat, "Erreur Post traitement Import base\r\n Tessarin"));
+    ASSERT_TRUE(reponse.Infos);
+    TypeInfosFusionClient professeurs;
+    reponse.Infos->GetInfos(u"TXiProfesseur", professeurs);
+    EXPECT_EQ(professeurs.NombreArticlesCrees, 1);
+    EXPECT_NE(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
+  }
+  TBaseScolaireVerifiee ecole;
+  TImportTessarin import({&FabriqueSansProfesseurs});
+  TFluxSerialisable lu;
+  lu.WriteBuffer(flux.data(), static_cast<int32_t>(flux.size()));
+  import.Importer(&lu);
+  ASSERT_TRUE(import.Resultat());
+  EXPECT_EQ(VersUtf8(import.Resultat()->GetMessage()), "Erreur dans TImportTessarin.Importer");
+  EXPECT_TRUE(import.Resultat()->EstErreur()) << TexteArbre(import.Resultat());
+  const IPtr<IResultat> postTraitement = Noeud(import.Resultat(), "Erreur Post traitement Import base\r\n Tessarin");
+  ASSERT_TRUE(postTraitement) << TexteArbre(import.Resultat());
+  EXPECT_TRUE(postTraitement->EstErreur());
+  EXPECT_EQ(Lignes(postTraitement),
+            (std::vector<std::string>{"Erreur Post traitement Import base\r\n Tessarin",
+                                      "Professeur propriétaire non trouvé dans la base Tessarin"}));
+  EXPECT_EQ(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
+  EXPECT_EQ(Stockage::BaseCourante, 0);
 }
 
 // An exception that escapes the driver (here: the service's base is no
