@@ -113,14 +113,6 @@ struct TCarnetEtEcole {
     if (comparateur == nullptr) throw Exception(u"aucun comparateur");
     return *comparateur;
   }
-  // Records every article of the grade book's table as corresponding to the
-  // school's of the same number: what an earlier match would have found for
-  // rows that hold no key of their own (a class's or a professor's
-  // constraints, alike in every row of the generated school).
-  void CorrespondancesIdentiques(TXiClientServeur_* ATableCarnet) {
-    for (uint32_t numero : *ATableCarnet)
-      Comparateurs().TranslateurReferences()->AjouterReference(ATableCarnet->GetClasseTable(), numero, numero);
-  }
   // 0 when the translator holds none.
   uint32_t Correspondance(TClass ATable, uint32_t ASource) {
     uint32_t destination = 0;
@@ -462,8 +454,6 @@ TEST(ComparateurTableXi, AutoReferenceDuServicePere) {
   ASSERT_NE(deplace, pere);
 
   TComparateurTableXiImportTessarin& comparateur = bases.De(TXiService::StaticClass());
-  bases.CorrespondancesIdentiques(bases.Carnet().XiContraintesClasse());
-  bases.CorrespondancesIdentiques(bases.Carnet().XiContraintesProfesseur());
   const size_t hooks = services.Hooks().size();
   uint32_t trouve = 0;
   IPtr<IErreur> erreur;
