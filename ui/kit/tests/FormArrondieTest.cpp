@@ -301,12 +301,15 @@ TEST_F(FormeArrondie, LeGestionnaireDeSkinsLaCreeEtLHabille) {
   ASSERT_NE(fiche, nullptr);
   std::vector<TMKbsSkinData*> apres;
   fiche->OnPostInitSkinData = [&](TMKbsSkinData* ASkinData) { apres.push_back(ASkinData); };
+  // The same skin data again changes nothing; another one dresses it.
+  skins->AppliquerSkin(fiche, 0);
+  skins->AppliquerSkin(fiche, 1);
   skins->AppliquerSkin(fiche, 0);
   EXPECT_EQ(fiche->GetMKSkinData(), skins->GetSkinData(0));
   EXPECT_EQ(fiche->Color(), fraise.CouleurLight);
   EXPECT_EQ(fiche->GetCouleurBordure().CouleurActive(), fraise.CouleurFoncee);
   EXPECT_EQ(fiche->GetCouleurBordure().CouleurInactive(), 0xB3B3B3);
-  EXPECT_EQ(apres, (std::vector<TMKbsSkinData*>{skins->GetSkinData(0)}));
+  EXPECT_EQ(apres, (std::vector<TMKbsSkinData*>{skins->GetSkinData(1), skins->GetSkinData(0)}));
 }
 
 // A program folder of its own: no picture of the kit in its resources.
