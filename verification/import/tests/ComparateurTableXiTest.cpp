@@ -1,5 +1,3 @@
-#include "verification/import/ComparateurTableXi.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,15 +11,17 @@
 #include "datacore/XiClientServeurType.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tables/teaching/TableTrv_SurMatiere.h"
+#include "verification/import/ComparateurTableXi.h"
 #include "verification/import/ComparateursBases.h"
 #include "verification/import/TranslateurReference.h"
 #include "verification/import/tests/CarnetDeNotesEssai.h"
@@ -112,14 +112,6 @@ struct TCarnetEtEcole {
     TComparateurTableXiImportTessarin* comparateur = Comparateurs().GetComparateurImport(ATable);
     if (comparateur == nullptr) throw Exception(u"aucun comparateur");
     return *comparateur;
-  }
-  // Records every article of the grade book's table as corresponding to the
-  // school's of the same number: what an earlier match would have found for
-  // rows that hold no key of their own (a class's or a professor's
-  // constraints, alike in every row of the generated school).
-  void CorrespondancesIdentiques(TXiClientServeur_* ATableCarnet) {
-    for (uint32_t numero : *ATableCarnet)
-      Comparateurs().TranslateurReferences()->AjouterReference(ATableCarnet->GetClasseTable(), numero, numero);
   }
   // 0 when the translator holds none.
   uint32_t Correspondance(TClass ATable, uint32_t ASource) {
@@ -381,9 +373,10 @@ uint32_t ProfesseurLibre(TBaseXiVlm& ABase, const TypeService& AService, uint32_
 
 // The generated school's classes and teachers, each with a constraint row
 // that no key tells apart from the others, and their services, at other
-// numbers in the grade book: with no correspondence given beforehand, a
-// class is matched by its name and a teacher by his names whatever their
-// constraint rows, and a service through them. A reference that found no
+// numbers in the grade book, and the levels renamed there: with no
+// correspondence given beforehand, a class is matched by its name and a
+// teacher by his names whatever their constraint rows and levels, and a
+// service through them. A reference that found no
 // counterpart outside the key is left as it was, not a cause of failure.
 TEST(ComparateurTableXi, ClassesProfesseursEtServicesSansCorrespondancesDonnees) {
   TCarnetEtEcole bases;
@@ -392,6 +385,11 @@ TEST(ComparateurTableXi, ClassesProfesseursEtServicesSansCorrespondancesDonnees)
            carnet.XiClasse(), carnet.XiProfesseur(), carnet.XiContraintesClasse(), carnet.XiContraintesProfesseur(),
            carnet.XiService()})
     CarnetDeNotesEssai::Renumeroter(carnet, *table);
+  // The classes' levels renamed in the grade book: no level of the school
+  // corresponds, which does not keep a class from being matched.
+  for (uint32_t numero : *carnet.XiNiveau())
+    CarnetDeNotesEssai::Changer<TypeNiveau>(*carnet.XiNiveau(), numero,
+                                            [](TypeNiveau& A) { A.Libelle = A.Libelle + u" (carnet)"; });
   TXiService& servicesCarnet = *carnet.XiService();
   TXiService& servicesEcole = *bases.Ecole().XiService();
   int32_t essayes = 0;
@@ -462,8 +460,6 @@ TEST(ComparateurTableXi, AutoReferenceDuServicePere) {
   ASSERT_NE(deplace, pere);
 
   TComparateurTableXiImportTessarin& comparateur = bases.De(TXiService::StaticClass());
-  bases.CorrespondancesIdentiques(bases.Carnet().XiContraintesClasse());
-  bases.CorrespondancesIdentiques(bases.Carnet().XiContraintesProfesseur());
   const size_t hooks = services.Hooks().size();
   uint32_t trouve = 0;
   IPtr<IErreur> erreur;
