@@ -297,14 +297,14 @@ void ImportBoutEnBout::SetUpTestSuite() {
   // away from the class and period of the tool's edits (its new
   // assessment's, its changed one's) and from the services it deleted.
   std::set<std::pair<uint32_t, uint32_t>> prises;
-  prises.insert({c.ClasseCarnet,
-                 ecole.XiPeriodeNotation()->GetNumeroDIdent(livre.XiPeriodeNotation()->GetIdentDeNumero(
-                     Ligne<TypeRelationDevoirService>(livre.XiRelationDevoirService(),
-                                                      livre.XiRelationDevoirService()
-                                                          ->NumerosRelationsDeDevoir(livre.XiDevoir()->GetNumeroDIdent(
-                                                              compteRendu.IdentNouveauDevoir))
-                                                          .Element(0))
-                         .NumeroPeriodeNotationPrincipale))});
+  const uint32_t lienNouveau =
+      livre.XiRelationDevoirService()
+          ->NumerosRelationsDeDevoir(livre.XiDevoir()->GetNumeroDIdent(compteRendu.IdentNouveauDevoir))
+          .Element(0);
+  const uint32_t periodeNouveau =
+      Ligne<TypeRelationDevoirService>(livre.XiRelationDevoirService(), lienNouveau).NumeroPeriodeNotationPrincipale;
+  prises.insert({c.ClasseCarnet, ecole.XiPeriodeNotation()->GetNumeroDIdent(
+                                     livre.XiPeriodeNotation()->GetIdentDeNumero(periodeNouveau))});
   prises.insert(ClassePeriode(ecole, ecole.XiDevoir()->GetNumeroDIdent(compteRendu.IdentDevoirModifie)));
   for (const uint32_t d : Numeros(ecole.XiDevoir())) {
     const TypeDevoir& devoir = Ligne<TypeDevoir>(ecole.XiDevoir(), d);
@@ -324,7 +324,7 @@ void ImportBoutEnBout::SetUpTestSuite() {
       c.DevoirVerrouille = d;
     }
   }
-  if (c.DevoirVerrouille == 0 || c.LienCloture == 0) throw Exception(u"Pas d'assez de devoirs du professeur");
+  if (c.DevoirVerrouille == 0 || c.LienCloture == 0) throw Exception(u"Le professeur n'a pas assez de devoirs");
   // The test's own edits of the grade book: the assessment of the period
   // the school closes changed (a mark) and flagged, a general
   // appreciation of a pupil of his own class reworded.
