@@ -1207,4 +1207,32 @@ TEST_F(ImportBoutEnBout, LienSurPeriodePrincipaleClotureeEtSecondaireOuverte) {
       });
 }
 
+// A grade book taken from the changed school and left as it was changes
+// nothing there: no result, kept, counts that hold only the grade book's
+// rows (the closed period, the locked assessment, the namesake and the
+// permissions the school changed included).
+TEST_F(ImportBoutEnBout, CarnetInchangeDeLEcoleChangee) {
+  TOptionsCarnet options;
+  options.Graine = 13;
+  options.NumeroBase = 7;
+  const TCarnetCas cas(Ecole(), options);
+  const TIssue issue = ImporterPuisAnnuler(Ecole(), Jumelle(), cas.Flux());
+  EXPECT_EQ(TexteArbreIndente(issue.Resultat), "");
+  EXPECT_TRUE(issue.Reussi);
+  EXPECT_EQ(Texte(issue.Differences), Texte(FBases->Avant));
+  size_t tables = 0;
+  for (int32_t rang = 0; rang < cas.Livre().NbTables(); ++rang) {
+    TXiClientServeur_* table = cas.Livre().GetTableParRang(rang);
+    if (table->NbArticles() == 0) continue;
+    ++tables;
+    TypeInfosFusionClient infos;
+    issue.Infos->GetInfos(table->ClassName(), infos);
+    EXPECT_EQ(infos.NombreDansBaseTessarin, static_cast<int32_t>(table->NbArticles())) << VersUtf8(table->ClassName());
+  }
+  EXPECT_EQ(issue.Infos->GetListe().size(), tables);
+  for (const auto& [table, infos] : issue.Infos->GetListe())
+    EXPECT_EQ(infos.NombreArticlesCrees + infos.NombreArticlesModifies + infos.NombreArticlesSupprimes, 0)
+        << VersUtf8(table);
+}
+
 }  // namespace ImportBoutEnBoutTest
