@@ -387,6 +387,11 @@ bool TControl::Distribuer(TControl& AControle, QEvent* AEvenement) {
       if (fiche != nullptr && fiche != &c && fiche->KeyPreview) static_cast<TControl*>(fiche)->KeyDown(touche, etat);
       if (touche != 0 && widget) c.KeyDown(touche, etat);
       if (touche == 0 || !widget) return true;
+      // Tab and Shift+Tab the control left alone move the focus to the next
+      // or previous tab stop of the window, which Qt's widget does.
+      if (propre && (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) &&
+          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
       if (propre) {
         const QString texte = e->text();
         for (QChar caractere : texte) {

@@ -536,14 +536,9 @@ void TMKSkinFormArrondie::InitialiserSkin(TMKbsSkinData* ASkinData) {
   if (OnPostInitSkinData) OnPostInitSkinData(ASkinData);
 }
 
-Chaine TMKSkinFormArrondie::Caption() const {
-  return BarreDeTitre() != nullptr ? BarreDeTitre()->Caption() : TCustomForm::Caption();
-}
-
-void TMKSkinFormArrondie::SetCaption(const Chaine& ACaption) {
-  // The window's title too: the window lists and tools find it by it.
-  TCustomForm::SetCaption(ACaption);
-  if (BarreDeTitre() != nullptr) BarreDeTitre()->SetCaption(ACaption);
+void TMKSkinFormArrondie::CaptionChanged() {
+  TMKCustomFormArrondie::CaptionChanged();
+  if (BarreDeTitre() != nullptr) BarreDeTitre()->SetCaption(Caption());
   PosterRepeindreTitre();
 }
 

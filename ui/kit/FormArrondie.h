@@ -171,9 +171,6 @@ class TMKSkinFormArrondie : public TMKCustomFormArrondie, public TSkinnableDeleg
   ~TMKSkinFormArrondie() override;
   static TComponent* Creer(TComponent* AOwner) { return new TMKSkinFormArrondie(AOwner); }
 
-  // The band's caption (also the window's title, which no frame shows).
-  Chaine Caption() const;
-  void SetCaption(const Chaine& ACaption);
   bool Aide() const;
   void SetAide(bool AAide);
   bool Fermer() const;
@@ -195,6 +192,9 @@ class TMKSkinFormArrondie : public TMKCustomFormArrondie, public TSkinnableDeleg
   TMKSkinFormArrondie(TComponent* AOwner, TSansInitialisation);
   void InitialiserFiche() override;
   TMKCustomPanelTitre* CreerBarreDeTitre() override;
+  // The caption is shown in the band (and is the window's title, which no
+  // frame shows).
+  void CaptionChanged() override;
 
  private:
   void InitialiserSkin(TMKbsSkinData* ASkinData);

@@ -182,7 +182,8 @@ bool TComparateurTableXi::EnregistrerCorrespondance(TClass ATable, uint32_t ANum
 }
 
 void TComparateurTableXi::PreparerArticleSource(uint32_t ANumeroSrc, IPtr<IErreur>& AErreur, bool AVerifier,
-                                                uint32_t& AIdentSource, void* ARecord) {
+                                                uint32_t& AIdentSource, void* ARecord,
+                                                TTableauInfosChamps* AChampsNonTraduits) {
   AIdentSource = 0;
   const TRecordTemporaire source(FXiSrc);
   if (!FXiSrc->CopierArticle(ANumeroSrc, source.Record())) {
@@ -192,7 +193,7 @@ void TComparateurTableXi::PreparerArticleSource(uint32_t ANumeroSrc, IPtr<IErreu
   FXiSrc->DescriptionArticle().Copier(source.Record(), ARecord);
   AIdentSource = static_cast<const TXiClientServeur_*>(FXiSrc)->GetIdentDeNumero(ANumeroSrc);
   IPtr<IErreur> erreur;
-  TraduireReferencesArticle(ARecord, FXiSrc, erreur, AVerifier);
+  TraduireReferencesArticle(ARecord, FXiSrc, erreur, AVerifier, AChampsNonTraduits);
   if (erreur)
     AjouterSousErreur(erreur, AErreur,
                       LoadResString(rsComparaisonErreurSurArticle) +
@@ -200,10 +201,32 @@ void TComparateurTableXi::PreparerArticleSource(uint32_t ANumeroSrc, IPtr<IErreu
 }
 
 void TComparateurTableXi::TraduireReferencesArticle(void* ARecord, TXiClientServeur_* ATable, IPtr<IErreur>& AErreur,
-                                                    bool AVerifier) {
+                                                    bool AVerifier, TTableauInfosChamps* AChampsNonTraduits) {
+  TTableauInfosChamps nonTraduits;
+  // Stopped on another failure: no reference can be trusted.
+  const auto toutesNonTraduites = [&] {
+    if (AChampsNonTraduits == nullptr) return;
+    AChampsNonTraduits->clear();
+    for (TReferencement* reference : ATable->Referencements())
+      AChampsNonTraduits->push_back(const_cast<TInfoChamp*>(reference->Champ()));
+  };
   try {
-    ATable->TraduireReferences(ARecord, AVerifier, &TraduireParComparateur, this);
+    if (AVerifier) ATable->VerifierReferences(ARecord);
+    // Reference by reference: one without correspondence (a row that no
+    // key tells apart, a label changed in the source base) leaves its own
+    // field as it was, not the fields after it, so that a lookup by a key
+    // it is no part of can still be made.
+    for (TReferencement* reference : ATable->Referencements()) {
+      try {
+        reference->Traduire(ARecord, &TraduireParComparateur, this);
+      } catch (const ExceptionTranslationNumero& e) {
+        if (!AErreur) AErreur = Erreur(LoadResString(rsComparaisonReferenceNonTrouvee) + e.Message());
+        nonTraduits.push_back(const_cast<TInfoChamp*>(reference->Champ()));
+      }
+    }
+    if (AChampsNonTraduits != nullptr) *AChampsNonTraduits = nonTraduits;
   } catch (const EExceptionReferencementInvalide& e) {
+    toutesNonTraduites();
     Chaine texte;
     for (TReferencement* reference : e.Referencements()) {
       texte += u"\r\n";
@@ -211,8 +234,10 @@ void TComparateurTableXi::TraduireReferencesArticle(void* ARecord, TXiClientServ
     }
     AErreur = Erreur(texte);
   } catch (const ExceptionTranslationNumero& e) {
+    toutesNonTraduites();
     AErreur = Erreur(LoadResString(rsComparaisonReferenceNonTrouvee) + e.Message());
   } catch (const std::exception& e) {
+    toutesNonTraduites();
     AErreur = Erreur(LoadResString(rsComparaisonExceptionTranslation) + MessageException(e));
   }
 }
@@ -228,12 +253,19 @@ void TComparateurTableXi::ApparierArticleUnique(uint32_t ANumeroSrc, IPtr<IErreu
   const TRecordTemporaire record(FXiSrc);
   IPtr<IErreur> erreurPreparation;
   uint32_t identSource = 0;
-  PreparerArticleSource(ANumeroSrc, erreurPreparation, false, identSource, record.Record());
+  TTableauInfosChamps nonTraduits;
+  PreparerArticleSource(ANumeroSrc, erreurPreparation, false, identSource, record.Record(), &nonTraduits);
   const Chaine aucun = LoadResString(rsComparaisonAucunArticleDest);
+  // A reference left untranslated outside the key does not change what the
+  // key finds (a class by its name, whatever its constraint row): its error
+  // is dropped. One inside the key (or a missing article's blank record)
+  // would be looked up with a source number in the key, and could match an
+  // unrelated article of the destination.
+  bool cleIntacte = FXiSrc->ArticleExiste(ANumeroSrc) && FIndexTrouverArticle != nullptr;
+  for (const TInfoChamp* champ : nonTraduits)
+    if (cleIntacte) cleIntacte = !EstChampDansListe(champ, FIndexTrouverArticle->ChampsCompares());
+  if (erreurPreparation && cleIntacte) erreurPreparation = nullptr;
   if (erreurPreparation) {
-    // A record whose references could not all be translated (or a missing
-    // article's blank record) would be looked up with source numbers in its
-    // key, and could match an unrelated article of the destination.
     IPtr<IErreur> erreur = Erreur(aucun + LibelleArticle(record.Record(), cSeparateurLignes));
     erreur->AjouterResultat(IPtr<IResultat>(erreurPreparation));
     Cumuler(erreur, AErreur);

@@ -91,14 +91,22 @@ class TComparateurTableXi {
   bool EnregistrerCorrespondance(TClass ATable, uint32_t ANumeroSrc, uint32_t ANumeroDest);
   // ARecord (a live record of the tables' type) receives the source article
   // with its references translated; AIdentSource its ident. Failures go to
-  // AErreur.
+  // AErreur; AChampsNonTraduits (when given) receives the fields left
+  // untranslated (see TraduireReferencesArticle).
   void PreparerArticleSource(uint32_t ANumeroSrc, IPtr<IErreur>& AErreur, bool AVerifier, uint32_t& AIdentSource,
-                             void* ARecord);
+                             void* ARecord, TTableauInfosChamps* AChampsNonTraduits = nullptr);
   // Translates every reference of ARecord, a record of ATable (checked first
-  // against ATable when AVerifier). Failures become AErreur.
-  void TraduireReferencesArticle(void* ARecord, TXiClientServeur_* ATable, IPtr<IErreur>& AErreur, bool AVerifier);
+  // against ATable when AVerifier). Failures become AErreur (the first
+  // reference without correspondence gives its text). A reference without
+  // correspondence keeps its source value and the others are still
+  // translated; AChampsNonTraduits (when given) receives the fields so left,
+  // every reference field when the translation stopped on another failure.
+  void TraduireReferencesArticle(void* ARecord, TXiClientServeur_* ATable, IPtr<IErreur>& AErreur, bool AVerifier,
+                                 TTableauInfosChamps* AChampsNonTraduits = nullptr);
   // The one destination article whose key equals the translated source
-  // article's, recorded; 0 and an error when there is none or several.
+  // article's, recorded; 0 and an error when there is none or several. A
+  // reference that found no correspondence does not stop the lookup unless
+  // its field is part of the key: the key then holds a source number.
   void ApparierArticleUnique(uint32_t ANumeroSrc, IPtr<IErreur>& AErreur, uint32_t& ANumeroDest);
 
   // The full comparison of the two tables: every difference is reported

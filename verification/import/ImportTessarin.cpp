@@ -32,7 +32,7 @@
 #include "tables/reference/ParametresTrv_Tessarin.h"
 #include "verification/import/BaseAuxiliaire.h"
 #include "verification/import/ComparateursBases.h"
-#include "verification/import/ImportateursReference.h"
+#include "verification/import/FabriqueImportateurs.h"
 #include "verification/import/ImportTessarinTable.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurCle.h"
@@ -100,14 +100,7 @@ TImportTessarin::~TImportTessarin() {
   FResultat.reset();
 }
 
-std::vector<TFabriqueImportateur> TImportTessarin::FabriquesImportateurs() {
-  // The reference and structure tables' importers. The other families
-  // (FabriqueImportateurs) join once an unchanged grade book leaves the
-  // school base as it was through them: today their in-place rewrites
-  // count as modifications and the owner's grade-book credential takes the
-  // grade book's change date.
-  return {&CreerImportateurReference};
-}
+std::vector<TFabriqueImportateur> TImportTessarin::FabriquesImportateurs() { return {&CreerImportateurTessarin}; }
 
 // ---- The import
 

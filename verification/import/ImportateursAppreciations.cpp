@@ -60,6 +60,7 @@ namespace ImportateursAppreciations {
 // The rank of the appreciation that holds the trend sign instead of a text.
 constexpr uint32_t cRangEvolution = 8;
 
+using OutilsImport::ArticleInchange;
 using OutilsImport::EstErreur;
 using OutilsImport::Executer;
 using OutilsImport::ResultatDe;
@@ -248,10 +249,16 @@ void TImportTessarinAppreciation::ImportDepuisTessarin(TNetXi* ANetXiSource, uin
     IPtr<IServiceAppreciation> service;
     ServiceTrv_Appreciation::ServiceAppreciation(ServicesDest(), service);
     if (numero != 0) {
-      if (appreciation.Rang == cRangEvolution)
-        service->ModifierEvolution(numero, appreciation.Evolution);
-      else
+      // What the school holds already is not written again: an unchanged
+      // appreciation is neither rewritten nor counted as modified.
+      TypeAppreciation ecoleAppreciation;
+      table.LireArticle(numero, ecoleAppreciation);
+      if (appreciation.Rang == cRangEvolution) {
+        if (ecoleAppreciation.Evolution != appreciation.Evolution)
+          service->ModifierEvolution(numero, appreciation.Evolution);
+      } else if (ecoleAppreciation.Intitule != appreciation.Intitule) {
         service->ModifierIntitule(numero, appreciation.Intitule);
+      }
       return;
     }
     Chaine texte = appreciation.Intitule;
@@ -329,7 +336,7 @@ void TImportTessarinAppreciationAnnuelle::ImportDepuisTessarin(TNetXi* ANetXiSou
       table.LireArticle(numero, trouvee);
       trouvee.Prioritaire = appreciation.Prioritaire;
       trouvee.Libelle = appreciation.Libelle;
-      service->Modifier(numero, trouvee);
+      if (!ArticleInchange(table, numero, &trouvee)) service->Modifier(numero, trouvee);
       return;
     }
     service->Creer(appreciation.NumeroEleve, appreciation.NumeroMetaMatiere, appreciation.NumeroNiveau,
@@ -500,7 +507,7 @@ void TImportTessarinOrientationEleve::ImportDepuisTessarin(TNetXi* ANetXiSource,
     IPtr<IServiceOrientationEleve> service;
     ServiceTrv_OrientationEleve::ServiceOrientationEleve(ServicesDest(), service);
     if (numero != 0) {
-      service->Modifier(numero, orientation);
+      if (!ArticleInchange(table, numero, &orientation)) service->Modifier(numero, orientation);
       return;
     }
     orientation.OrigineSaisie = OSO_Viramel;

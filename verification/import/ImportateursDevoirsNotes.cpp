@@ -51,6 +51,7 @@ constexpr uint16_t cCoefficientSousService = 256;
 // the first characters of its subject's label.
 constexpr int cLongueurLibelleSousMatiere = 20;
 
+using OutilsImport::ArticleInchange;
 using OutilsImport::EstErreur;
 using OutilsImport::Executer;
 using OutilsImport::ResultatDe;
@@ -387,7 +388,8 @@ void TImportTessarinRelationDevoirService::ImportDepuisTessarin(TNetXi* ANetXiSo
                           !PeriodesClotureesPourService(base, travail, service);
       if (permis) {
         AffecterPeriodes(travail, principale, secondaire, AResultat);
-        if (!AResultat) {
+        // A link that already holds these periods is not written again.
+        if (!AResultat && !ArticleInchange(liens, existant, &travail)) {
           try {
             serviceLiens->Modifier(existant, travail);
           } catch (const Exception& exception) {

@@ -67,6 +67,7 @@ namespace ImportateursEleveProfesseurService {
 // The coefficient a sub-service created by the import receives: 1.00.
 constexpr uint16_t cCoefficientSousServiceImporte = 256;
 
+using OutilsImport::ArticleInchange;
 using OutilsImport::EstErreur;
 using OutilsImport::Executer;
 using OutilsImport::ResultatDe;
@@ -143,6 +144,18 @@ uint32_t ServiceCorrespondant(TComparateurBasesImportTessarin* AComparateurs, ui
   return erreur ? 0 : numero;
 }
 
+// The school's grade-book credential of the teacher already holds that
+// password and that masking (False when he has none).
+bool MemeMotDePasseTessarin(TBaseXiTrv& AEcole, uint32_t ANumeroProfesseur, const TypeAuthentifiant& ACarnet) {
+  try {
+    TypeAuthentifiant ecole;
+    AEcole.RequetesAuthentifiantProfesseur()->AuthentifiantTessarin(ANumeroProfesseur, ecole);
+    return ecole.MotDePasse.EnHexa() == ACarnet.MotDePasse.EnHexa() && ecole.MasquerMDP == ACarnet.MasquerMDP;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
 // An error whose message is ATitre, with the failure's own under it.
 IPtr<IResultat> ErreurSous(const Chaine& ATitre, const Exception& AException) {
   IPtr<IResultat> erreur = Erreur(ATitre);
@@ -185,16 +198,25 @@ void TImportTessarinEleve::ImportDepuisTessarin(TNetXi* ANetXiSource, uint32_t A
     if (numero == 0) numero = eleves.GetNumeroDIdent(eleve.Ident);
     if (numero == 0) return;
     ATranslateur.AjouterCorrespondance(NomClasseTableDest(), ANumeroArticleSource, numero);
-    if (VlmEleve::AppelModifiable(numero)) {
+    // What the school already holds is not written again: an unchanged
+    // pupil is neither rewritten nor counted as modified.
+    TypeEleve ecole;
+    eleves.LireArticle(numero, ecole);
+    if (ecole.Appel != eleve.Appel && VlmEleve::AppelModifiable(numero)) {
       IPtr<IServiceEleve> service;
       ServiceTrv_Eleve::ServiceEleve(ServicesDest(), service);
       service->ModifierAppel(numero, eleve.Appel);
     }
     const uint32_t proprietaire = Traduit(ATranslateur, u"TXiProfesseur",
                                           ProprietaireDansCarnet(BaseTrv(ANetXiSource->GetBaseXi())));
-    // The attestations' own failures are swallowed there.
-    if (proprietaire != 0 && VlmEleve::AutoriseSaisieAppGenerale(proprietaire, false, false))
-      VlmEleve::ImporterAttestationsASSR(numero, eleve);
+    // The attestations' own failures are swallowed there; one the school
+    // holds already is left out.
+    TypeEleve attestations = eleve;
+    if (attestations.ASSR1 == ecole.ASSR1) attestations.ASSR1 = ATT_NonRempli;
+    if (attestations.ASSR2 == ecole.ASSR2) attestations.ASSR2 = ATT_NonRempli;
+    if (proprietaire != 0 && (attestations.ASSR1 != ATT_NonRempli || attestations.ASSR2 != ATT_NonRempli) &&
+        VlmEleve::AutoriseSaisieAppGenerale(proprietaire, false, false))
+      VlmEleve::ImporterAttestationsASSR(numero, attestations);
   });
 }
 
@@ -221,17 +243,23 @@ void TImportTessarinProfesseur::ImportDepuisTessarin(TNetXi* ANetXiSource, uint3
     // The three calls' failures are swallowed: the teacher stays as the
     // school base holds him.
     if (numero != 0) {
+      // Written only when it changes something: an owner whose generation
+      // and grade-book password the school holds already is neither
+      // rewritten nor counted, and his password keeps its change date.
       try {
         TypeProfesseur ecole;
         professeurs.LireArticle(numero, ecole);
-        ecole.NumeroGeneration = std::max(ecole.NumeroGeneration, professeur.NumeroGeneration);
-        service->ModifierSurModele(numero, ecole, false);
+        if (professeur.NumeroGeneration > ecole.NumeroGeneration) {
+          ecole.NumeroGeneration = professeur.NumeroGeneration;
+          service->ModifierSurModele(numero, ecole, false);
+        }
       } catch (const Exception&) {
       }
       try {
         TypeAuthentifiant authentifiant;
         carnet.RequetesAuthentifiantProfesseur()->AuthentifiantTessarin(ANumeroArticleSource, authentifiant);
-        service->ModifierMotDePasseTessarin(numero, authentifiant.MotDePasse.EnHexa(), authentifiant.MasquerMDP);
+        if (!MemeMotDePasseTessarin(BaseTrv(FNetXiDest->GetBaseXi()), numero, authentifiant))
+          service->ModifierMotDePasseTessarin(numero, authentifiant.MotDePasse.EnHexa(), authentifiant.MasquerMDP);
       } catch (const Exception&) {
       }
     } else {
@@ -283,7 +311,7 @@ void TImportTessarinService::ImportDepuisTessarin(TNetXi* ANetXiSource, uint32_t
         service.Ident = ecole.Ident;
         service.IdentServicePere = ecole.IdentServicePere;
         service.IdentServiceRattachement = ecole.IdentServiceRattachement;
-        interfaceService->Modifier(numero, service);
+        if (!ArticleInchange(services, numero, &service)) interfaceService->Modifier(numero, service);
       }
       return;
     }
@@ -449,9 +477,12 @@ void TImportTessarinCoefficientGeneral::ImportDepuisTessarin(TNetXi*, uint32_t A
   Executer(TypeExceptions::Remontees, AResultat, [&] {
     IPtr<IServiceCoefficientGeneral> service;
     ServiceTrv_CoefficientGeneral::ServiceCoefficientGeneral(ServicesDest(), service);
-    if (numero != 0)
-      service->ModifierValeurCoefficient(numero, coefficient.Coefficient);
-    else
+    if (numero != 0) {
+      TypeCoefficientGeneral ecole;
+      coefficients.LireArticle(numero, ecole);
+      if (ecole.Coefficient != coefficient.Coefficient)
+        service->ModifierValeurCoefficient(numero, coefficient.Coefficient);
+    } else
       service->Creer(coefficient.NumeroMatiere, coefficient.NumeroSimulation, coefficient.NumeroJeuCoefficient,
                      coefficient.NumeroClasse, coefficient.Coefficient, coefficient.NumeroPeriodeNotation, numero);
   });
@@ -505,13 +536,14 @@ void TImportTessarinRelationPeriodeNotationClasse::ImportDepuisTessarin(TNetXi* 
     return;
   IPtr<IServiceRelationPeriodeNotationClasse> service;
   ServiceTrv_RelationPeriodeNotationClasse::ServiceRelationPeriodeNotationClasse(ServicesDest(), service);
+  // A value the link holds already is not written again.
   try {
-    service->ModifierArrondi(numero, relation.Arrondi);
+    if (ecole.Arrondi != relation.Arrondi) service->ModifierArrondi(numero, relation.Arrondi);
   } catch (const Exception& exception) {
     AjouterErreur(AResultat, ErreurSous(LoadResString(rsImportEchecModificationArrondi), exception));
   }
   try {
-    service->ModifierCoefficient(numero, relation.Coefficient);
+    if (ecole.Coefficient != relation.Coefficient) service->ModifierCoefficient(numero, relation.Coefficient);
   } catch (const Exception& exception) {
     AjouterErreur(AResultat, ErreurSous(LoadResString(rsImportEchecModificationCoefficient), exception));
   }
@@ -543,9 +575,9 @@ void TImportTessarinRelationPeriodeNotationService::ImportDepuisTessarin(TNetXi*
     Executer(TypeExceptions::Remontees, AResultat, [&] {
       IPtr<IServiceRelationPeriodeNotationService> service;
       ServiceTrv_RelationPeriodeNotationService::ServiceRelationPeriodeNotationService(ServicesDest(), service);
-      if (trouve)
-        service->Modifier(numero, relation);
-      else
+      if (trouve) {
+        if (!ArticleInchange(relations, numero, &relation)) service->Modifier(numero, relation);
+      } else
         service->CreerSurModele(relation, numero);
     });
   if (numero != 0 && (autorise || trouve))
@@ -589,9 +621,11 @@ void TImportTessarinRelationEleveService::ImportDepuisTessarin(TNetXi* ANetXiSou
     Executer(TypeExceptions::Remontees, AResultat, [&] {
       IPtr<IServiceRelationEleveService> service;
       ServiceTrv_RelationEleveService::ServiceRelationEleveService(ServicesDest(), service);
-      if (numero != 0)
-        service->ModifierBonus(numero, relation.Bonus);
-      else
+      if (numero != 0) {
+        TypeRelationEleveService ecole;
+        relations.LireArticle(numero, ecole);
+        if (ecole.Bonus != relation.Bonus) service->ModifierBonus(numero, relation.Bonus);
+      } else
         service->Creer(relation.NumeroEleve, relation.NumeroRelationPeriodeNotationService, relation.Bonus, numero);
     });
   if (autorise && numero != 0)

@@ -37,6 +37,19 @@ IPtr<IResultat> ResultatDe(const EResultat& AException) {
   return resultat;
 }
 
+bool ArticleInchange(TXiClientServeur_& ATable, uint32_t ANumero, const void* ARecord) {
+  if (ARecord == nullptr || !ATable.ArticleExiste(ANumero)) return false;
+  const auto* actuel = static_cast<const uint8_t*>(ATable.RecordDeNumero(ANumero));
+  const auto* nouveau = static_cast<const uint8_t*>(ARecord);
+  for (const TInfoChamp* champ : ATable.GetInfosChamps()->GetListeChamps()) {
+    const bool egal = champ->Comparateur() != nullptr
+                          ? champ->Comparateur()(actuel + champ->Offset(), nouveau + champ->Offset()) == 0
+                          : champ->StrContenuChamp(actuel) == champ->StrContenuChamp(nouveau);
+    if (!egal) return false;
+  }
+  return true;
+}
+
 uint32_t Traduit(const TTranslateurCle& ATranslateur, const Chaine& ANomClasse, uint32_t ANumero) {
   uint32_t traduit = 0;
   return ANumero != 0 && ATranslateur.TrouverCorrespondance(ANomClasse, ANumero, traduit) ? traduit : 0;

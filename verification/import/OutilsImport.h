@@ -58,6 +58,12 @@ const Chaine& Texte(const void* ARecord, const TInfoChamp* AChamp);
 // without case or accents, every other value exactly.
 bool ValeursEgales(const TInfoChamp* AChamp, const void* ARecord1, const void* ARecord2);
 
+// The article ANumero of ATable already holds ARecord in every field:
+// writing ARecord over it would change nothing, and the import then neither
+// writes it nor counts it as modified. Fields without a comparison are
+// compared by their text. False for an article that does not exist.
+bool ArticleInchange(TXiClientServeur_& ATable, uint32_t ANumero, const void* ARecord);
+
 // A record buffer of a table (a copy of AModele, unless nil), given back
 // when it goes out of scope.
 class TRecordTemporaire {

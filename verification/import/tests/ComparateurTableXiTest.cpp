@@ -1,5 +1,3 @@
-#include "verification/import/ComparateurTableXi.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,17 +11,20 @@
 #include "datacore/XiClientServeurType.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_ContenuDeCours.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tables/teaching/TableTrv_SurMatiere.h"
+#include "verification/import/ComparateurTableXi.h"
 #include "verification/import/ComparateursBases.h"
 #include "verification/import/TranslateurReference.h"
+#include "verification/import/tests/CarnetDeNotesEssai.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 
 // Two small tables that refer to each other: headings (a unique name, a
@@ -111,14 +112,6 @@ struct TCarnetEtEcole {
     TComparateurTableXiImportTessarin* comparateur = Comparateurs().GetComparateurImport(ATable);
     if (comparateur == nullptr) throw Exception(u"aucun comparateur");
     return *comparateur;
-  }
-  // Records every article of the grade book's table as corresponding to the
-  // school's of the same number: what an earlier match would have found for
-  // rows that hold no key of their own (a class's or a professor's
-  // constraints, alike in every row of the generated school).
-  void CorrespondancesIdentiques(TXiClientServeur_* ATableCarnet) {
-    for (uint32_t numero : *ATableCarnet)
-      Comparateurs().TranslateurReferences()->AjouterReference(ATableCarnet->GetClasseTable(), numero, numero);
   }
   // 0 when the translator holds none.
   uint32_t Correspondance(TClass ATable, uint32_t ASource) {
@@ -378,6 +371,53 @@ uint32_t ProfesseurLibre(TBaseXiVlm& ABase, const TypeService& AService, uint32_
 
 }  // namespace
 
+// The generated school's classes and teachers, each with a constraint row
+// that no key tells apart from the others, and their services, at other
+// numbers in the grade book, and the levels renamed there: with no
+// correspondence given beforehand, a class is matched by its name and a
+// teacher by his names whatever their constraint rows and levels, and a
+// service through them. A reference that found no
+// counterpart outside the key is left as it was, not a cause of failure.
+TEST(ComparateurTableXi, ClassesProfesseursEtServicesSansCorrespondancesDonnees) {
+  TCarnetEtEcole bases;
+  TBaseXiVlm& carnet = bases.Carnet();
+  for (TXiClientServeur_* table : std::initializer_list<TXiClientServeur_*>{
+           carnet.XiClasse(), carnet.XiProfesseur(), carnet.XiContraintesClasse(), carnet.XiContraintesProfesseur(),
+           carnet.XiService()})
+    CarnetDeNotesEssai::Renumeroter(carnet, *table);
+  // The classes' levels renamed in the grade book: no level of the school
+  // corresponds, which does not keep a class from being matched.
+  for (uint32_t numero : *carnet.XiNiveau())
+    CarnetDeNotesEssai::Changer<TypeNiveau>(*carnet.XiNiveau(), numero,
+                                            [](TypeNiveau& A) { A.Libelle = A.Libelle + u" (carnet)"; });
+  TXiService& servicesCarnet = *carnet.XiService();
+  TXiService& servicesEcole = *bases.Ecole().XiService();
+  int32_t essayes = 0;
+  for (uint32_t numero : servicesCarnet) {
+    TypeService service;
+    servicesCarnet.LireArticle(numero, service);
+    if (service.GenreService != GS_Matiere || service.NumeroClasse == 0 || service.NumeroProfesseur == 0) continue;
+    SCOPED_TRACE(numero);
+    uint32_t trouve = 0;
+    IPtr<IErreur> erreur;
+    bases.De(TXiService::StaticClass()).RechercheDepuisNumero(numero, trouve, erreur);
+    EXPECT_EQ(Arbre(erreur), "");
+    EXPECT_EQ(trouve, servicesEcole.GetNumeroDIdent(service.Ident));
+    const uint32_t classe = bases.Ecole().XiClasse()->GetNumeroDIdent(carnet.XiClasse()->GetIdentDeNumero(service.NumeroClasse));
+    const uint32_t professeur =
+        bases.Ecole().XiProfesseur()->GetNumeroDIdent(carnet.XiProfesseur()->GetIdentDeNumero(service.NumeroProfesseur));
+    EXPECT_EQ(bases.Correspondance(TXiClasse::StaticClass(), service.NumeroClasse), classe);
+    EXPECT_EQ(bases.Correspondance(TXiProfesseur::StaticClass(), service.NumeroProfesseur), professeur);
+    if (++essayes == 3) break;
+  }
+  EXPECT_EQ(essayes, 3) << "the generated school has subject services of a class and a teacher";
+  // Moved numbers indeed: an identity could not pass for the match.
+  uint32_t deplaces = 0;
+  for (uint32_t numero : *carnet.XiClasse())
+    deplaces += bases.Ecole().XiClasse()->GetNumeroDIdent(carnet.XiClasse()->GetIdentDeNumero(numero)) != numero;
+  EXPECT_GT(deplaces, 0u);
+}
+
 // A sub-subject service refers to its subject service by ident: that does
 // not keep it from being matched, and the parent is matched when the match
 // is made again once the table's own references can be translated.
@@ -420,8 +460,6 @@ TEST(ComparateurTableXi, AutoReferenceDuServicePere) {
   ASSERT_NE(deplace, pere);
 
   TComparateurTableXiImportTessarin& comparateur = bases.De(TXiService::StaticClass());
-  bases.CorrespondancesIdentiques(bases.Carnet().XiContraintesClasse());
-  bases.CorrespondancesIdentiques(bases.Carnet().XiContraintesProfesseur());
   const size_t hooks = services.Hooks().size();
   uint32_t trouve = 0;
   IPtr<IErreur> erreur;
@@ -680,11 +718,16 @@ TEST(ComparateurTableXi, ReferenceParIdentVersUneAutreTable) {
 }
 
 // A heading and a card that refer to each other, neither matched yet: the
-// lookup of the card leads back to itself and ends on an error.
+// lookup of the card leads to the heading's, whose reference back to the
+// card (under way) cannot be translated; that reference is no part of the
+// heading's key (its name), so the heading is found all the same, and the
+// card then through it. A card whose heading has no counterpart holds an
+// untranslated reference in its key: it is not matched.
 TEST(ComparateurTableXi, CycleDeReferencesEntreTables) {
   TFichesCarnetEtEcole bases;
   bases.Boucler(*bases.FCarnet, bases.FRubriqueCarnet, bases.FFicheCarnet);
   bases.Boucler(*bases.FEcole, bases.FRubriqueEcole, bases.FFicheEcole);
+  const uint32_t seule = bases.FCarnet->Fiche(u"Seule", bases.FCarnet->Rubrique(u"z"));
   const std::unique_ptr<TComparateurBasesImportTessarin> comparateurs =
       TComparateurBasesImportTessarin::Creer(bases.FCarnet.get(), bases.FEcole.get());
   TComparateurTableXiImportTessarin* fiches = comparateurs->GetComparateurImport(TXiFicheComparaisonEssai::StaticClass());
@@ -692,18 +735,25 @@ TEST(ComparateurTableXi, CycleDeReferencesEntreTables) {
   uint32_t trouve = 99;
   IPtr<IErreur> erreur;
   fiches->RechercheDepuisNumero(bases.FFicheCarnet, trouve, erreur);
-  EXPECT_EQ(trouve, 0u);
-  EXPECT_EQ(Arbre(erreur),
-            "Table dest : aucun article correspondant à [Erreur sur l'article d'[Référence non trouvée : Aucune "
-            "correspondance dans la table TXiRubriqueComparaisonEssai n'a été trouvée pour le numéro " +
-                N(bases.FRubriqueCarnet) + "]]");
-  // Once the card is known, the heading is matched through it.
-  comparateurs->TranslateurReferences()->AjouterReference(TXiFicheComparaisonEssai::StaticClass(),
-                                                          bases.FFicheCarnet, bases.FFicheEcole);
+  EXPECT_EQ(Arbre(erreur), "");
+  EXPECT_EQ(trouve, bases.FFicheEcole);
+  uint32_t rubrique = 0;
+  EXPECT_TRUE(comparateurs->TranslateurReferences()->GetReference(TXiRubriqueComparaisonEssai::StaticClass(),
+                                                                  bases.FRubriqueCarnet, rubrique));
+  EXPECT_EQ(rubrique, bases.FRubriqueEcole);
   comparateurs->GetComparateurImport(TXiRubriqueComparaisonEssai::StaticClass())
       ->RechercheDepuisNumero(bases.FRubriqueCarnet, trouve, erreur);
   EXPECT_EQ(Arbre(erreur), "");
   EXPECT_EQ(trouve, bases.FRubriqueEcole);
+
+  trouve = 99;
+  fiches->RechercheDepuisNumero(seule, trouve, erreur);
+  EXPECT_EQ(trouve, 0u);
+  EXPECT_EQ(Arbre(erreur).rfind("Table dest : aucun article correspondant à ", 0), 0u) << Arbre(erreur);
+  EXPECT_NE(Arbre(erreur).find("Référence non trouvée : Aucune correspondance dans la table "
+                               "TXiRubriqueComparaisonEssai"),
+            std::string::npos)
+      << Arbre(erreur);
 }
 
 // A field that refers to a table whose comparator shows a short list is

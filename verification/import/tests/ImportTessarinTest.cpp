@@ -1,9 +1,11 @@
 // The import of a teacher's grade book through its service: its place in
 // the product's registry (and off the link), hostile streams refused with
 // the school base untouched, a grade book made from the school and left
-// unchanged merged with nothing to report, a failure at the top undoing
-// what the merge did, the owner's lookup failing after the merge, and an
-// exception escaping the driver answered as an error.
+// unchanged merged with nothing to report, one field changed written and
+// counted once by each importer that writes over school articles, a
+// failure at the top undoing what the merge did, the owner's lookup
+// failing after the merge (unknown to the grade book, or missing from the
+// school base), and an exception escaping the driver answered as an error.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,32 +20,43 @@
 #include "datacore/I_InstanciateurBase.h"
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
+#include "datacore/NetXi.h"
+#include "datacore/PublisherBaseXi.h"
+#include "datacore/XiClientServeur.h"
 #include "domain/VlmEleve.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/FluxSerialisable.h"
+#include "foundation/InfosChamps.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/PublisherStd.h"
-#include "datacore/PublisherBaseXi.h"
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Conversions.h"
-#include "datacore/XiClientServeur.h"
-#include "foundation/InfosChamps.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Guid.h"
 #include "platform/Texte.h"
+#include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "services/interfaces/ServiceVlm_ImportTessarin.h"
 #include "services/registry/ProxiesServicesLocaux.h"
 #include "shell/I_JournalEvenements.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
-#include "datacore/NetXi.h"
 #include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/teaching/TableTrv_Service.h"
+#include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
+#include "verification/import/FabriqueImportateurs.h"
 #include "verification/import/ImportTessarin.h"
 #include "verification/import/ImportTessarinTable.h"
 #include "verification/import/ServiceImportTessarin.h"
@@ -409,6 +422,194 @@ TEST(ImportTessarin, CarnetInchangeSansResultat) {
   EXPECT_EQ(Stockage::BaseCourante, 0);
 }
 
+namespace {
+
+// The first article of the table that APredicat accepts; 0 when none.
+template <class T>
+uint32_t Premier(TXiClientServeur<T>& ATable, const std::function<bool(const T&)>& APredicat) {
+  for (const uint32_t numero : ATable) {
+    T record;
+    ATable.LireArticle(numero, record);
+    if (APredicat(record)) return numero;
+  }
+  return 0;
+}
+
+// One field of one grade-book article changed: its ident, and, once
+// merged, whether the school's article of that ident holds the change.
+struct TCasModification {
+  const char* Nom;
+  const char16_t* Table;  // the school table whose count takes the change
+  std::function<uint32_t(TBaseXiVlm& ACarnet, uint32_t AProprietaire)> Changer;
+  // AEcole after the merge, ACarnet the grade book as read back.
+  std::function<bool(TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent)> Verifier;
+  int32_t Ecritures = 1;  // the writes of the school's services for the change
+};
+
+template <class T>
+T Lu(TXiClientServeur<T>& ATable, uint32_t AIdent) {
+  T record;
+  ATable.LireArticle(ATable.GetNumeroDIdent(AIdent), record);
+  return record;
+}
+
+// The service of the grade book is the owner's.
+bool DuProprietaire(TBaseXiVlm& ACarnet, uint32_t AService, uint32_t AProprietaire) {
+  TypeService service;
+  return ACarnet.XiService()->TryLireArticle(AService, service) && service.NumeroProfesseur == AProprietaire;
+}
+
+const Chaine cAutreTexte = u"Texte changé dans le carnet";
+
+}  // namespace
+
+// Each importer that writes over a school article: one field changed in
+// the grade book is written and counted once, and the table's other
+// articles, equal, are neither written nor counted; nothing else changes.
+TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  const std::vector<TCasModification> cas = {
+      {"élève : appel", u"TXiEleve",
+       [](TBaseXiVlm& ACarnet, uint32_t) {
+         const uint32_t numero = BaseScolaireVerifieeEssai::Article(ACarnet.XiEleve(), 0);
+         CarnetDeNotesEssai::Changer<TypeEleve>(*ACarnet.XiEleve(), numero, [](TypeEleve& A) { A.Appel = !A.Appel; });
+         return ACarnet.XiEleve()->GetIdentDeNumero(numero);
+       },
+       [](TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent) {
+         return Lu(*AEcole.XiEleve(), AIdent).Appel == Lu(*ACarnet.XiEleve(), AIdent).Appel;
+       }},
+      {"appréciation : texte", u"TXiAppreciation",
+       [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
+         TXiAppreciation& table = *ACarnet.XiAppreciation();
+         const uint32_t numero = Premier<TypeAppreciation>(table, [&](const TypeAppreciation& A) {
+           return A.Rang != 8 && DuProprietaire(ACarnet, A.NumeroService, AProprietaire);
+         });
+         CarnetDeNotesEssai::Changer<TypeAppreciation>(table, numero,
+                                                       [](TypeAppreciation& A) { A.Intitule = cAutreTexte; });
+         return numero != 0 ? table.GetIdentDeNumero(numero) : 0;
+       },
+       [](TBaseXiVlm& AEcole, TBaseXiVlm&, uint32_t AIdent) {
+         return Lu(*AEcole.XiAppreciation(), AIdent).Intitule == cAutreTexte;
+       }},
+      {"appréciation annuelle : texte", u"TXiAppreciationAnnuelle",
+       [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
+         TXiAppreciationAnnuelle& table = *ACarnet.XiAppreciationAnnuelle();
+         const uint32_t numero = Premier<TypeAppreciationAnnuelle>(table, [&](const TypeAppreciationAnnuelle& A) {
+           return DuProprietaire(ACarnet, A.NumeroService, AProprietaire);
+         });
+         CarnetDeNotesEssai::Changer<TypeAppreciationAnnuelle>(
+             table, numero, [](TypeAppreciationAnnuelle& A) { A.Libelle = cAutreTexte; });
+         return numero != 0 ? table.GetIdentDeNumero(numero) : 0;
+       },
+       [](TBaseXiVlm& AEcole, TBaseXiVlm&, uint32_t AIdent) {
+         return Lu(*AEcole.XiAppreciationAnnuelle(), AIdent).Libelle == cAutreTexte;
+       }},
+      {"période d'une classe : coefficient", u"TXiRelationPeriodeNotationClasse",
+       [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
+         TXiRelationPeriodeNotationClasse& table = *ACarnet.XiRelationPeriodeNotationClasse();
+         const uint32_t numero =
+             Premier<TypeRelationPeriodeNotationClasse>(table, [&](const TypeRelationPeriodeNotationClasse& A) {
+               TypeClasse classe;
+               return !A.NoteCloturee && ACarnet.XiClasse()->TryLireArticle(A.NumeroClasse, classe) &&
+                      (classe.NumeroProfPrincipal == AProprietaire || classe.NumeroProfPrincipal2 == AProprietaire);
+             });
+         CarnetDeNotesEssai::Changer<TypeRelationPeriodeNotationClasse>(
+             table, numero, [](TypeRelationPeriodeNotationClasse& A) { A.Coefficient += 256; });
+         return numero != 0 ? table.GetIdentDeNumero(numero) : 0;
+       },
+       [](TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent) {
+         return Lu(*AEcole.XiRelationPeriodeNotationClasse(), AIdent).Coefficient ==
+                Lu(*ACarnet.XiRelationPeriodeNotationClasse(), AIdent).Coefficient;
+       }},
+      {"propriétaire : génération", u"TXiProfesseur",
+       [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
+         CarnetDeNotesEssai::Changer<TypeProfesseur>(*ACarnet.XiProfesseur(), AProprietaire,
+                                                     [](TypeProfesseur& A) { A.NumeroGeneration += 5; });
+         return ACarnet.XiProfesseur()->GetIdentDeNumero(AProprietaire);
+       },
+       [](TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent) {
+         return Lu(*AEcole.XiProfesseur(), AIdent).NumeroGeneration ==
+                Lu(*ACarnet.XiProfesseur(), AIdent).NumeroGeneration;
+       }},
+      {"propriétaire : mot de passe du carnet", u"TXiAuthentifiant",
+       [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
+         TypeProfesseur professeur;
+         ACarnet.XiProfesseur()->LireArticle(AProprietaire, professeur);
+         CarnetDeNotesEssai::Changer<TypeAuthentifiant>(
+             *ACarnet.XiAuthentifiant(), professeur.NumeroAuthentifiantTessarin,
+             [](TypeAuthentifiant& A) { A.MotDePasse.SetMotDePasse(u"autre secret"); });
+         return professeur.Ident;
+       },
+       // The owner's grade-book credential in the school holds the grade
+       // book's scrambled password.
+       [](TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent) {
+         TypeAuthentifiant ecole;
+         AEcole.RequetesAuthentifiantProfesseur()->AuthentifiantTessarin(AEcole.XiProfesseur()->GetNumeroDIdent(AIdent),
+                                                                         ecole);
+         TypeAuthentifiant carnet;
+         ACarnet.RequetesAuthentifiantProfesseur()->AuthentifiantTessarin(
+             ACarnet.XiProfesseur()->GetNumeroDIdent(AIdent), carnet);
+         return ecole.MotDePasse.EnHexa() == carnet.MotDePasse.EnHexa();
+       },
+       // The credentials' service writes the password, then the masking.
+       2},
+      {"lien période-service : volume horaire", u"TXiRelationPeriodeNotationService",
+       [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
+         TXiRelationPeriodeNotationService& table = *ACarnet.XiRelationPeriodeNotationService();
+         const uint32_t numero =
+             Premier<TypeRelationPeriodeNotationService>(table, [&](const TypeRelationPeriodeNotationService& A) {
+               return DuProprietaire(ACarnet, A.NumeroService, AProprietaire);
+             });
+         CarnetDeNotesEssai::Changer<TypeRelationPeriodeNotationService>(
+             table, numero, [](TypeRelationPeriodeNotationService& A) { A.VolumeHoraire += 7; });
+         return numero != 0 ? table.GetIdentDeNumero(numero) : 0;
+       },
+       [](TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent) {
+         return Lu(*AEcole.XiRelationPeriodeNotationService(), AIdent).VolumeHoraire ==
+                Lu(*ACarnet.XiRelationPeriodeNotationService(), AIdent).VolumeHoraire;
+       }},
+      {"sous-service : volume horaire", u"TXiService",
+       [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
+         TXiService& table = *ACarnet.XiService();
+         const uint32_t numero = Premier<TypeService>(table, [&](const TypeService& A) {
+           return A.GenreService == GS_SousMatiere && A.NumeroProfesseur == AProprietaire;
+         });
+         CarnetDeNotesEssai::Changer<TypeService>(table, numero, [](TypeService& A) { A.VolumeHoraire += 7; });
+         return numero != 0 ? table.GetIdentDeNumero(numero) : 0;
+       },
+       [](TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent) {
+         return Lu(*AEcole.XiService(), AIdent).VolumeHoraire == Lu(*ACarnet.XiService(), AIdent).VolumeHoraire;
+       }},
+  };
+  for (const TCasModification& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseScolaireVerifiee ecole;
+    std::vector<uint8_t> flux;
+    uint32_t ident = 0;
+    {
+      GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+      const uint32_t proprietaire = carnet.Base().XiProfesseur()->GetNumeroDIdent(
+          carnet.Base().ParametresPropriete()->GetIdentProfesseurProprietaire());
+      ASSERT_NE(proprietaire, 0u);
+      ident = c.Changer(carnet.Base(), proprietaire);
+      flux = carnet.Flux();
+    }
+    ASSERT_NE(ident, 0u) << "no article of the case in the grade book";
+    const GenerateurCarnetDeNotes::TCarnetRelu relu(flux, 8);
+    ASSERT_FALSE(c.Verifier(ecole.Base(), relu.Base(), ident)) << "the change is the grade book's only";
+    const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+    EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+    ASSERT_TRUE(reponse.Infos);
+    for (const auto& [table, infos] : reponse.Infos->GetListe()) {
+      EXPECT_EQ(infos.NombreArticlesModifies, table == c.Table ? c.Ecritures : 0) << VersUtf8(table);
+      EXPECT_EQ(infos.NombreArticlesCrees, 0) << VersUtf8(table);
+      EXPECT_EQ(infos.NombreArticlesSupprimes, 0) << VersUtf8(table);
+    }
+    EXPECT_TRUE(c.Verifier(ecole.Base(), relu.Base(), ident));
+  }
+}
+
 // What the merge did (a level the teacher added, created in the school)
 // is kept when the top of the tree is no error and undone when it is: the
 // owner unknown to the lookup fails the post-treatment, under its text.
@@ -446,15 +647,105 @@ TEST(ImportTessarin, ErreurAuSommetAnnuleToutEtProprietaireIntrouvable) {
       EXPECT_NE(Instantane(ecole.Base()), avant);
     } else {
       EXPECT_FALSE(reponse.Reussi);
-      EXPECT_EQ(Lignes(reponse.Resultat),
-                (std::vector<std::string>{"Erreur dans TImportTessarin.Importer",
-                                          "Erreur Post traitement Import base\r\n Tessarin",
-                                          "Professeur propriétaire non trouvé dans la base Tessarin"}))
-          << TexteArbre(reponse.Resultat);
+      // The importers that need the owner fail each article on his lookup;
+      // the post-treatment fails on it too, its wrapper put under the first
+      // one of the merge (the wrappers after the first go under it).
+      ASSERT_TRUE(reponse.Resultat);
+      EXPECT_EQ(VersUtf8(reponse.Resultat->GetMessage()), "Erreur dans TImportTessarin.Importer");
+      ASSERT_EQ(reponse.Resultat->GetResultats().Length(), 1);
+      const IPtr<IResultat> import = reponse.Resultat->GetResultats()[0];
+      EXPECT_EQ(VersUtf8(import->GetMessage()), "Erreur dans TImportTessarin.ImporterBase");
+      const auto& branches = import->GetResultats();
+      ASSERT_GE(branches.Length(), 2);
+      EXPECT_EQ(Lignes(branches[branches.Length() - 1]),
+                (std::vector<std::string>{"Erreur Post traitement Import base\r\n Tessarin",
+                                          "Professeur propriétaire non trouvé dans la base Tessarin"}));
+      for (int32_t i = 0; i + 1 < branches.Length(); ++i)
+        for (const std::string& ligne : Lignes(branches[i]))
+          EXPECT_TRUE(ligne.rfind("Erreur sur ", 0) == 0 ||
+                      ligne == "Professeur propriétaire non trouvé dans la base Tessarin")
+              << ligne;
       EXPECT_EQ(ecole.Base().XiNiveau()->NumeroNiveauDeLibelle(libelle), 0u);
       EXPECT_EQ(Instantane(ecole.Base()), avant) << Ecarts(avant, Instantane(ecole.Base()));
     }
   }
+}
+
+namespace {
+
+// Every family's importers but the teachers'.
+TImportTessarinTable* FabriqueSansProfesseurs(const Chaine& AClasse, TNetXi* ANetXi,
+                                              TComparateurBasesImportTessarin* AComparateurs) {
+  return AClasse == u"TXiProfesseur" ? nullptr : CreerImportateurTessarin(AClasse, ANetXi, AComparateurs);
+}
+
+// The node of that message in the tree, nil when none.
+IPtr<IResultat> Noeud(const IPtr<IResultat>& AResultat, const std::string& AMessage) {
+  if (!AResultat) return IPtr<IResultat>();
+  if (VersUtf8(AResultat->GetMessage()) == AMessage) return AResultat;
+  for (const IPtr<IResultat>& sousResultat : AResultat->GetResultats())
+    if (IPtr<IResultat> trouve = Noeud(sousResultat, AMessage)) return trouve;
+  return IPtr<IResultat>();
+}
+
+}  // namespace
+
+// The grade book's owner is a teacher the school base does not hold (not
+// his names, not his ident). Through the service, the teachers' importer
+// creates him and the merge goes through. When he is still missing once
+// the tables are merged (here: the driver without the teachers' importer),
+// the owner's lookup finds no one in the school base: the post-treatment
+// fails under its text with the lookup's error, and the import is an error.
+TEST(ImportTessarin, ProprietaireAbsentDeLaBaseScolaire) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  const Chaine nom = u"NOUVEAU";
+  const Chaine prenom = u"Propriétaire";
+  std::vector<uint8_t> flux;
+  {
+    TBaseScolaireVerifiee ecole;
+    {
+      GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+      // A copy of the owner's row (its constraints and credentials with it)
+      // under other names and a new ident.
+      TXiProfesseur& professeurs = *carnet.Base().XiProfesseur();
+      TypeProfesseur copie;
+      professeurs.LireArticle(
+          professeurs.GetNumeroDIdent(carnet.Base().ParametresPropriete()->GetIdentProfesseurProprietaire()), copie);
+      copie.Nom = nom;
+      copie.Prenom = prenom;
+      const uint32_t nouveau = CarnetDeNotesEssai::Ajouter(professeurs, &copie);
+      CarnetDeNotesEssai::DefinirProprietaire(carnet.Base(), nouveau);
+      const uint32_t ident = carnet.Base().XiProfesseur()->GetIdentDeNumero(nouveau);
+      ASSERT_EQ(ecole.Base().XiProfesseur()->GetNumeroDIdent(ident), 0u);
+      flux = carnet.Flux();
+    }
+    ASSERT_EQ(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
+    const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+    EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+    EXPECT_FALSE(Noeud(reponse.Resultat, "Erreur Post traitement Import base\r\n Tessarin"));
+    ASSERT_TRUE(reponse.Infos);
+    TypeInfosFusionClient professeurs;
+    reponse.Infos->GetInfos(u"TXiProfesseur", professeurs);
+    EXPECT_EQ(professeurs.NombreArticlesCrees, 1);
+    EXPECT_NE(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
+  }
+  TBaseScolaireVerifiee ecole;
+  TImportTessarin import({&FabriqueSansProfesseurs});
+  TFluxSerialisable lu;
+  lu.WriteBuffer(flux.data(), static_cast<int32_t>(flux.size()));
+  import.Importer(&lu);
+  ASSERT_TRUE(import.Resultat());
+  EXPECT_EQ(VersUtf8(import.Resultat()->GetMessage()), "Erreur dans TImportTessarin.Importer");
+  EXPECT_TRUE(import.Resultat()->EstErreur()) << TexteArbre(import.Resultat());
+  const IPtr<IResultat> postTraitement = Noeud(import.Resultat(), "Erreur Post traitement Import base\r\n Tessarin");
+  ASSERT_TRUE(postTraitement) << TexteArbre(import.Resultat());
+  EXPECT_TRUE(postTraitement->EstErreur());
+  EXPECT_EQ(Lignes(postTraitement),
+            (std::vector<std::string>{"Erreur Post traitement Import base\r\n Tessarin",
+                                      "Professeur propriétaire non trouvé dans la base Tessarin"}));
+  EXPECT_EQ(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
+  EXPECT_EQ(Stockage::BaseCourante, 0);
 }
 
 // An exception that escapes the driver (here: the service's base is no

@@ -131,20 +131,9 @@ struct TEssai {
                                    u"TXiMatiere", u"TXiMetaMatiere", u"TXiNiveau", u"TXiOrientation", u"TXiSpecialite",
                                    u"TXiEtablissement", u"TXiOption", u"TXiZone"})
       CorrespondancesParIdent(classe);
+    // No correspondence given to the comparators: they match the classes
+    // and teachers by their keys, whatever their constraint rows.
     Comparateurs = TComparateurBasesImportTessarin::Creer(&Bases.Carnet(), &Bases.Ecole());
-    // The constraint rows of the generated school's classes and teachers
-    // are alike: the comparators cannot tell them apart by their contents,
-    // hence cannot match a class or a teacher, nor the services of either.
-    // Their correspondences are given by ident.
-    for (int32_t rang = 0; rang < Bases.Carnet().NbTables(); ++rang) {
-      TXiClientServeur_& table = *Bases.Carnet().GetTableParRang(rang);
-      if (table.IndexIdent() == nullptr || table.ClassName().rfind(u"TXiContraintes", 0) != 0) continue;
-      TDynArray<uint32_t> numeros;
-      table.GetNumerosArticles(numeros);
-      for (int32_t i = 0; i < numeros.Length(); ++i)
-        Comparateurs->TranslateurReferences()->AjouterReference(table.ClassType(), numeros[i],
-                                                                EcoleDe(table.ClassName().c_str(), numeros[i]));
-    }
   }
 
   template <class T>

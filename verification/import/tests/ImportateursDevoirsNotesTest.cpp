@@ -123,20 +123,9 @@ struct TScenario {
     for (const char16_t* classe : {u"TXiService", u"TXiEleve", u"TXiPeriodeNotation", u"TXiClasse", u"TXiProfesseur",
                                    u"TXiGroupe", u"TXiMatiere", u"TXiSousMatiere"})
       EnregistrerCorrespondancesParIdent(Bases, Translateur, classe);
+    // The comparators find the school service of a grade-book service by
+    // themselves, through its class, teacher and subject.
     Comparateurs = TComparateurBasesImportTessarin::Creer(&Carnet(), &Ecole());
-    // The comparators of the generated school's classes and teachers
-    // cannot tell their articles apart (alike constraints and the like):
-    // the school service of a grade-book service is looked up with the
-    // tables it refers to already matched, by ident.
-    for (const char16_t* classe :
-         {u"TXiClasse", u"TXiProfesseur", u"TXiMatiere", u"TXiGroupe", u"TXiSousMatiere", u"TXiSurMatiere"}) {
-      TXiClientServeur_& carnet = *Table(Carnet(), classe);
-      TDynArray<uint32_t> articles;
-      carnet.GetNumerosArticles(articles);
-      for (int32_t i = 0; i < articles.Length(); ++i)
-        if (const uint32_t ecole = NumeroDeMemeIdent(*Table(Ecole(), classe), carnet, articles[i]))
-          Comparateurs->TranslateurReferences()->AjouterReference(carnet.ClassType(), articles[i], ecole);
-    }
   }
 
   TBaseXiVlm& Ecole() const { return Bases.Ecole(); }

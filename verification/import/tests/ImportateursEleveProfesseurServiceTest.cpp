@@ -86,17 +86,9 @@ struct TEssai {
         if (const uint32_t numeroEcole = NumeroDeMemeIdent(ecole, carnet, numero))
           Translateur.AjouterCorrespondance(classe, numero, numeroEcole);
     }
+    // No correspondence given to the comparators: they match the classes
+    // and teachers by their keys, whatever their constraint rows.
     Comparateurs = TComparateurBasesImportTessarin::Creer(&Bases.Carnet(), &Bases.Ecole());
-    // The constraints rows of the generated classes and teachers are alike,
-    // which no comparison by content can tell apart: the comparators are
-    // given their correspondences by ident.
-    for (const char16_t* classe : {u"TXiContraintesClasse", u"TXiContraintesProfesseur"}) {
-      TXiClientServeur_& carnet = *Table(Bases.Carnet(), classe);
-      TXiClientServeur_& ecole = *Table(Bases.Ecole(), classe);
-      for (const uint32_t numero : Numeros(carnet))
-        if (const uint32_t numeroEcole = NumeroDeMemeIdent(ecole, carnet, numero))
-          Comparateurs->TranslateurReferences()->AjouterReference(carnet.ClassType(), numero, numeroEcole);
-    }
   }
 
   template <class T>
