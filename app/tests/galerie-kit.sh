@@ -1,10 +1,11 @@
 #!/bin/sh
 # The kit's gallery under Xvfb, in each skin ("Fraise" then "Souris"): the
 # rounded form "Galerie du kit" with one of each control of the kit, found
-# by its title, 568 x 419, and captured as it opens (no control has the
-# focus); Tab goes to the first control, the check box "Envoyer le
-# bulletin", and Space unchecks it (captured: that box changed and shows
-# the focus, nothing else); a drag of the title band moves the form
+# by its title, 568 x 419, and captured as it opens; once the window is
+# focused its first control, the check box "Envoyer le bulletin", has the
+# focus: Tab goes to the next one, the grayed check box "Joindre les
+# absences", and Space checks it (captured: that box changed and shows the
+# focus, nothing else); a drag of the title band moves the form
 # by the drag (captured again: the same controls at its new place; the
 # press on the band took the focus from the check box); Escape
 # closes it and its program ends with 0. Each capture is compared with its

@@ -97,7 +97,7 @@ class TFicheGalerie : public TMKSkinFormArrondie {
 
   void ColonneGauche() {
     Titre(this, cGauche, 8, cColonne, u"Cases à cocher");
-    // The first stop of Tab.
+    // The first control: it has the focus once the window is focused.
     Case(this, cGauche + 8, 30, u"Envoyer le bulletin")->SetChecked(true);
     auto* grisee = Case(this, cGauche + 8, 50, u"Joindre les absences");
     grisee->AllowGrayed = true;
