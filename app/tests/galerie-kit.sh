@@ -47,8 +47,8 @@ for skin in 0 1; do
   attendre '[ "$(position)" = "$attendue" ]' 50 ||
     echec "$nom : glisser la bande ne déplace pas la fenêtre ($avant puis $(position), $attendue attendu)"
   xdotool mousemove 1270 1010
-  attendre 'capturer "$id" "galerie-$nom-deplacee" && comparer "galerie-$nom-deplacee" "galerie-$nom-deplacee.png" 2> /dev/null' 50 ||
-    { comparer "galerie-$nom-deplacee" "galerie-$nom-deplacee.png"; echec "$nom : la galerie déplacée n'est plus la même"; }
+  attendre 'capturer "$id" "galerie-$nom-deplacee" && comparer "galerie-$nom-deplacee" "galerie-$nom-case.png" 2> /dev/null' 50 ||
+    { comparer "galerie-$nom-deplacee" "galerie-$nom-case.png"; echec "$nom : la galerie déplacée n'est plus la même"; }
 
   touche "$id" Escape
   attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : Échap ne ferme pas la galerie"
