@@ -1,7 +1,9 @@
 #!/bin/sh
-# A window of the kit under Xvfb: found by its title, 424 x 211, in the
-# light colour of the main windows' skin ("Fraise"); Space dresses it in the
-# dialogs' skin ("Souris"), Escape closes it and its program ends with 0.
+# The kit's skinned rounded form under Xvfb: found by its title (shown in
+# its title band), 424 x 211, in the colours of the main windows' skin
+# ("Fraise": light client area, dark outline and band, the top-left corner
+# square); Space dresses it in the dialogs' skin ("Souris"), a drag of its
+# band moves it, Escape closes it and its program ends with 0.
 # Each state is captured and compared with its reference.
 #
 # fenetre-kit.sh <FenetreKitEssai>
@@ -22,6 +24,13 @@ comparer kit-fraise kit-fraise.png || echec "la fenêtre n'est pas dans les coul
 touche "$id" space
 attendre 'capturer "$id" kit-souris && comparer kit-souris kit-souris.png 2> /dev/null' 50 ||
   { comparer kit-souris kit-souris.png; echec "Espace ne l'habille pas de « Souris »"; }
+# A drag of the band moves the form (by hand: Xvfb has no window manager).
+position() { xdotool getwindowgeometry "$id" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
+avant=$(position)
+attendue="$((${avant% *} + 40)) $((${avant#* } + 30))"
+xdotool mousemove --window "$id" 60 10 mousedown 1 sleep 0.2 mousemove_relative 40 30 sleep 0.2 mouseup 1
+attendre '[ "$(position)" = "$attendue" ]' 50 ||
+  echec "glisser la bande ne déplace pas la fenêtre ($avant puis $(position), $attendue attendu)"
 touche "$id" Escape
 attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "Échap ne ferme pas la fenêtre"
 wait "$pid"

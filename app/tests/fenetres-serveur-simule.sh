@@ -32,8 +32,8 @@ attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage $DISPLAY" "$evenements"
   echec "le journal des événements ne dit pas l'affichage"
 # The kit's own pictures come from the resources; one it lacks is said.
 grep -rqs 'TBitmap-#crayon' "$evenements" && echec "l'image « crayon » du kit n'est pas lue"
-grep -rqs 'Image \\\?"TBitmap-#MonsieurFiche\\\?" introuvable' "$evenements" ||
-  echec "l'image absente « MonsieurFiche » n'est pas signalée"
+grep -rqs 'Image \\\?"TBitmap-#PhotoPourBandeauTitre\\\?" introuvable' "$evenements" ||
+  echec "l'image absente « PhotoPourBandeauTitre » n'est pas signalée"
 attendre_publication
 curl -sS --max-time 30 -A "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0" \
   "http://127.0.0.1:$port_web/professeur.html" > "$essai/page.html" || echec "pas de page sur le port de publication"

@@ -1,11 +1,12 @@
 // FenetreKitEssai <mode>: a window of the kit, for the tests that drive it
 // under a display (app/tests/fenetres-commun.sh). Without a display it
 // prints "SANS AFFICHAGE <reason>" and ends with 77.
-//   --fenetre  a skinnable form "Essai du kit" (424 x 211) made by the skin
-//              manager in the main windows' skin ("Fraise"), painted in its
-//              light colour; Space gives it the dialogs' skin ("Souris") and
-//              back; Escape closes it and the program ends with 0. It prints
-//              "PRET" once shown.
+//   --fenetre  the kit's skinned rounded form "Essai du kit" (424 x 211,
+//              its caption in its title band) made by the skin manager in
+//              the main windows' skin ("Fraise"): its light colour, its
+//              outline and band in the dark one; Space gives it the dialogs'
+//              skin ("Souris") and back; Escape closes it and the program
+//              ends with 0. It prints "PRET" once shown.
 //   --modale   an HTTP engine on a free port of 127.0.0.1 (GET /etat answers
 //              "idle <count of idle passes>"), then a modal form "Essai
 //              modal": "PRET <port>" is printed when it shows; Escape closes
@@ -25,9 +26,8 @@
 #include "platform/Conversions.h"
 #include "ui/kit/Fenetrage.h"
 #include "ui/kit/Fiche.h"
+#include "ui/kit/FormArrondie.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
-#include "ui/kit/MKbsSkinData.h"
-#include "ui/kit/Skinnable.h"
 
 namespace {
 
@@ -42,30 +42,22 @@ class TTraitementEtat : public TTraitementRequeteHttp {
   }
 };
 
-// A form that takes the colours of the skin data it is given.
-class TFicheEssai : public TCustomForm, public TSkinnableDelegue {
- public:
-  explicit TFicheEssai(TComponent* AOwner) : TCustomForm(AOwner), TSkinnableDelegue(this) {
-    MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) {
-      if (ASkinData != nullptr) SetColor(ASkinData->SkinJeuxCouleurs().CouleurLight);
-    };
-  }
-  static TComponent* Creer(TComponent* AOwner) { return new TFicheEssai(AOwner); }
-};
-
 int Fenetre(TGestionSkinServeurHttp& ASkins) {
   TComponent proprietaire(nullptr);
-  TCustomForm& fiche = *ASkins.CreerFiche(&TFicheEssai::Creer, &proprietaire, 0);
+  auto& fiche = dynamic_cast<TMKSkinFormArrondie&>(*ASkins.CreerFiche(&TMKSkinFormArrondie::Creer, &proprietaire, 0));
   fiche.SetCaption(u"Essai du kit");
+  fiche.Position = TPosition::poDesigned;
   fiche.SetBounds(100, 100, 424, 211);
   int32_t skin = 0;
   bool fini = false;
-  fiche.OnKeyDown = [&](int32_t& ATouche, TShiftState) {
+  // Space on top of the form's own keys (Escape closes it).
+  auto touchesFiche = fiche.OnKeyDown;
+  fiche.OnKeyDown = [&, touchesFiche](int32_t& ATouche, TShiftState AShift) {
     if (ATouche == kToucheEspace) {
       skin = 1 - skin;
       ASkins.AppliquerSkin(&fiche, skin);
-    } else if (ATouche == kToucheEchap) {
-      fiche.Close();
+    } else if (touchesFiche) {
+      touchesFiche(ATouche, AShift);
     }
   };
   fiche.OnClose = [&] { fini = true; };

@@ -2,6 +2,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -57,12 +58,27 @@ QRegion RegionQt(const TRegion& ARegion) {
 // keep following.
 int gTransmissionRayon = 0;
 
+// A window is not enabled while another one is modal (the window system
+// refuses it input): its outline shows it, as a disabled control's does.
+bool EtatActif(const TControl& AControle) {
+  if (!AControle.Enabled()) return false;
+  const QWidget* w = AControle.Widget();
+  if (w == nullptr || !w->isWindow()) return true;
+  const QWidget* modale = QApplication::activeModalWidget();
+  return modale == nullptr || modale == w || w->isAncestorOf(modale);
+}
+
 }  // namespace
 
 TRegion::TRegion(const TRect& ARect) {
   if (ARect.Width() <= 0 || ARect.Height() <= 0) return;
   FHaut = ARect.Top;
   FRangees.assign(static_cast<size_t>(ARect.Height()), TSegments{{ARect.Left, ARect.Right}});
+}
+
+TRegion::TRegion(int32_t AHaut, std::vector<std::vector<TSegment>> ARangees) :
+    FHaut(AHaut), FRangees(std::move(ARangees)) {
+  Elaguer();
 }
 
 bool TRegion::Vide() const { return FRangees.empty(); }
@@ -197,7 +213,7 @@ bool TMKCustomArrondi::CalculerRegion(TRegion& ARegion, const TRect& ARect, int3
   // across (never more than the rectangle) quartered into its corners.
   const double rx = std::min(2 * rayon + 1, largeur) / 2.0;
   const double ry = std::min(2 * rayon + 1, hauteur) / 2.0;
-  TRegion arrondi;
+  std::vector<TSegments> rangees(static_cast<size_t>(hauteur));
   for (int32_t y = 0; y < hauteur; ++y) {
     // How far the row's centre lies inside the corner ellipses' band.
     const double haut = ry - (y + 0.5);
@@ -208,10 +224,10 @@ bool TMKCustomArrondi::CalculerRegion(TRegion& ARegion, const TRect& ARect, int3
       const double dx = rx * std::sqrt(std::max(0.0, 1.0 - (t / ry) * (t / ry)));
       retrait = std::clamp(static_cast<int32_t>(std::ceil(rx - dx - 0.5)), 0, largeur / 2);
     }
-    const TRect rangee{ARect.Left + retrait, ARect.Top + y, ARect.Right - retrait, ARect.Top + y + 1};
-    arrondi.Unir(TRegion(rangee));
+    if (ARect.Left + retrait < ARect.Right - retrait)
+      rangees[static_cast<size_t>(y)].push_back({ARect.Left + retrait, ARect.Right - retrait});
   }
-  ARegion = arrondi;
+  ARegion = TRegion(ARect.Top, std::move(rangees));
   // The corners left out stay square.
   const int32_t cote = std::min({rayon, largeur, hauteur});
   const TRect carres[] = {
@@ -307,7 +323,11 @@ void TMKCustomArrondi::SetLargeurBordure(int32_t ALargeur) {
 void TMKCustomArrondi::SetCouleurBordure(const TMKCouleurActive& ACouleur) { FCouleurBordure.Assign(ACouleur); }
 
 void TMKCustomArrondi::PeindreCadre(QPainter& ACanvas, const TRegion& ARegion, int32_t ALargeur, TColor ACouleur) {
-  const TRegion cadre = ARegion.Cadre(ALargeur, ALargeur);
+  PeindreRegion(ACanvas, ARegion.Cadre(ALargeur, ALargeur), ACouleur);
+}
+
+void TMKCustomArrondi::PeindreRegion(QPainter& ACanvas, const TRegion& ARegion, TColor ACouleur) {
+  const TRegion& cadre = ARegion;
   const TRect limites = cadre.Limites();
   const QColor couleur = QtKit::CouleurQt(ACouleur);
   ACanvas.save();
@@ -319,12 +339,13 @@ void TMKCustomArrondi::PeindreCadre(QPainter& ACanvas, const TRegion& ARegion, i
 void TMKCustomArrondi::AppliquerArrondis(bool APourContour, QPainter* ACanvas, bool ADessin, const TRect& ARect,
                                          TRegion* ARegion) {
   if (FEnApplication || FControle == nullptr || FControle->Widget() == nullptr) return;
-  const TColor couleur = FCouleurBordure.Couleur(FControle->Enabled());
+  const TColor couleur = FCouleurBordure.Couleur(EtatActif(*FControle));
   const bool cadre = FBordure && FLargeurBordure > 0;
   if (APourContour) {
     if (FMAJRegion) {
       FEnApplication = true;
       CalculerRegion(FRegionContour, ARect, FRayon, FCoins);
+      FCadreContour = TRegion();
       if (FRegionContour.Vide())
         FControle->Widget()->clearMask();
       else
@@ -334,8 +355,13 @@ void TMKCustomArrondi::AppliquerArrondis(bool APourContour, QPainter* ACanvas, b
       FControle->Invalidate();
     }
     if (cadre) {
-      if (ACanvas != nullptr && ADessin)
-        PeindreCadre(*ACanvas, FRegionContour, FLargeurBordure, couleur);
+      if (ACanvas != nullptr && ADessin) {
+        if (FLargeurCadre != FLargeurBordure || FCadreContour.Vide()) {
+          FCadreContour = FRegionContour.Cadre(FLargeurBordure, FLargeurBordure);
+          FLargeurCadre = FLargeurBordure;
+        }
+        PeindreRegion(*ACanvas, FCadreContour, couleur);
+      }
       else
         FControle->Invalidate();
     }

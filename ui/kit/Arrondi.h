@@ -40,6 +40,8 @@ class TRegion {
   TRegion() = default;
   // The pixels of the rectangle (Right and Bottom excluded).
   explicit TRegion(const TRect& ARect);
+  // Rows AHaut, AHaut + 1... holding the spans given (sorted and apart).
+  TRegion(int32_t AHaut, std::vector<std::vector<TSegment>> ARangees);
 
   bool Vide() const;
   // The smallest rectangle holding every pixel; empty when the region is.
@@ -165,7 +167,8 @@ class TMKCustomArrondi {
   // APourContour: the control's own outline. When the region is marked, it
   // is computed on ARect and becomes the widget's mask (the mark cleared,
   // the control repainted); then, with an outline of a width, the region's
-  // frame is painted in the colour of the control's state on ACanvas (when
+  // frame is painted in the colour of the control's state (disabled, or a
+  // window under another's modal one: the inactive colour) on ACanvas (when
   // ADessin and a canvas are given; otherwise the control is repainted so
   // that its painting draws it).
   // Without APourContour: with an outline of a width, ARegion is computed
@@ -179,6 +182,8 @@ class TMKCustomArrondi {
 
   // Paints the frame of ARegion, ALargeur pixels wide and high, in ACouleur.
   static void PeindreCadre(QPainter& ACanvas, const TRegion& ARegion, int32_t ALargeur, TColor ACouleur);
+  // Paints the pixels of ARegion in ACouleur.
+  static void PeindreRegion(QPainter& ACanvas, const TRegion& ARegion, TColor ACouleur);
 
  private:
   IArrondissable* ParentArrondissable() const;
@@ -196,6 +201,9 @@ class TMKCustomArrondi {
   bool FMAJRegion = true;
   bool FEnApplication = false;
   TRegion FRegionContour;
+  // The frame of the outline's region, kept for its painting.
+  TRegion FCadreContour;
+  int32_t FLargeurCadre = -1;
 };
 
 // The delegation of IArrondissable to a rounding object, for the classes
