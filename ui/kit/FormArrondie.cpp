@@ -511,13 +511,13 @@ TMKSkinFormArrondie::TMKSkinFormArrondie(TComponent* AOwner) : TMKSkinFormArrond
 }
 
 TMKSkinFormArrondie::TMKSkinFormArrondie(TComponent* AOwner, TSansInitialisation) :
-    TMKCustomFormArrondie(AOwner, TSansInitialisation{}) {}
+    TMKCustomFormArrondie(AOwner, TSansInitialisation{}), TSkinnableDelegue(this) {}
 
-TMKSkinFormArrondie::~TMKSkinFormArrondie() { FSkin.OnInitialiseSkinData = nullptr; }
+TMKSkinFormArrondie::~TMKSkinFormArrondie() { MKSkinInformations().OnInitialiseSkinData = nullptr; }
 
 void TMKSkinFormArrondie::InitialiserFiche() {
   TMKCustomFormArrondie::InitialiserFiche();
-  FSkin.OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
+  MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { InitialiserSkin(ASkinData); };
   Widget()->setMinimumSize(100, 100);
 }
 
@@ -536,14 +536,9 @@ void TMKSkinFormArrondie::InitialiserSkin(TMKbsSkinData* ASkinData) {
   if (OnPostInitSkinData) OnPostInitSkinData(ASkinData);
 }
 
-Chaine TMKSkinFormArrondie::Caption() const {
-  return BarreDeTitre() != nullptr ? BarreDeTitre()->Caption() : TCustomForm::Caption();
-}
-
-void TMKSkinFormArrondie::SetCaption(const Chaine& ACaption) {
-  // The window's title too: the window lists and tools find it by it.
-  TCustomForm::SetCaption(ACaption);
-  if (BarreDeTitre() != nullptr) BarreDeTitre()->SetCaption(ACaption);
+void TMKSkinFormArrondie::CaptionChanged() {
+  TMKCustomFormArrondie::CaptionChanged();
+  if (BarreDeTitre() != nullptr) BarreDeTitre()->SetCaption(Caption());
   PosterRepeindreTitre();
 }
 

@@ -163,7 +163,7 @@ class TMKCustomFormArrondie : public TCustomForm, public IArrondissable {
   std::unique_ptr<TGlissement> FGlissement;
 };
 
-class TMKSkinFormArrondie : public TMKCustomFormArrondie, public ISkinnable {
+class TMKSkinFormArrondie : public TMKCustomFormArrondie, public TSkinnableDelegue {
   MK_CLASSE(TMKSkinFormArrondie);
 
  public:
@@ -171,13 +171,6 @@ class TMKSkinFormArrondie : public TMKCustomFormArrondie, public ISkinnable {
   ~TMKSkinFormArrondie() override;
   static TComponent* Creer(TComponent* AOwner) { return new TMKSkinFormArrondie(AOwner); }
 
-  TMKCustomSkinnable& MKSkinInformations() { return FSkin; }
-  TMKbsSkinData* GetMKSkinData() const override { return FSkin.GetMKSkinData(); }
-  void SetMKSkinData(TMKbsSkinData* ASkinData) override { FSkin.SetMKSkinData(ASkinData); }
-
-  // The band's caption (also the window's title, which no frame shows).
-  Chaine Caption() const;
-  void SetCaption(const Chaine& ACaption);
   bool Aide() const;
   void SetAide(bool AAide);
   bool Fermer() const;
@@ -199,8 +192,10 @@ class TMKSkinFormArrondie : public TMKCustomFormArrondie, public ISkinnable {
   TMKSkinFormArrondie(TComponent* AOwner, TSansInitialisation);
   void InitialiserFiche() override;
   TMKCustomPanelTitre* CreerBarreDeTitre() override;
+  // The caption is shown in the band (and is the window's title, which no
+  // frame shows).
+  void CaptionChanged() override;
 
  private:
   void InitialiserSkin(TMKbsSkinData* ASkinData);
-  TMKCustomSkinnable FSkin;
 };

@@ -240,6 +240,14 @@ TEST_F(FormeArrondie, RedimensionnementParLesBords) {
   S::Relacher(fiche, mbLeft, 462, y);
   EXPECT_EQ(fiche.Width(), 464);
   EXPECT_EQ(fiche.Height(), 211);
+  // The grip, at the bottom-right corner, resizes both ways.
+  const TPoint coin{fiche.Width() - 2, fiche.Height() - 2};
+  ASSERT_EQ(fiche.CodeZone(coin.X - 4, coin.Y - 4 - fiche.BarreDeTitre()->Height() - 4), cCodeCoinBasDroit);
+  S::Presser(fiche, mbLeft, coin.X, coin.Y);
+  S::Deplacer(fiche, coin.X + 20, coin.Y + 10, {ssLeft});
+  S::Relacher(fiche, mbLeft, coin.X + 20, coin.Y + 10);
+  EXPECT_EQ(fiche.Width(), 484);
+  EXPECT_EQ(fiche.Height(), 221);
   // Never below the minimum size.
   S::Presser(fiche, mbLeft, fiche.Width() - 2, y);
   S::Deplacer(fiche, -500, y, {ssLeft});
@@ -293,12 +301,15 @@ TEST_F(FormeArrondie, LeGestionnaireDeSkinsLaCreeEtLHabille) {
   ASSERT_NE(fiche, nullptr);
   std::vector<TMKbsSkinData*> apres;
   fiche->OnPostInitSkinData = [&](TMKbsSkinData* ASkinData) { apres.push_back(ASkinData); };
+  // The same skin data again changes nothing; another one dresses it.
+  skins->AppliquerSkin(fiche, 0);
+  skins->AppliquerSkin(fiche, 1);
   skins->AppliquerSkin(fiche, 0);
   EXPECT_EQ(fiche->GetMKSkinData(), skins->GetSkinData(0));
   EXPECT_EQ(fiche->Color(), fraise.CouleurLight);
   EXPECT_EQ(fiche->GetCouleurBordure().CouleurActive(), fraise.CouleurFoncee);
   EXPECT_EQ(fiche->GetCouleurBordure().CouleurInactive(), 0xB3B3B3);
-  EXPECT_EQ(apres, (std::vector<TMKbsSkinData*>{skins->GetSkinData(0)}));
+  EXPECT_EQ(apres, (std::vector<TMKbsSkinData*>{skins->GetSkinData(1), skins->GetSkinData(0)}));
 }
 
 // A program folder of its own: no picture of the kit in its resources.
