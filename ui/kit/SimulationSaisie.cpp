@@ -141,4 +141,14 @@ TColor Pixel(TControl& AControle, int32_t AX, int32_t AY) {
   return static_cast<TColor>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
 }
 
+void Activer(TControl* AControle) {
+  // What the window system has to say of it first, then the application's
+  // own active window (none: the program is no longer the active one).
+  QWidget* fenetre = AControle != nullptr ? AControle->Widget()->window() : nullptr;
+  if (fenetre != nullptr) fenetre->activateWindow();
+  TraiterEvenements();
+  QApplication::setActiveWindow(fenetre);
+  TraiterEvenements();
+}
+
 }  // namespace SimulationSaisie

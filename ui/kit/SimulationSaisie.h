@@ -34,5 +34,9 @@ void TraiterEvenements();
 void Capturer(TControl& AControle, TBitmap& ABitmap);
 // One pixel of that picture, as a TColor.
 TColor Pixel(TControl& AControle, int32_t AX, int32_t AY);
+// The window system makes the control's window the active one, as a click
+// of the user on it would; nullptr: another program's window becomes the
+// active one (this program's windows all lose it).
+void Activer(TControl* AControle);
 
 }  // namespace SimulationSaisie
