@@ -28,3 +28,9 @@ const TResourceString rsMemoCopier{"kit.MemoCopier", u"Copier"};
 const TResourceString rsMemoColler{"kit.MemoColler", u"Coller"};
 const TResourceString rsMemoSupprimer{"kit.MemoSupprimer", u"Supprimer"};
 const TResourceString rsMemoSelectionnerTout{"kit.MemoSelectionnerTout", u"Sélectionner tout"};
+// MKMerePatience: the texts of the progress windows.
+const TResourceString rsPatienceTraitementEnCours{"kit.PatienceTraitementEnCours", u"Traitement en cours ..."};
+const TResourceString rsPatienceVeuillezPatienter{"kit.PatienceVeuillezPatienter", u"Veuillez patienter."};
+const TResourceString rsPatienceInutilise{"kit.PatienceInutilise", u"Inutilisé"};
+// The start of the program, while its windows are made.
+const TResourceString rsPatienceChargementEnCours{"kit.PatienceChargementEnCours", u"Chargement en cours ..."};

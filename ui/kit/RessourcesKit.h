@@ -34,3 +34,8 @@ extern const TResourceString rsMemoCopier;
 extern const TResourceString rsMemoColler;
 extern const TResourceString rsMemoSupprimer;
 extern const TResourceString rsMemoSelectionnerTout;
+// MKMerePatience: the texts of the progress windows.
+extern const TResourceString rsPatienceTraitementEnCours;
+extern const TResourceString rsPatienceVeuillezPatienter;
+extern const TResourceString rsPatienceInutilise;
+extern const TResourceString rsPatienceChargementEnCours;
