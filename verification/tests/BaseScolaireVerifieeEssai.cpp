@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +38,7 @@
 #include "verification/VerificationUnitaire.h"
 #include "verification/VerificationsTrv_CopiesUtilisateurs.h"
 #include "verification/VerificationsTrv_MatieresEtablissements.h"
+#include "verification/tests/BaseLueDuFluxEssai.h"
 
 namespace BaseScolaireVerifieeEssai {
 
@@ -123,15 +123,9 @@ class TBaseLueParties {
  public:
   explicit TBaseLueParties(const Chaine& AFichier)
       : FPersonnalisation(new TPersonnalisationViraMelEssai()), FBaseXi(TBaseXi::Creer<TBaseXiVlmParties>(0)) {
-    std::ifstream fichier(VersUtf8(AFichier), std::ios::binary);
-    const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
     FBase = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
                                                        nullptr, FPersonnalisation->CommeInterface(), 0, FBaseXi.get());
-    // The stream of a base: its size, little-endian, then the file.
-    std::vector<uint8_t> bloc(4);
-    for (int i = 0; i < 4; ++i) bloc[i] = static_cast<uint8_t>(octets.size() >> (8 * i));
-    bloc.insert(bloc.end(), octets.begin(), octets.end());
-    TBytesStream flux(bloc);
+    TBytesStream flux(FluxDuFichier(AFichier));
     TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
     IPtr<IResultat> erreur;
     FBase->LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
@@ -197,6 +191,78 @@ Chaine SectionDeLaTable(const Chaine& ATable) {
 
 }  // namespace
 
+const std::vector<uint8_t>& FluxDuFichier(const Chaine& AFichier) {
+  static std::map<Chaine, std::vector<uint8_t>> flux;
+  const auto trouve = flux.find(AFichier);
+  if (trouve != flux.end()) return trouve->second;
+  std::ifstream fichier(VersUtf8(AFichier), std::ios::binary | std::ios::ate);
+  if (!fichier) throw Exception(u"Fichier de base illisible : " + AFichier);
+  const auto taille = static_cast<size_t>(fichier.tellg());
+  // The stream of a base: its size, little-endian, then the file.
+  std::vector<uint8_t> bloc(4 + taille);
+  for (int i = 0; i < 4; ++i) bloc[i] = static_cast<uint8_t>(taille >> (8 * i));
+  fichier.seekg(0);
+  if (!fichier.read(reinterpret_cast<char*>(bloc.data() + 4), static_cast<std::streamsize>(taille)))
+    throw Exception(u"Fichier de base illisible : " + AFichier);
+  return flux.emplace(AFichier, std::move(bloc)).first->second;
+}
+
+struct TBaseLueDuFlux::TEtat {
+  IPtr<TPersonnalisationViraMelEssai> Personnalisation{new TPersonnalisationViraMelEssai()};
+  std::unique_ptr<TBaseXiVlm> BaseXi;
+  std::unique_ptr<TNetBaseClientServeurVLM> Base;
+  int32_t Numero = 0;
+  // The couple found in the list's slot, put back at the end.
+  bool Prete = false;
+  TypeCoupleBaseXiNetBase Ancien;
+
+  ~TEtat() {
+    if (Prete) {
+      // Taken back, never freed: the base owns it.
+      TListeNetBases* liste = ListeNetBases::ListeNetBases();
+      liste->RetirerNetBase(Numero);
+      if (Ancien.NetBase != nullptr) liste->AjouterNetBase(Numero, Ancien);
+    }
+    if (Base) Base->FermerBase(false, 0, nullptr, 0);
+    Base.reset();
+    BaseXi.reset();
+  }
+};
+
+TBaseLueDuFlux::TBaseLueDuFlux(const Chaine& AFichier, int32_t ANumeroBase) : FEtat(std::make_unique<TEtat>()) {
+  TBytesStream flux(FluxDuFichier(AFichier));
+  FEtat->Numero = ANumeroBase;
+  FEtat->BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(ANumeroBase));
+  FEtat->Base = std::make_unique<TNetBaseClientServeurVLM>(
+      ANumeroBase, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(), nullptr,
+      FEtat->Personnalisation->CommeInterface(), 0, FEtat->BaseXi.get());
+  TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  IPtr<IResultat> erreur;
+  FEtat->Base->LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
+  FEtat->Base->SetProxiesLocaux(new TProxiesServicesLocauxVlm(FEtat->BaseXi.get(), FEtat->Base.get()));
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  if (liste->GetBaseXi(ANumeroBase) == FEtat->BaseXi.get() && liste->RangNetBase(FEtat->Base.get()) == ANumeroBase)
+    return;
+  const TypeCoupleBaseXiNetBase ancien = liste->RetirerNetBase(ANumeroBase);
+  TypeCoupleBaseXiNetBase couple;
+  couple.NetBase = FEtat->Base.get();
+  couple.BaseXi = FEtat->BaseXi.get();
+  try {
+    liste->AjouterNetBase(ANumeroBase, couple);
+  } catch (...) {
+    if (ancien.NetBase != nullptr) liste->AjouterNetBase(ANumeroBase, ancien);
+    throw;
+  }
+  FEtat->Ancien = ancien;
+  FEtat->Prete = true;
+}
+
+TBaseLueDuFlux::~TBaseLueDuFlux() = default;
+
+TBaseXiVlm* TBaseLueDuFlux::Base() const { return FEtat->BaseXi.get(); }
+
+TNetBase* TBaseLueDuFlux::NetBase() const { return FEtat->Base.get(); }
+
 const TOptionsBase cPartiesParAppartenances{5, false, false, true};
 
 struct TBaseScolaireVerifiee::TEtat {
@@ -215,22 +281,18 @@ struct TBaseScolaireVerifiee::TEtat {
       Fichier = std::make_unique<VerificationBase::TBaseFichier>(ouvert, AOptions.Ecriture);
       BaseXi = Fichier->BaseXi();
     } else {
-      Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(fichier, AOptions.NumeroBase);
-      Relue->NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(Relue->Base(), Relue->NetBase()));
-      Pret = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases>(*Relue);
-      BaseXi = Relue->Base();
+      Lue = std::make_unique<TBaseLueDuFlux>(fichier, AOptions.NumeroBase);
+      BaseXi = Lue->Base();
     }
   }
   ~TEtat() {
-    Pret.reset();
-    Relue.reset();
+    Lue.reset();
     Fichier.reset();
     Parties.reset();
     std::error_code code;
     if (!Copie.empty()) fs::remove(Copie, code);
   }
-  std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue> Relue;
-  std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases> Pret;
+  std::unique_ptr<TBaseLueDuFlux> Lue;
   std::unique_ptr<VerificationBase::TBaseFichier> Fichier;
   std::unique_ptr<TBaseLueParties> Parties;
   // The test's own copy, removed with the base.

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "datacore/HookXi.h"
+#include "datacore/ListeNetBases.h"
 #include "datacore/NetXi.h"
 #include "foundation/BaseCourante.h"
 #include "datacore/Referencement.h"
@@ -15,9 +18,11 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
+#include "tools/VerificationBase/VerificationBase.h"
 #include "verification/import/ImportTessarinTable.h"
 #include "verification/import/ImportateursReference.h"
 #include "verification/import/TranslateurCle.h"
+#include "verification/tests/BaseLueDuFluxEssai.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 
 namespace CarnetDeNotesEssai {
@@ -56,11 +61,63 @@ void Reecrire(TXiClientServeur_& ATable, TReferencement& AReference, TXiClientSe
   ATable.LibererBufferTmp(copie, true);
 }
 
-// The grade book under base number 1, the school under 0.
-BaseScolaireVerifieeEssai::TOptionsBase OptionsCarnet() {
-  BaseScolaireVerifieeEssai::TOptionsBase options;
-  options.NumeroBase = 1;
-  return options;
+// Writes into ADans, table by table, the records of ADe that differ (the
+// same tables, the same articles). Opening a file as the verification tool
+// does lets the tables' managers of built-in articles run, which a stream
+// read leaves alone: they give built-in origins to levels found by their
+// label, that the school read by the tests does not have.
+void RecopierArticles(TBaseXi& ADe, TBaseXi& ADans) {
+  if (ADe.NbTables() != ADans.NbTables()) throw Exception(u"Recopie : les bases n'ont pas les mêmes tables");
+  for (int32_t rang = 0; rang < ADe.NbTables(); ++rang) {
+    TXiClientServeur_& de = *ADe.GetTableParRang(rang);
+    TXiClientServeur_& dans = *ADans.GetTableParRang(rang);
+    TDynArray<uint32_t> numeros;
+    de.GetNumerosArticles(numeros);
+    if (de.ClassType() != dans.ClassType() || numeros.Length() != static_cast<int32_t>(dans.NbArticles()))
+      throw Exception(u"Recopie : la table " + de.ClassName() + u" diffère");
+    void* copie = dans.AllouerBufferTmp(true);
+    for (int32_t i = 0; i < numeros.Length(); ++i) {
+      if (!dans.ArticleExiste(numeros[i])) throw Exception(u"Recopie : la table " + de.ClassName() + u" diffère");
+      const void* record = de.RecordDeNumero(numeros[i]);
+      if (de.GetInfosChamps()->CompareContenus(record, dans.RecordDeNumero(numeros[i])).empty()) continue;
+      de.DescriptionArticle().Copier(record, copie);
+      if (!dans.TXiCourant::Modifier(numeros[i], copie))
+        throw Exception(u"Recopie : " + de.ClassName() + u" refuse la modification de son article " +
+                        IntToStr(numeros[i]));
+    }
+    dans.LibererBufferTmp(copie, true);
+  }
+}
+
+// A base number that no base of the list of open bases holds.
+int32_t NumeroLibre(int32_t AApres) {
+  int32_t numero = AApres + 1;
+  while (ListeNetBases::NetBaseAssignee(numero)) ++numero;
+  return numero;
+}
+
+// The grade book of these renumbered tables, made once per process: the
+// generated school opened as the verification tool opens it, under a base
+// number no fixture uses, given the records of the school as the tests read
+// it, its tables renumbered in that order, and written to a file of the
+// process's own folder, from which every grade book of the same tables is
+// read anew. Renumbering each grade book again took a quarter of the
+// import's tests.
+const Chaine& FichierCarnet(const std::vector<Chaine>& AClassesRenumerotees) {
+  static std::map<std::vector<Chaine>, Chaine> fichiers;
+  const auto trouve = fichiers.find(AClassesRenumerotees);
+  if (trouve != fichiers.end()) return trouve->second;
+  const Chaine fichier = BaseScolaireVerifieeEssai::CopieDuFichierGenere(
+      "carnet-renumerote-" + std::to_string(fichiers.size() + 1) + ".vlm");
+  {
+    const int32_t numeroLue = NumeroLibre(1);
+    const BaseScolaireVerifieeEssai::TBaseLueDuFlux lue(BaseScolaireVerifieeEssai::FichierGenere(), numeroLue);
+    VerificationBase::TBaseFichier carnet(fichier, true, NumeroLibre(numeroLue));
+    RecopierArticles(*lue.Base(), *carnet.BaseXi());
+    for (const Chaine& classe : AClassesRenumerotees) Renumeroter(*carnet.BaseXi(), *Table(*carnet.BaseXi(), classe));
+    carnet.Enregistrer();
+  }
+  return fichiers.emplace(AClassesRenumerotees, fichier).first->second;
 }
 
 // The domain layer's bases by number, as the program keeps them while it
@@ -87,24 +144,24 @@ class TBasesDuDomaine {
 
 }  // namespace
 
+// The grade book under base number 1, the school under 0.
 struct TCarnetDeNotesEssai::TEtat {
-  BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Carnet{OptionsCarnet()};
+  explicit TEtat(const std::vector<Chaine>& AClassesRenumerotees)
+      : Carnet(FichierCarnet(AClassesRenumerotees), 1) {}
+  BaseScolaireVerifieeEssai::TBaseLueDuFlux Carnet;
   BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Ecole;
-  TBasesDuDomaine Domaine{Ecole.Base(), Carnet.Base()};
+  TBasesDuDomaine Domaine{Ecole.Base(), *Carnet.Base()};
 };
-
 
 TCarnetDeNotesEssai::TCarnetDeNotesEssai() : TCarnetDeNotesEssai(ClassesTablesImportReference()) {}
 
 TCarnetDeNotesEssai::TCarnetDeNotesEssai(const std::vector<Chaine>& AClassesRenumerotees)
-    : FEtat(std::make_unique<TEtat>()) {
-  for (const Chaine& classe : AClassesRenumerotees) Renumeroter(Carnet(), *Table(Carnet(), classe));
-}
+    : FEtat(std::make_unique<TEtat>(AClassesRenumerotees)) {}
 
 TCarnetDeNotesEssai::~TCarnetDeNotesEssai() = default;
 
 TBaseXiVlm& TCarnetDeNotesEssai::Ecole() const { return FEtat->Ecole.Base(); }
-TBaseXiVlm& TCarnetDeNotesEssai::Carnet() const { return FEtat->Carnet.Base(); }
+TBaseXiVlm& TCarnetDeNotesEssai::Carnet() const { return *FEtat->Carnet.Base(); }
 
 TEcoleCourante::TEcoleCourante(const TCarnetDeNotesEssai& ABases)
     : FAnciennes(BaseXiVlm::BasesXiVlm()), FAncienNumero(Stockage::BaseCourante) {
@@ -119,7 +176,10 @@ TEcoleCourante::~TEcoleCourante() {
 
 TXiClientServeur_* Table(TBaseXi& ABase, const Chaine& ANomClasse) {
   for (int32_t rang = 0; rang < ABase.NbTables(); ++rang)
-    if (ABase.GetTableParRang(rang)->ClassName() == ANomClasse) return ABase.GetTableParRang(rang);
+    // The class's own name compared in place: the tests look tables up by
+    // name at every step, and a copy of each table's name cost as much as
+    // some of them.
+    if (ANomClasse == ABase.GetTableParRang(rang)->ClassType()->Nom) return ABase.GetTableParRang(rang);
   throw Exception(u"Aucune table " + ANomClasse + u" dans la base");
 }
 
