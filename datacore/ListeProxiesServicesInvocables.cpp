@@ -16,6 +16,7 @@ TListeProxiesServicesInvocables::TListeProxiesServicesInvocables(const TGUID& AI
 TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() { Vider(); }
 
 void TListeProxiesServicesInvocables::SetProxy(const TGUID& AService, IInterface* AProxy) {
+  bool pose = false;
   for (auto i = FProxies.begin(); i != FProxies.end(); ++i)
     if (i->first == AService) {
       if (AProxy != nullptr) {
@@ -25,9 +26,11 @@ void TListeProxiesServicesInvocables::SetProxy(const TGUID& AService, IInterface
         IPtr<IInterface> ancien = std::move(i->second);
         FProxies.erase(i);
       }
-      return;
+      pose = true;
+      break;
     }
-  if (AProxy != nullptr) FProxies.emplace_back(AService, IPtr<IInterface>(AProxy));
+  if (!pose && AProxy != nullptr) FProxies.emplace_back(AService, IPtr<IInterface>(AProxy));
+  if (SurProxyPose) SurProxyPose(AService, AProxy);
 }
 
 void TListeProxiesServicesInvocables::RecenserProxy(const TGUID& AService, IInterface* AProxy) {

@@ -9,6 +9,7 @@
 // registry also accepts plain objects (a local implementation registered
 // without a proxy), which it hands out as they are.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,9 @@ class TListeProxiesServicesInvocables : public TObject {
   void SetProxy(const TGUID& AService, IInterface* AProxy);
   // As SetProxy, but a nil proxy raises EArgumentException.
   void RecenserProxy(const TGUID& AService, IInterface* AProxy);
+  // Called by SetProxy with what it was given, once the list holds it (a
+  // registry following what each of its services registers); nil: none.
+  std::function<void(const TGUID& AService, IInterface* AProxy)> SurProxyPose;
   bool ProxyRecense(const TGUID& AService) const;
   // The entry registered under the GUID; raises Exception "Service non
   // recensé %s" (the GUID in registry form) when none is.

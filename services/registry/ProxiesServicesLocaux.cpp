@@ -795,9 +795,31 @@ void Creer(const std::vector<TServiceRecense>& AServices, TListeProxiesServicesI
   trier(prealables);
   std::vector<TEnregistrement> recenses;
   if (APrealablesDuRegistre) std::swap(recenses, prealables);
+  // What each service registers, as the list ends up holding it once the
+  // service is made (a GUID set twice by one service counts once, as its
+  // last proxy): followed as it is set, not read again from the whole list.
+  std::vector<std::pair<TGUID, IPtr<IInterface>>> poses;
+  AListe->SurProxyPose = [&poses](const TGUID& AService, IInterface* AProxy) {
+    for (auto& pose : poses)
+      if (pose.first == AService) {
+        pose.second = IPtr<IInterface>(AProxy);
+        return;
+      }
+    poses.emplace_back(AService, IPtr<IInterface>(AProxy));
+  };
+  struct TFinSuivi {
+    TListeProxiesServicesInvocables* Liste;
+    ~TFinSuivi() { Liste->SurProxyPose = nullptr; }
+  } finSuivi{AListe};
   for (const TServiceRecense& service : AServices) {
+    poses.clear();
     service.Creer(AListe, ABase, ANetBase);
-    for (const TEnregistrement& enregistrement : lire(service.Classe)) {
+    for (const auto& [guid, entree] : poses) {
+      // As the list's registered proxies are: invocable, with a mask.
+      IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(entree.get());
+      if (!proxy || proxy->GetTypesClient() == 0) continue;
+      TEnregistrement enregistrement{TGUID{}, proxy, service.Classe};
+      proxy->GetService(enregistrement.Service);
       const auto recense = chercher(recenses, enregistrement.Service);
       if (recense != recenses.end() && recense->Service == enregistrement.Service) {
         if (recense->Proxy.get() != enregistrement.Proxy.get())
