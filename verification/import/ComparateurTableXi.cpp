@@ -9,6 +9,7 @@
 #include "foundation/Erreur.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "verification/import/IndexComparaisonChamps.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurReference.h"
@@ -68,6 +69,16 @@ uint32_t ValeurCardinal(const void* ARecord, const TInfoChamp* AChamp) {
   uint32_t valeur;
   std::memcpy(&valeur, static_cast<const uint8_t*>(ARecord) + AChamp->Offset(), sizeof valeur);
   return valeur;
+}
+
+uint32_t ValeurReferenceConservee(const void* ARecord, int32_t AOffset) {
+  uint32_t valeur;
+  std::memcpy(&valeur, static_cast<const uint8_t*>(ARecord) + AOffset, sizeof valeur);
+  return valeur;
+}
+
+void EcrireReferenceConservee(void* ARecord, int32_t AOffset, uint32_t AValeur) {
+  std::memcpy(static_cast<uint8_t*>(ARecord) + AOffset, &AValeur, sizeof AValeur);
 }
 
 }  // namespace
@@ -535,4 +546,105 @@ void TComparateurTableXiImportTessarin::RechercheDepuisNumero(uint32_t ANumeroAr
     uint32_t destination = 0;
     ApparierArticleUnique(numero, erreur, destination);
   }
+}
+
+void TComparateurTableXiImportTessarin::RechercheDepuisArticleConserve(const void* ARecordConserve, uint32_t AIdent,
+                                                                       const TArticlesSupprimes* AListes,
+                                                                       uint32_t& ANumeroArticleXiDest,
+                                                                       IPtr<IErreur>& AErreur) {
+  ANumeroArticleXiDest = 0;
+  AErreur = nullptr;
+  if (ARecordConserve == nullptr) return;
+  if (FConservesEnCours.Contient(AIdent)) {
+    AErreur = Erreur(Format(LoadResString(rsComparaisonRechercheEnCours), {AIdent, FXiSrc->ClassName()}));
+    return;
+  }
+  // As for a live article: the outer lookup's state is put aside and given
+  // back, whatever happens.
+  struct TGarde {
+    TComparateurTableXiImportTessarin& Comparateur;
+    TEtatRecherche Exterieur;
+    explicit TGarde(TComparateurTableXiImportTessarin& AComparateur, uint32_t AIdent) : Comparateur(AComparateur) {
+      Comparateur.EchangerEtat(Exterieur);
+      Comparateur.FConservesEnCours.Ajouter(AIdent);
+    }
+    ~TGarde() {
+      Comparateur.FConservesEnCours.Extraire(Comparateur.FConservesEnCours.Count() - 1);
+      Comparateur.LibererIndex();
+      Comparateur.EchangerEtat(Exterieur);
+    }
+    TGarde(const TGarde&) = delete;
+    TGarde& operator=(const TGarde&) = delete;
+  } garde(*this, AIdent);
+
+  PreparerComparaison(FChampsNonCompares);
+  const TRecordTemporaire record(FXiSrc);
+  FXiSrc->DescriptionArticle().Copier(ARecordConserve, record.Record());
+  IPtr<IErreur> erreurPreparation;
+  TTableauInfosChamps nonTraduits;
+  TraduireReferencesArticle(record.Record(), FXiSrc, erreurPreparation, false, &nonTraduits);
+  // The references that named a row deleted with the article: its number
+  // no longer names it (a copy read back holds 0 there); the lists know
+  // which row it was.
+  TXiClientServeur_* copies = AListes != nullptr ? AListes->GetArticles(FXiSrc) : nullptr;
+  const uint32_t numeroCopie = copies != nullptr ? copies->GetNumeroDIdent(AIdent) : 0;
+  const TArticlesSupprimes::TReferencesConservees* references =
+      numeroCopie != 0 ? AListes->ReferencesConservees(FXiSrc, numeroCopie) : nullptr;
+  for (const TArticlesSupprimes::TReferenceConservee& reference :
+       references != nullptr ? *references : TArticlesSupprimes::TReferencesConservees{}) {
+    TXiClientServeur_* table = reference.Destination;
+    const uint32_t tenu = ValeurReferenceConservee(ARecordConserve, reference.Offset);
+    if (table == nullptr || reference.Ident == 0 || (tenu != 0 && table->GetIdentDeNumero(tenu) == reference.Ident))
+      continue;
+    const TInfoChamp* champ = nullptr;
+    for (TReferencement* referencement : FXiSrc->Referencements())
+      if (referencement->Champ()->Offset() == reference.Offset) champ = referencement->Champ();
+    if (champ == nullptr) continue;
+    uint32_t destination = 0;
+    if (const uint32_t vivant = table->GetNumeroDIdent(reference.Ident); vivant != 0) {
+      try {
+        destination = TraduireReference(table->GetClasseTable(), vivant, false);
+      } catch (const ExceptionTranslationNumero&) {
+        destination = 0;
+      }
+    } else if (TXiClientServeur_* conserves = AListes->GetArticles(table)) {
+      auto* comparateur = FAssociationClasseComparateur != nullptr
+                              ? dynamic_cast<TComparateurTableXiImportTessarin*>(
+                                    FAssociationClasseComparateur->Valeur(table->GetClasseTable()))
+                              : nullptr;
+      const uint32_t numero = conserves->GetNumeroDIdent(reference.Ident);
+      if (comparateur != nullptr && numero != 0) {
+        const TRecordTemporaire conserve(conserves);
+        conserves->CopierArticle(numero, conserve.Record());
+        IPtr<IErreur> erreur;
+        comparateur->RechercheDepuisArticleConserve(conserve.Record(), reference.Ident, AListes, destination, erreur);
+        if (erreur) destination = 0;
+      }
+    }
+    std::erase(nonTraduits, champ);
+    if (destination != 0)
+      EcrireReferenceConservee(record.Record(), reference.Offset, destination);
+    else
+      nonTraduits.push_back(const_cast<TInfoChamp*>(champ));
+  }
+  // As for a live article: a reference left untranslated outside the key
+  // does not change what the key finds; one inside it would look a grade
+  // book's number up.
+  bool cleIntacte = FIndexTrouverArticle != nullptr;
+  for (const TInfoChamp* champ : nonTraduits)
+    if (cleIntacte) cleIntacte = !EstChampDansListe(champ, FIndexTrouverArticle->ChampsCompares());
+  const Chaine aucun = LoadResString(rsComparaisonAucunArticleDest);
+  if (!cleIntacte) {
+    IPtr<IErreur> erreur = Erreur(aucun + LibelleArticle(record.Record(), cSeparateurLignes));
+    if (erreurPreparation) erreur->AjouterResultat(IPtr<IResultat>(erreurPreparation));
+    AErreur = erreur;
+    return;
+  }
+  TDynArray<uint32_t> candidats;
+  Candidats(record.Record(), candidats);
+  if (candidats.Length() == 1) {
+    ANumeroArticleXiDest = candidats[0];
+    return;
+  }
+  AErreur = Erreur(aucun + LibelleArticle(record.Record(), cSeparateurLignes));
 }

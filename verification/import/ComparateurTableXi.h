@@ -30,6 +30,7 @@
 #include "platform/Classe.h"
 #include "platform/Exceptions.h"
 
+class TArticlesSupprimes;
 class TComparateurTableXi;
 class TIndexComparaison_;
 class TIndexComparaisonChamps;
@@ -202,6 +203,15 @@ class TComparateurTableXiImportTessarin : public TComparateurTableXi {
   // error when none (or several) does. Built anew from the destination
   // table as it is now at every call; the indexes are freed at the end.
   void RechercheDepuisNumero(uint32_t ANumeroArticleXiSrc, uint32_t& ANumeroArticleXiDest, IPtr<IErreur>& AErreur);
+  // The same for a grade-book article that the teacher deleted, from its
+  // kept copy ARecordConserve (of the source table's type, ident AIdent)
+  // in the grade book's deleted-article lists AListes (nil: none): its
+  // references are translated as a live article's; one that names another
+  // kept row (deleted with it) is that row's school counterpart, found the
+  // same way from its own kept copy. Nothing is recorded: the article has
+  // no number left in the grade book.
+  void RechercheDepuisArticleConserve(const void* ARecordConserve, uint32_t AIdent, const TArticlesSupprimes* AListes,
+                                      uint32_t& ANumeroArticleXiDest, IPtr<IErreur>& AErreur);
 
   const TypeEnsembleString& ChampsNonCompares() const { return FChampsNonCompares; }
 
@@ -209,4 +219,6 @@ class TComparateurTableXiImportTessarin : public TComparateurTableXi {
   TypeEnsembleString FChampsNonCompares;
   // The source numbers being looked up, outermost first.
   TypeListeCardinal FRecherchesEnCours;
+  // The idents of the kept copies being looked up, outermost first.
+  TypeListeCardinal FConservesEnCours;
 };

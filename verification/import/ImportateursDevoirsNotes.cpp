@@ -330,24 +330,27 @@ uint32_t TImportTessarinRelationDevoirService::ServiceDeRattachement(uint32_t AN
     ServiceTrv_SousMatiere::ServiceSousMatiere(ServicesDest(), serviceSousMatieres);
     serviceSousMatieres->Creer(service.NumeroMatiere, matiere.Libelle, sousMatiere);
   }
-  // The sub-service of that sub-subject when the service has it already.
-  uint32_t sousService = 0;
-  if (services.TrouverServiceDeSousMatiere(sousMatiere, service.NumeroClasse, service.NumeroGroupe,
-                                           service.NumeroProfesseur, sousService))
-    return sousService;
   IPtr<IServiceService> serviceServices;
   ServiceTrv_Service::ServiceService(ServicesDest(), serviceServices);
+  uint32_t sousService = 0;
   serviceServices->CreerSousService(ANumeroService, sousMatiere, cCoefficientSousService, false, false,
                                     service.NumeroProfesseur, sousService);
-  // The service makes no sub-service while open assessments of the service
-  // would stay behind: the link then goes to the service itself, as the
-  // grade book has it, rather than to no service, which would fail the
-  // link and with it the whole import.
-  if (sousService == 0) return ANumeroService;
+  uint32_t deClasse = 0;
+  if (sousService == 0) {
+    // The service makes no sub-service while the service holds open
+    // assessments that would stay behind. The sub-service of the subject's
+    // label is then usually there already (made with the first
+    // sub-services, which took the assessments); when it is not, the link
+    // stays on the service itself, as the grade book has it: a link to no
+    // service would fail, and with it the whole import.
+    return services.TrouverServiceDeSousMatiere(sousMatiere, service.NumeroClasse, service.NumeroGroupe,
+                                                service.NumeroProfesseur, deClasse)
+               ? deClasse
+               : ANumeroService;
+  }
   TypeService cree;
   services.LireArticle(sousService, cree);
   if (cree.NumeroClasse != 0) return sousService;
-  uint32_t deClasse = 0;
   services.TrouverServiceDeSousMatiere(sousMatiere, service.NumeroClasse, cree.NumeroGroupe, cree.NumeroProfesseur,
                                        deClasse);
   return deClasse;

@@ -29,6 +29,7 @@
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Simulation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -141,6 +142,21 @@ uint32_t ServiceCorrespondant(TComparateurBasesImportTessarin* AComparateurs, ui
   uint32_t numero = 0;
   IPtr<IErreur> erreur;
   comparateur->RechercheDepuisNumero(ANumeroServiceCarnet, numero, erreur);
+  return erreur ? 0 : numero;
+}
+
+// The school service that a service the teacher deleted stood for, from
+// its kept record in the grade book's deleted-article lists; 0 when none.
+uint32_t ServiceCorrespondantConserve(TComparateurBasesImportTessarin* AComparateurs, TNetXi* ANetXiCarnet,
+                                      const TypeService& AGarde) {
+  if (AComparateurs == nullptr) return 0;
+  TComparateurTableXiImportTessarin* comparateur = AComparateurs->GetComparateurImport(Chaine(u"TXiService"));
+  if (comparateur == nullptr) return 0;
+  TParametresTessarin* parametres = BaseTrv(ANetXiCarnet->GetBaseXi()).ParametresTessarin();
+  uint32_t numero = 0;
+  IPtr<IErreur> erreur;
+  comparateur->RechercheDepuisArticleConserve(
+      &AGarde, AGarde.Ident, parametres != nullptr ? parametres->GetArticlesSupprimes() : nullptr, numero, erreur);
   return erreur ? 0 : numero;
 }
 
@@ -354,7 +370,10 @@ void TImportTessarinService::SupprimerArticleImportTessarin(TNetXi* ANetXiSource
     auto& servicesCarnet = static_cast<TXiService&>(*ANetXiSource->GetXi());
     const uint32_t carnet = servicesCarnet.NumeroService(garde.GenreService, garde.NumeroMatiere, garde.NumeroClasse,
                                                          garde.NumeroGroupe, garde.NumeroProfesseur);
-    const uint32_t numero = ServiceCorrespondant(FComparateurs, carnet);
+    uint32_t numero = ServiceCorrespondant(FComparateurs, carnet);
+    // A service the teacher deleted is gone from his grade book's live
+    // services: the school's is the one that matches the kept record itself.
+    if (numero == 0) numero = ServiceCorrespondantConserve(FComparateurs, ANetXiSource, garde);
     if (numero == 0) {
       AResultat = IPtr<IResultat>(new TVlmResultatImportTessarin(
           Format(LoadResString(rsImportServiceASupprimerNonTrouve),

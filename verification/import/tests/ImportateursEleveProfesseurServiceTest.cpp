@@ -17,7 +17,9 @@
 #include "platform/TableauDynamique.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_Simulation.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -941,6 +943,36 @@ struct CasSuppression {
   bool refuser = false;
 };
 
+// The teacher deletes the grade-book row as his program does: a copy kept
+// in the grade book's deleted-article lists, then the row gone.
+void SupprimerDuCarnet(TEssai& AEssai, const char16_t* AClasse, uint32_t ANumero) {
+  TXiClientServeur_& table = *Table(AEssai.Bases.Carnet(), AClasse);
+  AEssai.Bases.Carnet().ParametresTessarin()->GetArticlesSupprimes()->AjouterArticleSupprime(&table, ANumero);
+  if (!table.TXiCourant::Supprimer(ANumero)) throw Exception(u"Suppression refusée dans le carnet");
+}
+
+// The kept copy of the deleted grade-book service of that ident.
+void LireServiceGarde(TEssai& AEssai, uint32_t AIdent, void* AGarde) {
+  TXiClientServeur_* copies = AEssai.Bases.Carnet().ParametresTessarin()->GetArticlesSupprimes()->GetArticles(
+      Table(AEssai.Bases.Carnet(), u"TXiService"));
+  if (copies == nullptr || !copies->CopierArticle(copies->GetNumeroDIdent(AIdent), AGarde))
+    throw Exception(u"Service non gardé");
+}
+
+// A sub-service deleted in the grade book (after its sub-subject when
+// AAvecSousMatiere): its kept copy and its school counterpart.
+uint32_t SousServiceSupprimeDuCarnet(TEssai& AEssai, void* AGarde, bool AAvecSousMatiere) {
+  const uint32_t service = Service(AEssai, EstSousService);
+  auto& services = AEssai.Carnet<TypeService>(u"TXiService");
+  const uint32_t carnet = AEssai.DansCarnet(u"TXiService", service);
+  TypeService enregistrement;
+  services.LireArticle(carnet, enregistrement);
+  if (AAvecSousMatiere) SupprimerDuCarnet(AEssai, u"TXiSousMatiere", enregistrement.NumeroMatiere);
+  SupprimerDuCarnet(AEssai, u"TXiService", carnet);
+  LireServiceGarde(AEssai, enregistrement.Ident, AGarde);
+  return service;
+}
+
 TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
   static uint32_t numeroGarde = 0;
   static TypeService serviceGarde;
@@ -954,6 +986,15 @@ TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
                                                          *static_cast<TypeService*>(AGarde));
          return service;
        },
+       [](TEssai&) { return std::string(); }},
+      // The grade book no longer holds the service it deleted: the school's
+      // is found from the kept copy itself, its references translated; one
+      // to a row deleted before it, from that row's own kept copy.
+      {"service supprimé du carnet : retrouvé à l'école par sa copie gardée, supprimé", u"TXiService",
+       [](TEssai& E, void* AGarde) { return SousServiceSupprimeDuCarnet(E, AGarde, false); },
+       [](TEssai&) { return std::string(); }},
+      {"service supprimé du carnet après sa sous-matière : retrouvé à l'école, supprimé", u"TXiService",
+       [](TEssai& E, void* AGarde) { return SousServiceSupprimeDuCarnet(E, AGarde, true); },
        [](TEssai&) { return std::string(); }},
       {"service gardé que le carnet ne tient plus : non trouvé", u"TXiService",
        [](TEssai& E, void* AGarde) {
