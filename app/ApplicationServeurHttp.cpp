@@ -84,6 +84,7 @@
 #include "ui/kit/Fenetrage.h"
 #include "ui/kit/GestionCacheImages.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
+#include "ui/kit/MKFichePatience.h"
 #include "ui/kit/RessourcesKit.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 
@@ -272,13 +273,18 @@ void TApplicationServeurHttp::Initialiser() {
   // 15. The stream-transfer client.
   Enregistrer({IGestionnaireTransfertFluxClient::IID},
               IPtr<IInterface>(static_cast<IGestionnaireTransfertFluxClient*>(new TGestionnaireTransfertFluxClient())));
-  // 16. The base cache.
+  // 16. The base cache; windowed, its copies show their progress windows.
+  IPtr<IInstanciateurProgression> progressions;
+  if (Fenetrage::Ouvert())
+    if (const IPtr<IGestionSkin> skin = GetExtensionTypee<IGestionSkin>())
+      progressions = IPtr<IInstanciateurProgression>(
+          static_cast<IInstanciateurProgression*>(new TInstanciateurProgressionSkinnee(skin)));
   Enregistrer({IGestionCacheNetBase::IID},
               IPtr<IInterface>(static_cast<IGestionCacheNetBase*>(new TGestionCacheNetBase(
                   GetExtensionTypee<IInformationApplication>(), IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
                   IPtr<IDecoupeurDonneesBrutes>(
                       new TDecoupeurDonneesBrutesStandard(TDecoupeurDonneesBrutesStandard::cTailleBlocProgramme)),
-                  IPtr<IGestionUtilisateurConnecte>(connecte.get())))));
+                  progressions, IPtr<IGestionUtilisateurConnecte>(connecte.get())))));
   // 17. The stream-transfer service.
   Enregistrer({IServiceTransfertFlux::IID},
               IPtr<IInterface>(static_cast<IServiceTransfertFlux*>(new TServiceTransfertFlux())));
@@ -381,7 +387,21 @@ void TApplicationServeurHttp::Demarrer() {
   // 12. The administrator's login before the console's administration work.
   Enregistrer({IAdministrationAuthentification::IID},
               IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(new TAdminServeurAuthentification())));
-  // 13. The link's data module.
+  // 13. The link's data module; windowed, the wait window "Chargement en
+  // cours ..." shows while it is made, and goes whatever happens.
+  IPtr<IProgression> chargement;
+  if (Fenetrage::Ouvert()) {
+    IPtr<TInstanciateurProgressionSkinnee> fenetres(
+        new TInstanciateurProgressionSkinnee(GetExtensionTypee<IGestionSkin>()));
+    fenetres->CreerProgression(LoadResString(rsPatienceChargementEnCours), cOptionProgressionJaugeInfinie, chargement);
+    if (chargement) chargement->Afficher();
+  }
+  struct TFinChargement {
+    IPtr<IProgression>& Fenetre;
+    ~TFinChargement() {
+      if (Fenetre) Fenetre->Masquer();
+    }
+  } finChargement{chargement};
   CreerFiches();
   // 14. The main server's interlocutors, kinds 1, 2, 8 and 4.
   if (const IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs()) {

@@ -269,7 +269,7 @@ void TNetBase::CreerFichiers(const Chaine& ANom, const TypeModesOuverture& AMode
     TypeModesOuverture modes = AModes;
     if (modes.empty()) GetModesOuvertureParDefaut(modes);
     VerrouillerFichiers(modes, 0, AGestionnaire);
-    if (AProgression) AProgression->SetTitre(Format(LoadResString(rsNetBaseCreationBase), {FNomBase}));
+    if (AProgression) AProgression->SetTexte(Format(LoadResString(rsNetBaseCreationBase), {FNomBase}));
     IPtr<IResultat> erreur;
     Enregistrer(AGenreUtilisateur, ANumeroUtilisateur, erreur, AGestionnaire, 1, AProgression);
     CumulerErreur(erreur, AErreur);
@@ -310,7 +310,7 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgression* APr
   bool lectureDebutee = false;
   try {
     NotifierOuvertureFermeture(cNotifAvantOuverture);
-    if (AProgression) AProgression->Commencer();
+    if (AProgression) AProgression->Afficher();
     IPtr<IResultat> erreur;
     AvantLectureBase(erreur);
     AjouterErreur(erreur, AErreur, titre);
@@ -334,7 +334,7 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgression* APr
           erreur.reset();
           FFichiers[i]->Lire(nomsLus, AProgression, erreur);
           AjouterErreur(erreur, AErreur, titre);
-          if (AProgression) AProgression->Avancer();
+          if (AProgression) AProgression->Avancer(1);
         }
       } catch (...) {
         FFournisseurEnCours = nullptr;
@@ -751,8 +751,8 @@ void TNetBase::TitreEtTotalProgression(IProgression* AProgression) {
     MessageConversion(programme, titre);
   else
     titre = Format(LoadResString(rsNetBaseLectureBase), {FNomBase});
-  AProgression->SetTitre(titre);
-  AProgression->SetTotal(NbFichiers() + NbNetXi());
+  AProgression->SetTexte(titre);
+  AProgression->SetValeurMax(static_cast<uint32_t>(NbFichiers() + NbNetXi()));
 }
 
 void TNetBase::Ouvrir(const Chaine& ANom, const TypeModesOuverture& AModes, IPtr<IResultat>& AErreur,
@@ -860,7 +860,7 @@ void TNetBase::EtapesOuverture(const Chaine& ANom, const TypeModesOuverture& AMo
   ControlerApresLecture();
   TraitementApresChargement(FVersionFichierLu, true, AProgression);
   DeclencherEvenement(evt_FinLectureBase);
-  if (AProgression) AProgression->Terminer();
+  if (AProgression) AProgression->Masquer();
   MemoriserBase();
 }
 

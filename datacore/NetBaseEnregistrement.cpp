@@ -198,8 +198,8 @@ void TNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression
   }
   try {
     if (AProgression) {
-      AProgression->SetTotal(NbFichiers() + NbNetXi());
-      AProgression->Commencer();
+      AProgression->SetValeurMax(static_cast<uint32_t>(NbFichiers() + NbNetXi()));
+      AProgression->Afficher();
     }
     if (surFichiers) {
       TypeModesOuverture modes{FModeOuvertureCourant};
@@ -211,7 +211,7 @@ void TNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression
       IPtr<IResultat> erreur;
       FFichiers[i]->Ecrire(ADestination, AProgression, true, erreur);
       AjouterErreur(erreur, AErreur, titre);
-      if (AProgression) AProgression->Avancer();
+      if (AProgression) AProgression->Avancer(1);
     }
     if (!EstOperationEnCours(onb_EcritureSansSession)) GetSessionDeTravail()->SignalerEnregistrement();
     if (surFichiers && FModeClientServeur && FObservateurModification)
@@ -231,7 +231,7 @@ void TNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression
 void TNetBase::Enregistrer(uint8_t AGenreUtilisateur, uint32_t ANumeroUtilisateur, IPtr<IResultat>& AErreur,
                            IGestionResultatVerrouillageFichier* AGestionnaire, int32_t AModeParametresUtilisateur,
                            IProgression* AProgression) {
-  if (AProgression) AProgression->SetTitre(LoadResString(rsNetBaseEnregistrementEnCours));
+  if (AProgression) AProgression->SetTexte(LoadResString(rsNetBaseEnregistrementEnCours));
   Ecrire(nullptr, AProgression, AErreur, AGestionnaire);
   if (AModeParametresUtilisateur == 2 || (AModeParametresUtilisateur == 1 && AParametresUtilisateur(1))) {
     try {
@@ -327,7 +327,7 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgression* A
     }
     if (prepare) {
       ApresEnregistrementSous(ancienNom, AProgression);
-      if (AProgression) AProgression->Terminer();
+      if (AProgression) AProgression->Masquer();
       MemoriserBase();
     }
   } catch (...) {
@@ -482,7 +482,7 @@ void TNetBase::CopierFichiersBase(const Chaine& AAncienNom, const Chaine& ANouve
 // ---- User parameters ---------------------------------------------------------------------
 
 void TNetBase::ChargerParametresUtilisateur(uint8_t AGenre, uint32_t ANumero, IProgression* AProgression) {
-  if (AProgression) AProgression->SetTitre(LoadResString(rsNetBaseChargementParametresUtilisateur));
+  if (AProgression) AProgression->SetTexte(LoadResString(rsNetBaseChargementParametresUtilisateur));
   Chaine chemin;
   GetFichierParametresUtilisateur(AGenre, ANumero, chemin);
   IPtr<IResultat> erreur;
@@ -504,7 +504,7 @@ void TNetBase::ChargerParametresUtilisateur(uint8_t AGenre, uint32_t ANumero, IP
 }
 
 void TNetBase::EnregistrerParametresUtilisateur(uint8_t AGenre, uint32_t ANumero, IProgression* AProgression) {
-  if (AProgression) AProgression->SetTitre(LoadResString(rsNetBaseEnregistrementParametresUtilisateurs));
+  if (AProgression) AProgression->SetTexte(LoadResString(rsNetBaseEnregistrementParametresUtilisateurs));
   Chaine chemin;
   GetFichierParametresUtilisateur(AGenre, ANumero, chemin);
   if (!TDisqueInfos::LeDisqueEstPret(chemin, nullptr, false)) return;

@@ -321,7 +321,7 @@ void TNetFichier::Lire(TypeEnsembleString& ANomsLus, IProgression* AProgression,
     FFormatterLecture->LireEntete(erreur);
     AjouterErreur(erreur, erreurLecture, titre);
     if (AProgression != nullptr && agglomere && EstFichierParametres())
-      AProgression->SetTotal(FNetBase->NbFichiers() + FNetBase->NbNetXi());
+      AProgression->SetValeurMax(static_cast<uint32_t>(FNetBase->NbFichiers() + FNetBase->NbNetXi()));
     erreur.reset();
     LireDonnees(ANomsLus, AProgression, erreur);
     AjouterErreur(erreur, erreurLecture, titre);
@@ -377,7 +377,7 @@ void TNetFichier::LireDonnees(TypeEnsembleString& ANomsLus, IProgression* AProgr
       if (!nomClasse.empty()) ANomsLus.Ajouter(nomClasse);
     }
     AjouterErreur(erreur, erreurDonnees, titre);
-    if (AProgression != nullptr) AProgression->Avancer();
+    if (AProgression != nullptr) AProgression->Avancer(1);
   }
   AErreur = erreurDonnees;
 }
@@ -479,7 +479,7 @@ void TNetFichier::EcrireSansRetry(IBinaryFormatter* ADestination, IProgression* 
       erreur.reset();
       FFormatterEcriture->EcrireNetDonnee(donnee, erreur);
       AjouterErreur(erreur, erreurDonnees, titreDonnee);
-      if (AProgression != nullptr) AProgression->Avancer();
+      if (AProgression != nullptr) AProgression->Avancer(1);
     }
     AjouterErreur(erreurDonnees, erreurEcriture, titre);
     if (ADestination != nullptr) {

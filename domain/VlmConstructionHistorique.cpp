@@ -224,7 +224,7 @@ class TGardeProgression {
  public:
   explicit TGardeProgression(IProgression* AProgression) : FProgression(AProgression) {}
   ~TGardeProgression() {
-    if (FProgression != nullptr) FProgression->Terminer();
+    if (FProgression != nullptr) FProgression->Masquer();
   }
   TGardeProgression(const TGardeProgression&) = delete;
   TGardeProgression& operator=(const TGardeProgression&) = delete;
@@ -306,9 +306,10 @@ IPtr<IResultat> ConstruireHistorique(IProgression* AProgression) {
   // 2. One step per class membership of the year.
   TXiRelationRessourceEleve& relations = *base->XiRelationRessourceEleve();
   if (AProgression != nullptr) {
-    AProgression->SetTitre(LoadResString(rsDomaineImportAnneeDerniere));
-    AProgression->SetTotal(relations.NbRelationsDeGenreSurPeriode(TypeGenreRessource::Classe, debut, fin));
-    AProgression->Commencer();
+    AProgression->SetTexte(LoadResString(rsDomaineImportAnneeDerniere));
+    AProgression->SetValeurMax(
+        static_cast<uint32_t>(relations.NbRelationsDeGenreSurPeriode(TypeGenreRessource::Classe, debut, fin)));
+    AProgression->Afficher();
   }
 
   // 3. Class by class.
@@ -342,7 +343,7 @@ IPtr<IResultat> ConstruireHistorique(IProgression* AProgression) {
       // services count in his last class only.
       if (relations.TryLireArticle(liens.Element(i), lien) && elevesEnregistres.insert(lien.NumeroEleve).second)
         EnregistrerEleve(*base, lien.NumeroEleve, static_cast<uint32_t>(annee), debut, fin, moyennesClasse, echecs);
-      if (AProgression != nullptr) AProgression->Avancer();
+      if (AProgression != nullptr) AProgression->Avancer(1);
       while (TraiterMessagePret()) {
       }
     }

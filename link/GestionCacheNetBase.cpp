@@ -30,6 +30,7 @@
 #include "platform/Flux.h"
 #include "platform/Format.h"
 #include "platform/OperationsFichiers.h"
+#include "shell/OptionsProduits.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ void EcrirePrive(const Chaine& AChemin, const std::vector<uint8_t>& AOctets) {
     throw EFCreateError(AChemin);
 }
 
+// The copy's window: a percentage bar.
+constexpr TypeOptionsProgression cOptionsProgressionCache = cOptionProgressionPourcentage;
+
 }  // namespace
 
 MK_DEFINIR_CLASSE(TGestionCacheNetBase, TObjetInterfacable, nullptr)
@@ -80,11 +84,13 @@ MK_DEFINIR_CLASSE(TGestionCacheNetBase, TObjetInterfacable, nullptr)
 TGestionCacheNetBase::TGestionCacheNetBase(const IPtr<IInformationApplication>& AInformationApplication,
                                            const IPtr<IListeNetFormatterClass>& AListeFormatters,
                                            const IPtr<IDecoupeurDonneesBrutes>& ADecoupeur,
+                                           const IPtr<IInstanciateurProgression>& AInstanciateurProgression,
                                            const IPtr<IGestionUtilisateurConnecte>& AGestionUtilisateurConnecte)
     : TObjetInterfacable(true),
       FInformationApplication(AInformationApplication),
       FListeFormatters(AListeFormatters),
       FDecoupeur(ADecoupeur),
+      FInstanciateurProgression(AInstanciateurProgression),
       FGestionUtilisateurConnecte(AGestionUtilisateurConnecte) {}
 
 TGestionCacheNetBase::~TGestionCacheNetBase() { AttendreEcriture(); }
@@ -352,9 +358,16 @@ void TGestionCacheNetBase::CopierBaseChargee() {
   TNetBase* base = FBaseACopier;
   FBaseACopier = nullptr;
   if (base == nullptr || base->EstOperationEnCours(onb_Lecture) || !base->EstOperationEnCours(onb_Chargee)) return;
+  IPtr<IProgression> progression;
   try {
-    Ecrire(base, nullptr, true);
+    if (FInstanciateurProgression && GOptionsCommunProduits.DebugGestionCache.AffichePatience) {
+      FInstanciateurProgression->CreerProgression(u"Ecriture du cache en cours", cOptionsProgressionCache, progression);
+      if (progression) progression->Afficher();
+    }
+    Ecrire(base, progression.get(), true);
+    if (progression) progression->Masquer();
   } catch (...) {
+    if (progression) progression->Masquer();
     // The cache is best-effort: its failures never reach the user.
   }
 }
@@ -420,7 +433,7 @@ void DeclarerGestionCacheNetBase() {
                                      nullptr, IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
                                      IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(
                                          TDecoupeurDonneesBrutesStandard::cTailleBlocProgramme)),
-                                     nullptr))));
+                                     nullptr, nullptr))));
 }
 
 }  // namespace GestionCacheNetBase

@@ -21,6 +21,9 @@
 // does not wait for it), the base writes itself on the main thread, and a
 // thread of the cache's own deflates, enciphers and saves that write, which
 // the next reading of a copy, a new write and the cache's end wait for.
+// Given a progress-window maker (the windowed program's), that write shows
+// "Ecriture du cache en cours" while the common option
+// DebugGestionCache.AffichePatience is on.
 // Main thread only (but for that thread); the cache outlives the bases it
 // watches.
 #include <array>
@@ -30,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "datacore/Progression.h"
 #include "datacore/TypeEvenementNetBase.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/I_GestionCacheNetBase.h"
@@ -54,6 +58,7 @@ class TGestionCacheNetBase : public TObjetInterfacable, public IGestionCacheNetB
   TGestionCacheNetBase(const IPtr<IInformationApplication>& AInformationApplication,
                        const IPtr<IListeNetFormatterClass>& AListeFormatters,
                        const IPtr<IDecoupeurDonneesBrutes>& ADecoupeur,
+                       const IPtr<IInstanciateurProgression>& AInstanciateurProgression,
                        const IPtr<IGestionUtilisateurConnecte>& AGestionUtilisateurConnecte);
   ~TGestionCacheNetBase() override;
 
@@ -113,6 +118,8 @@ class TGestionCacheNetBase : public TObjetInterfacable, public IGestionCacheNetB
   IPtr<IInformationApplication> FInformationApplication;
   IPtr<IListeNetFormatterClass> FListeFormatters;
   IPtr<IDecoupeurDonneesBrutes> FDecoupeur;
+  // Nil without windows.
+  IPtr<IInstanciateurProgression> FInstanciateurProgression;
   IPtr<IGestionUtilisateurConnecte> FGestionUtilisateurConnecte;
   std::optional<TypePaireExposants2048> FPaire;
   // The base whose copy waits for the loading event's handlers to be done;

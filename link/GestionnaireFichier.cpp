@@ -113,7 +113,7 @@ class TFenetreAttente {
  public:
   explicit TFenetreAttente(IPtr<IProgression> AProgression) : FProgression(std::move(AProgression)) {}
   ~TFenetreAttente() {
-    if (FProgression) FProgression->Terminer();
+    if (FProgression) FProgression->Masquer();
   }
   TFenetreAttente(const TFenetreAttente&) = delete;
   TFenetreAttente& operator=(const TFenetreAttente&) = delete;

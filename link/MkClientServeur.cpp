@@ -462,7 +462,7 @@ void TMkClientServeur::AttendreReponse() {
     IPtr<IProgression>& Indicateur;
     ~TFinAttente() {
       Composant.FTimerIndicateur.SetActif(false);
-      if (Indicateur) Indicateur->Terminer();
+      if (Indicateur) Indicateur->Masquer();
       Indicateur.reset();
     }
   } fin{*this, indicateur};
@@ -471,7 +471,7 @@ void TMkClientServeur::AttendreReponse() {
     if (!indicateur && avecIndicateur && FIndicateurDu) {
       FTimerIndicateur.SetActif(false);
       indicateur = IndicateurAttente();
-      if (indicateur) indicateur->Commencer();
+      if (indicateur) indicateur->Afficher();
     }
   } while (!FReponseArrivee && !FermetureEnCours());
   if (FDelaiDepasse && !FReponsePresente) FermerLiaison();

@@ -62,20 +62,30 @@ class TProgressionTransfert {
       : FProgression(AProgression),
         FOctets(AProgression != nullptr ? Supports<IProgressionOctets>(AProgression) : IPtr<IProgressionOctets>()) {}
   void Titre(const Chaine& ATitre) {
-    if (FProgression != nullptr) FProgression->SetTitre(ATitre);
+    if (FProgression != nullptr) FProgression->SetTexte(ATitre);
   }
   void Commencer(int64_t AMaximum) {
     if (FOctets) {
       FOctets->SetMaximum(AMaximum);
       FOctets->SetPosition(0);
+    } else if (FProgression != nullptr) {
+      // A progress window counts in 32 bits.
+      FProgression->SetValeurMax(Cardinal32(AMaximum));
+      FProgression->SetValeur(0);
     }
-    if (FProgression != nullptr) FProgression->Commencer();
+    if (FProgression != nullptr) FProgression->Afficher();
   }
   void Position(int64_t APosition) {
-    if (FOctets) FOctets->SetPosition(APosition);
+    if (FOctets)
+      FOctets->SetPosition(APosition);
+    else if (FProgression != nullptr)
+      FProgression->SetValeur(Cardinal32(APosition));
+  }
+  static uint32_t Cardinal32(int64_t AValeur) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(AValeur, 0, UINT32_MAX));
   }
   void Terminer() {
-    if (FProgression != nullptr) FProgression->Terminer();
+    if (FProgression != nullptr) FProgression->Masquer();
   }
   bool Active() const { return FProgression != nullptr; }
 

@@ -14,7 +14,8 @@
 //   False on any failure, which then reaches the caller). The progress
 //   counts bytes of the stream as it travels: its title and its start and
 //   end go to the IProgression given; its maximum and its position, after
-//   each piece, to that object's IProgressionOctets when it has one.
+//   each piece, to that object's IProgressionOctets when it has one, else
+//   to the progress itself (its maximum and value, in 32 bits).
 //
 // What the peer announces is checked before it is trusted: a size that is
 // negative, of 2^32 or more, or above TailleMaxFlux is refused before

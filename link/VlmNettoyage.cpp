@@ -86,7 +86,7 @@ class TNettoyage {
  private:
   void Etape(const Chaine& ATexte) {
     FEtape = ATexte;
-    if (FAttente != nullptr && !ATexte.empty()) FAttente->SetTitre(ATexte);
+    if (FAttente != nullptr && !ATexte.empty()) FAttente->SetTexte(ATexte);
   }
   // One failure more under the run's result.
   void Echec(const Chaine& ADetail) {
@@ -381,15 +381,15 @@ IPtr<IResultat> NettoyerBase(TNetBase* ANetBase, IIHMGestionFichier* AIHM) {
   // run.
   Stockage::TGardeBaseCourante garde(ListeNetBases::ListeNetBases()->RangNetBase(ANetBase));
   TNettoyage nettoyage(*base, *ANetBase, *operations, attente.get());
-  if (attente) attente->Commencer();
+  if (attente) attente->Afficher();
   try {
     nettoyage.Executer(options);
   } catch (...) {
-    if (attente) attente->Terminer();
+    if (attente) attente->Masquer();
     Journaliser(nettoyage.Erreurs());
     throw;
   }
-  if (attente) attente->Terminer();
+  if (attente) attente->Masquer();
   Journaliser(nettoyage.Erreurs());
   return nettoyage.Erreurs();
 }

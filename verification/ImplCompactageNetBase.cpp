@@ -115,15 +115,15 @@ class TAffichageCompactage {
  public:
   explicit TAffichageCompactage(IProgression* AProgression) : FProgression(AProgression) {
     if (FProgression == nullptr) return;
-    FOptions = FProgression->GetOptionsAffichage();
-    FProgression->SetOptionsAffichage(kOptionsAffichageCompactage);
-    FProgression->SetTextePrincipal(LoadResString(ImplCompactageNetBase_RS_CompactageBase));
+    FOptions = FProgression->GetOptions();
+    FProgression->SetOptions(kOptionsAffichageCompactage);
+    FProgression->SetTexte(LoadResString(ImplCompactageNetBase_RS_CompactageBase));
     FProgression->Afficher();
   }
   ~TAffichageCompactage() {
     if (FProgression == nullptr) return;
     FProgression->Masquer();
-    FProgression->SetOptionsAffichage(FOptions);
+    FProgression->SetOptions(FOptions);
   }
   TAffichageCompactage(const TAffichageCompactage&) = delete;
   TAffichageCompactage& operator=(const TAffichageCompactage&) = delete;

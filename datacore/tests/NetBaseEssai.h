@@ -184,11 +184,17 @@ class TRegistreEssai {
 class TProgressionNB : public TObjetInterfacable, public IProgression {
  public:
   TProgressionNB() : TObjetInterfacable(true) {}
-  void SetTitre(const Chaine& ATitre) override { FTitres.push_back(ATitre); }
-  void SetTotal(int32_t ATotal) override { FTotal = ATotal; }
-  void Commencer() override { ++FCommencements; }
-  void Avancer() override { ++FAvances; }
-  void Terminer() override { ++FFins; }
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine& ATexte) override { FTitres.push_back(ATexte); }
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t AValeur) override { FTotal = static_cast<int32_t>(AValeur); }
+  void Avancer(uint32_t) override { ++FAvances; }
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override { ++FCommencements; }
+  void Masquer() override { ++FFins; }
   std::vector<Chaine> FTitres;
   int32_t FTotal = 0;
   int32_t FCommencements = 0;

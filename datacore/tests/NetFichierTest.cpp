@@ -410,11 +410,17 @@ class TNetBaseVersion2 : public TNetBase {
 class TProgressionEssai : public TObjetInterfacable, public IProgression {
  public:
   TProgressionEssai() : TObjetInterfacable(false) {}
-  void SetTitre(const Chaine&) override {}
-  void SetTotal(int32_t ATotal) override { Journal += "total" + std::to_string(ATotal) + " "; }
-  void Commencer() override {}
-  void Avancer() override { Journal += "+ "; }
-  void Terminer() override {}
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine&) override {}
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t AValeur) override { Journal += "total" + std::to_string(AValeur) + " "; }
+  void Avancer(uint32_t) override { Journal += "+ "; }
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override {}
+  void Masquer() override {}
   std::string Journal;
 
  protected:

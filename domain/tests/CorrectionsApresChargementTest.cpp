@@ -442,11 +442,17 @@ class TEcranCAC final : public TObjetInterfacable, public IEcranAttente {
 class TProgressionCAC final : public TObjetInterfacable, public IProgression {
  public:
   TProgressionCAC() : TObjetInterfacable(true) {}
-  void SetTitre(const Chaine&) override {}
-  void SetTotal(int32_t) override {}
-  void Commencer() override {}
-  void Avancer() override {}
-  void Terminer() override {}
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine&) override {}
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Avancer(uint32_t) override {}
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override {}
+  void Masquer() override {}
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

@@ -82,11 +82,17 @@ class TServiceHistoriqueEssai : public TObjetInterfacable, public IServiceHistor
 class TProgressionEssai : public TObjetInterfacable, public IProgression {
  public:
   TProgressionEssai() : TObjetInterfacable(false) {}
-  void SetTitre(const Chaine& ATitre) override { Etapes.push_back("titre " + VersUtf8(ATitre)); }
-  void SetTotal(int32_t ATotal) override { Etapes.push_back("total " + std::to_string(ATotal)); }
-  void Commencer() override { Etapes.push_back("commencer"); }
-  void Avancer() override { ++Avances; }
-  void Terminer() override { Etapes.push_back("terminer"); }
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine& ATexte) override { Etapes.push_back("texte " + VersUtf8(ATexte)); }
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t AValeur) override { Etapes.push_back("maximum " + std::to_string(AValeur)); }
+  void Avancer(uint32_t) override { ++Avances; }
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override { Etapes.push_back("afficher"); }
+  void Masquer() override { Etapes.push_back("masquer"); }
   std::vector<std::string> Etapes;
   int32_t Avances = 0;
 
@@ -196,8 +202,8 @@ TEST(ConstructionHistorique, LesLignesDeLAnnee) {
   EXPECT_EQ(lignes, attendues);
 
   // One step per class membership of the year (A's two included).
-  EXPECT_EQ(progression.Etapes, (std::vector<std::string>{"titre Import des données de l'année dernière...", "total 6",
-                                                          "commencer", "terminer"}));
+  EXPECT_EQ(progression.Etapes, (std::vector<std::string>{"texte Import des données de l'année dernière...", "maximum 6",
+                                                          "afficher", "masquer"}));
   EXPECT_EQ(progression.Avances, 6);
   EXPECT_TRUE(journaux.Lignes().empty());
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "datacore/NetBase.h"
+#include "datacore/Progression.h"
 #include "datacore/SqueletteNetFichier.h"
 #include "datacore/VlmFormattersViraMel.h"
 #include "foundation/BinaryFormatter.h"
@@ -32,6 +33,7 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "shell/OptionsProduits.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 
 namespace GestionCacheNetBaseTest {
@@ -72,6 +74,35 @@ class TCacheEssai : public TGestionCacheNetBase {
   }
 };
 
+// The progress windows the cache opens: each call, in order.
+class TProgressionCache : public TObjetInterfacable, public IProgression, public IInstanciateurProgression {
+ public:
+  TProgressionCache() : TObjetInterfacable(false) {}
+  void CreerProgression(const Chaine& ATexte, TypeOptionsProgression AOptions,
+                        IPtr<IProgression>& AProgression) override {
+    Appels.push_back("creer " + VersUtf8(ATexte) + " " + std::to_string(AOptions));
+    AProgression = IPtr<IProgression>(static_cast<IProgression*>(this));
+  }
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine& ATexte) override { Appels.push_back("texte " + VersUtf8(ATexte)); }
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Avancer(uint32_t) override {}
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override { Appels.push_back("afficher"); }
+  void Masquer() override { Appels.push_back("masquer"); }
+  std::vector<std::string> Appels;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TProgressionCache, IProgression, IInstanciateurProgression>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
 class GestionCacheNetBase : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,6 +112,7 @@ class GestionCacheNetBase : public ::testing::Test {
         IPtr<IInformationApplication>(new AidesBaseFlux::TInformationFluxEssai()),
         IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
         IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(1024)),
+        IPtr<IInstanciateurProgression>(static_cast<IInstanciateurProgression*>(&FFenetres)),
         IPtr<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(FUtilisateur.get()))));
   }
   void TearDown() override { TDirectory::FixerRacineDonnees(Chaine()); }
@@ -97,6 +129,7 @@ class GestionCacheNetBase : public ::testing::Test {
     FCache->AttendreEcriture();
   }
 
+  TProgressionCache FFenetres;
   TDossierEssai FRacine;
   TDossierEssai FBases;
   IPtr<TGestionUtilisateurConnecte> FUtilisateur;
@@ -275,7 +308,7 @@ TEST_F(GestionCacheNetBase, CopieEcriteRelueAvecEmpreintes) {
   IPtr<TCacheEssai> autre(new TCacheEssai(
       IPtr<IInformationApplication>(new AidesBaseFlux::TInformationFluxEssai()),
       IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
-      IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(1024)),
+      IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(1024)), nullptr,
       IPtr<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(FUtilisateur.get()))));
   EXPECT_TRUE(autre->RecupererEmpreintes(base.Identifiant(), empreintes, squelette, lecteur));
 
@@ -362,6 +395,33 @@ TEST_F(GestionCacheNetBase, EcritureSurChangementDeChargement) {
   changer();
   TerminerEcriture();
   EXPECT_FALSE(TFile::Exists(chemin));
+  base.Base->TerminerOperation(onb_Chargee);
+}
+
+// The copy of a loaded base shows its window around the base's writing
+// while the common option asks for it; none otherwise.
+TEST_F(GestionCacheNetBase, FenetreDeLaCopieSelonLOption) {
+  TBaseFluxEssai base;
+  base.Creer(FBases.Chemin(), 10);
+  FCache->SurveillerBase(base.Base.get());
+  base.Base->DebuterOperation(onb_Chargee);
+  const bool avant = GOptionsCommunProduits.DebugGestionCache.AffichePatience;
+  for (const bool option : {true, false}) {
+    GOptionsCommunProduits.DebugGestionCache.AffichePatience = option;
+    FFenetres.Appels.clear();
+    base.Base->EvenementNetBase().Invoke()(base.Base.get(), evt_ChargementBaseChange);
+    TerminerEcriture();
+    EXPECT_TRUE(TFile::Exists(FCache->CheminFichierCache(base.Identifiant(), 0)));
+    if (!option) {
+      EXPECT_TRUE(FFenetres.Appels.empty());
+      continue;
+    }
+    ASSERT_GE(FFenetres.Appels.size(), 3u);
+    EXPECT_EQ(FFenetres.Appels.front(), "creer Ecriture du cache en cours 32");
+    EXPECT_EQ(FFenetres.Appels[1], "afficher");
+    EXPECT_EQ(FFenetres.Appels.back(), "masquer");
+  }
+  GOptionsCommunProduits.DebugGestionCache.AffichePatience = avant;
   base.Base->TerminerOperation(onb_Chargee);
 }
 

@@ -52,11 +52,17 @@ using AidesReseau::TServeurSimuleEssai;
 class TIndicateurEssaiMCS : public TObjetInterfacable, public IProgression {
  public:
   TIndicateurEssaiMCS() : TObjetInterfacable(true) {}
-  void SetTitre(const Chaine&) override {}
-  void SetTotal(int32_t) override {}
-  void Commencer() override { ++Montre; }
-  void Avancer() override {}
-  void Terminer() override { ++Ferme; }
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine&) override {}
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Avancer(uint32_t) override {}
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override { ++Montre; }
+  void Masquer() override { ++Ferme; }
   int Montre = 0;
   int Ferme = 0;
 

@@ -96,7 +96,7 @@ class TelechargeurNetBase : public ::testing::Test {
         IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
         IPtr<IDecoupeurDonneesBrutes>(
             new TDecoupeurDonneesBrutesStandard(TDecoupeurDonneesBrutesStandard::cTailleBlocProgramme)),
-        nullptr));
+        nullptr, nullptr));
   }
   void TearDown() override { TDirectory::FixerRacineDonnees(Chaine()); }
 

@@ -39,11 +39,17 @@ std::string Md5(const std::vector<uint8_t>& AOctets) {
 class TProgressionFluxEssai : public TObjetInterfacable, public IProgression, public IProgressionOctets {
  public:
   TProgressionFluxEssai() : TObjetInterfacable(true) {}
-  void SetTitre(const Chaine& ATitre) override { Appels.push_back("titre " + VersUtf8(ATitre)); }
-  void SetTotal(int32_t ATotal) override { Appels.push_back("total " + std::to_string(ATotal)); }
-  void Commencer() override { Appels.push_back("commencer"); }
-  void Avancer() override { Appels.push_back("avancer"); }
-  void Terminer() override { Appels.push_back("terminer"); }
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine& ATexte) override { Appels.push_back("texte " + VersUtf8(ATexte)); }
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t AValeur) override { Appels.push_back("valeur max " + std::to_string(AValeur)); }
+  void Avancer(uint32_t) override { Appels.push_back("avancer"); }
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override { Appels.push_back("afficher"); }
+  void Masquer() override { Appels.push_back("masquer"); }
   void SetMaximum(int64_t AMaximum) override { Appels.push_back("maximum " + std::to_string(AMaximum)); }
   void SetPosition(int64_t APosition) override { Appels.push_back("position " + std::to_string(APosition)); }
   std::vector<std::string> Appels;
@@ -102,9 +108,9 @@ TEST_F(TransfertFluxServeurSimule, DeuxMorceauxSansCompression) {
                     "FLUX morceau 1 65536 1", "FLUX termine 1 1"}));
   // The progress counts the bytes of the stream as it travels.
   EXPECT_EQ(progression->Appels,
-            (std::vector<std::string>{"titre Initialisation du transfert ...", "titre Transfert en cours ...",
-                                      "maximum 65537", "position 0", "commencer", "position 65536", "position 65537",
-                                      "terminer"}));
+            (std::vector<std::string>{"texte Initialisation du transfert ...", "texte Transfert en cours ...",
+                                      "maximum 65537", "position 0", "afficher", "position 65536", "position 65537",
+                                      "masquer"}));
 }
 
 TEST_F(TransfertFluxServeurSimule, FluxCompresseDecompresse) {
@@ -179,12 +185,12 @@ TEST_F(TransfertFluxServeurSimule, EnvoisArriventEgaux) {
       EXPECT_EQ(lignes[1], "FLUX morceau " + id + " 0 65536");
       EXPECT_EQ(lignes[2], "FLUX morceau " + id + " 65536 1");
       EXPECT_EQ(progression->Appels,
-                (std::vector<std::string>{"titre Transfert en cours ...", "maximum 65537", "position 0", "commencer",
-                                          "position 65536", "position 65537", "terminer"}));
+                (std::vector<std::string>{"texte Transfert en cours ...", "maximum 65537", "position 0", "afficher",
+                                          "position 65536", "position 65537", "masquer"}));
     } else if (c.taille == 0) {
       // Nothing to send: the bounds only.
-      EXPECT_EQ(progression->Appels, (std::vector<std::string>{"titre Transfert en cours ...", "maximum 8",
-                                                               "position 0", "commencer", "position 8", "terminer"}));
+      EXPECT_EQ(progression->Appels, (std::vector<std::string>{"texte Transfert en cours ...", "maximum 8",
+                                                               "position 0", "afficher", "position 8", "masquer"}));
     }
   }
 }

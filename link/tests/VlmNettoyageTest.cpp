@@ -87,11 +87,17 @@ class TOperationsEssai : public TObjetInterfacable, public IOperationsNettoyage,
     return ALibelle == u"Annuelle" ? 46000 : 0;
   }
 
-  void SetTitre(const Chaine& ATitre) override { Appels.push_back("> " + Texte(ATitre)); }
-  void SetTotal(int32_t) override {}
-  void Commencer() override { Appels.push_back("commencer"); }
-  void Avancer() override {}
-  void Terminer() override { Appels.push_back("terminer"); }
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine& ATexte) override { Appels.push_back("> " + Texte(ATexte)); }
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Avancer(uint32_t) override {}
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override { Appels.push_back("afficher"); }
+  void Masquer() override { Appels.push_back("masquer"); }
 
   std::vector<std::string> Appels;
   std::vector<std::string> Echecs;
@@ -253,8 +259,8 @@ TEST_F(NettoyageBase, SansOptionLesTextesDansLOrdreEtLesElevesGardes) {
   const std::vector<std::string>& a = FOperations.Appels;
   ASSERT_GE(a.size(), 3u);
   EXPECT_EQ(a[0], "attente Traitement en cours ... 10");
-  EXPECT_EQ(a[1], "commencer");
-  EXPECT_EQ(a.back(), "terminer");
+  EXPECT_EQ(a[1], "afficher");
+  EXPECT_EQ(a.back(), "masquer");
   // The pupils are kept, their options too; nothing archived, no service
   // deleted; only the user's reason goes.
   EXPECT_TRUE(AppeleDebut("eleves [1] 10 "));
@@ -401,7 +407,7 @@ TEST_F(NettoyageBase, EchecsCumulesEtJournalises) {
                 "Suppression des cours : Service.ModifierVolumeHoraire " + std::to_string(FSousService)}));
   // The steps after the failures ran.
   EXPECT_TRUE(Appele("vider 1"));
-  EXPECT_EQ(FOperations.Appels.back(), "terminer");
+  EXPECT_EQ(FOperations.Appels.back(), "masquer");
   ASSERT_EQ(FJournaux.Journaux->Lignes.size(), 1u);
   EXPECT_EQ(Texte(FJournaux.Journaux->Lignes[0]), "GestionFichier|Avertissement|Nettoyage de la base : échecs|" +
                                                       messages[0] + "\r\n" + messages[1] + "\r\n" + messages[2] +

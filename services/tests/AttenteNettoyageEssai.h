@@ -15,11 +15,17 @@ namespace AttenteNettoyageEssai {
 class TAttente : public TObjetInterfacable, public IProgression {
  public:
   TAttente() : TObjetInterfacable(true) {}
-  void SetTitre(const Chaine& ATitre) override { Textes.push_back(VersUtf8(ATitre)); }
-  void SetTotal(int32_t) override {}
-  void Commencer() override {}
-  void Avancer() override {}
-  void Terminer() override {}
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine& ATexte) override { Textes.push_back(VersUtf8(ATexte)); }
+  void SetTexteInfoProgression(const Chaine&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Avancer(uint32_t) override {}
+  void SetOptions(TypeOptionsProgression) override {}
+  TypeOptionsProgression GetOptions() override { return 0; }
+  void Afficher() override {}
+  void Masquer() override {}
   std::vector<std::string> Textes;
 
  protected:

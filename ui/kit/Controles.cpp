@@ -427,7 +427,9 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { Initialiser();
 TWinControl::TWinControl(TComponent* AOwner, QWidget* AWidget) : TControl(AOwner, AWidget) { Initialiser(); }
 
 void TWinControl::Initialiser() {
-  if (dynamic_cast<TWidgetControle*>(Widget()) != nullptr) Widget()->setFocusPolicy(Qt::ClickFocus);
+  // A panel, a frame's background or a band never takes the focus from the
+  // control that has it; the controls that take it say so (TabStop).
+  if (dynamic_cast<TWidgetControle*>(Widget()) != nullptr) Widget()->setFocusPolicy(Qt::NoFocus);
 }
 
 TWinControl::~TWinControl() {
@@ -492,7 +494,12 @@ void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
 void TWinControl::SetTabStop(bool ATabStop) {
   FTabStop = ATabStop;
-  Widget()->setFocusPolicy(ATabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  // Out of the tab order, a control that takes the focus still takes it
+  // when clicked.
+  if (ATabStop)
+    Widget()->setFocusPolicy(Qt::StrongFocus);
+  else if (Widget()->focusPolicy() != Qt::NoFocus)
+    Widget()->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TWinControl::DoEnter() {

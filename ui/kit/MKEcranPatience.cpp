@@ -14,6 +14,7 @@
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/SkinButton.h"
+#include "ui/kit/SkinGauge.h"
 #include "ui/kit/SkinMemo.h"
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/SkinScrollBar.h"
@@ -123,6 +124,16 @@ TFichePatience::TFichePatience(TComponent* AOwner) :
   PanelPourcent = new TPanelPatience(this, PanelGauge, TAlign::alTop, 26, 0);
   PanelPourcent->Name = u"PanelPourcent";
   PanelPourcent->SetCaption(LoadResString(rsPatiencePourcent));
+  ProgressBar = new TMKbsSkinGauge(this);
+  ProgressBar->Name = u"ProgressBar";
+  ProgressBar->SetParent(PanelGauge);
+  ProgressBar->SetHeight(16);
+  ProgressBar->SetAlign(TAlign::alTop);
+  ProgressBar->SkinDataName = u"gauge";
+  ProgressBar->SetMinValue(0);
+  ProgressBar->SetMaxValue(100);
+  ProgressBar->SetValue(50);
+  ProgressBar->SetMKCouleur(0x33FF33);
   PanelTrace = new TPanelPatience(this, PanelPere, TAlign::alClient, 0, 4);
   PanelTrace->Name = u"PanelTrace";
   MKbsSkinScrollBar1 = new TMKbsSkinScrollBar(this);
@@ -155,6 +166,7 @@ void TFichePatience::FormCreate() {
   AjouterEnTete = false;
   Minimum = 0;
   Maximum = 100;
+  ProgressBar->SetValue(0);
   BtnInterrompre->SetCaption(LoadResString(rsBoutonInterrompre));
 }
 

@@ -9,8 +9,9 @@
 // forms (Fenetrage::FichesApplication) until its caller frees it.
 //
 // The progress panel (PanelPourcent, ProgressBar) is only shown or hidden
-// here: what a caller writes there is its own business. Main thread only,
-// and only while windows are open.
+// here: what a caller writes there is its own business. The skin pack's
+// gauge would pause its animation 3 seconds; the kit's gauge has none.
+// Main thread only, and only while windows are open.
 #include <cstdint>
 #include <memory>
 

@@ -41,3 +41,9 @@ const TResourceString rsInstanceTitre{"kit.InstanceTitre", u"Instance unique"};
 const TResourceString rsInstanceAppelImpossible{
     "kit.InstanceAppelImpossible",
     u"Une autre copie de l'application ne pourra pas faire apparaître celle-ci : %s"};
+// MKMerePatience: the texts of the progress windows.
+const TResourceString rsPatienceTraitementEnCours{"kit.PatienceTraitementEnCours", u"Traitement en cours ..."};
+const TResourceString rsPatienceVeuillezPatienter{"kit.PatienceVeuillezPatienter", u"Veuillez patienter."};
+const TResourceString rsPatienceInutilise{"kit.PatienceInutilise", u"Inutilisé"};
+// The start of the program, while its windows are made.
+const TResourceString rsPatienceChargementEnCours{"kit.PatienceChargementEnCours", u"Chargement en cours ..."};

@@ -45,3 +45,8 @@ extern const TResourceString rsResultatDetail;
 // InstanceUnique: the slot's call point could not be opened (the reason).
 extern const TResourceString rsInstanceTitre;
 extern const TResourceString rsInstanceAppelImpossible;
+// MKMerePatience: the texts of the progress windows.
+extern const TResourceString rsPatienceTraitementEnCours;
+extern const TResourceString rsPatienceVeuillezPatienter;
+extern const TResourceString rsPatienceInutilise;
+extern const TResourceString rsPatienceChargementEnCours;

@@ -86,17 +86,18 @@ class TLimiteTailleFichiers {
 class TFenetreProgressionEssai : public TObjetInterfacable, public IProgression {
  public:
   TFenetreProgressionEssai() : TObjetInterfacable(false) {}
-  void SetTitre(const Chaine& ATitre) override { Appels.push_back("titre " + VersUtf8(ATitre)); }
-  void SetTotal(int32_t) override { Appels.push_back("total"); }
-  void Commencer() override { Appels.push_back("commencer"); }
-  void Avancer() override { Appels.push_back("avancer"); }
-  void Terminer() override { Appels.push_back("terminer"); }
-  uint8_t GetOptionsAffichage() override {
+  bool EstInterrompu() override { return false; }
+  void SetTexte(const Chaine& ATexte) override { Appels.push_back("texte " + VersUtf8(ATexte)); }
+  void SetTexteInfoProgression(const Chaine& ATexte) override { Appels.push_back("info " + VersUtf8(ATexte)); }
+  void SetValeur(uint32_t) override { Appels.push_back("valeur"); }
+  void SetValeurMin(uint32_t) override { Appels.push_back("minimum"); }
+  void SetValeurMax(uint32_t) override { Appels.push_back("maximum"); }
+  void Avancer(uint32_t) override { Appels.push_back("avancer"); }
+  TypeOptionsProgression GetOptions() override {
     Appels.push_back("lire options");
     return 5;
   }
-  void SetOptionsAffichage(uint8_t AOptions) override { Appels.push_back("options " + std::to_string(AOptions)); }
-  void SetTextePrincipal(const Chaine& ATexte) override { Appels.push_back("texte " + VersUtf8(ATexte)); }
+  void SetOptions(TypeOptionsProgression AOptions) override { Appels.push_back("options " + std::to_string(AOptions)); }
   void Afficher() override { Appels.push_back("afficher"); }
   void Masquer() override { Appels.push_back("masquer"); }
   std::vector<std::string> Appels;

@@ -188,6 +188,33 @@ TEST_F(TEssaiFenetres, MesuresDeTexte) {
   EXPECT_GT(HauteurTexte(grande, u"W"), hauteur);
 }
 
+TEST_F(TEssaiFenetres, UnPanneauCliqueNePrendPasLeFocus) {
+  TCustomForm fiche(nullptr);
+  fiche.SetBounds(0, 0, 200, 100);
+  auto* panneau = new TWinControl(&fiche);
+  panneau->SetBounds(0, 0, 100, 100);
+  panneau->SetParent(&fiche);
+  auto* champ = new TWinControl(&fiche);
+  champ->SetTabStop(true);
+  champ->SetBounds(100, 0, 100, 20);
+  champ->SetParent(&fiche);
+  // Out of the tab order, a control that takes the focus keeps taking it.
+  auto* hors_tab = new TWinControl(&fiche);
+  hors_tab->SetTabStop(true);
+  hors_tab->SetTabStop(false);
+  hors_tab->SetBounds(100, 50, 100, 20);
+  hors_tab->SetParent(&fiche);
+  fiche.Show();
+  S::Activer(&fiche);
+  champ->SetFocus();
+  S::TraiterEvenements();
+  ASSERT_TRUE(champ->Focused());
+  S::Cliquer(*panneau, 10, 10);
+  EXPECT_TRUE(champ->Focused());
+  EXPECT_FALSE(panneau->Focused());
+  EXPECT_TRUE(hors_tab->CanFocus());
+}
+
 // A skinnable control that records the skin data it is initialised with.
 class TControleSkinnable : public TWinControl, public TSkinnableDelegue {
  public:

@@ -12,6 +12,7 @@
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/SimulationSaisie.h"
 #include "ui/kit/SkinButton.h"
+#include "ui/kit/SkinGauge.h"
 #include "ui/kit/SkinMemo.h"
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/tests/KitEssai.h"
@@ -95,6 +96,13 @@ TEST_F(EcranPatience, CreationPreparee) {
   EXPECT_TRUE(interruptible->Fermer());
   EXPECT_FALSE(interruptible->Aide());
   EXPECT_FALSE(interruptible->Configuration());
+
+  // The progress bar is only shown: the screen never moves it.
+  EXPECT_EQ(interruptible->ProgressBar->Parent(), interruptible->PanelGauge);
+  EXPECT_EQ(interruptible->ProgressBar->MKCouleur(), 0x33FF33);
+  EXPECT_EQ(interruptible->ProgressBar->Value(), 0);
+  EXPECT_EQ(interruptible->ProgressBar->MaxValue(), 100);
+  EXPECT_EQ(interruptible->PanelPourcent->Caption(), u"0%");
 
   auto sansBouton = Creer(true, false, false);
   EXPECT_TRUE(sansBouton->Termine);
