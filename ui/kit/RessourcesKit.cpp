@@ -28,6 +28,19 @@ const TResourceString rsMemoCopier{"kit.MemoCopier", u"Copier"};
 const TResourceString rsMemoColler{"kit.MemoColler", u"Coller"};
 const TResourceString rsMemoSupprimer{"kit.MemoSupprimer", u"Supprimer"};
 const TResourceString rsMemoSelectionnerTout{"kit.MemoSelectionnerTout", u"Sélectionner tout"};
+// MKEcranPatience
+const TResourceString rsPatienceTitre{"kit.PatienceTitre", u"Patientez"};
+const TResourceString rsPatienceTexte{"kit.PatienceTexte", u"Chargement..."};
+const TResourceString rsPatienceBouton{"kit.PatienceBouton", u"  Interrompre"};
+const TResourceString rsPatiencePourcent{"kit.PatiencePourcent", u"0%"};
+const TResourceString rsPatienceFinTraitement{"kit.PatienceFinTraitement", u"Fin de traitement"};
+// AffichageResultat
+const TResourceString rsResultatDetail{"kit.ResultatDetail", u"Détail :"};
+// InstanceUnique
+const TResourceString rsInstanceTitre{"kit.InstanceTitre", u"Instance unique"};
+const TResourceString rsInstanceAppelImpossible{
+    "kit.InstanceAppelImpossible",
+    u"Une autre copie de l'application ne pourra pas faire apparaître celle-ci : %s"};
 // MKMerePatience: the texts of the progress windows.
 const TResourceString rsPatienceTraitementEnCours{"kit.PatienceTraitementEnCours", u"Traitement en cours ..."};
 const TResourceString rsPatienceVeuillezPatienter{"kit.PatienceVeuillezPatienter", u"Veuillez patienter."};

@@ -34,6 +34,17 @@ extern const TResourceString rsMemoCopier;
 extern const TResourceString rsMemoColler;
 extern const TResourceString rsMemoSupprimer;
 extern const TResourceString rsMemoSelectionnerTout;
+// MKEcranPatience: the wait screen.
+extern const TResourceString rsPatienceTitre;
+extern const TResourceString rsPatienceTexte;
+extern const TResourceString rsPatienceBouton;
+extern const TResourceString rsPatiencePourcent;
+extern const TResourceString rsPatienceFinTraitement;
+// AffichageResultat: the heading of a result's detail.
+extern const TResourceString rsResultatDetail;
+// InstanceUnique: the slot's call point could not be opened (the reason).
+extern const TResourceString rsInstanceTitre;
+extern const TResourceString rsInstanceAppelImpossible;
 // MKMerePatience: the texts of the progress windows.
 extern const TResourceString rsPatienceTraitementEnCours;
 extern const TResourceString rsPatienceVeuillezPatienter;
