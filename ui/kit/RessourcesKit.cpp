@@ -28,3 +28,6 @@ const TResourceString rsMemoCopier{"kit.MemoCopier", u"Copier"};
 const TResourceString rsMemoColler{"kit.MemoColler", u"Coller"};
 const TResourceString rsMemoSupprimer{"kit.MemoSupprimer", u"Supprimer"};
 const TResourceString rsMemoSelectionnerTout{"kit.MemoSelectionnerTout", u"Sélectionner tout"};
+// MKMessages: the captions of the information and confirmation boxes.
+const TResourceString rsMessageInformation{"kit.MessageInformation", u"Information"};
+const TResourceString rsMessageConfirmation{"kit.MessageConfirmation", u"Confirmation"};

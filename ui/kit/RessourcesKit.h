@@ -34,3 +34,6 @@ extern const TResourceString rsMemoCopier;
 extern const TResourceString rsMemoColler;
 extern const TResourceString rsMemoSupprimer;
 extern const TResourceString rsMemoSelectionnerTout;
+// MKMessages: the captions of the information and confirmation boxes.
+extern const TResourceString rsMessageInformation;
+extern const TResourceString rsMessageConfirmation;
