@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DictionnaireExtensions.h"
+#include "shell/ApplicationMorvane.h"
 #include "ui/kit/Fenetrage.h"
 #include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/RessourcesKit.h"
@@ -198,6 +199,11 @@ void Preparer(TMKCustomBoiteDeDialogue* ABoite) {
 
 bool ListeNonVide() { return !MKMessages::ListeMessagesAffiches().empty(); }
 
+// The application's errors and notices.
+void AfficherPourApplication(bool AErreur, const Chaine& ATitre, const Chaine& AMessage) {
+  AfficherMessageNCheckBox(true, AMessage, ATitre, AErreur ? GBM_Alerte : GBM_Information, BM_Fermer);
+}
+
 }  // namespace
 
 TMKBDBoutons BoutonsDialogue(TypeBoutonsBoiteMessage ABoutons) {
@@ -321,6 +327,7 @@ void InstallerRoutinesFenetres(bool AOuvertes) {
   RoutineAfficherMessageNCheckBox = AOuvertes ? &AfficherMessageNCheckBoxParDefaut : nullptr;
   RoutineAfficherMessageAvecDelai = AOuvertes ? &AfficherMessageAvecDelaiParDefaut : nullptr;
   MKMessages::RoutineMessageAffiche = AOuvertes ? &ListeNonVide : nullptr;
+  TApplicationMorvane::DefinirRoutineAfficherFenetre(AOuvertes ? &AfficherPourApplication : nullptr);
 }
 
 }  // namespace MKMessagesAvecDelai

@@ -178,8 +178,9 @@ void AfficherMessageAvecDelaiParDefaut(const Chaine& AMessage, const Chaine& ATi
                                        int32_t AEntier, bool ALiberer);
 
 // With AOuvertes, the windowed routines (and the list of displayed boxes
-// behind MKMessages::MessageAffiche) go into the routine variables;
-// without, the variables are emptied (the stand-in is taken again).
+// behind MKMessages::MessageAffiche, and the application's errors and
+// notices as boxes) go into the routine variables; without, the variables
+// are emptied (the stand-ins are taken again).
 void InstallerRoutinesFenetres(bool AOuvertes);
 
 // For the tests: a step run on each box the routines made, before it is

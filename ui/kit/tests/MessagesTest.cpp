@@ -10,6 +10,7 @@
 #include "link/MessagesAvecDelai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Environnement.h"
+#include "shell/ApplicationMorvane.h"
 #include "ui/kit/CadreNCheckBox.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/Messages.h"
@@ -584,6 +585,25 @@ TEST_F(Messages, UnControleDonneTouteLaBoitePuisRevient) {
   EXPECT_EQ(hauteur, 90);
   EXPECT_EQ(controle->Parent(), &parent);
   EXPECT_EQ(controle->Align(), TAlign::alTop);
+}
+
+TEST_F(Messages, LesErreursEtMessagesDeLApplicationSontDesBoites) {
+  TApplicationMorvane application;
+  std::vector<std::string> vus;
+  Action = [&](TMKCustomBoiteDeDialogue& ABoite) {
+    const auto* cadre = dynamic_cast<TFrameNCheckBox*>(ABoite.Cadre());
+    vus.push_back(VersUtf8(ABoite.ClassName()) + " " + VersUtf8(cadre->TitreMessage()) + " " +
+                  VersUtf8(cadre->TexteMessage()));
+    Echap(ABoite);
+  };
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  application.AfficherErreur(u"Erreur", u"Panne");
+  application.AfficherMessage(u"", u"Fait");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("Panne"), std::string::npos);
+  const std::vector<std::string> attendu = {"TMKInformationNCheckBox Erreur Panne", "TMKInformationNCheckBox  Fait"};
+  EXPECT_EQ(vus, attendu);
 }
 
 TEST(MessagesSansFenetres, LaRoutineParDefautSansFenetresEstLeSubstitut) {
