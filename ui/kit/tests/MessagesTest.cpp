@@ -13,6 +13,7 @@
 #include "shell/ApplicationMorvane.h"
 #include "ui/kit/CadreNCheckBox.h"
 #include "ui/kit/CaseACocher.h"
+#include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/Messages.h"
 #include "ui/kit/MessagesNCheckBox.h"
 #include "ui/kit/PanelTitre.h"
@@ -437,6 +438,25 @@ TEST_F(Messages, AspectDesGenres) {
   TMKConfirmationNCheckBox confirmationN(nullptr);
   EXPECT_EQ(confirmationN.Caption(), u"Confirmation");
   EXPECT_TRUE(confirmationN.Boutons() == (TMKBDBoutons{MKBYes, MKBNo}));
+}
+
+TEST_F(Messages, LesCouleursDuSkin) {
+  TMKbsSkinData skin;
+  const TJeuxCouleurs& fraise = JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise);
+  skin.SetSkinJeuxCouleurs(fraise);
+  // Made with skin data: the skin's set.
+  TMKConfirmation avec(nullptr, &skin, nullptr, {MKBYes, MKBNo});
+  EXPECT_EQ(avec.Color(), fraise.CouleurLight);
+  EXPECT_EQ(avec.GetCouleurBordure().CouleurActive(), fraise.CouleurFoncee);
+  EXPECT_EQ(avec.GetCouleurBordure().CouleurInactive(), fraise.CouleurFoncee);
+  EXPECT_EQ(avec.BarreDeTitre()->Color(), 0x9999CC);
+  // Skin data coming later: the form takes the skin's light shade, the
+  // outline the default set's dark one, the band keeps its colour.
+  TMKInformation sans(nullptr);
+  sans.SetMKSkinData(&skin);
+  EXPECT_EQ(sans.Color(), fraise.CouleurLight);
+  EXPECT_EQ(sans.GetCouleurBordure().CouleurActive(), JeuxCouleurs::JeuCourant().CouleurFoncee);
+  EXPECT_EQ(sans.BarreDeTitre()->Color(), 0x99CC99);
 }
 
 TEST_F(Messages, UneInformationDemandeePendantUneConfirmationVientApres) {
