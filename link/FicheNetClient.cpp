@@ -18,6 +18,7 @@
 #include "link/GestionnaireFichier.h"
 #include "link/LectureBaseServeurHttp.h"
 #include "link/MachineAEtatsClientMorvane.h"
+#include "link/MessagesAvecDelai.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
 #include "link/ParametresClient.h"
@@ -206,16 +207,25 @@ void TFicheNetClient::EcrireJournal(const Chaine& ATexte) {
   if (JournalApplication != nullptr && JournalApplication->GetActif()) JournalApplication->Ecrire(ATexte);
 }
 
-void TFicheNetClient::AfficherMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t) {
+void TFicheNetClient::AfficherMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t AGenre) {
   TIdleSuspenduFiche suspendu;
   EcrireJournal(ATitre.empty() ? ATexte : Format(LoadResString(rsLienTitreEtTexte), {ATitre, ATexte}));
   if (SurMessageAffiche) SurMessageAffiche(ATitre, ATexte);
+  if (MKMessagesAvecDelai::BoitesFenetrees()) {
+    MKMessagesAvecDelai::AfficherMessageAvecDelai(ATexte, ATitre, static_cast<int32_t>(DelaiMessage.count()),
+                                                  static_cast<TypeGenreBoiteMessage>(AGenre), BM_Fermer);
+    return;
+  }
   // Nobody can close the box: it stays its self-closing time, the sockets
   // served meanwhile; a stop of the program cuts it short.
   if (DelaiMessage.count() > 0) TraiterMessagesJusqua([] { return FermetureEnCours() || ApplicationPlateforme::Terminated(); }, DelaiMessage);
 }
 
 int32_t TFicheNetClient::PoserQuestion(const Chaine& ATitre, const Chaine& ATexte, int32_t ADefaut) {
+  if (MKMessagesAvecDelai::BoitesFenetrees())
+    return MKMessagesAvecDelai::AfficherMessageNCheckBox(
+        true, ATexte, ATitre, GBM_Confirmation,
+        static_cast<TypeBoutonsBoiteMessage>(BM_Oui | BM_Non | (ADefaut == cBoutonAnnuler ? BM_Annuler : 0)));
   EcrireJournal(Format(LoadResString(rsLienQuestionSansReponse), {ATitre, ATexte, NomBoutonFiche(ADefaut)}));
   return ADefaut;
 }

@@ -14,12 +14,14 @@
 // deferred message (a newer failure replaces an older one), which the state
 // machine shows when it comes back to a disconnected state.
 //
-// The program has no screens: a message box is a line of the application's
-// journal followed by the self-closing box's pause (DelaiMessage, 5,000 ms)
-// during which the application's idle processing is off, so that the state
+// Without screens, a message box is a line of the application's journal
+// followed by the self-closing box's pause (DelaiMessage, 5,000 ms) during
+// which the application's idle processing is off, so that the state
 // machine waits; questions take their default answer (No to the saving of
 // the base when the exclusive mode is left: nothing is sent to the main
-// server without someone to ask for it); there are no wait windows. The application creates one instance at start (reachable through
+// server without someone to ask for it); there are no wait windows. With
+// windows, after the same journal line, the message is a box closing by
+// itself after DelaiMessage and a question a confirmation box. The application creates one instance at start (reachable through
 // FicheNetClient::Instance()) and frees it at stop. Main thread only.
 #include <chrono>
 #include <cstdint>
@@ -84,7 +86,8 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   bool DemanderOuQuitterModeExclusif(bool AQuitter, uint8_t AAction, bool ASansConfirmation);
   // True unless the TCP communication records an exclusive-mode lock.
   bool PeutDemanderModeExclusif();
-  // A message box: journalled, then DelaiMessage with idle processing off.
+  // A message box: journalled, then DelaiMessage with idle processing off
+  // (the box of kind AGenre for that time with windows).
   void AfficherMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t AGenre);
   // Wait windows: none without screens.
   void AfficherProgression(const Chaine& ATexte, uint8_t AMode);
@@ -136,7 +139,8 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   // update may be started from what it says.
   virtual bool LancerMiseAJourAutomatique(const TypeVersion& AVersion);
   // A question box without anyone to answer it: its default button (6 Yes,
-  // 7 No, 2 Cancel), after its journal line.
+  // 7 No, 2 Cancel), after its journal line. With windows, the answer of a
+  // confirmation box (Oui, Non, and Annuler when that is the default).
   virtual int32_t PoserQuestion(const Chaine& ATitre, const Chaine& ATexte, int32_t ADefaut);
   // Line of the application's journal, when it is active.
   void EcrireJournal(const Chaine& ATexte);

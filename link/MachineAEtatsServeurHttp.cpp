@@ -14,6 +14,7 @@
 #include "link/GestionnaireFichier.h"
 #include "link/I_GestionCacheNetBase.h"
 #include "link/InformationsConnexion.h"
+#include "link/MessagesAvecDelai.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
 #include "link/ServeurHttpLien.h"
@@ -82,6 +83,9 @@ void TEtatServeurHttpRechercheDeServeursSuspendue::SurArrivee(TEtatConnexionClie
 }
 
 void TEtatServeurHttpRechercheDeServeursSuspendue::SurIdle(bool& aDone) {
+  // No new search while a message box is shown: it starts once the box
+  // has closed.
+  if (MKMessages::MessageAffiche()) return;
   aDone = false;
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
@@ -137,6 +141,7 @@ void TEtatServeurHttpDeconnecte::SurArrivee(TEtatConnexionClient*) {
 void TEtatServeurHttpDeconnecte::SurIdle(bool&) {
   // A message box holds idle processing off while it is shown, so no
   // attempt starts before it has closed.
+  if (MKMessages::MessageAffiche()) return;
   if (TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite()) machine->RechercherOuSeConnecter();
 }
 

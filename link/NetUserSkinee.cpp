@@ -68,7 +68,7 @@ void Memoriser(TXiUtilisateur* AUtilisateurs, uint32_t ANumero, const TypeUtilis
 void SignalerRefus(int32_t ARaison) {
   const TResourceString& texte =
       ARaison == NetUserSkinee::cRaisonHorsProfil ? rsUtiAucunProfilUtilisation : rsUtiIdentifiantOuMotDePasseIncorrect;
-  MKMessagesAvecDelai::AfficherMessageNCheckBox(GBM_Alerte, LoadResString(texte), Chaine(), 8);
+  MKMessagesAvecDelai::AfficherMessageNCheckBox(true, LoadResString(texte), Chaine(), GBM_Alerte, BM_Fermer);
 }
 
 }  // namespace

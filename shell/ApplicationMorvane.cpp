@@ -24,6 +24,7 @@ namespace {
 
 TCrochetsServiceNT gCrochetsServiceNT;
 TJournalErreurs gJournalErreurs = nullptr;
+TApplicationMorvane::TRoutineAfficherFenetre gRoutineAfficherFenetre = nullptr;
 TApplicationMorvane* gApplication = nullptr;
 
 Chaine NomProgrammeSansExtension() { return NomExecutableSansExtension(); }
@@ -64,13 +65,21 @@ void TApplicationMorvane::DefinirJournalErreurs(TJournalErreurs AJournal) { gJou
 
 void TApplicationMorvane::DefinirIdentiteServiceNT() {}
 
+void TApplicationMorvane::DefinirRoutineAfficherFenetre(TRoutineAfficherFenetre ARoutine) {
+  gRoutineAfficherFenetre = ARoutine;
+}
+
 void TApplicationMorvane::AfficherErreur(const Chaine& ATitre, const Chaine& AMessage) {
-  Ecrire(stderr, ATitre, AMessage);
+  if (gRoutineAfficherFenetre == nullptr) Ecrire(stderr, ATitre, AMessage);
   if (gJournalErreurs != nullptr) gJournalErreurs(ATitre, AMessage);
+  if (gRoutineAfficherFenetre != nullptr) gRoutineAfficherFenetre(true, ATitre, AMessage);
 }
 
 void TApplicationMorvane::AfficherMessage(const Chaine& ATitre, const Chaine& AMessage) {
-  Ecrire(stdout, ATitre, AMessage);
+  if (gRoutineAfficherFenetre != nullptr)
+    gRoutineAfficherFenetre(false, ATitre, AMessage);
+  else
+    Ecrire(stdout, ATitre, AMessage);
 }
 
 bool TApplicationMorvane::TraiterLigneDeCommande() { return false; }

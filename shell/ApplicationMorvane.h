@@ -50,9 +50,11 @@ class TApplicationMorvane : public TObjetInterfacable {
 
   virtual void DefinirIdentiteServiceNT();
   // Writes the message (after the title when there is one) to standard error
-  // and to the installed error journal.
+  // and to the installed error journal; with windows, the journal and the
+  // box of the installed routine instead of standard error.
   virtual void AfficherErreur(const Chaine& ATitre, const Chaine& AMessage);
-  // Writes the message (after the title when there is one) to standard output.
+  // Writes the message (after the title when there is one) to standard
+  // output; with windows, the box of the installed routine.
   virtual void AfficherMessage(const Chaine& ATitre, const Chaine& AMessage);
   // True when an action ran and the program must end at once; false here.
   virtual bool TraiterLigneDeCommande();
@@ -87,6 +89,10 @@ class TApplicationMorvane : public TObjetInterfacable {
 
   static void DefinirCrochetsServiceNT(const TCrochetsServiceNT& ACrochets);
   static void DefinirJournalErreurs(TJournalErreurs AJournal);
+  // The windows' boxes for AfficherErreur (AErreur) and AfficherMessage,
+  // installed by the window kit while windows are open; nil: none.
+  using TRoutineAfficherFenetre = void (*)(bool AErreur, const Chaine& ATitre, const Chaine& AMessage);
+  static void DefinirRoutineAfficherFenetre(TRoutineAfficherFenetre ARoutine);
 
  protected:
   // The idle hook: the previous handler, the additional one, then the

@@ -380,16 +380,23 @@ TEST(MessagesAvecDelai, ReponsesJournalEtPause) {
   MKMessagesAvecDelai::DefinirPause(std::chrono::milliseconds(0));
   for (const auto& c : cas) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(MKMessagesAvecDelai::AfficherMessageNCheckBox(c.Genre, u"Texte", u"Titre", 8), c.Reponse);
+    EXPECT_EQ(MKMessagesAvecDelai::AfficherMessageNCheckBox(true, u"Texte", u"Titre", c.Genre, BM_Fermer), c.Reponse);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Titre : Texte\n");
+    // Display off: the same answer, nothing said.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MKMessagesAvecDelai::AfficherMessageNCheckBox(false, u"Texte", u"Titre", c.Genre, BM_Fermer), c.Reponse);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
+  // Without windows the first call took the stand-in.
+  EXPECT_EQ(MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox, &MKMessagesAvecDelai::AfficherMessageNCheckBoxSansFenetre);
+  EXPECT_FALSE(MKMessages::MessageAffiche());
   auto* journaux = new TJournauxAdminEssai();
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                      IPtr<IInterface>(journaux->CommeInterface()));
   MKMessagesAvecDelai::DefinirPause(std::chrono::milliseconds(30));
   testing::internal::CaptureStderr();
   const auto debut = std::chrono::steady_clock::now();
-  MKMessagesAvecDelai::AfficherMessageNCheckBox(GBM_Alerte, u"Refusé");
+  MKMessagesAvecDelai::AfficherMessageNCheckBox(true, u"Refusé", Chaine(), GBM_Alerte, BM_Fermer);
   EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(30));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Refusé\n");
   EXPECT_EQ(journaux->Texte, "Divers|Avertissement|Refusé|\n");

@@ -13,6 +13,7 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/CommunicationTcpClient.h"
 #include "link/FicheNetClient.h"
+#include "link/MessagesAvecDelai.h"
 #include "link/NetUser.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
@@ -35,6 +36,7 @@ using Type_ProduitMorvaneKelsa::CreerVersion;
 class TFicheEssai : public TFicheNetClient {
  public:
   using TFicheNetClient::TFicheNetClient;
+  using TFicheNetClient::PoserQuestion;
   std::vector<std::string> MisesAJour;
   // The program's own step runs too.
   bool Programme = false;
@@ -312,6 +314,46 @@ TEST_F(FicheNetClient, MessagesEtConfiguration) {
   EXPECT_FALSE(FMessages[0].IdleActif);
   EXPECT_TRUE(FApplication->IdleActif());
   EXPECT_EQ(FJournal.Lignes.back(), "T : texte");
+}
+
+// The windows' routines, recording what they are asked.
+struct TBoitesEssai {
+  static inline std::vector<std::string> Appels;
+  static inline int32_t Reponse = 0;
+  static int32_t NCheckBox(bool AAfficher, const Chaine& AMessage, const Chaine& ATitre, TypeGenreBoiteMessage AGenre,
+                           TypeBoutonsBoiteMessage ABoutons, TControl*, int32_t, int32_t, int32_t, bool, bool) {
+    Appels.push_back("question " + std::to_string(AAfficher) + " " + VersUtf8(ATitre) + " " + VersUtf8(AMessage) +
+                     " " + std::to_string(int(AGenre)) + " " + std::to_string(int(ABoutons)));
+    return Reponse;
+  }
+  static void AvecDelai(const Chaine& AMessage, const Chaine& ATitre, int32_t ADelai, TypeGenreBoiteMessage AGenre,
+                        TypeBoutonsBoiteMessage ABoutons, int32_t, bool ALiberer) {
+    Appels.push_back("message " + VersUtf8(ATitre) + " " + VersUtf8(AMessage) + " " + std::to_string(ADelai) + " " +
+                     std::to_string(int(AGenre)) + " " + std::to_string(int(ABoutons)) + " " +
+                     std::to_string(ALiberer));
+  }
+};
+
+TEST_F(FicheNetClient, AvecFenetresMessagesEtQuestionsSontDesBoites) {
+  EXPECT_FALSE(MKMessagesAvecDelai::BoitesFenetrees());
+  // Without windows: the default answer, the journal line.
+  EXPECT_EQ(FFiche->PoserQuestion(u"T", u"Q", 7), 7);
+  MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &TBoitesEssai::NCheckBox;
+  MKMessagesAvecDelai::RoutineAfficherMessageAvecDelai = &TBoitesEssai::AvecDelai;
+  EXPECT_TRUE(MKMessagesAvecDelai::BoitesFenetrees());
+  TBoitesEssai::Appels.clear();
+  const size_t lignes = FJournal.Lignes.size();
+  FFiche->DelaiMessage = TFicheNetClient::cDelaiMessage;
+  FFiche->AfficherMessage(u"T", u"texte", 3);
+  EXPECT_EQ(FJournal.Lignes.size(), lignes + 1);
+  TBoitesEssai::Reponse = 6;
+  EXPECT_EQ(FFiche->PoserQuestion(u"T", u"Q", 7), 6);
+  TBoitesEssai::Reponse = 2;
+  EXPECT_EQ(FFiche->PoserQuestion(u"T", u"Q", 2), 2);
+  MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = nullptr;
+  MKMessagesAvecDelai::RoutineAfficherMessageAvecDelai = nullptr;
+  const std::vector<std::string> attendu = {"message T texte 5000 3 8 1", "question 1 T Q 1 3", "question 1 T Q 1 7"};
+  EXPECT_EQ(TBoitesEssai::Appels, attendu);
 }
 
 }  // namespace FicheNetClientTest

@@ -34,6 +34,7 @@
 #include "link/Interlocuteur.h"
 #include "link/InvocationService.h"
 #include "link/MachineAEtatsServeurHttp.h"
+#include "link/MessagesAvecDelai.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
 #include "link/NetUserSkinee.h"
@@ -227,6 +228,13 @@ TEST_F(MachineAEtatsServeurHttp, SansArgumentsLaRechercheSuspendueMontreLeMessag
   Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
   EXPECT_TRUE(FMachine->EtatsEnAttente().empty());
   bool fini = true;
+  // While a message box is shown the search waits.
+  MKMessages::RoutineMessageAffiche = [] { return true; };
+  FMachine->SurIdle(fini);
+  MKMessages::RoutineMessageAffiche = nullptr;
+  EXPECT_TRUE(fini);
+  EXPECT_EQ(gestion->FMessagesDifferesAffiches, 0);
+  EXPECT_TRUE(FMachine->EtatsEnAttente().empty());
   FMachine->SurIdle(fini);
   EXPECT_FALSE(fini);
   EXPECT_EQ(gestion->FMessagesDifferesAffiches, 1);

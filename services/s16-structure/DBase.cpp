@@ -94,7 +94,7 @@ Chaine SansExtensionDBase(const Chaine& ANomFichier) {
 }
 
 void AfficherMessageDBase(const Chaine& ATexte) {
-  MKMessagesAvecDelai::AfficherMessageNCheckBox(GBM_Confirmation, ATexte, Chaine(), 8);
+  MKMessagesAvecDelai::AfficherMessageNCheckBox(true, ATexte, Chaine(), GBM_Confirmation, BM_Fermer);
 }
 
 }  // namespace
@@ -433,7 +433,7 @@ bool TFichierDBase::Ouvrir(const Chaine& ANomFichier, TFichierDBase*& AFichier) 
     AFichier = CreerDepuisFichier(ANomFichier);
   } catch (const EFOpenError&) {
     MKMessagesAvecDelai::AfficherMessageNCheckBox(
-        GBM_Alerte, Format(LoadResString(rsDBaseOuvertureImpossible), {ANomFichier}), Chaine(), 8);
+        true, Format(LoadResString(rsDBaseOuvertureImpossible), {ANomFichier}), Chaine(), GBM_Alerte, BM_Fermer);
     return false;
   }
   return true;

@@ -118,6 +118,32 @@ TEST_F(ApplicationMorvaneEssai, ErreurAfficheeEtJournaliseeAvantArret) {
   EXPECT_NE(sortie.find("échec du démarrage"), std::string::npos);
 }
 
+// The windows' boxes, recorded.
+std::vector<std::string> gBoites;
+void BoiteEssai(bool AErreur, const Chaine& ATitre, const Chaine& AMessage) {
+  gBoites.push_back((AErreur ? "erreur " : "message ") + VersUtf8(ATitre) + " " + VersUtf8(AMessage));
+}
+
+TEST_F(ApplicationMorvaneEssai, AvecFenetresLesBoitesRemplacentLesSorties) {
+  TApplicationEssai application;
+  gBoites.clear();
+  TApplicationMorvane::DefinirRoutineAfficherFenetre(&BoiteEssai);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  application.AfficherErreur(u"T", u"panne");
+  application.AfficherMessage(u"", u"fait");
+  TApplicationMorvane::DefinirRoutineAfficherFenetre(nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // The error journal still has the error.
+  EXPECT_EQ(gErreursJournalisees, (std::vector<Chaine>{u"panne"}));
+  EXPECT_EQ(gBoites, (TJ{"erreur T panne", "message  fait"}));
+  // Without windows again: the standard streams.
+  testing::internal::CaptureStdout();
+  application.AfficherMessage(u"", u"fait");
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("fait"), std::string::npos);
+}
+
 TEST_F(ApplicationMorvaneEssai, ErreurSansMessageNAfficheRien) {
   TApplicationEssai application;
   application.FPanneDemarrage = TApplicationEssai::ErreurSansMessage;

@@ -34,8 +34,9 @@ int32_t AfficherResultat(const IPtr<IResultat>& AResultat, const Chaine& ATitre,
   if (!AResultat || (AIgnorerAnnulation && AResultat->EstAnnulation())) return 1;
   Chaine texte;
   TexteResultat(AResultat, texte);
-  return MKMessagesAvecDelai::AfficherMessageNCheckBox(AResultat->EstErreur() ? GBM_Alerte : GBM_Information, texte,
-                                                       ATitre, kBoutonFermer);
+  return MKMessagesAvecDelai::AfficherMessageNCheckBox(true, texte, ATitre,
+                                                       AResultat->EstErreur() ? GBM_Alerte : GBM_Information,
+                                                       kBoutonFermer);
 }
 
 }  // namespace AffichageResultat

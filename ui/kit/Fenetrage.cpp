@@ -19,6 +19,7 @@
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
 #include "ui/kit/Composants.h"
+#include "ui/kit/MessagesNCheckBox.h"
 #include "ui/kit/RessourcesKit.h"
 
 namespace {
@@ -119,6 +120,8 @@ void OuvrirApplication() {
   const WId fenetre = etat.FenetreApplication->winId();
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     AnnoncerCommandeX11(x11->connection(), static_cast<uint32_t>(fenetre), ArgumentsProcessus());
+  // From now on the program's messages are boxes.
+  MKMessagesAvecDelai::InstallerRoutinesFenetres(true);
 }
 
 }  // namespace
@@ -155,6 +158,7 @@ void Fermer() {
   etat.Fiches.reset();
   etat.FenetreApplication.reset();
   if (!etat.Application) return;
+  MKMessagesAvecDelai::InstallerRoutinesFenetres(false);
   InstallerPompeFenetres(nullptr);
   etat.Pompe.reset();
   etat.Application.reset();

@@ -47,3 +47,7 @@ const TResourceString rsPatienceVeuillezPatienter{"kit.PatienceVeuillezPatienter
 const TResourceString rsPatienceInutilise{"kit.PatienceInutilise", u"Inutilisé"};
 // The start of the program, while its windows are made.
 const TResourceString rsPatienceChargementEnCours{"kit.PatienceChargementEnCours", u"Chargement en cours ..."};
+
+// MKMessages: the captions of the information and confirmation boxes.
+const TResourceString rsMessageInformation{"kit.MessageInformation", u"Information"};
+const TResourceString rsMessageConfirmation{"kit.MessageConfirmation", u"Confirmation"};

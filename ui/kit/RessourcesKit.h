@@ -50,3 +50,7 @@ extern const TResourceString rsPatienceTraitementEnCours;
 extern const TResourceString rsPatienceVeuillezPatienter;
 extern const TResourceString rsPatienceInutilise;
 extern const TResourceString rsPatienceChargementEnCours;
+
+// MKMessages: the captions of the information and confirmation boxes.
+extern const TResourceString rsMessageInformation;
+extern const TResourceString rsMessageConfirmation;

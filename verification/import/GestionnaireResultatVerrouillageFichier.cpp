@@ -87,7 +87,7 @@ void TGestionnaireResultatVerrouillageFichier::TraiterEchecCommun(TNetBase* ANet
   if (AAvecMessage && !FSansMessage && resultat) {
     // The box speaks of the base the person works on, whatever base failed.
     Stockage::TGardeBaseCourante garde(0);
-    MKMessagesAvecDelai::AfficherMessageNCheckBox(GBM_Alerte, resultat->GetMessage(), Chaine(), 8);
+    MKMessagesAvecDelai::AfficherMessageNCheckBox(true, resultat->GetMessage(), Chaine(), GBM_Alerte, BM_Fermer);
   }
   throw exception;
 }
