@@ -252,11 +252,6 @@ TRegistreEssai::~TRegistreEssai() {
   TDirectory::FixerRacineDonnees(u"");
 }
 
-bool TProgressionNB::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TProgressionNB, IProgression>(this, AIID, AObj) ||
-         TObjetInterfacable::ChercherInterface(AIID, AObj);
-}
-
 bool TObservateurNB::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TObservateurNB, IObservateurModificationBase>(this, AIID, AObj) ||
          TObjetInterfacable::ChercherInterface(AIID, AObj);

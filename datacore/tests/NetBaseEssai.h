@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datacore/tests/ProgressionEssai.h"
 #include "datacore/BaseXi.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetBaseChemins.h"
@@ -181,18 +182,12 @@ class TRegistreEssai {
   TDossierEssai FDossier;
 };
 
-class TProgressionNB : public TObjetInterfacable, public IProgression {
+class TProgressionNB : public ProgressionEssai::TProgressionMuette {
  public:
-  TProgressionNB() : TObjetInterfacable(true) {}
-  bool EstInterrompu() override { return false; }
+  TProgressionNB() : TProgressionMuette(true) {}
   void SetTexte(const Chaine& ATexte) override { FTitres.push_back(ATexte); }
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
   void SetValeurMax(uint32_t AValeur) override { FTotal = static_cast<int32_t>(AValeur); }
   void Avancer(uint32_t) override { ++FAvances; }
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
   void Afficher() override { ++FCommencements; }
   void Masquer() override { ++FFins; }
   std::vector<Chaine> FTitres;
@@ -200,9 +195,6 @@ class TProgressionNB : public TObjetInterfacable, public IProgression {
   int32_t FCommencements = 0;
   int32_t FAvances = 0;
   int32_t FFins = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 };
 
 class TObservateurNB : public TObjetInterfacable, public IObservateurModificationBase {

@@ -6,6 +6,7 @@
 
 #include "datacore/NetBase.h"
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "datacore/tests/NetEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/ExceptionNet.h"
@@ -407,27 +408,12 @@ class TNetBaseVersion2 : public TNetBase {
   TypeVersion GetVersionProgramme() override { return Type_ProduitMorvaneKelsa::CreerVersion({2, 0, 0}); }
 };
 
-class TProgressionEssai : public TObjetInterfacable, public IProgression {
+class TProgressionEssai : public ProgressionEssai::TProgressionMuette {
  public:
-  TProgressionEssai() : TObjetInterfacable(false) {}
-  bool EstInterrompu() override { return false; }
-  void SetTexte(const Chaine&) override {}
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
+  TProgressionEssai() : TProgressionMuette(false) {}
   void SetValeurMax(uint32_t AValeur) override { Journal += "total" + std::to_string(AValeur) + " "; }
   void Avancer(uint32_t) override { Journal += "+ "; }
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
-  void Afficher() override {}
-  void Masquer() override {}
   std::string Journal;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TProgressionEssai, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 }  // namespace

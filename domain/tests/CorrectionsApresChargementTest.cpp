@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datacore/tests/ProgressionEssai.h"
 #include "datacore/I_InstanciateurBase.h"
 #include "datacore/ListeNetBases.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
@@ -439,26 +440,9 @@ class TEcranCAC final : public TObjetInterfacable, public IEcranAttente {
   }
 };
 
-class TProgressionCAC final : public TObjetInterfacable, public IProgression {
+class TProgressionCAC final : public ProgressionEssai::TProgressionMuette {
  public:
-  TProgressionCAC() : TObjetInterfacable(true) {}
-  bool EstInterrompu() override { return false; }
-  void SetTexte(const Chaine&) override {}
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
-  void SetValeurMax(uint32_t) override {}
-  void Avancer(uint32_t) override {}
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
-  void Afficher() override {}
-  void Masquer() override {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TProgressionCAC, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
+  TProgressionCAC() : TProgressionMuette(true) {}
 };
 
 // The entry the storage layer calls runs the sequence under the wait screen

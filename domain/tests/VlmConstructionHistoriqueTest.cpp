@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmConstructionHistorique.h"
 #include "domain/tests/NotesEssai.h"
@@ -79,28 +80,16 @@ class TServiceHistoriqueEssai : public TObjetInterfacable, public IServiceHistor
   TXiHistorique& FTable;
 };
 
-class TProgressionEssai : public TObjetInterfacable, public IProgression {
+class TProgressionEssai : public ProgressionEssai::TProgressionMuette {
  public:
-  TProgressionEssai() : TObjetInterfacable(false) {}
-  bool EstInterrompu() override { return false; }
+  TProgressionEssai() : TProgressionMuette(false) {}
   void SetTexte(const Chaine& ATexte) override { Etapes.push_back("texte " + VersUtf8(ATexte)); }
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
   void SetValeurMax(uint32_t AValeur) override { Etapes.push_back("maximum " + std::to_string(AValeur)); }
   void Avancer(uint32_t) override { ++Avances; }
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
   void Afficher() override { Etapes.push_back("afficher"); }
   void Masquer() override { Etapes.push_back("masquer"); }
   std::vector<std::string> Etapes;
   int32_t Avances = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TProgressionEssai, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 // 6A (A, B, C; A with a second membership of the class): MATHS (group

@@ -15,6 +15,7 @@
 
 #include "datacore/NetBase.h"
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "datacore/SqueletteNetFichier.h"
 #include "datacore/VlmFormattersViraMel.h"
 #include "foundation/BinaryFormatter.h"
@@ -75,31 +76,23 @@ class TCacheEssai : public TGestionCacheNetBase {
 };
 
 // The progress windows the cache opens: each call, in order.
-class TProgressionCache : public TObjetInterfacable, public IProgression, public IInstanciateurProgression {
+class TProgressionCache : public ProgressionEssai::TProgressionMuette, public IInstanciateurProgression {
  public:
-  TProgressionCache() : TObjetInterfacable(false) {}
+  TProgressionCache() : TProgressionMuette(false) {}
   void CreerProgression(const Chaine& ATexte, TypeOptionsProgression AOptions,
                         IPtr<IProgression>& AProgression) override {
     Appels.push_back("creer " + VersUtf8(ATexte) + " " + std::to_string(AOptions));
     AProgression = IPtr<IProgression>(static_cast<IProgression*>(this));
   }
-  bool EstInterrompu() override { return false; }
   void SetTexte(const Chaine& ATexte) override { Appels.push_back("texte " + VersUtf8(ATexte)); }
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
-  void SetValeurMax(uint32_t) override {}
-  void Avancer(uint32_t) override {}
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
   void Afficher() override { Appels.push_back("afficher"); }
   void Masquer() override { Appels.push_back("masquer"); }
   std::vector<std::string> Appels;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TProgressionCache, IProgression, IInstanciateurProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
+    return ChercherInterfaces<TProgressionCache, IInstanciateurProgression>(this, AIID, AObj) ||
+           TProgressionMuette::ChercherInterface(AIID, AObj);
   }
 };
 

@@ -13,6 +13,7 @@
 // TraiterReponseOrdre; the interlocutors 1 and 8 of the main server are
 // registered, their connection identifier following the
 // client-communication event.
+#include "datacore/tests/ProgressionEssai.h"
 #include "link/MkClientServeur.h"
 
 #include <gtest/gtest.h>
@@ -49,28 +50,13 @@ using AidesReseau::Hexa;
 using AidesReseau::TServeurSimuleEssai;
 
 // The wait indicator the screens would give; it counts its requests.
-class TIndicateurEssaiMCS : public TObjetInterfacable, public IProgression {
+class TIndicateurEssaiMCS : public ProgressionEssai::TProgressionMuette {
  public:
-  TIndicateurEssaiMCS() : TObjetInterfacable(true) {}
-  bool EstInterrompu() override { return false; }
-  void SetTexte(const Chaine&) override {}
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
-  void SetValeurMax(uint32_t) override {}
-  void Avancer(uint32_t) override {}
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
+  TIndicateurEssaiMCS() : TProgressionMuette(true) {}
   void Afficher() override { ++Montre; }
   void Masquer() override { ++Ferme; }
   int Montre = 0;
   int Ferme = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TIndicateurEssaiMCS, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 class TClientEssaiMCS final : public TMkClientServeur {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "foundation/Cryptage.h"
 #include "foundation/Hachage.h"
 #include "link/TransfertFlux.h"
@@ -36,18 +37,12 @@ std::string Md5(const std::vector<uint8_t>& AOctets) {
 }
 
 // Writes the calls down, one line each; counts bytes.
-class TProgressionFluxEssai : public TObjetInterfacable, public IProgression, public IProgressionOctets {
+class TProgressionFluxEssai : public ProgressionEssai::TProgressionMuette, public IProgressionOctets {
  public:
-  TProgressionFluxEssai() : TObjetInterfacable(true) {}
-  bool EstInterrompu() override { return false; }
+  TProgressionFluxEssai() : TProgressionMuette(true) {}
   void SetTexte(const Chaine& ATexte) override { Appels.push_back("texte " + VersUtf8(ATexte)); }
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
   void SetValeurMax(uint32_t AValeur) override { Appels.push_back("valeur max " + std::to_string(AValeur)); }
   void Avancer(uint32_t) override { Appels.push_back("avancer"); }
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
   void Afficher() override { Appels.push_back("afficher"); }
   void Masquer() override { Appels.push_back("masquer"); }
   void SetMaximum(int64_t AMaximum) override { Appels.push_back("maximum " + std::to_string(AMaximum)); }
@@ -56,8 +51,8 @@ class TProgressionFluxEssai : public TObjetInterfacable, public IProgression, pu
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TProgressionFluxEssai, IProgression, IProgressionOctets>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
+    return ChercherInterfaces<TProgressionFluxEssai, IProgressionOctets>(this, AIID, AObj) ||
+           TProgressionMuette::ChercherInterface(AIID, AObj);
   }
 };
 

@@ -6,33 +6,18 @@
 #include <vector>
 
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/GestionnaireFichier.h"
 #include "platform/Conversions.h"
 
 namespace AttenteNettoyageEssai {
 
-class TAttente : public TObjetInterfacable, public IProgression {
+class TAttente : public ProgressionEssai::TProgressionMuette {
  public:
-  TAttente() : TObjetInterfacable(true) {}
-  bool EstInterrompu() override { return false; }
+  TAttente() : TProgressionMuette(true) {}
   void SetTexte(const Chaine& ATexte) override { Textes.push_back(VersUtf8(ATexte)); }
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
-  void SetValeurMax(uint32_t) override {}
-  void Avancer(uint32_t) override {}
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
-  void Afficher() override {}
-  void Masquer() override {}
   std::vector<std::string> Textes;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAttente, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 // ANoterOuverture: the screen's opening text is recorded too, as

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/InformationApplication.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -83,10 +84,9 @@ class TLimiteTailleFichiers {
 };
 
 // A progress window: every call, in order.
-class TFenetreProgressionEssai : public TObjetInterfacable, public IProgression {
+class TFenetreProgressionEssai : public ProgressionEssai::TProgressionMuette {
  public:
-  TFenetreProgressionEssai() : TObjetInterfacable(false) {}
-  bool EstInterrompu() override { return false; }
+  TFenetreProgressionEssai() : TProgressionMuette(false) {}
   void SetTexte(const Chaine& ATexte) override { Appels.push_back("texte " + VersUtf8(ATexte)); }
   void SetTexteInfoProgression(const Chaine& ATexte) override { Appels.push_back("info " + VersUtf8(ATexte)); }
   void SetValeur(uint32_t) override { Appels.push_back("valeur"); }
@@ -101,12 +101,6 @@ class TFenetreProgressionEssai : public TObjetInterfacable, public IProgression 
   void Afficher() override { Appels.push_back("afficher"); }
   void Masquer() override { Appels.push_back("masquer"); }
   std::vector<std::string> Appels;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TFenetreProgressionEssai, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 }  // namespace
