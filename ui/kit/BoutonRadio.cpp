@@ -101,10 +101,7 @@ TMKSkinRadioButton::TMKSkinRadioButton(TComponent* AOwner) : TMKCustomRadioButto
 }
 
 void TMKSkinRadioButton::AppliquerSkin(TMKbsSkinData* ASkinData) {
-  const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
-  if (!ParentColor()) SetColor(jeu.CouleurLight);
-  SetCouleurCoche(jeu.CouleurFoncee);
-  if (MKSkinInformations().UseSkinFont && !(Font() == ASkinData->Police(0))) SetFont(ASkinData->Police(0));
+  AppliquerSkinCBRB(*this, MKSkinInformations().UseSkinFont, ASkinData);
 }
 
 void TMKSkinRadioButton::ShowingChanged() {

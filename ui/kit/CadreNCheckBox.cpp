@@ -287,42 +287,41 @@ TControl* TFrameNCheckBox::Ajouter(TControl* AControle, int32_t ANiveau) {
   return AControle;
 }
 
-TControl* TFrameNCheckBox::AjouterUneCheckBox(const Chaine& ATexte, int32_t ANiveau, const Chaine& ANom,
+TControl* TFrameNCheckBox::AjouterCaseOuRadio(TMKCustomCBRB* AControle, TMKCustomSkinnable& ASuiveur,
+                                              const Chaine& ATexte, int32_t ANiveau, const Chaine& ANom,
                                               int32_t APosition, bool AChecked, TEvenementClic AOnClick) {
-  auto* c = new TMKSkinCheckBox(this);
-  c->SetWordWrap(true);
-  c->MKSkinInformations().UseSkinFont = false;
-  Ajouter(c, ANiveau);
-  c->SetParentFont(true);
-  c->SetChecked(AChecked);
-  if (AOnClick) c->OnClick = std::move(AOnClick);
-  c->SetCaption(ATexte);
-  const Chaine nom = ANom.empty() ? ATexte : ANom;
+  AControle->SetWordWrap(true);
+  ASuiveur.UseSkinFont = false;
+  Ajouter(AControle, ANiveau);
+  AControle->SetParentFont(true);
+  AControle->SetChecked(AChecked);
+  if (AOnClick) AControle->OnClick = std::move(AOnClick);
+  AControle->SetCaption(ATexte);
+  return Inserer(AControle, ANom.empty() ? ATexte : ANom, APosition);
+}
+
+TControl* TFrameNCheckBox::Inserer(TControl* AControle, const Chaine& ANom, int32_t APosition) {
   const auto n = static_cast<int32_t>(FListe->size());
-  FListe->insert(APosition < 0 || APosition > n ? FListe->end() : FListe->begin() + APosition, TEntree{nom, c});
+  FListe->insert(APosition < 0 || APosition > n ? FListe->end() : FListe->begin() + APosition,
+                 TEntree{ANom, AControle});
   Empiler();
   FPanelCheckBox->SetVisible(!FListe->empty());
   Disposer();
-  return c;
+  return AControle;
+}
+
+TControl* TFrameNCheckBox::AjouterUneCheckBox(const Chaine& ATexte, int32_t ANiveau, const Chaine& ANom,
+                                              int32_t APosition, bool AChecked, TEvenementClic AOnClick) {
+  auto* c = new TMKSkinCheckBox(this);
+  return AjouterCaseOuRadio(c, c->MKSkinInformations(), ATexte, ANiveau, ANom, APosition, AChecked,
+                            std::move(AOnClick));
 }
 
 TControl* TFrameNCheckBox::AjouterUnRadioButton(const Chaine& ATexte, int32_t ANiveau, const Chaine& ANom,
                                                 int32_t APosition, bool AChecked, TEvenementClic AOnClick) {
   auto* c = new TMKSkinRadioButton(this);
-  c->SetWordWrap(true);
-  c->MKSkinInformations().UseSkinFont = false;
-  Ajouter(c, ANiveau);
-  c->SetParentFont(true);
-  c->SetChecked(AChecked);
-  if (AOnClick) c->OnClick = std::move(AOnClick);
-  c->SetCaption(ATexte);
-  const Chaine nom = ANom.empty() ? ATexte : ANom;
-  const auto n = static_cast<int32_t>(FListe->size());
-  FListe->insert(APosition < 0 || APosition > n ? FListe->end() : FListe->begin() + APosition, TEntree{nom, c});
-  Empiler();
-  FPanelCheckBox->SetVisible(!FListe->empty());
-  Disposer();
-  return c;
+  return AjouterCaseOuRadio(c, c->MKSkinInformations(), ATexte, ANiveau, ANom, APosition, AChecked,
+                            std::move(AOnClick));
 }
 
 TControl* TFrameNCheckBox::AjouterUnBouton(const Chaine& ATitre, const Chaine& ANom, int32_t APosition,
@@ -332,13 +331,7 @@ TControl* TFrameNCheckBox::AjouterUnBouton(const Chaine& ATitre, const Chaine& A
   Ajouter(b, 0);
   b->SetCaption(ATitre);
   if (AOnClick) b->OnClick = std::move(AOnClick);
-  const Chaine nom = ANom.empty() ? ATitre : ANom;
-  const auto n = static_cast<int32_t>(FListe->size());
-  FListe->insert(APosition < 0 || APosition > n ? FListe->end() : FListe->begin() + APosition, TEntree{nom, b});
-  Empiler();
-  FPanelCheckBox->SetVisible(!FListe->empty());
-  Disposer();
-  return b;
+  return Inserer(b, ANom.empty() ? ATitre : ANom, APosition);
 }
 
 const TFrameNCheckBox::TEntree* TFrameNCheckBox::Entree(const Chaine& ANom) const {

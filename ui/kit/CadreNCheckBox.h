@@ -27,6 +27,7 @@ class TMKbsSkinData;
 class TMKbsSkinScrollBar;
 class TMKCustomBoiteDeDialogue;
 class TMKSkinCheckBox;
+class TMKCustomCBRB;
 
 using TEvenementClic = std::function<void()>;
 
@@ -104,6 +105,14 @@ class TFrameNCheckBox : public TMKFrame {
     TControl* Controle = nullptr;
   };
   TControl* Ajouter(TControl* AControle, int32_t ANiveau);
+  // A check box or radio button set up as the frame's (wrapping, the
+  // frame's font, its state, click and caption), then inserted.
+  TControl* AjouterCaseOuRadio(TMKCustomCBRB* AControle, TMKCustomSkinnable& ASuiveur, const Chaine& ATexte,
+                               int32_t ANiveau, const Chaine& ANom, int32_t APosition, bool AChecked,
+                               TEvenementClic AOnClick);
+  // AControle under ANom at APosition of the list (at the end when out of
+  // it), the frame laid out again.
+  TControl* Inserer(TControl* AControle, const Chaine& ANom, int32_t APosition);
   void AppliquerLargeurs();
   void AppliquerTextes();
   void Empiler();

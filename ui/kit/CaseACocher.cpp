@@ -263,11 +263,15 @@ TMKSkinCheckBox::TMKSkinCheckBox(TComponent* AOwner) : TMKCustomCheckBox(AOwner)
   };
 }
 
-void TMKSkinCheckBox::AppliquerSkin(TMKbsSkinData* ASkinData) {
+void AppliquerSkinCBRB(TMKCustomCBRB& AControle, bool AUseSkinFont, TMKbsSkinData* ASkinData) {
   const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
-  if (!ParentColor()) SetColor(jeu.CouleurLight);
-  SetCouleurCoche(jeu.CouleurFoncee);
-  if (MKSkinInformations().UseSkinFont && !(Font() == ASkinData->Police(0))) SetFont(ASkinData->Police(0));
+  if (!AControle.ParentColor()) AControle.SetColor(jeu.CouleurLight);
+  AControle.SetCouleurCoche(jeu.CouleurFoncee);
+  if (AUseSkinFont && !(AControle.Font() == ASkinData->Police(0))) AControle.SetFont(ASkinData->Police(0));
+}
+
+void TMKSkinCheckBox::AppliquerSkin(TMKbsSkinData* ASkinData) {
+  AppliquerSkinCBRB(*this, MKSkinInformations().UseSkinFont, ASkinData);
 }
 
 void TMKSkinCheckBox::ShowingChanged() {

@@ -17,6 +17,12 @@ class TMKbsSkinData;
 
 enum TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 
+class TMKCustomCBRB;
+// The skin of the kit's check boxes and radio buttons: the skin's light
+// colour unless the control takes its parent's, its dark colour for the tick
+// or dot, and skin font 0 when the follower uses the skin's fonts.
+void AppliquerSkinCBRB(TMKCustomCBRB& AControle, bool AUseSkinFont, TMKbsSkinData* ASkinData);
+
 class TMKCustomCBRB : public TWinControl {
   MK_CLASSE(TMKCustomCBRB);
 
