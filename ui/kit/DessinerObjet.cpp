@@ -36,13 +36,28 @@ int32_t TMKRetaillageObjet::LargeurTexteSelonPolice(const Chaine& ATexte, const 
   return LargeurTexte(APolice, ATexte);
 }
 
-void TMKDessinerObjet::DessinerImage(QPainter& ACanvas, const TGraphic& AImage, int32_t AX, int32_t AY) {
-  if (AImage.Empty()) return;
-  QImage image = ImageQt::DepuisBitmap(AImage.Image());
+namespace {
+
+// The kit's pictures are transparent where they are fuchsia.
+QImage ImageTransparente(const TBitmap& AImage) {
+  QImage image = ImageQt::DepuisBitmap(AImage);
   for (int y = 0; y < image.height(); ++y) {
     auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x)
       if ((ligne[x] & 0xFFFFFFu) == 0xFF00FFu) ligne[x] = 0;
   }
-  ACanvas.drawImage(AX, AY, image);
+  return image;
+}
+
+}  // namespace
+
+void TMKDessinerObjet::DessinerImage(QPainter& ACanvas, const TGraphic& AImage, int32_t AX, int32_t AY) {
+  if (AImage.Empty()) return;
+  ACanvas.drawImage(AX, AY, ImageTransparente(AImage.Image()));
+}
+
+void TMKDessinerObjet::DessinerImage(QPainter& ACanvas, const TBitmap& AImage, const TRect& ARect) {
+  if (AImage.Empty()) return;
+  ACanvas.setRenderHint(QPainter::SmoothPixmapTransform);
+  ACanvas.drawImage(QtKit::RectQt(ARect), ImageTransparente(AImage));
 }

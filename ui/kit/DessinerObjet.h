@@ -9,6 +9,7 @@
 #include "platform/Texte.h"
 
 class QPainter;
+class TBitmap;
 class TControl;
 class TGraphic;
 struct TFont;
@@ -27,6 +28,8 @@ class TMKDessinerObjet {
   // Draws AImage with its top-left corner at (AX, AY), its fuchsia pixels
   // (the kit's transparent colour) left out.
   static void DessinerImage(QPainter& ACanvas, const TGraphic& AImage, int32_t AX, int32_t AY);
+  // The same stretched over ARect.
+  static void DessinerImage(QPainter& ACanvas, const TBitmap& AImage, const TRect& ARect);
 };
 
 class TMKRetaillageObjet {

@@ -10,6 +10,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Ressources.h"
+#include "ui/kit/DessinerObjet.h"
 #include "ui/kit/ImageQt.h"
 #include "ui/kit/MKGaugeInfinie.h"
 #include "ui/kit/QtKit.h"
@@ -70,9 +71,8 @@ class TImagePatience : public TControl {
 
  protected:
   void Paint(QPainter& APeintre) override {
-    if (Image.Empty()) return;
-    APeintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    APeintre.drawImage(QRect(0, 0, Width(), Height()), ImageQt::DepuisBitmap(Image));
+    // The logo's fuchsia lets the window show through.
+    TMKDessinerObjet::DessinerImage(APeintre, Image, ClientRect());
   }
 };
 
