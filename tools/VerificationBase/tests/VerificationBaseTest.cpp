@@ -66,7 +66,7 @@ class VerificationBaseFichier : public ::testing::Test {
 
 TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
   using VerificationBase::Verifier;
-  EXPECT_EQ(Verifier({Fichier("propre.vlm"), 12}).Rapport, "");
+  EXPECT_EQ(Verifier({.Base = Fichier("propre.vlm"), .Option = 12}).Rapport, "");
 
   // The seeded copy, in memory (the storage writes no reference to an
   // article that does not exist, and reads one as 0): a deletion (an
@@ -119,7 +119,7 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     EXPECT_EQ(VerificationBase::VerifierBase(fautes, 12, *declarations), "");
     fautes.Enregistrer();
   }
-  EXPECT_EQ(Verifier({Fichier("reparee.vlm"), 12}).Rapport, "");
+  EXPECT_EQ(Verifier({.Base = Fichier("reparee.vlm"), .Option = 12}).Rapport, "");
 
   VerificationBase::TBaseFichier propre(Fichier("propre.vlm"), false, 0);
   VerificationBase::TBaseFichier reparee(Fichier("reparee.vlm"), false, 1);
