@@ -29,8 +29,7 @@ while IFS='|' read -r nom titre taille fermeture reponse; do
   # The pointer off the window: no button drawn as hovered.
   xdotool mousemove 1270 1010
   # Captured until painted whole (at most 5 s).
-  attendre 'capturer "$id" "boite-$nom" && comparer "boite-$nom" "boite-$nom.png" 2> /dev/null' 50 ||
-    { comparer "boite-$nom" "boite-$nom.png"; echec "$nom : la fenêtre ne s'ouvre pas telle que sa référence"; }
+  capturer_jusqua "$id" "boite-$nom" "boite-$nom.png" || echec "$nom : la fenêtre ne s'ouvre pas telle que sa référence"
   if [ "$fermeture" = Escape ]; then
     touche "$id" Escape
   else

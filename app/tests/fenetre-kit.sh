@@ -22,8 +22,7 @@ sleep 0.3
 capturer "$id" kit-fraise
 comparer kit-fraise kit-fraise.png || echec "la fenêtre n'est pas dans les couleurs de « Fraise »"
 touche "$id" space
-attendre 'capturer "$id" kit-souris && comparer kit-souris kit-souris.png 2> /dev/null' 50 ||
-  { comparer kit-souris kit-souris.png; echec "Espace ne l'habille pas de « Souris »"; }
+capturer_jusqua "$id" "kit-souris" "kit-souris.png" || echec "Espace ne l'habille pas de « Souris »"
 # A drag of the band moves the form (by hand: Xvfb has no window manager).
 position() { xdotool getwindowgeometry "$id" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 avant=$(position)

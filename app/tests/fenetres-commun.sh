@@ -10,6 +10,9 @@
 #                  <reference without .png>.tolerance ("fuzz <percent>" and
 #                  "ae <pixels>": at most that many pixels differ by more
 #                  than that fuzz); the differences in $captures/<name>-diff.png.
+#   capturer_jusqua <id> <name> <reference>: captures and compares until
+#                  they agree (the window painted whole), at most 5 s; then
+#                  the last comparison says why, and it fails.
 #   touche <id> <keys...>: the window focused, the keys typed (xdotool).
 # The captures go to $MK_DOSSIER_CAPTURES (Testing/captures of the build
 # folder under ctest).
@@ -62,6 +65,14 @@ comparer() {
   [ "$_statut" -le 1 ] || { echo "comparaison impossible de $1 : $_differents" >&2; return 1; }
   _differents=${_differents%% *}
   [ "${_differents%.*}" -le "$_ae" ] || { echo "$1 : $_differents pixels différents (au plus $_ae)" >&2; return 1; }
+}
+
+capturer_jusqua() {
+  _cj_id="$1"
+  _cj_nom="$2"
+  _cj_reference="$3"
+  attendre 'capturer "$_cj_id" "$_cj_nom" && comparer "$_cj_nom" "$_cj_reference" 2> /dev/null' 50 ||
+    { comparer "$_cj_nom" "$_cj_reference"; return 1; }
 }
 
 touche() {

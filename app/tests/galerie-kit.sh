@@ -33,12 +33,10 @@ for skin in 0 1; do
   # The pointer off the form: no control drawn as hovered.
   xdotool mousemove 1270 1010
   # Captured until painted whole (at most 5 s).
-  attendre 'capturer "$id" "galerie-$nom" && comparer "galerie-$nom" "galerie-$nom.png" 2> /dev/null' 50 ||
-    { comparer "galerie-$nom" "galerie-$nom.png"; echec "$nom : la galerie ne s'ouvre pas telle que sa référence"; }
+  capturer_jusqua "$id" "galerie-$nom" "galerie-$nom.png" || echec "$nom : la galerie ne s'ouvre pas telle que sa référence"
 
   touche "$id" Tab space
-  attendre 'capturer "$id" "galerie-$nom-case" && comparer "galerie-$nom-case" "galerie-$nom-case.png" 2> /dev/null' 50 ||
-    { comparer "galerie-$nom-case" "galerie-$nom-case.png"; echec "$nom : Tab puis Espace ne basculent pas la case"; }
+  capturer_jusqua "$id" "galerie-$nom-case" "galerie-$nom-case.png" || echec "$nom : Tab puis Espace ne basculent pas la case"
 
   # A drag of the band moves the form (by hand: Xvfb has no window manager).
   avant=$(position)
@@ -47,8 +45,7 @@ for skin in 0 1; do
   attendre '[ "$(position)" = "$attendue" ]' 50 ||
     echec "$nom : glisser la bande ne déplace pas la fenêtre ($avant puis $(position), $attendue attendu)"
   xdotool mousemove 1270 1010
-  attendre 'capturer "$id" "galerie-$nom-deplacee" && comparer "galerie-$nom-deplacee" "galerie-$nom-case.png" 2> /dev/null' 50 ||
-    { comparer "galerie-$nom-deplacee" "galerie-$nom-case.png"; echec "$nom : la galerie déplacée n'est plus la même"; }
+  capturer_jusqua "$id" "galerie-$nom-deplacee" "galerie-$nom-case.png" || echec "$nom : la galerie déplacée n'est plus la même"
 
   touche "$id" Escape
   attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : Échap ne ferme pas la galerie"
