@@ -87,7 +87,8 @@ TMKbsSkinNumericEdit::TMKbsSkinNumericEdit(TComponent* AOwner) : TMKbsSkinEdit(A
 
 void TMKbsSkinNumericEdit::MettreAJourValidation() {
   // The validator only keeps the characters a number can have; the value
-  // is brought within the bounds when read.
+  // is brought within the bounds when read. The previous one goes.
+  delete Edit().validator();
   if (FValueType == TValueType::vtInteger) {
     auto* v = new QIntValidator(&Edit());
     Edit().setValidator(v);
