@@ -12,12 +12,14 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolTip>
 #include <algorithm>
 #include <chrono>
 
+#include "foundation/JeuxCouleurs.h"
 #include "ui/kit/MKPopupMenu.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
@@ -569,8 +571,7 @@ void TQeLStringList::MettreAJourColonnes() {
 void TQeLStringList::Disposer() {
   if (F->Poubelle == nullptr || F->Fantome == nullptr) return;
   const int32_t hauteurFixe = F->HauteurFixe(*this);
-  const QScrollBar* barre = F->Vue->verticalScrollBar();
-  const int32_t largeurBarre = barre->isVisibleTo(F->Vue) ? barre->width() : 0;
+  const int32_t largeurBarre = Width() - ClientWidth();
   F->VueFixe->setGeometry(0, 0, std::max(0, Width() - largeurBarre), hauteurFixe);
   F->VueFixe->setVisible(hauteurFixe > 0);
   F->Vue->setGeometry(0, hauteurFixe, std::max(0, Width()), std::max(0, Height() - hauteurFixe));
@@ -611,6 +612,20 @@ void TQeLStringList::RafraichirCouleurs() {
   F->Poubelle->Invalidate();
   F->Fantome->SetColor(Color());
   Invalidate();
+}
+
+void TQeLStringList::CouleursBarres(const TJeuxCouleurs& AJeu) {
+  for (QScrollBar* barre : {F->Vue->verticalScrollBar(), F->Vue->horizontalScrollBar()}) {
+    QPalette palette = barre->palette();
+    palette.setColor(QPalette::Window, QtKit::CouleurQt(AJeu.CouleurLight));
+    palette.setColor(QPalette::Base, QtKit::CouleurQt(AJeu.CouleurLight));
+    palette.setColor(QPalette::Button, QtKit::CouleurQt(AJeu.CouleurLegere));
+    palette.setColor(QPalette::Light, QtKit::CouleurQt(AJeu.CouleurClaire));
+    palette.setColor(QPalette::Mid, QtKit::CouleurQt(AJeu.CouleurMoyen1));
+    palette.setColor(QPalette::Dark, QtKit::CouleurQt(AJeu.CouleurFoncee));
+    palette.setColor(QPalette::Shadow, QtKit::CouleurQt(AJeu.CouleurSombre));
+    barre->setPalette(palette);
+  }
 }
 
 void TQeLStringList::ColorChanged() {
@@ -794,6 +809,27 @@ void TQeLStringList::SelectionnerElement(int32_t AIndice) {
 int32_t TQeLStringList::ElementSelectionne() const { return FRow < 0 ? 0 : ElementDeLigne(std::min(FAncre, FRow)); }
 
 // ---- Geometry
+
+void TQeLStringList::BarresNecessaires(bool& AVerticale, bool& AHorizontale) const {
+  // What Qt's view shows once laid out (it lays out later, at its own
+  // pace): a bar when its content overflows the room the other bar leaves.
+  const int32_t epaisseur = F->Vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, F->Vue);
+  const bool v = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
+  const bool h = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
+  const int32_t hauteur = Height() - F->HauteurFixe(*this);
+  const int32_t lignes = NombreElements() * FRowHeight;
+  AVerticale = v && lignes > hauteur;
+  AHorizontale = h && LargeurColonnes() > Width() - (AVerticale ? epaisseur : 0);
+  if (AHorizontale && !AVerticale) AVerticale = v && lignes > hauteur - epaisseur;
+}
+
+TRect TQeLStringList::ClientRect() const {
+  bool verticale = false, horizontale = false;
+  BarresNecessaires(verticale, horizontale);
+  const int32_t epaisseur = F->Vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, F->Vue);
+  return {0, 0, std::max(0, Width() - (verticale ? epaisseur : 0)),
+          std::max(0, Height() - (horizontale ? epaisseur : 0))};
+}
 
 TQeLCellule TQeLStringList::CelluleEnPoint(int32_t AX, int32_t AY) const {
   TQeLCellule cellule;

@@ -22,6 +22,7 @@
 #include "ui/kit/Controles.h"
 
 class QPainter;
+struct TJeuxCouleurs;
 class TMKPopupMenu;
 class TMKbsSkinEdit;
 
@@ -164,6 +165,8 @@ class TQeLStringList : public TWinControl {
   int32_t LigneDElement(int32_t AIndice) const { return AIndice - 1 + FFixedRows; }
 
   // ---- Geometry
+  // The area the cells may take: without the scroll bars shown.
+  TRect ClientRect() const override;
   // The cell at a point of the grid's area.
   TQeLCellule CelluleEnPoint(int32_t AX, int32_t AY) const;
   // The cell's rectangle in the grid's area (empty for a hidden column or
@@ -277,6 +280,8 @@ class TQeLStringList : public TWinControl {
   void ColorChanged() override;
   // The colours changed: everything is drawn again.
   void RafraichirCouleurs();
+  // The scroll bars in the shades of a colour set, as the kit's own.
+  void CouleursBarres(const TJeuxCouleurs& AJeu);
 
  private:
   struct TPrive;
@@ -297,6 +302,7 @@ class TQeLStringList : public TWinControl {
   friend struct TPrive;
   void MettreAJourStructure();
   void MettreAJourColonnes();
+  void BarresNecessaires(bool& AVerticale, bool& AHorizontale) const;
   // Places the views (fixed rows above), the trash button and the ghost.
   void Disposer();
   int32_t PremiereColonneAffichee() const;

@@ -578,7 +578,19 @@ TEST_F(Liste, LaLargeurDUneColonneSeTireDansLesTitres) {
 }
 
 TEST_F(Liste, LaMoletteEstALEcranQuandIlLaPrend) {
+  EXPECT_EQ(Grille->ClientWidth(), 400);
   Grille->SetRowCount(2 + 100);
+  // The vertical scroll bar takes its room from the cells.
+  EXPECT_LT(Grille->ClientWidth(), 400);
+  EXPECT_GT(Grille->ClientWidth(), 370);
+  EXPECT_EQ(Grille->ClientHeight(), 300);
+  Grille->SetScrollBars(TScrollStyle::ssNone);
+  EXPECT_EQ(Grille->ClientWidth(), 400);
+  Grille->SetScrollBars(TScrollStyle::ssBoth);
+  // Columns wider than the grid: both bars.
+  Grille->SetColWidths(2, 400);
+  EXPECT_LT(Grille->ClientHeight(), 300);
+  Grille->SetColWidths(2, 60);
   Grille->SurMoletteSouris = [this](int32_t ADelta) {
     Trace.push_back("molette " + std::to_string(ADelta));
     return ADelta > 0;
