@@ -190,6 +190,19 @@ TEST_F(Liste, UnClicSelectionneEtLanceLActionDeLaColonne) {
   EXPECT_EQ(Prendre(), (std::vector<std::string>{"sélection 2"}));
 }
 
+TEST_F(Liste, LaSourisDesVuesArriveALaGrille) {
+  // Pressed in the cells' own windows, as a user does.
+  Grille->SetRowCount(2 + 50);
+  const TPoint p = Centre(1, 4);
+  S::CliquerAuPoint(*Grille, p.X, p.Y);
+  EXPECT_EQ(Prendre(), (std::vector<std::string>{"sélection 4", "clic B 4"}));
+  const TPoint t = Centre(2, 1);
+  S::CliquerAuPoint(*Grille, t.X, t.Y);
+  EXPECT_EQ(Prendre(), (std::vector<std::string>{"création 2"}));
+  S::MoletteAuPoint(*Grille, p.X, p.Y, -120);
+  EXPECT_EQ(Grille->TopRow(), 5);
+}
+
 TEST_F(Liste, LaSelectionDUnElementEtLElementSelectionne) {
   struct TCas {
     int32_t Indice;
@@ -403,6 +416,25 @@ TEST_F(Liste, LaSaisieEnPlaceSeValideOuSAnnule) {
   Chaine texte;
   EXPECT_EQ(Grille->SaisieEnPlace(9, 3, 0, u"a", texte), TQeLFinSaisie::qfsAnnulee);
   EXPECT_EQ(texte, Chaine(u"a"));
+}
+
+TEST_F(Liste, LaSaisieEnPlaceFinitQuandEllePerdLeFocus) {
+  S::Activer(Fiche.get());
+  bool avaitLeFocus = false;
+  PosterSurThreadPrincipal([&] {
+    TMKbsSkinEdit* edit = Grille->EditeurEnPlace();
+    ASSERT_NE(edit, nullptr);
+    avaitLeFocus = edit->Focused();
+    S::Touche(*edit, 'X', {}, u"x");
+    // The user clicks elsewhere in the window.
+    Grille->SetFocus();
+    S::TraiterEvenements();
+  });
+  Chaine texte;
+  EXPECT_EQ(Grille->SaisieEnPlace(0, 4, 0, u"abc", texte), TQeLFinSaisie::qfsFocusPerdu);
+  EXPECT_TRUE(avaitLeFocus);
+  EXPECT_EQ(texte, Chaine(u"x"));
+  EXPECT_EQ(Grille->EditeurEnPlace(), nullptr);
 }
 
 TEST_F(Liste, LaSaisieEnPlaceFinitAvecSaFenetre) {
