@@ -186,6 +186,7 @@ class TBoutonPoubelle : public TControl {
 
  protected:
   void Paint(QPainter& APeintre) override {
+    if (const auto* grille = dynamic_cast<const TQeLStringList*>(Parent())) Couleur = grille->CouleurPoubelle;
     const QColor c = QtKit::CouleurQt(Enabled() ? Couleur : 0xB3B3B3);
     APeintre.setPen(c);
     // The lid and its handle, then the can with its three ribs.

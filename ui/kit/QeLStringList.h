@@ -49,8 +49,8 @@ struct TQeLColonne {
 };
 
 // How a cell is drawn, as the style callback may change it: its text in
-// bold or italics, and Fusion cells merged from it to the right (the cells
-// it covers are not drawn; 1: the cell alone).
+// bold or italics, and Fusion shown cells merged from it to the right into
+// one cell with its text (1: the cell alone).
 struct TQeLStyleCellule {
   bool Gras = false;
   bool Italique = false;
@@ -206,7 +206,7 @@ class TQeLStringList : public TWinControl {
   // The edit of the input running, nullptr when none.
   TMKbsSkinEdit* EditeurEnPlace() const;
 
-  // ---- Colours
+  // ---- Colours, read at each drawing (Invalidate after a change)
   TColor CouleurFixe = 0xE6E6E6;
   TColor CouleurTexteFixe = 0x000000;
   TColor CouleurSelection = 0xB3B3B3;
@@ -246,8 +246,9 @@ class TQeLStringList : public TWinControl {
   // typing); the grid selects the row answered (brought within the data
   // rows), nothing for -1.
   std::function<int32_t(const Chaine& ATexte)> SurRecherche;
-  // The text a data row shows while it is dragged (its first shown cell's
-  // text when not set).
+  // The text a data row shows while it is dragged to the trash button (its
+  // first shown cell's text when not set); dropped there, the row is
+  // selected and SurSuppression follows.
   std::function<Chaine(int32_t ARow)> SurAccederInfoFantome;
   std::function<void()> SurBoutonPoubelleClick;
   // The mouse wheel over the grid (ADelta > 0 up); true when taken, else

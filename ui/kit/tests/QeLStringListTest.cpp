@@ -569,6 +569,12 @@ TEST_F(Liste, LaSelectionEtLesLignesFixesPrennentLesCouleursDuSkin) {
   EXPECT_EQ(S::Pixel(*skinnee, 50, 17 + 8), 0xFFFFFF);
   EXPECT_EQ(S::Pixel(*skinnee, 50, 34 + 8), jeu.CouleurMoyen1);
   EXPECT_EQ(S::Pixel(*skinnee, 50, 16), jeu.CouleurClaire);
+  // The trash button's lid, grey while disabled.
+  skinnee->SetQeLOptions({qeloSuppression});
+  const TRect poubelle = skinnee->BoutonPoubelle().BoundsRect();
+  EXPECT_EQ(S::Pixel(*skinnee, poubelle.Left + 5, poubelle.Top + 3), jeu.CouleurFoncee);
+  skinnee->BoutonPoubelle().SetEnabled(false);
+  EXPECT_EQ(S::Pixel(*skinnee, poubelle.Left + 5, poubelle.Top + 3), 0xB3B3B3);
 }
 
 TEST_F(Liste, LeMenuContextuelSelectionneLaLigneSousLePointeur) {
