@@ -12,12 +12,14 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolTip>
 #include <algorithm>
 #include <chrono>
 
+#include "foundation/JeuxCouleurs.h"
 #include "ui/kit/MKPopupMenu.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
@@ -60,23 +62,44 @@ class TWidgetListe : public TWidgetControle {
 };
 
 // The texts of the grid, as Qt's views ask for them; the drawing itself is
-// the delegate's, which asks the grid.
+// the delegate's, which asks the grid. Rows and columns come and go at the
+// end, so that the views keep their scrolling and their hidden rows.
 class TModele : public QAbstractTableModel {
  public:
-  explicit TModele(TQeLStringList& AGrille) : FGrille(AGrille) {}
-  int rowCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FGrille.RowCount(); }
-  int columnCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FGrille.ColCount(); }
+  explicit TModele(TQeLStringList& AGrille) : FGrille(&AGrille) {}
+  // From the start of the grid's end.
+  void Oublier() { FGrille = nullptr; }
+  int rowCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FLignes; }
+  int columnCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FColonnes; }
   QVariant data(const QModelIndex& AIndex, int ARole) const override {
-    if (!AIndex.isValid() || ARole != Qt::DisplayRole) return {};
-    return QtKit::VersQt(FGrille.TexteCellule(AIndex.column(), AIndex.row()));
+    if (FGrille == nullptr || !AIndex.isValid() || ARole != Qt::DisplayRole) return {};
+    return QtKit::VersQt(FGrille->TexteCellule(AIndex.column(), AIndex.row()));
   }
-  void Recharger() {
-    beginResetModel();
-    endResetModel();
+  void Ajuster(int ALignes, int AColonnes) {
+    if (AColonnes > FColonnes) {
+      beginInsertColumns({}, FColonnes, AColonnes - 1);
+      FColonnes = AColonnes;
+      endInsertColumns();
+    } else if (AColonnes < FColonnes) {
+      beginRemoveColumns({}, AColonnes, FColonnes - 1);
+      FColonnes = AColonnes;
+      endRemoveColumns();
+    }
+    if (ALignes > FLignes) {
+      beginInsertRows({}, FLignes, ALignes - 1);
+      FLignes = ALignes;
+      endInsertRows();
+    } else if (ALignes < FLignes) {
+      beginRemoveRows({}, ALignes, FLignes - 1);
+      FLignes = ALignes;
+      endRemoveRows();
+    }
   }
 
  private:
-  TQeLStringList& FGrille;
+  TQeLStringList* FGrille;
+  int FLignes = 0;
+  int FColonnes = 0;
 };
 
 class TDelegue : public QStyledItemDelegate {
@@ -163,6 +186,7 @@ class TBoutonPoubelle : public TControl {
 
  protected:
   void Paint(QPainter& APeintre) override {
+    if (const auto* grille = dynamic_cast<const TQeLStringList*>(Parent())) Couleur = grille->CouleurPoubelle;
     const QColor c = QtKit::CouleurQt(Enabled() ? Couleur : 0xB3B3B3);
     APeintre.setPen(c);
     // The lid and its handle, then the can with its three ribs.
@@ -194,6 +218,8 @@ class TFantome : public TControl {
 };
 
 constexpr int32_t kBordRedimension = 3;
+constexpr int32_t kSeuilGlisser = 5;
+constexpr auto kDelaiRecherche = std::chrono::milliseconds(1000);
 constexpr int32_t kTouchePagePrecedente = Qt::Key_PageUp;
 constexpr int32_t kTouchePageSuivante = Qt::Key_PageDown;
 constexpr int32_t kToucheDebut = Qt::Key_Home;
@@ -204,8 +230,6 @@ QString TexteBulleQt(const TQeLStringList::TBulle& ABulle) {
   const QString texte = QtKit::VersQt(ABulle.Texte).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
   return ABulle.Gras ? QStringLiteral("<b>%1</b>").arg(texte) : texte;
 }
-constexpr int32_t kSeuilGlisser = 5;
-constexpr auto kDelaiRecherche = std::chrono::milliseconds(1000);
 
 }  // namespace QeLStringListInterne
 
@@ -220,6 +244,7 @@ struct TQeLStringList::TPrive {
   TBoutonPoubelle* Poubelle = nullptr;
   TFantome* Fantome = nullptr;
   std::vector<std::unique_ptr<TRelaisSouris>> Relais;
+  std::vector<QMetaObject::Connection> Connexions;
   // The row whose data the screen was positioned on during a drawing, -1
   // outside of one (every read then positions again).
   int32_t LigneAccedee = -1;
@@ -280,6 +305,7 @@ TQeLStringList::TQeLStringList(TComponent* AOwner)
     AVue->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     AVue->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     AVue->setWordWrap(false);
+    AVue->setAutoScroll(false);
     AVue->setMouseTracking(true);
     AVue->viewport()->setAutoFillBackground(true);
     AVue->AvantDessin = [this] {
@@ -304,9 +330,10 @@ TQeLStringList::TQeLStringList(TComponent* AOwner)
   F->VueFixe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   F->VueFixe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The fixed rows scroll sideways with the others.
-  QObject::connect(F->Vue->horizontalScrollBar(), &QScrollBar::valueChanged, F->VueFixe->horizontalScrollBar(),
-                   &QScrollBar::setValue);
-  QObject::connect(F->Vue->verticalScrollBar(), &QScrollBar::rangeChanged, Widget(), [this] { Disposer(); });
+  F->Connexions.push_back(QObject::connect(F->Vue->horizontalScrollBar(), &QScrollBar::valueChanged,
+                                           F->VueFixe->horizontalScrollBar(), &QScrollBar::setValue));
+  F->Connexions.push_back(
+      QObject::connect(F->Vue->verticalScrollBar(), &QScrollBar::rangeChanged, Widget(), [this] { Disposer(); }));
   F->Fenetre->Molette = [this](int32_t ADelta) { return Molette(ADelta); };
   F->Fenetre->Menu = [this](QPoint APoint, QPoint AEcran, bool AClavier) {
     MenuContextuel(APoint.x(), APoint.y(), AEcran.x(), AEcran.y(), AClavier);
@@ -335,6 +362,18 @@ TQeLStringList::TQeLStringList(TComponent* AOwner)
 TQeLStringList::~TQeLStringList() {
   *F->Vivante = false;
   if (F->BoucleSaisie) F->BoucleSaisie->quit();
+  // The views and their model end with the grid's window, after the grid
+  // itself: nothing of theirs calls it back from here on.
+  F->Modele->Oublier();
+  F->Delegue->Peindre = nullptr;
+  for (TVue* v : {F->VueFixe, F->Vue}) {
+    v->AvantDessin = nullptr;
+    v->ApresDessin = nullptr;
+  }
+  for (const QMetaObject::Connection& c : F->Connexions) QObject::disconnect(c);
+  F->Fenetre->Molette = nullptr;
+  F->Fenetre->Menu = nullptr;
+  F->Fenetre->Bulle = nullptr;
 }
 
 // ---- Columns
@@ -447,16 +486,19 @@ int32_t TQeLStringList::TopRow() const {
 
 void TQeLStringList::SetTopRow(int32_t ARow) {
   if (!EstLigneDonnees(ARow)) return;
-  F->Vue->scrollTo(F->Modele->index(ARow, PremiereColonneAffichee()), QAbstractItemView::PositionAtTop);
+  // The scrolling view counts its positions in shown rows: the data rows.
+  F->Vue->verticalScrollBar()->setValue(ARow - FFixedRows);
 }
 
 void TQeLStringList::MontrerLigne(int32_t ARow) {
+  // Up or down only: the columns stay where the user put them.
   if (!EstLigneDonnees(ARow)) return;
-  const int32_t col = F->Col >= 0 && F->Col < ColCount() && FColonnes[static_cast<size_t>(F->Col)].Visible
-                          ? F->Col
-                          : PremiereColonneAffichee();
-  if (col < 0) return;
-  F->Vue->scrollTo(F->Modele->index(ARow, col), QAbstractItemView::EnsureVisible);
+  const int32_t haut = TopRow();
+  const int32_t lignes = std::max(1, F->Vue->viewport()->height() / FRowHeight);
+  if (ARow < haut)
+    SetTopRow(ARow);
+  else if (ARow >= haut + lignes)
+    F->Vue->verticalScrollBar()->setValue(ARow - FFixedRows - lignes + 1);
 }
 
 void TQeLStringList::SetScrollBars(TScrollStyle AScrollBars) {
@@ -497,10 +539,14 @@ int32_t TQeLStringList::PremiereColonneAffichee() const {
 }
 
 void TQeLStringList::MettreAJourStructure() {
-  // A row count or fixed rows changed, or the columns: the views read the
-  // model again, which forgets their hidden rows and widths.
-  F->Modele->Recharger();
-  for (int32_t r = 0; r < FFixedRows && r < FRowCount; ++r) F->Vue->setRowHidden(r, true);
+  // A row count or fixed rows changed, or the columns.
+  F->Modele->Ajuster(FRowCount, ColCount());
+  // The fixed rows are the scrolling view's hidden ones, whatever they
+  // were before.
+  for (int32_t r = 0; r < FRowCount; ++r) {
+    const bool fixe = r < FFixedRows;
+    if (F->Vue->isRowHidden(r) != fixe) F->Vue->setRowHidden(r, fixe);
+  }
   MettreAJourColonnes();
   // The selection stays within the data rows.
   if (FRow >= FRowCount || (FRow >= 0 && FRow < FFixedRows) || FAncre >= FRowCount ||
@@ -526,14 +572,14 @@ void TQeLStringList::MettreAJourColonnes() {
 void TQeLStringList::Disposer() {
   if (F->Poubelle == nullptr || F->Fantome == nullptr) return;
   const int32_t hauteurFixe = F->HauteurFixe(*this);
-  const QScrollBar* barre = F->Vue->verticalScrollBar();
-  const int32_t largeurBarre = barre->isVisibleTo(F->Vue) ? barre->width() : 0;
+  const int32_t largeurBarre = Width() - ClientWidth();
   F->VueFixe->setGeometry(0, 0, std::max(0, Width() - largeurBarre), hauteurFixe);
   F->VueFixe->setVisible(hauteurFixe > 0);
   F->Vue->setGeometry(0, hauteurFixe, std::max(0, Width()), std::max(0, Height() - hauteurFixe));
   F->VueFixe->horizontalScrollBar()->setValue(F->Vue->horizontalScrollBar()->value());
   const bool poubelle = FOptions.Contient(qeloSuppression) && FFixedRows >= 1;
   F->Poubelle->SetBounds(std::max(0, Width() - largeurBarre - 18), std::max(0, (FRowHeight - 16) / 2), 16, 16);
+  F->Poubelle->Couleur = CouleurPoubelle;
   F->Poubelle->SetVisible(poubelle);
   if (poubelle) F->Poubelle->BringToFront();
   F->Fantome->BringToFront();
@@ -567,6 +613,20 @@ void TQeLStringList::RafraichirCouleurs() {
   F->Poubelle->Invalidate();
   F->Fantome->SetColor(Color());
   Invalidate();
+}
+
+void TQeLStringList::CouleursBarres(const TJeuxCouleurs& AJeu) {
+  for (QScrollBar* barre : {F->Vue->verticalScrollBar(), F->Vue->horizontalScrollBar()}) {
+    QPalette palette = barre->palette();
+    palette.setColor(QPalette::Window, QtKit::CouleurQt(AJeu.CouleurLight));
+    palette.setColor(QPalette::Base, QtKit::CouleurQt(AJeu.CouleurLight));
+    palette.setColor(QPalette::Button, QtKit::CouleurQt(AJeu.CouleurLegere));
+    palette.setColor(QPalette::Light, QtKit::CouleurQt(AJeu.CouleurClaire));
+    palette.setColor(QPalette::Mid, QtKit::CouleurQt(AJeu.CouleurMoyen1));
+    palette.setColor(QPalette::Dark, QtKit::CouleurQt(AJeu.CouleurFoncee));
+    palette.setColor(QPalette::Shadow, QtKit::CouleurQt(AJeu.CouleurSombre));
+    barre->setPalette(palette);
+  }
 }
 
 void TQeLStringList::ColorChanged() {
@@ -665,7 +725,7 @@ void TQeLStringList::PeindreCellule(QPainter& APeintre, const TRect& ARect, int3
   for (int32_t k = ACol + 1; k <= derniere; ++k)
     if (FColonnes[static_cast<size_t>(k)].Visible) zone.Right += FColonnes[static_cast<size_t>(k)].Largeur;
   APeintre.save();
-  APeintre.setClipRect(QtKit::RectQt(ARect));
+  APeintre.setClipRect(QtKit::RectQt(ARect), Qt::IntersectClip);
   const bool fixe = ARow < FFixedRows;
   const bool selectionnee = !fixe && EstSelectionnee(ARow);
   bool dessinee = false;
@@ -750,6 +810,27 @@ void TQeLStringList::SelectionnerElement(int32_t AIndice) {
 int32_t TQeLStringList::ElementSelectionne() const { return FRow < 0 ? 0 : ElementDeLigne(std::min(FAncre, FRow)); }
 
 // ---- Geometry
+
+void TQeLStringList::BarresNecessaires(bool& AVerticale, bool& AHorizontale) const {
+  // What Qt's view shows once laid out (it lays out later, at its own
+  // pace): a bar when its content overflows the room the other bar leaves.
+  const int32_t epaisseur = F->Vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, F->Vue);
+  const bool v = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
+  const bool h = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
+  const int32_t hauteur = Height() - F->HauteurFixe(*this);
+  const int32_t lignes = NombreElements() * FRowHeight;
+  AVerticale = v && lignes > hauteur;
+  AHorizontale = h && LargeurColonnes() > Width() - (AVerticale ? epaisseur : 0);
+  if (AHorizontale && !AVerticale) AVerticale = v && lignes > hauteur - epaisseur;
+}
+
+TRect TQeLStringList::ClientRect() const {
+  bool verticale = false, horizontale = false;
+  BarresNecessaires(verticale, horizontale);
+  const int32_t epaisseur = F->Vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, F->Vue);
+  return {0, 0, std::max(0, Width() - (verticale ? epaisseur : 0)),
+          std::max(0, Height() - (horizontale ? epaisseur : 0))};
+}
 
 TQeLCellule TQeLStringList::CelluleEnPoint(int32_t AX, int32_t AY) const {
   TQeLCellule cellule;
@@ -918,6 +999,7 @@ void TQeLStringList::MouseMove(TShiftState AShift, int32_t AX, int32_t AY) {
         (std::abs(AX - F->DepartGlisser.x()) > kSeuilGlisser || std::abs(AY - F->DepartGlisser.y()) > kSeuilGlisser)) {
       F->Glisse = true;
       F->Fantome->Texte = TexteFantome(F->LigneGlissee);
+      F->Fantome->CouleurTexte = CouleurFantome;
       F->Fantome->SetFont(Font());
       const int32_t largeur = LargeurTexte(Font(), F->Fantome->Texte) + 10;
       F->Fantome->SetBounds(0, 0, largeur, FRowHeight);

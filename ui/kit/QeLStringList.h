@@ -22,6 +22,7 @@
 #include "ui/kit/Controles.h"
 
 class QPainter;
+struct TJeuxCouleurs;
 class TMKPopupMenu;
 class TMKbsSkinEdit;
 
@@ -48,8 +49,8 @@ struct TQeLColonne {
 };
 
 // How a cell is drawn, as the style callback may change it: its text in
-// bold or italics, and Fusion cells merged from it to the right (the cells
-// it covers are not drawn; 1: the cell alone).
+// bold or italics, and Fusion shown cells merged from it to the right into
+// one cell with its text (1: the cell alone).
 struct TQeLStyleCellule {
   bool Gras = false;
   bool Italique = false;
@@ -164,6 +165,8 @@ class TQeLStringList : public TWinControl {
   int32_t LigneDElement(int32_t AIndice) const { return AIndice - 1 + FFixedRows; }
 
   // ---- Geometry
+  // The area the cells may take: without the scroll bars shown.
+  TRect ClientRect() const override;
   // The cell at a point of the grid's area.
   TQeLCellule CelluleEnPoint(int32_t AX, int32_t AY) const;
   // The cell's rectangle in the grid's area (empty for a hidden column or
@@ -203,7 +206,7 @@ class TQeLStringList : public TWinControl {
   // The edit of the input running, nullptr when none.
   TMKbsSkinEdit* EditeurEnPlace() const;
 
-  // ---- Colours
+  // ---- Colours, read at each drawing (Invalidate after a change)
   TColor CouleurFixe = 0xE6E6E6;
   TColor CouleurTexteFixe = 0x000000;
   TColor CouleurSelection = 0xB3B3B3;
@@ -243,8 +246,9 @@ class TQeLStringList : public TWinControl {
   // typing); the grid selects the row answered (brought within the data
   // rows), nothing for -1.
   std::function<int32_t(const Chaine& ATexte)> SurRecherche;
-  // The text a data row shows while it is dragged (its first shown cell's
-  // text when not set).
+  // The text a data row shows while it is dragged to the trash button (its
+  // first shown cell's text when not set); dropped there, the row is
+  // selected and SurSuppression follows.
   std::function<Chaine(int32_t ARow)> SurAccederInfoFantome;
   std::function<void()> SurBoutonPoubelleClick;
   // The mouse wheel over the grid (ADelta > 0 up); true when taken, else
@@ -277,6 +281,8 @@ class TQeLStringList : public TWinControl {
   void ColorChanged() override;
   // The colours changed: everything is drawn again.
   void RafraichirCouleurs();
+  // The scroll bars in the shades of a colour set, as the kit's own.
+  void CouleursBarres(const TJeuxCouleurs& AJeu);
 
  private:
   struct TPrive;
@@ -297,6 +303,7 @@ class TQeLStringList : public TWinControl {
   friend struct TPrive;
   void MettreAJourStructure();
   void MettreAJourColonnes();
+  void BarresNecessaires(bool& AVerticale, bool& AHorizontale) const;
   // Places the views (fixed rows above), the trash button and the ghost.
   void Disposer();
   int32_t PremiereColonneAffichee() const;

@@ -127,6 +127,38 @@ void MenuContextuel(TControl& AControle, int32_t AX, int32_t AY) {
   TraiterEvenements();
 }
 
+// The innermost widget at the point, and the point in its coordinates.
+static QWidget* WidgetAuPoint(TControl& AControle, int32_t AX, int32_t AY, QPointF& ALocal) {
+  QWidget* w = AControle.Widget();
+  QWidget* cible = w->childAt(QPoint(AX, AY));
+  if (cible == nullptr) cible = w;
+  ALocal = QPointF(cible->mapFrom(w, QPoint(AX, AY)));
+  return cible;
+}
+
+void CliquerAuPoint(TControl& AControle, int32_t AX, int32_t AY) {
+  QPointF local;
+  QPointer<QWidget> cible = WidgetAuPoint(AControle, AX, AY, local);
+  QMouseEvent presse(QEvent::MouseButtonPress, local, cible->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(cible, &presse);
+  TraiterEvenements();
+  if (!cible) return;
+  QMouseEvent relache(QEvent::MouseButtonRelease, local, cible->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(cible, &relache);
+  TraiterEvenements();
+}
+
+void MoletteAuPoint(TControl& AControle, int32_t AX, int32_t AY, int32_t ADelta) {
+  QPointF local;
+  QWidget* cible = WidgetAuPoint(AControle, AX, AY, local);
+  QWheelEvent e(local, cible->mapToGlobal(local), QPoint(), QPoint(0, ADelta), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(cible, &e);
+  TraiterEvenements();
+}
+
 void TraiterEvenements() { QApplication::processEvents(); }
 
 void Capturer(TControl& AControle, TBitmap& ABitmap) {

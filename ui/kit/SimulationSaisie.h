@@ -28,6 +28,11 @@ void Touche(TControl& AControle, int32_t AKey, TShiftState AShift = {}, const Ch
 void Molette(TControl& AControle, int32_t ADelta);
 // A context-menu request of the right mouse button at the point.
 void MenuContextuel(TControl& AControle, int32_t AX, int32_t AY);
+// A click and a wheel notch at a point of the control, handed to the
+// innermost window there (a Qt widget inside the control, such as a view's
+// viewport), as the window system hands them.
+void CliquerAuPoint(TControl& AControle, int32_t AX, int32_t AY);
+void MoletteAuPoint(TControl& AControle, int32_t AX, int32_t AY, int32_t ADelta);
 // Runs the window system's pending events (painting, layout).
 void TraiterEvenements();
 // The control as it paints now, pixels 0xAARRGGBB.

@@ -17,6 +17,7 @@ void TMKSkinListe::AppliquerSkin(TMKbsSkinData* ASkinData) {
   CouleurSelection = jeu.CouleurMoyen1;
   CouleurFantome = jeu.CouleurFoncee;
   CouleurPoubelle = jeu.CouleurFoncee;
+  CouleursBarres(jeu);
   RafraichirCouleurs();
 }
 

@@ -2,8 +2,9 @@
 // TMKSkinListe: the kit's list grid (QeLStringList.h) in the colours of its
 // skin: the fixed rows in CouleurLegere, the lines between the cells in
 // CouleurClaire, the selection in CouleurMoyen1, the trash button and the
-// text of a dragged row in CouleurFoncee. Without skin data it takes the
-// nearest skinned parent's when first drawn. Main thread only.
+// text of a dragged row in CouleurFoncee, the scroll bars as the kit's.
+// Without skin data it takes the nearest skinned parent's when first
+// drawn. Main thread only.
 #include "ui/kit/QeLStringList.h"
 #include "ui/kit/Skinnable.h"
 

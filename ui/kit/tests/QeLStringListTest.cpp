@@ -190,6 +190,19 @@ TEST_F(Liste, UnClicSelectionneEtLanceLActionDeLaColonne) {
   EXPECT_EQ(Prendre(), (std::vector<std::string>{"sélection 2"}));
 }
 
+TEST_F(Liste, LaSourisDesVuesArriveALaGrille) {
+  // Pressed in the cells' own windows, as a user does.
+  Grille->SetRowCount(2 + 50);
+  const TPoint p = Centre(1, 4);
+  S::CliquerAuPoint(*Grille, p.X, p.Y);
+  EXPECT_EQ(Prendre(), (std::vector<std::string>{"sélection 4", "clic B 4"}));
+  const TPoint t = Centre(2, 1);
+  S::CliquerAuPoint(*Grille, t.X, t.Y);
+  EXPECT_EQ(Prendre(), (std::vector<std::string>{"création 2"}));
+  S::MoletteAuPoint(*Grille, p.X, p.Y, -120);
+  EXPECT_EQ(Grille->TopRow(), 5);
+}
+
 TEST_F(Liste, LaSelectionDUnElementEtLElementSelectionne) {
   struct TCas {
     int32_t Indice;
@@ -405,6 +418,33 @@ TEST_F(Liste, LaSaisieEnPlaceSeValideOuSAnnule) {
   EXPECT_EQ(texte, Chaine(u"a"));
 }
 
+TEST_F(Liste, LaSaisieEnPlaceFinitQuandEllePerdLeFocus) {
+  S::Activer(Fiche.get());
+  bool avaitLeFocus = false;
+  PosterSurThreadPrincipal([&] {
+    TMKbsSkinEdit* edit = Grille->EditeurEnPlace();
+    ASSERT_NE(edit, nullptr);
+    avaitLeFocus = edit->Focused();
+    S::Touche(*edit, 'X', {}, u"x");
+    // The user clicks elsewhere in the window.
+    Grille->SetFocus();
+    S::TraiterEvenements();
+  });
+  Chaine texte;
+  EXPECT_EQ(Grille->SaisieEnPlace(0, 4, 0, u"abc", texte), TQeLFinSaisie::qfsFocusPerdu);
+  EXPECT_TRUE(avaitLeFocus);
+  EXPECT_EQ(texte, Chaine(u"x"));
+  EXPECT_EQ(Grille->EditeurEnPlace(), nullptr);
+}
+
+TEST_F(Liste, LaSaisieEnPlaceFinitAvecSaFenetre) {
+  PosterSurThreadPrincipal([this] { Fiche.reset(); });
+  Chaine texte;
+  TQeLStringList* grille = Grille;
+  EXPECT_EQ(grille->SaisieEnPlace(0, 2, 0, u"a", texte), TQeLFinSaisie::qfsAnnulee);
+  EXPECT_EQ(Fiche, nullptr);
+}
+
 TEST_F(Liste, LeCurseurMainSurUneCelluleCliquable) {
   // As the screens do: the clickable-cell kind over column B's data cells.
   Grille->OnMouseMove = [this](TShiftState, int32_t AX, int32_t AY) {
@@ -486,6 +526,33 @@ TEST_F(Liste, LeDessinSuitLesRappelsGrasItaliqueEtFusion) {
   EXPECT_EQ(S::Pixel(*Grille, a.Right - 1, a.Top + 1), Grille->CouleurGrille);
 }
 
+TEST_F(Liste, UneCelluleDessineeParLEcranEtLaHauteurDesLignes) {
+  // As the thumbnails: no fixed row, rows as high as the column is wide.
+  Grille->SetQeLOptions({});
+  Grille->SetFixedRows(0);
+  Grille->SetRowCount(4);
+  Grille->SetDefaultRowHeight(72);
+  EXPECT_EQ(Grille->RectangleCellule(1, 1), (TRect{80, 72, 180, 144}));
+  EXPECT_EQ(Grille->CelluleEnPoint(100, 150), (TQeLCellule{1, 2}));
+  EXPECT_FALSE(Grille->BoutonPoubelle().Visible());
+  std::vector<std::string> dessins;
+  Grille->SurDessinerCellule = [&](QPainter&, int32_t ACol, int32_t ARow, const TRect& ARect, bool ASelectionnee) {
+    if (ACol != 1) return false;
+    dessins.push_back(std::to_string(ARow) + (ASelectionnee ? " sélectionnée" : "") + " " +
+                      std::to_string(ARect.Width()) + "x" + std::to_string(ARect.Height()));
+    return true;
+  };
+  Grille->SetRow(2);
+  // The last drawing of the whole grid.
+  Grille->SurSauverPointeurs = [&] { dessins.clear(); };
+  TBitmap image;
+  S::Capturer(*Grille, image);
+  EXPECT_EQ(dessins, (std::vector<std::string>{"0 100x72", "1 100x72", "2 sélectionnée 100x72", "3 100x72"}));
+  // What the screen left undrawn shows what was under it; the other
+  // columns are the grid's.
+  EXPECT_EQ(S::Pixel(*Grille, 40, 2 * 72 + 2), Grille->CouleurSelection);
+}
+
 TEST_F(Liste, LaSelectionEtLesLignesFixesPrennentLesCouleursDuSkin) {
   auto* skinnee = new TMKSkinListe(Fiche.get());
   skinnee->SetParent(Fiche.get());
@@ -502,6 +569,12 @@ TEST_F(Liste, LaSelectionEtLesLignesFixesPrennentLesCouleursDuSkin) {
   EXPECT_EQ(S::Pixel(*skinnee, 50, 17 + 8), 0xFFFFFF);
   EXPECT_EQ(S::Pixel(*skinnee, 50, 34 + 8), jeu.CouleurMoyen1);
   EXPECT_EQ(S::Pixel(*skinnee, 50, 16), jeu.CouleurClaire);
+  // The trash button's lid, grey while disabled.
+  skinnee->SetQeLOptions({qeloSuppression});
+  const TRect poubelle = skinnee->BoutonPoubelle().BoundsRect();
+  EXPECT_EQ(S::Pixel(*skinnee, poubelle.Left + 5, poubelle.Top + 3), jeu.CouleurFoncee);
+  skinnee->BoutonPoubelle().SetEnabled(false);
+  EXPECT_EQ(S::Pixel(*skinnee, poubelle.Left + 5, poubelle.Top + 3), 0xB3B3B3);
 }
 
 TEST_F(Liste, LeMenuContextuelSelectionneLaLigneSousLePointeur) {
@@ -543,7 +616,19 @@ TEST_F(Liste, LaLargeurDUneColonneSeTireDansLesTitres) {
 }
 
 TEST_F(Liste, LaMoletteEstALEcranQuandIlLaPrend) {
+  EXPECT_EQ(Grille->ClientWidth(), 400);
   Grille->SetRowCount(2 + 100);
+  // The vertical scroll bar takes its room from the cells.
+  EXPECT_LT(Grille->ClientWidth(), 400);
+  EXPECT_GT(Grille->ClientWidth(), 370);
+  EXPECT_EQ(Grille->ClientHeight(), 300);
+  Grille->SetScrollBars(TScrollStyle::ssNone);
+  EXPECT_EQ(Grille->ClientWidth(), 400);
+  Grille->SetScrollBars(TScrollStyle::ssBoth);
+  // Columns wider than the grid: both bars.
+  Grille->SetColWidths(2, 400);
+  EXPECT_LT(Grille->ClientHeight(), 300);
+  Grille->SetColWidths(2, 60);
   Grille->SurMoletteSouris = [this](int32_t ADelta) {
     Trace.push_back("molette " + std::to_string(ADelta));
     return ADelta > 0;
@@ -559,10 +644,20 @@ TEST_F(Liste, LaMoletteEstALEcranQuandIlLaPrend) {
   S::Molette(*Grille, -120);
   EXPECT_EQ(Grille->TopRow(), 8);
   Grille->SetScrollBars(TScrollStyle::ssBoth);
+  // Elements added or gone at the end leave the list where it was.
+  Grille->SetRowCount(2 + 120);
+  EXPECT_EQ(Grille->TopRow(), 8);
+  Grille->SetRowCount(2 + 90);
+  EXPECT_EQ(Grille->TopRow(), 8);
   // Selecting a row out of view brings it in.
   Grille->SelectionnerElement(80);
   EXPECT_GT(Grille->TopRow(), 60);
   EXPECT_FALSE(Grille->RectangleCellule(0, 81).Width() == 0);
+  const int32_t haut = Grille->TopRow();
+  Grille->SelectionnerElement(79);
+  EXPECT_EQ(Grille->TopRow(), haut);
+  Grille->SelectionnerElement(1);
+  EXPECT_EQ(Grille->TopRow(), 2);
 }
 
 TEST_F(Liste, LEcranSePositionneSurLaLigneAvantDeLaLire) {
