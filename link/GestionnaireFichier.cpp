@@ -147,12 +147,28 @@ bool TIHMGestionFichierJournal::ChercherInterface(const TGUID& AIID, void** AObj
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
+// ------------------------------------------------------------ IHMGestionFichier
+
+namespace {
+IPtr<IIHMGestionFichier>& IHMInstallee() {
+  static IPtr<IIHMGestionFichier> ihm;
+  return ihm;
+}
+}  // namespace
+
+void IHMGestionFichier::Installer(const IPtr<IIHMGestionFichier>& AIHM) { IHMInstallee() = AIHM; }
+
+IPtr<IIHMGestionFichier> IHMGestionFichier::ParDefaut() {
+  if (IHMInstallee()) return IHMInstallee();
+  return IPtr<IIHMGestionFichier>(new TIHMGestionFichierJournal());
+}
+
 // ------------------------------------------------------------ TGestionnaireFichier
 
 TGestionnaireFichier::TGestionnaireFichier(const Chaine& ANomFichier, TNetBase* ANetBase,
                                            IIHMGestionFichier* AIHMGestionFichier)
     : FNomFichier(ANomFichier), FNetBase(ANetBase), FIHMGestionFichier(AIHMGestionFichier) {
-  if (!FIHMGestionFichier) FIHMGestionFichier = IPtr<IIHMGestionFichier>(new TIHMGestionFichierJournal());
+  if (!FIHMGestionFichier) FIHMGestionFichier = IHMGestionFichier::ParDefaut();
   if (FNomFichier.empty()) return;
   try {
     Identifier();
@@ -622,8 +638,7 @@ bool RemplacementAccepte(IIHMGestionFichier& AIHM, const Chaine& ANom) {
 }
 
 IPtr<IIHMGestionFichier> IHMOuJournal(IIHMGestionFichier* AIHMGestionFichier) {
-  return AIHMGestionFichier != nullptr ? IPtr<IIHMGestionFichier>(AIHMGestionFichier)
-                                       : IPtr<IIHMGestionFichier>(new TIHMGestionFichierJournal());
+  return AIHMGestionFichier != nullptr ? IPtr<IIHMGestionFichier>(AIHMGestionFichier) : IHMGestionFichier::ParDefaut();
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // writes a backup copy (".sauv"), copies, renames and deletes base files.
 // Every message and question goes through an IIHMGestionFichier, which the
 // screens implement; without one, messages go to the event journal and
-// questions answer No.
+// questions answer No; the windowed program installs its own
+// (IHMGestionFichier::Installer).
 //
 // The program creates managers through the instanciator registered under
 // IInstanciateurGestionnaireFichier; TInstanciateurGestionnaireFichierClients
@@ -33,7 +34,7 @@ class TNetBase;
 // The user-interface side of the base-file manager.
 class IIHMGestionFichier : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{C5A1E7B2-3D84-4F0A-9B61-72E8D4C9A015}"_guid;
+  static constexpr TGUID IID = "{C03747A9-F350-479C-AA13-7C97AA4358B4}"_guid;
   // A waiting window with ATexte (nil: none), shown and closed by the caller.
   virtual IPtr<IProgression> CreerProgression(const Chaine& ATexte, uint32_t AStyle) = 0;
   // Shows the exception's message; True when it is handled.
@@ -81,6 +82,16 @@ class TIHMGestionFichierJournal : public TObjetInterfacable, public IIHMGestionF
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 };
 
+namespace IHMGestionFichier {
+
+// The interface a manager takes when its creator gives none: the one
+// installed (the windowed program's, while its windows are open), else a
+// new journal one. Installing nil goes back to the journal.
+void Installer(const IPtr<IIHMGestionFichier>& AIHM);
+IPtr<IIHMGestionFichier> ParDefaut();
+
+}  // namespace IHMGestionFichier
+
 class TGestionnaireFichier : public TObject {
   MK_CLASSE(TGestionnaireFichier);
 
@@ -94,7 +105,7 @@ class TGestionnaireFichier : public TObject {
   // Identifies ANomFichier (when given) with ANetBase's readers: a failure
   // leaves EchecOuverture set and is reported (a base-file error by its
   // text, any other through TraiterException, raised again when not
-  // handled). AIHMGestionFichier nil: the journal's.
+  // handled). AIHMGestionFichier nil: IHMGestionFichier::ParDefaut.
   TGestionnaireFichier(const Chaine& ANomFichier, TNetBase* ANetBase, IIHMGestionFichier* AIHMGestionFichier);
   ~TGestionnaireFichier() override;
 

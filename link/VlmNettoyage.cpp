@@ -375,7 +375,7 @@ IPtr<IResultat> NettoyerBase(TNetBase* ANetBase, IIHMGestionFichier* AIHM) {
   if (options.SupprimerTousLesServices) options.SupprimerTousLesSousServices = true;
 
   IPtr<IIHMGestionFichier> ihm(AIHM);
-  if (!ihm) ihm = IPtr<IIHMGestionFichier>(new TIHMGestionFichierJournal());
+  if (!ihm) ihm = IHMGestionFichier::ParDefaut();
   const IPtr<IProgression> attente = ihm->CreerProgression(cTexteAttente, cStyleAttente);
   // The client operations work on the current base: the cleaned one for the
   // run.

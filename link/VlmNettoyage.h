@@ -140,9 +140,10 @@ inline constexpr char16_t cTexteAttente[] = u"Traitement en cours ...";
 inline constexpr uint32_t cStyleAttente = 10;
 
 // Cleans the base of ANetBase (made the current base for the run, the number
-// pushed and popped), showing AIHM's wait screen (nil: the journal's, no
-// window). The base object must be the product's school base object, else
-// EInvalidCast before anything is done; no registered IOperationsNettoyage
+// pushed and popped), showing AIHM's wait screen (nil:
+// IHMGestionFichier::ParDefaut's, none without windows). The base object
+// must be the product's school base object, else EInvalidCast before
+// anything is done; no registered IOperationsNettoyage
 // raises Exception before anything is done. Answers the failures gathered
 // (nil when every step succeeded), already journalled.
 IPtr<IResultat> NettoyerBase(TNetBase* ANetBase, IIHMGestionFichier* AIHM);

@@ -19,6 +19,7 @@
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
 #include "ui/kit/Composants.h"
+#include "ui/kit/IHMGestionFichierAppGraphique.h"
 #include "ui/kit/MessagesNCheckBox.h"
 #include "ui/kit/RessourcesKit.h"
 
@@ -120,8 +121,10 @@ void OuvrirApplication() {
   const WId fenetre = etat.FenetreApplication->winId();
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     AnnoncerCommandeX11(x11->connection(), static_cast<uint32_t>(fenetre), ArgumentsProcessus());
-  // From now on the program's messages are boxes.
+  // From now on the program's messages are boxes, and its base files are
+  // handled in windows.
   MKMessagesAvecDelai::InstallerRoutinesFenetres(true);
+  IHMGestionFichierAppGraphique::Installer(true);
 }
 
 }  // namespace
@@ -158,6 +161,7 @@ void Fermer() {
   etat.Fiches.reset();
   etat.FenetreApplication.reset();
   if (!etat.Application) return;
+  IHMGestionFichierAppGraphique::Installer(false);
   MKMessagesAvecDelai::InstallerRoutinesFenetres(false);
   InstallerPompeFenetres(nullptr);
   etat.Pompe.reset();

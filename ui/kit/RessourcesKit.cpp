@@ -54,3 +54,31 @@ const TResourceString rsMessageConfirmation{"kit.MessageConfirmation", u"Confirm
 
 // QeLStringList: the list grid's delete command.
 const TResourceString rsListeSupprimer{"kit.ListeSupprimer", u"Supprimer"};
+
+// DialoguesFichier: the texts of the file dialogs.
+const TResourceString rsDialogueRegarderDans{"kit.DialogueRegarderDans", u"Regarder dans :"};
+const TResourceString rsDialogueNomFichier{"kit.DialogueNomFichier", u"Nom du fichier :"};
+const TResourceString rsDialogueTypeFichier{"kit.DialogueTypeFichier", u"Type :"};
+const TResourceString rsDialogueOuvrir{"kit.DialogueOuvrir", u"&Ouvrir"};
+const TResourceString rsDialogueEnregistrer{"kit.DialogueEnregistrer", u"&Enregistrer"};
+const TResourceString rsDialogueAnnuler{"kit.DialogueAnnuler", u"Annuler"};
+// VclDlgs: the program's own file, folder and zip dialogs.
+const TResourceString rsVclDlgsNePasToucher{"kit.VclDlgsNePasToucher", u"NE PAS TOUCHER"};
+const TResourceString rsVclDlgsFiltreBidon{"kit.VclDlgsFiltreBidon",
+                                           u"Fichiers bidon (*.zzz123456789)|*.zzz123456789"};
+const TResourceString rsVclDlgsParametres{"kit.VclDlgsParametres", u"Paramètres"};
+const TResourceString rsVclDlgsParametre{"kit.VclDlgsParametre", u"Parametre "};
+const TResourceString rsVclDlgsBaseACompacter{"kit.VclDlgsBaseACompacter", u"Base à compacter"};
+const TResourceString rsVclDlgsParcourir{"kit.VclDlgsParcourir", u"Parcourir"};
+const TResourceString rsVclDlgsOptionsDeCompactage{"kit.VclDlgsOptionsDeCompactage", u"Options de compactage"};
+const TResourceString rsVclDlgsAvecLesPhotos{"kit.VclDlgsAvecLesPhotos", u"Avec les photos"};
+const TResourceString rsVclDlgsAvecLesLettresTypes{"kit.VclDlgsAvecLesLettresTypes", u"Avec les lettres types"};
+const TResourceString rsVclDlgsAvecLesCourriersArchives{"kit.VclDlgsAvecLesCourriersArchives",
+                                                        u"Avec les courriers archivés"};
+const TResourceString rsVclDlgsAvecLesDocumentsJoints{"kit.VclDlgsAvecLesDocumentsJoints",
+                                                      u"Avec les documents joints"};
+// IHMGestionFichierAppGraphique: the windowed file-management service.
+const TResourceString rsGestionFichierNouvelleBaseSous{"kit.GestionFichierNouvelleBaseSous",
+                                                       u"Enregistrer la nouvelle base sous"};
+const TResourceString rsGestionFichierRemplacer{"kit.GestionFichierRemplacer",
+                                                u"Le fichier existe déjà, voulez-vous le remplacer ?"};

@@ -57,3 +57,26 @@ extern const TResourceString rsMessageConfirmation;
 
 // QeLStringList: the list grid's delete command.
 extern const TResourceString rsListeSupprimer;
+
+// DialoguesFichier: the texts of the file dialogs.
+extern const TResourceString rsDialogueRegarderDans;
+extern const TResourceString rsDialogueNomFichier;
+extern const TResourceString rsDialogueTypeFichier;
+extern const TResourceString rsDialogueOuvrir;
+extern const TResourceString rsDialogueEnregistrer;
+extern const TResourceString rsDialogueAnnuler;
+// VclDlgs: the program's own file, folder and zip dialogs.
+extern const TResourceString rsVclDlgsNePasToucher;
+extern const TResourceString rsVclDlgsFiltreBidon;
+extern const TResourceString rsVclDlgsParametres;
+extern const TResourceString rsVclDlgsParametre;
+extern const TResourceString rsVclDlgsBaseACompacter;
+extern const TResourceString rsVclDlgsParcourir;
+extern const TResourceString rsVclDlgsOptionsDeCompactage;
+extern const TResourceString rsVclDlgsAvecLesPhotos;
+extern const TResourceString rsVclDlgsAvecLesLettresTypes;
+extern const TResourceString rsVclDlgsAvecLesCourriersArchives;
+extern const TResourceString rsVclDlgsAvecLesDocumentsJoints;
+// IHMGestionFichierAppGraphique: the windowed file-management service.
+extern const TResourceString rsGestionFichierNouvelleBaseSous;
+extern const TResourceString rsGestionFichierRemplacer;

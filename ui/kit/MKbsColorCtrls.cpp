@@ -1,0 +1,55 @@
+#include "ui/kit/MKbsColorCtrls.h"
+
+#include <QtWidgets/QColorDialog>
+
+#include "ui/kit/MKbsSkinData.h"
+#include "ui/kit/QtKit.h"
+
+MK_DEFINIR_CLASSE(TMKbsSkinColorDialog, TComponent, nullptr)
+
+// A component the skin data owns for the dialog: freed with the skin data,
+// it makes the dialog forget it.
+class TSentinelleSkinData final : public TComponent {
+ public:
+  TSentinelleSkinData(TMKbsSkinData* ASkinData, TMKbsSkinColorDialog* ADialogue)
+      : TComponent(ASkinData), FDialogue(ADialogue) {}
+  ~TSentinelleSkinData() override {
+    if (FDialogue != nullptr) {
+      FDialogue->FSkinData = nullptr;
+      FDialogue->FSentinelle = nullptr;
+    }
+  }
+  // The dialog lets go of it first.
+  void Oublier() { FDialogue = nullptr; }
+
+ private:
+  TMKbsSkinColorDialog* FDialogue;
+};
+
+TMKbsSkinColorDialog::TMKbsSkinColorDialog(TComponent* AOwner)
+    : TComponent(AOwner), CustomColors(kNombreCouleursPersonnalisees, TColor(0xFFFFFF)) {}
+
+TMKbsSkinColorDialog::~TMKbsSkinColorDialog() { SetSkinData(nullptr); }
+
+void TMKbsSkinColorDialog::SetSkinData(TMKbsSkinData* ASkinData) {
+  if (ASkinData == FSkinData) return;
+  if (auto* sentinelle = static_cast<TSentinelleSkinData*>(FSentinelle)) {
+    sentinelle->Oublier();
+    delete sentinelle;
+  }
+  FSentinelle = nullptr;
+  FSkinData = ASkinData;
+  if (FSkinData != nullptr) FSentinelle = new TSentinelleSkinData(FSkinData, this);
+}
+
+bool TMKbsSkinColorDialog::Execute() {
+  for (int i = 0; i < static_cast<int>(CustomColors.size()) && i < QColorDialog::customCount(); ++i)
+    QColorDialog::setCustomColor(i, QtKit::CouleurQt(CustomColors[static_cast<size_t>(i)]));
+  QColorDialog dialogue(QtKit::CouleurQt(Color));
+  dialogue.setOption(QColorDialog::DontUseNativeDialog, true);
+  const bool confirme = dialogue.exec() == QDialog::Accepted;
+  for (int i = 0; i < static_cast<int>(CustomColors.size()) && i < QColorDialog::customCount(); ++i)
+    CustomColors[static_cast<size_t>(i)] = QtKit::DepuisCouleurQt(QColorDialog::customColor(i));
+  if (confirme) Color = QtKit::DepuisCouleurQt(dialogue.selectedColor());
+  return confirme;
+}
