@@ -26,7 +26,9 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 # In a sanitized build, what the system's D-Bus library keeps to the end
 # is not a leak of the program.
-LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/fuites-qt.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Full stacks, so that the suppressions can name the library a leak comes
+# through.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/fuites-qt.supp:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LSAN_OPTIONS
 captures="${MK_DOSSIER_CAPTURES:-$(pwd)/Testing/captures}"
 mkdir -p "$captures"
