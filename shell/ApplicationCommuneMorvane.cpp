@@ -3,12 +3,14 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Hachage.h"
 #include "shell/GestionnaireInterlocuteurs.h"
+#include "platform/AppelInstance.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DocumentXml.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
 #include "platform/VerrouNomme.h"
+#include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
 
 MK_DEFINIR_CLASSE(TModeCommitApplication, TObjetInterfacable, nullptr);
@@ -16,6 +18,7 @@ MK_DEFINIR_CLASSE(TApplicationCommuneMorvane, TApplicationDBMorvane, nullptr);
 
 namespace {
 TActionsLigneDeCommande gActionsLigneDeCommande = nullptr;
+TApplicationCommuneMorvane::TRoutineMontrerInstance gRoutineMontrerInstance = nullptr;
 // Where a newer XML library can be had.
 constexpr char16_t kAdresseBibliothequeXml[] = u"https://gitlab.gnome.org/GNOME/libxml2";
 }  // namespace
@@ -27,11 +30,20 @@ bool TModeCommitApplication::ChercherInterface(const TGUID& AIID, void** AObj) {
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
+struct TApplicationCommuneMorvane::TSlotInstance {
+  TVerrouNomme Verrou;
+  TPointAppelInstance Point;
+};
+
 TApplicationCommuneMorvane::TApplicationCommuneMorvane() = default;
 TApplicationCommuneMorvane::~TApplicationCommuneMorvane() = default;
 
 void TApplicationCommuneMorvane::DefinirActionsLigneDeCommande(TActionsLigneDeCommande AActions) {
   gActionsLigneDeCommande = AActions;
+}
+
+void TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(TRoutineMontrerInstance ARoutine) {
+  gRoutineMontrerInstance = ARoutine;
 }
 
 bool TApplicationCommuneMorvane::TraiterLigneDeCommande() {
@@ -73,6 +85,9 @@ void TApplicationCommuneMorvane::Demarrer() {
 }
 
 void TApplicationCommuneMorvane::Arreter() {
+  // A stopping program is no longer brought forward: its call points close
+  // here, its names stay held until the application goes.
+  for (const std::unique_ptr<TSlotInstance>& slot : FSlotsInstance) slot->Point.Fermer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
   TApplicationDBMorvane::Arreter();
@@ -99,17 +114,39 @@ bool TApplicationCommuneMorvane::EstOccupe(int32_t) { return false; }
 void TApplicationCommuneMorvane::SignalerTraitementBases(bool) {}
 
 void TApplicationCommuneMorvane::VerifierInstanceUnique(bool AAfficherMessage, const Chaine& ANom,
-                                                        int32_t ANombre, const Chaine&) {
+                                                        int32_t ANombre, const Chaine& AClasseFenetre) {
   const Chaine nomParDefaut = u"Global\\" + FNomApplication;
   for (int32_t k = 1; k <= ANombre; ++k) {
     Chaine nom = ANom;
     if (k > 1) nom = (ANom.empty() ? nomParDefaut : ANom) + IntToStr(k);
     // Every lock name lives in the machine-wide space, as "Global\" names do.
     const Chaine nomVerrou = u"Global\\" + (nom.empty() ? FNomApplication : nom);
-    auto verrou = std::make_unique<TVerrouNomme>();
-    if (verrou->Prendre(nomVerrou) == TVerrouNomme::vnPris) {
-      FVerrousInstance.push_back(std::move(verrou));
-      return;
+    auto slot = std::make_unique<TSlotInstance>();
+    switch (slot->Verrou.Prendre(nomVerrou)) {
+      case TVerrouNomme::vnPris: {
+        Chaine raison;
+        const Chaine classe = AClasseFenetre;
+        const auto montrer = [classe] {
+          if (gRoutineMontrerInstance != nullptr) gRoutineMontrerInstance(classe);
+        };
+        // Without its call point the name still marks this copy; a later
+        // copy then cannot bring it forward, which the event journal says.
+        if (!slot->Point.Ouvrir(nomVerrou, montrer, raison))
+          if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+            journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
+                                       LoadResString(I_JournalEvenements_RS_PrioriteWarning),
+                                       LoadResString(rsInstanceUniqueTitre),
+                                       Format(LoadResString(rsInstanceUniqueAppelImpossible), {raison}), 1);
+        FSlotsInstance.push_back(std::move(slot));
+        return;
+      }
+      case TVerrouNomme::vnDejaTenu:
+        // The holder comes forward on its own loop; this copy does not wait.
+        TPointAppelInstance::Appeler(nomVerrou);
+        break;
+      case TVerrouNomme::vnAccesRefuse:
+        // Another user's copy: out of reach.
+        break;
     }
   }
   if (!AAfficherMessage) throw Exception(Chaine());

@@ -8,7 +8,6 @@
 
 #include "shell/ApplicationDBMorvane.h"
 
-class TVerrouNomme;
 
 // The program-wide commit mode asked by the persistent base when it has none
 // of its own.
@@ -70,15 +69,28 @@ class TApplicationCommuneMorvane : public TApplicationDBMorvane {
   // ANom stands for "Global\" and the program's name) and keeps it for the
   // life of the application. When all are held, raises Exception with the
   // single-instance message, or with an empty message (a silent end) when
-  // AAfficherMessage is false. AClasseFenetre names the other copy's window
-  // where there are windows to bring forward; a server has none.
+  // AAfficherMessage is false. A name held by another copy of this user is
+  // first asked, through the call point its holder listens on beside it
+  // (platform/AppelInstance.h), to bring its window forward: the holder's
+  // window of class AClasseFenetre, or its main window when that is empty
+  // (through the routine below; nothing without windows). The points close
+  // at the stop; the names stay held until the application goes.
   void VerifierInstanceUnique(bool AAfficherMessage, const Chaine& ANom, int32_t ANombre,
                               const Chaine& AClasseFenetre);
 
   static void DefinirActionsLigneDeCommande(TActionsLigneDeCommande AActions);
 
+  // What the holder of a name does when a later copy calls: the window kit
+  // installs it while windows are open (nullptr: nothing). Runs on the main
+  // loop.
+  using TRoutineMontrerInstance = void (*)(const Chaine& AClasseFenetre);
+  static void DefinirRoutineMontrerInstance(TRoutineMontrerInstance ARoutine);
+
+  // A name held: its lock and its call point.
+  struct TSlotInstance;
+
  private:
-  std::vector<std::unique_ptr<TVerrouNomme>> FVerrousInstance;
+  std::vector<std::unique_ptr<TSlotInstance>> FSlotsInstance;
 };
 
 namespace ApplicationCommuneMorvane {

@@ -782,6 +782,10 @@ const TResourceString rsParametreManquant{"shell.ParametreManquant", u"Paramètr
 const TResourceString rsApplicationNonInitialisee{"shell.ApplicationNonInitialisee", u"Morvane Kelsa : Application non initialisée"};
 const TResourceString rsInstanceUniqueUneFois{"shell.InstanceUniqueUneFois", u"Cette application ne peut être lancée qu'une seule fois sur ce poste."};
 const TResourceString rsInstanceUniqueNFois{"shell.InstanceUniqueNFois", u"Cette application ne peut être lancée que %d fois sur ce poste."};
+const TResourceString rsInstanceUniqueTitre{"shell.InstanceUniqueTitre", u"Instance unique"};
+const TResourceString rsInstanceUniqueAppelImpossible{
+    "shell.InstanceUniqueAppelImpossible",
+    u"Une autre copie de l'application ne pourra pas faire apparaître celle-ci : %s"};
 const TResourceString rsErreurBaseDeDonnees{"shell.ErreurBaseDeDonnees", u"Erreur Base de données"};
 const TResourceString rsDetailErreurBaseDeDonnees{"shell.DetailErreurBaseDeDonnees", u"Détail :"};
 const TResourceString rsMSXMLIntrouvable{"shell.MSXMLIntrouvable", u"Microsoft XML Core Services (MSXML) est introuvable ou trop ancien."};

@@ -758,6 +758,8 @@ extern const TResourceString rsParametreManquant;
 extern const TResourceString rsApplicationNonInitialisee;
 extern const TResourceString rsInstanceUniqueUneFois;
 extern const TResourceString rsInstanceUniqueNFois;
+extern const TResourceString rsInstanceUniqueTitre;
+extern const TResourceString rsInstanceUniqueAppelImpossible;
 extern const TResourceString rsErreurBaseDeDonnees;
 extern const TResourceString rsDetailErreurBaseDeDonnees;
 extern const TResourceString rsMSXMLIntrouvable;

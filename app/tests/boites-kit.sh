@@ -44,7 +44,7 @@ while IFS='|' read -r nom titre taille fermeture reponse; do
 done <<FIN
 information|Information|438x196|Escape|1
 confirmation|Confirmation|438x196|Escape|7
-assistant|Conseil|438x196|392 176|1
+assistant|Conseil|438x198|392 178|1
 generale|Sauvegarde|428x185|382 165|1
 cases|Confirmation|438x196|311 176|6
 defilement|Information|438x496|Escape|1

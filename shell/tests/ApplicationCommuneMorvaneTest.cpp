@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
+#include "platform/AppelInstance.h"
+#include "platform/BoucleMessages.h"
 #include "platform/Environnement.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
@@ -73,6 +76,60 @@ TEST_F(ApplicationCommuneEssai, VerrouRelacheAvecLApplication) {
   }
   TApplicationCommuneMorvane seconde;
   EXPECT_EQ(Message(seconde, true, nom, 1), u"ok");
+}
+
+// The holder of a name listens beside it: a later copy refused on that name
+// has it come forward (the routine with the holder's window class), on the
+// holder's main loop; once the holder stopped, nobody is called.
+std::vector<Chaine> gFenetresMontrees;
+void MontrerEssai(const Chaine& AClasseFenetre) { gFenetresMontrees.push_back(AClasseFenetre); }
+
+TEST_F(ApplicationCommuneEssai, CopieRefuseeFaitVenirLaPremiere) {
+  // The call points in a runtime folder of the test's own.
+  const std::string runtime = FDossierVerrous + "-runtime";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  const char* ancien = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtimeAncien = ancien != nullptr ? ancien : "";
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(&MontrerEssai);
+  struct TFin {
+    const std::string& Ancien;
+    const std::string& Dossier;
+    bool Avait;
+    ~TFin() {
+      TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(nullptr);
+      gFenetresMontrees.clear();
+      if (Avait)
+        ::setenv("XDG_RUNTIME_DIR", Ancien.c_str(), 1);
+      else
+        ::unsetenv("XDG_RUNTIME_DIR");
+      std::filesystem::remove_all(Dossier);
+    }
+  } fin{runtimeAncien, runtime, ancien != nullptr};
+  using namespace std::chrono_literals;
+  const Chaine nom = NomUnique();
+  TApplicationCommuneMorvane premiere, seconde;
+  premiere.Initialiser();
+  ASSERT_EQ(Message(premiere, true, nom, 1), u"ok");
+  EXPECT_TRUE(std::filesystem::exists(VersUtf8(TPointAppelInstance::CheminPoint(u"Global\\" + nom))));
+  try {
+    seconde.VerifierInstanceUnique(true, nom, 1, u"TFenetreEssai");
+    ADD_FAILURE() << "la seconde copie n'est pas refusée";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Cette application ne peut être lancée qu'une seule fois sur ce poste.");
+  }
+  // The holder's own class is the one it was given.
+  EXPECT_TRUE(TraiterMessagesJusqua([] { return !gFenetresMontrees.empty(); }, 10s));
+  EXPECT_EQ(gFenetresMontrees, std::vector<Chaine>{u""});
+  // Stopped, the holder keeps its name but no longer listens.
+  premiere.Arreter();
+  gFenetresMontrees.clear();
+  EXPECT_EQ(Message(seconde, true, nom, 1),
+            u"refus:Cette application ne peut être lancée qu'une seule fois sur ce poste.");
+  TraiterMessagesJusqua([] { return false; }, 300ms);
+  EXPECT_TRUE(gFenetresMontrees.empty());
+  EXPECT_FALSE(std::filesystem::exists(VersUtf8(TPointAppelInstance::CheminPoint(u"Global\\" + nom))));
 }
 
 TEST_F(ApplicationCommuneEssai, NomInstanceUniqueIgnoreLaCasse) {

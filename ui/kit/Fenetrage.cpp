@@ -16,10 +16,13 @@
 #include "platform/ArgumentsProcessus.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Format.h"
+#include "shell/ApplicationCommuneMorvane.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
 #include "ui/kit/Composants.h"
 #include "ui/kit/IHMGestionFichierAppGraphique.h"
+#include "ui/kit/InstanceUnique.h"
+#include "ui/kit/InterfaceUtilisateurKit.h"
 #include "ui/kit/MessagesNCheckBox.h"
 #include "ui/kit/RessourcesKit.h"
 
@@ -121,10 +124,13 @@ void OuvrirApplication() {
   const WId fenetre = etat.FenetreApplication->winId();
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     AnnoncerCommandeX11(x11->connection(), static_cast<uint32_t>(fenetre), ArgumentsProcessus());
-  // From now on the program's messages are boxes, and its base files are
-  // handled in windows.
+  // From now on the program's messages are boxes, its base files are
+  // handled in windows, a product base shows and asks through them, and a
+  // later copy of the program brings its window forward.
   MKMessagesAvecDelai::InstallerRoutinesFenetres(true);
   IHMGestionFichierAppGraphique::Installer(true);
+  InterfaceUtilisateurKit::Enregistrer();
+  TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(&MontrerFenetreInstance);
 }
 
 }  // namespace
@@ -161,6 +167,8 @@ void Fermer() {
   etat.Fiches.reset();
   etat.FenetreApplication.reset();
   if (!etat.Application) return;
+  TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(nullptr);
+  InterfaceUtilisateurKit::Retirer();
   IHMGestionFichierAppGraphique::Installer(false);
   MKMessagesAvecDelai::InstallerRoutinesFenetres(false);
   InstallerPompeFenetres(nullptr);

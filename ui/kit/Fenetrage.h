@@ -5,8 +5,11 @@
 // without scaling; from then on the main loop's waits run Qt's events and
 // Qt's loops (modal ones too) run the main loop's ready handlers before each
 // block and at least every 10 ms, and its idle pass when nothing is ready.
-// Without a display nothing of Qt is made and the program runs as without
-// windows.
+// While windows are open the program's messages are the kit's boxes, a
+// product base shows and asks through them (InterfaceUtilisateurKit.h), and
+// a later copy of the program brings the holder's window forward
+// (InstanceUnique.h). Without a display nothing of Qt is made and the
+// program runs as without windows.
 //
 // A display lost while windows are open ends the program at once (Qt cannot
 // go on without it): the event journal says so, and the process ends with

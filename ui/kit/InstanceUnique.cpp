@@ -63,18 +63,6 @@ TCustomForm* FenetreAMontrer(const Chaine& AClasseFenetre) {
   return nullptr;
 }
 
-// A later copy asked: the window comes back from the task bar and to the
-// front.
-void Montrer(const Chaine& AClasseFenetre) {
-  TCustomForm* fiche = FenetreAMontrer(AClasseFenetre);
-  if (fiche == nullptr) return;
-  QWidget* fenetre = fiche->Widget();
-  if (fenetre->isMinimized()) fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
-  fiche->Show();
-  fenetre->raise();
-  fenetre->activateWindow();
-}
-
 void JournaliserAppelImpossible(const Chaine& ARaison) {
   if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
@@ -102,9 +90,22 @@ bool InstanceDejaLancee(const Chaine& ANomSlot, const Chaine& AClasseFenetre) {
   TSlotInstance* tenu = slot.get();
   // Without its call point the slot still marks this copy; a later copy
   // then answers true without bringing it forward.
-  if (!slot->Point.Ouvrir(nom, [tenu] { Montrer(tenu->ClasseFenetre); }, raison)) JournaliserAppelImpossible(raison);
+  if (!slot->Point.Ouvrir(nom, [tenu] { MontrerFenetreInstance(tenu->ClasseFenetre); }, raison))
+    JournaliserAppelImpossible(raison);
   EtatSlots().Tenus.push_back(std::move(slot));
   return false;
+}
+
+// A later copy asked: the window comes back from the task bar and to the
+// front.
+void MontrerFenetreInstance(const Chaine& AClasseFenetre) {
+  TCustomForm* fiche = FenetreAMontrer(AClasseFenetre);
+  if (fiche == nullptr) return;
+  QWidget* fenetre = fiche->Widget();
+  if (fenetre->isMinimized()) fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
+  fiche->Show();
+  fenetre->raise();
+  fenetre->activateWindow();
 }
 
 void DefinirFenetreInstance(TCustomForm* AFiche) {

@@ -26,3 +26,10 @@ bool InstanceDejaLancee(const Chaine& ANomSlot, const Chaine& AClasseFenetre);
 // The form brought forward for the slots taken without a window class;
 // nullptr: none. The form's end clears it.
 void DefinirFenetreInstance(TCustomForm* AFiche);
+
+// What a holder does when a later copy calls: its first top-level form of
+// class AClasseFenetre, or the form given to DefinirFenetreInstance when
+// that is empty, comes back from the task bar and to the front; nothing
+// without windows or without such a form. Also what the application's own
+// single-instance names do while windows are open (Fenetrage.h).
+void MontrerFenetreInstance(const Chaine& AClasseFenetre);

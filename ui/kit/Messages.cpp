@@ -30,8 +30,6 @@ namespace {
 constexpr TColor kBandeInformation = 0x99CC99;
 constexpr TColor kBandeConfirmation = 0x9999CC;
 constexpr TColor kBandeMrFiche = 0x77E4FC;
-constexpr int32_t kTailleImageMrFiche = 18;
-constexpr int32_t kNumeroImageMrFiche = 3;
 
 void TraiterMessagesEnAttente() {
   QEventLoop boucle;
@@ -263,15 +261,7 @@ void TMKCustomMrFiche::AppliquerStyle() {
 
 void TMKCustomMrFiche::AppliquerIcone() {
   const std::unique_ptr<TGraphic> planche = ChargerImage(u"MonsieurFiche");
-  const int32_t x0 = kNumeroImageMrFiche * kTailleImageMrFiche;
-  if (planche->Width() < x0 + kTailleImageMrFiche || planche->Height() < kTailleImageMrFiche) {
-    SetImage(nullptr);
-    return;
-  }
-  std::unique_ptr<TGraphic> image = TTraitementImage::Creer(ClassesGraphiques::Bitmap());
-  image->SetSize(kTailleImageMrFiche, kTailleImageMrFiche);
-  for (int32_t y = 0; y < kTailleImageMrFiche; ++y)
-    for (int32_t x = 0; x < kTailleImageMrFiche; ++x) image->Image().SetPixel(x, y, planche->Image().GetPixel(x0 + x, y));
+  const std::unique_ptr<TGraphic> image = ImageMonsieurFiche(*planche);
   SetImage(image.get());
 }
 

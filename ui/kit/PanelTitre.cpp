@@ -6,6 +6,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/JeuxCouleurs.h"
 #include "ui/kit/DessinerObjet.h"
@@ -15,6 +16,18 @@
 
 MK_DEFINIR_CLASSE(TMKCustomPanelTitre, TMKCustomPanelArrondi, nullptr)
 MK_DEFINIR_CLASSE(TMKPanelTitre, TMKCustomPanelTitre, nullptr)
+
+std::unique_ptr<TGraphic> ImageMonsieurFiche(const TGraphic& APlanche) {
+  const int32_t x0 = kNumeroImageMonsieurFiche * kTailleImageMonsieurFiche;
+  if (APlanche.Width() < x0 + kTailleImageMonsieurFiche || APlanche.Height() < kTailleImageMonsieurFiche)
+    return nullptr;
+  std::unique_ptr<TGraphic> image = TTraitementImage::Creer(ClassesGraphiques::Bitmap());
+  image->SetSize(kTailleImageMonsieurFiche, kTailleImageMonsieurFiche);
+  for (int32_t y = 0; y < kTailleImageMonsieurFiche; ++y)
+    for (int32_t x = 0; x < kTailleImageMonsieurFiche; ++x)
+      image->Image().SetPixel(x, y, APlanche.Image().GetPixel(x0 + x, y));
+  return image;
+}
 
 namespace {
 
@@ -66,7 +79,13 @@ TMKFlatBoutonImage* TMKCustomPanelTitre::CreerBouton() {
 }
 
 // The band's pictures are white on fuchsia: they suit its dark colours.
-void TMKCustomPanelTitre::ChargerImageBoutonAide() { FBoutonAide->ChargerImage(u"MonsieurFiche"); }
+void TMKCustomPanelTitre::ChargerImageBoutonAide() {
+  FBoutonAide->ChargerImage(u"MonsieurFiche");
+  // The assistant's picture of the strip; a picture of another shape shows
+  // as it is.
+  if (const TGraphic* planche = FBoutonAide->Picture())
+    if (const std::unique_ptr<TGraphic> image = ImageMonsieurFiche(*planche)) FBoutonAide->SetPicture(image.get());
+}
 void TMKCustomPanelTitre::ChargerImageBoutonFermer() { FBoutonFermer->ChargerImage(u"CroixPourFermetureFenetre"); }
 void TMKCustomPanelTitre::ChargerImageBoutonConfiguration() {
   FBoutonConfiguration->ChargerImage(u"OutilsPourBandeauTitre");
@@ -161,10 +180,15 @@ void TMKCustomPanelTitre::SetDegrade(bool ADegrade) {
 
 int32_t TMKCustomPanelTitre::HauteurCalculee() const {
   int32_t h = HauteurTexte(Font(), u"W") + 6;
-  for (const TControl* b : {static_cast<const TControl*>(FBoutonFermer), static_cast<const TControl*>(FBoutonAide),
-                            static_cast<const TControl*>(FBoutonMaximiser), static_cast<const TControl*>(FBoutonRestaurer),
-                            static_cast<const TControl*>(FBoutonConfiguration)})
-    h = std::max(h, b->Height() + 4);
+  // The buttons the band shows (a hidden one takes no room, as the
+  // platform's automatic sizes leave hidden controls out).
+  const std::pair<const TControl*, bool> boutons[] = {{FBoutonFermer, FFermer},
+                                                      {FBoutonAide, FAide},
+                                                      {FBoutonMaximiser, FMaximiser && !FAffichageMaximise},
+                                                      {FBoutonRestaurer, FMaximiser && FAffichageMaximise},
+                                                      {FBoutonConfiguration, FConfiguration}};
+  for (const auto& [bouton, montre] : boutons)
+    if (montre) h = std::max(h, bouton->Height() + 4);
   for (const auto& b : FBoutons) h = std::max(h, b.Bouton->Height() + 4);
   if (FImage) h = std::max(h, FImage->Height() + 4);
   return h;

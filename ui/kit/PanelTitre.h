@@ -157,6 +157,15 @@ class TMKCustomPanelTitre : public TMKCustomPanelArrondi {
   std::unique_ptr<QTimer> FMinuterieBulle;
 };
 
+// "MonsieurFiche", the assistant's picture, is a strip of 18 x 18 pictures
+// side by side, as an image list cuts it; the assistant's box and the band's
+// help button both show its picture 3 (from 0).
+inline constexpr int32_t kTailleImageMonsieurFiche = 18;
+inline constexpr int32_t kNumeroImageMonsieurFiche = 3;
+// That picture of APlanche, a new bitmap; nullptr when APlanche is too small
+// to hold it.
+std::unique_ptr<TGraphic> ImageMonsieurFiche(const TGraphic& APlanche);
+
 // The title band with its gradient colours (used with Degrade).
 class TMKPanelTitre : public TMKCustomPanelTitre {
   MK_CLASSE(TMKPanelTitre);

@@ -3,6 +3,7 @@
 #include "foundation/JeuxCouleurs.h"
 #include "ui/kit/FlatBoutonImage.h"
 #include "ui/kit/MKbsSkinData.h"
+#include "ui/kit/TraitementImage.h"
 
 MK_DEFINIR_CLASSE(TMKSkinCustomPanelTitre, TMKCustomPanelTitre, nullptr)
 MK_DEFINIR_CLASSE(TMKSkinPanelTitre, TMKSkinCustomPanelTitre, nullptr)
@@ -54,7 +55,13 @@ void TMKSkinCustomPanelTitre::ChargerImageSkin(TMKFlatBoutonImage* ABouton, cons
 }
 
 void TMKSkinCustomPanelTitre::ChargerImageBoutonAide() {
-  ChargerImageSkin(BoutonAideControle(), u"MonsieurFiche");
+  // The skin holds the assistant's whole strip; the button shows his
+  // picture of it (a picture of another shape as it is).
+  if (BoutonAideControle() == nullptr || !SkinDisponible()) return;
+  const TGraphic* planche = MKSkinInformations().GetMKSkinData()->GetImage(u"MonsieurFiche");
+  if (planche == nullptr) return;
+  const std::unique_ptr<TGraphic> image = ImageMonsieurFiche(*planche);
+  BoutonAideControle()->SetPicture(image ? image.get() : planche);
 }
 void TMKSkinCustomPanelTitre::ChargerImageBoutonAssistant() {
   ChargerImageSkin(BoutonAssistant(), u"AssistantSaisieAppreciation");

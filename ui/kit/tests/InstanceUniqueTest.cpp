@@ -13,7 +13,9 @@
 #include "platform/Environnement.h"
 #include "platform/Guid.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/Exceptions.h"
 #include "platform/VerrouNomme.h"
+#include "shell/ApplicationCommuneMorvane.h"
 #include "ui/kit/FormArrondie.h"
 #include "ui/kit/InstanceUnique.h"
 #include "ui/kit/tests/KitEssai.h"
@@ -135,6 +137,20 @@ TEST_F(InstanceUnique, UneAutreCopieFaitApparaitreLaFenetre) {
 
   // A slot nobody holds: the other copy is the first.
   EXPECT_EQ(AutreCopie(NomUnique(), u""), 0);
+}
+
+// The application's single-instance check while windows are open: a copy
+// refused on a name has the holder's main window come forward.
+TEST_F(InstanceUnique, LaCopieRefuseeDeLApplicationFaitApparaitreSaFenetre) {
+  TMKSkinFormArrondie principale(nullptr);
+  DefinirFenetreInstance(&principale);
+  const Chaine nom = NomUnique();
+  TApplicationCommuneMorvane premiere, seconde;
+  premiere.VerifierInstanceUnique(true, nom, 1, u"");
+  EXPECT_FALSE(principale.Visible());
+  EXPECT_THROW(seconde.VerifierInstanceUnique(true, nom, 1, u""), Exception);
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return principale.Visible(); }, 10s));
+  DefinirFenetreInstance(nullptr);
 }
 
 // The other copy's side, run only when a test above starts it.

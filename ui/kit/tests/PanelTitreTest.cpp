@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/kit/DessinerObjet.h"
@@ -9,6 +10,7 @@
 #include "ui/kit/FlatBoutonImage.h"
 #include "ui/kit/PanelTitre.h"
 #include "ui/kit/SimulationSaisie.h"
+#include "ui/kit/TraitementImage.h"
 #include "ui/kit/tests/KitEssai.h"
 
 namespace PanelTitreTest {
@@ -117,9 +119,14 @@ TEST_F(BandeTitre, BoutonsNommesHauteurEtDegrade) {
   ASSERT_EQ(hauteurs.size(), 1u);
   EXPECT_EQ(hauteurs[0].first, 40);
   EXPECT_EQ(hauteurs[0].second, bande->Height());
-  // The "W" height of its font with room, or its pictures' when higher.
+  // The "W" height of its font with room, or the pictures' of the buttons
+  // it shows when higher.
+  EXPECT_EQ(bande->Height(), HauteurTexte(bande->Font(), u"W") + 6);
+  bande->SetBoutonFermer(true);
   EXPECT_EQ(bande->Height(),
             std::max(HauteurTexte(bande->Font(), u"W") + 6, bande->BoutonFermerControle()->Height() + 4));
+  bande->SetBoutonFermer(false);
+  EXPECT_EQ(bande->Height(), HauteurTexte(bande->Font(), u"W") + 6);
   TMKFlatBoutonImage* a = bande->AjouterBouton(5, u"a");
   TMKFlatBoutonImage* b = bande->AjouterBouton(0, u"b");
   EXPECT_EQ(bande->Bouton(u"a"), a);
@@ -149,6 +156,56 @@ TEST_F(BandeTitre, BoutonsNommesHauteurEtDegrade) {
   const int32_t y = bande->Height() / 2;
   EXPECT_EQ(S::Pixel(*bande, 0, y), 0x0000FF);
   EXPECT_EQ(S::Pixel(*bande, bande->Width() - 1, y), 0xFF0000);
+}
+
+// The assistant's strip of 18 x 18 pictures: the help button shows the
+// fourth; a picture of another shape as it is. Only the buttons the band
+// shows make it higher.
+TEST_F(BandeTitre, LeBoutonDAideMontreLImage3DeMonsieurFiche) {
+  KitEssai::ProgrammeKit programme;
+  TBitmap planche;
+  planche.SetSize(72, 18);
+  for (int32_t x = 54; x < 72; ++x)
+    for (int32_t y = 0; y < 18; ++y) planche.SetPixel(x, y, KitEssai::Pixel(0x0000FF));
+  programme.Bitmap("MonsieurFiche", planche);
+  TCustomForm fiche(nullptr);
+  auto* bande = new TMKPanelTitre(&fiche);
+  bande->SetParent(&fiche);
+  const TGraphic* image = bande->BoutonAideControle()->Picture();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Width(), 18);
+  EXPECT_EQ(image->Height(), 18);
+  EXPECT_EQ(image->Image().GetPixel(0, 0), KitEssai::Pixel(0x0000FF));
+  EXPECT_EQ(image->Image().GetPixel(17, 17), KitEssai::Pixel(0x0000FF));
+
+  bande->SetBounds(0, 0, 300, 40);
+  std::vector<std::pair<int32_t, int32_t>> hauteurs;
+  bande->OnChangementHauteur = [&](int32_t AAvant, int32_t AApres) { hauteurs.emplace_back(AAvant, AApres); };
+  bande->SetVertAutoSize(true);
+  const int32_t sansAide = bande->Height();
+  EXPECT_LT(sansAide, 18 + 4 + 4);
+  bande->SetBoutonAide(true);
+  EXPECT_EQ(bande->Height(), std::max(sansAide, 18 + 4 + 4));
+  ASSERT_FALSE(hauteurs.empty());
+  EXPECT_EQ(hauteurs.back(), std::make_pair(sansAide, bande->Height()));
+  bande->SetBoutonAide(false);
+  EXPECT_EQ(bande->Height(), sansAide);
+
+  // Too small for a fourth picture: the picture as it is.
+  TBitmap petite;
+  petite.SetSize(11, 11);
+  programme.Bitmap("MonsieurFiche", petite);
+  auto* autre = new TMKPanelTitre(&fiche);
+  autre->SetParent(&fiche);
+  ASSERT_NE(autre->BoutonAideControle()->Picture(), nullptr);
+  EXPECT_EQ(autre->BoutonAideControle()->Picture()->Width(), 11);
+
+  // The cut itself.
+  TGraphicBitmap trois;
+  trois.SetSize(71, 18);
+  EXPECT_EQ(ImageMonsieurFiche(trois), nullptr);
+  trois.SetSize(72, 17);
+  EXPECT_EQ(ImageMonsieurFiche(trois), nullptr);
 }
 
 }  // namespace PanelTitreTest

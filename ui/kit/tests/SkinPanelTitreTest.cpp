@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/JeuxCouleurs.h"
@@ -80,6 +81,26 @@ TEST_F(BandeSkin, LesBoutonsPrennentLesImagesDuSkin) {
   EXPECT_EQ(bande->BoutonFermerControle()->Picture()->Width(), fermer);
   EXPECT_EQ(bande->BoutonMaximiserControle()->Picture()->Width(), maximiser);
   EXPECT_EQ(autre->Picture(), nullptr);
+}
+
+// The skin's "MonsieurFiche" is the assistant's strip: the help button
+// takes its fourth picture, recoloured as the skin's pictures are.
+TEST_F(BandeSkin, LeBoutonDAidePrendLImage3DuSkin) {
+  TCustomForm fiche(nullptr);
+  auto* bande = new TMKSkinPanelTitre(&fiche);
+  bande->SetParent(&fiche);
+  bande->SetBoutonAide(true);
+  auto planche = TTraitementImage::Creer(ClassesGraphiques::Bitmap());
+  planche->SetSize(72, 18);
+  for (int32_t x = 54; x < 72; ++x)
+    for (int32_t y = 0; y < 18; ++y) planche->Image().SetPixel(x, y, KitEssai::Pixel(0x00FF00));
+  Skin.AjouterImage(u"MonsieurFiche", std::move(planche));
+  bande->SetMKSkinData(&Skin);
+  const TGraphic* image = bande->BoutonAideControle()->Picture();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Width(), 18);
+  EXPECT_EQ(image->Height(), 18);
+  EXPECT_EQ(image->Image().GetPixel(9, 9), Skin.GetImage(u"MonsieurFiche")->Image().GetPixel(63, 9));
 }
 
 TEST_F(BandeSkin, UneBandePlaceeAvantLeSkinLePrendDeSaFenetre) {
