@@ -23,6 +23,9 @@ trap 'kill $pid_p $pid_s $pid_d 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$ess
 
 pki="$essai/pki"
 mkdir -p "$pki" "$essai/fichiers" "$essai/tmp"
+# The program's single-instance call point lives in its runtime folder:
+# kept out of the temporary folder, which must hold downloads only.
+mkdir -m 700 "$essai/run"
 (
   cd "$pki" &&
     openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 -subj '/CN=Autorite Essai' &&
@@ -73,7 +76,7 @@ parametres_maj() {
 connexion=0
 lancer_programme() {
   connexion=$((connexion + 1))
-  TMPDIR="$essai/tmp" "$exe" 127.0.0.1 "$port" 2>> "$essai/programme.err" &
+  TMPDIR="$essai/tmp" XDG_RUNTIME_DIR="$essai/run" "$exe" 127.0.0.1 "$port" 2>> "$essai/programme.err" &
   pid_p=$!
   attendre "grep -q \"^CONNEXION tcp $connexion\" \"\$essai/serveur.out\"" 300 || echec "le programme ne se connecte pas"
   echo identifier >&3
