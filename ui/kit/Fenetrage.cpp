@@ -17,9 +17,11 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Format.h"
 #include "shell/I_JournalEvenements.h"
+#include "shell/OptionsWrapper.h"
 #include "shell/RessourcesShell.h"
 #include "ui/kit/Composants.h"
 #include "ui/kit/MessagesNCheckBox.h"
+#include "ui/kit/QuestionFichierOptions.h"
 #include "ui/kit/RessourcesKit.h"
 
 namespace {
@@ -71,6 +73,8 @@ struct TFenetrage {
   // application window): on X11 it names the program to the display.
   std::unique_ptr<QWidget> FenetreApplication;
   QtMessageHandler GestionnairePrecedent = nullptr;
+  // The display Ouvrir reached, for whoever asks again later.
+  Chaine Affichage;
 };
 
 TFenetrage& Etat() {
@@ -120,18 +124,24 @@ void OuvrirApplication() {
   const WId fenetre = etat.FenetreApplication->winId();
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     AnnoncerCommandeX11(x11->connection(), static_cast<uint32_t>(fenetre), ArgumentsProcessus());
-  // From now on the program's messages are boxes.
+  // From now on the program's messages are boxes, and so is the question
+  // before an option file is read.
   MKMessagesAvecDelai::InstallerRoutinesFenetres(true);
+  TOptionsWrapper::SetConfirmerLecture(&QuestionFichierOptions::Confirmer);
 }
 
 }  // namespace
 
 bool Ouvrir(Chaine& ADiagnostic) {
   TFenetrage& etat = Etat();
-  if (etat.Application) return true;
+  if (etat.Application) {
+    ADiagnostic = etat.Affichage;
+    return true;
+  }
   const TAffichageJoignable affichage = ChercherAffichage();
   ADiagnostic = affichage.Nom;
   if (affichage.Type == TypeAffichage::Aucun) return false;
+  etat.Affichage = affichage.Nom;
   // The platform Qt opens is the one just reached, unless one is asked for.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", affichage.Type == TypeAffichage::Wayland ? "wayland" : "xcb");
@@ -158,6 +168,7 @@ void Fermer() {
   etat.Fiches.reset();
   etat.FenetreApplication.reset();
   if (!etat.Application) return;
+  TOptionsWrapper::SetConfirmerLecture(nullptr);
   MKMessagesAvecDelai::InstallerRoutinesFenetres(false);
   InstallerPompeFenetres(nullptr);
   etat.Pompe.reset();
