@@ -51,3 +51,6 @@ const TResourceString rsPatienceChargementEnCours{"kit.PatienceChargementEnCours
 // MKMessages: the captions of the information and confirmation boxes.
 const TResourceString rsMessageInformation{"kit.MessageInformation", u"Information"};
 const TResourceString rsMessageConfirmation{"kit.MessageConfirmation", u"Confirmation"};
+
+// QeLStringList: the list grid's delete command.
+const TResourceString rsListeSupprimer{"kit.ListeSupprimer", u"Supprimer"};

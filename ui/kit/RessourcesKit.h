@@ -54,3 +54,6 @@ extern const TResourceString rsPatienceChargementEnCours;
 // MKMessages: the captions of the information and confirmation boxes.
 extern const TResourceString rsMessageInformation;
 extern const TResourceString rsMessageConfirmation;
+
+// QeLStringList: the list grid's delete command.
+extern const TResourceString rsListeSupprimer;
