@@ -3,6 +3,24 @@
 #include <cassert>
 #include <limits>
 
+#include "ui/kit/QeLStringList.h"
+
+namespace {
+
+// The list grid's columns by name, as the table reads and writes them.
+class TColonnesGrille final : public IColonnesParNom {
+ public:
+  explicit TColonnesGrille(TQeLStringList& AGrille) : FGrille(AGrille) {}
+  int32_t LargeurColonne(const Chaine& ANom) const override { return FGrille.LargeurColonne(ANom); }
+  void SetLargeurColonne(const Chaine& ANom, int32_t ALargeur) override { FGrille.SetLargeurColonne(ANom, ALargeur); }
+  bool ColonneAffichee(const Chaine& ANom) const override { return FGrille.ColonneAffichee(ANom); }
+
+ private:
+  TQeLStringList& FGrille;
+};
+
+}  // namespace
+
 TTableElargissementsColonnes::TTableElargissementsColonnes() : FColonnes(1) {}
 
 void TTableElargissementsColonnes::DefinirElargissement(const Chaine& ANom, int32_t ACoeff, int32_t AMaximum) {
@@ -46,6 +64,11 @@ int32_t TTableElargissementsColonnes::Elargir(IColonnesParNom& AGrille, int32_t 
     poids -= colonne.Coeff;
   }
   return static_cast<int32_t>(ADisponible - reste);
+}
+
+int32_t TTableElargissementsColonnes::Elargir(TQeLStringList& AGrille, int32_t ADisponible) {
+  TColonnesGrille colonnes(AGrille);
+  return Elargir(colonnes, ADisponible);
 }
 
 const TypeElargissementColonne& TTableElargissementsColonnes::Colonne(int32_t AIndex) const {

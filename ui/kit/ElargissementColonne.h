@@ -12,6 +12,8 @@
 
 #include "platform/Texte.h"
 
+class TQeLStringList;
+
 // What the table needs of a grid: its columns by name. A grid of the kit
 // answers for an unknown name the width of its first column, writes nothing
 // for it and says it is not shown.
@@ -45,6 +47,8 @@ class TTableElargissementsColonnes {
   // what remains x its weight / the weights not served yet (rounded toward
   // zero, at most its maximum); answers the pixels given.
   int32_t Elargir(IColonnesParNom& AGrille, int32_t ADisponible);
+  // The same over the kit's list grid.
+  int32_t Elargir(TQeLStringList& AGrille, int32_t ADisponible);
 
   int32_t Count() const { return FCount; }
   // The recorded columns in their order (0 to Count - 1).

@@ -42,9 +42,12 @@ class TWidgetListe : public TWidgetControle {
     AEvenement->accept();
     if (Molette) Molette(AEvenement->angleDelta().y());
   }
+  // The keys asking for the menu are the grid's (KeyDown): a request of
+  // the window system from the keyboard would show it twice.
   void contextMenuEvent(QContextMenuEvent* AEvenement) override {
     AEvenement->accept();
-    if (Menu) Menu(AEvenement->pos(), AEvenement->globalPos(), AEvenement->reason() == QContextMenuEvent::Keyboard);
+    if (Menu && AEvenement->reason() != QContextMenuEvent::Keyboard)
+      Menu(AEvenement->pos(), AEvenement->globalPos(), false);
   }
   bool event(QEvent* AEvenement) override {
     if (AEvenement->type() == QEvent::ToolTip) {
@@ -456,6 +459,15 @@ void TQeLStringList::MontrerLigne(int32_t ARow) {
   F->Vue->scrollTo(F->Modele->index(ARow, col), QAbstractItemView::EnsureVisible);
 }
 
+void TQeLStringList::SetScrollBars(TScrollStyle AScrollBars) {
+  FScrollBars = AScrollBars;
+  const bool h = AScrollBars == TScrollStyle::ssHorizontal || AScrollBars == TScrollStyle::ssBoth;
+  const bool v = AScrollBars == TScrollStyle::ssVertical || AScrollBars == TScrollStyle::ssBoth;
+  F->Vue->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  F->Vue->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  Disposer();
+}
+
 void TQeLStringList::SetQeLOptions(TQeLOptions AOptions) {
   FOptions = AOptions;
   Disposer();
@@ -690,7 +702,7 @@ void TQeLStringList::PeindreCellule(QPainter& APeintre, const TRect& ARect, int3
 // ---- Selection
 
 void TQeLStringList::Selection(int32_t AAncre, int32_t ARow, bool ANotifier) {
-  if (!EstLigneDonnees(ARow)) AAncre = ARow = -1;
+  if (!EstLigneDonnees(ARow) || !FAvecSelection) AAncre = ARow = -1;
   if (!SelectionPlage || !EstLigneDonnees(AAncre)) AAncre = ARow;
   if (AAncre == FAncre && ARow == FRow) return;
   FAncre = AAncre;
@@ -698,6 +710,11 @@ void TQeLStringList::Selection(int32_t AAncre, int32_t ARow, bool ANotifier) {
   if (FRow >= 0) MontrerLigne(FRow);
   Invalidate();
   if (ANotifier && SurSelection) SurSelection();
+}
+
+void TQeLStringList::SetAvecSelection(bool AAvecSelection) {
+  FAvecSelection = AAvecSelection;
+  if (!FAvecSelection) ViderSelection();
 }
 
 void TQeLStringList::SetRow(int32_t ARow) { Selection(ARow, ARow, true); }
@@ -760,6 +777,11 @@ TRect TQeLStringList::RectangleCellule(int32_t ACol, int32_t ARow) const {
   const int32_t y = vue->rowViewportPosition(ARow);
   if (y < 0 || y >= vue->viewport()->height()) return {};
   return {x, haut + y, x + vue->columnWidth(ACol), haut + y + FRowHeight};
+}
+
+bool TQeLStringList::CelluleCliquable(int32_t ACol, int32_t ARow) const {
+  if (ACol < 0 || ACol >= ColCount() || !FColonnes[static_cast<size_t>(ACol)].Clic) return false;
+  return EstLigneDonnees(ARow) || (ARow >= 0 && ARow == LigneCreation());
 }
 
 // ---- Commands
@@ -997,6 +1019,9 @@ void TQeLStringList::KeyDown(int32_t& AKey, TShiftState AShift) {
     case kToucheSuppr:
       if (!Supprimer()) return;
       break;
+    case kToucheF10:
+      if (!AShift.Contient(ssShift)) return;
+      [[fallthrough]];
     case kToucheMenu: {
       const TRect r = RectangleCellule(std::max(0, PremiereColonneAffichee()), FRow);
       const TPoint p = ClientToScreen({r.Left + 4, r.Bottom});

@@ -63,6 +63,9 @@ struct TQeLCellule {
   bool operator==(const TQeLCellule&) const = default;
 };
 
+// The scroll bars a grid may show (each only while its content overflows).
+enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 // How an in-place input ended.
 enum class TQeLFinSaisie : uint8_t { qfsEntree, qfsTabulation, qfsAnnulee, qfsFocusPerdu };
 
@@ -117,6 +120,8 @@ class TQeLStringList : public TWinControl {
   void SetTopRow(int32_t ARow);
   // Scrolls so that the row shows.
   void MontrerLigne(int32_t ARow);
+  TScrollStyle ScrollBars() const { return FScrollBars; }
+  void SetScrollBars(TScrollStyle AScrollBars);
 
   TQeLOptions QeLOptions() const { return FOptions; }
   void SetQeLOptions(TQeLOptions AOptions);
@@ -133,6 +138,10 @@ class TQeLStringList : public TWinControl {
 
   // ---- Selection
   bool SelectionPlage = false;
+  // Off: nothing is selected, by the user or by code (a read-only list);
+  // turning it off clears the selection.
+  bool AvecSelection() const { return FAvecSelection; }
+  void SetAvecSelection(bool AAvecSelection);
   // The current row (where the keyboard moves from), -1 when none.
   int32_t Row() const { return FRow; }
   // Selects that row alone (-1: none).
@@ -164,6 +173,9 @@ class TQeLStringList : public TWinControl {
   // ---- Cursors: kind 0 the normal one, kind 1 the clickable-cell one.
   TCursor CurseurDeGenre(int32_t AGenre) const { return AGenre == 1 ? TCursor::crHandPoint : TCursor::crDefault; }
   void SetGenreCurseur(int32_t AGenre) { SetCursor(CurseurDeGenre(AGenre)); }
+  // A click there runs something: a column with a click action, on a
+  // data row or the creation line.
+  bool CelluleCliquable(int32_t ACol, int32_t ARow) const;
 
   // ---- Texts as drawn
   // What a cell shows: the title, the creation line, or the data text.
@@ -279,6 +291,8 @@ class TQeLStringList : public TWinControl {
   Chaine FLibelleCreation;
   int32_t FRow = -1;
   int32_t FAncre = -1;
+  bool FAvecSelection = true;
+  TScrollStyle FScrollBars = TScrollStyle::ssBoth;
   TBulle FBulle;
   friend struct TPrive;
   void MettreAJourStructure();

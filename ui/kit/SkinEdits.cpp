@@ -2,6 +2,7 @@
 
 #include <QtCore/QDate>
 #include <QtGui/QDoubleValidator>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QIntValidator>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -33,6 +34,30 @@ QString TexteDate(TDateTime ADate) {
   return QString::fromLatin1(tampon);
 }
 
+// The releases of keys in a field, handed to its OnKeyUp (the kit's
+// controls see only the presses).
+class TFiltreRelachementEdit : public QObject {
+ public:
+  TFiltreRelachementEdit(TMKbsSkinEdit& AEdit, QObject* AParent) : QObject(AParent), FEdit(AEdit) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* AEvenement) override {
+    if (AEvenement->type() != QEvent::KeyRelease || !FEdit.OnKeyUp) return false;
+    auto* e = static_cast<QKeyEvent*>(AEvenement);
+    if (e->isAutoRepeat()) return false;
+    TShiftState etat;
+    if (e->modifiers() & Qt::ShiftModifier) etat.Inclure(ssShift);
+    if (e->modifiers() & Qt::AltModifier) etat.Inclure(ssAlt);
+    if (e->modifiers() & Qt::ControlModifier) etat.Inclure(ssCtrl);
+    int32_t touche = e->key();
+    FEdit.OnKeyUp(touche, etat);
+    return false;
+  }
+
+ private:
+  TMKbsSkinEdit& FEdit;
+};
+
 }  // namespace
 
 // ---- TMKbsSkinEdit
@@ -48,6 +73,7 @@ void TMKbsSkinEdit::Initialiser() {
   SetTabStop(true);
   Edit().setFrame(true);
   QObject::connect(&Edit(), &QLineEdit::textChanged, [this] { Change(); });
+  Edit().installEventFilter(new TFiltreRelachementEdit(*this, &Edit()));
   MKSkinInformations().OnInitialiseSkinData = [this](TMKbsSkinData* ASkinData) { AppliquerSkin(ASkinData); };
   AppliquerSkin(nullptr);
 }
@@ -129,6 +155,14 @@ double TMKbsSkinNumericEdit::Value() const {
   const double valeur = texte.toDouble(&lu);
   if (!lu || !std::isfinite(valeur)) return Borner(0);
   return Borner(FValueType == TValueType::vtInteger ? std::trunc(valeur) : valeur);
+}
+
+bool TMKbsSkinNumericEdit::ValeurLisible() const {
+  QString texte = Edit().text().trimmed();
+  texte.replace(u',', u'.');
+  bool lu = false;
+  const double valeur = texte.toDouble(&lu);
+  return lu && std::isfinite(valeur);
 }
 
 int32_t TMKbsSkinNumericEdit::IntValue() const {

@@ -34,7 +34,7 @@ class TMKbsSkinEdit : public TWinControl, public TSkinnableDelegue {
   Chaine SkinDataName = u"edit";
   // The text changed (by the user or by code).
   std::function<void()> OnChange;
-  // A key released in the field.
+  // A key released in the field (not the repeats of a key held down).
   std::function<void(int32_t& AKey, TShiftState)> OnKeyUp;
 
  protected:
@@ -79,6 +79,9 @@ class TMKbsSkinNumericEdit : public TMKbsSkinEdit {
   double Value() const;
   int32_t IntValue() const;
   void SetValue(double AValue);
+  // The text is a number (Value reads 0 for one that is not: a reader that
+  // must not take it for 0 asks first).
+  bool ValeurLisible() const;
 
  protected:
   void KeyDown(int32_t& AKey, TShiftState AShift) override;

@@ -93,6 +93,36 @@ TEST_F(TEssaiFenetres, ChampNumerique) {
   EXPECT_EQ(champ->IntValue(), 4);
 }
 
+// Whether the text is a number, for the readers that must not take an
+// unreadable text for 0.
+TEST_F(TEssaiFenetres, ChampNumeriqueLisible) {
+  TFicheSkinnable fiche;
+  auto* champ = new TMKbsSkinNumericEdit(&fiche);
+  champ->SetParent(&fiche);
+  const std::vector<std::pair<const char16_t*, bool>> cas = {
+      {u"12", true}, {u" -7 ", true}, {u"3,25", true}, {u"0.5", true},
+      {u"", false},  {u"douze", false}, {u"12a", false}, {u"-", false},
+  };
+  for (const auto& [texte, lisible] : cas) {
+    champ->SetText(texte);
+    EXPECT_EQ(champ->ValeurLisible(), lisible) << VersUtf8(texte);
+  }
+}
+
+// The field reports each key released, with the keys held, and not the
+// presses.
+TEST_F(TEssaiFenetres, ChampToucheRelachee) {
+  TFicheSkinnable fiche;
+  auto* champ = new TMKbsSkinEdit(&fiche);
+  champ->SetParent(&fiche);
+  std::vector<std::pair<int32_t, bool>> relachees;
+  champ->OnKeyUp = [&](int32_t& AKey, TShiftState AShift) { relachees.emplace_back(AKey, AShift.Contient(ssShift)); };
+  S::Touche(*champ, kToucheEntree);
+  S::Touche(*champ, 'A', TShiftState{ssShift}, u"A");
+  EXPECT_EQ(relachees, (std::vector<std::pair<int32_t, bool>>{{kToucheEntree, false}, {'A', true}}));
+  EXPECT_EQ(champ->Text(), u"A");
+}
+
 TEST_F(TEssaiFenetres, ChampDate) {
   TFicheSkinnable fiche;
   auto* champ = new TMKbsSkinDateEdit(&fiche);

@@ -6,6 +6,8 @@
 
 #include "platform/Conversions.h"
 #include "ui/kit/ElargissementColonne.h"
+#include "ui/kit/QeLStringList.h"
+#include "ui/kit/tests/KitEssai.h"
 
 namespace ElargissementColonneTest {
 
@@ -148,6 +150,29 @@ TEST(ElargissementColonne, LeTableauGranditDeCinq) {
     EXPECT_EQ(table.Count(), nombre);
     EXPECT_EQ(table.Capacite(), capacite) << nombre;
   }
+}
+
+// Over the kit's grid: the options editor's columns, the spare width
+// shared 3, 2, 2, 2; a hidden column and an unknown name take nothing.
+class ElargissementGrille : public KitEssai::TEssaiFenetres {};
+
+TEST_F(ElargissementGrille, LesColonnesDeLaGrille) {
+  TQeLStringList grille(nullptr);
+  const std::vector<std::pair<Chaine, int32_t>> colonnes = {
+      {u"Identifiant", 150}, {u"Description", 250}, {u"Type", 70}, {u"Valeur", 120}, {u"Cachee", 40}};
+  for (const auto& [nom, largeur] : colonnes) grille.DeclarerColonne(nom, largeur, nom, {}, {});
+  grille.SetColonneAffichee(u"Cachee", false);
+  TTableElargissementsColonnes table;
+  table.DefinirElargissement(u"Identifiant", 3, 0);
+  table.DefinirElargissement(u"Description", 2, 0);
+  table.DefinirElargissement(u"Type", 2, 0);
+  table.DefinirElargissement(u"Valeur", 2, 0);
+  table.DefinirElargissement(u"Cachee", 5, 0);
+  table.DefinirElargissement(u"Inconnue", 5, 0);
+  EXPECT_EQ(table.Elargir(grille, 90), 90);
+  const std::vector<int32_t> attendues = {180, 270, 90, 140, 40};
+  for (size_t i = 0; i < colonnes.size(); ++i)
+    EXPECT_EQ(grille.LargeurColonne(colonnes[i].first), attendues[i]) << VersUtf8(colonnes[i].first);
 }
 
 }  // namespace ElargissementColonneTest

@@ -210,6 +210,33 @@ TEST_F(Liste, LaSelectionDUnElementEtLElementSelectionne) {
   EXPECT_EQ(Grille->Row(), -1);
 }
 
+TEST_F(Liste, UneListeSansSelectionNeSelectionneRien) {
+  Grille->SetRow(3);
+  Grille->SetAvecSelection(false);
+  EXPECT_EQ(Grille->Row(), -1);
+  Cliquer(0, 4);
+  S::Touche(*Grille, kToucheBas);
+  Grille->SelectionnerElement(2);
+  EXPECT_EQ(Grille->NombreLignesSelectionnees(), 0);
+  EXPECT_EQ(Prendre(), (std::vector<std::string>{"sélection 3", "sélection -1"}));
+  Grille->SetAvecSelection(true);
+  Cliquer(0, 4);
+  EXPECT_EQ(Grille->ElementSelectionne(), 3);
+}
+
+TEST_F(Liste, LesCellulesCliquables) {
+  struct TCas {
+    int32_t Col, Row;
+    bool Cliquable;
+  };
+  // Column B has a click action; the title row never runs one.
+  for (const TCas& c :
+       {TCas{1, 3, true}, TCas{1, 1, true}, TCas{1, 0, false}, TCas{0, 3, false}, TCas{1, 7, false}, TCas{5, 3, false}})
+    EXPECT_EQ(Grille->CelluleCliquable(c.Col, c.Row), c.Cliquable) << c.Col << " " << c.Row;
+  Grille->SetQeLOptions({});
+  EXPECT_FALSE(Grille->CelluleCliquable(1, 1));
+}
+
 TEST_F(Liste, LaSelectionParPlage) {
   struct TCas {
     bool Plage;
@@ -489,6 +516,14 @@ TEST_F(Liste, LeMenuContextuelSelectionneLaLigneSousLePointeur) {
   EXPECT_EQ(Grille->Row(), 5);
   EXPECT_NE(menu.Fenetre(), nullptr);
   menu.Fermer();
+  // From the keyboard: the menu key, or Shift+F10.
+  for (const TShiftState etat : {TShiftState{}, TShiftState{ssShift}}) {
+    S::Touche(*Grille, etat.EstVide() ? kToucheMenu : kToucheF10, etat);
+    EXPECT_NE(menu.Fenetre(), nullptr);
+    menu.Fermer();
+  }
+  S::Touche(*Grille, kToucheF10);
+  EXPECT_EQ(menu.Fenetre(), nullptr);
 }
 
 TEST_F(Liste, LaLargeurDUneColonneSeTireDansLesTitres) {
@@ -518,6 +553,12 @@ TEST_F(Liste, LaMoletteEstALEcranQuandIlLaPrend) {
   S::Molette(*Grille, -120);
   EXPECT_EQ(Grille->TopRow(), 5);
   EXPECT_EQ(Prendre(), (std::vector<std::string>{"molette 120", "molette -120"}));
+  // Without its vertical scroll bar the wheel still scrolls.
+  Grille->SetScrollBars(TScrollStyle::ssHorizontal);
+  Grille->SurMoletteSouris = {};
+  S::Molette(*Grille, -120);
+  EXPECT_EQ(Grille->TopRow(), 8);
+  Grille->SetScrollBars(TScrollStyle::ssBoth);
   // Selecting a row out of view brings it in.
   Grille->SelectionnerElement(80);
   EXPECT_GT(Grille->TopRow(), 60);
