@@ -500,7 +500,12 @@ void TQeLStringList::MettreAJourStructure() {
   // A row count or fixed rows changed, or the columns: the views read the
   // model again, which forgets their hidden rows and widths.
   F->Modele->Recharger();
-  for (int32_t r = 0; r < FFixedRows && r < FRowCount; ++r) F->Vue->setRowHidden(r, true);
+  // The view keeps its hidden rows through a reset: the fixed rows are the
+  // hidden ones, whatever they were before.
+  for (int32_t r = 0; r < FRowCount; ++r) {
+    const bool fixe = r < FFixedRows;
+    if (F->Vue->isRowHidden(r) != fixe) F->Vue->setRowHidden(r, fixe);
+  }
   MettreAJourColonnes();
   // The selection stays within the data rows.
   if (FRow >= FRowCount || (FRow >= 0 && FRow < FFixedRows) || FAncre >= FRowCount ||

@@ -486,6 +486,33 @@ TEST_F(Liste, LeDessinSuitLesRappelsGrasItaliqueEtFusion) {
   EXPECT_EQ(S::Pixel(*Grille, a.Right - 1, a.Top + 1), Grille->CouleurGrille);
 }
 
+TEST_F(Liste, UneCelluleDessineeParLEcranEtLaHauteurDesLignes) {
+  // As the thumbnails: no fixed row, rows as high as the column is wide.
+  Grille->SetQeLOptions({});
+  Grille->SetFixedRows(0);
+  Grille->SetRowCount(4);
+  Grille->SetDefaultRowHeight(72);
+  EXPECT_EQ(Grille->RectangleCellule(1, 1), (TRect{80, 72, 180, 144}));
+  EXPECT_EQ(Grille->CelluleEnPoint(100, 150), (TQeLCellule{1, 2}));
+  EXPECT_FALSE(Grille->BoutonPoubelle().Visible());
+  std::vector<std::string> dessins;
+  Grille->SurDessinerCellule = [&](QPainter&, int32_t ACol, int32_t ARow, const TRect& ARect, bool ASelectionnee) {
+    if (ACol != 1) return false;
+    dessins.push_back(std::to_string(ARow) + (ASelectionnee ? " sélectionnée" : "") + " " +
+                      std::to_string(ARect.Width()) + "x" + std::to_string(ARect.Height()));
+    return true;
+  };
+  Grille->SetRow(2);
+  // The last drawing of the whole grid.
+  Grille->SurSauverPointeurs = [&] { dessins.clear(); };
+  TBitmap image;
+  S::Capturer(*Grille, image);
+  EXPECT_EQ(dessins, (std::vector<std::string>{"0 100x72", "1 100x72", "2 sélectionnée 100x72", "3 100x72"}));
+  // What the screen left undrawn shows what was under it; the other
+  // columns are the grid's.
+  EXPECT_EQ(S::Pixel(*Grille, 40, 2 * 72 + 2), Grille->CouleurSelection);
+}
+
 TEST_F(Liste, LaSelectionEtLesLignesFixesPrennentLesCouleursDuSkin) {
   auto* skinnee = new TMKSkinListe(Fiche.get());
   skinnee->SetParent(Fiche.get());
