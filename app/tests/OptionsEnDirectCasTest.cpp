@@ -1,5 +1,6 @@
-// The HTTP servers' common options changed while the server runs, as the
-// options editor changes them in direct mode: the space server with CAS on,
+// The HTTP servers' common options changed while the server runs, in the
+// options editor in direct mode (Qt's off-screen platform): the space
+// server with CAS on,
 // its product client in front of the CAS server double (tools/DoubleCAS,
 // HTTPS under a test authority made here), a space's entry page asked with
 // curl. Clearing ServeurHttpEstClientCas in the editor makes the very next
@@ -17,7 +18,6 @@
 #include <string>
 
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/ObjetInterfacable.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/ProcessusEnfant.h"
@@ -26,7 +26,14 @@
 #include "shell/OptionsProduits.h"
 #include "shell/OptionsWrappers.h"
 #include "shell/PersistanceParametresApplicatif.h"
-#include "ui/kit/ParametrageOptions.h"
+#include "ui/kit/BoiteDeDialogue.h"
+#include "ui/kit/BoutonsDialogue.h"
+#include "ui/kit/Fenetrage.h"
+#include "ui/kit/FicheParametrageMorvane.h"
+#include "ui/kit/FrameSaisieDiverse.h"
+#include "ui/kit/SimulationSaisie.h"
+#include "ui/kit/SkinButton.h"
+#include "ui/kit/SkinEdits.h"
 #include "web/ClientCas.h"
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
@@ -51,25 +58,6 @@ class TClientCasEssai : public TClientCas {
   using TClientCas::TClientCas;
   Chaine IdentifierUtilisateur(const TDocumentXml&, const Chaine&) override { return Chaine(); }
   Chaine NumeroEtablissement() override { return u"0123456A"; }
-};
-
-// The editor's input service: the value typed is AValeur's integer.
-class TSaisieEssai : public TObjetInterfacable, public IOptionSaisiesDiverses {
- public:
-  explicit TSaisieEssai(int32_t AValeur) : TObjetInterfacable(true), FValeur(AValeur) {}
-  bool SaisirValeur(TypeValeurProp& AValeur, const Chaine&, const TypeListeString&, void*) override {
-    AValeur = TypeValeurProp(FValeur);
-    return true;
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TSaisieEssai, IOptionSaisiesDiverses>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  int32_t FValeur;
 };
 
 size_t Ajouter(char* AOctets, size_t ATaille, size_t ANombre, void* ATexte) {
@@ -138,6 +126,7 @@ class OptionsEnDirectCas : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_EQ(ErreurPreparation, "");
+    Fenetrage::OuvrirHorsEcran();
     GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
     const char* sources = std::getenv("MK_SOURCE_DIR");
     const fs::path script = (sources ? fs::path(sources) : fs::path(__FILE__).parent_path().parent_path().parent_path()) /
@@ -196,7 +185,14 @@ class OptionsEnDirectCas : public ::testing::Test {
     if (Serveur) Serveur->Arreter();
     Serveur.reset();
     Double.Terminer();
+    FrameSaisieDiverse::ApresCreationBoite = nullptr;
+    Fenetrage::Fermer();
     GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
+  }
+  // The editor as the main window opens it, on the one wrapper.
+  static TMKFicheParametrageMorvane* Editeur() {
+    return TMKFicheParametrageMorvane::AfficherOptions({new TOptionsWrapperCommunProduitsServeurHttp()},
+                                                       u"Options dynamiques", true, nullptr);
   }
 
   ReponseCurl PageEleve() {
@@ -238,11 +234,10 @@ TEST_F(OptionsEnDirectCas, ClientCasDecocheLaRequeteSuivanteNePassePlusParCas) {
 
   // The editor in direct mode: the Boolean toggled, copied into the
   // record at once.
-  TOptionsWrapperCommunProduitsServeurHttp wrapper;
-  wrapper.Initialiser();
-  const int32_t ligne = Ligne(wrapper, u"ServeurHttpEstClientCas");
+  TMKFicheParametrageMorvane* editeur = Editeur();
+  const int32_t ligne = Ligne(*editeur->WrapperCourant(), u"ServeurHttpEstClientCas");
   ASSERT_GT(ligne, 0);
-  ParametrageOptions::EditerLigne(wrapper, ligne, nullptr, true);
+  editeur->EditerLigne(ligne);
   EXPECT_FALSE(GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas);
 
   const ReponseCurl apres = PageEleve();
@@ -251,18 +246,24 @@ TEST_F(OptionsEnDirectCas, ClientCasDecocheLaRequeteSuivanteNePassePlusParCas) {
   EXPECT_NE(apres.Corps.find("onload=\"Start(3, "), std::string::npos) << apres.Corps;
 
   // Back on: CAS again, without restarting anything.
-  ParametrageOptions::EditerLigne(wrapper, ligne, nullptr, true);
+  editeur->EditerLigne(ligne);
   EXPECT_NE(PageCas(PageEleve().Corps), "");
+  editeur->Close();
 }
 
 TEST_F(OptionsEnDirectCas, NouvelleExpirationPourLesSeulesSessionsCreeesEnsuite) {
   const auto avant = std::make_unique<Objet_SessionXML>(1, nullptr, nullptr);
-  TOptionsWrapperCommunProduitsServeurHttp wrapper;
-  IPtr<TSaisieEssai> saisie(new TSaisieEssai(60));
-  wrapper.SetOptionSaisiesDiverses(IPtr<IOptionSaisiesDiverses>(saisie.get()));
-  wrapper.Initialiser();
-  ParametrageOptions::EditerLigne(wrapper, Ligne(wrapper, u"TempsExpirationSessionEnSecondes"), nullptr, true);
+  // 60 typed in the value dialog, then "&Valider".
+  FrameSaisieDiverse::ApresCreationBoite = [](TMKCustomBoiteDeDialogue* ABoite) {
+    ABoite->OnShow = [ABoite] {
+      dynamic_cast<TFrameDeSaisieDiverse*>(ABoite->Cadre())->EditNumerique()->SetText(u"60");
+      SimulationSaisie::Cliquer(*ABoite->Bouton(MKBOK), 3, 3);
+    };
+  };
+  TMKFicheParametrageMorvane* editeur = Editeur();
+  editeur->EditerLigne(Ligne(*editeur->WrapperCourant(), u"TempsExpirationSessionEnSecondes"));
   EXPECT_EQ(GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes, 60);
+  editeur->Close();
   const auto apres = std::make_unique<Objet_SessionXML>(2, nullptr, nullptr);
   EXPECT_EQ(avant->FTempsExpirationSessionEnSecondes, 1800);
   EXPECT_EQ(apres->FTempsExpirationSessionEnSecondes, 60);
