@@ -88,13 +88,18 @@ void TMKFicheParametrageMorvane::Construire() {
   // From the bottom up: the button row, then the defaults' row.
   FPanelBouton = Panel(this, this, u"PanelBouton", TAlign::alBottom, 41);
   FBtnFermer = Bouton(this, FPanelBouton, u"BtnFermer", LoadResString(rsParametrageOk), 0, 75);
-  FBtnFermer->SetAlign(TAlign::alRight);
   FBtnFermer->OnClick = [this] { BtnFermerClick(); };
   FBtnAnnuler = Bouton(this, FPanelBouton, u"BtnAnnuler", LoadResString(rsParametrageAnnuler), 0, 75);
-  FBtnAnnuler->SetAlign(TAlign::alRight);
   FBtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
   FBtnDemo = Bouton(this, FPanelBouton, u"BtnDemo", LoadResString(rsParametrageExemple), 8, 75);
   FBtnDemo->OnClick = [this] { BtnDemoClick(); };
+  FBtnDemo->SetTop(8);
+  // "Ok" (or "Fermer") at the right, "Annuler" left of it while shown.
+  FPanelBouton->OnResize = [this] {
+    const int32_t droite = FPanelBouton->Width() - 8;
+    FBtnFermer->SetBounds(droite - 75, 8, 75, 25);
+    FBtnAnnuler->SetBounds(droite - 75 - 6 - 75, 8, 75, 25);
+  };
 
   FPanelValeursParDefaut = Panel(this, this, u"PanelValeursParDefaut", TAlign::alBottom, 36);
   FBtnValeursParDefaut = Bouton(this, FPanelValeursParDefaut, u"BtnValeursParDefaut",
@@ -168,6 +173,7 @@ void TMKFicheParametrageMorvane::Construire() {
   FElargissements = new TTableElargissementsColonnes();
   for (int32_t c = 0; c < 4; ++c) FElargissements->DefinirElargissement(P::kColonnes[c], P::kPoidsColonnes[c]);
   EnableAlign();
+  FPanelBouton->OnResize();
 }
 
 TMKFicheParametrageMorvane* TMKFicheParametrageMorvane::AfficherOptions(const std::vector<TOptionsWrapper*>& AWrappers,
