@@ -60,23 +60,44 @@ class TWidgetListe : public TWidgetControle {
 };
 
 // The texts of the grid, as Qt's views ask for them; the drawing itself is
-// the delegate's, which asks the grid.
+// the delegate's, which asks the grid. Rows and columns come and go at the
+// end, so that the views keep their scrolling and their hidden rows.
 class TModele : public QAbstractTableModel {
  public:
-  explicit TModele(TQeLStringList& AGrille) : FGrille(AGrille) {}
-  int rowCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FGrille.RowCount(); }
-  int columnCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FGrille.ColCount(); }
+  explicit TModele(TQeLStringList& AGrille) : FGrille(&AGrille) {}
+  // From the start of the grid's end.
+  void Oublier() { FGrille = nullptr; }
+  int rowCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FLignes; }
+  int columnCount(const QModelIndex& AParent) const override { return AParent.isValid() ? 0 : FColonnes; }
   QVariant data(const QModelIndex& AIndex, int ARole) const override {
-    if (!AIndex.isValid() || ARole != Qt::DisplayRole) return {};
-    return QtKit::VersQt(FGrille.TexteCellule(AIndex.column(), AIndex.row()));
+    if (FGrille == nullptr || !AIndex.isValid() || ARole != Qt::DisplayRole) return {};
+    return QtKit::VersQt(FGrille->TexteCellule(AIndex.column(), AIndex.row()));
   }
-  void Recharger() {
-    beginResetModel();
-    endResetModel();
+  void Ajuster(int ALignes, int AColonnes) {
+    if (AColonnes > FColonnes) {
+      beginInsertColumns({}, FColonnes, AColonnes - 1);
+      FColonnes = AColonnes;
+      endInsertColumns();
+    } else if (AColonnes < FColonnes) {
+      beginRemoveColumns({}, AColonnes, FColonnes - 1);
+      FColonnes = AColonnes;
+      endRemoveColumns();
+    }
+    if (ALignes > FLignes) {
+      beginInsertRows({}, FLignes, ALignes - 1);
+      FLignes = ALignes;
+      endInsertRows();
+    } else if (ALignes < FLignes) {
+      beginRemoveRows({}, ALignes, FLignes - 1);
+      FLignes = ALignes;
+      endRemoveRows();
+    }
   }
 
  private:
-  TQeLStringList& FGrille;
+  TQeLStringList* FGrille;
+  int FLignes = 0;
+  int FColonnes = 0;
 };
 
 class TDelegue : public QStyledItemDelegate {
@@ -194,6 +215,8 @@ class TFantome : public TControl {
 };
 
 constexpr int32_t kBordRedimension = 3;
+constexpr int32_t kSeuilGlisser = 5;
+constexpr auto kDelaiRecherche = std::chrono::milliseconds(1000);
 constexpr int32_t kTouchePagePrecedente = Qt::Key_PageUp;
 constexpr int32_t kTouchePageSuivante = Qt::Key_PageDown;
 constexpr int32_t kToucheDebut = Qt::Key_Home;
@@ -204,8 +227,6 @@ QString TexteBulleQt(const TQeLStringList::TBulle& ABulle) {
   const QString texte = QtKit::VersQt(ABulle.Texte).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
   return ABulle.Gras ? QStringLiteral("<b>%1</b>").arg(texte) : texte;
 }
-constexpr int32_t kSeuilGlisser = 5;
-constexpr auto kDelaiRecherche = std::chrono::milliseconds(1000);
 
 }  // namespace QeLStringListInterne
 
@@ -220,6 +241,7 @@ struct TQeLStringList::TPrive {
   TBoutonPoubelle* Poubelle = nullptr;
   TFantome* Fantome = nullptr;
   std::vector<std::unique_ptr<TRelaisSouris>> Relais;
+  std::vector<QMetaObject::Connection> Connexions;
   // The row whose data the screen was positioned on during a drawing, -1
   // outside of one (every read then positions again).
   int32_t LigneAccedee = -1;
@@ -280,6 +302,7 @@ TQeLStringList::TQeLStringList(TComponent* AOwner)
     AVue->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     AVue->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     AVue->setWordWrap(false);
+    AVue->setAutoScroll(false);
     AVue->setMouseTracking(true);
     AVue->viewport()->setAutoFillBackground(true);
     AVue->AvantDessin = [this] {
@@ -304,9 +327,10 @@ TQeLStringList::TQeLStringList(TComponent* AOwner)
   F->VueFixe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   F->VueFixe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The fixed rows scroll sideways with the others.
-  QObject::connect(F->Vue->horizontalScrollBar(), &QScrollBar::valueChanged, F->VueFixe->horizontalScrollBar(),
-                   &QScrollBar::setValue);
-  QObject::connect(F->Vue->verticalScrollBar(), &QScrollBar::rangeChanged, Widget(), [this] { Disposer(); });
+  F->Connexions.push_back(QObject::connect(F->Vue->horizontalScrollBar(), &QScrollBar::valueChanged,
+                                           F->VueFixe->horizontalScrollBar(), &QScrollBar::setValue));
+  F->Connexions.push_back(
+      QObject::connect(F->Vue->verticalScrollBar(), &QScrollBar::rangeChanged, Widget(), [this] { Disposer(); }));
   F->Fenetre->Molette = [this](int32_t ADelta) { return Molette(ADelta); };
   F->Fenetre->Menu = [this](QPoint APoint, QPoint AEcran, bool AClavier) {
     MenuContextuel(APoint.x(), APoint.y(), AEcran.x(), AEcran.y(), AClavier);
@@ -335,6 +359,18 @@ TQeLStringList::TQeLStringList(TComponent* AOwner)
 TQeLStringList::~TQeLStringList() {
   *F->Vivante = false;
   if (F->BoucleSaisie) F->BoucleSaisie->quit();
+  // The views and their model end with the grid's window, after the grid
+  // itself: nothing of theirs calls it back from here on.
+  F->Modele->Oublier();
+  F->Delegue->Peindre = nullptr;
+  for (TVue* v : {F->VueFixe, F->Vue}) {
+    v->AvantDessin = nullptr;
+    v->ApresDessin = nullptr;
+  }
+  for (const QMetaObject::Connection& c : F->Connexions) QObject::disconnect(c);
+  F->Fenetre->Molette = nullptr;
+  F->Fenetre->Menu = nullptr;
+  F->Fenetre->Bulle = nullptr;
 }
 
 // ---- Columns
@@ -447,16 +483,19 @@ int32_t TQeLStringList::TopRow() const {
 
 void TQeLStringList::SetTopRow(int32_t ARow) {
   if (!EstLigneDonnees(ARow)) return;
-  F->Vue->scrollTo(F->Modele->index(ARow, PremiereColonneAffichee()), QAbstractItemView::PositionAtTop);
+  // The scrolling view counts its positions in shown rows: the data rows.
+  F->Vue->verticalScrollBar()->setValue(ARow - FFixedRows);
 }
 
 void TQeLStringList::MontrerLigne(int32_t ARow) {
+  // Up or down only: the columns stay where the user put them.
   if (!EstLigneDonnees(ARow)) return;
-  const int32_t col = F->Col >= 0 && F->Col < ColCount() && FColonnes[static_cast<size_t>(F->Col)].Visible
-                          ? F->Col
-                          : PremiereColonneAffichee();
-  if (col < 0) return;
-  F->Vue->scrollTo(F->Modele->index(ARow, col), QAbstractItemView::EnsureVisible);
+  const int32_t haut = TopRow();
+  const int32_t lignes = std::max(1, F->Vue->viewport()->height() / FRowHeight);
+  if (ARow < haut)
+    SetTopRow(ARow);
+  else if (ARow >= haut + lignes)
+    F->Vue->verticalScrollBar()->setValue(ARow - FFixedRows - lignes + 1);
 }
 
 void TQeLStringList::SetScrollBars(TScrollStyle AScrollBars) {
@@ -497,11 +536,10 @@ int32_t TQeLStringList::PremiereColonneAffichee() const {
 }
 
 void TQeLStringList::MettreAJourStructure() {
-  // A row count or fixed rows changed, or the columns: the views read the
-  // model again, which forgets their hidden rows and widths.
-  F->Modele->Recharger();
-  // The view keeps its hidden rows through a reset: the fixed rows are the
-  // hidden ones, whatever they were before.
+  // A row count or fixed rows changed, or the columns.
+  F->Modele->Ajuster(FRowCount, ColCount());
+  // The fixed rows are the scrolling view's hidden ones, whatever they
+  // were before.
   for (int32_t r = 0; r < FRowCount; ++r) {
     const bool fixe = r < FFixedRows;
     if (F->Vue->isRowHidden(r) != fixe) F->Vue->setRowHidden(r, fixe);
@@ -539,6 +577,7 @@ void TQeLStringList::Disposer() {
   F->VueFixe->horizontalScrollBar()->setValue(F->Vue->horizontalScrollBar()->value());
   const bool poubelle = FOptions.Contient(qeloSuppression) && FFixedRows >= 1;
   F->Poubelle->SetBounds(std::max(0, Width() - largeurBarre - 18), std::max(0, (FRowHeight - 16) / 2), 16, 16);
+  F->Poubelle->Couleur = CouleurPoubelle;
   F->Poubelle->SetVisible(poubelle);
   if (poubelle) F->Poubelle->BringToFront();
   F->Fantome->BringToFront();
@@ -670,7 +709,7 @@ void TQeLStringList::PeindreCellule(QPainter& APeintre, const TRect& ARect, int3
   for (int32_t k = ACol + 1; k <= derniere; ++k)
     if (FColonnes[static_cast<size_t>(k)].Visible) zone.Right += FColonnes[static_cast<size_t>(k)].Largeur;
   APeintre.save();
-  APeintre.setClipRect(QtKit::RectQt(ARect));
+  APeintre.setClipRect(QtKit::RectQt(ARect), Qt::IntersectClip);
   const bool fixe = ARow < FFixedRows;
   const bool selectionnee = !fixe && EstSelectionnee(ARow);
   bool dessinee = false;
@@ -923,6 +962,7 @@ void TQeLStringList::MouseMove(TShiftState AShift, int32_t AX, int32_t AY) {
         (std::abs(AX - F->DepartGlisser.x()) > kSeuilGlisser || std::abs(AY - F->DepartGlisser.y()) > kSeuilGlisser)) {
       F->Glisse = true;
       F->Fantome->Texte = TexteFantome(F->LigneGlissee);
+      F->Fantome->CouleurTexte = CouleurFantome;
       F->Fantome->SetFont(Font());
       const int32_t largeur = LargeurTexte(Font(), F->Fantome->Texte) + 10;
       F->Fantome->SetBounds(0, 0, largeur, FRowHeight);

@@ -405,6 +405,14 @@ TEST_F(Liste, LaSaisieEnPlaceSeValideOuSAnnule) {
   EXPECT_EQ(texte, Chaine(u"a"));
 }
 
+TEST_F(Liste, LaSaisieEnPlaceFinitAvecSaFenetre) {
+  PosterSurThreadPrincipal([this] { Fiche.reset(); });
+  Chaine texte;
+  TQeLStringList* grille = Grille;
+  EXPECT_EQ(grille->SaisieEnPlace(0, 2, 0, u"a", texte), TQeLFinSaisie::qfsAnnulee);
+  EXPECT_EQ(Fiche, nullptr);
+}
+
 TEST_F(Liste, LeCurseurMainSurUneCelluleCliquable) {
   // As the screens do: the clickable-cell kind over column B's data cells.
   Grille->OnMouseMove = [this](TShiftState, int32_t AX, int32_t AY) {
@@ -586,10 +594,20 @@ TEST_F(Liste, LaMoletteEstALEcranQuandIlLaPrend) {
   S::Molette(*Grille, -120);
   EXPECT_EQ(Grille->TopRow(), 8);
   Grille->SetScrollBars(TScrollStyle::ssBoth);
+  // Elements added or gone at the end leave the list where it was.
+  Grille->SetRowCount(2 + 120);
+  EXPECT_EQ(Grille->TopRow(), 8);
+  Grille->SetRowCount(2 + 90);
+  EXPECT_EQ(Grille->TopRow(), 8);
   // Selecting a row out of view brings it in.
   Grille->SelectionnerElement(80);
   EXPECT_GT(Grille->TopRow(), 60);
   EXPECT_FALSE(Grille->RectangleCellule(0, 81).Width() == 0);
+  const int32_t haut = Grille->TopRow();
+  Grille->SelectionnerElement(79);
+  EXPECT_EQ(Grille->TopRow(), haut);
+  Grille->SelectionnerElement(1);
+  EXPECT_EQ(Grille->TopRow(), 2);
 }
 
 TEST_F(Liste, LEcranSePositionneSurLaLigneAvantDeLaLire) {
