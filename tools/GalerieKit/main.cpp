@@ -11,8 +11,16 @@
 // each state looks the same at every run. Escape closes the form and the
 // program ends with 0; it prints "PRET" once the form is shown. Without a
 // display it prints "SANS AFFICHAGE <reason>" and ends with 77.
+//
+// GalerieKit --montrer menu: the owner-drawn menu bar with the main
+// window's settings on the form "Menu du kit" (at 100, 100, 360 x 200),
+// its menu "Affichage" open at once, in the window "Menu
+// Affichage": a title, a command with its key combination, a disabled
+// one, a separator, a sub-menu, a checked item. "Fichier" holds "Quitter",
+// which ends the program with 0, as Escape on the form does.
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "foundation/JeuxCouleurs.h"
@@ -26,6 +34,8 @@
 #include "ui/kit/GroupBox.h"
 #include "ui/kit/GroupBoxCheckBox.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
+#include "ui/kit/MKMainMenu.h"
+#include "ui/kit/MKMenuItem.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinComboBox.h"
 #include "ui/kit/SkinEdits.h"
@@ -206,12 +216,75 @@ int Galerie(TGestionSkinServeurHttp& ASkins, int32_t ASkin) {
   return 0;
 }
 
+// The menu bar of the main window, on a plain form.
+int MontrerMenu() {
+  TCustomForm fiche(nullptr);
+  fiche.SetCaption(u"Menu du kit");
+  fiche.SetColor(0xFFFFFF);
+  TMKMainMenu& menu = *new TMKMainMenu(&fiche);
+  menu.MenuItemHeight = 17;
+  menu.SeparatorHeight = 10;
+  menu.BarWidth = 18;
+  menu.BarColor = 0xECECEC;
+  menu.Color = 0xECECEC;
+  menu.EndGradientColor = 0xCBCBCB;
+  menu.SeparatorColor = 0x818181;
+  menu.SelectedBorderColor = 0x818181;
+  menu.SelectedColor = 0x818181;
+  menu.SelectedFontColor = 0xFFFFFF;
+  menu.FontColor = 0;
+  menu.CheckedColor = 0xECECEC;
+  menu.FlatMenu = true;
+  menu.FontName = u"Arial";
+  menu.FontSize = 9;
+  menu.RayonCourbure = 8;
+  menu.UseSystemFont = true;
+  menu.FontMenuTitre = {u"Arial", 8, 0, TFontStyles{fsBold}};
+  bool fini = false;
+  auto item = [&](
+                  TMenuItem& AParent, const Chaine& ACaption, std::function<void()> AClic = [] {}) {
+    auto* i = new TMKMenuItem(&fiche);
+    i->Caption = ACaption;
+    i->OnClick = std::move(AClic);
+    AParent.Add(i);
+    return i;
+  };
+  TMenuItem* fichier = item(menu.Items(), u"Fichier", nullptr);
+  item(*fichier, u"Enregistrer le service");
+  item(*fichier, u"-");
+  item(*fichier, u"&Quitter", [&] { fini = true; });
+  TMenuItem* affichage = item(menu.Items(), u"Affichage", nullptr);
+  item(*affichage, u"&Publication", nullptr);
+  item(*affichage, u"&Démarrer la publication")->ShortCut = u"Ctrl+D";
+  item(*affichage, u"Arrêter la publication")->Enabled = false;
+  item(*affichage, u"-");
+  TMenuItem* tests = item(*affichage, u"Tests hebergements", nullptr);
+  item(*tests, u"Boucle infinie");
+  item(*affichage, u"Activer / Désactiver vérificateur base")->Checked = true;
+  TMenuItem* debug = item(menu.Items(), u"Debug", nullptr);
+  item(*debug, u"OptionsDebug");
+  menu.MettreAJour();
+  fiche.SetBounds(100, 100, 360, 200);
+  fiche.OnClose = [&] { fini = true; };
+  fiche.OnKeyDown = [&](int32_t& AKey, TShiftState) {
+    if (AKey == kToucheEchap) fiche.Close();
+  };
+  fiche.Show();
+  menu.Ouvrir(*affichage);
+  if (TCustomForm* popup = menu.Fenetre()) popup->SetCaption(u"Menu Affichage");
+  std::printf("PRET\n");
+  std::fflush(stdout);
+  while (!fini) ApplicationPlateforme::HandleMessage();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool menu = argc == 3 && std::strcmp(argv[1], "--montrer") == 0 && std::strcmp(argv[2], "menu") == 0;
   const std::string skin = argc == 3 && std::strcmp(argv[1], "--skin") == 0 ? argv[2] : "";
-  if (skin != "0" && skin != "1") {
-    std::fprintf(stderr, "usage: GalerieKit --skin <0|1>\n");
+  if (!menu && skin != "0" && skin != "1") {
+    std::fprintf(stderr, "usage: GalerieKit --skin <0|1> | --montrer menu\n");
     return 2;
   }
   Chaine affichage;
@@ -220,7 +293,9 @@ int main(int argc, char** argv) {
     return 77;
   }
   int resultat = 0;
-  {
+  if (menu) {
+    resultat = MontrerMenu();
+  } else {
     IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
     skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
     skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));

@@ -1,18 +1,14 @@
 #include "ui/kit/MKPopupMenu.h"
 
 #include <QtGui/QFontMetrics>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
-#include <QtWidgets/QWidget>
-#include <algorithm>
-#include <vector>
 
+#include "ui/kit/FenetreMenu.h"
 #include "ui/kit/Fiche.h"
+#include "ui/kit/ListeImages.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/QtKit.h"
-#include "ui/kit/WidgetControle.h"
 
 MK_DEFINIR_CLASSE(TMKPopupMenu, TComponent, nullptr)
 MK_DEFINIR_CLASSE(TMKSkinPopupMenu, TMKPopupMenu, nullptr)
@@ -27,148 +23,38 @@ constexpr int32_t cHauteurSeparateur = 7;
 constexpr TColor cTexteInactif = 0x808080;
 constexpr TColor cTexteSelectionne = 0xFFFFFF;
 
+constexpr TColor cBlanc = 0xFFFFFF;
+
+// The check mark on white (its transparent colour): a black round mark
+// filling (2, 2) to (11, 11), right and bottom excluded, as the window
+// system fills an ellipse: the pixels whose centre lies inside it.
+void DessinerCoche(TBitmap& ABitmap, int32_t ACote) {
+  ABitmap.SetSize(ACote, ACote);
+  constexpr double centre = (2 + 11) / 2.0, rayon = (11 - 2) / 2.0;
+  for (int32_t y = 0; y < ACote; ++y)
+    for (int32_t x = 0; x < ACote; ++x) {
+      const double dx = x + 0.5 - centre, dy = y + 0.5 - centre;
+      ABitmap.SetPixel(x, y, dx * dx + dy * dy <= rayon * rayon ? 0xFF000000u : 0xFFFFFFFFu);
+    }
+}
+
 TFont PoliceMenu() {
   TFont police;
   TMenuUtilitaires::Menu_GetSystemFont(police);
   return police;
 }
 
-// The window of a popup menu: it closes by itself on a click outside it.
-class TWidgetMenu : public TWidgetControle {
- public:
-  TWidgetMenu() { setWindowFlags(Qt::Popup | Qt::FramelessWindowHint); }
-};
-
 }  // namespace
 
-// The menu's window lays the visible items out one under the other, each
-// drawn by its own handler, and follows the mouse and the keys.
-class TMKPopupMenu::TFenetreMenu : public TCustomForm {
+// What the menu's window asks of the menu.
+class TMKPopupMenu::TLien final : public IProprietaireFenetreMenu {
  public:
-  TFenetreMenu(TMKPopupMenu& AMenu) : TCustomForm(&AMenu, new TWidgetMenu), FMenu(AMenu) {
-    Widget()->setFocusPolicy(Qt::StrongFocus);
-  }
-
-  // Measures the items, then sizes the window around them.
-  void Disposer() {
-    FLignes.clear();
-    FSelection = -1;
-    QImage mesure(1, 1, QImage::Format_ARGB32);
-    QPainter peintre(&mesure);
-    peintre.setFont(QtKit::PoliceQt(PoliceMenu()));
-    int32_t largeur = 0, y = 1;
-    TMenuItem& racine = FMenu.Items();
-    for (int32_t i = 0; i < racine.Count(); ++i) {
-      TMenuItem* item = racine.Items(i);
-      if (!item->Visible) continue;
-      int32_t l = 0, h = 0;
-      if (item->OnMeasureItem) item->OnMeasureItem(*item, peintre, l, h);
-      FLignes.push_back({item, y, h});
-      y += h;
-      largeur = std::max(largeur, l);
-    }
-    FLargeur = largeur + 2;
-    SetBounds(Left(), Top(), FLargeur, y + 1);
-  }
-
-  TRect Rectangle(const TMenuItem& AItem) const {
-    for (const TLigne& l : FLignes)
-      if (l.Item == &AItem) return {1, l.Haut, FLargeur - 1, l.Haut + l.Hauteur};
-    return {};
-  }
-
- protected:
-  void Paint(QPainter& APeintre) override {
-    APeintre.setFont(QtKit::PoliceQt(PoliceMenu()));
-    TMenuUtilitaires::Menu_DrawBorder(APeintre, ClientRect(), FMenu.SeparatorColor);
-    for (size_t i = 0; i < FLignes.size(); ++i) {
-      TMenuItem& item = *FLignes[i].Item;
-      if (item.OnDrawItem) item.OnDrawItem(item, APeintre, Rectangle(item), static_cast<int32_t>(i) == FSelection);
-    }
-  }
-
-  void MouseMove(TShiftState AShift, int32_t AX, int32_t AY) override {
-    Selectionner(Ligne(AX, AY));
-    TCustomForm::MouseMove(AShift, AX, AY);
-  }
-
-  void MouseLeave() override {
-    Selectionner(-1);
-    TCustomForm::MouseLeave();
-  }
-
-  void MouseUp(TMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) override {
-    TCustomForm::MouseUp(AButton, AShift, AX, AY);
-    // Only over the item the mouse selected: the release of the button
-    // that opened the menu chooses nothing.
-    const int32_t ligne = Ligne(AX, AY);
-    if ((AButton == mbLeft || AButton == mbRight) && ligne == FSelection) Choisir(ligne);
-  }
-
-  void KeyDown(int32_t& AKey, TShiftState AShift) override {
-    TCustomForm::KeyDown(AKey, AShift);
-    switch (AKey) {
-      case kToucheHaut: Avancer(-1); break;
-      case kToucheBas: Avancer(1); break;
-      case kToucheEntree:
-      case kToucheEntreePave: Choisir(FSelection); break;
-      case kToucheEchap: Close(); break;
-      default: return;
-    }
-    AKey = 0;
-  }
-
- private:
-  struct TLigne {
-    TMenuItem* Item;
-    int32_t Haut;
-    int32_t Hauteur;
-  };
-
-  int32_t Ligne(int32_t AX, int32_t AY) const {
-    if (AX < 0 || AX >= FLargeur) return -1;
-    for (size_t i = 0; i < FLignes.size(); ++i)
-      if (AY >= FLignes[i].Haut && AY < FLignes[i].Haut + FLignes[i].Hauteur) return static_cast<int32_t>(i);
-    return -1;
-  }
-
-  void Selectionner(int32_t ALigne) {
-    // A separator is never selected.
-    if (ALigne >= 0 && FLignes[static_cast<size_t>(ALigne)].Item->IsLine()) ALigne = -1;
-    if (ALigne == FSelection) return;
-    FSelection = ALigne;
-    Invalidate();
-  }
-
-  // To the next item that is not a separator, round the list.
-  void Avancer(int32_t ASens) {
-    const int32_t n = static_cast<int32_t>(FLignes.size());
-    int32_t i = FSelection;
-    for (int32_t pas = 0; pas < n; ++pas) {
-      i = i < 0 ? (ASens > 0 ? 0 : n - 1) : (i + ASens + n) % n;
-      if (!FLignes[static_cast<size_t>(i)].Item->IsLine()) {
-        Selectionner(i);
-        return;
-      }
-    }
-  }
-
-  // A disabled item or a separator keeps the menu open.
-  void Choisir(int32_t ALigne) {
-    if (ALigne < 0 || ALigne >= static_cast<int32_t>(FLignes.size())) return;
-    TMenuItem* item = FLignes[static_cast<size_t>(ALigne)].Item;
-    if (item->IsLine() || !item->Enabled) return;
-    Close();
-    item->Click();
-  }
-
-  TMKPopupMenu& FMenu;
-  std::vector<TLigne> FLignes;
-  int32_t FLargeur = 0;
-  int32_t FSelection = -1;
+  TFont PoliceFenetreMenu() const override { return PoliceMenu(); }
+  void ItemChoisi(TMenuItem& AItem) override { AItem.Click(); }
 };
 
-TMKPopupMenu::TMKPopupMenu(TComponent* AOwner) : TComponent(AOwner), FItems(nullptr) {}
+TMKPopupMenu::TMKPopupMenu(TComponent* AOwner)
+    : TComponent(AOwner), FItems(nullptr), FLien(std::make_unique<TLien>()) {}
 
 TMKPopupMenu::~TMKPopupMenu() {
   delete FFenetre;
@@ -185,21 +71,13 @@ void TMKPopupMenu::Popup(int32_t AX, int32_t AY) {
       [this](TMenuItem& AItem, QPainter& ACanvas, const TRect& ARect, bool ASelected) {
         DessinerItem(AItem, ACanvas, ARect, ASelected);
       });
-  if (FFenetre == nullptr) FFenetre = new TFenetreMenu(*this);
+  if (FFenetre == nullptr) FFenetre = new TFenetreMenu(this, *FLien, FItems);
   FFenetre->SetColor(Color);
-  FFenetre->Disposer();
-  int32_t x = AX, y = AY;
-  if (const QScreen* ecran = QGuiApplication::screenAt(QPoint(AX, AY))) {
-    const QRect zone = ecran->availableGeometry();
-    x = std::max(zone.left(), std::min(x, zone.left() + zone.width() - FFenetre->Width()));
-    y = std::max(zone.top(), std::min(y, zone.top() + zone.height() - FFenetre->Height()));
-  }
-  FFenetre->SetBounds(x, y, FFenetre->Width(), FFenetre->Height());
-  FFenetre->Show();
-  FFenetre->SetFocus();
+  FFenetre->CouleurBordure = SeparatorColor;
+  FFenetre->Montrer(AX, AY);
 }
 
-TCustomForm* TMKPopupMenu::Fenetre() const { return FFenetre != nullptr && FFenetre->Visible() ? FFenetre : nullptr; }
+TCustomForm* TMKPopupMenu::Fenetre() const { return FFenetre != nullptr && FFenetre->Ouverte() ? FFenetre : nullptr; }
 
 void TMKPopupMenu::Fermer() {
   if (Fenetre() != nullptr) FFenetre->Close();
@@ -207,6 +85,17 @@ void TMKPopupMenu::Fermer() {
 
 TRect TMKPopupMenu::ItemRect(const TMenuItem& AItem) const {
   return FFenetre != nullptr ? FFenetre->Rectangle(AItem) : TRect{};
+}
+
+const TImageList& TMKPopupMenu::ImagesCoches() {
+  static const TImageList* images = [] {
+    auto* liste = new TImageList(nullptr, 13, 13);
+    TBitmap coche;
+    DessinerCoche(coche, 13);
+    liste->AddMasked(coche, cBlanc);
+    return liste;
+  }();
+  return *images;
 }
 
 void TMKPopupMenu::MesurerItem(TMenuItem& AItem, QPainter& ACanvas, int32_t& AWidth, int32_t& AHeight) {
@@ -245,6 +134,10 @@ void TMKPopupMenu::DessinerItem(TMenuItem& AItem, QPainter& ACanvas, const TRect
     TMenuUtilitaires::Menu_DrawBorder(ACanvas, selection, SelectedBorderColor);
     texte = cTexteSelectionne;
   }
+  // The mark in the room before the caption, in the middle of the line.
+  if (AItem.Checked)
+    ImagesCoches().Draw(ACanvas, ARect.Left + BarWidth + (cMargeTexte - 13) / 2,
+                        (ARect.Top + ARect.Bottom) / 2 - 13 / 2, 0, AItem.Enabled);
   ACanvas.setPen(QtKit::CouleurQt(texte));
   const TRect zone{ARect.Left + BarWidth + cMargeTexte, ARect.Top, ARect.Right, ARect.Bottom};
   ACanvas.drawText(QtKit::RectQt(zone), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,

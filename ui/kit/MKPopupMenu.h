@@ -5,7 +5,9 @@
 // Popup shows it at a point of the screen and returns at once; choosing an
 // enabled item (mouse button released over it, or Enter) closes the menu,
 // then calls the item's click handler; Escape or a click elsewhere closes it.
-// TMKSkinPopupMenu takes those colours from a skin data. Main thread only.
+// TMKSkinPopupMenu takes those colours from a skin data. A checked item
+// shows the popup menus' shared check mark (ImagesCoches). Main thread
+// only.
 #include <memory>
 
 #include "platform/Graphiques.h"
@@ -15,6 +17,8 @@
 #include "ui/kit/Skinnable.h"
 
 class TCustomForm;
+class TFenetreMenu;
+class TImageList;
 
 class TMKPopupMenu : public TComponent {
   MK_CLASSE(TMKPopupMenu);
@@ -45,14 +49,20 @@ class TMKPopupMenu : public TComponent {
   // The item's rectangle in the menu's window (empty for a hidden item).
   TRect ItemRect(const TMenuItem& AItem) const;
 
+  // The popup menus' shared check mark: one list of 13 x 13 images built
+  // once, image 0 the mark (a round mark drawn from (2, 2) to (11, 11)),
+  // white its transparent colour.
+  static const TImageList& ImagesCoches();
+
  protected:
   // The drawing every item is given at each showing.
   virtual void MesurerItem(TMenuItem& AItem, QPainter& ACanvas, int32_t& AWidth, int32_t& AHeight);
   virtual void DessinerItem(TMenuItem& AItem, QPainter& ACanvas, const TRect& ARect, bool ASelected);
 
  private:
-  class TFenetreMenu;
+  class TLien;
   TMenuItem FItems;
+  std::unique_ptr<TLien> FLien;
   TFenetreMenu* FFenetre = nullptr;
   TPoint FPopupPoint;
 };

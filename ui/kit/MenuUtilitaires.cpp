@@ -34,6 +34,11 @@ void TMenuItem::Add(TMenuItem* AItem) {
   if (AItem->FParent != nullptr) AItem->FParent->Remove(AItem);
   AItem->FParent = this;
   FItems.push_back(AItem);
+  ItemInsere(*AItem);
+}
+
+void TMenuItem::ItemInsere(TMenuItem& AItem) {
+  if (FParent != nullptr) FParent->ItemInsere(AItem);
 }
 
 void TMenuItem::Remove(TMenuItem* AItem) {
@@ -41,6 +46,11 @@ void TMenuItem::Remove(TMenuItem* AItem) {
   if (trouve == FItems.end()) return;
   FItems.erase(trouve);
   AItem->FParent = nullptr;
+  ItemRetire(*AItem);
+}
+
+void TMenuItem::ItemRetire(TMenuItem& AItem) {
+  if (FParent != nullptr) FParent->ItemRetire(AItem);
 }
 
 void TMenuItem::Clear() {

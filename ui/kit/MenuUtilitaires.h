@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Fenetres.h"
 #include "platform/Graphiques.h"
 #include "ui/kit/Composants.h"
@@ -40,6 +41,17 @@ class TMenuItem : public TComponent {
   std::function<void()> OnClick;
   TMenuMeasureItemEvent OnMeasureItem;
   TMenuDrawItemEvent OnDrawItem;
+  // Shown with a mark (or its image framed) before the caption.
+  bool Checked = false;
+  // The menu's default command: its caption in bold.
+  bool Default = false;
+  // The image of the menu's image list, -1 for none; or a picture of the
+  // item's own (empty for none).
+  int32_t ImageIndex = -1;
+  TBitmap Bitmap;
+  // The text of the item's key combination ("Ctrl+S"), written on its
+  // right; the keys themselves are the owning form's.
+  Chaine ShortCut;
 
   bool IsLine() const { return Caption == u"-"; }
   // The caption as shown: without its "&" marks.
@@ -58,6 +70,13 @@ class TMenuItem : public TComponent {
 
   // Calls OnClick, when the item is enabled.
   virtual void Click();
+
+ protected:
+  // AItem was just added below this item (at any depth), or is leaving it
+  // (a sub-item taken away or being freed): handed up to the root item,
+  // which a menu derives to follow the changes of its tree.
+  virtual void ItemInsere(TMenuItem& AItem);
+  virtual void ItemRetire(TMenuItem& AItem);
 
  private:
   TMenuItem* FParent = nullptr;
