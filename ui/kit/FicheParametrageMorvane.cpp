@@ -62,10 +62,15 @@ TMKFicheParametrageMorvane::TMKFicheParametrageMorvane(TComponent* AOwner, TMKbs
 
 TMKFicheParametrageMorvane::~TMKFicheParametrageMorvane() {
   EcransDirects().erase(this);
-  for (TOptionsWrapper* wrapper : FWrappers) wrapper->SetOptionSaisiesDiverses(nullptr);
+  // The grid finds no wrapper any more while the screen goes.
+  std::vector<TOptionsWrapper*> wrappers;
+  wrappers.swap(FWrappers);
+  FSelection = -1;
+  for (TOptionsWrapper* wrapper : wrappers) wrapper->SetOptionSaisiesDiverses(nullptr);
   if (FModeDirect)
-    for (TOptionsWrapper* wrapper : FWrappers) delete wrapper;
+    for (TOptionsWrapper* wrapper : wrappers) delete wrapper;
   delete FElargissements;
+  FElargissements = nullptr;
 }
 
 void TMKFicheParametrageMorvane::Construire() {

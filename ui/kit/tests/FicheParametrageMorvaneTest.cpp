@@ -202,8 +202,16 @@ TEST_F(FicheParametrageMorvaneEssai, SauvegarderPuisSupprimerLaSauvegarde) {
   Fermer(ecran);
 }
 
+// A wrapper that counts its ends.
+class TWrapperCompte : public TOptionsWrapperLibrairies {
+ public:
+  ~TWrapperCompte() override { ++Detruits; }
+  static inline int32_t Detruits = 0;
+};
+
 TEST_F(FicheParametrageMorvaneEssai, UnSeulWrapperSansChoixEtLargeursDUnEcranALAutre) {
-  TEcran* premier = TEcran::AfficherOptions({new TOptionsWrapperLibrairies()}, u"Options", false, nullptr);
+  TWrapperCompte::Detruits = 0;
+  TEcran* premier = TEcran::AfficherOptions({new TWrapperCompte()}, u"Options", false, nullptr);
   EXPECT_FALSE(premier->PanelChoix()->Visible());
   EXPECT_FALSE(premier->BtnDemo()->Visible());
   EXPECT_EQ(premier->ListeParam()->RowCount(), 18);
@@ -212,6 +220,8 @@ TEST_F(FicheParametrageMorvaneEssai, UnSeulWrapperSansChoixEtLargeursDUnEcranALA
   const std::vector<int32_t> fermees = {premier->ListeParam()->LargeurColonne(u"colProp"), 400,
                                         premier->ListeParam()->LargeurColonne(u"colType"), 60};
   Fermer(premier);
+  // Closed, the direct-mode screen freed itself and its wrapper.
+  EXPECT_EQ(TWrapperCompte::Detruits, 1);
   EXPECT_EQ(P::LargeursColonnes(), fermees);
   // The next screen starts from them (widened only when there is room).
   TEcran second(nullptr, nullptr);
