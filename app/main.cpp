@@ -24,8 +24,10 @@
 #include "shell/DictionnaireTraductions.h"
 #include "shell/OptionsWrappers.h"
 #include "shell/ServiceNTApplication.h"
+#include "shell/ServiceNTMorvane.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "ui/kit/Fenetrage.h"
 #include "tables/reference/ResultatFichierExterne.h"
 #include "verification/import/ServiceImportTessarin.h"
 #include "verification/import/VlmInfosFusionClient.h"
@@ -34,6 +36,19 @@
 int main() {
   // Every text of the program through the language module.
   InitialiserTraductions();
+  // The service's hooks first: whether the program runs as a service
+  // decides whether it has windows.
+  BrancherServiceNTApplication();
+  const std::vector<Chaine>& arguments = ArgumentsProcessus();
+  const bool outilConfiguration = arguments.size() > 1 && arguments[1] == u"CONFIG_HTTP";
+  // Windowed (neither a service nor the configuration tool, a display
+  // reachable): Qt's application before the option files, whose question
+  // is then a box, drawn in the kit's default colours (the skin manager
+  // comes with the application). The application finds the windows open.
+  if (!outilConfiguration && !ServiceNTMorvane().EstLance()) {
+    Chaine affichage;
+    Fenetrage::Ouvrir(affichage);
+  }
   // The option files beside the program, before anything reads the options.
   ChargerOptions();
   DeclarerFondation();
@@ -61,12 +76,10 @@ int main() {
   // The import's service, the last of the product's local registry.
   DeclarerServiceImportTessarin();
   CreerTraceReseau();
-  BrancherServiceNTApplication();
   // "CONFIG_HTTP" (exact case) first: the configuration tool, with the
   // window's caption and the URL prefix to reserve.
-  const std::vector<Chaine>& arguments = ArgumentsProcessus();
   TApplicationMorvane* application = nullptr;
-  if (arguments.size() > 1 && arguments[1] == u"CONFIG_HTTP")
+  if (outilConfiguration)
     application = new TApplicationConfigHttp(arguments.size() > 2 ? arguments[2] : Chaine(),
                                              arguments.size() > 3 ? arguments[3] : Chaine());
   else

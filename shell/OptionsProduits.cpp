@@ -182,8 +182,8 @@ MK_OPTION(OptionsCommunProduitsServeurHttp_ServeurHttpEstClientCas, TypeInfo_Boo
 MK_OPTION(OptionsCommunProduitsServeurHttp_ActiverGenerationCertificat, TypeInfo_Boolean,
           u"Permet de générer un certificat bidon pour le poste");
 MK_OPTION(OptionsCommunProduitsServeurHttp_PermettreUsurpationUrlClientCas, TypeInfo_Boolean,
-          u"Permet à l'écran de test CAS de prendre l'identité d'un autre serveur web du produit dont l'adresse de "
-          u"service est définie");
+          u"Permet dans la fiche de test CAS d'usurper l'identité d'un autre .net dont on a défini l'adresse de "
+          u"service)");
 MK_OPTION(OptionsCommunProduitsServeurHttp_AutoriserServeurCasHttp, TypeInfo_Boolean,
           u"Permet de valider les tickets auprès d'un serveur CAS en http (sans chiffrement ni authentification du "
           u"serveur)");

@@ -121,6 +121,7 @@ class TOptionsWrapper : public TObject {
 
   const Chaine& NomOptions() const { return FNomOptions; }
   TProprietes& ValeurOptions() { return FValeurOptions; }
+  const IPtr<IOptionSaisiesDiverses>& OptionSaisiesDiverses() const { return FOptionSaisiesDiverses; }
   void SetOptionSaisiesDiverses(const IPtr<IOptionSaisiesDiverses>& AService) { FOptionSaisiesDiverses = AService; }
 
  protected:

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "shell/OptionsWrappers.h"
+#include "shell/tests/DossierEssaiConfiguration.h"
 
 namespace OptionsProduitsTest {
 
@@ -83,6 +84,44 @@ TEST(OptionsProduits, OptionsApplicationCandidateReleaseHorsDuFichier) {
     if (wrapper.GetNomOptionNumero(i) == u"ActiverLaGestionDesTAFsDansLesProgressions") trouve = true;
   }
   EXPECT_TRUE(trouve);
+}
+
+// The HTTP servers' common options: without an option file the defaults;
+// the group that names the file; the four options with their descriptions,
+// then the two of the CAS server's own.
+TEST(OptionsProduits, CommunProduitsServeurHttpSansFichier) {
+  DossierEssaiConfiguration dossier;
+  GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes = 5;
+  GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas = false;
+  ChargerOptions();
+  EXPECT_EQ(GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes, 1800);
+  EXPECT_TRUE(GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas);
+  EXPECT_FALSE(GOptionsCommunProduitsServeurHttp.ActiverGenerationCertificat);
+  EXPECT_FALSE(GOptionsCommunProduitsServeurHttp.PermettreUsurpationUrlClientCas);
+  TOptionsWrapperCommunProduitsServeurHttp wrapper;
+  EXPECT_EQ(wrapper.NomOptions(), u"Options CommunProduits .NET");
+  EXPECT_EQ(wrapper.FichierSauvegarde(), dossier.CheminU("programme/Options CommunProduits .NET.xml"));
+  const struct {
+    const char16_t* Nom;
+    const char16_t* Description;
+  } attendues[] = {
+      {u"TempsExpirationSessionEnSecondes", u"Temps d'expiration après inactivité pour une session (en secondes)"},
+      {u"ServeurHttpEstClientCas", u"Le serveur HTTP est client CAS"},
+      {u"ActiverGenerationCertificat", u"Permet de générer un certificat bidon pour le poste"},
+      {u"PermettreUsurpationUrlClientCas",
+       u"Permet dans la fiche de test CAS d'usurper l'identité d'un autre .net dont on a défini l'adresse de "
+       u"service)"},
+      {u"AutoriserServeurCasHttp", nullptr},
+      {u"AutoritesServeurCas", nullptr},
+  };
+  ASSERT_EQ(wrapper.Options().size(), std::size(attendues));
+  for (size_t i = 0; i < std::size(attendues); ++i) {
+    EXPECT_EQ(wrapper.Options()[i].Name, attendues[i].Nom) << i;
+    if (attendues[i].Description != nullptr) EXPECT_EQ(wrapper.Options()[i].Descr, attendues[i].Description) << i;
+  }
+  wrapper.Initialiser();
+  for (int32_t i = 0; i < wrapper.GetNbOptions(); ++i)
+    EXPECT_TRUE(wrapper.EstValeurParDefautOptionNumero(i)) << VersUtf8(wrapper.GetNomOptionNumero(i));
 }
 
 }  // namespace OptionsProduitsTest

@@ -3,6 +3,7 @@
 #include "shell/IncidentsConfiguration.h"
 #include "shell/OptionsLibrairies.h"
 #include "shell/OptionsProduits.h"
+#include "shell/OptionsJeuxDeTests.h"
 #include "shell/OptionsWrapper.h"
 #include "shell/OptionsWrappers.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
@@ -347,6 +348,63 @@ TEST(OptionsWrapper, LesHuitEnregistrements) {
   communs.Initialiser();
   EXPECT_EQ(communs.GetValeurOptionNumero(Numero(communs, u"SMS.PortServeurTest")), u"80");
   EXPECT_EQ(communs.GetTypeOptionNumero(Numero(communs, u"SMS.NomServeurTest")), u"STRING");
+}
+
+// The editor's example options: eleven, in the trees' order (names sorted
+// without regard to case, sub-trees depth first), each at its default.
+TEST(OptionsWrapper, OptionsDExemple) {
+  GOptionsTest = cOptionsTestDefaut;
+  TOptionsWrapperTest wrapper;
+  wrapper.SetNomOptions(u"Test");
+  EXPECT_EQ(wrapper.NomOptions(), u"Test");
+  wrapper.Initialiser();
+  const struct {
+    const char16_t* Chemin;
+    const char16_t* Type;
+    const char16_t* Valeur;
+    const char16_t* Description;
+  } attendues[] = {
+      {u"MesOptions.MaChaine", u"STRING", u"Yep", u"chaine pour test"},
+      {u"MesOptions.MesSemaines", u"Set", u"[1..52]", u"des semaines"},
+      {u"MesOptions.MonEnum", u"TypeEnumPourTest", u"Deux", u"enum pour test"},
+      {u"MesOptions.UnCardinal", u"Cardinal", u"1500", u"un cardinal"},
+      {u"MesOptions.UnExtended", u"Extended", u"3,14159265358979", u"un Extended"},
+      {u"MesOptions.UnInt64", u"Int64", u"99999999999", u"un Int64"},
+      {u"NotreBool", u"Boolean", u"FALSE", u"ce que fait ce booleen"},
+      {u"NotreInt", u"Integer", u"3", u"une valeur entière"},
+      {u"TesOptions.TonSetOfNonType", u"Set", u"[1..3,8..9]", u"set of non typé"},
+      {u"TesOptions.TonSetOfType", u"TypeSetOfPourTest", u"[Un, Quatre]", u"set of typé"},
+      {u"TesOptions.UneDate", u"TDateTime", u"05/11/2001", u"une date"},
+  };
+  ASSERT_EQ(wrapper.GetNbOptions(), static_cast<int32_t>(std::size(attendues)));
+  for (int32_t i = 0; i < wrapper.GetNbOptions(); ++i) {
+    const auto& a = attendues[i];
+    EXPECT_EQ(wrapper.GetNomOptionNumero(i), a.Chemin) << i;
+    EXPECT_EQ(wrapper.GetTypeOptionNumero(i), a.Type) << VersUtf8(a.Chemin);
+    EXPECT_EQ(wrapper.GetValeurOptionNumero(i), a.Valeur) << VersUtf8(a.Chemin);
+    EXPECT_EQ(wrapper.GetDescriptionOptionNumero(i), a.Description) << VersUtf8(a.Chemin);
+    EXPECT_TRUE(wrapper.EstValeurParDefautOptionNumero(i)) << VersUtf8(a.Chemin);
+  }
+  // π to the extended float's precision, not a double's.
+  const TypeValeurProp pi = wrapper.GetOptionNumero(Numero(wrapper, u"MesOptions.UnExtended")).ValeurProp;
+  ASSERT_EQ(pi.TypeProp, tvExtended);
+  EXPECT_EQ(pi.VExtended, 3.14159265358979323846264338327950288L);
+  EXPECT_NE(pi.VExtended, static_cast<Extended>(3.14159265358979323846));
+  const TypeValeurProp date = wrapper.GetOptionNumero(Numero(wrapper, u"TesOptions.UneDate")).ValeurProp;
+  ASSERT_EQ(date.TypeProp, tvTDateTime);
+  EXPECT_EQ(date.VTDateTime, 37200);
+  // Edited in the tree, then validated into the record; the record's
+  // defaults stay.
+  wrapper.EditerOptionNumero(Numero(wrapper, u"NotreBool"), nullptr);
+  wrapper.ValeurOptions().Affecter(u"MesOptions.UnInt64", int64_t{-5});
+  EXPECT_FALSE(GOptionsTest.NotreBool);
+  wrapper.Valider();
+  EXPECT_TRUE(GOptionsTest.NotreBool);
+  EXPECT_EQ(GOptionsTest.MesOptions.UnInt64, -5);
+  EXPECT_FALSE(cOptionsTestDefaut.NotreBool);
+  wrapper.Initialiser();
+  EXPECT_FALSE(wrapper.EstValeurParDefautOptionNumero(Numero(wrapper, u"NotreBool")));
+  GOptionsTest = cOptionsTestDefaut;
 }
 
 }  // namespace

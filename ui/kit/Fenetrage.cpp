@@ -18,12 +18,14 @@
 #include "platform/Format.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/I_JournalEvenements.h"
+#include "shell/OptionsWrapper.h"
 #include "shell/RessourcesShell.h"
 #include "ui/kit/Composants.h"
 #include "ui/kit/IHMGestionFichierAppGraphique.h"
 #include "ui/kit/InstanceUnique.h"
 #include "ui/kit/InterfaceUtilisateurKit.h"
 #include "ui/kit/MessagesNCheckBox.h"
+#include "ui/kit/QuestionFichierOptions.h"
 #include "ui/kit/RessourcesKit.h"
 
 namespace {
@@ -75,6 +77,8 @@ struct TFenetrage {
   // application window): on X11 it names the program to the display.
   std::unique_ptr<QWidget> FenetreApplication;
   QtMessageHandler GestionnairePrecedent = nullptr;
+  // The display Ouvrir reached, for whoever asks again later.
+  Chaine Affichage;
 };
 
 TFenetrage& Etat() {
@@ -124,10 +128,12 @@ void OuvrirApplication() {
   const WId fenetre = etat.FenetreApplication->winId();
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     AnnoncerCommandeX11(x11->connection(), static_cast<uint32_t>(fenetre), ArgumentsProcessus());
-  // From now on the program's messages are boxes, its base files are
-  // handled in windows, a product base shows and asks through them, and a
-  // later copy of the program brings its window forward.
+  // From now on the program's messages are boxes, and so is the question
+  // before an option file is read; its base files are handled in windows,
+  // a product base shows and asks through them, and a later copy of the
+  // program brings its window forward.
   MKMessagesAvecDelai::InstallerRoutinesFenetres(true);
+  TOptionsWrapper::SetConfirmerLecture(&QuestionFichierOptions::Confirmer);
   IHMGestionFichierAppGraphique::Installer(true);
   InterfaceUtilisateurKit::Enregistrer();
   TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(&MontrerFenetreInstance);
@@ -137,10 +143,14 @@ void OuvrirApplication() {
 
 bool Ouvrir(Chaine& ADiagnostic) {
   TFenetrage& etat = Etat();
-  if (etat.Application) return true;
+  if (etat.Application) {
+    ADiagnostic = etat.Affichage;
+    return true;
+  }
   const TAffichageJoignable affichage = ChercherAffichage();
   ADiagnostic = affichage.Nom;
   if (affichage.Type == TypeAffichage::Aucun) return false;
+  etat.Affichage = affichage.Nom;
   // The platform Qt opens is the one just reached, unless one is asked for.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", affichage.Type == TypeAffichage::Wayland ? "wayland" : "xcb");
@@ -170,6 +180,7 @@ void Fermer() {
   TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(nullptr);
   InterfaceUtilisateurKit::Retirer();
   IHMGestionFichierAppGraphique::Installer(false);
+  TOptionsWrapper::SetConfirmerLecture(nullptr);
   MKMessagesAvecDelai::InstallerRoutinesFenetres(false);
   InstallerPompeFenetres(nullptr);
   etat.Pompe.reset();

@@ -21,7 +21,8 @@ class TComponent;
 namespace Fenetrage {
 
 // True when windows are open (also when they already were). ADiagnostic:
-// the display used, or why none.
+// the display used, or why none. Open windows also ask the question before
+// an option file is read (QuestionFichierOptions.h).
 bool Ouvrir(Chaine& ADiagnostic);
 bool Ouvert();
 // For the kit's tests: windows open on Qt's off-screen platform (no

@@ -82,3 +82,23 @@ const TResourceString rsGestionFichierNouvelleBaseSous{"kit.GestionFichierNouvel
                                                        u"Enregistrer la nouvelle base sous"};
 const TResourceString rsGestionFichierRemplacer{"kit.GestionFichierRemplacer",
                                                 u"Le fichier existe déjà, voulez-vous le remplacer ?"};
+
+// FicheParametrageMorvane: the options editor's texts.
+const TResourceString rsParametrageTitre{"kit.ParametrageTitre", u"Configuration"};
+const TResourceString rsParametrageValeursParDefaut{"kit.ParametrageValeursParDefaut",
+                                                    u"Réinitialiser les valeurs par defaut"};
+const TResourceString rsParametrageSauvegarder{"kit.ParametrageSauvegarder", u"Sauvegarder"};
+const TResourceString rsParametrageSauvegarderBulle{"kit.ParametrageSauvegarderBulle", u"Sauvegarder les options"};
+const TResourceString rsParametrageSupprimerSauvegarde{"kit.ParametrageSupprimerSauvegarde", u"Supprimer sauvegarde"};
+const TResourceString rsParametrageOk{"kit.ParametrageOk", u"Ok"};
+const TResourceString rsParametrageFermer{"kit.ParametrageFermer", u"Fermer"};
+const TResourceString rsParametrageAnnuler{"kit.ParametrageAnnuler", u"Annuler"};
+const TResourceString rsParametrageExemple{"kit.ParametrageExemple", u"Exemple"};
+const TResourceString rsParametrageValeurParDefaut{"kit.ParametrageValeurParDefaut", u"Valeur par défaut"};
+const TResourceString rsParametrageColonneIdentifiant{"kit.ParametrageColonneIdentifiant", u"Identifiant"};
+const TResourceString rsParametrageColonneDescription{"kit.ParametrageColonneDescription", u"Description"};
+const TResourceString rsParametrageColonneType{"kit.ParametrageColonneType", u"Type"};
+const TResourceString rsParametrageColonneValeur{"kit.ParametrageColonneValeur", u"Valeur"};
+// The example options' names: their file name and the screen's caption.
+const TResourceString rsParametrageNomTest{"kit.ParametrageNomTest", u"Test"};
+const TResourceString rsParametrageJeuxDeTests{"kit.ParametrageJeuxDeTests", u"Jeux de tests"};

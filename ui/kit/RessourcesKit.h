@@ -80,3 +80,21 @@ extern const TResourceString rsVclDlgsAvecLesDocumentsJoints;
 // IHMGestionFichierAppGraphique: the windowed file-management service.
 extern const TResourceString rsGestionFichierNouvelleBaseSous;
 extern const TResourceString rsGestionFichierRemplacer;
+
+// FicheParametrageMorvane: the options editor's texts.
+extern const TResourceString rsParametrageTitre;
+extern const TResourceString rsParametrageValeursParDefaut;
+extern const TResourceString rsParametrageSauvegarder;
+extern const TResourceString rsParametrageSauvegarderBulle;
+extern const TResourceString rsParametrageSupprimerSauvegarde;
+extern const TResourceString rsParametrageOk;
+extern const TResourceString rsParametrageFermer;
+extern const TResourceString rsParametrageAnnuler;
+extern const TResourceString rsParametrageExemple;
+extern const TResourceString rsParametrageValeurParDefaut;
+extern const TResourceString rsParametrageColonneIdentifiant;
+extern const TResourceString rsParametrageColonneDescription;
+extern const TResourceString rsParametrageColonneType;
+extern const TResourceString rsParametrageColonneValeur;
+extern const TResourceString rsParametrageNomTest;
+extern const TResourceString rsParametrageJeuxDeTests;
