@@ -4,6 +4,8 @@
 # once while a copy from another folder runs. A sanitized start on a loaded
 # machine can take several seconds: the waits leave room for it.
 set -u
+# Headless: the program must not reach the developer's own display.
+unset DISPLAY WAYLAND_DISPLAY
 pid_a= pid_c=
 programme="$1"
 essai=$(mktemp -d)

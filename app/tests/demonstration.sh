@@ -10,6 +10,8 @@
 #
 # demonstration.sh <folder of the built programs>
 programmes="$1"
+# Headless: the program must not reach the developer's own display.
+unset DISPLAY WAYLAND_DISPLAY
 racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
 essai=$(mktemp -d "$programmes/essai-demonstration.XXXXXX")
 pid_d=

@@ -2,6 +2,9 @@
 # echec, attendre, dossier_programme, executer_jusqu_a_la_fin, port_libre.
 # Sourced after setting $programme, $essai and $pid_p; sets $dossier_build.
 dossier_build="$(dirname "$programme")"
+# The program must not reach the developer's own display: it would open
+# windows there and wait for answers.
+unset DISPLAY WAYLAND_DISPLAY
 
 echec() {
   echo "ECHEC : $*" >&2

@@ -26,6 +26,12 @@
 # simulated server and waits for "Démarrage OK." in its journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
 set -u
+# Outside the window tests the program must not reach the developer's own
+# display: it would open windows there and wait for answers (the question
+# before an option file, say).
+if [ -z "${MK_SOUS_XVFB:-}" ]; then
+  unset DISPLAY WAYLAND_DISPLAY
+fi
 pid_s= pid_p=
 fichiers_echec=
 essai=$(mktemp -d "$(dirname "$programme")/$nom_essai.XXXXXX")
