@@ -264,7 +264,7 @@ void TMKFicheParametrageMorvane::Resize() {
   if (FListeParam != nullptr && FElargissements != nullptr) ElargirColonnes();
 }
 
-void TMKFicheParametrageMorvane::Redessiner() { FListeParam->Repaint(); }
+void TMKFicheParametrageMorvane::Redessiner() { FListeParam->Redessiner(); }
 
 void TMKFicheParametrageMorvane::EditerLigne(int32_t ALigne) {
   TOptionsWrapper* wrapper = WrapperCourant();

@@ -600,6 +600,11 @@ void TQeLStringList::EnabledChanged() {
   RafraichirCouleurs();
 }
 
+void TQeLStringList::Redessiner() {
+  for (TVue* v : {F->VueFixe, F->Vue}) v->viewport()->update();
+  Invalidate();
+}
+
 void TQeLStringList::RafraichirCouleurs() {
   for (TVue* v : {F->VueFixe, F->Vue}) {
     QPalette p = v->viewport()->palette();

@@ -172,6 +172,9 @@ class TQeLStringList : public TWinControl {
   // The cell's rectangle in the grid's area (empty for a hidden column or
   // a row scrolled out of view, or outside the grid).
   TRect RectangleCellule(int32_t ACol, int32_t ARow) const;
+  // What the cells show changed: every cell is read again and drawn, in
+  // both the fixed and the scrolling rows.
+  void Redessiner();
 
   // ---- Cursors: kind 0 the normal one, kind 1 the clickable-cell one.
   TCursor CurseurDeGenre(int32_t AGenre) const { return AGenre == 1 ? TCursor::crHandPoint : TCursor::crDefault; }
