@@ -222,19 +222,51 @@ std::unique_ptr<TDeclarationsVerification> TDeclarationsVerification::Lire(const
   return declarations;
 }
 
+namespace {
+
+// AClasse == ANom, without measuring ANom first: most class names differ
+// from the one sought within their first characters.
+bool MemeNom(const Chaine& AClasse, const char16_t* ANom) {
+  for (size_t i = 0; i < AClasse.size(); ++i)
+    if (ANom[i] == u'\0' || ANom[i] != AClasse[i]) return false;
+  return ANom[AClasse.size()] == u'\0';
+}
+
+}  // namespace
+
 TXiClientServeur_* TDeclarationsVerification::TableDeClasse(TBaseXi* ABase, const Chaine& AClasse) {
   for (int32_t i = 0; i < ABase->NbTables(); ++i) {
     TXiClientServeur_* table = ABase->GetTableParRang(i);
     for (TClass classe = table->ClassType(); classe != nullptr; classe = classe->Parent)
-      if (AClasse == classe->Nom) return table;
+      if (MemeNom(AClasse, classe->Nom)) return table;
   }
   return nullptr;
 }
 
+TTablesDeClasse::TTablesDeClasse(TBaseXi* ABase, size_t ANombreRecherches)
+    // Going over the tables once costs about as much as eight searches.
+    : FBase(ABase), FIndexee(ANombreRecherches > 8) {
+  if (!FIndexee) return;
+  FTables.reserve(static_cast<size_t>(ABase->NbTables()) * 4);
+  // The first table in the base's order keeps a name, as in TableDeClasse.
+  for (int32_t i = 0; i < ABase->NbTables(); ++i) {
+    TXiClientServeur_* table = ABase->GetTableParRang(i);
+    for (TClass classe = table->ClassType(); classe != nullptr; classe = classe->Parent)
+      FTables.emplace(std::u16string_view(classe->Nom), table);
+  }
+}
+
+TXiClientServeur_* TTablesDeClasse::Table(const Chaine& AClasse) const {
+  if (!FIndexee) return TDeclarationsVerification::TableDeClasse(FBase, AClasse);
+  const auto trouvee = FTables.find(std::u16string_view(AClasse));
+  return trouvee != FTables.end() ? trouvee->second : nullptr;
+}
+
 void TDeclarationsVerification::Valider(TBaseXi* AModele) const {
   std::map<Chaine, int32_t> verifiees;
+  const TTablesDeClasse tables(AModele, FVerificateurs.size());
   for (const TDeclarationVerificateur& verificateur : FVerificateurs) {
-    TXiClientServeur_* table = TableDeClasse(AModele, verificateur.Table);
+    TXiClientServeur_* table = tables.Table(verificateur.Table);
     if (table == nullptr)
       Refuser(verificateur.LigneTable, Format(LoadResString(rsVerifDeclTableInconnue), {verificateur.Table}));
     if (!verificateur.Completion && !verifiees.emplace(table->ClassName(), verificateur.Ligne).second)

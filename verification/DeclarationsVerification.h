@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/ClasseFinalisable.h"
@@ -98,6 +100,25 @@ class TDeclarationsVerification {
 
  private:
   std::vector<TDeclarationVerificateur> FVerificateurs;
+};
+
+// What TableDeClasse answers, for the searches of a set of declarations:
+// for more than a few, the tables of the base and their ancestors' names
+// are gone over once into an index, where each search goes over every
+// table and its ancestors again (a verifier of every table searches for
+// each of its declarations); for a few, the searches are made as they come.
+// The base's tables are those of the moment it is built.
+class TTablesDeClasse {
+ public:
+  TTablesDeClasse(TBaseXi* ABase, size_t ANombreRecherches);
+  // As TableDeClasse(ABase, AClasse).
+  TXiClientServeur_* Table(const Chaine& AClasse) const;
+
+ private:
+  TBaseXi* FBase;
+  bool FIndexee;
+  // Keyed by the classes' own names, which live as long as the program.
+  std::unordered_map<std::u16string_view, TXiClientServeur_*> FTables;
 };
 
 // What the declarations name besides tables and fields: the correctors of

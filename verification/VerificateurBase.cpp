@@ -100,8 +100,10 @@ TVerificateurTable* TVerificateurBase::GetVerificateurTable(TXiClientServeur_* A
 
 void TVerificateurBase::AjouterVerificateursDeLaCouche(TypeCoucheVerification ACouche) {
   if (FDeclarations == nullptr) return;
-  for (const TDeclarationVerificateur* declaration : FDeclarations->DeLaCouche(ACouche, false)) {
-    TXiClientServeur_* table = TDeclarationsVerification::TableDeClasse(FBaseXi, declaration->Table);
+  const std::vector<const TDeclarationVerificateur*> declarations = FDeclarations->DeLaCouche(ACouche, false);
+  const TTablesDeClasse tables(FBaseXi, declarations.size());
+  for (const TDeclarationVerificateur* declaration : declarations) {
+    TXiClientServeur_* table = tables.Table(declaration->Table);
     if (table == nullptr) continue;
     AjouterVerificateurTable(new TVerificateurTable(FBaseXi, true, table, declaration->Nom, declaration));
   }
@@ -109,9 +111,10 @@ void TVerificateurBase::AjouterVerificateursDeLaCouche(TypeCoucheVerification AC
 
 void TVerificateurBase::CompleterVerificateursDeLaCouche(TypeCoucheVerification ACouche) {
   if (FDeclarations == nullptr) return;
-  for (const TDeclarationVerificateur* declaration : FDeclarations->DeLaCouche(ACouche, true))
-    GetVerificateurTable(TDeclarationsVerification::TableDeClasse(FBaseXi, declaration->Table))
-        ->AjouterVerificateurs(*declaration);
+  const std::vector<const TDeclarationVerificateur*> declarations = FDeclarations->DeLaCouche(ACouche, true);
+  const TTablesDeClasse tables(FBaseXi, declarations.size());
+  for (const TDeclarationVerificateur* declaration : declarations)
+    GetVerificateurTable(tables.Table(declaration->Table))->AjouterVerificateurs(*declaration);
 }
 
 void TVerificateurBase::ErreurDetectee(IOptionsVerification*, IErreur*) {

@@ -1,8 +1,10 @@
 #include "services/interfaces/DescriptionService.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/Guid.h"
 #include "platform/RessourcesPlateforme.h"
 #include "services/interfaces/TypesServices.h"
 #include "platform/Exceptions.h"
@@ -19,6 +21,14 @@ std::vector<const TDescriptionService*>& DescriptionsServices() {
   return descriptions;
 }
 
+// The same descriptions by GUID: every base made declares all of them again
+// (some eight hundred), and a search along the list for each made that
+// quadratic.
+std::unordered_map<TGUID, const TDescriptionService*, HashGUID>& DescriptionsParGuid() {
+  static std::unordered_map<TGUID, const TDescriptionService*, HashGUID> descriptions;
+  return descriptions;
+}
+
 }  // namespace
 
 void DeclarerDescriptionService(const TDescriptionService& ADescription) {
@@ -27,12 +37,12 @@ void DeclarerDescriptionService(const TDescriptionService& ADescription) {
     return;
   }
   DescriptionsServices().push_back(&ADescription);
+  DescriptionsParGuid().emplace(ADescription.Guid, &ADescription);
 }
 
 const TDescriptionService* ChercherDescriptionService(const TGUID& AGuid) {
-  for (const TDescriptionService* description : DescriptionsServices())
-    if (description->Guid == AGuid) return description;
-  return nullptr;
+  const auto trouvee = DescriptionsParGuid().find(AGuid);
+  return trouvee != DescriptionsParGuid().end() ? trouvee->second : nullptr;
 }
 
 int32_t NombreDescriptionsServices() { return static_cast<int32_t>(DescriptionsServices().size()); }

@@ -24,9 +24,9 @@ TEnregistrement::~TEnregistrement() { TFabriqueVerificateurBaseVlm::Retirer(); }
 // The program's generated base, read anew as the business checks' tests
 // read it.
 struct TBaseEssai::TEtat {
-  TEtat() : Declarations(TDeclarationsVerification::Lire(TexteDeclarationsVerificateursBase())) {}
   BaseScolaireVerifieeEssai::TBaseScolaireVerifiee Lue;
-  std::unique_ptr<TDeclarationsVerification> Declarations;
+  // Only read: the program's own, read once.
+  const TDeclarationsVerification* Declarations = &BaseScolaireVerifieeEssai::DeclarationsLuesUneFois();
 };
 
 TBaseEssai::TBaseEssai() : FEtat(std::make_unique<TEtat>()) {}

@@ -164,7 +164,7 @@ void Arbre(const IPtr<IResultat>& AResultat, std::string& ATexte) {
 
 // The section of the program's declarations that declares the verifier of
 // ATable, as a text of its own.
-Chaine SectionDeLaTable(const Chaine& ATable) {
+Chaine DecouperSectionDeLaTable(const Chaine& ATable) {
   const Chaine programme = TexteDeclarationsVerificateursBase();
   const std::unique_ptr<TDeclarationsVerification> toutes = TDeclarationsVerification::Lire(programme);
   const std::vector<TDeclarationVerificateur>& liste = toutes->Verificateurs();
@@ -187,6 +187,16 @@ Chaine SectionDeLaTable(const Chaine& ATable) {
     ++ligne;
   }
   return section;
+}
+
+// The same, cut once per table and program: the program's declarations are
+// its text's, which does not change while it runs, and reading them all is
+// a good part of a table's verification.
+const Chaine& SectionDeLaTable(const Chaine& ATable) {
+  static std::map<Chaine, Chaine> sections;
+  const auto trouvee = sections.find(ATable);
+  if (trouvee != sections.end()) return trouvee->second;
+  return sections.emplace(ATable, DecouperSectionDeLaTable(ATable)).first->second;
 }
 
 }  // namespace
@@ -345,8 +355,15 @@ Chaine CopieDuFichierGenere(const std::string& ANom, uint32_t AGraine) {
 }
 
 void EnregistrerVerifications() {
+  // What it registers stays registered (nothing takes it back) and the
+  // program's declarations do not change while it runs: registering and
+  // checking them once is enough. That took a tenth of the business
+  // checks' tests, which ask for it at each base.
+  static bool enregistrees = false;
+  if (enregistrees) return;
   TFabriqueVerificateurBaseVlm::Enregistrer();
   TFabriqueVerificateurBaseVlm::Retirer();
+  enregistrees = true;
 }
 
 TFabriqueEnregistree::TFabriqueEnregistree(uint32_t AGraine) {
@@ -357,13 +374,21 @@ TFabriqueEnregistree::TFabriqueEnregistree(uint32_t AGraine) {
 
 TFabriqueEnregistree::~TFabriqueEnregistree() { TFabriqueVerificateurBaseVlm::Retirer(); }
 
-TVerificateurDeclare::TVerificateurDeclare(TBaseXiVlm& ABase, bool AAvecChecksEnAttente) {
+const TDeclarationsVerification& DeclarationsLuesUneFois(bool AAvecChecksEnAttente) {
+  static std::map<bool, std::unique_ptr<TDeclarationsVerification>> lues;
+  std::unique_ptr<TDeclarationsVerification>& lue = lues[AAvecChecksEnAttente];
+  if (lue) return *lue;
   std::string texte = VersUtf8(TexteDeclarationsVerificateursBase());
   if (AAvecChecksEnAttente)
     for (size_t position = texte.find("\n  # article "); position != std::string::npos;
          position = texte.find("\n  # article ", position))
       texte.erase(position + 3, 2);
-  FDeclarations = TDeclarationsVerification::Lire(DepuisUtf8(texte));
+  lue = TDeclarationsVerification::Lire(DepuisUtf8(texte));
+  return *lue;
+}
+
+TVerificateurDeclare::TVerificateurDeclare(TBaseXiVlm& ABase, bool AAvecChecksEnAttente)
+    : FDeclarations(std::make_unique<TDeclarationsVerification>(DeclarationsLuesUneFois(AAvecChecksEnAttente))) {
   if (!AAvecChecksEnAttente) FDeclarations->Valider(&ABase);
   FVerificateur.reset(TVerificateurBase::Creer<TVerificateurBaseVlm>(&ABase, OV_AvecMessage, FDeclarations.get()));
 }

@@ -116,6 +116,12 @@ class TFabriqueEnregistree {
   std::unique_ptr<TDeclarationsVerification> FDeclarations;
 };
 
+// The program's declarations read, with or without the article checks they
+// hold back as comments ("# article ..."): read once per program (their
+// text does not change while it runs); the verifiers made over them have a
+// copy of their own.
+const TDeclarationsVerification& DeclarationsLuesUneFois(bool AAvecChecksEnAttente = false);
+
 // The verifier the program's declarations make over a base, each table's
 // phases run alone. With AAvecChecksEnAttente, the article checks the
 // declarations hold back as comments ("# article ...") are declared too;

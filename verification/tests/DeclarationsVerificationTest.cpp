@@ -136,6 +136,25 @@ TEST(DeclarationsVerification, TableParClasseOuAncetre) {
   EXPECT_EQ(TDeclarationsVerification::TableDeClasse(base.get(), u"TXiNoteV"), base->Notes);
   EXPECT_EQ(TDeclarationsVerification::TableDeClasse(base.get(), u"TXiClientServeur_"), base->Classes);
   EXPECT_EQ(TDeclarationsVerification::TableDeClasse(base.get(), u"TXiAbsente"), nullptr);
+  // The tables of a set of declarations answer as the search, indexed (for
+  // many searches) or not (for a few): for a name shared by several tables'
+  // ancestors, the first table in the base's order; for every other name.
+  for (const size_t recherches : {size_t{100}, size_t{1}}) {
+    const TTablesDeClasse tables(base.get(), recherches);
+    EXPECT_EQ(tables.Table(u"TXiNoteV"), base->Notes);
+    EXPECT_EQ(tables.Table(u"TXiClientServeur_"), base->Classes);
+    EXPECT_EQ(tables.Table(u"TXiAbsente"), nullptr);
+    EXPECT_EQ(tables.Table(u""), nullptr);
+    EXPECT_EQ(tables.Table(Chaine(u"TXiNoteV\0", 9)), nullptr);
+    EXPECT_EQ(tables.Table(u"TXiNote"), nullptr);
+    for (int32_t i = 0; i < base->NbTables(); ++i)
+      for (TClass classe = base->GetTableParRang(i)->ClassType(); classe != nullptr; classe = classe->Parent)
+        EXPECT_EQ(tables.Table(classe->Nom), TDeclarationsVerification::TableDeClasse(base.get(), classe->Nom))
+            << Utf8V(classe->Nom);
+  }
+  EXPECT_EQ(TDeclarationsVerification::TableDeClasse(base.get(), Chaine(u"TXiNoteV\0", 9)), nullptr);
+  EXPECT_EQ(TDeclarationsVerification::TableDeClasse(base.get(), u"TXiNote"), nullptr);
+  EXPECT_EQ(TDeclarationsVerification::TableDeClasse(base.get(), u""), nullptr);
 }
 
 // The layers' verifiers come in their rank's order, then the text's.
