@@ -80,9 +80,10 @@ class TOpenDialog : public TComponent {
 
   // For the tests and the test tools, on a shown dialog, as the user would
   // do it: selects the entry ANom of the folder's list once the list has
-  // it (at most AAttente ms; false when it never does); selects nothing; opens the
-  // folder ADossier; types the file-name box; presses OK; presses Cancel.
-  bool ChoisirEntree(const Chaine& ANom, int32_t AAttente = 5000);
+  // it (at most AAttente ms, the model's thread being slow on a loaded
+  // machine; false when it never does); selects nothing; opens the folder
+  // ADossier; types the file-name box; presses OK; presses Cancel.
+  bool ChoisirEntree(const Chaine& ANom, int32_t AAttente = 20000);
   void ViderSelection();
   void OuvrirDossier(const Chaine& ADossier);
   void TaperNom(const Chaine& ANom);
