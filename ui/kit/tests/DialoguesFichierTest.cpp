@@ -360,9 +360,6 @@ class GestionFichierGraphique : public DialoguesFichier {
  protected:
   void SetUp() override {
     DialoguesFichier::SetUp();
-    // The boxes' band finds its close cross: a picture missing is reported
-    // once per process, which the forms' own tests check.
-    Programme.Bitmap("CroixPourFermetureFenetre", KitEssai::Rangee({0xFFFFFF, 0xFF00FF, 0xFFFFFF}));
     Action = nullptr;
     Boites.clear();
     M::ApresCreationBoite = &Creee;
