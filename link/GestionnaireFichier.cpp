@@ -118,6 +118,10 @@ class TFenetreAttente {
   TFenetreAttente(const TFenetreAttente&) = delete;
   TFenetreAttente& operator=(const TFenetreAttente&) = delete;
   IProgression* get() const { return FProgression.get(); }
+  // Shows the window, when the interface gave one (headless it gives none).
+  void Afficher() const {
+    if (FProgression) FProgression->Afficher();
+  }
 
  private:
   IPtr<IProgression> FProgression;
@@ -359,6 +363,8 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
   TFenetreAttente progression(IHM().CreerProgression(u"Enregistrement en cours ...", cStyleProgressionFichier));
   bool resultat = false;
   try {
+    // The upload can be long: the user sees the wait from its start.
+    progression.Afficher();
     TMemoryStream flux;
     {
       TBinaryFormatter ecriture(TEncoding::UTF8(), true, &flux, false, nullptr);
@@ -425,6 +431,7 @@ bool TGestionnaireFichier::CreerCopieDeLaBase(const Chaine& ANomCopie, const Cha
   TFenetreAttente progression(IHM().CreerProgression(ATitreProgression, 2));
   bool resultat = false;
   try {
+    progression.Afficher();
     // The copy takes the base's own files only (never a companion: a lock,
     // a backup, an archive), the file of the base's extension under the
     // copy's very name. The base's files are copied as they are on disk:

@@ -2,7 +2,7 @@
 // texts, the companions that go with a deleted or renamed base (and the
 // files that do not), the backup of a base on a removable drive, a file of
 // another reader refused by version, the upload of the current base to the
-// simulated main server, what closing a base or failing to read one asks of
+// simulated main server, the waits shown by a save and a copy, what closing a base or failing to read one asks of
 // the domain layer, and the clients' instanciator.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/DisqueVolumeInformations.h"
@@ -47,11 +48,32 @@ using AidesBaseFlux::TBaseFluxEssai;
 using AidesBaseFlux::TInstanciateurDonne;
 using AidesBaseFlux::TDossierEssai;
 
-// Records what the manager tells the user; questions answer No.
+// A waiting window that writes down its creation, its showing, its hiding,
+// its maximum and its release.
+class TAttenteTemoin : public ProgressionEssai::TProgressionMuette {
+ public:
+  TAttenteTemoin(std::vector<Chaine>& AJournal, const Chaine& ATexte, uint32_t AStyle)
+      : TProgressionMuette(true), FJournal(AJournal) {
+    FJournal.push_back(u"creee|" + ATexte + u"|" + DepuisUtf8(std::to_string(AStyle)));
+  }
+  ~TAttenteTemoin() override { FJournal.push_back(u"liberee"); }
+  void SetValeurMax(uint32_t) override { FJournal.push_back(u"maximum"); }
+  void Afficher() override { FJournal.push_back(u"affichee"); }
+  void Masquer() override { FJournal.push_back(u"masquee"); }
+
+ private:
+  std::vector<Chaine>& FJournal;
+};
+
+// Records what the manager tells the user; questions answer No. Its waiting
+// windows are witnesses writing to Attentes when set, else none.
 class TIHMEssai : public TObjetInterfacable, public IIHMGestionFichier {
  public:
   TIHMEssai() : TObjetInterfacable(false) {}
-  IPtr<IProgression> CreerProgression(const Chaine&, uint32_t) override { return IPtr<IProgression>(); }
+  IPtr<IProgression> CreerProgression(const Chaine& ATexte, uint32_t AStyle) override {
+    if (Attentes == nullptr) return IPtr<IProgression>();
+    return IPtr<IProgression>(new TAttenteTemoin(*Attentes, ATexte, AStyle));
+  }
   bool TraiterException(const Exception& AException) override {
     Messages.push_back(AException.Message());
     return true;
@@ -73,6 +95,7 @@ class TIHMEssai : public TObjetInterfacable, public IIHMGestionFichier {
   std::vector<Chaine> Messages;
   Chaine Choix;
   bool Remplacer = false;
+  std::vector<Chaine>* Attentes = nullptr;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -336,9 +359,17 @@ TEST(GestionnaireFichier, EnregistrementDeLaBaseCouranteAuServeur) {
     base.Base->Ecrire(&ecriture, nullptr, erreur, nullptr);
   }
   TIHMEssai ihm;
+  std::vector<Chaine> attentes;
+  ihm.Attentes = &attentes;
   TGestionnaireFichier gestionnaire(Chaine(), base.Base.get(), &ihm);
   EXPECT_TRUE(gestionnaire.EnregistrerLaBaseCourante());
   EXPECT_TRUE(ihm.Messages.empty());
+  // The wait is shown before the base is written, then hidden and released.
+  ASSERT_GE(attentes.size(), 4u);
+  EXPECT_EQ(attentes[0], u"creee|Enregistrement en cours ...|32");
+  EXPECT_EQ(attentes[1], u"affichee");
+  EXPECT_EQ(attentes[attentes.size() - 2], u"masquee");
+  EXPECT_EQ(attentes.back(), u"liberee");
   EXPECT_EQ(temoin->Interlocuteur, 1);
   EXPECT_EQ(temoin->Description, u"TInfosExploitationFluxNetBase");
   // What went is a write of the base.
@@ -395,10 +426,16 @@ TEST(GestionnaireFichier, CopieDemandeeDeLaBase) {
     ASSERT_EQ(liste->GetNetBase(7, donne), base.Base.get());
     if (c.Existe) Ecrire(cible.Chemin() + u"Double.vlm", "ancienne");
     TIHMEssai ihm;
+    std::vector<Chaine> attentes;
+    ihm.Attentes = &attentes;
     ihm.Choix = *c.Choix != 0 ? cible.Chemin() + c.Choix : Chaine();
     ihm.Remplacer = c.Remplacer;
     ObjRegistre::EcrireSession(u"RepertoireCopieDeBase", Chaine());
     EXPECT_EQ(TGestionnaireFichier::DemanderEtCopierBase(7, &ihm), c.Resultat) << VersUtf8(c.Choix);
+    // A copy made shows its wait, then hides and releases it.
+    if (c.Resultat)
+      EXPECT_EQ(attentes, (std::vector<Chaine>{u"creee|Copie de la base|2", u"affichee", u"masquee", u"liberee"}))
+          << VersUtf8(c.Choix);
     ASSERT_FALSE(ihm.Messages.empty());
     EXPECT_EQ(ihm.Messages[0], u"Créer une copie de la base|Copie_Base.vlm|" + dossier.Chemin() + u"|.vlm");
     if (c.Resultat) {

@@ -8,6 +8,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFileSystemModel>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
@@ -38,16 +39,28 @@ std::function<void(TOpenDialog&)> TOpenDialog::ApresAffichage;
 
 namespace {
 
-// "description|patterns|..." as Qt's filters "description (patterns)", the
-// patterns separated by blanks; the dialog shows the descriptions alone.
+// The pieces between separators, empty ones included.
+std::vector<Chaine> Decouper(const Chaine& ATexte, char16_t ASeparateur) {
+  std::vector<Chaine> morceaux;
+  size_t debut = 0;
+  for (;;) {
+    const size_t fin = ATexte.find(ASeparateur, debut);
+    morceaux.push_back(ATexte.substr(debut, fin == Chaine::npos ? Chaine::npos : fin - debut));
+    if (fin == Chaine::npos) return morceaux;
+    debut = fin + 1;
+  }
+}
+
+// "description | *.a; *.b" is written with blanks a filter does not hold.
+Chaine SansBlancsAutour(const Chaine& ATexte) {
+  const size_t debut = ATexte.find_first_not_of(u' ');
+  if (debut == Chaine::npos) return Chaine();
+  return ATexte.substr(debut, ATexte.find_last_not_of(u' ') - debut + 1);
+}
+
 QStringList FiltresQt(const Chaine& AFiltre) {
   QStringList filtres;
-  const QStringList parties = VersQt(AFiltre).split(u'|');
-  for (qsizetype i = 0; i + 1 < parties.size(); i += 2) {
-    QString motifs = parties[i + 1];
-    motifs.replace(u';', u' ');
-    filtres << parties[i] + QStringLiteral(" (") + motifs.trimmed() + u')';
-  }
+  for (const Chaine& filtre : TOpenDialog::FiltresDialogue(AFiltre)) filtres << VersQt(filtre);
   return filtres;
 }
 
@@ -148,6 +161,21 @@ bool TOpenDialog::Execute() {
 
 bool TOpenDialog::Affiche() const { return F->Dialogue && F->Dialogue->isVisible(); }
 
+std::vector<Chaine> TOpenDialog::FiltresDialogue(const Chaine& AFiltre) {
+  std::vector<Chaine> filtres;
+  const std::vector<Chaine> morceaux = Decouper(AFiltre, u'|');
+  for (size_t i = 0; i + 1 < morceaux.size(); i += 2) {
+    Chaine motifs;
+    for (const Chaine& motif : Decouper(morceaux[i + 1], u';'))
+      if (const Chaine m = SansBlancsAutour(motif); !m.empty()) motifs += (motifs.empty() ? u"" : u" ") + m;
+    if (motifs.empty()) continue;
+    // The dialog hides the last parenthesis, which holds the patterns.
+    const Chaine description = SansBlancsAutour(morceaux[i]);
+    filtres.push_back((description.empty() ? motifs : description) + u" (" + motifs + u")");
+  }
+  return filtres;
+}
+
 void TOpenDialog::Terminer(bool AConfirme) {
   if (!F->Dialogue) return;
   // QDialog's own end: no check of the file dialog's on the name typed.
@@ -236,6 +264,16 @@ Chaine TOpenDialog::NomTape() const {
   auto* nom = F->Dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   return nom != nullptr ? DepuisQt(nom->text()) : Chaine();
 }
+
+std::vector<Chaine> TOpenDialog::TypesAffiches() const {
+  std::vector<Chaine> types;
+  if (!F->Dialogue) return types;
+  if (auto* liste = F->Dialogue->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+    for (int i = 0; i < liste->count(); ++i) types.push_back(DepuisQt(liste->itemText(i)));
+  return types;
+}
+
+bool TOpenDialog::Modal() const { return F->Dialogue && F->Dialogue->isModal(); }
 
 void TOpenDialog::CliquerOK() {
   if (auto* bouton = qobject_cast<QPushButton*>(BoutonOK())) bouton->click();

@@ -6,7 +6,9 @@
 // that the program's panels can go in it), made at the first Execute and
 // kept with the component. The filter is written as pairs
 // "description|patterns|description|patterns" (patterns separated by ";");
-// the description alone is shown. FileName is the whole path chosen.
+// the description alone is shown (the patterns when it is empty); blanks
+// around a piece do not count and a pair without patterns is left out.
+// FileName is the whole path chosen.
 // Execute runs the dialog modally: true when confirmed (FileName then the
 // choice), false when cancelled (FileName unchanged). The dialog does not
 // ask itself whether to replace an existing file unless ofOverwritePrompt
@@ -66,6 +68,10 @@ class TOpenDialog : public TComponent {
   virtual bool Execute();
   // The dialog's window is shown.
   bool Affiche() const;
+  // The filters of AFiltre as the dialog takes them: "description
+  // (patterns)", the patterns separated by blanks, what precedes the
+  // parenthesis shown. FilterIndex counts these.
+  static std::vector<Chaine> FiltresDialogue(const Chaine& AFiltre);
   // Ends a shown dialog, confirmed (OK) or not.
   void Terminer(bool AConfirme);
 
@@ -88,6 +94,10 @@ class TOpenDialog : public TComponent {
   void OuvrirDossier(const Chaine& ADossier);
   void TaperNom(const Chaine& ANom);
   Chaine NomTape() const;
+  // The entries of the dialog's list of types, as shown; whether it runs
+  // modally.
+  std::vector<Chaine> TypesAffiches() const;
+  bool Modal() const;
   void CliquerOK();
   void CliquerAnnuler();
   // Run from the loop on each dialog once it shows (nil: none).

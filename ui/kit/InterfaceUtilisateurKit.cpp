@@ -4,7 +4,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "link/MessagesAvecDelai.h"
 #include "storage/TraitementsExternesBase.h"
-#include "ui/kit/DialogueEnregistrementSimple.h"
+#include "ui/kit/DialoguesFichier.h"
 
 namespace {
 
@@ -16,8 +16,19 @@ class TInterfaceUtilisateurKit : public TObjetInterfacable, public IInterfaceUti
     MKMessagesAvecDelai::AfficherMessageNCheckBox(true, ATexte, ATitre, GBM_Information, BM_Fermer);
   }
 
+  // The kit's save dialog: it does not ask before replacing a file, the
+  // base asks that itself.
   bool ChoisirFichierEnregistrement(const TypeDialogueEnregistrement& ADialogue, Chaine& ANom) override {
-    return DialogueEnregistrementSimple::Choisir(ADialogue, ANom);
+    TSaveDialog dialogue(nullptr);
+    dialogue.Title = ADialogue.Titre;
+    dialogue.InitialDir = ADialogue.RepertoireInitial;
+    dialogue.SetFileName(ADialogue.NomFichier);
+    dialogue.SetFilter(ADialogue.Filtre);
+    dialogue.DefaultExt = ADialogue.Extension;
+    if (!dialogue.DefaultExt.empty() && dialogue.DefaultExt.front() == u'.') dialogue.DefaultExt.erase(0, 1);
+    if (!dialogue.Execute() || dialogue.FileName().empty()) return false;
+    ANom = dialogue.FileName();
+    return true;
   }
 
   TypeReponseQuestion Demander(const Chaine& AQuestion) override {

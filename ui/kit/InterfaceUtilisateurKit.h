@@ -3,7 +3,7 @@
 // while the program has windows: its messages in an information box, its
 // questions in a confirmation box answered "&Oui", "&Non" or "&Annuler"
 // (Escape and the band's close button cancel), the name to save under in
-// the plain save dialog (DialogueEnregistrementSimple.h). Registered in the
+// the kit's save dialog (TSaveDialog, DialoguesFichier.h). Registered in the
 // extension registry when the windows open and removed when they close
 // (Fenetrage.h); without windows the base's own stand-ins answer. Main
 // thread only.

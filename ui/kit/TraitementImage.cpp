@@ -60,10 +60,15 @@ void Decoder(TStream& AStream, const char* AFormat, TBitmap& AImage) {
   ImageQt::VersBitmap(image, AImage);
 }
 
+// The pictures already reported.
+std::set<Chaine>& ImagesSignalees() {
+  static std::set<Chaine> signalees;
+  return signalees;
+}
+
 // Each picture is reported once: the screens ask for the same ones again.
 void Journaliser(const Chaine& ACle, const Chaine& ATexte) {
-  static std::set<Chaine> signalees;
-  if (!signalees.insert(ACle).second) return;
+  if (!ImagesSignalees().insert(ACle).second) return;
   if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
                                LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
@@ -147,3 +152,5 @@ bool TTraitementImage::ModeDaltonien() { return gModeDaltonien; }
 void TTraitementImage::DeclarerVarianteDaltonien(const Chaine& ACle) { VariantesDaltonien().insert(ACle); }
 bool TTraitementImage::EstVarianteDaltonien(const Chaine& ACle) { return VariantesDaltonien().count(ACle) != 0; }
 void TTraitementImage::OublierVariantesDaltonien() { VariantesDaltonien().clear(); }
+
+void TTraitementImage::OublierImagesSignalees() { ImagesSignalees().clear(); }

@@ -119,6 +119,10 @@ class TTraitementImage : public TObject {
   static void DeclarerVarianteDaltonien(const Chaine& ACle);
   static bool EstVarianteDaltonien(const Chaine& ACle);
   static void OublierVariantesDaltonien();
+  // A picture that cannot be read is reported once per run, the screens
+  // asking for the same ones again. For the tests: what was reported is
+  // forgotten, so that the next miss of each is reported again.
+  static void OublierImagesSignalees();
 
  private:
   TGraphicClass FClasse;

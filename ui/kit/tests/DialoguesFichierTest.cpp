@@ -2,7 +2,8 @@
 // Qt's off-screen platform: the folder chooser (its action button, the
 // folder it gives, the current directory), the check-box dialog's boxes and
 // panel, the zip save dialog (its browse, the zip it proposes, the in-place
-// edit of its source), and the service's boxes, names and choices.
+// edit of its source), and the service's boxes, names, choices and the wait
+// shown while a base is saved.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,9 +19,11 @@
 #include "datacore/tests/NetBaseEssai.h"
 #include "datacore/Progression.h"
 #include "foundation/BaseCourante.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/Resultat.h"
 #include "link/GestionnaireFichier.h"
+#include "link/TransfertFlux.h"
 #include "link/MessagesAvecDelai.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
@@ -360,9 +363,6 @@ class GestionFichierGraphique : public DialoguesFichier {
  protected:
   void SetUp() override {
     DialoguesFichier::SetUp();
-    // The boxes' band finds its close cross: a picture missing is reported
-    // once per process, which the forms' own tests check.
-    Programme.Bitmap("CroixPourFermetureFenetre", KitEssai::Rangee({0xFFFFFF, 0xFF00FF, 0xFFFFFF}));
     Action = nullptr;
     Boites.clear();
     M::ApresCreationBoite = &Creee;
@@ -561,6 +561,62 @@ TEST_F(GestionFichierGraphique, ChoixEnregistrerSousUnSeulObjetEtFenetreDAttente
   EXPECT_EQ(fenetre->Caption(), u"Enregistrement en cours ...");
   EXPECT_EQ(attente->GetOptions(), 0x20);
   EXPECT_FALSE(fenetre->Showing());
+}
+
+// Takes the upload of a saved base in the main server's place, noting the
+// wait it is given as the upload runs.
+class TTransfertAttente : public TObjetInterfacable, public IGestionnaireTransfertFluxClient {
+ public:
+  TTransfertAttente() : TObjetInterfacable(true) {}
+  void RecupererFlux(TInfosFlux*, int32_t, int32_t, IProgression*, IPtr<IInterface>&,
+                     std::vector<uint8_t>&) override {}
+  void TransmettreFlux(TInfosFlux*, int32_t, int32_t, IProgression* AProgression, TStream* AFlux) override {
+    Octets = AFlux->GetSize();
+    auto* fenetre = dynamic_cast<TMKSkinPatience*>(AProgression);
+    Fenetre = fenetre != nullptr;
+    if (fenetre == nullptr) return;
+    Visible = fenetre->Showing();
+    Texte = fenetre->Caption();
+  }
+  int64_t Octets = 0;
+  bool Fenetre = false;
+  bool Visible = false;
+  Chaine Texte;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TTransfertAttente, IGestionnaireTransfertFluxClient>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// Saving the current base to the main server shows its wait, a skinned
+// progress window, while the base goes up.
+TEST_F(GestionFichierGraphique, EnregistrementMontreSaFenetreDAttente) {
+  TDossier dossier;
+  const TypeVersion version = Type_ProduitMorvaneKelsa::CreerVersion({2, 0, 0, 5});
+  const Chaine base = dossier.Chemin() + u"Base.nbp";
+  CreerBaseSurDisque(base, version, {u"6A", u"6B"});
+  TContexteNB contexte(version);
+  IPtr<IResultat> erreur;
+  OuvrirNB(contexte.Base, base, erreur);
+  ASSERT_FALSE(erreur);
+  const IPtr<IInterface> avant = TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxClient::IID);
+  IPtr<TTransfertAttente> transfert(new TTransfertAttente());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxClient::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionnaireTransfertFluxClient::IID,
+      IPtr<IInterface>(static_cast<IGestionnaireTransfertFluxClient*>(transfert.get())));
+  TGestionnaireFichier gestionnaire(Chaine(), contexte.Base, nullptr);
+  const bool enregistre = gestionnaire.EnregistrerLaBaseCourante();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxClient::IID);
+  if (avant) TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxClient::IID, avant);
+  EXPECT_TRUE(enregistre);
+  EXPECT_TRUE(Boites.empty());
+  EXPECT_GT(transfert->Octets, 0);
+  ASSERT_TRUE(transfert->Fenetre);
+  EXPECT_TRUE(transfert->Visible);
+  EXPECT_EQ(transfert->Texte, u"Enregistrement en cours ...");
 }
 
 // Bad names: a copy into a folder where nothing can be written (the

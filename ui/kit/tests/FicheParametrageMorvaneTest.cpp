@@ -60,10 +60,6 @@ class FicheParametrageMorvaneEssai : public KitEssai::TEssaiFenetres {
  protected:
   void SetUp() override {
     KitEssai::TEssaiFenetres::SetUp();
-    // The band's close button has its picture, as in the program (a
-    // missing one is reported once per run, and other tests look for that
-    // report).
-    Programme.Bitmap("CroixPourFermetureFenetre", KitEssai::Rangee({0xFFFFFF, 0x000000}));
     RemettreLesOptions();
     P::ReinitialiserLargeursColonnes();
   }

@@ -313,12 +313,19 @@ TEST_F(FormeArrondie, LeGestionnaireDeSkinsLaCreeEtLHabille) {
 }
 
 // A program folder of its own: no picture of the kit in its resources.
+// What an earlier test of the run reported is forgotten, so that this
+// one sees the report whatever the order of the tests.
 class FormeSansImages : public KitEssai::TEssaiFenetres {
  protected:
-  bool Journalise(const Chaine& ACle) const {
+  void SetUp() override {
+    KitEssai::TEssaiFenetres::SetUp();
+    TTraitementImage::OublierImagesSignalees();
+  }
+  int Journalise(const Chaine& ACle) const {
+    int fois = 0;
     for (const TEvenementEssai& e : Programme.Journaux.Evenements())
-      if (e.Description.find(ACle) != Chaine::npos) return true;
-    return false;
+      if (e.Description.find(ACle) != Chaine::npos) ++fois;
+    return fois;
   }
   KitEssai::ProgrammeKit Programme;
 };
@@ -330,9 +337,13 @@ TEST_F(FormeSansImages, UneImageAbsenteDonneLImageVideSansEmpecherLaFiche) {
     ASSERT_NE(croix, nullptr);
     EXPECT_EQ(croix->Width(), 2);
     EXPECT_EQ(croix->Height(), 2);
-    EXPECT_TRUE(Journalise(u"CroixPourFermetureFenetre"));
+    EXPECT_EQ(Journalise(u"CroixPourFermetureFenetre"), 1);
     fiche.Show();
     EXPECT_TRUE(fiche.Visible());
+    // Reported once in a run: a second form missing it says nothing more.
+    TMKSkinFormArrondie autre(nullptr);
+    EXPECT_EQ(autre.BarreDeTitre()->BoutonFermerControle()->Picture()->Width(), 2);
+    EXPECT_EQ(Journalise(u"CroixPourFermetureFenetre"), 1);
   }
   // The resource's picture when there is one.
   Programme.Bitmap("CroixPourFermetureFenetre", KitEssai::Rangee({0xFFFFFF, 0xFF00FF, 0xFFFFFF}));

@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/MessagesAvecDelai.h"
-#include "platform/BoucleMessages.h"
 #include "platform/Environnement.h"
 #include "platform/Guid.h"
 #include "storage/TraitementsExternesBase.h"
 #include "ui/kit/CadreNCheckBox.h"
-#include "ui/kit/DialogueEnregistrementSimple.h"
+#include "ui/kit/DialoguesFichier.h"
 #include "ui/kit/Fenetrage.h"
 #include "ui/kit/Messages.h"
 #include "ui/kit/MessagesNCheckBox.h"
@@ -30,8 +26,6 @@ namespace InterfaceUtilisateurKitTest {
 namespace S = SimulationSaisie;
 namespace M = MKMessagesAvecDelai;
 namespace T = TraitementsExternesBase;
-namespace D = DialogueEnregistrementSimple;
-using namespace std::chrono_literals;
 
 class InterfaceUtilisateurKit : public KitEssai::TEssaiFenetres {
  protected:
@@ -146,80 +140,101 @@ TEST_F(InterfaceUtilisateurKit, LaQuestionEstUneConfirmationOuiNonAnnuler) {
   }
 }
 
-TEST(DialogueEnregistrementSimple, FiltresDuDialogue) {
+// The filters a base gives, as the kit's file dialogs take them: the part
+// before the last parenthesis is what the list of types shows.
+TEST(DialoguesFichierFiltres, FiltresDuDialogue) {
   const struct {
     const char16_t* Filtre;
     std::vector<Chaine> Filtres;
   } cas[] = {
-      {u"(*.vlm)|*.vlm", {u"(*.vlm)"}},
+      {u"(*.vlm)|*.vlm", {u"(*.vlm) (*.vlm)"}},
       {u"Bases|*.vlm", {u"Bases (*.vlm)"}},
-      {u"Bases (*.vlm)|*.vlm|Tous|*.*", {u"Bases (*.vlm)", u"Tous (*.*)"}},
+      {u"Bases (*.vlm)|*.vlm|Tous|*.*", {u"Bases (*.vlm) (*.vlm)", u"Tous (*.*)"}},
       {u"Images|*.png; *.jpg", {u"Images (*.png *.jpg)"}},
-      {u"|*.txt", {u"*.txt"}},
+      {u" Images | *.png ;; *.jpg ", {u"Images (*.png *.jpg)"}},
+      {u"|*.txt", {u"*.txt (*.txt)"}},
       {u"", {}},
       {u"Sans motif", {}},
       {u"Vide||Bases|*.vlm", {u"Bases (*.vlm)"}},
   };
-  for (const auto& c : cas) EXPECT_EQ(D::Filtres(c.Filtre), c.Filtres) << VersUtf8(c.Filtre);
+  for (const auto& c : cas) EXPECT_EQ(TOpenDialog::FiltresDialogue(c.Filtre), c.Filtres) << VersUtf8(c.Filtre);
 }
 
-// The dialog answered as soon as it is open, from a timer thread's posts
-// (the dialog's own loop runs them).
+// What the kit's save dialog shows, read once it is open.
+struct TDescription {
+  Chaine Titre;
+  Chaine Repertoire;
+  Chaine Fichier;
+  std::vector<Chaine> Types;
+  Chaine Suffixe;
+  bool Enregistrement = false;
+  bool Modal = false;
+};
+
+// The dialog answered as soon as it shows, from its own loop: the name
+// typed in its file field then accepted, or cancelled when the answer is
+// empty.
 class DialogueEnregistrement : public KitEssai::TEssaiFenetres {
  protected:
   void SetUp() override {
     KitEssai::TEssaiFenetres::SetUp();
+    TOpenDialog::ApresAffichage = nullptr;
     FDossier = std::filesystem::path(VersUtf8(RepertoireTemporaireSysteme())) /
                ("essai-dialogue-" + VersUtf8(GUIDToString(NouveauGUID())));
     std::filesystem::create_directories(FDossier);
   }
   void TearDown() override {
+    TOpenDialog::ApresAffichage = nullptr;
     std::filesystem::remove_all(FDossier);
     KitEssai::TEssaiFenetres::TearDown();
   }
   bool Choisir(const TypeDialogueEnregistrement& ADialogue, const Chaine& AReponse, Chaine& ANom,
-               D::TDescription& ADescription) {
-    std::atomic<bool> repondu{false};
-    std::atomic<bool> fin{false};
-    std::thread essais([&] {
-      while (!fin) {
-        std::this_thread::sleep_for(20ms);
-        PosterSurThreadPrincipal([&] {
-          if (!repondu && D::RepondreDialogueOuvert(AReponse, &ADescription)) repondu = true;
-        });
+               TDescription& ADescription) {
+    bool repondu = false;
+    TOpenDialog::ApresAffichage = [&](TOpenDialog& AAffiche) {
+      repondu = true;
+      ADescription.Titre = AAffiche.Title;
+      ADescription.Repertoire = AAffiche.Dossier();
+      ADescription.Fichier = AAffiche.NomTape();
+      ADescription.Types = AAffiche.TypesAffiches();
+      ADescription.Suffixe = AAffiche.DefaultExt;
+      ADescription.Enregistrement = dynamic_cast<TSaveDialog*>(&AAffiche) != nullptr;
+      ADescription.Modal = AAffiche.Modal();
+      if (AReponse.empty()) {
+        AAffiche.CliquerAnnuler();
+        return;
       }
-    });
+      AAffiche.TaperNom(AReponse);
+      AAffiche.CliquerOK();
+    };
     const bool choisi = T::ChoisirFichierEnregistrement(ADialogue, ANom);
-    fin = true;
-    essais.join();
-    // The last posts run while what they use still exists.
-    TraiterMessagesJusqua([] { return false; }, 50ms);
+    TOpenDialog::ApresAffichage = nullptr;
     EXPECT_TRUE(repondu);
     return choisi;
   }
   std::filesystem::path FDossier;
 };
 
-TEST_F(DialogueEnregistrement, NonNatifEnEnregistrementAvecCeQueLaBaseDonne) {
+TEST_F(DialogueEnregistrement, DialogueDuKitEnEnregistrementAvecCeQueLaBaseDonne) {
   TypeDialogueEnregistrement dialogue;
   dialogue.Titre = u"Enregistrer sous";
   dialogue.NomFichier = u"College.vlm";
   dialogue.RepertoireInitial = DepuisUtf8(FDossier.string());
   dialogue.Filtre = u"(*.vlm)|*.vlm";
   dialogue.Extension = u".vlm";
+  const Chaine dossier = DepuisUtf8(std::filesystem::weakly_canonical(FDossier).string());
   Chaine nom;
-  D::TDescription vu;
+  TDescription vu;
   ASSERT_TRUE(Choisir(dialogue, u"Copie", nom, vu));
   EXPECT_EQ(vu.Titre, u"Enregistrer sous");
-  EXPECT_EQ(vu.Repertoire, DepuisUtf8(std::filesystem::weakly_canonical(FDossier).string()));
+  EXPECT_EQ(vu.Repertoire, dossier + u"/");
   EXPECT_EQ(vu.Fichier, u"College.vlm");
-  EXPECT_EQ(vu.Filtres, std::vector<Chaine>{u"(*.vlm)"});
+  EXPECT_EQ(vu.Types, std::vector<Chaine>{u"(*.vlm)"});
   EXPECT_EQ(vu.Suffixe, u"vlm");
-  EXPECT_FALSE(vu.Natif);
   EXPECT_TRUE(vu.Enregistrement);
   EXPECT_TRUE(vu.Modal);
   // The name typed without extension gets the base's.
-  EXPECT_EQ(nom, DepuisUtf8((std::filesystem::weakly_canonical(FDossier) / "Copie.vlm").string()));
+  EXPECT_EQ(nom, dossier + u"/Copie.vlm");
 
   // An existing file is chosen without a question of the dialog's own.
   std::filesystem::path existant = FDossier / "Existant.vlm";
@@ -229,6 +244,11 @@ TEST_F(DialogueEnregistrement, NonNatifEnEnregistrementAvecCeQueLaBaseDonne) {
   }
   ASSERT_TRUE(Choisir(dialogue, u"Existant.vlm", nom, vu));
   EXPECT_EQ(nom, DepuisUtf8(std::filesystem::weakly_canonical(existant).string()));
+
+  // Several filters: each description shown, the patterns alone for none.
+  dialogue.Filtre = u"Bases|*.vlm; *.hvlm|Tous|*.*||*.txt|Vide|";
+  ASSERT_TRUE(Choisir(dialogue, u"Copie", nom, vu));
+  EXPECT_EQ(vu.Types, (std::vector<Chaine>{u"Bases", u"Tous", u"*.txt"}));
 
   // Cancelled: false, the name untouched.
   nom = u"avant";
