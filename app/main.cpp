@@ -28,6 +28,7 @@
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "ui/kit/Fenetrage.h"
+#include "app/ApplicationConfigHttpFenetree.h"
 #include "tables/reference/ResultatFichierExterne.h"
 #include "verification/import/ServiceImportTessarin.h"
 #include "verification/import/VlmInfosFusionClient.h"
@@ -45,7 +46,9 @@ int main() {
   // reachable): Qt's application before the option files, whose question
   // is then a box, drawn in the kit's default colours (the skin manager
   // comes with the application). The application finds the windows open.
-  if (!outilConfiguration && !ServiceNTMorvane().EstLance()) {
+  // The configuration tool has a window too when a display is reachable,
+  // else it is the terminal's.
+  if (!ServiceNTMorvane().EstLance()) {
     Chaine affichage;
     Fenetrage::Ouvrir(affichage);
   }
@@ -79,7 +82,10 @@ int main() {
   // "CONFIG_HTTP" (exact case) first: the configuration tool, with the
   // window's caption and the URL prefix to reserve.
   TApplicationMorvane* application = nullptr;
-  if (outilConfiguration)
+  if (outilConfiguration && Fenetrage::Ouvert())
+    application = new TApplicationConfigHttpFenetree(arguments.size() > 2 ? arguments[2] : Chaine(),
+                                                     arguments.size() > 3 ? arguments[3] : Chaine());
+  else if (outilConfiguration)
     application = new TApplicationConfigHttp(arguments.size() > 2 ? arguments[2] : Chaine(),
                                              arguments.size() > 3 ? arguments[3] : Chaine());
   else

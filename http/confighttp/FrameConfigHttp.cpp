@@ -150,7 +150,22 @@ void TFrameConfigHttp::Actualiser() {
   FIEProxy = PremiereVariable(FEnvironnement, {u"https_proxy", u"HTTPS_PROXY", u"http_proxy"});
   FIEProxyBypass = PremiereVariable(FEnvironnement, {u"no_proxy", u"NO_PROXY"});
   EcrireOnglets();
+  if (OnActualise) OnActualise();
 }
+
+void TFrameConfigHttp::ImporterCertificats(const Chaine& ANomFichier, const Chaine& AMotDePasse) {
+  FNomFichier = ANomFichier;
+  FMotDePasse = AMotDePasse;
+  try {
+    BtnImporterCertificatsClick();
+  } catch (...) {
+    EffacerSecret(FMotDePasse);
+    throw;
+  }
+  EffacerSecret(FMotDePasse);
+}
+
+bool TFrameConfigHttp::SetPortIp(const Chaine& APort) { return LirePort(APort, FPortIp); }
 
 void TFrameConfigHttp::EcrireOnglets() {
   Ecrire(u"== " + LoadResString(rsOngletReservations) + u" ==");

@@ -82,6 +82,33 @@ class TFrameConfigHttp {
   const std::vector<TypeLiaisonCertificat>& Liaisons() const { return FLiaisons; }
   const Chaine& PortIp() const { return FPortIp; }
 
+  // What a window shows of the tabs, and the fields it edits.
+  const std::vector<TypeReservationUrl>& Reservations() const { return FReservations; }
+  const std::vector<Chaine>& Droits() const { return FDroits; }
+  int32_t ReservationSelectionnee() const { return FReservationSelectionnee; }
+  const Chaine& TitreColonne(size_t AIndex) const { return FTitresColonnes[AIndex]; }
+  const Chaine& CaptionBtnCreerLiaisons() const { return FCaptionBtnCreerLiaisons; }
+  const Chaine& UrlAReserver() const { return FUrlAReserver; }
+  bool GroupeProxyActif() const { return FGroupeProxyActif; }
+  const Chaine& ErreurProxy() const { return FErreurProxy; }
+  bool ProxyDefini() const { return FProxyDefini; }
+  bool AccesDirect() const { return FAccesDirect; }
+  void SetAccesDirect(bool AAccesDirect) { FAccesDirect = AAccesDirect; }
+  const Chaine& Proxy() const { return FProxy; }
+  void SetProxy(const Chaine& AProxy) { FProxy = AProxy; }
+  const Chaine& ProxyBypass() const { return FProxyBypass; }
+  void SetProxyBypass(const Chaine& AExceptions) { FProxyBypass = AExceptions; }
+  const Chaine& IEProxy() const { return FIEProxy; }
+  const Chaine& IEProxyBypass() const { return FIEProxyBypass; }
+  // The import of a window's fields: the password is wiped once used,
+  // whatever the outcome; failures raise as BtnImporterCertificatsClick.
+  void ImporterCertificats(const Chaine& ANomFichier, const Chaine& AMotDePasse);
+  // A port typed for the bindings (1 to 65535); false, nothing changed,
+  // otherwise.
+  bool SetPortIp(const Chaine& APort);
+  // After each listing (a window redraws its tabs).
+  std::function<void()> OnActualise;
+
  private:
   void Ecrire(const Chaine& ATexte);
   void EcrireOnglets();

@@ -47,7 +47,9 @@ for nom in ("Config.lng", "langues"):
     else:
         shutil.copy(source, dossier_programme)
 
-ENVIRONNEMENT = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
+# Without a display the tool is the terminal's, which these tests drive.
+ENVIRONNEMENT = {k: v for k, v in os.environ.items()
+                 if not k.lower().endswith("_proxy") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
 ENVIRONNEMENT.update({"MK_RACINE_DONNEES": donnees, "MK_DOSSIER_PROGRAMME": dossier_programme,
                       "MK_DOSSIER_VERROUS": os.path.join(racine, "verrous"),
                       "https_proxy": "http://relais.academie:3128", "no_proxy": "localhost,.lycee.fr"})
