@@ -86,6 +86,8 @@
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKFichePatience.h"
 #include "ui/kit/RessourcesKit.h"
+#include "ui/screens/FicheVerificationMDP.h"
+#include "ui/screens/PasswordDlgSkinee.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 
 MK_DEFINIR_CLASSE(TApplicationServeurHttp, TApplicationVlmeBase, nullptr)
@@ -312,6 +314,9 @@ void TApplicationServeurHttp::OuvrirFenetres() {
   skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
   Enregistrer({IGestionSkin::IID}, IPtr<IInterface>(skins->CommeInterface()));
   Enregistrer({IGestionCacheImages::IID}, IPtr<IInterface>(IPtr<TGestionCacheImages>(new TGestionCacheImages())->CommeInterface()));
+  // The administrator's password is asked in its dialog, no longer at the
+  // terminal.
+  TPasswordDlgSkinee::Installer();
   if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
                                LoadResString(I_JournalEvenements_RS_PrioriteInfo), LoadResString(rsAffichageTitre),
@@ -384,6 +389,9 @@ void TApplicationServeurHttp::Demarrer() {
               IPtr<IInterface>(static_cast<IGestionServeurHttp*>(FGestionnaireServeurHttp.get())));
   FPublication->SetServiceWeb(FGestionnaireServeurHttp->ServiceWeb());
   FBlackList = std::make_unique<TVlmHttpBlackListServeurHttp>();
+  // Windowed, the connection dialog's window shows the manager's dialog.
+  if (Fenetrage::Ouvert() && FGestionnaireServeurHttp->DialogueMotDePasse() != nullptr)
+    TFicheVerificationMDP::CreerPour(*FGestionnaireServeurHttp->DialogueMotDePasse());
   // 12. The administrator's login before the console's administration work.
   Enregistrer({IAdministrationAuthentification::IID},
               IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(new TAdminServeurAuthentification())));

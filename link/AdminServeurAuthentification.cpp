@@ -17,6 +17,8 @@ constexpr char16_t cCompteAdministrateur[] = u"SPR";
 // Shorter administrator passwords are refused for administration work.
 constexpr int32_t cLongueurMinimaleMotDePasseAdministrateur = 8;
 
+TFabriqueDialogueAdministrateur GFabriqueDialogue = nullptr;
+
 bool LanceEnService() {
   TApplicationMorvane* application = TInstanceApplicationMorvane::Instance();
   return application != nullptr && application->EstLanceEnServiceNT();
@@ -24,8 +26,7 @@ bool LanceEnService() {
 
 }  // namespace
 
-TAdminServeurAuthentification::TAdminServeurAuthentification()
-    : TAdminServeurAuthentification(std::make_unique<TInviteTerminal>()) {}
+TAdminServeurAuthentification::TAdminServeurAuthentification() : TObjetInterfacable(true) {}
 
 TAdminServeurAuthentification::TAdminServeurAuthentification(std::unique_ptr<IInviteSaisie> AInvite)
     : TObjetInterfacable(true), FInvite(std::move(AInvite)) {}
@@ -37,13 +38,32 @@ bool TAdminServeurAuthentification::ChercherInterface(const TGUID& AIID, void** 
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
+void TAdminServeurAuthentification::InstallerFabriqueDialogue(TFabriqueDialogueAdministrateur AFabrique) {
+  GFabriqueDialogue = AFabrique;
+}
+
+TFabriqueDialogueAdministrateur TAdminServeurAuthentification::FabriqueDialogue() { return GFabriqueDialogue; }
+
 bool TAdminServeurAuthentification::Authentifier() {
-  // A service has nobody to answer, and a question without a terminal would
-  // wait for nobody.
-  if (!FInvite || LanceEnService() || !FInvite->Disponible()) return false;
+  // A service has nobody to answer.
+  if (LanceEnService()) return false;
+  // The prompt given at creation, else a new dialog for this login (freed
+  // after it), else the terminal.
+  std::unique_ptr<IInviteSaisie> proprietaire;
+  IInviteSaisie* invite = FInvite.get();
+  if (invite == nullptr) {
+    if (GFabriqueDialogue != nullptr) proprietaire = GFabriqueDialogue();
+    if (!proprietaire) proprietaire = std::make_unique<TInviteTerminal>();
+    invite = proprietaire.get();
+  }
+  // A question without a terminal would wait for nobody.
+  if (!invite->Disponible()) return false;
   uint32_t numero = 0;
-  return NetUserSkinee::ConnecterUtilisateur(*FInvite, LoadResString(rsUtiConnexionAdministrateur),
-                                             cCompteAdministrateur, Chaine(), numero, true, true, false) != 0;
+  // No password prepared and "autologin" not honoured: nothing opens the
+  // gate without the question.
+  return NetUserSkinee::ConnecterUtilisateur(*invite, LoadResString(rsUtiConnexionAdministrateur),
+                                             cCompteAdministrateur, Chaine(), numero, true, true, false,
+                                             false) != 0;
 }
 
 bool TAdminServeurAuthentification::MotDePasseAdministrateurValide() {

@@ -285,6 +285,10 @@ void TMachineAEtatsServeurHttp::AfficherDialogueMotDePasse(bool AVisible, bool A
   if (!FDialogueExiste) return;
   FSaisieAutorisee = ASaisieAutorisee;
   FDialogueVisible = AVisible;
+  // The dialog itself is the HTTP side's (a window shows it when there are
+  // windows).
+  if (const IPtr<IGestionServeurHttp> gestion = GetExtensionTypee<IGestionServeurHttp>())
+    gestion->AfficherDialogueMotDePasse(AVisible, ASaisieAutorisee);
 }
 
 void TMachineAEtatsServeurHttp::ArreterServiceWeb() {

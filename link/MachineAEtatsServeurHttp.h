@@ -10,10 +10,11 @@
 // password. The connection is direct (ConnexionDirecte) in service mode and
 // whenever the connection information holds an address and a port (the two
 // command-line arguments); the connected state then logs in as a service
-// does ("INV", then "SPR" with the service password). The connection dialog
-// is only a pair of flags; what its validation and cancellation do is the
-// server-state manager's (the HTTP side), which then asks the data module to
-// log in or to drop the connection.
+// does ("INV", then "SPR" with the service password). The machine keeps the
+// connection dialog's pair of flags and hands each change to the
+// server-state manager (the HTTP side), whose dialog it is: what its
+// validation and cancellation do is that manager's, which then asks the
+// data module to log in or to drop the connection.
 //
 // Each step the machine reaches is reported to the server-state manager
 // registered under IGestionServeurHttp (server selected and connecting when

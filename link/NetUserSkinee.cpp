@@ -94,13 +94,14 @@ bool EstAffecteAuProfil(uint32_t ANumeroUtilisateur, uint32_t AProfil) {
 
 uint32_t ConnecterUtilisateur(IInviteSaisie& ADialogue, const Chaine& ACaption, const Chaine& AUtilisateur,
                               const Chaine& AMotDePasse, uint32_t& ANumeroUtilisateur, bool AUtilisateurFixe,
-                              bool AMemoriser, bool ASansControleProfil) {
+                              bool AMemoriser, bool ASansControleProfil, bool AAutologinPermis) {
   ANumeroUtilisateur = 0;
   const Chaine caption = ACaption.empty() ? CaptionParDefaut() : ACaption;
   Chaine utilisateur = AUtilisateur.empty() ? NetUser::LoginMemorise().GetLogin() : AUtilisateur;
   // The password's text is wiped whichever way the login ends.
   TTexteSecret motDePasse(AMotDePasse);
-  const bool autologin = AutologinDemande();
+  const bool autologin = AAutologinPermis && AutologinDemande();
+  IDialogueConnexion* dialogue = dynamic_cast<IDialogueConnexion*>(&ADialogue);
   const Chaine entete = caption.empty() ? Chaine() : caption + u"\n";
   const Chaine inviteUtilisateur = LoadResString(rsUtiIdentifiantConnexion) + u" : ";
   int32_t tentatives = 0;
@@ -108,13 +109,17 @@ uint32_t ConnecterUtilisateur(IInviteSaisie& ADialogue, const Chaine& ACaption, 
   while (tentatives < cNombreTentatives) {
     if (!autologin) {
       if (!ADialogue.Disponible()) return 0;
-      Chaine inviteMotDePasse = LoadResString(rsUtiMotDePasse) + u" : ";
-      if (AUtilisateurFixe) {
-        inviteMotDePasse = entete + inviteUtilisateur + utilisateur + u"\n" + inviteMotDePasse;
-      } else if (!ADialogue.LireTexte(entete + inviteUtilisateur, utilisateur)) {
-        return 0;
+      if (dialogue != nullptr) {
+        if (!dialogue->Saisir(caption, utilisateur, motDePasse.Texte, AUtilisateurFixe)) return 0;
+      } else {
+        Chaine inviteMotDePasse = LoadResString(rsUtiMotDePasse) + u" : ";
+        if (AUtilisateurFixe) {
+          inviteMotDePasse = entete + inviteUtilisateur + utilisateur + u"\n" + inviteMotDePasse;
+        } else if (!ADialogue.LireTexte(entete + inviteUtilisateur, utilisateur)) {
+          return 0;
+        }
+        if (!ADialogue.LireSecret(inviteMotDePasse, motDePasse.Texte)) return 0;
       }
-      if (!ADialogue.LireSecret(inviteMotDePasse, motDePasse.Texte)) return 0;
     }
     utilisateur = AnsiUpperCase(utilisateur);
     if (utilisateur.empty()) {

@@ -10,6 +10,22 @@
 
 class IInviteSaisie;
 
+// A window that asks the user name and the password together (the
+// windowed program's dialog); ConnecterUtilisateur shows it once per
+// attempt instead of asking the two questions one after the other.
+class IDialogueConnexion {
+ public:
+  // Shows the dialog modally under ACaption with AUtilisateur in its
+  // user-name field (not editable when AUtilisateurFixe) and an empty
+  // password field; true on OK, both texts given back upper-cased; false
+  // for any other way out (Cancel, Escape, the close button), nothing
+  // given back. The dialog keeps no copy of the password.
+  virtual bool Saisir(const Chaine& ACaption, Chaine& AUtilisateur, Chaine& AMotDePasse, bool AUtilisateurFixe) = 0;
+
+ protected:
+  ~IDialogueConnexion() = default;
+};
+
 namespace NetUserSkinee {
 
 // The reasons of a refused attempt (the connected-user service gives 0, 3
@@ -24,6 +40,9 @@ inline constexpr int32_t cRaisonHorsProfil = 8;
 // switch of the command line). AUtilisateurFixe: only the password is
 // asked. AMemoriser: an accepted user becomes the remembered login and the
 // connected user. ASansControleProfil: no profile test.
+// AAutologinPermis off: the "autologin" switch is ignored and the question
+// always asked (the administrator's gate).
+// A dialog that is also an IDialogueConnexion asks both texts at once.
 // Names and passwords are upper-cased. An empty user name asks again
 // without counting, a few times at most. A cancelled question (or nobody at
 // the terminal) ends with 0 at once, without message.
@@ -31,7 +50,7 @@ inline constexpr int32_t cRaisonHorsProfil = 8;
 // user's number in ANumeroUtilisateur (0 when nobody).
 uint32_t ConnecterUtilisateur(IInviteSaisie& ADialogue, const Chaine& ACaption, const Chaine& AUtilisateur,
                               const Chaine& AMotDePasse, uint32_t& ANumeroUtilisateur, bool AUtilisateurFixe,
-                              bool AMemoriser, bool ASansControleProfil);
+                              bool AMemoriser, bool ASansControleProfil, bool AAutologinPermis = true);
 
 // The article number of the current server profile (the remembered one) in
 // the users base; 0 when none is set or the users base does not hold it.

@@ -45,6 +45,9 @@ class IGestionServeurHttp : public virtual IInterface {
   virtual TVlmWebService* GetServiceWeb() = 0;
   // Frees the password dialog (at the program's stop).
   virtual void LibererDialogueMotDePasse() = 0;
+  // The state machine shows (the account asked again, the password
+  // emptied) or hides the password dialog, and allows or forbids its input.
+  virtual void AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) = 0;
   // Whether the web-service server exists.
   virtual bool ServiceWebExiste() = 0;
   // Stops the web-service server's listening.

@@ -1,12 +1,15 @@
 #pragma once
 // TDlgVerificationMDP: the "Connexion" dialog through which the
 // administrator types the password of the reserved account the server logs
-// in to the main server with. The program has no screens: the dialog is the
-// state of its controls (shown or not; OK, Cancel, the password field and
-// the dialog itself enabled or not) and what its buttons do. It knows
+// in to the main server with. The dialog is the state of its controls
+// (shown or not; OK, Cancel, the password field and the dialog itself
+// enabled or not) and what its buttons do; with windows, a window shows
+// that state (it follows OnChangement) and hands its buttons here. It knows
 // nothing of the connection: it talks to an IGestionVerificationMDPReseau,
 // which its creator gives it and keeps.
 // Main thread only.
+#include <functional>
+
 #include "foundation/Interface.h"
 #include "platform/Texte.h"
 
@@ -29,6 +32,8 @@ class IGestionVerificationMDPReseau : public virtual IInterface {
 class TDlgVerificationMDP {
  public:
   explicit TDlgVerificationMDP(const Chaine& ACaption);
+  // The window is told (OnLiberation) so that it lets go of the state.
+  ~TDlgVerificationMDP();
   TDlgVerificationMDP(const TDlgVerificationMDP&) = delete;
   TDlgVerificationMDP& operator=(const TDlgVerificationMDP&) = delete;
 
@@ -38,7 +43,9 @@ class TDlgVerificationMDP {
   // Shown: the caption, the account and whether it may be edited asked of
   // the object behind it, the password emptied, the input allowed.
   void Afficher();
-  void Masquer() { FVisible = false; }
+  void Masquer();
+  // The account typed, when it may be edited.
+  void SetCompte(const Chaine& ACompte) { FCompte = ACompte; }
   // OK: the input forbidden (until allowed again), then the account and the
   // upper-cased password handed on. The typed password is not kept.
   void Valider(const Chaine& AMotDePasse);
@@ -58,8 +65,15 @@ class TDlgVerificationMDP {
   bool BtnCancelEnabled() const { return FBtnCancelEnabled; }
   bool EditMotDePasseEnabled() const { return FEditMotDePasseEnabled; }
 
+  // After each change of the state above (shown, hidden, input allowed or
+  // forbidden): what a window showing it follows.
+  std::function<void()> OnChangement;
+  // The state is being freed.
+  std::function<void()> OnLiberation;
+
  private:
   void DefinirSaisie(bool AAutorisee);
+  void Signaler();
 
   IGestionVerificationMDPReseau* FGestion = nullptr;
   Chaine FCaption;

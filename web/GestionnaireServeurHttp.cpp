@@ -58,6 +58,16 @@ void TGestionnaireServeurHttp::SetEtat(uint8_t AEtat) {
 
 void TGestionnaireServeurHttp::LibererDialogueMotDePasse() { FDialogueMotDePasse.reset(); }
 
+void TGestionnaireServeurHttp::AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) {
+  if (!FDialogueMotDePasse) return;
+  if (!AVisible) {
+    FDialogueMotDePasse->Masquer();
+  } else {
+    FDialogueMotDePasse->Afficher();
+  }
+  if (!ASaisieAutorisee) FDialogueMotDePasse->InterdireSaisie();
+}
+
 void TGestionnaireServeurHttp::ArreterServiceWeb() { FServiceWeb->ArreterServeur(); }
 
 void TGestionnaireServeurHttp::SetAuthentificationServiceWeb(const Chaine& AIdentifiant,

@@ -55,6 +55,9 @@ class TGestionnaireServeurHttp : public TObjetInterfacable,
   void SetEtat(uint8_t AEtat) override;
   TVlmWebService* GetServiceWeb() override { return FServiceWeb.get(); }
   void LibererDialogueMotDePasse() override;
+  // Shown: the account asked again, the password emptied, the input
+  // allowed or forbidden as asked; hidden. Nothing once freed.
+  void AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) override;
   bool ServiceWebExiste() override { return FServiceWeb != nullptr; }
   void ArreterServiceWeb() override;
   // A new Digest authentication (realm "Web Services Viramel") in place of

@@ -348,6 +348,22 @@ TEST_F(AdminServeurAuthentification, UtilisateurMemoriseEtAutologin) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// "autologin" never opens the administrator's gate unasked, even when the
+// stored password is empty.
+TEST_F(AdminServeurAuthentification, AutologinNOuvrePasLaPorte) {
+  TCmdLine::DefinirArguments({u"essai", u"-autologin"});
+  ChangerMotDePasseSpr(u"");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(FAdmin->Authentifier());
+  EXPECT_EQ(FScript->Secrets, 1);
+  EXPECT_EQ(FConnecte->IdentUtilisateur(), 0u);
+  // Answered, the gate opens as without the switch.
+  FScript->Reponses = {u""};
+  EXPECT_TRUE(FAdmin->Authentifier());
+  EXPECT_EQ(FScript->Secrets, 2);
+  testing::internal::GetCapturedStderr();
+}
+
 TEST_F(AdminServeurAuthentification, MotDePasseAdministrateurValide) {
   const struct {
     const char16_t* MotDePasse;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datacore/CommandeArticle.h"
@@ -354,10 +355,15 @@ class TGestionServeurHttpEssai : public TObjetInterfacable, public IGestionServe
   }
   TVlmWebService* GetServiceWeb() override { return nullptr; }
   void LibererDialogueMotDePasse() override {}
+  void AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) override {
+    Dialogue.push_back({AVisible, ASaisieAutorisee});
+  }
   bool ServiceWebExiste() override { return false; }
   void ArreterServiceWeb() override {}
   void SetAuthentificationServiceWeb(const Chaine&, const TypeMotDePasseCrypte&) override {}
   std::vector<int> Changements;
+  // The dialog's showings handed on by the machine.
+  std::vector<std::pair<bool, bool>> Dialogue;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -380,6 +386,9 @@ TEST_F(MachineAEtatsServeurHttp, EtatsDuDialogueEtDuLogin) {
   FMachine->PasserConnecte();
   Pas();
   EXPECT_EQ(etats->Changements, (std::vector<int>{EPS_ConnexionPrete, EPS_EnCoursDeSaisieDuLogin}));
+  // The dialog is shown with its input allowed, on the HTTP side.
+  ASSERT_FALSE(etats->Dialogue.empty());
+  EXPECT_EQ(etats->Dialogue.back(), std::make_pair(true, true));
   gestion->Client()->StatutDemande = DemandeConsult;
   FMachine->SeLoguer(DemandeInvite);
   EXPECT_EQ(gestion->Client()->StatutDemande, DemandeInvite);

@@ -98,8 +98,12 @@ TEST_F(Gestionnaire, LoginSaisiInterditLaSaisieDuDialogue) {
   EXPECT_FALSE(dialogue->EditMotDePasseEnabled());
   EXPECT_FALSE(dialogue->Enabled());
   EXPECT_TRUE(dialogue->Visible());
-  // Freed: the states go on without it.
+  // Freed: the states go on without it; whoever showed it is told.
+  bool libere = false;
+  dialogue->OnLiberation = [&libere] { libere = true; };
   gestion->LibererDialogueMotDePasse();
+  EXPECT_TRUE(libere);
+  gestion->AfficherDialogueMotDePasse(true, true);
   EXPECT_EQ(gestion->DialogueMotDePasse(), nullptr);
   gestion->SetEtat(EPS_EnCoursDeSaisieDuLogin);
   gestion->SetEtat(EPS_LoginSaisi);
@@ -144,6 +148,18 @@ TEST_F(Gestionnaire, ValiderPuisAnnulerLaSaisie) {
   machine->PasserConnecte();
   machine->SurIdle(fini);
   EXPECT_EQ(gestion->GetEtat(), EPS_EnCoursDeSaisieDuLogin);
+  // The machine showed the dialog, its input allowed; the window follows.
+  int32_t changements = 0;
+  gestion->DialogueMotDePasse()->OnChangement = [&changements] { ++changements; };
+  machine->AfficherDialogueMotDePasse(true, true);
+  EXPECT_TRUE(gestion->DialogueMotDePasse()->Visible());
+  EXPECT_TRUE(gestion->DialogueMotDePasse()->BtnOKEnabled());
+  EXPECT_EQ(changements, 1);
+  machine->AfficherDialogueMotDePasse(false, false);
+  EXPECT_FALSE(gestion->DialogueMotDePasse()->Visible());
+  EXPECT_FALSE(gestion->DialogueMotDePasse()->EditMotDePasseEnabled());
+  EXPECT_GE(changements, 2);
+  gestion->DialogueMotDePasse()->OnChangement = nullptr;
   fiche->Client()->StatutDemande = DemandeConsult;
 
   TDlgVerificationMDP* dialogue = gestion->DialogueMotDePasse();
