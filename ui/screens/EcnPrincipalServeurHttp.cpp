@@ -199,12 +199,13 @@ Chaine CheminProgramme() {
 // Not root: the program again through pkexec with the switches of the
 // installer, waited for at most five seconds; root: in this process.
 void ActionServiceElevee(bool AInstaller, const Chaine& ANomProduit) {
-  TApplicationMorvane& application = ApplicationMorvane::Application();
   if (::geteuid() == 0) {
+    TApplicationMorvane* application = TInstanceApplicationMorvane::Instance();
+    if (application == nullptr) return;
     if (AInstaller)
-      application.InstallerServiceNT(ANomProduit);
+      application->InstallerServiceNT(ANomProduit);
     else
-      application.DesinstallerServiceNT(ANomProduit);
+      application->DesinstallerServiceNT(ANomProduit);
     return;
   }
   const TServiceNTMorvane& service = ServiceNTMorvane();
@@ -224,6 +225,12 @@ void ActionServiceElevee(bool AInstaller, const Chaine& ANomProduit) {
     if (std::chrono::steady_clock::now() >= fin) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+// The program runs as the service (never without an application object).
+bool EnServiceNT() {
+  const TApplicationMorvane* application = TInstanceApplicationMorvane::Instance();
+  return application != nullptr && application->EstLanceEnServiceNT();
 }
 
 Chaine NomProduit() {
@@ -483,6 +490,14 @@ void TFicheServeurHttp::Construire() {
     AfficherEtatPublication();
   }
 
+#if QT_CONFIG(sessionmanager)
+  // The end of the user's session asks the window as a close would.
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QObject::connect(application, &QGuiApplication::commitDataRequest, Widget(), [this](QSessionManager& AGestion) {
+      if (!WMQueryEndSession()) AGestion.cancel();
+    });
+#endif
+
   // 9.
   PlacerBoutonsBandeau();
   FPanelTitre->OnResize = [this] { PlacerBoutonsBandeau(); };
@@ -631,7 +646,7 @@ void TFicheServeurHttp::FormClose() {
 }
 
 bool TFicheServeurHttp::WMQueryEndSession() {
-  if (ApplicationMorvane::Application().EstLanceEnServiceNT()) return true;
+  if (EnServiceNT()) return true;
   return FormCloseQuery();
 }
 
@@ -731,7 +746,7 @@ void TFicheServeurHttp::CmdEnregistrerLeServiceClick() {
 
 void TFicheServeurHttp::CmdDesEnregistrerLeServiceClick() {
   if (!ConnecterAdministrateur()) return;
-  if (ApplicationMorvane::Application().EstLanceEnServiceNT()) {
+  if (EnServiceNT()) {
     Information(Format(LoadResString(rsEcrServiceEnCours), {LoadResString(rsEcrNomProduit)}));
     return;
   }

@@ -341,9 +341,17 @@ TEST_F(FicheServeurHttp, PortPrisLaisseLaPublicationArretee) {
 }
 
 TEST_F(FicheServeurHttp, FermetureSelonLaConnexion) {
-  // Not connected: closing asks nothing.
+  // Not connected: closing asks nothing, nor does the session's end.
   EXPECT_TRUE(Fiche->FormCloseQuery());
+  EXPECT_TRUE(Fiche->WMQueryEndSession());
   EXPECT_EQ(Administrateur->Questions, 0);
+  // Connected, outside service mode, the session's end asks as a close.
+  Connecte = true;
+  Administrateur->Reponses = {false};
+  EXPECT_FALSE(Fiche->WMQueryEndSession());
+  EXPECT_EQ(Administrateur->Questions, 1);
+  Connecte = false;
+  Administrateur->Questions = 0;
   // Connected: the administrator decides, each time.
   Connecte = true;
   Administrateur->Reponses = {false};
@@ -493,6 +501,13 @@ TEST_F(FicheServeurHttp, MenuDuService) {
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionParametresServiceNT::IID,
       IPtr<IInterface>(static_cast<IGestionParametresServiceNT*>(parametres.get())));
+  // The registrations go whatever the test's outcome.
+  struct TRetrait {
+    ~TRetrait() {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationsConnexion::IID);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceNT::IID);
+    }
+  } retrait;
   IPtr<TInformationsConnexion> connexion(new TInformationsConnexion());
   connexion->SetAdresse(u"10.1.2.3");
   connexion->SetPort(u"49300");
@@ -539,8 +554,22 @@ TEST_F(FicheServeurHttp, MenuDuService) {
   EXPECT_FALSE(Fiche->CmdDesEnregistrerLeService()->Enabled);
   EXPECT_EQ(Administrateur->Questions, 3);
 
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationsConnexion::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceNT::IID);
+  // Run as the service, the removal refuses and says how to run it.
+  TCrochetsServiceNT enService;
+  enService.EstLance = [] { return true; };
+  TApplicationMorvane::DefinirCrochetsServiceNT(enService);
+  GMessages.clear();
+  const size_t appels = systemctl.Appels.size();
+  Administrateur->Reponses = {true};
+  // The command is disabled now that nothing is installed: its handler.
+  Fiche->CmdDesEnregistrerLeServiceClick();
+  BrancherServiceNTApplication();
+  ASSERT_EQ(GMessages.size(), 1u);
+  EXPECT_EQ(GMessages[0],
+            "Cette commande nécessite que VIRAMEL .net ne soit pas démarré en tant que service Windows. Lancez "
+            "VIRAMEL .net à partir du menu Démarrer > Programmes > ... et réactivez la commande.");
+  // Nothing asked of the service manager.
+  EXPECT_EQ(systemctl.Appels.size(), appels);
 }
 
 }  // namespace FicheServeurHttpTest
