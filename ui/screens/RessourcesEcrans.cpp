@@ -21,7 +21,6 @@ const TResourceString rsEcrQuitter{"ecrans.Quitter", u"Quitter"};
 const TResourceString rsEcrCreerService{"ecrans.CreerService", u"Créer le service Windows associé"};
 const TResourceString rsEcrSupprimerService{"ecrans.SupprimerService", u"Supprimer le service Windows associé"};
 const TResourceString rsEcrAssistance{"ecrans.Assistance", u"Assistance"};
-const TResourceString rsEcrMessagerie{"ecrans.Messagerie", u"Messagerie électronique"};
 const TResourceString rsEcrMenuMorvane{"ecrans.MenuMorvane", u"Menu MORVANE"};
 const TResourceString rsEcrTestsHebergements{"ecrans.TestsHebergements", u"Tests hebergements"};
 const TResourceString rsEcrBoucleInfinie{"ecrans.BoucleInfinie", u"Boucle infinie"};

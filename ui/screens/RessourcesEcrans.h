@@ -24,7 +24,6 @@ extern const TResourceString rsEcrQuitter;
 extern const TResourceString rsEcrCreerService;
 extern const TResourceString rsEcrSupprimerService;
 extern const TResourceString rsEcrAssistance;
-extern const TResourceString rsEcrMessagerie;
 extern const TResourceString rsEcrMenuMorvane;
 extern const TResourceString rsEcrTestsHebergements;
 extern const TResourceString rsEcrBoucleInfinie;
