@@ -34,11 +34,13 @@
 #include "link/InstanciateursBaseUTI.h"
 #include "link/Interlocuteur.h"
 #include "link/MachineAEtatsServeurHttp.h"
+#include "link/MenuMorvane.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
 #include "link/OrdresTransfertFlux.h"
 #include "link/TransfertFlux.h"
 #include "pages/GestionnaireGadgets.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
@@ -86,6 +88,7 @@
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKFichePatience.h"
 #include "ui/kit/RessourcesKit.h"
+#include "ui/screens/EcnPrincipalServeurHttp.h"
 #include "ui/screens/FicheVerificationMDP.h"
 #include "ui/screens/PasswordDlgSkinee.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
@@ -501,19 +504,52 @@ void TApplicationServeurHttp::IdleMachine(TObject* /*ASender*/, bool& ADone) {
 }
 
 void TApplicationServeurHttp::CreerFiches() {
+  // Windowed, the main window first: the link's client form talks to it.
+  if (Fenetrage::Ouvert()) {
+    TFicheServeurHttp::TypeContexte contexte;
+    contexte.EstConnecte = [this] {
+      TMkClientDonnees* client = DonneesClient();
+      return client != nullptr && client->TcpActif();
+    };
+    contexte.DonneesClientExistent = [this] { return DonneesClient() != nullptr; };
+    contexte.TerminerApplication = [] { ApplicationPlateforme::Terminate(); };
+    FFicheServeurHttp = std::make_unique<TFicheServeurHttp>(nullptr, std::move(contexte));
+    InstallerFermerFenetres(&EcnPrincipalServeurHttp::FermerFenetres);
+    I_MachineAEtatsServeurHttp::InstallerAffichageFichePrincipale([](bool AVisible, bool AActive) {
+      TFicheServeurHttp* fiche = EcnPrincipalServeurHttp::FicheServeurHttp();
+      if (fiche == nullptr) return;
+      fiche->SetEnabled(AActive);
+      fiche->SetVisible(AVisible);
+    });
+  }
   FFicheNetClient = IPtr<TFicheNetClient>(new TFicheNetClient(&GestionnaireEvenements()));
   FFicheNetClient->JournalApplication = FJournalApplication.get();
+  if (FFicheServeurHttp) {
+    FFicheNetClient->SurNomBase = [](const Chaine& ANomBase) {
+      if (TFicheServeurHttp* fiche = EcnPrincipalServeurHttp::FicheServeurHttp()) fiche->SetNomBase(ANomBase);
+    };
+    FFicheNetClient->SurChangementUtilisateurs = [] {
+      if (TFicheServeurHttp* fiche = EcnPrincipalServeurHttp::FicheServeurHttp()) fiche->Actualiser();
+    };
+  }
 }
 
 void TApplicationServeurHttp::LibererFiches() {
-  if (!FFicheNetClient) return;
+  if (!FFicheNetClient && !FFicheServeurHttp) return;
   // The link down while its interlocutors and the outside mail service's
   // settings still listen to its events.
-  if (FFicheNetClient->Client() != nullptr) FFicheNetClient->Client()->Desactiver(MDA_Aucun, 0, true);
+  if (FFicheNetClient && FFicheNetClient->Client() != nullptr)
+    FFicheNetClient->Client()->Desactiver(MDA_Aucun, 0, true);
   if (const IPtr<IInfosLiveEdu> infos = GetExtensionTypee<IInfosLiveEdu>())
     if (auto* liveEdu = dynamic_cast<TInfosLiveEduClient*>(infos.get())) liveEdu->Detacher();
   if (const IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs()) gestionnaire->Vider();
   FFicheNetClient.reset();
+  // Then the main window.
+  if (FFicheServeurHttp) {
+    I_MachineAEtatsServeurHttp::InstallerAffichageFichePrincipale(nullptr);
+    InstallerFermerFenetres(nullptr);
+    FFicheServeurHttp.reset();
+  }
 }
 
 void TApplicationServeurHttp::AttendreSaisies() {

@@ -33,6 +33,7 @@ class TAdministrationHttpViramelServeurHttp;
 class TDeclarationFichiersInternet;
 class TFabriqueSessionUtilisateurXML;
 class TFicheNetClient;
+class TFicheServeurHttp;
 class TGestionnaireFichiersPubliesRurovEra;
 class TGestionnaireServeurHttp;
 class TJournalHttpPeriodiqueSimple;
@@ -116,6 +117,9 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   IPtr<TAdminGestionPublicationServeurHttp> FPublication;
   IPtr<TGestionnaireServeurHttp> FGestionnaireServeurHttp;
   IPtr<TFicheNetClient> FFicheNetClient;
+  // Windowed: the main window, made before the link's client form and
+  // freed after it.
+  std::unique_ptr<TFicheServeurHttp> FFicheServeurHttp;
   std::unique_ptr<TVlmHttpBlackListServeurHttp> FBlackList;
   // The exit hook of the publication: true when no queued input holds the
   // stop back.

@@ -18,6 +18,7 @@
 #include "link/GestionnaireFichier.h"
 #include "link/LectureBaseServeurHttp.h"
 #include "link/MachineAEtatsClientMorvane.h"
+#include "link/MenuMorvane.h"
 #include "link/MessagesAvecDelai.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
@@ -297,6 +298,7 @@ bool TFicheNetClient::ClientSurReceptionHostServeur(TObject*, int32_t AIdentConn
     FNomFichierBase = AHost.NomFichier.EnChaine();
     FIdentifiantBase = AHost.IdentifiantBase.EnChaine();
     NetUser::SetNomBaseChargee(FNomFichierBase);
+    if (SurNomBase) SurNomBase(FNomFichierBase);
     if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserConnecte();
   } else if (FClient->UdpActif() && FServeursSignales.insert(AIdentConnexion).second) {
     // A server found by the discovery, once (it answers every 5 s): the
@@ -475,6 +477,9 @@ void TFicheNetClient::ClientSurChangementModeExclusif(TObject*, bool AModeExclus
                                TextesModeExclusif::TexteBooleen(AValider), TextesModeExclusif::NomAction(AAction), AIdentDemandeur});
   EcrireJournal(ligne);
   TracerDebugME(ligne);
+  // The windows open over the base (dialogs, settings) go: the base is
+  // about to change under them.
+  FermerFenetres();
   // An exclusive mode held by a client of the main server is that client's
   // business, not a reason to reload.
   const TCommunicationTcpClient* tcp = FClient->CommunicationTcp();
@@ -570,6 +575,7 @@ void TFicheNetClient::DonnerAuthentificationServiceWeb() {
 
 void TFicheNetClient::ClientSurChangementBaseUtilisateurs(uint8_t, uint32_t) {
   DonnerAuthentificationServiceWeb();
+  if (SurChangementUtilisateurs) SurChangementUtilisateurs();
   TGestionBaseUtilisateurs* gestion = I_GestionBaseUtilisateurs::GestionnaireBaseUtilisateurs();
   TBaseXiUtilisateurs* base = gestion != nullptr ? gestion->GetBaseUtilisateurs() : nullptr;
   TXiUtilisateur* table = base != nullptr ? base->Utilisateurs() : nullptr;

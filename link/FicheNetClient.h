@@ -128,6 +128,10 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   // a service; read from the application object when there is one.
   std::function<bool()> EstSurDisqueDistant;
   std::function<bool()> EstLanceEnServiceNT;
+  // The main window, with windows: given the base's file name the main
+  // server announces, and told when the users base changed (empty: none).
+  std::function<void(const Chaine& ANomBase)> SurNomBase;
+  std::function<void()> SurChangementUtilisateurs;
   // Every message shown, after its journal line (the tests look at them).
   std::function<void(const Chaine& ATitre, const Chaine& ATexte)> SurMessageAffiche;
 

@@ -73,11 +73,24 @@ Chaine VersionPourMessageMachine(const TypeVersion& AVersion) { return Type_Prod
 
 }  // namespace
 
+namespace {
+I_MachineAEtatsServeurHttp::TAffichageFichePrincipale gAffichageFichePrincipale = nullptr;
+}  // namespace
+
+void I_MachineAEtatsServeurHttp::InstallerAffichageFichePrincipale(TAffichageFichePrincipale AAffichage) {
+  gAffichageFichePrincipale = AAffichage;
+}
+
+void I_MachineAEtatsServeurHttp::AfficherFichePrincipale(bool AVisible, bool AActive) {
+  if (gAffichageFichePrincipale != nullptr) gAffichageFichePrincipale(AVisible, AActive);
+}
+
 // ------------------------------------------------------------ states
 
 void TEtatServeurHttpRechercheDeServeursSuspendue::SurArrivee(TEtatConnexionClient* aAncienEtat) {
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
+  I_MachineAEtatsServeurHttp::AfficherFichePrincipale(false, true);
   machine->AfficherDialogueMotDePasse(false, false);
   if (aAncienEtat == nullptr && machine->DeuxArguments()) machine->SeConnecter();
 }
@@ -124,6 +137,7 @@ void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
     machine->SeLoguerCommeService();
   } else {
     DefinirEtatServeurHttp(EPS_EnCoursDeSaisieDuLogin);
+    I_MachineAEtatsServeurHttp::AfficherFichePrincipale(true, false);
     machine->AfficherDialogueMotDePasse(true, true);
   }
 }
@@ -132,6 +146,7 @@ void TEtatServeurHttpDeconnecte::SurArrivee(TEtatConnexionClient*) {
   DefinirEtatServeurHttp(EPS_DeconnecteDuServeur);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
+  I_MachineAEtatsServeurHttp::AfficherFichePrincipale(false, true);
   machine->AfficherDialogueMotDePasse(false, false);
   machine->ArreterServiceWeb();
   machine->FermerBase();
@@ -150,6 +165,7 @@ void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->FermerBase();
+  I_MachineAEtatsServeurHttp::AfficherFichePrincipale(true, true);
   machine->AfficherDialogueMotDePasse(false, false);
   machine->SignalerVersionClientAncienne();
   TFicheNetClient* fiche = FicheDeLaMachine(machine);
@@ -166,6 +182,7 @@ void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
 void TEtatServeurHttpBaseChargee::SurArrivee(TEtatConnexionClient*) {
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
+  I_MachineAEtatsServeurHttp::AfficherFichePrincipale(true, true);
   machine->AfficherDialogueMotDePasse(false, false);
   if (machine->ModeService()) machine->Activer();
 }

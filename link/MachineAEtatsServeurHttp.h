@@ -162,4 +162,11 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik, public IMac
 namespace I_MachineAEtatsServeurHttp {
 // The registered machine; nil when none.
 IPtr<IMachineAEtatsServeurHttp> MachineAEtatsServeurHttp();
+
+// How the states show the main window with windows (the windowed start
+// installs it; nil: no window): hidden while not connected, shown disabled
+// while the login proceeds, shown enabled once logged in.
+using TAffichageFichePrincipale = void (*)(bool AVisible, bool AActive);
+void InstallerAffichageFichePrincipale(TAffichageFichePrincipale AAffichage);
+void AfficherFichePrincipale(bool AVisible, bool AActive);
 }  // namespace I_MachineAEtatsServeurHttp

@@ -52,11 +52,11 @@ bool TMenuMorvane::EstVisible() {
 
 void TMenuMorvane::ShowDebugLogger() {}
 
-void TMenuMorvane::AjouterIdentiteControleActif(TMainMenu*, TMenuItem*) {}
+void TMenuMorvane::AjouterIdentiteControleActif(MenuMorvane::TMainMenu*, MenuMorvane::TMenuItem*) {}
 
-void TMenuMorvane::AjouterTraceArborescenceMoteurAffichage(TMainMenu*, TMenuItem*) {}
+void TMenuMorvane::AjouterTraceArborescenceMoteurAffichage(MenuMorvane::TMainMenu*, MenuMorvane::TMenuItem*) {}
 
-void TMenuMorvane::ActiverDesactiverVerificateurBase(TMenuItem* AItem, IVerifiable* AVerifiable) {
+void TMenuMorvane::ActiverDesactiverVerificateurBase(MenuMorvane::TMenuItem* AItem, IVerifiable* AVerifiable) {
   AItem->Checked = !AItem->Checked;
   TSingletonVerifiables::SetServiceActif(AItem->Checked);
   AVerifiable->SetVerificationActive(true);
@@ -88,8 +88,14 @@ void TMenuMorvane::CorrigerBase(IVerifiable* AVerifiable) {
   AVerifiable->SetVerificationActive(true);
 }
 
-bool FermerFenetres(TObject*) {
-  // The program draws no window on Linux: there is none to close, and the
-  // exclusive mode's effects reach the program through its link instead.
-  return false;
+namespace {
+TRoutineFermerFenetres gFermerFenetres = nullptr;
+}  // namespace
+
+bool FermerFenetres(TObject* AFiche) {
+  // Without windows there is none to close: the exclusive mode's effects
+  // reach the program through its link instead.
+  return gFermerFenetres != nullptr && gFermerFenetres(AFiche);
 }
+
+void InstallerFermerFenetres(TRoutineFermerFenetres ARoutine) { gFermerFenetres = ARoutine; }

@@ -12,12 +12,15 @@
 class IVerifiable;
 class TObject;
 
-// The menus the internal-use entries are added to; this program draws no
-// menu, so they carry only what the operations read and change.
+// The menus the internal-use entries are added to, as the operations see
+// them: only what they read and change (the windows' own menus, of the
+// kit above this layer, hand over their check mark).
+namespace MenuMorvane {
 struct TMainMenu {};
 struct TMenuItem {
   bool Checked = false;
 };
+}  // namespace MenuMorvane
 
 class TMenuMorvane : public TClasseNonInstanciable {
  public:
@@ -27,11 +30,11 @@ class TMenuMorvane : public TClasseNonInstanciable {
   static bool EstVisible();
   // Entries of the windowed screens that have nothing to show here.
   static void ShowDebugLogger();
-  static void AjouterIdentiteControleActif(TMainMenu* AMenu, TMenuItem* AItem);
-  static void AjouterTraceArborescenceMoteurAffichage(TMainMenu* AMenu, TMenuItem* AItem);
+  static void AjouterIdentiteControleActif(MenuMorvane::TMainMenu* AMenu, MenuMorvane::TMenuItem* AItem);
+  static void AjouterTraceArborescenceMoteurAffichage(MenuMorvane::TMainMenu* AMenu, MenuMorvane::TMenuItem* AItem);
   // Inverts AItem's check mark; the verifiers' service follows it (on when
   // checked); AVerifiable's verification is put on.
-  static void ActiverDesactiverVerificateurBase(TMenuItem* AItem, IVerifiable* AVerifiable);
+  static void ActiverDesactiverVerificateurBase(MenuMorvane::TMenuItem* AItem, IVerifiable* AVerifiable);
   // A timed manual verification, whose outcome is shown.
   static void VerifierBaseManuellement(IVerifiable* AVerifiable);
   // A manual verification with correction, whose outcome is shown.
@@ -39,5 +42,9 @@ class TMenuMorvane : public TClasseNonInstanciable {
 };
 
 // Closes the windows of the process but AFiche (nil: the main window);
-// true when anything was closed.
+// true when anything was closed. Without windows there are none: the
+// windowed start installs the routine that closes them.
 bool FermerFenetres(TObject* AFiche = nullptr);
+using TRoutineFermerFenetres = bool (*)(TObject* AFiche);
+// Nil: none again.
+void InstallerFermerFenetres(TRoutineFermerFenetres ARoutine);

@@ -35,6 +35,7 @@
 #include "link/Interlocuteur.h"
 #include "link/InvocationService.h"
 #include "link/MachineAEtatsServeurHttp.h"
+#include "link/MenuMorvane.h"
 #include "link/MessagesAvecDelai.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
@@ -264,8 +265,32 @@ TEST_F(MachineAEtatsServeurHttp, MotDePasseDuService) {
   EXPECT_EQ(VersUtf8(motDePasse), "NOUVEAU");
 }
 
+// What the windowed start installs, recorded: the main window's showings
+// (visible, enabled) and the closings of the other windows.
+std::vector<std::pair<bool, bool>> GAffichagesFiche;
+int32_t GFermeturesFenetres = 0;
+void EnregistrerAffichageFiche(bool AVisible, bool AActive) { GAffichagesFiche.emplace_back(AVisible, AActive); }
+bool EnregistrerFermetureFenetres(TObject*) {
+  ++GFermeturesFenetres;
+  return false;
+}
+struct TFenetresEnregistrees {
+  TFenetresEnregistrees() {
+    GAffichagesFiche.clear();
+    GFermeturesFenetres = 0;
+    I_MachineAEtatsServeurHttp::InstallerAffichageFichePrincipale(&EnregistrerAffichageFiche);
+    InstallerFermerFenetres(&EnregistrerFermetureFenetres);
+  }
+  ~TFenetresEnregistrees() {
+    I_MachineAEtatsServeurHttp::InstallerAffichageFichePrincipale(nullptr);
+    InstallerFermerFenetres(nullptr);
+  }
+};
+
 TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
-  // Windowed, no server given: the connected state asks for the password.
+  // Windowed, no server given: the connected state asks for the password,
+  // the main window shown disabled behind the dialog.
+  TFenetresEnregistrees fenetres;
   IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
   Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
   FMachine->PasserConnecte();
@@ -273,11 +298,14 @@ TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
   EXPECT_EQ(FMachine->NomEtat(), "TEtatServeurHttpConnecte");
   EXPECT_TRUE(FMachine->DialogueVisible());
   EXPECT_TRUE(FMachine->SaisieAutorisee());
-  // The disconnected state hides it.
+  ASSERT_FALSE(GAffichagesFiche.empty());
+  EXPECT_EQ(GAffichagesFiche.back(), std::make_pair(true, false));
+  // The disconnected state hides it, and the main window.
   FMachine->PasserDeconnecte();
   Pas();
   EXPECT_FALSE(FMachine->DialogueVisible());
   EXPECT_FALSE(FMachine->SaisieAutorisee());
+  EXPECT_EQ(GAffichagesFiche.back(), std::make_pair(false, true));
   FMachine->LibererDialogueMotDePasse();
   FMachine->AfficherDialogueMotDePasse(true, true);
   EXPECT_FALSE(FMachine->DialogueVisible());
@@ -565,10 +593,19 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
 };
 
 TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
+  TFenetresEnregistrees fenetres;
+  Chaine nomAnnonce;
+  FFiche->SurNomBase = [&nomAnnonce](const Chaine& ANom) { nomAnnonce = ANom; };
   DemarrerServeur({"--version-host", "21.0.0.7"});
   Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
   IdentifierConnexion("1");
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  // The main window: hidden while not connected, enabled once logged in
+  // and once the base is loaded (the machine logs in by itself here, no
+  // dialog shows it disabled meanwhile); it is given the base's name the
+  // main server announced.
+  EXPECT_EQ(GAffichagesFiche, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {true, true}}));
+  EXPECT_EQ(VersUtf8(nomAnnonce), VersUtf8(FFiche->NomFichierBase()));
   // Each step once, in order, from the server given to the base loaded
   // (nothing publishes here).
   const std::vector<int> jusquALaBase = {EPS_ServeurSelectionne,     EPS_EnCoursDeConnexion, EPS_ConnecteAuServeur,
@@ -603,6 +640,8 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   ASSERT_TRUE(Tourner([&] { return FFiche->RechargementApresModeExclusif(); }));
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
   EXPECT_FALSE(FFiche->RechargementApresModeExclusif());
+  // Entering and leaving the exclusive mode each closed the other windows.
+  EXPECT_EQ(GFermeturesFenetres, 2);
   EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
   EXPECT_EQ(FEtats->Changements, (std::vector<int>{EPS_Logue, EPS_EnCoursDeChargementBase, EPS_BaseChargee}));
 

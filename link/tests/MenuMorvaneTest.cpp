@@ -124,7 +124,7 @@ TEST_F(MenuMorvane, Correction) {
 
 TEST_F(MenuMorvane, ActiverDesactiverVerificateur) {
   const bool actif = TSingletonVerifiables::GetServiceActif();
-  TMenuItem item;
+  ::MenuMorvane::TMenuItem item;
   TMenuMorvane::ActiverDesactiverVerificateurBase(&item, FReference.get());
   EXPECT_TRUE(item.Checked);
   EXPECT_TRUE(TSingletonVerifiables::GetServiceActif());
@@ -136,7 +136,7 @@ TEST_F(MenuMorvane, ActiverDesactiverVerificateur) {
   EXPECT_TRUE(FVerifiable->Active);
   TSingletonVerifiables::SetServiceActif(actif);
   // The windowed screens' entries leave the menu alone.
-  TMainMenu menu;
+  ::MenuMorvane::TMainMenu menu;
   TMenuMorvane::AjouterIdentiteControleActif(&menu, &item);
   TMenuMorvane::AjouterTraceArborescenceMoteurAffichage(&menu, &item);
   TMenuMorvane::ShowDebugLogger();

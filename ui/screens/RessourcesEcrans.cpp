@@ -41,3 +41,49 @@ const TResourceString rsEcrKeepAlive{"ecrans.KeepAlive", u"Utilisation du keep-a
 const TResourceString rsEcrKeepAliveParDefaut{"ecrans.KeepAliveParDefaut", u"Par défaut"};
 const TResourceString rsEcrKeepAliveForcerActif{"ecrans.KeepAliveForcerActif", u"Forcer actif"};
 const TResourceString rsEcrKeepAliveForcerInactif{"ecrans.KeepAliveForcerInactif", u"Forcer inactif"};
+
+// EcnPrincipalServeurHttp
+const TResourceString rsEcrTitreProduit{"ecrans.TitreProduit", u"VIRAMEL.net"};
+const TResourceString rsEcrNomProduit{"ecrans.NomProduit", u"VIRAMEL .net"};
+const TResourceString rsEcrBase{"ecrans.Base", u" Base : "};
+const TResourceString rsEcrFichier{"ecrans.Fichier", u"Fichier"};
+const TResourceString rsEcrQuitter{"ecrans.Quitter", u"Quitter"};
+const TResourceString rsEcrCreerService{"ecrans.CreerService", u"Créer le service Windows associé"};
+const TResourceString rsEcrSupprimerService{"ecrans.SupprimerService", u"Supprimer le service Windows associé"};
+const TResourceString rsEcrAssistance{"ecrans.Assistance", u"Assistance"};
+const TResourceString rsEcrMenuMorvane{"ecrans.MenuMorvane", u"Menu MORVANE"};
+const TResourceString rsEcrTestsHebergements{"ecrans.TestsHebergements", u"Tests hebergements"};
+const TResourceString rsEcrBoucleInfinie{"ecrans.BoucleInfinie", u"Boucle infinie"};
+const TResourceString rsEcrVerificateurBase{"ecrans.VerificateurBase", u"Activer / Désactiver vérificateur base"};
+const TResourceString rsEcrDebug{"ecrans.Debug", u"Debug"};
+const TResourceString rsEcrOptionsDebug{"ecrans.OptionsDebug", u"OptionsDebug"};
+const TResourceString rsEcrAccueil{"ecrans.Accueil", u"Accueil"};
+const TResourceString rsEcrParametresPublication{"ecrans.ParametresPublication", u"Paramètres de publication"};
+const TResourceString rsEcrIntegrationENT{"ecrans.IntegrationENT", u"Intégration dans un ENT"};
+const TResourceString rsEcrParametresSecurite{"ecrans.ParametresSecurite", u"Paramètres de sécurité"};
+const TResourceString rsEcrArreterPublication{"ecrans.ArreterPublication", u"Arrêter la publication"};
+const TResourceString rsEcrPublierBase{"ecrans.PublierBase", u"Publier la base"};
+const TResourceString rsEcrBasePubliee{"ecrans.BasePubliee", u"Base publiée"};
+const TResourceString rsEcrBaseNonPubliee{"ecrans.BaseNonPubliee", u"Base non publiée"};
+const TResourceString rsEcrDemarrageManuel{"ecrans.DemarrageManuel", u"Démarrage manuel de la publication"};
+const TResourceString rsEcrArretManuel{"ecrans.ArretManuel", u"Arrêt manuel de la publication"};
+const TResourceString rsEcrServiceEnCours{
+    "ecrans.ServiceEnCours",
+    u"Cette commande nécessite que %0:s ne soit pas démarré en tant que service Windows. Lancez %0:s à partir du "
+    u"menu Démarrer > Programmes > ... et réactivez la commande."};
+const TResourceString rsEcrServiceEtat0{
+    "ecrans.ServiceEtat0", u"Le service %s a été supprimé, il n'est plus enregistré comme service Windows ..."};
+const TResourceString rsEcrServiceEtat1{
+    "ecrans.ServiceEtat1",
+    u"Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et recommencer l'opération "
+    u"ou redémarrer Windows."};
+const TResourceString rsEcrServiceEtat2{"ecrans.ServiceEtat2", u"Le service %s est en cours de démarrage ..."};
+const TResourceString rsEcrServiceEtat3{"ecrans.ServiceEtat3", u"Le service %s est en cours d'arrêt ..."};
+const TResourceString rsEcrServiceEtat4{"ecrans.ServiceEtat4", u"Le service %s est lancé ..."};
+const TResourceString rsEcrServiceEtat5{"ecrans.ServiceEtat5", u"Le service %s est en cours de redémarrage ..."};
+const TResourceString rsEcrServiceEtat6{"ecrans.ServiceEtat6", u"Le service %s va être suspendu ..."};
+const TResourceString rsEcrServiceEtat7{"ecrans.ServiceEtat7", u"Le service %s est suspendu ..."};
+const TResourceString rsEcrTempsBoucleInfinie{"ecrans.TempsBoucleInfinie", u"Temps boucle infinie"};
+const TResourceString rsEcrSaisirSecondes{"ecrans.SaisirSecondes", u"Saisir un nombre de secondes"};
+const TResourceString rsEcrPetitEffort{"ecrans.PetitEffort", u"Un petit effort (en SECONDES) !!!"};
+const TResourceString rsEcrOptionsDynamiques{"ecrans.OptionsDynamiques", u"Options dynamiques"};

@@ -106,7 +106,7 @@ TEST_F(VerificationBasePubliee, FauteSignaleeBaseInchangeeVerificateurEteint) {
   TourDeLaFileVide();
   EXPECT_EQ(FApplicationVerification->Messages, std::vector<std::string>{});
 
-  TMenuItem item;
+  ::MenuMorvane::TMenuItem item;
   TMenuMorvane::ActiverDesactiverVerificateurBase(&item, verificateur.get());
   EXPECT_TRUE(item.Checked);
   TourDeLaFileVide();

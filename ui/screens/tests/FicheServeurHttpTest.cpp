@@ -1,0 +1,575 @@
+// The main window over the real publication manager (listening on the
+// loopback), its application journal and a scripted administrator's gate:
+// the state at start, the banner, the frames, publishing by the button,
+// closing while connected, the internal menu and the window closing on an
+// exclusive-mode change.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "link/I_AdministrationAuthentification.h"
+#include "link/InformationsConnexion.h"
+#include "link/MenuMorvane.h"
+#include "link/MessagesAvecDelai.h"
+#include "platform/Conversions.h"
+#include "shell/ApplicationMorvane.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/JournalHttpPeriodiqueSimple.h"
+#include "shell/OptionsWrapper.h"
+#include "shell/ParametresServeurHttp.h"
+#include "shell/ServiceNTApplication.h"
+#include "shell/ServiceNTMorvane.h"
+#include "shell/tests/SystemctlEssai.h"
+#include "shell/tests/DossierEssaiConfiguration.h"
+#include "ui/kit/Cadres.h"
+#include "ui/kit/FicheParametrageMorvane.h"
+#include "ui/kit/FlatBoutonImage.h"
+#include "ui/kit/MKMenuItem.h"
+#include "ui/kit/SimulationSaisie.h"
+#include "ui/kit/SkinButton.h"
+#include "ui/kit/SkinPanel.h"
+#include "ui/kit/tests/KitEssai.h"
+#include "ui/screens/EcnPrincipalServeurHttp.h"
+#include "ui/screens/LibelleEcran.h"
+#include "web/AdminGestionPublicationServeurHttp.h"
+#include "web/ServeurHttpViramel.h"
+#include "web/tests/PersistanceEssai.h"
+
+namespace FicheServeurHttpTest {
+
+namespace S = SimulationSaisie;
+
+const char* const kFichier = "programme/Serveur.xcfg";
+const char* const kJournal = "programme/Journaux/ServeurHttp/Application/";
+
+// The boxes asked for: "<title> : <text>" or the text alone.
+std::vector<std::string> GMessages;
+
+int32_t EnregistrerMessage(bool, const Chaine& AMessage, const Chaine& ATitre, TypeGenreBoiteMessage,
+                           TypeBoutonsBoiteMessage, TControl*, int32_t, int32_t, int32_t, bool, bool) {
+  GMessages.push_back(VersUtf8(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage));
+  return 1;
+}
+
+// The administrator's gate: one scripted answer per question, refused
+// when none is left; the questions counted.
+class TAdministrateurEssai : public TObjetInterfacable, public IAdministrationAuthentification {
+ public:
+  TAdministrateurEssai() : TObjetInterfacable(true) {}
+  bool Authentifier() override {
+    ++Questions;
+    if (Reponses.empty()) return false;
+    const bool reponse = Reponses.front();
+    Reponses.pop_front();
+    return reponse;
+  }
+  bool MotDePasseAdministrateurValide() override { return true; }
+  bool EstAdministrateurDelegue() override { return false; }
+  std::deque<bool> Reponses;
+  int32_t Questions = 0;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TAdministrateurEssai, IAdministrationAuthentification>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// A settings frame of the test's: counts the frames made, alive and told
+// to show the publication again.
+int32_t GCadresCrees = 0;
+int32_t GCadresVivants = 0;
+int32_t GCadresActualises = 0;
+
+class TCadreEssai : public TMKSkinFrame, public IAffichageTemporaire {
+ public:
+  explicit TCadreEssai(TComponent* AOwner) : TMKSkinFrame(AOwner) {
+    ++GCadresCrees;
+    ++GCadresVivants;
+  }
+  ~TCadreEssai() override { --GCadresVivants; }
+  void Actualiser() override { ++GCadresActualises; }
+  static TMKSkinFrame* Creer(TComponent* AOwner) { return new TCadreEssai(AOwner); }
+};
+
+class FicheServeurHttp : public KitEssai::TEssaiFenetres {
+ protected:
+  void SetUp() override {
+    KitEssai::TEssaiFenetres::SetUp();
+    FRoutine = MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox;
+    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &EnregistrerMessage;
+    GMessages.clear();
+    GCadresCrees = GCadresVivants = GCadresActualises = 0;
+    Dossier.Ecrire(kFichier, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ROOT VERSION=\"21.0.0.15\">"
+                             "<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>0</PORT><ADRESSE>127.0.0.1</ADRESSE>"
+                             "</PARAMETRESPUBLICATION></ROOT>");
+    Persistance = IPtr<TPersistanceEssai>(new TPersistanceEssai(Dossier.CheminU(kFichier), false));
+    Journal = std::make_unique<TJournalHttpPeriodiqueSimple>(u"Application", Dossier.CheminU(kJournal) + u".log", true,
+                                                             false, false, 20, true);
+    Journal->SetActif(true);
+    TypeContextePublicationServeurHttp contexte;
+    contexte.Persistance = IPtr<IPersistanceParametresApplicatif>(Persistance.get());
+    contexte.Journal = Journal.get();
+    contexte.ConnecteAuServeur = [] { return true; };
+    Publication = IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(contexte));
+    TypeContexteServeurHttpViramel contexteServeur;
+    contexteServeur.Repertoire = Dossier.CheminU("programme/");
+    Serveur = std::make_unique<TServeurHttpViramel>(contexteServeur);
+    Publication->SetServeurHttp(Serveur.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionPublicationServeurHttp::IID,
+        IPtr<IInterface>(static_cast<IGestionPublicationServeurHttp*>(Publication.get())));
+    Administrateur = IPtr<TAdministrateurEssai>(new TAdministrateurEssai());
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IAdministrationAuthentification::IID,
+        IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(Administrateur.get())));
+    TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Publication, &TCadreEssai::Creer);
+    TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_ENT, &TCadreEssai::Creer);
+    TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Securite, &TCadreEssai::Creer);
+    TFicheServeurHttp::TypeContexte fiche;
+    fiche.EstConnecte = [this] { return Connecte; };
+    fiche.DonneesClientExistent = [] { return false; };
+    fiche.TerminerApplication = [this] { ++Terminaisons; };
+    Fiche = std::make_unique<TFicheServeurHttp>(nullptr, std::move(fiche));
+    Fiche->Show();
+    S::TraiterEvenements();
+  }
+  void TearDown() override {
+    Fiche.reset();
+    for (TypeCadreBandeau cadre : {TypeCadreBandeau::CB_Publication, TypeCadreBandeau::CB_ENT,
+                                   TypeCadreBandeau::CB_Securite})
+      TFicheServeurHttp::EnregistrerCadre(cadre, nullptr);
+    if (Publication->GetPublicationActive()) Publication->Arreter();
+    Serveur->Arreter();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
+    EcnPrincipalServeurHttp::DefinirDemandeTexte(nullptr);
+    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = FRoutine;
+    KitEssai::TEssaiFenetres::TearDown();
+  }
+  std::string LignesJournal() const {
+    std::string lignes;
+    if (!Dossier.Existe(kJournal)) return lignes;
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier.Chemin(kJournal))) {
+      std::ifstream f(entree.path(), std::ios::binary);
+      lignes += std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    return lignes;
+  }
+  static std::string Texte(const TControl& AControle) { return VersUtf8(AControle.Caption()); }
+  void Cliquer(TControl& AControle) { S::Cliquer(AControle, 5, 5); }
+
+  MKMessagesAvecDelai::TRoutineAfficherMessageNCheckBox FRoutine = nullptr;
+  DossierEssaiConfiguration Dossier;
+  IPtr<TPersistanceEssai> Persistance;
+  std::unique_ptr<TJournalHttpPeriodiqueSimple> Journal;
+  IPtr<TAdminGestionPublicationServeurHttp> Publication;
+  std::unique_ptr<TServeurHttpViramel> Serveur;
+  IPtr<TAdministrateurEssai> Administrateur;
+  std::unique_ptr<TFicheServeurHttp> Fiche;
+  bool Connecte = false;
+  int32_t Terminaisons = 0;
+};
+
+TEST_F(FicheServeurHttp, EtatADemarrageEtBandeau) {
+  EXPECT_EQ(EcnPrincipalServeurHttp::FicheServeurHttp(), Fiche.get());
+  EXPECT_EQ(Texte(*Fiche->LabelEtat1()), "Base non publiée");
+  EXPECT_EQ(Texte(*Fiche->BtnActivation()), "Publier la base");
+  EXPECT_EQ(Texte(*Fiche->LabelTitreBase()), " Base : ");
+  EXPECT_EQ(Texte(*Fiche->LabelNomBase()), "");
+  EXPECT_TRUE(Fiche->LabelNomBase()->Font().Style.Contient(fsBold));
+  for (TControl* bouton : std::vector<TControl*>{Fiche->BtnActivation(), Fiche->BtnParametres(),
+                                                  Fiche->BtnParametresSecurite(), Fiche->BtnParametresENT()})
+    EXPECT_FALSE(bouton->Enabled()) << VersUtf8(bouton->Name);
+  EXPECT_TRUE(Fiche->BtnAccueil()->Enabled());
+  EXPECT_EQ(Fiche->FrameCourante(), nullptr);
+  // The hints, and the banner's list in its order.
+  EXPECT_EQ(VersUtf8(Fiche->BtnAccueil()->Hint()), "Accueil");
+  EXPECT_EQ(VersUtf8(Fiche->BtnParametres()->Hint()), "Paramètres de publication");
+  EXPECT_EQ(VersUtf8(Fiche->BtnParametresENT()->Hint()), "Intégration dans un ENT");
+  EXPECT_EQ(VersUtf8(Fiche->BtnParametresSecurite()->Hint()), "Paramètres de sécurité");
+  EXPECT_EQ(Fiche->BoutonsBandeau(), (std::vector<TMKFlatBoutonImage*>{Fiche->BtnAccueil(), Fiche->BtnParametres(),
+                                                                        Fiche->BtnParametresSecurite(),
+                                                                        Fiche->BtnParametresENT()}));
+
+  // From the right: security 4 px from the edge, then ENT, publication and
+  // home, side by side.
+  const int32_t largeur = Fiche->PanelTitre()->Width();
+  EXPECT_EQ(Fiche->BtnParametresSecurite()->Left() + Fiche->BtnParametresSecurite()->Width(), largeur - 4);
+  EXPECT_EQ(Fiche->BtnParametresENT()->Left() + Fiche->BtnParametresENT()->Width(),
+            Fiche->BtnParametresSecurite()->Left());
+  EXPECT_EQ(Fiche->BtnParametres()->Left() + Fiche->BtnParametres()->Width(), Fiche->BtnParametresENT()->Left());
+  EXPECT_EQ(Fiche->BtnAccueil()->Left() + Fiche->BtnAccueil()->Width(), Fiche->BtnParametres()->Left());
+  EXPECT_EQ(Fiche->BtnAccueil()->Width(), 80);
+  EXPECT_EQ(Fiche->BtnAccueil()->Height(), 26);
+
+  // The menus.
+  EXPECT_EQ(VersUtf8(Fiche->Fichier1()->Caption), "Fichier");
+  EXPECT_EQ(VersUtf8(Fiche->CmdEnregistrerLeService()->Caption), "Créer le service Windows associé");
+  EXPECT_EQ(VersUtf8(Fiche->CmdDesEnregistrerLeService()->Caption), "Supprimer le service Windows associé");
+  EXPECT_TRUE(Fiche->CmdActiverDesactiverVerificateurBase()->Checked);
+  EXPECT_EQ(Fiche->CmdDebug()->Visible, Fiche->CmdMenuMORVANE()->Visible);
+  EXPECT_EQ(Fiche->CmdMenuMORVANE()->Visible, TMenuMorvane::EstVisible());
+
+  // Activation gives 800 x 585, every time.
+  Fiche->FormActivate();
+  EXPECT_EQ(Fiche->Width(), 800);
+  EXPECT_EQ(Fiche->Height(), 585);
+  Fiche->SetBounds(Fiche->Left(), Fiche->Top(), 600, 400);
+  Fiche->FormActivate();
+  EXPECT_EQ(Fiche->Width(), 800);
+  EXPECT_EQ(Fiche->Height(), 585);
+
+  // "Accueil" enables the four buttons, without asking anything.
+  Cliquer(*Fiche->BtnAccueil());
+  for (TControl* bouton : std::vector<TControl*>{Fiche->BtnActivation(), Fiche->BtnParametres(),
+                                                  Fiche->BtnParametresSecurite(), Fiche->BtnParametresENT()})
+    EXPECT_TRUE(bouton->Enabled()) << VersUtf8(bouton->Name);
+  EXPECT_EQ(Administrateur->Questions, 0);
+  EXPECT_EQ(Fiche->BtnAccueil()->Font().Color, 0x00FFFF);
+  EXPECT_EQ(Fiche->BtnParametres()->Font().Color, 0xFFFFFF);
+}
+
+TEST_F(FicheServeurHttp, CadresDuBandeau) {
+  Fiche->Actualiser();
+  // Each settings button asks every time; a refusal shows home.
+  for (TMKFlatBoutonImage* bouton : {Fiche->BtnParametres(), Fiche->BtnParametresENT(), Fiche->BtnParametresSecurite()}) {
+    SCOPED_TRACE(VersUtf8(bouton->Name));
+    const int32_t questions = Administrateur->Questions;
+    const int32_t crees = GCadresCrees;
+    Administrateur->Reponses = {false};
+    Cliquer(*bouton);
+    EXPECT_EQ(Administrateur->Questions, questions + 1);
+    EXPECT_EQ(Fiche->FrameCourante(), nullptr);
+    EXPECT_TRUE(Fiche->Image1()->Visible());
+    EXPECT_TRUE(Fiche->BtnAccueil()->Down());
+    EXPECT_TRUE(bouton->Enabled());
+    EXPECT_EQ(GCadresCrees, crees);
+
+    // Accepted twice: two frames, the first freed, the button highlighted.
+    Administrateur->Reponses = {true, true};
+    Cliquer(*bouton);
+    ASSERT_NE(Fiche->FrameCourante(), nullptr);
+    EXPECT_EQ(Fiche->FrameCourante()->Parent(), Fiche->PanelPere());
+    EXPECT_TRUE(Fiche->FrameCourante()->Visible());
+    EXPECT_FALSE(Fiche->Image1()->Visible());
+    EXPECT_TRUE(bouton->Down());
+    EXPECT_EQ(bouton->Font().Color, 0x00FFFF);
+    EXPECT_EQ(Fiche->BtnAccueil()->Font().Color, 0xFFFFFF);
+    Cliquer(*bouton);
+    EXPECT_EQ(GCadresCrees, crees + 2);
+    EXPECT_EQ(GCadresVivants, 1);
+    EXPECT_EQ(Administrateur->Questions, questions + 3);
+  }
+  // The frame shown follows the window's Actualiser.
+  const int32_t actualises = GCadresActualises;
+  Fiche->Actualiser();
+  EXPECT_EQ(GCadresActualises, actualises + 1);
+  // Home frees it.
+  Cliquer(*Fiche->BtnAccueil());
+  EXPECT_EQ(Fiche->FrameCourante(), nullptr);
+  EXPECT_EQ(GCadresVivants, 0);
+  EXPECT_TRUE(Fiche->Image1()->Visible());
+}
+
+TEST_F(FicheServeurHttp, PublicationParLeBouton) {
+  Fiche->Actualiser();
+  // Refused: nothing happens.
+  Administrateur->Reponses = {false};
+  Cliquer(*Fiche->BtnActivation());
+  EXPECT_EQ(Administrateur->Questions, 1);
+  EXPECT_FALSE(Publication->GetPublicationActive());
+  EXPECT_EQ(LignesJournal().find("manuel"), std::string::npos);
+
+  Administrateur->Reponses = {true};
+  Cliquer(*Fiche->BtnActivation());
+  EXPECT_EQ(Administrateur->Questions, 2);
+  ASSERT_TRUE(Publication->GetPublicationActive());
+  EXPECT_TRUE(Serveur->Actif);
+  EXPECT_EQ(Texte(*Fiche->LabelEtat1()), "Base publiée");
+  EXPECT_EQ(Texte(*Fiche->BtnActivation()), "Arrêter la publication");
+  std::string journal = LignesJournal();
+  const size_t demarrage = journal.find("Démarrage manuel de la publication\r\n");
+  ASSERT_NE(demarrage, std::string::npos) << journal;
+  EXPECT_EQ(demarrage, 0u) << journal;
+  // The manager's own lines come indented by two more.
+  EXPECT_NE(journal.find("\r\n    Démarrage du ServeurHttp sur le port \"0\" et sur l'interface 127.0.0.1\r\n"),
+            std::string::npos)
+      << journal;
+  EXPECT_EQ(Journal->Indentation(), 0);
+
+  Administrateur->Reponses = {true};
+  Cliquer(*Fiche->BtnActivation());
+  EXPECT_FALSE(Publication->GetPublicationActive());
+  EXPECT_EQ(Texte(*Fiche->LabelEtat1()), "Base non publiée");
+  EXPECT_EQ(Texte(*Fiche->BtnActivation()), "Publier la base");
+  journal = LignesJournal();
+  EXPECT_NE(journal.find("\r\nArrêt manuel de la publication\r\n  "), std::string::npos) << journal;
+  EXPECT_EQ(Journal->Indentation(), 0);
+  EXPECT_TRUE(GMessages.empty());
+}
+
+TEST_F(FicheServeurHttp, PortPrisLaisseLaPublicationArretee) {
+  // Another listener holds the port: the manager's message in a box, the
+  // publication stopped, the journal's indentation back.
+  TypeContexteServeurHttpViramel contexte;
+  contexte.Repertoire = Dossier.CheminU("autre/");
+  TServeurHttpViramel autre(contexte);
+  autre.Adresse = u"127.0.0.1";
+  autre.Port = u"0";
+  autre.Demarrer();
+  ASSERT_TRUE(autre.Actif);
+  Publication->SetPort(IntToStr(autre.PortEcoute()));
+  Fiche->Actualiser();
+  Administrateur->Reponses = {true};
+  Cliquer(*Fiche->BtnActivation());
+  EXPECT_FALSE(Publication->GetPublicationActive());
+  EXPECT_EQ(Texte(*Fiche->LabelEtat1()), "Base non publiée");
+  ASSERT_EQ(GMessages.size(), 1u);
+  EXPECT_NE(GMessages[0].find(std::to_string(autre.PortEcoute())), std::string::npos) << GMessages[0];
+  EXPECT_EQ(Journal->Indentation(), 0);
+  autre.Arreter();
+}
+
+TEST_F(FicheServeurHttp, FermetureSelonLaConnexion) {
+  // Not connected: closing asks nothing, nor does the session's end.
+  EXPECT_TRUE(Fiche->FormCloseQuery());
+  EXPECT_TRUE(Fiche->WMQueryEndSession());
+  EXPECT_EQ(Administrateur->Questions, 0);
+  // Connected, outside service mode, the session's end asks as a close.
+  Connecte = true;
+  Administrateur->Reponses = {false};
+  EXPECT_FALSE(Fiche->WMQueryEndSession());
+  EXPECT_EQ(Administrateur->Questions, 1);
+  Connecte = false;
+  Administrateur->Questions = 0;
+  // Connected: the administrator decides, each time.
+  Connecte = true;
+  Administrateur->Reponses = {false};
+  Fiche->Close();
+  S::TraiterEvenements();
+  EXPECT_TRUE(Fiche->Showing());
+  EXPECT_EQ(Terminaisons, 0);
+  EXPECT_EQ(Administrateur->Questions, 1);
+
+  Publication->Publier();
+  ASSERT_TRUE(Publication->GetPublicationActive());
+  Administrateur->Reponses = {true};
+  Fiche->Quitter1()->Click();
+  S::TraiterEvenements();
+  EXPECT_EQ(Administrateur->Questions, 2);
+  EXPECT_FALSE(Fiche->Showing());
+  EXPECT_FALSE(Publication->GetPublicationActive());
+  EXPECT_EQ(Terminaisons, 1);
+  EXPECT_NE(LignesJournal().find("Arrêt manuel de la publication\r\n"), std::string::npos);
+}
+
+// The internal menu's busy loop: a text that is no number is refused, 0
+// returns at once, an empty answer does nothing.
+bool GDemande = false;
+Chaine GReponse;
+Chaine GCaption;
+Chaine GInvite;
+Chaine GDefaut;
+bool RepondreTexte(const Chaine& ACaption, const Chaine& AInvite, Chaine& ATexte) {
+  GCaption = ACaption;
+  GInvite = AInvite;
+  GDefaut = ATexte;
+  ATexte = GReponse;
+  return GDemande;
+}
+
+TEST_F(FicheServeurHttp, BoucleInfinie) {
+  EcnPrincipalServeurHttp::DefinirDemandeTexte(&RepondreTexte);
+  struct Cas {
+    bool Reponse;
+    Chaine Texte;
+    std::vector<std::string> Messages;
+  };
+  const Cas cas[] = {
+      {true, u"abc", {"Un petit effort (en SECONDES) !!!"}},
+      {true, u"0", {}},
+      {true, u"-3", {}},
+      {true, u"", {}},
+      {false, u"12", {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(VersUtf8(c.Texte));
+    GMessages.clear();
+    GDemande = c.Reponse;
+    GReponse = c.Texte;
+    Fiche->CmdBoucleInfinie()->Click();
+    EXPECT_EQ(GMessages, c.Messages);
+    EXPECT_EQ(VersUtf8(GCaption), "Temps boucle infinie");
+    EXPECT_EQ(VersUtf8(GInvite), "Saisir un nombre de secondes");
+    EXPECT_EQ(VersUtf8(GDefaut), "60");
+  }
+  // One second spins for one second.
+  const auto debut = std::chrono::steady_clock::now();
+  EcnPrincipalServeurHttp::BoucleInfinie(1);
+  EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+  EXPECT_EQ(Administrateur->Questions, 0);
+}
+
+TEST_F(FicheServeurHttp, OptionsDebugOuvreLEditeur) {
+  TMKFicheParametrageMorvane* editeur = Fiche->CmdOptionsDebugClick();
+  ASSERT_NE(editeur, nullptr);
+  S::TraiterEvenements();
+  EXPECT_EQ(VersUtf8(editeur->Caption()), "Options dynamiques");
+  EXPECT_TRUE(editeur->Showing());
+  EXPECT_FALSE(editeur->EstModale());
+  EXPECT_TRUE(editeur->ModeDirect());
+  std::vector<std::string> classes;
+  for (TOptionsWrapper* wrapper : editeur->Wrappers()) classes.push_back(VersUtf8(wrapper->ClassName()));
+  EXPECT_EQ(classes, (std::vector<std::string>{"TOptionsWrapperVIRAMEL", "TOptionsWrapperServeurHttp",
+                                                "TOptionsWrapperImpressionVIRAMEL", "TOptionsWrapperCommunProduits",
+                                                "TOptionsWrapperCommunProduitsFichiersInternet",
+                                                "TOptionsWrapperCommunProduitsServeurHttp", "TOptionsWrapperTarvik",
+                                                "TOptionsWrapperLibrairies"}));
+  EXPECT_FALSE(editeur->BtnAnnuler()->Visible());
+  EXPECT_EQ(VersUtf8(editeur->BtnFermer()->Caption()), "Fermer");
+  // No gate on the maker's editor.
+  EXPECT_EQ(Administrateur->Questions, 0);
+  editeur->Close();
+  S::TraiterEvenements();
+}
+
+TEST_F(FicheServeurHttp, FermerFenetresSaufLaFicheGardee) {
+  // Another form open, one kept: the other goes, the main window stays.
+  TCustomForm autre(nullptr);
+  autre.Name = u"Autre";
+  autre.Show();
+  TCustomForm profil(nullptr);
+  profil.Name = u"FicheProfile";
+  profil.Show();
+  S::TraiterEvenements();
+  InstallerFermerFenetres(&EcnPrincipalServeurHttp::FermerFenetres);
+  EXPECT_TRUE(FermerFenetres());
+  S::TraiterEvenements();
+  EXPECT_FALSE(autre.Showing());
+  EXPECT_TRUE(profil.Showing());
+  EXPECT_TRUE(Fiche->Showing());
+  // Nothing more to close.
+  EXPECT_FALSE(FermerFenetres());
+  InstallerFermerFenetres(nullptr);
+  EXPECT_FALSE(FermerFenetres());
+}
+
+TEST_F(FicheServeurHttp, NomDeLaBaseEtChangementDePublication) {
+  Fiche->SetNomBase(u"College.vlm");
+  EXPECT_EQ(Texte(*Fiche->LabelNomBase()), "College.vlm");
+  // A start by another way (the console) shows on the window, which is
+  // then ready.
+  Publication->Publier();
+  EXPECT_EQ(Texte(*Fiche->LabelEtat1()), "Base publiée");
+  EXPECT_TRUE(Fiche->BtnParametres()->Enabled());
+  Publication->Arreter();
+  EXPECT_EQ(Texte(*Fiche->LabelEtat1()), "Base non publiée");
+  // Freed, the window no longer listens.
+  Fiche.reset();
+  EXPECT_EQ(EcnPrincipalServeurHttp::FicheServeurHttp(), nullptr);
+  Publication->Publier();
+  Publication->Arreter();
+}
+
+// The service commands, in this process as root, over a unit folder of
+// the test's and a systemctl that records its calls: the unit written, the
+// service's connection stored (the password scrambled, the file readable by
+// its owner only), then removed with the absent state's text.
+TEST_F(FicheServeurHttp, MenuDuService) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the in-process installation needs root (else pkexec asks)";
+  SystemctlEssai systemctl;
+  BrancherServiceNTApplication();
+  if (TInstanceApplicationMorvane::Instance() == nullptr)
+    TInstanceApplicationMorvane::Enregistrer(new TApplicationMorvane());
+  TServiceNTMorvane& service = ServiceNTMorvane();
+  service.SetIdentifiant(u"ServeurVLMENET210Service");
+  service.SetTitre(u"Serveur VLME.NET 210");
+  service.FDescription = u"Service de VIRAMEL.net";
+  service.SetNomGroupe(u"VIRAMEL");
+  IPtr<TParametresServiceNTServeurHttp> parametres(
+      new TParametresServiceNTServeurHttp(IPtr<IPersistanceParametresApplicatif>(Persistance.get())));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionParametresServiceNT::IID,
+      IPtr<IInterface>(static_cast<IGestionParametresServiceNT*>(parametres.get())));
+  // The registrations go whatever the test's outcome.
+  struct TRetrait {
+    ~TRetrait() {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationsConnexion::IID);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceNT::IID);
+    }
+  } retrait;
+  IPtr<TInformationsConnexion> connexion(new TInformationsConnexion());
+  connexion->SetAdresse(u"10.1.2.3");
+  connexion->SetPort(u"49300");
+  TypeMotDePasseCrypte motDePasse{};
+  motDePasse.SetMotDePasse(u"SECRET9");
+  connexion->SetMotDePasseEtendu(motDePasse);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IInformationsConnexion::IID, IPtr<IInterface>(static_cast<IInformationsConnexion*>(connexion.get())));
+  TFicheServeurHttp::TypeContexte contexte;
+  contexte.DonneesClientExistent = [] { return true; };
+  Fiche->SetContexte(std::move(contexte));
+
+  // Refused: nothing written.
+  Administrateur->Reponses = {false};
+  Fiche->CmdEnregistrerLeService()->Click();
+  EXPECT_FALSE(systemctl.Existe("ServeurVLMENET210Service.service"));
+
+  Administrateur->Reponses = {true};
+  Fiche->CmdEnregistrerLeService()->Click();
+  ASSERT_TRUE(systemctl.Existe("ServeurVLMENET210Service.service"));
+  EXPECT_NE(systemctl.Lire("ServeurVLMENET210Service.service").find("Description=Morvane - Serveur VLME.NET 210"),
+            std::string::npos);
+  EXPECT_EQ(VersUtf8(parametres->GetAdresseIPServeur()), "10.1.2.3");
+  EXPECT_EQ(VersUtf8(parametres->GetPortTCPServeur()), "49300");
+  EXPECT_EQ(parametres->GetMotDePasse().GetMotDePasse(), u"SECRET9");
+  const std::string fichier = Dossier.Lire(kFichier);
+  EXPECT_NE(fichier.find("<ADRESSEIPSERVEUR>10.1.2.3</ADRESSEIPSERVEUR>"), std::string::npos) << fichier;
+  EXPECT_NE(fichier.find("<PORTTCPSERVEUR>49300</PORTTCPSERVEUR>"), std::string::npos) << fichier;
+  EXPECT_EQ(fichier.find("SECRET9"), std::string::npos) << fichier;
+  struct stat etat {};
+  ASSERT_EQ(::stat(Dossier.Chemin(kFichier).c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0600u);
+  EXPECT_FALSE(Fiche->CmdEnregistrerLeService()->Enabled);
+  EXPECT_TRUE(Fiche->CmdDesEnregistrerLeService()->Enabled);
+
+  GMessages.clear();
+  Administrateur->Reponses = {true};
+  Fiche->CmdDesEnregistrerLeService()->Click();
+  EXPECT_FALSE(systemctl.Existe("ServeurVLMENET210Service.service"));
+  ASSERT_FALSE(GMessages.empty());
+  EXPECT_EQ(GMessages.back(),
+            "Le service Serveur VLME.NET 210 a été supprimé, il n'est plus enregistré comme service Windows ...");
+  EXPECT_TRUE(Fiche->CmdEnregistrerLeService()->Enabled);
+  EXPECT_FALSE(Fiche->CmdDesEnregistrerLeService()->Enabled);
+  EXPECT_EQ(Administrateur->Questions, 3);
+
+  // Run as the service, the removal refuses and says how to run it.
+  TCrochetsServiceNT enService;
+  enService.EstLance = [] { return true; };
+  TApplicationMorvane::DefinirCrochetsServiceNT(enService);
+  GMessages.clear();
+  const size_t appels = systemctl.Appels.size();
+  Administrateur->Reponses = {true};
+  // The command is disabled now that nothing is installed: its handler.
+  Fiche->CmdDesEnregistrerLeServiceClick();
+  BrancherServiceNTApplication();
+  ASSERT_EQ(GMessages.size(), 1u);
+  EXPECT_EQ(GMessages[0],
+            "Cette commande nécessite que VIRAMEL .net ne soit pas démarré en tant que service Windows. Lancez "
+            "VIRAMEL .net à partir du menu Démarrer > Programmes > ... et réactivez la commande.");
+  // Nothing asked of the service manager.
+  EXPECT_EQ(systemctl.Appels.size(), appels);
+}
+
+}  // namespace FicheServeurHttpTest
