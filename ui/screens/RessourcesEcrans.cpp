@@ -58,7 +58,6 @@ const TResourceString rsEcrVerificateurBase{"ecrans.VerificateurBase", u"Activer
 const TResourceString rsEcrDebug{"ecrans.Debug", u"Debug"};
 const TResourceString rsEcrOptionsDebug{"ecrans.OptionsDebug", u"OptionsDebug"};
 const TResourceString rsEcrAccueil{"ecrans.Accueil", u"Accueil"};
-const TResourceString rsEcrParametresPublication{"ecrans.ParametresPublication", u"Paramètres de publication"};
 const TResourceString rsEcrIntegrationENT{"ecrans.IntegrationENT", u"Intégration dans un ENT"};
 const TResourceString rsEcrParametresSecurite{"ecrans.ParametresSecurite", u"Paramètres de sécurité"};
 const TResourceString rsEcrArreterPublication{"ecrans.ArreterPublication", u"Arrêter la publication"};

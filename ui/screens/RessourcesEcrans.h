@@ -55,7 +55,6 @@ extern const TResourceString rsEcrVerificateurBase;
 extern const TResourceString rsEcrDebug;
 extern const TResourceString rsEcrOptionsDebug;
 extern const TResourceString rsEcrAccueil;
-extern const TResourceString rsEcrParametresPublication;
 extern const TResourceString rsEcrIntegrationENT;
 extern const TResourceString rsEcrParametresSecurite;
 extern const TResourceString rsEcrArreterPublication;
