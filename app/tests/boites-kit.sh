@@ -20,26 +20,14 @@ sortie_de_l_outil
 # The table after the loop, a line per window: name | title | size | how
 # it is closed ("Escape", or "x y": a click there, in the window) | answer.
 while IFS='|' read -r nom titre taille fermeture reponse; do
-  "$outil" --montrer "$nom" < /dev/null > "$sortie" 2>&1 &
-  pid=$!
-  attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$nom : la fenêtre ne s'ouvre pas"
-  id=$(fenetre_par_titre "$titre") || echec "$nom : pas de fenêtre « $titre »"
-  obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
-  [ "$obtenue" = "$taille" ] || echec "$nom : taille $obtenue au lieu de $taille"
-  # The pointer off the window: no button drawn as hovered.
-  xdotool mousemove 1270 1010
-  # Captured until painted whole (at most 5 s).
-  capturer_jusqua "$id" "boite-$nom" "boite-$nom.png" || echec "$nom : la fenêtre ne s'ouvre pas telle que sa référence"
+  montrer_fenetre "$nom" "$titre" "$taille"
+  capturer_fenetre "$nom" "boite-$nom"
   if [ "$fermeture" = Escape ]; then
     touche "$id" Escape
   else
     xdotool mousemove --window "$id" $fermeture sleep 0.1 click 1
   fi
-  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : la fenêtre ne se ferme pas ($fermeture)"
-  wait "$pid"
-  statut=$?
-  pid=
-  [ "$statut" -eq 0 ] || echec "$nom : fin avec le statut $statut"
+  fin_de_l_outil "$nom" "$fermeture"
   grep -q "^REPONSE $reponse\$" "$sortie" || echec "$nom : réponse autre que $reponse"
 done <<FIN
 information|Information|438x196|Escape|1

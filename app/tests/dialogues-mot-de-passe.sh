@@ -17,25 +17,11 @@ sortie_de_l_outil
 
 # A line per run: name | title | size | keys | answer | captured.
 while IFS='|' read -r nom titre taille touches reponse capture; do
-  "$outil" --montrer "$nom" < /dev/null > "$sortie" 2>&1 &
-  pid=$!
-  attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$nom : la fenêtre ne s'ouvre pas"
-  id=$(fenetre_par_titre "$titre") || echec "$nom : pas de fenêtre « $titre »"
-  obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
-  [ "$obtenue" = "$taille" ] || echec "$nom : taille $obtenue au lieu de $taille"
-  if [ "$capture" = oui ]; then
-    # The pointer off the window: no button drawn as hovered.
-    xdotool mousemove 1270 1010
-    capturer_jusqua "$id" "dialogue-$nom" "dialogue-$nom.png" ||
-      echec "$nom : la fenêtre ne s'ouvre pas telle que sa référence"
-  fi
+  montrer_fenetre "$nom" "$titre" "$taille"
+  if [ "$capture" = oui ]; then capturer_fenetre "$nom" "dialogue-$nom"; fi
   # shellcheck disable=SC2086
   touche "$id" $touches
-  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : la fenêtre ne se ferme pas ($touches)"
-  wait "$pid"
-  statut=$?
-  pid=
-  [ "$statut" -eq 0 ] || echec "$nom : fin avec le statut $statut"
+  fin_de_l_outil "$nom" "$touches"
   grep -q "^$reponse\$" "$sortie" || echec "$nom : réponse autre que « $reponse »"
   if grep -qi "secret" "$sortie"; then echec "$nom : le mot de passe est écrit"; fi
 done <<FIN

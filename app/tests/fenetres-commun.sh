@@ -14,6 +14,16 @@
 #                  they agree (the window painted whole), at most 5 s; then
 #                  the last comparison says why, and it fails.
 #   touche <id> <keys...>: the window focused, the keys typed (xdotool).
+# For a test of a kit's test tool "$outil --montrer <name>", after
+# sortie_de_l_outil:
+#   montrer_fenetre <name> <title> <size> [title pattern]: the tool started
+#                  (its output in $sortie, $pid); once it prints PRET, its
+#                  window of that title ($id) of that size ("<w>x<h>").
+#   capturer_fenetre <name> <capture>: the pointer off the window (no button
+#                  drawn as hovered), captured until it agrees with the
+#                  reference <capture>.png.
+#   fin_de_l_outil <name> <what closes it>: the window closed, the tool
+#                  ended with 0.
 # The captures go to $MK_DOSSIER_CAPTURES (Testing/captures of the build
 # folder under ctest).
 set -u
@@ -95,4 +105,30 @@ sortie_de_l_outil() {
     cat "$sortie" >&2
     exit 1
   }
+}
+
+montrer_fenetre() {
+  _mf_nom="$1"
+  _mf_titre="$2"
+  _mf_taille="$3"
+  "$outil" --montrer "$_mf_nom" < /dev/null > "$sortie" 2>&1 &
+  pid=$!
+  attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$_mf_nom : la fenêtre ne s'ouvre pas"
+  id=$(fenetre_par_titre "${4:-$_mf_titre}") || echec "$_mf_nom : pas de fenêtre « $_mf_titre »"
+  _mf_obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+  [ "$_mf_obtenue" = "$_mf_taille" ] || echec "$_mf_nom : taille $_mf_obtenue au lieu de $_mf_taille"
+}
+
+capturer_fenetre() {
+  xdotool mousemove 1270 1010
+  # Until painted whole (at most 5 s).
+  capturer_jusqua "$id" "$2" "$2.png" || echec "$1 : la fenêtre ne s'ouvre pas telle que sa référence"
+}
+
+fin_de_l_outil() {
+  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$1 : la fenêtre ne se ferme pas ($2)"
+  wait "$pid"
+  _fo_statut=$?
+  pid=
+  [ "$_fo_statut" -eq 0 ] || echec "$1 : fin avec le statut $_fo_statut"
 }

@@ -20,27 +20,15 @@ sortie_de_l_outil
 # closes it (keys for xdotool, or "clic x y": a click there, in the window)
 # | answer | value after.
 while IFS='|' read -r nom titre taille fermeture reponse valeur; do
-  "$outil" --montrer "$nom" < /dev/null > "$sortie" 2>&1 &
-  pid=$!
-  attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$nom : la fenêtre ne s'ouvre pas"
   # The title as a pattern: its dots and brackets taken as they are.
   motif=$(printf '%s' "$titre" | sed 's/[].[()*+?{}^$\\]/\\&/g')
-  id=$(fenetre_par_titre "$motif") || echec "$nom : pas de fenêtre « $titre »"
-  obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
-  [ "$obtenue" = "$taille" ] || echec "$nom : taille $obtenue au lieu de $taille"
-  # The pointer off the window: no button drawn as hovered.
-  xdotool mousemove 1270 1010
-  # Captured until painted whole (at most 5 s).
-  capturer_jusqua "$id" "saisie-$nom" "saisie-$nom.png" || echec "$nom : la fenêtre ne s'ouvre pas telle que sa référence"
+  montrer_fenetre "$nom" "$titre" "$taille" "$motif"
+  capturer_fenetre "$nom" "saisie-$nom"
   case "$fermeture" in
     clic\ *) xdotool mousemove --window "$id" ${fermeture#clic } sleep 0.1 click 1 ;;
     *) touche "$id" $fermeture ;;
   esac
-  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : la fenêtre ne se ferme pas ($fermeture)"
-  wait "$pid"
-  statut=$?
-  pid=
-  [ "$statut" -eq 0 ] || echec "$nom : fin avec le statut $statut"
+  fin_de_l_outil "$nom" "$fermeture"
   grep -q "^REPONSE $reponse\$" "$sortie" || echec "$nom : réponse autre que $reponse"
   grep -qxF "VALEUR $valeur" "$sortie" || echec "$nom : valeur autre que $valeur"
 done <<FIN

@@ -26,14 +26,11 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/JeuxCouleurs.h"
 #include "link/MessagesAvecDelai.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/Conversions.h"
 #include "platform/Minuterie.h"
-#include "ui/kit/Fenetrage.h"
-#include "ui/kit/ImplGestionSkinServeurHttp.h"
+#include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/MKEcranPatience.h"
 #include "ui/kit/MKFichePatience.h"
 #include "ui/kit/MKGaugeInfinie.h"
@@ -166,27 +163,4 @@ int Montrer(const std::string& ANom, TMKbsSkinData* ASkinData) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::string nom = argc == 3 && std::strcmp(argv[1], "--montrer") == 0 ? argv[2] : "";
-  Chaine affichage;
-  if (nom.empty()) {
-    std::fprintf(stderr, "usage: BoitesKitEssai --montrer <nom>\n");
-    return 2;
-  }
-  if (!Fenetrage::Ouvrir(affichage)) {
-    std::printf("SANS AFFICHAGE %s\n", VersUtf8(affichage).c_str());
-    return 77;
-  }
-  int resultat = 0;
-  {
-    IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
-    skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
-    skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(skins->CommeInterface()));
-    resultat = Montrer(nom, skins->GetSkinData(1));
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-    if (resultat == 2) std::fprintf(stderr, "BoitesKitEssai : nom inconnu %s\n", nom.c_str());
-  }
-  Fenetrage::Fermer();
-  return resultat;
-}
+int main(int argc, char** argv) { return OutilFenetre::Executer("BoitesKitEssai", argc, argv, &Montrer); }

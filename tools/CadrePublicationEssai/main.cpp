@@ -25,8 +25,6 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/JeuxCouleurs.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
@@ -34,8 +32,8 @@
 #include "shell/GestionnaireTraductionHttp.h"
 #include "shell/PersistanceParametresApplicatif.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/CaseACocher.h"
-#include "ui/kit/Fenetrage.h"
 #include "ui/kit/FormArrondie.h"
 #include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
@@ -185,20 +183,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: CadrePublicationEssai <dossier> [config]\n");
     return 2;
   }
-  Chaine affichage;
-  if (!Fenetrage::Ouvrir(affichage)) {
-    std::printf("SANS AFFICHAGE %s\n", VersUtf8(affichage).c_str());
-    return 77;
-  }
-  int resultat = 0;
-  {
-    IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
-    skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
-    skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(skins->CommeInterface()));
-    resultat = configuration ? MontrerConfiguration(argv[1]) : Montrer(argv[1]);
-    Fenetrage::Fermer();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-  }
-  return resultat;
+  return OutilFenetre::AvecSkins(
+      [&](TGestionSkinServeurHttp&) { return configuration ? MontrerConfiguration(argv[1]) : Montrer(argv[1]); });
 }

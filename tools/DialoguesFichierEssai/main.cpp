@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/Texte.h"
-#include "ui/kit/Fenetrage.h"
+#include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/VclDlgs.h"
 
 namespace {
@@ -72,13 +72,9 @@ int main(int argc, char** argv) {
   }
   Chaine dossier = DepuisUtf8(argv[3]);
   if (dossier.empty() || dossier.back() != u'/') dossier += u'/';
-  Chaine affichage;
-  if (!Fenetrage::Ouvrir(affichage)) {
-    std::printf("SANS AFFICHAGE %s\n", VersUtf8(affichage).c_str());
-    return 77;
-  }
-  const int resultat = Montrer(argv[2], dossier);
-  if (resultat == 2) std::fprintf(stderr, "DialoguesFichierEssai : nom inconnu %s\n", argv[2]);
-  Fenetrage::Fermer();
-  return resultat;
+  return OutilFenetre::AvecFenetres([&] {
+    const int resultat = Montrer(argv[2], dossier);
+    if (resultat == 2) std::fprintf(stderr, "DialoguesFichierEssai : nom inconnu %s\n", argv[2]);
+    return resultat;
+  });
 }

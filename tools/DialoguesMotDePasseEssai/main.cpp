@@ -13,17 +13,14 @@
 // and ends with 0 once it is answered. Without a display it prints "SANS
 // AFFICHAGE <reason>" and ends with 77.
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/JeuxCouleurs.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/Crypto.h"
-#include "ui/kit/Fenetrage.h"
+#include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/screens/FicheVerificationMDP.h"
 #include "ui/screens/PasswordDlgSkinee.h"
@@ -90,26 +87,11 @@ int Utilisateur() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string nom = argc == 3 && std::strcmp(argv[1], "--montrer") == 0 ? argv[2] : "";
+  const std::string nom = OutilFenetre::NomMontre(argc, argv);
   if (nom != "connexion" && nom != "utilisateur") {
     std::fprintf(stderr, "usage: DialoguesMotDePasseEssai --montrer connexion | utilisateur\n");
     return 2;
   }
-  Chaine affichage;
-  if (!Fenetrage::Ouvrir(affichage)) {
-    std::printf("SANS AFFICHAGE %s\n", VersUtf8(affichage).c_str());
-    return 77;
-  }
-  int resultat = 0;
-  {
-    IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
-    skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
-    skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(skins->CommeInterface()));
-    resultat = nom == "connexion" ? Connexion() : Utilisateur();
-    // The windows go before the skin manager they wear.
-    Fenetrage::Fermer();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-  }
-  return resultat;
+  return OutilFenetre::AvecSkins(
+      [&](TGestionSkinServeurHttp&) { return nom == "connexion" ? Connexion() : Utilisateur(); });
 }

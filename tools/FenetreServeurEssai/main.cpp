@@ -28,6 +28,7 @@
 #include "ui/kit/SkinButton.h"
 #include "ui/screens/EcnPrincipalServeurHttp.h"
 #include "ui/screens/LibelleEcran.h"
+#include "tools/OutilsFenetres/OutilFenetre.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/ServeurHttpViramel.h"
 
@@ -79,16 +80,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Chaine dossier = DepuisUtf8(argv[1]) + u"/";
-  Chaine affichage;
-  if (!Fenetrage::Ouvrir(affichage)) {
-    std::printf("SANS AFFICHAGE %s\n", VersUtf8(affichage).c_str());
-    return 77;
-  }
-  {
-    IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
-    skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
-    skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(skins->CommeInterface()));
+  return OutilFenetre::AvecSkins([&dossier](TGestionSkinServeurHttp&) {
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionCacheImages::IID, IPtr<IInterface>(IPtr<TGestionCacheImages>(new TGestionCacheImages())->CommeInterface()));
 
@@ -146,10 +138,7 @@ int main(int argc, char** argv) {
     serveur.Arreter();
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
-    // The windows go before the skin manager they wear.
-    Fenetrage::Fermer();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-  }
-  return 0;
+    return 0;
+  });
 }

@@ -23,13 +23,12 @@
 #include <functional>
 #include <string>
 
-#include "foundation/JeuxCouleurs.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/BoutonRadio.h"
 #include "ui/kit/CaseACocher.h"
-#include "ui/kit/Fenetrage.h"
 #include "ui/kit/FormArrondie.h"
 #include "ui/kit/GroupBox.h"
 #include "ui/kit/GroupBoxCheckBox.h"
@@ -281,26 +280,14 @@ int MontrerMenu() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool menu = argc == 3 && std::strcmp(argv[1], "--montrer") == 0 && std::strcmp(argv[2], "menu") == 0;
+  const bool menu = OutilFenetre::NomMontre(argc, argv) == "menu";
   const std::string skin = argc == 3 && std::strcmp(argv[1], "--skin") == 0 ? argv[2] : "";
   if (!menu && skin != "0" && skin != "1") {
     std::fprintf(stderr, "usage: GalerieKit --skin <0|1> | --montrer menu\n");
     return 2;
   }
-  Chaine affichage;
-  if (!Fenetrage::Ouvrir(affichage)) {
-    std::printf("SANS AFFICHAGE %s\n", VersUtf8(affichage).c_str());
-    return 77;
-  }
-  int resultat = 0;
-  if (menu) {
-    resultat = MontrerMenu();
-  } else {
-    IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
-    skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
-    skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
-    resultat = Galerie(*skins, skin == "0" ? 0 : 1);
-  }
-  Fenetrage::Fermer();
-  return resultat;
+  // The gallery's skin manager is its own: its forms are made through it.
+  if (menu) return OutilFenetre::AvecFenetres(&MontrerMenu);
+  return OutilFenetre::AvecSkins([&](TGestionSkinServeurHttp& ASkins) { return Galerie(ASkins, skin == "0" ? 0 : 1); },
+                                 false);
 }

@@ -11,34 +11,23 @@
 #include <chrono>
 #include <cstdio>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/JeuxCouleurs.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/Minuterie.h"
 #include "shell/OptionsProduits.h"
 #include "shell/OptionsWrappers.h"
-#include "ui/kit/Fenetrage.h"
+#include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/FicheParametrageMorvane.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKbsSkinData.h"
 
 int main() {
-  Chaine affichage;
-  if (!Fenetrage::Ouvrir(affichage)) {
-    std::printf("SANS AFFICHAGE %s\n", VersUtf8(affichage).c_str());
-    return 77;
-  }
-  {
-    IPtr<TGestionSkinServeurHttp> skins(new TGestionSkinServeurHttp(u"ViramelSkin2011.skn", nullptr));
-    skins->SetJeuCouleurs(0, JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise));
-    skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(skins->CommeInterface()));
+  return OutilFenetre::AvecSkins([](TGestionSkinServeurHttp& ASkins) {
     GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas = false;
     bool ferme = false;
     TMKFicheParametrageMorvane* editeur = TMKFicheParametrageMorvane::AfficherOptions(
         {new TOptionsWrapperCommunProduitsServeurHttp(), new TOptionsWrapperLibrairies()}, u"Options dynamiques", true,
-        skins->GetSkinData(0));
+        ASkins.GetSkinData(0));
     editeur->OnClose = [&ferme] { ferme = true; };
     bool signale = false;
     TMinuterie attente(std::chrono::milliseconds(20), [&] {
@@ -55,8 +44,6 @@ int main() {
     TraiterMessagesJusqua([] { return false; }, std::chrono::milliseconds(50));
     std::printf("CLIENTCAS %d\n", GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas ? 1 : 0);
     std::fflush(stdout);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-  }
-  Fenetrage::Fermer();
-  return 0;
+    return 0;
+  });
 }

@@ -9,6 +9,7 @@
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinPanel.h"
+#include "ui/screens/FicheIdentification.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/Fiche_VerificationMDP.h"
@@ -26,34 +27,17 @@ constexpr int32_t cHauteurPanelBouton = 37;
 }  // namespace
 
 TFicheVerificationMDP::TFicheVerificationMDP(TComponent* AOwner) : TMKSkinFormArrondie(AOwner) {
-  Name = u"DlgVerificationMDP";
-  SetCaption(LoadResString(rsEcrConnexion));
-  Position = TPosition::poScreenCenter;
-  SetFermer(true);
-  SetAide(false);
-  SetMaximiser(false);
-  SetConfiguration(false);
-  TFont police = Font();
-  police.Name = u"Arial";
-  SetFont(police);
-  SetClientWidth(cLargeurClientVerification);
-  SetClientHeight(cHauteurClientVerification);
+  namespace F = FicheIdentification;
+  const int32_t largeurChamp = F::Preparer(*this, u"DlgVerificationMDP", cLargeurClientVerification,
+                                           cHauteurClientVerification, cMargeVerification);
   Widget()->setMinimumSize(cTailleMinimaleVerification, cTailleMinimaleVerification);
-  const int32_t largeurChamp = cLargeurClientVerification - 2 * cMargeVerification;
-  TFont gras = police;
+  TFont gras = Font();
   gras.Style.Inclure(fsBold);
 
-  FLUserName = new TLibelleEcran(this);
-  FLUserName->Name = u"LUserName";
-  FLUserName->SetCaption(LoadResString(rsEcrIdentifiant));
-  FLUserName->SetParent(this);
-  FLUserName->SetFont(gras);
-  FLUserName->SetBounds(cMargeVerification, 6, largeurChamp, 16);
+  FLUserName =
+      F::Libelle(*this, u"LUserName", LoadResString(rsEcrIdentifiant), cMargeVerification, 6, largeurChamp, &gras);
   FPUserName = new TMKbsSkinEdit(this);
-  FPUserName->Name = u"PUserName";
-  FPUserName->SetParent(this);
-  FPUserName->SetFont(gras);
-  FPUserName->SetBounds(cMargeVerification, 23, largeurChamp, 21);
+  F::PlacerChamp(*FPUserName, *this, u"PUserName", cMargeVerification, 23, largeurChamp, &gras);
   // Typed in capitals, as accounts are.
   FPUserName->OnChange = [this] {
     const Chaine texte = FPUserName->Text();
@@ -61,24 +45,10 @@ TFicheVerificationMDP::TFicheVerificationMDP(TComponent* AOwner) : TMKSkinFormAr
     if (majuscules != texte) FPUserName->SetText(majuscules);
   };
 
-  FLabel1 = new TLibelleEcran(this);
-  FLabel1->Name = u"Label1";
-  FLabel1->SetCaption(LoadResString(rsEcrMotDePasseDeuxPoints));
-  FLabel1->SetParent(this);
-  FLabel1->SetFont(gras);
-  FLabel1->SetBounds(cMargeVerification, 50, largeurChamp, 16);
+  FLabel1 = F::Libelle(*this, u"Label1", LoadResString(rsEcrMotDePasseDeuxPoints), cMargeVerification, 50, largeurChamp,
+                       &gras);
   FEditMotDePasse = new TMKbsSkinPasswordEdit(this);
-  FEditMotDePasse->Name = u"EditMotDePasse";
-  FEditMotDePasse->SetParent(this);
-  FEditMotDePasse->SetBounds(cMargeVerification, 67, largeurChamp, 21);
-  FEditMotDePasse->OnKeyDown = [this](int32_t& ATouche, TShiftState) {
-    if (ATouche != kToucheEntree && ATouche != kToucheEntreePave) return;
-    ATouche = 0;
-    if (FBtnOK->CanFocus()) FBtnOK->SetFocus();
-  };
-  FEditMotDePasse->OnKeyPress = [](char16_t& ACaractere) {
-    if (ACaractere == u'\r' || ACaractere == u'\n') ACaractere = 0;
-  };
+  F::PlacerChamp(*FEditMotDePasse, *this, u"EditMotDePasse", cMargeVerification, 67, largeurChamp, nullptr);
 
   FPanelBouton = new TMKSkinPanel(this);
   FPanelBouton->Name = u"PanelBouton";
@@ -86,23 +56,16 @@ TFicheVerificationMDP::TFicheVerificationMDP(TComponent* AOwner) : TMKSkinFormAr
   FPanelBouton->SetParent(this);
   FPanelBouton->SetAlign(TAlign::alBottom);
   FPanelBouton->SetHeight(cHauteurPanelBouton);
-  FBtnCancel = new TMKbsSkinButton(this);
-  FBtnCancel->Name = u"BtnCancel";
-  FBtnCancel->SetCaption(LoadResString(rsEcrAnnuler));
-  FBtnCancel->SetParent(FPanelBouton);
-  FBtnOK = new TMKbsSkinButton(this);
-  FBtnOK->Name = u"BtnOK";
-  FBtnOK->SetCaption(LoadResString(rsEcrOK));
-  FBtnOK->SetParent(FPanelBouton);
+  FBtnCancel = F::Bouton(*this, *FPanelBouton, u"BtnCancel", LoadResString(rsEcrAnnuler));
+  FBtnOK = F::Bouton(*this, *FPanelBouton, u"BtnOK", LoadResString(rsEcrOK));
   // Right-aligned in the button group: OK, then Cancel at the edge.
   FBtnCancel->GroupeAlignement = 0;
   FBtnCancel->GroupeAlignementIndex = 1;
   FBtnOK->GroupeAlignement = 0;
   FBtnOK->GroupeAlignementIndex = 0;
-  const int32_t haut = (cHauteurPanelBouton - FBtnOK->Height()) / 2;
-  FBtnCancel->SetBounds(cLargeurClientVerification - cMargeVerification - FBtnCancel->Width(), haut,
-                        FBtnCancel->Width(), FBtnCancel->Height());
-  FBtnOK->SetBounds(FBtnCancel->Left() - 6 - FBtnOK->Width(), haut, FBtnOK->Width(), FBtnOK->Height());
+  F::PlacerBoutons(*FBtnOK, *FBtnCancel, cLargeurClientVerification - cMargeVerification,
+                   (cHauteurPanelBouton - FBtnOK->Height()) / 2);
+  F::EntreeVers(*FEditMotDePasse, *FBtnOK);
   FBtnOK->OnClick = [this] { BtnOKClick(); };
   FBtnCancel->OnClick = [this] { BtnCancelClick(); };
 }

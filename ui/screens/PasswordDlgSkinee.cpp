@@ -7,6 +7,7 @@
 #include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinEdits.h"
+#include "ui/screens/FicheIdentification.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 
@@ -23,80 +24,38 @@ TPasswordDlgSkinee* GAffiche = nullptr;
 
 std::unique_ptr<IInviteSaisie> FabriquerDialogueAdministrateur() { return TPasswordDlgSkinee::Nouveau(); }
 
-bool EstEntree(int32_t ATouche) { return ATouche == kToucheEntree || ATouche == kToucheEntreePave; }
-
 }  // namespace
 
 TPasswordDlgSkinee::TPasswordDlgSkinee(TComponent* AOwner) : TMKSkinFormArrondie(AOwner) {
-  Name = u"PasswordDlgSkinee";
-  SetCaption(LoadResString(rsEcrConnexion));
-  Position = TPosition::poScreenCenter;
-  SetFermer(true);
-  SetAide(false);
-  SetMaximiser(false);
-  SetConfiguration(false);
-  TFont police = Font();
-  police.Name = u"Arial";
-  SetFont(police);
-  SetClientWidth(cLargeurClientPasswordDlg);
-  SetClientHeight(cHauteurClientPasswordDlg);
-  const int32_t largeurChamp = cLargeurClientPasswordDlg - 2 * cMargePasswordDlg;
+  namespace F = FicheIdentification;
+  const int32_t largeurChamp =
+      F::Preparer(*this, u"PasswordDlgSkinee", cLargeurClientPasswordDlg, cHauteurClientPasswordDlg, cMargePasswordDlg);
 
-  FLabel2 = new TLibelleEcran(this);
-  FLabel2->Name = u"Label2";
-  FLabel2->SetCaption(LoadResString(rsEcrCodeUtilisateur));
-  FLabel2->SetParent(this);
-  FLabel2->SetBounds(cMargePasswordDlg, 6, largeurChamp, 16);
+  FLabel2 =
+      F::Libelle(*this, u"Label2", LoadResString(rsEcrCodeUtilisateur), cMargePasswordDlg, 6, largeurChamp, nullptr);
   FEditLogin = new TMKbsSkinEdit(this);
-  FEditLogin->Name = u"EditLogin";
-  FEditLogin->SetParent(this);
-  FEditLogin->SetBounds(cMargePasswordDlg, 23, largeurChamp, 21);
+  F::PlacerChamp(*FEditLogin, *this, u"EditLogin", cMargePasswordDlg, 23, largeurChamp, nullptr);
   TFont gras = FEditLogin->Font();
   gras.Style.Inclure(fsBold);
   FEditLogin->SetFont(gras);
 
-  FLabel1 = new TLibelleEcran(this);
-  FLabel1->Name = u"Label1";
-  FLabel1->SetCaption(LoadResString(rsEcrMotDePasseDeuxPoints));
-  FLabel1->SetParent(this);
-  FLabel1->SetBounds(cMargePasswordDlg, 50, largeurChamp, 16);
+  FLabel1 = F::Libelle(*this, u"Label1", LoadResString(rsEcrMotDePasseDeuxPoints), cMargePasswordDlg, 50, largeurChamp,
+                       nullptr);
   FEditMotDePasse = new TMKbsSkinPasswordEdit(this);
-  FEditMotDePasse->Name = u"EditMotDePasse";
-  FEditMotDePasse->SetParent(this);
-  FEditMotDePasse->SetBounds(cMargePasswordDlg, 67, largeurChamp, 21);
+  F::PlacerChamp(*FEditMotDePasse, *this, u"EditMotDePasse", cMargePasswordDlg, 67, largeurChamp, nullptr);
 
-  FOKBtn = new TMKbsSkinButton(this);
-  FOKBtn->Name = u"OKBtn";
-  FOKBtn->SetCaption(LoadResString(rsEcrOK));
-  FOKBtn->SetParent(this);
-  FCancelBtn = new TMKbsSkinButton(this);
-  FCancelBtn->Name = u"CancelBtn";
-  FCancelBtn->SetCaption(LoadResString(rsEcrAnnuler));
-  FCancelBtn->SetParent(this);
+  FOKBtn = F::Bouton(*this, *this, u"OKBtn", LoadResString(rsEcrOK));
+  FCancelBtn = F::Bouton(*this, *this, u"CancelBtn", LoadResString(rsEcrAnnuler));
   // Right-aligned in the bottom row: OK, then Cancel at the edge.
-  const int32_t haut = cHauteurClientPasswordDlg - FOKBtn->Height() - 6;
-  FCancelBtn->SetBounds(cLargeurClientPasswordDlg - cMargePasswordDlg - FCancelBtn->Width(), haut,
-                        FCancelBtn->Width(), FCancelBtn->Height());
-  FOKBtn->SetBounds(FCancelBtn->Left() - 6 - FOKBtn->Width(), haut, FOKBtn->Width(), FOKBtn->Height());
+  F::PlacerBoutons(*FOKBtn, *FCancelBtn, cLargeurClientPasswordDlg - cMargePasswordDlg,
+                   cHauteurClientPasswordDlg - FOKBtn->Height() - 6);
 
   // Each field upper-cases its text when left; Enter goes on to the next
   // step, its character swallowed.
   FEditLogin->OnExit = [this] { Majuscules(*FEditLogin); };
   FEditMotDePasse->OnExit = [this] { Majuscules(*FEditMotDePasse); };
-  FEditLogin->OnKeyDown = [this](int32_t& ATouche, TShiftState) {
-    if (!EstEntree(ATouche)) return;
-    ATouche = 0;
-    if (FEditMotDePasse->CanFocus()) FEditMotDePasse->SetFocus();
-  };
-  FEditMotDePasse->OnKeyDown = [this](int32_t& ATouche, TShiftState) {
-    if (!EstEntree(ATouche)) return;
-    ATouche = 0;
-    if (FOKBtn->CanFocus()) FOKBtn->SetFocus();
-  };
-  for (TMKbsSkinEdit* edit : {FEditLogin, static_cast<TMKbsSkinEdit*>(FEditMotDePasse)})
-    edit->OnKeyPress = [](char16_t& ACaractere) {
-      if (ACaractere == u'\r' || ACaractere == u'\n') ACaractere = 0;
-    };
+  F::EntreeVers(*FEditLogin, *FEditMotDePasse);
+  F::EntreeVers(*FEditMotDePasse, *FOKBtn);
   FOKBtn->OnClick = [this] {
     Majuscules(*FEditLogin);
     SetModalResult(mrOk);
