@@ -19,6 +19,8 @@ bool LireBase(TNetBase* ANetBase, TStream* AFlux, bool AVerifierVersions, bool& 
       TBinaryFormatter nom(TEncoding::UTF8(), true, AFlux, false, nullptr);
       nom.ReadString(ANom);
     }
+    // A stream without a file name carries no base: nothing more is read.
+    if (ANom.empty()) return false;
     TBinaryFormatterWithSize lecteur(TEncoding::UTF8(), true, AFlux, false, nullptr);
     IPtr<IResultat> erreur;
     ANetBase->LireDepuisFluxAgglomere(&lecteur, AProgression, erreur);
