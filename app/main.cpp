@@ -1,6 +1,7 @@
 // The program's entry: makes the start-up declarations, creates the one
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
+#include "app/ApplicationConfigHttpFenetree.h"
 #include "app/ApplicationServeurHttp.h"
 #include "datacore/CommandeArticle.h"
 #include "datacore/OrdreReseau.h"
@@ -28,7 +29,6 @@
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "ui/kit/Fenetrage.h"
-#include "app/ApplicationConfigHttpFenetree.h"
 #include "tables/reference/ResultatFichierExterne.h"
 #include "verification/import/ServiceImportTessarin.h"
 #include "verification/import/VlmInfosFusionClient.h"
@@ -42,12 +42,11 @@ int main() {
   BrancherServiceNTApplication();
   const std::vector<Chaine>& arguments = ArgumentsProcessus();
   const bool outilConfiguration = arguments.size() > 1 && arguments[1] == u"CONFIG_HTTP";
-  // Windowed (neither a service nor the configuration tool, a display
-  // reachable): Qt's application before the option files, whose question
-  // is then a box, drawn in the kit's default colours (the skin manager
-  // comes with the application). The application finds the windows open.
-  // The configuration tool has a window too when a display is reachable,
-  // else it is the terminal's.
+  // Windowed (not a service, a display reachable): Qt's application before
+  // the option files, whose question is then a box, drawn in the kit's
+  // default colours (the skin manager comes with the application). The
+  // application finds the windows open. The configuration tool has a window
+  // too when a display is reachable, else it is the terminal's.
   if (!ServiceNTMorvane().EstLance()) {
     Chaine affichage;
     Fenetrage::Ouvrir(affichage);

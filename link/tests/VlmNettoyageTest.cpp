@@ -13,6 +13,7 @@
 #include "datacore/I_InstanciateurBase.h"
 #include "datacore/ListeNetBases.h"
 #include "datacore/Progression.h"
+#include "datacore/tests/ProgressionEssai.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
@@ -51,9 +52,9 @@ std::string Liste(TOpenArray<uint32_t> A) {
 
 // Records every call in one list, step texts included ("> texte"); the
 // calls named in Echecs answer False.
-class TOperationsEssai : public TObjetInterfacable, public IOperationsNettoyage, public IProgression {
+class TOperationsEssai : public ProgressionEssai::TProgressionMuette, public IOperationsNettoyage {
  public:
-  TOperationsEssai() : TObjetInterfacable(false) {}
+  TOperationsEssai() : TProgressionMuette(false) {}
 
   bool SupprimerTableau(TypeTableNettoyee ATable, TOpenArray<uint32_t> A) override {
     return Noter("tableau " + std::to_string(static_cast<int>(ATable)) + " " + Liste(A));
@@ -87,15 +88,7 @@ class TOperationsEssai : public TObjetInterfacable, public IOperationsNettoyage,
     return ALibelle == u"Annuelle" ? 46000 : 0;
   }
 
-  bool EstInterrompu() override { return false; }
   void SetTexte(const Chaine& ATexte) override { Appels.push_back("> " + Texte(ATexte)); }
-  void SetTexteInfoProgression(const Chaine&) override {}
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
-  void SetValeurMax(uint32_t) override {}
-  void Avancer(uint32_t) override {}
-  void SetOptions(TypeOptionsProgression) override {}
-  TypeOptionsProgression GetOptions() override { return 0; }
   void Afficher() override { Appels.push_back("afficher"); }
   void Masquer() override { Appels.push_back("masquer"); }
 
@@ -105,8 +98,8 @@ class TOperationsEssai : public TObjetInterfacable, public IOperationsNettoyage,
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TOperationsEssai, IOperationsNettoyage, IProgression>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
+    return ChercherInterfaces<TOperationsEssai, IOperationsNettoyage>(this, AIID, AObj) ||
+           TProgressionMuette::ChercherInterface(AIID, AObj);
   }
 
  private:
