@@ -86,3 +86,39 @@ const TResourceString rsEcrTempsBoucleInfinie{"ecrans.TempsBoucleInfinie", u"Tem
 const TResourceString rsEcrSaisirSecondes{"ecrans.SaisirSecondes", u"Saisir un nombre de secondes"};
 const TResourceString rsEcrPetitEffort{"ecrans.PetitEffort", u"Un petit effort (en SECONDES) !!!"};
 const TResourceString rsEcrOptionsDynamiques{"ecrans.OptionsDynamiques", u"Options dynamiques"};
+
+// EcnHttpParametresSecurite: the security settings frame.
+const TResourceString rsEcrSecConserverSaisies{"ecrans.SecConserverSaisies",
+                                               u"Conserver dans un fichier journalier l'historique des saisies."};
+const TResourceString rsEcrSecDebloquerIP{"ecrans.SecDebloquerIP", u"Débloquer les IP suspendues"};
+const TResourceString rsEcrSecSuspendreIPSuspectes{"ecrans.SecSuspendreIPSuspectes",
+                                                   u"Suspendre la connexion des adresses IP suspectes "};
+const TResourceString rsEcrSecDureeSuspension{"ecrans.SecDureeSuspension",
+                                              u"La connexion des adresses suspectes sera suspendue pendant"};
+const TResourceString rsEcrSecUneMinute{"ecrans.SecUneMinute", u"1 minute"};
+const TResourceString rsEcrSecCinqMinutes{"ecrans.SecCinqMinutes", u"5 minutes"};
+const TResourceString rsEcrSecDixMinutes{"ecrans.SecDixMinutes", u"10 minutes"};
+const TResourceString rsEcrSecTrenteMinutes{"ecrans.SecTrenteMinutes", u"30 minutes"};
+const TResourceString rsEcrSecUneHeure{"ecrans.SecUneHeure", u"1 heure"};
+const TResourceString rsEcrSecDouzeHeures{"ecrans.SecDouzeHeures", u"12 heures"};
+const TResourceString rsEcrSecUnJour{"ecrans.SecUnJour", u"1 jour"};
+const TResourceString rsEcrSecTentatives{"ecrans.SecTentatives", u"tentatives"};
+const TResourceString rsEcrSecNombreTentatives{"ecrans.SecNombreTentatives",
+                                               u"Nombre de tentatives d'authentification avant suspension"};
+const TResourceString rsEcrSecListeAdressesPrivilegiees{"ecrans.SecListeAdressesPrivilegiees",
+                                                        u"Liste des adresses IP privilégiées"};
+const TResourceString rsEcrSecInterdireProxys{"ecrans.SecInterdireProxys",
+                                              u"Interdire la connexion via des proxys publics"};
+const TResourceString rsEcrSecExplicationProxy{
+    "ecrans.SecExplicationProxy",
+    u"Un proxy public permet à un internaute de se connecter en cachant son adresse IP, il utilise celle du proxy "
+    u"public."};
+const TResourceString rsEcrSecConsulterIP{"ecrans.SecConsulterIP", u"Consulter la liste des 500 dernières IP connectées"};
+const TResourceString rsEcrSecConsulterUtilisateurs{"ecrans.SecConsulterUtilisateurs",
+                                                    u"Consulter la liste des utilisateurs en cours"};
+const TResourceString rsEcrSecColonneAdresse{"ecrans.SecColonneAdresse", u"Adresse IP"};
+const TResourceString rsEcrSecCreationAdresse{"ecrans.SecCreationAdresse", u"Cliquez ici pour ajouter une adresse IP"};
+const TResourceString rsEcrSecCreationAdresseCourt{"ecrans.SecCreationAdresseCourt", u"Nouvelle"};
+const TResourceString rsEcrSecAdresseInvalide{"ecrans.SecAdresseInvalide", u"Cette adresse IP n'est pas valide"};
+const TResourceString rsEcrSecAdresseDejaListee{"ecrans.SecAdresseDejaListee", u"Cette adresse IP est déjà dans la liste"};
+const TResourceString rsEcrSecSupprimerAdresse{"ecrans.SecSupprimerAdresse", u"Supprimer l'adresse IP sélectionnée"};
