@@ -122,3 +122,13 @@ const TResourceString rsEcrSecCreationAdresseCourt{"ecrans.SecCreationAdresseCou
 const TResourceString rsEcrSecAdresseInvalide{"ecrans.SecAdresseInvalide", u"Cette adresse IP n'est pas valide"};
 const TResourceString rsEcrSecAdresseDejaListee{"ecrans.SecAdresseDejaListee", u"Cette adresse IP est déjà dans la liste"};
 const TResourceString rsEcrSecSupprimerAdresse{"ecrans.SecSupprimerAdresse", u"Supprimer l'adresse IP sélectionnée"};
+
+// EcnAPropos: the about box.
+const TResourceString rsEcrAProposCaption{"ecrans.AProposCaption", u"A propos de VIRAMEL.net..."};
+const TResourceString rsEcrAProposCommentaires{"ecrans.AProposCommentaires", u"Pour toute information, veuillez contacter :"};
+const TResourceString rsEcrAProposTelephone{"ecrans.AProposTelephone", u"Tel :"};
+const TResourceString rsEcrAProposFax{"ecrans.AProposFax", u"Fax :"};
+const TResourceString rsEcrAProposEMail{"ecrans.AProposEMail", u"E-mail :"};
+const TResourceString rsEcrAProposSiteWeb{"ecrans.AProposSiteWeb", u"Site web :"};
+const TResourceString rsEcrAProposMentionsLegales{"ecrans.AProposMentionsLegales", u"Mentions légales :"};
+const TResourceString rsEcrAProposFermer{"ecrans.AProposFermer", u"Fermer"};

@@ -102,3 +102,13 @@ extern const TResourceString rsEcrSecCreationAdresseCourt;
 extern const TResourceString rsEcrSecAdresseInvalide;
 extern const TResourceString rsEcrSecAdresseDejaListee;
 extern const TResourceString rsEcrSecSupprimerAdresse;
+
+// EcnAPropos: the about box.
+extern const TResourceString rsEcrAProposCaption;
+extern const TResourceString rsEcrAProposCommentaires;
+extern const TResourceString rsEcrAProposTelephone;
+extern const TResourceString rsEcrAProposFax;
+extern const TResourceString rsEcrAProposEMail;
+extern const TResourceString rsEcrAProposSiteWeb;
+extern const TResourceString rsEcrAProposMentionsLegales;
+extern const TResourceString rsEcrAProposFermer;
