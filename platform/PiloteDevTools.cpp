@@ -320,7 +320,9 @@ struct TPiloteDevTools::TEtat : std::enable_shared_from_this<TPiloteDevTools::TE
       return;
     }
     if (AMethode == "Page.loadEventFired") {
-      if (Evenements.SurNavigationTerminee) Evenements.SurNavigationTerminee(UrlPage);
+      // The load of a page not seen navigating since the attachment (the
+      // blank page the window opened on) is not the owner's.
+      if (!UrlPage.empty() && Evenements.SurNavigationTerminee) Evenements.SurNavigationTerminee(UrlPage);
       return;
     }
   }

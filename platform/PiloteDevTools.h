@@ -31,7 +31,8 @@ class TPiloteDevTools {
     // Before each document request (the URL, UTF-8); unset: every request goes.
     std::function<TDecisionNavigation(const std::string& AUrl)> SurAvantNavigation;
     // The page's load event, with the page's URL (for an error page, the
-    // URL that could not be reached).
+    // URL that could not be reached); not for the page the browser opened
+    // on before the attachment.
     std::function<void(const std::string& AUrl)> SurNavigationTerminee;
     // A document that could not be loaded: its URL, the browser's text
     // ("net::ERR_CONNECTION_REFUSED") and the error's number (-102; 0 when

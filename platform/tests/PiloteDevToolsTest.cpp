@@ -231,14 +231,15 @@ TEST_F(PiloteDevTools, EntreeDuNavigateurMalFormee) {
   Message(Evenement("Fetch.requestPaused", {{"requestId", "F"}, {"request", {{"url", 7}}}, {"networkId", false}}));
   Message(Evenement("Network.loadingFailed", {{"requestId", json::array()}, {"type", "Document"}, {"canceled", "non"}}));
   Message(Evenement("Page.frameNavigated", {{"frame", 3}}));
+  // No page seen navigating: its load is not reported.
   Message(Evenement("Page.loadEventFired", json::object()));
+  Message(Evenement("Page.frameNavigated", {{"frame", {{"id", "P"}, {"url", "http://x/"}}}}));
   // A message split byte by byte.
   const std::string decoupe = json({{"method", "Page.loadEventFired"}, {"sessionId", "S"}}).dump() + '\0';
   for (char octet : decoupe) Ecrire(std::string(1, octet));
   EXPECT_EQ(FJournal, (std::vector<std::string>{"protocole Message du navigateur illisible (JSON)",
                                                 "protocole Message du navigateur illisible (objet attendu)",
-                                                "avant ", "erreur   0",
-                                                "fin ", "fin "}));
+                                                "avant ", "erreur   0", "fin http://x/"}));
 }
 
 TEST_F(PiloteDevTools, FinDuNavigateur) {
@@ -277,6 +278,7 @@ TEST_F(PiloteDevTools, PiloteDetruitParUnGestionnaire) {
     FJournal.push_back("détruit");
     FPilote.reset();
   };
+  Message(Evenement("Page.frameNavigated", {{"frame", {{"id", "P"}, {"url", "http://x/"}}}}));
   FJournal.clear();
   Ecrire(Evenement("Page.loadEventFired", json::object()).dump() + '\0' +
          Evenement("Page.loadEventFired", json::object()).dump() + '\0');
