@@ -137,7 +137,7 @@ bool TNavigateurChromium::Lancer(const std::string& AProgramme, const std::strin
     return false;
   }
   FPid = pid;
-  FPilote->Demarrer(messages[0], commandes[1]);
+  FPilote->Demarrer(messages[0], commandes[1], AUrl);
   return true;
 }
 

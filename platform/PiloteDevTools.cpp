@@ -105,6 +105,7 @@ struct TPiloteDevTools::TEtat : std::enable_shared_from_this<TPiloteDevTools::TE
   bool Attache = false;
   std::deque<std::string> NavigationsEnAttente;
   std::string UrlPage;
+  std::string PageOuverture;
   // Document requests by their network number: their URL, and those that a
   // decision failed.
   std::map<std::string, std::string> UrlsRequetes;
@@ -317,11 +318,14 @@ struct TPiloteDevTools::TEtat : std::enable_shared_from_this<TPiloteDevTools::TE
       // The page's own frame, not one of its inner frames.
       if (Champ(cadre, "parentId")) return;
       UrlPage = EstTexte(cadre, "unreachableUrl") ? Texte(cadre, "unreachableUrl") : Texte(cadre, "url");
+      // The page the window opened on may load before or after the
+      // attachment: its load is never the owner's.
+      if (UrlPage == PageOuverture) UrlPage.clear();
       return;
     }
     if (AMethode == "Page.loadEventFired") {
-      // The load of a page not seen navigating since the attachment (the
-      // blank page the window opened on) is not the owner's.
+      // The load of a page not seen navigating since the attachment is not
+      // the owner's either.
       if (!UrlPage.empty() && Evenements.SurNavigationTerminee) Evenements.SurNavigationTerminee(UrlPage);
       return;
     }
@@ -336,7 +340,8 @@ TPiloteDevTools::~TPiloteDevTools() { Fermer(); }
 
 TPiloteDevTools::TEvenements& TPiloteDevTools::Evenements() { return FEtat->Evenements; }
 
-void TPiloteDevTools::Demarrer(int ALecture, int AEcriture) {
+void TPiloteDevTools::Demarrer(int ALecture, int AEcriture, const std::string& APageOuverture) {
+  FEtat->PageOuverture = APageOuverture;
   fcntl(AEcriture, F_SETFL, fcntl(AEcriture, F_GETFL) | O_NONBLOCK);
   FEtat->Lecture.assign(ALecture);
   FEtat->Ecriture.assign(AEcriture);

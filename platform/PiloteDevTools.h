@@ -32,7 +32,7 @@ class TPiloteDevTools {
     std::function<TDecisionNavigation(const std::string& AUrl)> SurAvantNavigation;
     // The page's load event, with the page's URL (for an error page, the
     // URL that could not be reached); not for the page the browser opened
-    // on before the attachment.
+    // on (Demarrer), whenever its load comes.
     std::function<void(const std::string& AUrl)> SurNavigationTerminee;
     // A document that could not be loaded: its URL, the browser's text
     // ("net::ERR_CONNECTION_REFUSED") and the error's number (-102; 0 when
@@ -56,8 +56,9 @@ class TPiloteDevTools {
   TEvenements& Evenements();
 
   // Takes both descriptors (the browser's messages, the commands) and asks
-  // the browser for its targets.
-  void Demarrer(int ALecture, int AEcriture);
+  // the browser for its targets. APageOuverture: the URL the browser was
+  // started on, whose load is not reported.
+  void Demarrer(int ALecture, int AEcriture, const std::string& APageOuverture = std::string());
   // What the reading of the pipe hands over; the tests and the fuzz target
   // give bytes here directly.
   void Recevoir(std::string_view AOctets);

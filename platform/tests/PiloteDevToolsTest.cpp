@@ -39,7 +39,7 @@ class PiloteDevTools : public ::testing::Test {
     evenements.SurErreurProtocole = [this](const std::string& AErreur) { FJournal.push_back("protocole " + AErreur); };
     evenements.SurPret = [this] { FJournal.push_back("pret"); };
     evenements.SurFin = [this] { FJournal.push_back("fin du navigateur"); };
-    FPilote->Demarrer(versPilote[0], versPair[1]);
+    FPilote->Demarrer(versPilote[0], versPair[1], "data:text/html,");
   }
   void TearDown() override {
     FPilote.reset();
@@ -140,6 +140,10 @@ TEST_F(PiloteDevTools, NavigationsPauseesEtChargements) {
   Attacher();
   Commandes();
   FJournal.clear();
+  // The page the window opened on, loaded after the attachment: not
+  // reported.
+  Message(Evenement("Page.frameNavigated", {{"frame", {{"id", "P"}, {"url", "data:text/html,"}}}}));
+  Message(Evenement("Page.loadEventFired", json::object()));
   // Let go.
   Message(Evenement("Fetch.requestPaused",
                     {{"requestId", "F1"}, {"request", {{"url", "http://a/1"}}}, {"networkId", "N1"}}));
