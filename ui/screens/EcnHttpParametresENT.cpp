@@ -43,6 +43,7 @@
 #include "ui/screens/EcnHttpParametres.h"
 #include "ui/screens/FicheConfigClientCas.h"
 #include "ui/screens/FicheConfigHttpSkinnee.h"
+#include "ui/screens/FicheTestAuthCas.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/ClientCasViramel.h"
@@ -98,8 +99,6 @@ void ActiverToutENT(TControl& AControle, bool AActif) {
 void BipSystemeENT() { QApplication::beep(); }
 
 Chaine AdresseIPPosteParDefautENT() { return TFicheParametres::AdresseIPPoste(); }
-
-int ExecuterTestAuthCasParDefautENT(TClientCasViramel&, const std::string&, const std::string&) { return 0; }
 
 void OuvrirConfigHttpParDefautENT(const Chaine& ACaption, const Chaine& AUrl) {
   std::unique_ptr<TFicheConfigHttpSkinnee> fiche = TFicheConfigHttpSkinnee::Nouvelle(TEnvironnementConfigHttp::Machine());
@@ -162,7 +161,7 @@ class TPanelSaisieENT : public TMKSkinPanel, public IControleFacadeEdition {
   bool FRemplissage = false;
 };
 
-TFicheParametresENT::TExecuterTestAuthCas TFicheParametresENT::ExecuterTestAuthCas = &ExecuterTestAuthCasParDefautENT;
+TFicheParametresENT::TExecuterTestAuthCas TFicheParametresENT::ExecuterTestAuthCas = &FicheTestAuthCas::Executer;
 TFicheParametresENT::TExecuterConfigClientCas TFicheParametresENT::ExecuterConfigClientCas =
     &TFicheConfigClientCas::Executer;
 TFicheParametresENT::TOuvrirConfigHttp TFicheParametresENT::OuvrirConfigHttp = &OuvrirConfigHttpParDefautENT;

@@ -86,6 +86,28 @@ const TResourceString rsEcrTempsBoucleInfinie{"ecrans.TempsBoucleInfinie", u"Tem
 const TResourceString rsEcrSaisirSecondes{"ecrans.SaisirSecondes", u"Saisir un nombre de secondes"};
 const TResourceString rsEcrPetitEffort{"ecrans.PetitEffort", u"Un petit effort (en SECONDES) !!!"};
 const TResourceString rsEcrOptionsDynamiques{"ecrans.OptionsDynamiques", u"Options dynamiques"};
+// FicheTestAuthCas: the test of the CAS settings.
+const TResourceString rsTestCasTitre{"ecrans.TestCasTitre", u"Test d'authentification par un serveur CAS"};
+const TResourceString rsTestCasAccueil{"ecrans.TestCasAccueil", u"Accueil"};
+const TResourceString rsTestCasFermer{"ecrans.TestCasFermer", u"Fermer"};
+const TResourceString rsTestCasNavigateurFenetre{"ecrans.TestCasNavigateurFenetre",
+                                                 u"Le navigateur du test s'ouvre dans sa propre fenêtre."};
+const TResourceString rsTestCasUsurpation{"ecrans.TestCasUsurpation", u"-- Usurpation de "};
+const TResourceString rsTestCasRedirection{"ecrans.TestCasRedirection", u"== Redirection vers %s"};
+const TResourceString rsTestCasDebutChargement{"ecrans.TestCasDebutChargement", u">> Début du chargement de %s"};
+const TResourceString rsTestCasFinChargement{"ecrans.TestCasFinChargement", u"<< Fin du chargement de %s"};
+const TResourceString rsTestCasErreurChargement{"ecrans.TestCasErreurChargement",
+                                                u"== Erreur au chargement de %0:s : %1:s (%2:.8x)"};
+const TResourceString rsTestCasVersionNavigateur{"ecrans.TestCasVersionNavigateur", u"Version du navigateur : %s"};
+const TResourceString rsTestCasInternetExplorer7{"ecrans.TestCasInternetExplorer7",
+                                                 u"Ce test nécessite Internet Explorer 7 ou supérieur"};
+const TResourceString rsTestCasCookies{"ecrans.TestCasCookies",
+                                       u"Ce test nécessite que les coockies soient activés dans Internet Explorer"};
+const TResourceString rsTestCasChromiumAbsent{
+    "ecrans.TestCasChromiumAbsent",
+    u"Ce test nécessite le navigateur Chromium (paquet Debian « chromium »), qui n'est pas installé sur ce serveur."};
+const TResourceString rsTestCasLancementImpossible{"ecrans.TestCasLancementImpossible",
+                                                   u"Impossible de lancer le navigateur \"%0:s\" : %1:s"};
 
 // EcnHttpParametresENT
 const TResourceString rsEntIntegrationAvecCAS{"ecrans.EntIntegrationAvecCAS", u"Intégration dans un ENT avec CAS"};

@@ -76,6 +76,21 @@ extern const TResourceString rsEcrTempsBoucleInfinie;
 extern const TResourceString rsEcrSaisirSecondes;
 extern const TResourceString rsEcrPetitEffort;
 extern const TResourceString rsEcrOptionsDynamiques;
+// FicheTestAuthCas: the test of the CAS settings.
+extern const TResourceString rsTestCasTitre;
+extern const TResourceString rsTestCasAccueil;
+extern const TResourceString rsTestCasFermer;
+extern const TResourceString rsTestCasNavigateurFenetre;
+extern const TResourceString rsTestCasUsurpation;
+extern const TResourceString rsTestCasRedirection;
+extern const TResourceString rsTestCasDebutChargement;
+extern const TResourceString rsTestCasFinChargement;
+extern const TResourceString rsTestCasErreurChargement;
+extern const TResourceString rsTestCasVersionNavigateur;
+extern const TResourceString rsTestCasInternetExplorer7;
+extern const TResourceString rsTestCasCookies;
+extern const TResourceString rsTestCasChromiumAbsent;
+extern const TResourceString rsTestCasLancementImpossible;
 
 // EcnHttpParametresENT
 extern const TResourceString rsEntIntegrationAvecCAS;
