@@ -343,7 +343,7 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   const int32_t largeurChamp = largeur - 16 - gaucheChamp - 8;
   int32_t y = 0;
   auto ligne = [&](const TResourceString& ATexte, const Chaine& ANom, bool ALecture) {
-    FLabelsUrlCAS.push_back(LibelleENT(this, FPanelUrlCAS, ATexte, 4, y, gaucheChamp - 8));
+    LibelleENT(this, FPanelUrlCAS, ATexte, 4, y, gaucheChamp - 8);
     TMKbsSkinEdit* champ = ALecture ? ChampLectureENT(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp)
                                     : NouveauENT<TMKbsSkinEdit>(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp, 21);
     y += 25;
