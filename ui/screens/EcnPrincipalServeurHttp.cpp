@@ -56,6 +56,7 @@
 #include "ui/kit/WidgetControle.h"
 #include "ui/screens/EcnHttpParametres.h"
 #include "ui/screens/EcnHttpParametresSecurite.h"
+#include "ui/screens/EcnHttpParametresENT.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
@@ -118,9 +119,8 @@ constexpr TColor cBlanc = 0xFFFFFF;
 constexpr auto cAttenteElevation = std::chrono::seconds(5);
 
 TFicheServeurHttp* GFiche = nullptr;
-// The publication and security settings buttons open their frames; the ENT
-// frame is registered by its own screen.
-std::array<TFabriqueCadreBandeau, 3> GFabriques{&TFicheParametres::Construire, nullptr,
+// The publication, ENT and security settings buttons open their frames.
+std::array<TFabriqueCadreBandeau, 3> GFabriques{&TFicheParametres::Construire, &TFicheParametresENT::Construire,
                                                 &TFicheParametresSecurite::Construire};
 
 bool DemandeTexteParDefaut(const Chaine& ACaption, const Chaine& AInvite, Chaine& ATexte);
