@@ -29,7 +29,7 @@ ouvrir() {
   yu=$(sed -n 's/^BOUTON UTILISATEURS //p' "$sortie" | cut -d' ' -f2)
   xd=$(sed -n 's/^BOUTON DEBLOQUER //p' "$sortie" | cut -d' ' -f1)
   yd=$(sed -n 's/^BOUTON DEBLOQUER //p' "$sortie" | cut -d' ' -f2)
-  [ -n "$xu" ] && [ -n "$yu" ] && [ -n "$xd" ] && [ -n "$yd" ] || echec "$1 : les boutons ne sont pas placés"
+  [ -n "$xu" ] && [ -n "$yu" ] && [ -n "$xd" ] && [ -n "$yd" ] || echec "$1 : les boutons ne sont pas placés : $(cat "$sortie")"
 }
 
 fermer() {
