@@ -104,17 +104,17 @@ constexpr TColor kCouleurTitreActif = 0xD1B499;
 constexpr TColor kCouleurFenetre = 0xFFFFFF;
 constexpr TColor kCouleurArgent = 0xC0C0C0;
 
-QColor Qc(TColor ACouleur) {
+QColor QcApercu(TColor ACouleur) {
   return QColor(static_cast<int>(ACouleur & 0xFF), static_cast<int>((ACouleur >> 8) & 0xFF),
                 static_cast<int>((ACouleur >> 16) & 0xFF));
 }
 
-const TJeuxCouleurs& Jeu(const TMKSkinFormArrondie& AFiche) {
+const TJeuxCouleurs& JeuApercu(const TMKSkinFormArrondie& AFiche) {
   if (const TMKbsSkinData* skin = AFiche.GetMKSkinData()) return skin->SkinJeuxCouleurs();
   return JeuxCouleurs::JeuCourant();
 }
 
-TMKSkinPanel* Panel(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, TAlign AAlign) {
+TMKSkinPanel* PanelApercu(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, TAlign AAlign) {
   auto* panel = new TMKSkinPanel(AOwner);
   panel->Name = ANom;
   panel->SetShowCaption(false);
@@ -123,7 +123,7 @@ TMKSkinPanel* Panel(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom
   return panel;
 }
 
-TMKFlatBoutonImage* BoutonImage(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft) {
+TMKFlatBoutonImage* BoutonImageApercu(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft) {
   auto* bouton = new TMKFlatBoutonImage(AOwner);
   bouton->Name = ANom;
   bouton->SetParent(AParent);
@@ -132,7 +132,7 @@ TMKFlatBoutonImage* BoutonImage(TComponent* AOwner, TWinControl* AParent, const 
   return bouton;
 }
 
-void Journaliser(const Chaine& ATexte) {
+void JournaliserApercu(const Chaine& ATexte) {
   if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
                                LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
@@ -230,7 +230,7 @@ void TFicheApercuImp::Construire() {
   SetClientWidth(1090);
   SetClientHeight(712);
 
-  PaletteOutil = Panel(this, this, u"PaletteOutil", TAlign::alTop);
+  PaletteOutil = PanelApercu(this, this, u"PaletteOutil", TAlign::alTop);
   PaletteOutil->SetHeight(28);
   int32_t x = 4;
   auto suivant = [&x](int32_t ALargeur) {
@@ -238,56 +238,56 @@ void TFicheApercuImp::Construire() {
     x += ALargeur + 2;
     return gauche;
   };
-  BoutonPremierePage = BoutonImage(this, PaletteOutil, u"BoutonPremierePage", suivant(24));
-  BoutonPagePrec = BoutonImage(this, PaletteOutil, u"BoutonPagePrec", suivant(24));
+  BoutonPremierePage = BoutonImageApercu(this, PaletteOutil, u"BoutonPremierePage", suivant(24));
+  BoutonPagePrec = BoutonImageApercu(this, PaletteOutil, u"BoutonPagePrec", suivant(24));
   EditPage = new TMKbsSkinEdit(this);
   EditPage->Name = u"EditPage";
   EditPage->SetParent(PaletteOutil);
   EditPage->SetBounds(suivant(80), 4, 80, 20);
-  BoutonPageSuiv = BoutonImage(this, PaletteOutil, u"BoutonPageSuiv", suivant(24));
-  BoutonDernierePage = BoutonImage(this, PaletteOutil, u"BoutonDernierePage", suivant(24));
-  Separateur1 = Panel(this, PaletteOutil, u"Separateur1", TAlign::alNone);
+  BoutonPageSuiv = BoutonImageApercu(this, PaletteOutil, u"BoutonPageSuiv", suivant(24));
+  BoutonDernierePage = BoutonImageApercu(this, PaletteOutil, u"BoutonDernierePage", suivant(24));
+  Separateur1 = PanelApercu(this, PaletteOutil, u"Separateur1", TAlign::alNone);
   Separateur1->SetCouleurSkin(TCouleurSkin::tcsMoyen2);
   Separateur1->SetBounds(suivant(2) + 4, 3, 2, 22);
   x += 8;
-  BoutonZoomAjuste = BoutonImage(this, PaletteOutil, u"BoutonZoomAjuste", suivant(24));
-  BoutonZoom100 = BoutonImage(this, PaletteOutil, u"BoutonZoom100", suivant(24));
-  BoutonZoomLargeur = BoutonImage(this, PaletteOutil, u"BoutonZoomLargeur", suivant(24));
+  BoutonZoomAjuste = BoutonImageApercu(this, PaletteOutil, u"BoutonZoomAjuste", suivant(24));
+  BoutonZoom100 = BoutonImageApercu(this, PaletteOutil, u"BoutonZoom100", suivant(24));
+  BoutonZoomLargeur = BoutonImageApercu(this, PaletteOutil, u"BoutonZoomLargeur", suivant(24));
   for (TMKFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur}) b->SetGroupIndex(1);
-  Separateur2 = Panel(this, PaletteOutil, u"Separateur2", TAlign::alNone);
+  Separateur2 = PanelApercu(this, PaletteOutil, u"Separateur2", TAlign::alNone);
   Separateur2->SetCouleurSkin(TCouleurSkin::tcsMoyen2);
   Separateur2->SetBounds(suivant(2) + 4, 3, 2, 22);
   x += 8;
-  BoutonZoomMoins = BoutonImage(this, PaletteOutil, u"BoutonZoomMoins", suivant(24));
+  BoutonZoomMoins = BoutonImageApercu(this, PaletteOutil, u"BoutonZoomMoins", suivant(24));
   EditZoom = new TMKbsSkinEdit(this);
   EditZoom->Name = u"EditZoom";
   EditZoom->SetParent(PaletteOutil);
   EditZoom->SetBounds(suivant(50), 4, 50, 20);
-  BoutonZoomPlus = BoutonImage(this, PaletteOutil, u"BoutonZoomPlus", suivant(24));
+  BoutonZoomPlus = BoutonImageApercu(this, PaletteOutil, u"BoutonZoomPlus", suivant(24));
 
-  PaletteBouton = Panel(this, this, u"PaletteBouton", TAlign::alBottom);
+  PaletteBouton = PanelApercu(this, this, u"PaletteBouton", TAlign::alBottom);
   PaletteBouton->SetHeight(40);
   BoutonFermer = new TMKbsSkinButton(this);
   BoutonFermer->Name = u"BoutonFermer";
   BoutonFermer->SetParent(PaletteBouton);
   BoutonFermer->SetBounds(12, 8, 90, 25);
-  PanelImprimer = Panel(this, PaletteBouton, u"PanelImprimer", TAlign::alRight);
+  PanelImprimer = PanelApercu(this, PaletteBouton, u"PanelImprimer", TAlign::alRight);
   BoutonImprimer = new TMKbsSkinButton(this);
   BoutonImprimer->Name = u"BoutonImprimer";
   BoutonImprimer->SetParent(PanelImprimer);
   BoutonImprimer->SetBounds(0, 8, 110, 25);
-  BoutonOutilImpression = BoutonImage(this, PanelImprimer, u"BoutonOutilImpression", 0);
+  BoutonOutilImpression = BoutonImageApercu(this, PanelImprimer, u"BoutonOutilImpression", 0);
   BoutonOutilImpression->SetTop(8);
 
-  PanelImagesMiniatures = Panel(this, this, u"PanelImagesMiniatures", TAlign::alLeft);
+  PanelImagesMiniatures = PanelApercu(this, this, u"PanelImagesMiniatures", TAlign::alLeft);
   PanelImagesMiniatures->SetWidth(185);
-  PanelStatuts = Panel(this, PanelImagesMiniatures, u"PanelStatuts", TAlign::alBottom);
+  PanelStatuts = PanelApercu(this, PanelImagesMiniatures, u"PanelStatuts", TAlign::alBottom);
   PanelStatuts->SetHeight(38);
-  PanelPage = Panel(this, PanelStatuts, u"PanelPage", TAlign::alBottom);
+  PanelPage = PanelApercu(this, PanelStatuts, u"PanelPage", TAlign::alBottom);
   PanelPage->SetHeight(19);
   PanelPage->SetShowCaption(true);
   PanelPage->SetCaption(u"Page 0 sur 0");
-  PanelZoom = Panel(this, PanelStatuts, u"PanelZoom", TAlign::alBottom);
+  PanelZoom = PanelApercu(this, PanelStatuts, u"PanelZoom", TAlign::alBottom);
   PanelZoom->SetHeight(19);
   PanelZoom->SetShowCaption(true);
   PanelZoom->SetCaption(u"Zoom %");
@@ -301,7 +301,7 @@ void TFicheApercuImp::Construire() {
   ListeMiniatures->SetDefaultRowHeight(160);
   ListeMiniatures->SetRowCount(0);
 
-  PanelScroll = Panel(this, this, u"PanelScroll", TAlign::alClient);
+  PanelScroll = PanelApercu(this, this, u"PanelScroll", TAlign::alClient);
   ScrollBarHor = new TMKbsSkinScrollBar(this);
   ScrollBarHor->Name = u"ScrollBarHor";
   ScrollBarHor->SetParent(PanelScroll);
@@ -497,7 +497,7 @@ void TFicheApercuImp::Preparer() {
   BoutonOutilImpression->SetEnabled(FRapport != nullptr);
   EditPage->SetEnabled(FRapport != nullptr);
   // 5. Colours, focus, zoom.
-  const TJeuxCouleurs& jeu = Jeu(*this);
+  const TJeuxCouleurs& jeu = JeuApercu(*this);
   Separateur1->SetColor(jeu.CouleurMoyen2);
   Separateur2->SetColor(jeu.CouleurMoyen2);
   ListeMiniatures->CouleurGrille = jeu.CouleurLight;
@@ -587,7 +587,7 @@ const TPageRendue& TFicheApercuImp::PageRendue(std::unique_ptr<TPageRendue>& AEn
   if (!raison.empty() || AEntree->Image.isNull()) {
     AEntree->Refusee = true;
     AEntree->Image = QImage();
-    Journaliser(Format(LoadResString(rsApercuPageIllisible), {APage, raison}));
+    JournaliserApercu(Format(LoadResString(rsApercuPageIllisible), {APage, raison}));
   }
   return *AEntree;
 }
@@ -595,7 +595,7 @@ const TPageRendue& TFicheApercuImp::PageRendue(std::unique_ptr<TPageRendue>& AEn
 void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfondeur) {
   if (AProfondeur == 1) FPasses = 0;
   ++FPasses;
-  const TJeuxCouleurs& jeu = Jeu(*this);
+  const TJeuxCouleurs& jeu = JeuApercu(*this);
   const TConvertisseurUnitesImp convertisseur;
   int32_t largeurPage = 0, hauteurPage = 0;
   const bool avecPage = FRapport != nullptr && FRapport->TaillePage(FPageCourante, largeurPage, hauteurPage);
@@ -618,14 +618,14 @@ void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfon
       DessinerPage(AReconstruireMiniatures, 3);
       return;
     }
-    dessin.fill(Qc(jeu.CouleurLight));
+    dessin.fill(QcApercu(jeu.CouleurLight));
     {
       QPainter peintre(&dessin);
       if (FRapport->OptionsRapport().FDebugTrace) {
-        peintre.setPen(Qc(kCouleurArgent));
+        peintre.setPen(QcApercu(kCouleurArgent));
         peintre.drawRect(0, 0, dessin.width() - 1, dessin.height() - 1);
       }
-      peintre.fillRect(QRect(papier.Left, papier.Top, papier.Width(), papier.Height()), Qc(kCouleurFenetre));
+      peintre.fillRect(QRect(papier.Left, papier.Top, papier.Width(), papier.Height()), QcApercu(kCouleurFenetre));
       if (FRectPage.Width() > 0 && FRectPage.Height() > 0) {
         const TPageRendue& page = PageRendue(FPageAffichee, FPageCourante, FRectPage.Width(), FRectPage.Height());
         if (!page.Refusee)
@@ -681,9 +681,9 @@ void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfon
 }
 
 void TFicheApercuImp::DessinerMiniature(QPainter& APeintre, int32_t ARow, const TRect& ARect) {
-  const TJeuxCouleurs& jeu = Jeu(*this);
+  const TJeuxCouleurs& jeu = JeuApercu(*this);
   const QRect cellule(ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
-  APeintre.fillRect(cellule, Qc(jeu.CouleurLight));
+  APeintre.fillRect(cellule, QcApercu(jeu.CouleurLight));
   const int32_t page = ARow + 1;
   int32_t largeurPage = 0, hauteurPage = 0;
   if (FRapport == nullptr || !FRapport->TaillePage(page, largeurPage, hauteurPage)) return;
@@ -718,7 +718,7 @@ void TFicheApercuImp::DessinerMiniature(QPainter& APeintre, int32_t ARow, const 
   // The page's number, on the active caption's colour for the current page.
   const QString numero = QString::number(page);
   const QRect fond(ARect.Left + 2, ARect.Top + 2, APeintre.fontMetrics().horizontalAdvance(numero) + 4, ligne);
-  APeintre.fillRect(fond, Qc(page == FPageCourante ? kCouleurTitreActif : jeu.CouleurLight));
+  APeintre.fillRect(fond, QcApercu(page == FPageCourante ? kCouleurTitreActif : jeu.CouleurLight));
   APeintre.setPen(Qt::black);
   APeintre.drawText(fond, Qt::AlignCenter, numero);
 }

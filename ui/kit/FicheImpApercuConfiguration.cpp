@@ -12,7 +12,7 @@ MK_DEFINIR_CLASSE(TFicheApercuImpConfiguration, TMKSkinFormArrondie, nullptr)
 
 namespace {
 
-TMKSkinRadioButton* Radio(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, const Chaine& ACaption,
+TMKSkinRadioButton* RadioSelection(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, const Chaine& ACaption,
                           int32_t ALeft, int32_t ATop, int32_t AWidth) {
   auto* radio = new TMKSkinRadioButton(AOwner);
   radio->Name = ANom;
@@ -23,7 +23,7 @@ TMKSkinRadioButton* Radio(TComponent* AOwner, TWinControl* AParent, const Chaine
   return radio;
 }
 
-TMKbsSkinEdit* Edit(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft, int32_t ATop) {
+TMKbsSkinEdit* EditSelection(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft, int32_t ATop) {
   auto* edit = new TMKbsSkinEdit(AOwner);
   edit->Name = ANom;
   edit->SetParent(AParent);
@@ -32,7 +32,7 @@ TMKbsSkinEdit* Edit(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom
   return edit;
 }
 
-TMKSkinPanel* Label(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, const Chaine& ACaption,
+TMKSkinPanel* LabelSelection(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, const Chaine& ACaption,
                     int32_t ALeft, int32_t ATop, int32_t AWidth) {
   auto* label = new TMKSkinPanel(AOwner);
   label->Name = ANom;
@@ -72,15 +72,15 @@ void TFicheApercuImpConfiguration::Construire() {
   GroupBoxSelectionPage->SetCaption(u" Sélection de pages ");
   GroupBoxSelectionPage->SetBounds(8, 6, 269, 90);
   RadioBoutonToutesLesPages =
-      Radio(this, GroupBoxSelectionPage, u"RadioBoutonToutesLesPages", u"Toutes ", 10, 4, 240);
-  RadioBoutonPageEnCours = Radio(this, GroupBoxSelectionPage, u"RadioBoutonPageEnCours", u"Page en cours", 10, 24, 240);
-  RadioBoutonPagesChoisies = Radio(this, GroupBoxSelectionPage, u"RadioBoutonPagesChoisies", u"Page de ", 10, 46, 90);
-  EditPremierePageImp = Edit(this, GroupBoxSelectionPage, u"EditPremierePageImp", 104, 44);
-  LabelA = Label(this, GroupBoxSelectionPage, u"LabelA", u"à", 146, 44, 20);
-  EditDernierePageImp = Edit(this, GroupBoxSelectionPage, u"EditDernierePageImp", 168, 44);
+      RadioSelection(this, GroupBoxSelectionPage, u"RadioBoutonToutesLesPages", u"Toutes ", 10, 4, 240);
+  RadioBoutonPageEnCours = RadioSelection(this, GroupBoxSelectionPage, u"RadioBoutonPageEnCours", u"Page en cours", 10, 24, 240);
+  RadioBoutonPagesChoisies = RadioSelection(this, GroupBoxSelectionPage, u"RadioBoutonPagesChoisies", u"Page de ", 10, 46, 90);
+  EditPremierePageImp = EditSelection(this, GroupBoxSelectionPage, u"EditPremierePageImp", 104, 44);
+  LabelA = LabelSelection(this, GroupBoxSelectionPage, u"LabelA", u"à", 146, 44, 20);
+  EditDernierePageImp = EditSelection(this, GroupBoxSelectionPage, u"EditDernierePageImp", 168, 44);
 
-  LabelNombreCopies = Label(this, this, u"LabelNombreCopies", u"Nb. de copies : ", 8, 110, 96);
-  EditNombreCopies = Edit(this, this, u"EditNombreCopies", 106, 110);
+  LabelNombreCopies = LabelSelection(this, this, u"LabelNombreCopies", u"Nb. de copies : ", 8, 110, 96);
+  EditNombreCopies = EditSelection(this, this, u"EditNombreCopies", 106, 110);
   EditNombreCopies->SetText(u"1");
   BoutonFermer = new TMKbsSkinButton(this);
   BoutonFermer->Name = u"BoutonFermer";
