@@ -627,7 +627,15 @@ void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfon
       }
       peintre.fillRect(QRect(papier.Left, papier.Top, papier.Width(), papier.Height()), QcApercu(kCouleurFenetre));
       if (FRectPage.Width() > 0 && FRectPage.Height() > 0) {
-        const TPageRendue& page = PageRendue(FPageAffichee, FPageCourante, FRectPage.Width(), FRectPage.Height());
+        // Below the page's own size the page is drawn at that size and
+        // scaled down, as a printout would be (the engine keeps its texts
+        // readable on smaller images).
+        const double propre = convertisseur.MillimetresEnPixelsEcranX(largeurPage / 100.0);
+        const double echelle = std::max(1.0, propre / FRectPage.Width());
+        const TPageRendue& page =
+            PageRendue(FPageAffichee, FPageCourante, static_cast<int32_t>(std::lround(FRectPage.Width() * echelle)),
+                       static_cast<int32_t>(std::lround(FRectPage.Height() * echelle)));
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!page.Refusee)
           peintre.drawImage(QRect(FRectPage.Left, FRectPage.Top, FRectPage.Width(), FRectPage.Height()), page.Image);
       }
@@ -711,8 +719,15 @@ void TFicheApercuImp::DessinerMiniature(QPainter& APeintre, int32_t ARow, const 
     const int32_t hp = h - 2 * my;
     if (lp > 0 && hp > 0) {
       if (FMiniatures.size() < static_cast<size_t>(page)) FMiniatures.resize(static_cast<size_t>(page));
-      const TPageRendue& rendue = PageRendue(FMiniatures[static_cast<size_t>(page - 1)], page, lp, hp);
+      // The page at its own size, scaled down into the cell.
+      const int32_t propreL = static_cast<int32_t>(pixelsPapier) - 2 * MargeEcran(0);
+      const int32_t propreH = convertisseur.MillimetresEnPixelsEcranY(hauteurPage / 100.0) - 2 * MargeEcran(1);
+      const TPageRendue& rendue = PageRendue(FMiniatures[static_cast<size_t>(page - 1)], page,
+                                             std::max(lp, propreL), std::max(hp, propreH));
+      APeintre.save();
+      APeintre.setRenderHint(QPainter::SmoothPixmapTransform);
       if (!rendue.Refusee) APeintre.drawImage(QRect(x + mx, y + my, lp, hp), rendue.Image);
+      APeintre.restore();
     }
   }
   // The page's number, on the active caption's colour for the current page.
