@@ -15,6 +15,7 @@
 #include "foundation/FenetrePlacable.h"
 #include "foundation/ObjRegistre.h"
 #include "link/MessagesAvecDelai.h"
+#include "platform/Bitmap.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
@@ -103,6 +104,8 @@ namespace {
 constexpr TColor kCouleurTitreActif = 0xD1B499;
 constexpr TColor kCouleurFenetre = 0xFFFFFF;
 constexpr TColor kCouleurArgent = 0xC0C0C0;
+// A page drawn at its own size to be scaled down is drawn at most this wide.
+constexpr int32_t kCoteRenduMax = 4000;
 
 QColor QcApercu(TColor ACouleur) {
   return QColor(static_cast<int>(ACouleur & 0xFF), static_cast<int>((ACouleur >> 8) & 0xFF),
@@ -593,31 +596,36 @@ const TPageRendue& TFicheApercuImp::PageRendue(std::unique_ptr<TPageRendue>& AEn
 }
 
 void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfondeur) {
-  if (AProfondeur == 1) FPasses = 0;
-  ++FPasses;
   const TJeuxCouleurs& jeu = JeuApercu(*this);
   const TConvertisseurUnitesImp convertisseur;
   int32_t largeurPage = 0, hauteurPage = 0;
   const bool avecPage = FRapport != nullptr && FRapport->TaillePage(FPageCourante, largeurPage, hauteurPage);
-  if (!avecPage) {
-    // Nothing to show: an empty area.
-    FRectPage = {};
-    FImage->Dessin = QImage();
-    FImage->SetBounds(0, 0, 0, 0);
-  } else {
+  QImage dessin;
+  TRect papier;
+  if (avecPage) {
     const int32_t w = convertisseur.MillimetresEnPixelsEcranX(largeurPage / 10000.0 * FZoom);
     const int32_t h = convertisseur.MillimetresEnPixelsEcranY(hauteurPage / 10000.0 * FZoom);
     const int32_t mx = MargeEcran(0);
     const int32_t my = MargeEcran(1);
     FRectPage = {10 + mx, 10 + my, w + mx, h + my};
-    const TRect papier{FRectPage.Left - mx, FRectPage.Top - my, FRectPage.Right + mx, FRectPage.Bottom + my};
-    QImage dessin(papier.Right + 10, papier.Bottom + 10, QImage::Format_RGB32);
-    if (dessin.isNull()) {
+    papier = {FRectPage.Left - mx, FRectPage.Top - my, FRectPage.Right + mx, FRectPage.Bottom + my};
+    // A drawing larger than a bitmap may be is refused as the system
+    // refuses one it has no room for.
+    const int64_t pixels = int64_t(papier.Right + 10) * (papier.Bottom + 10);
+    if (pixels > 0 && pixels <= TBitmap::cPixelsMax) dessin = QImage(papier.Right + 10, papier.Bottom + 10, QImage::Format_RGB32);
+    if (dessin.isNull() && FZoom > cZoomMin) {
       // Too large for the resources left: a smaller zoom.
       FZoom = std::max(cZoomMin, FZoom - 20);
       DessinerPage(AReconstruireMiniatures, 3);
       return;
     }
+  }
+  if (dessin.isNull()) {
+    // Nothing to show: an empty area.
+    FRectPage = {};
+    FImage->Dessin = QImage();
+    FImage->SetBounds(0, 0, 0, 0);
+  } else {
     dessin.fill(QcApercu(jeu.CouleurLight));
     {
       QPainter peintre(&dessin);
@@ -631,7 +639,8 @@ void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfon
         // scaled down, as a printout would be (the engine keeps its texts
         // readable on smaller images).
         const double propre = convertisseur.MillimetresEnPixelsEcranX(largeurPage / 100.0);
-        const double echelle = std::max(1.0, propre / FRectPage.Width());
+        const double echelle =
+            std::clamp(propre / FRectPage.Width(), 1.0, std::max(1.0, double(kCoteRenduMax) / FRectPage.Width()));
         const TPageRendue& page =
             PageRendue(FPageAffichee, FPageCourante, static_cast<int32_t>(std::lround(FRectPage.Width() * echelle)),
                        static_cast<int32_t>(std::lround(FRectPage.Height() * echelle)));
@@ -720,8 +729,10 @@ void TFicheApercuImp::DessinerMiniature(QPainter& APeintre, int32_t ARow, const 
     if (lp > 0 && hp > 0) {
       if (FMiniatures.size() < static_cast<size_t>(page)) FMiniatures.resize(static_cast<size_t>(page));
       // The page at its own size, scaled down into the cell.
-      const int32_t propreL = static_cast<int32_t>(pixelsPapier) - 2 * MargeEcran(0);
-      const int32_t propreH = convertisseur.MillimetresEnPixelsEcranY(hauteurPage / 100.0) - 2 * MargeEcran(1);
+      const double reduction = std::min(1.0, kCoteRenduMax / std::max(1.0, pixelsPapier));
+      const int32_t propreL = static_cast<int32_t>((pixelsPapier - 2 * MargeEcran(0)) * reduction);
+      const int32_t propreH = static_cast<int32_t>(
+          (convertisseur.MillimetresEnPixelsEcranY(hauteurPage / 100.0) - 2 * MargeEcran(1)) * reduction);
       const TPageRendue& rendue = PageRendue(FMiniatures[static_cast<size_t>(page - 1)], page,
                                              std::max(lp, propreL), std::max(hp, propreH));
       APeintre.save();

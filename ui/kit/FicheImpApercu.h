@@ -61,8 +61,6 @@ class TFicheApercuImp : public TMKSkinFormArrondie {
   const TRect& RectPage() const { return FRectPage; }
   int32_t LargeurImage() const;
   int32_t HauteurImage() const;
-  // Drawing passes of the last drawing (three).
-  int32_t PassesDessin() const { return FPasses; }
 
   // The controls.
   TMKSkinPanel* PaletteOutil = nullptr;
@@ -156,7 +154,6 @@ class TFicheApercuImp : public TMKSkinFormArrondie {
   int32_t FPremierePage = 1;
   int32_t FDernierePage = 0;
   bool FReconstructionMiniatures = false;
-  int32_t FPasses = 0;
   bool FPreparee = false;
   TImageApercu* FImage = nullptr;
   // The page drawn last at its size, and each thumbnail at its size.

@@ -47,8 +47,8 @@ class TRapportEssai : public TObjetInterfacable, public IRapportImprimable {
     ALargeur = AHauteur = 0;
     if (APage < 1 || APage > FNombre) return false;
     const bool paysage = Options.FOrientation == poLandscape;
-    ALargeur = paysage ? 29700 : 21000;
-    AHauteur = paysage ? 21000 : 29700;
+    ALargeur = (paysage ? 29700 : 21000) * Multiple;
+    AHauteur = (paysage ? 21000 : 29700) * Multiple;
     return true;
   }
   std::vector<uint8_t> RendrePage(int32_t APage, int32_t ALargeur, int32_t AHauteur) override {
@@ -79,6 +79,8 @@ class TRapportEssai : public TObjetInterfacable, public IRapportImprimable {
   int32_t Preparations = 0;
   int32_t Rendus = 0;
   int32_t PageRefusee = 0;
+  // The pages that many times as large as A4.
+  int32_t Multiple = 1;
   bool ReponseLancer = true;
   bool ExceptionTraitee = true;
   std::exception_ptr Erreur;
@@ -302,8 +304,6 @@ TEST_F(ApercuImpression, ZoomAjusteSelonLesMarges) {
   EXPECT_EQ(fiche->RectPage(), (TRect{10 + mx, 10 + my, 1123 + mx, 794 + my}));
   EXPECT_EQ(fiche->LargeurImage(), 1123 + 2 * mx + 10);
   EXPECT_EQ(fiche->HauteurImage(), 794 + 2 * my + 10);
-  // Drawn three times, the result once.
-  EXPECT_EQ(fiche->PassesDessin(), 3);
   TBitmap image;
   S::Capturer(*fiche->Image1, image);
   EXPECT_EQ(image.GetPixel(fiche->RectPage().Left + 5, fiche->RectPage().Top + 5), KitEssai::Pixel(CouleurPage(1)));
@@ -430,6 +430,32 @@ TEST_F(ApercuImpression, ExceptionDeLAction) {
     EXPECT_EQ(rapport.Appels, (std::vector<std::string>{"AfficherProgression", "SetRangePage 1 5", "Lancer",
                                                         "MasquerProgression", "Traiter papier"}));
   }
+}
+
+// The debugging trace frames the image in silver and the page in black.
+TEST_F(ApercuImpression, CadresDeLaTrace) {
+  TRapportEssai rapport(2, FCible);
+  rapport.Options.FDebugTrace = true;
+  auto fiche = Apercu(rapport);
+  fiche->BoutonZoom100Click();
+  TBitmap image;
+  S::Capturer(*fiche->Image1, image);
+  EXPECT_EQ(image.GetPixel(0, 0), KitEssai::Pixel(0xC0C0C0));
+  EXPECT_EQ(image.GetPixel(fiche->LargeurImage() - 1, 40), KitEssai::Pixel(0xC0C0C0));
+  EXPECT_EQ(image.GetPixel(fiche->RectPage().Left, fiche->RectPage().Top + 40), KitEssai::Pixel(0));
+  EXPECT_EQ(image.GetPixel(fiche->RectPage().Left + 40, fiche->RectPage().Bottom - 1), KitEssai::Pixel(0));
+}
+
+// A drawing too large for a bitmap: the zoom goes down by 20 until it fits.
+TEST_F(ApercuImpression, DessinTropGrand) {
+  TRapportEssai rapport(1, FCible);
+  rapport.Multiple = 10;
+  auto fiche = Apercu(rapport);
+  Saisir(*fiche->EditZoom, u"240");
+  EXPECT_EQ(fiche->Zoom(), 80);
+  EXPECT_EQ(fiche->EditZoom->Text(), u"80%");
+  EXPECT_GT(int64_t(fiche->LargeurImage()) * fiche->HauteurImage(), 50ll * 1024 * 1024);
+  EXPECT_LE(int64_t(fiche->LargeurImage()) * fiche->HauteurImage(), 64ll * 1024 * 1024);
 }
 
 // A report without pages is not taken: an empty area, nothing to run.
