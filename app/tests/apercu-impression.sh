@@ -10,8 +10,8 @@
 # is moved and printed by its button: the tool must print the answer 1, the
 # range 2 to 4 and the two copies the printer received. Opened again, the
 # preview comes back where it was left (the placement kept in the registry
-# file of a data root of the test's own), and Escape closes it without
-# printing.
+# file of a data root of the test's own); letters typed for the zoom show
+# "Saisie invalide" once; Escape closes the preview without printing.
 #
 # apercu-impression.sh <ApercuImpressionEssai>
 outil="$1"
@@ -59,6 +59,15 @@ grep -q "^COPIES 2\$" "$sortie" || echec "l'imprimante n'a pas reçu deux copies
 
 montrer_fenetre apercu "Aperçu avant impression" 1088x739
 [ "$(position "$id")" = 40,30 ] || echec "l'aperçu revient en $(position "$id") au lieu de 40,30"
+# Letters for the zoom: the box says so once, closed by Escape; the preview stays.
+clic "$id" 345 41
+touche "$id" ctrl+a a b c Return
+boite=$(fenetre_par_titre "Saisie invalide") || echec "pas de boîte « Saisie invalide »"
+touche "$boite" Escape
+attendre '! xdotool search --name "^Saisie invalide\$" > /dev/null 2>&1' 50 || echec "la boîte ne se ferme pas"
+sleep 0.5
+if xdotool search --name "^Saisie invalide\$" > /dev/null 2>&1; then echec "la boîte revient"; fi
+kill -0 "$pid" 2>/dev/null || echec "l'aperçu s'est fermé avec la boîte"
 touche "$id" Escape
 fin_de_l_outil apercu Escape
 grep -q "^REPONSE 2\$" "$sortie" || echec "Échap ne répond pas 2"

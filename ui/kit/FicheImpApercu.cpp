@@ -351,8 +351,13 @@ void TFicheApercuImp::Construire() {
       MKMessagesAvecDelai::AfficherMessageNCheckBox(true, MessageException(e), Chaine(), GBM_Alerte, BM_Fermer);
     }
   };
-  EditZoom->OnExit = [this] { ValiderEditZoom(); };
-  EditPage->OnExit = [this] { ValiderEditPage(); };
+  // Leaving an edit as the window closes is no input.
+  EditZoom->OnExit = [this] {
+    if (!FFermeture) ValiderEditZoom();
+  };
+  EditPage->OnExit = [this] {
+    if (!FFermeture) ValiderEditPage();
+  };
   for (TMKbsSkinEdit* edit : {EditZoom, EditPage})
     edit->OnKeyDown = [this, edit](int32_t& AKey, TShiftState) {
       if (AKey != kToucheEntree && AKey != kToucheEntreePave) return;
@@ -414,6 +419,7 @@ Chaine TFicheApercuImp::SuffixeRegistre() const {
 }
 
 void TFicheApercuImp::DoShow() {
+  FFermeture = false;
   if (!FPreparee) {
     FPreparee = true;
     Preparer();
@@ -511,6 +517,7 @@ void TFicheApercuImp::Preparer() {
 }
 
 void TFicheApercuImp::DoClose() {
+  FFermeture = true;
   TPlacementFiche placement(*this);
   ObjRegistre::SauverPositionFenetre(placement, u"Print", SuffixeRegistre());
   TMKSkinFormArrondie::DoClose();
@@ -813,14 +820,18 @@ bool TFicheApercuImp::SaisieEntiere(TMKbsSkinEdit& AEdit, const Chaine& ATexte, 
     AValeur = static_cast<int32_t>(std::clamp<int64_t>(valeur, INT32_MIN, INT32_MAX));
     return true;
   }
+  // The box takes the focus from the edit: that exit is not the user's.
+  FSaisieRefusee = true;
   if (AfficherSaisieInvalide)
     AfficherSaisieInvalide(AEdit.Text() + u" : " + LoadResString(rsApercuNombreEntierAttendu),
                            LoadResString(rsApercuSaisieInvalide));
   if (AEdit.CanFocus()) AEdit.SetFocus();
+  FSaisieRefusee = false;
   return false;
 }
 
 void TFicheApercuImp::ValiderEditZoom() {
+  if (FSaisieRefusee) return;
   Chaine texte = EditZoom->Text();
   if (const size_t pourcent = texte.find(u'%'); pourcent != Chaine::npos) texte = texte.substr(0, pourcent);
   int32_t zoom = 0;
@@ -830,7 +841,7 @@ void TFicheApercuImp::ValiderEditZoom() {
 }
 
 void TFicheApercuImp::ValiderEditPage() {
-  if (FRapport == nullptr) return;
+  if (FRapport == nullptr || FSaisieRefusee) return;
   Chaine texte = EditPage->Text();
   const Chaine prefixe = LoadResString(rsApercuPage);
   if (texte.compare(0, prefixe.size(), prefixe) == 0) texte = texte.substr(prefixe.size());

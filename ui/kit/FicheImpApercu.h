@@ -155,6 +155,10 @@ class TFicheApercuImp : public TMKSkinFormArrondie {
   int32_t FDernierePage = 0;
   bool FReconstructionMiniatures = false;
   bool FPreparee = false;
+  // While a refused input is being said.
+  bool FSaisieRefusee = false;
+  // From its closing until it is shown again.
+  bool FFermeture = false;
   TImageApercu* FImage = nullptr;
   // The page drawn last at its size, and each thumbnail at its size.
   std::unique_ptr<TPageRendue> FPageAffichee;
