@@ -323,6 +323,10 @@ TEST_F(ApercuImpression, MiniaturesEtDeplacement) {
   EXPECT_EQ(liste.NombreElements(), 5);
   EXPECT_EQ(liste.DefaultRowHeight(), liste.ColWidths(0));
   EXPECT_EQ(liste.ElementSelectionne(), 1);
+  EXPECT_EQ(liste.CouleurGrille, JeuxCouleurs::JeuCourant().CouleurLight);
+  EXPECT_EQ(fiche->Separateur1->Color(), JeuxCouleurs::JeuCourant().CouleurMoyen2);
+  EXPECT_EQ(fiche->Separateur2->Color(), JeuxCouleurs::JeuCourant().CouleurMoyen2);
+  EXPECT_TRUE(fiche->BoutonFermer->Focused());
   TBitmap image;
   S::Capturer(liste, image);
   // The current page's number on the active caption's colour; the page's
@@ -456,6 +460,12 @@ TEST_F(ApercuImpression, DessinTropGrand) {
   EXPECT_EQ(fiche->EditZoom->Text(), u"80%");
   EXPECT_GT(int64_t(fiche->LargeurImage()) * fiche->HauteurImage(), 50ll * 1024 * 1024);
   EXPECT_LE(int64_t(fiche->LargeurImage()) * fiche->HauteurImage(), 64ll * 1024 * 1024);
+  // Too large even at 20: an empty area at 20, and the drawing ends.
+  TRapportEssai immense(1, FCible);
+  immense.Multiple = 100;
+  auto autre = Apercu(immense);
+  EXPECT_EQ(autre->Zoom(), 20);
+  EXPECT_EQ(autre->LargeurImage(), 0);
 }
 
 // A report without pages is not taken: an empty area, nothing to run.
