@@ -88,6 +88,8 @@
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKFichePatience.h"
 #include "ui/kit/RessourcesKit.h"
+#include "ui/screens/EcnGlobale.h"
+#include "ui/screens/EcnNettoyage.h"
 #include "ui/screens/EcnPrincipalServeurHttp.h"
 #include "ui/screens/FicheVerificationMDP.h"
 #include "ui/screens/PasswordDlgSkinee.h"
@@ -532,10 +534,21 @@ void TApplicationServeurHttp::CreerFiches() {
       if (TFicheServeurHttp* fiche = EcnPrincipalServeurHttp::FicheServeurHttp()) fiche->Actualiser();
     };
   }
+  // Windowed, the hidden form of the shared dialogs comes after the main
+  // window, the link's client form and the client screen (the server
+  // selection screen, when made, goes before this); the new-year dialog
+  // becomes the base-file manager's question.
+  if (FFicheServeurHttp) {
+    FFicheGlobale = std::make_unique<TFicheGlobale>(nullptr);
+    EcnNettoyage::Installer(true);
+  }
 }
 
 void TApplicationServeurHttp::LibererFiches() {
   if (!FFicheNetClient && !FFicheServeurHttp) return;
+  // The shared dialogs first: nothing asks in them any more.
+  EcnNettoyage::Installer(false);
+  FFicheGlobale.reset();
   // The link down while its interlocutors and the outside mail service's
   // settings still listen to its events.
   if (FFicheNetClient && FFicheNetClient->Client() != nullptr)
@@ -662,6 +675,12 @@ bool TApplicationServeurHttp::EstOccupe(int32_t AGenre) {
   if (AGenre != 2) return false;
   TMkClientDonnees* client = DonneesClient();
   return client != nullptr && client->CommunicationTcp() != nullptr && client->CommunicationTcp()->EstEnCours();
+}
+
+bool TApplicationServeurHttp::EstEnModeExclusif(int32_t AGenre) {
+  if (AGenre != 2) return false;
+  TMkClientDonnees* client = DonneesClient();
+  return client != nullptr && client->ConnecteEnTcp() && client->ModeExclusifClient();
 }
 
 TMkClientDonnees* TApplicationServeurHttp::DonneesClient() const {

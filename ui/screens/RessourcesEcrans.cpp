@@ -254,3 +254,33 @@ const TResourceString rsCccNoteAdministrateur{"ecrans.CccNoteAdministrateur", u"
 const TResourceString rsCccNoteExportManuel{"ecrans.CccNoteExportManuel", u"(**) Vous pouvez procéder à un export manuel à partir du Client VIRAMEL, en utilisant la commande « Fichier > Socles ENT > Exporter les identifiants VIRAMEL »."};
 const TResourceString rsCccIdentifiantsRenseignes{"ecrans.CccIdentifiantsRenseignes", u"Ce choix nécessite que les identifiants CAS soient déjà renseignés dans VIRAMEL."};
 const TResourceString rsCccValider{"ecrans.CccValider", u"Valider"};
+
+// EcnGlobale and EcnNettoyage: the shared dialogs form and the new-year
+// base dialog.
+const TResourceString rsEcrGlobaleJournalEvenements{"ecrans.GlobaleJournalEvenements",
+                                                    u"Avec le journal d'évènements"};
+const TResourceString rsEcrGlobaleFiltreOuverture{"ecrans.GlobaleFiltreOuverture",
+                                                  u"Bases (*.not)|*.not|Versions précédentes (*.bak)|*.bak"};
+const TResourceString rsEcrNettoyageTitre{"ecrans.NettoyageTitre",
+                                          u"Construire une base à partir de celle de l'année précédente"};
+const TResourceString rsEcrNettoyageL1{"ecrans.NettoyageL1", u"Une nouvelle base va être construite à partir de la base :"};
+const TResourceString rsEcrNettoyageAnneeScolaire{"ecrans.NettoyageAnneeScolaire", u"de l'année scolaire"};
+const TResourceString rsEcrNettoyageL3{"ecrans.NettoyageL3", u"Paramétrage de la nouvelle base"};
+const TResourceString rsEcrNettoyageL4{"ecrans.NettoyageL4", u"Précisez la date du  premier jour de l'année :"};
+const TResourceString rsEcrNettoyageL5{
+    "ecrans.NettoyageL5", u"Les devoirs, absences, retards et orientations de tous les élèves seront supprimés."};
+const TResourceString rsEcrNettoyageL6{"ecrans.NettoyageL6", u"Précisez si vous souhaitez supprimer d'autres données :"};
+const TResourceString rsEcrNettoyageL7{"ecrans.NettoyageL7", u"Vous pouvez choisir de conserver les moyennes des élèves"};
+const TResourceString rsEcrNettoyageL8{"ecrans.NettoyageL8", u"pour compléter le suivi pluriannuel :"};
+const TResourceString rsEcrNettoyageSupprimerEleves{"ecrans.NettoyageSupprimerEleves", u"Supprimer tous les élèves"};
+const TResourceString rsEcrNettoyageSupprimerOptions{"ecrans.NettoyageSupprimerOptions",
+                                                     u"Supprimer les options des élèves"};
+const TResourceString rsEcrNettoyageSupprimerServices{"ecrans.NettoyageSupprimerServices",
+                                                      u"Supprimer tous les services"};
+const TResourceString rsEcrNettoyageSupprimerSousServices{"ecrans.NettoyageSupprimerSousServices",
+                                                          u"Supprimer tous les sous-services"};
+const TResourceString rsEcrNettoyageArchiverMoyennes{"ecrans.NettoyageArchiverMoyennes",
+                                                     u"Archiver les moyennes pour le suivi pluriannuel"};
+const TResourceString rsEcrNettoyageValider{"ecrans.NettoyageValider", u"Valider"};
+const TResourceString rsEcrNettoyageDateInvalide{"ecrans.NettoyageDateInvalide",
+                                                 u"La date du premier jour de l'année n'est pas valide."};

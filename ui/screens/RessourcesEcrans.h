@@ -227,3 +227,24 @@ extern const TResourceString rsCccNoteAdministrateur;
 extern const TResourceString rsCccNoteExportManuel;
 extern const TResourceString rsCccIdentifiantsRenseignes;
 extern const TResourceString rsCccValider;
+
+// EcnGlobale and EcnNettoyage: the shared dialogs form and the new-year
+// base dialog.
+extern const TResourceString rsEcrGlobaleJournalEvenements;
+extern const TResourceString rsEcrGlobaleFiltreOuverture;
+extern const TResourceString rsEcrNettoyageTitre;
+extern const TResourceString rsEcrNettoyageL1;
+extern const TResourceString rsEcrNettoyageAnneeScolaire;
+extern const TResourceString rsEcrNettoyageL3;
+extern const TResourceString rsEcrNettoyageL4;
+extern const TResourceString rsEcrNettoyageL5;
+extern const TResourceString rsEcrNettoyageL6;
+extern const TResourceString rsEcrNettoyageL7;
+extern const TResourceString rsEcrNettoyageL8;
+extern const TResourceString rsEcrNettoyageSupprimerEleves;
+extern const TResourceString rsEcrNettoyageSupprimerOptions;
+extern const TResourceString rsEcrNettoyageSupprimerServices;
+extern const TResourceString rsEcrNettoyageSupprimerSousServices;
+extern const TResourceString rsEcrNettoyageArchiverMoyennes;
+extern const TResourceString rsEcrNettoyageValider;
+extern const TResourceString rsEcrNettoyageDateInvalide;
