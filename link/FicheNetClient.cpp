@@ -518,9 +518,9 @@ bool TFicheNetClient::DemanderOuQuitterModeExclusif(bool AQuitter, uint8_t AActi
   if (!FClient->TcpActif() || AQuitter == FClient->HorsModeExclusif()) return true;
   if (AQuitter) {
     int32_t reponse = cBoutonOui;
-    // Nobody is there to say the changes are worth keeping (the question
-    // comes after a base that failed to load): without screens the answer
-    // is No, so that nothing is saved to the main server nor validated.
+    // Nobody is there to say the changes are worth keeping: without
+    // screens the answer is No, so that nothing is saved to the main server
+    // nor validated.
     if (!ASansConfirmation)
       reponse = PoserQuestion(LoadResString(rsLienTitreUsageExclusif),
                               LoadResString(rsLienTitreUsageExclusif) + u"\r\n" +
@@ -671,7 +671,14 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
     AfficherMessage(LoadResString(rsLienImpossibleChargerBase), erreurNonTraitee, 0);
   }
   if (!succes) {
-    DemanderOuQuitterModeExclusif(true, 1, false);
+    // The base in memory is the one that failed to load, half read: saved
+    // to the main server it would replace the school's whole base there.
+    // The own exclusive mode is left without saving and without validating,
+    // and nobody is asked whether to keep changes of a base that is not one.
+    if (FClient->TcpActif() && !FClient->HorsModeExclusif()) {
+      TracerDebugME(u"Rechargement de la base suite à un retour de mode exclusif sans valider");
+      FClient->LibererModeExclusif(false, 1, true);
+    }
     if (ANetBase != nullptr) {
       TListeNetBases* liste = ListeNetBases::ListeNetBases();
       const int32_t rang = liste->RangNetBase(ANetBase);

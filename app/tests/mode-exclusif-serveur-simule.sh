@@ -1,19 +1,13 @@
 #!/bin/sh
-# The save of the base on leaving the program's own exclusive mode, the
-# real program under a display (Xvfb) against the simulated main server:
-# no command of that server opens the new-year dialog or the construction
-# (tools/ServeurPrincipalSimule/README.md), so the windowed path into the
-# base-file manager is the one a failed load takes in exclusive mode. The
-# server serves a base cut in half and, once the program has logged in,
-# puts it in its own exclusive mode; the load fails ("Erreur lors du
-# chargement de la base", a box gone by itself) and the program asks
-# whether to save its changes ("USAGE EXCLUSIF", captured). "Oui" saves the
-# current base to the main server in the wait window the manager opens as
-# "Enregistrement en cours ..." (its text then the upload's, "Transfert de
-# la base en cours ...": captured while the server holds its replies
-# back); the base reaches the server (its upload received whole), the
-# exclusive mode is released with validation, and SIGTERM ends the program
-# with 0. The references are app/tests/references/programme-<name>.png.
+# A failed load in the program's own exclusive mode, the real program under
+# a display (Xvfb) against the simulated main server. The server serves a
+# base cut in half and, once the program has logged in, puts it in its own
+# exclusive mode; the load fails ("Erreur lors du chargement de la base",
+# a box gone by itself). The base in memory is the one that failed to
+# load: no question whether to save it is asked ("USAGE EXCLUSIF"), nothing
+# is uploaded to the main server, and the exclusive mode is released
+# without validation. The program stays up, logged in without a base, its
+# main window shown; SIGTERM ends it with 0.
 #
 # mode-exclusif-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
 programme="$1"
@@ -25,20 +19,10 @@ nom_essai=essai-mode-exclusif
 . "$(dirname "$0")/serveur-simule-commun.sh"
 trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 journal="$essai/prog/Journaux/ServeurHttp/Application"
-# The shown window named after the program (a window without a title of its
-# own), once there (echoed).
-fenetre_sans_titre() {
-  attendre '_fst_id=$(xdotool search --onlyvisible --name "" 2> /dev/null | while read -r _w; do
-      [ "$(xdotool getwindowname "$_w")" = "$(basename "$programme")" ] && echo "$_w"; done | head -1)
-    [ -n "$_fst_id" ]' "$1" || return 1
-  echo "$_fst_id"
-}
-# The shown window of that exact title, once there (echoed): the boxes'
-# windows stay, hidden, once answered.
-fenetre_montree() {
-  _fm_titre="$1"
-  attendre '[ -n "$(xdotool search --onlyvisible --name "^$_fm_titre\$" 2> /dev/null)" ]' "$2" || return 1
-  xdotool search --onlyvisible --name "^$_fm_titre\$" 2> /dev/null | head -1
+# The shown windows whose title matches that pattern (their X ids, none
+# when there is none).
+fenetres_montrees() {
+  xdotool search --onlyvisible --name "$1" 2> /dev/null || true
 }
 fichiers_echec="$journal/*.log $essai/programme.err"
 
@@ -70,21 +54,22 @@ attendre 'grep -q "^LOGIN tcp 1" "$essai/serveur.out"' 600 || echec "le programm
 echo retenir >&3
 echo "modeexclusif 3 1 0 0 9" >&3
 echo liberer >&3
-id=$(fenetre_montree "Confirmation - VIRAMEL 2011" 900) || echec "pas de question en quittant le mode exclusif"
-xdotool mousemove 1270 1010
-capturer_jusqua "$id" programme-question-mode-exclusif programme-question-mode-exclusif.png ||
-  echec "la question n'est pas telle que sa référence"
-echo retenir >&3
-# "&Oui", left of "&Non" at the bottom right of the box.
-xdotool mousemove --window "$id" 302 176 sleep 0.1 click 1
-# The wait window has no title of its own: the program's name.
-attendre 'grep -q "^FLUX envoi " "$essai/serveur.out"' 300 || echec "l'envoi de la base ne commence pas"
-id=$(fenetre_sans_titre 300) || echec "pas d'attente « Enregistrement en cours ... »"
-capturer_jusqua "$id" programme-enregistrement-en-cours programme-enregistrement-en-cours.png ||
-  echec "l'attente de l'enregistrement n'est pas telle que sa référence"
-echo liberer >&3
-attendre 'grep -q "^FLUX recu " "$essai/serveur.out"' 600 || echec "la base n'arrive pas au serveur"
-attendre 'grep -q "^LIBERATION tcp 1 valider=1" "$essai/serveur.out"' 300 || echec "le mode exclusif n'est pas libéré en validant"
+attendre 'grep -qE " : (Erreur lors du chargement de la base|Impossible de charger la base)" $journal/*.log' 600 ||
+  echec "le chargement de la base coupée n'échoue pas"
+# The question would be modal and come before the release: a release that
+# arrives with nobody answering means none was asked.
+attendre 'grep -q "^LIBERATION tcp 1 " "$essai/serveur.out"' 600 || echec "le mode exclusif n'est pas libéré"
+[ -z "$(fenetres_montrees "^Confirmation - VIRAMEL 2011\$")" ] || echec "une question est posée en quittant le mode exclusif"
+grep -q "^LIBERATION tcp 1 valider=0 action=1\$" "$essai/serveur.out" || echec "le mode exclusif est libéré en validant"
+# The save would have come before the release.
+! grep -q "^FLUX envoi " "$essai/serveur.out" || echec "la base qui n'a pas pu être lue est envoyée au serveur"
+# Up still, logged in without a base once it has let the base go: the main
+# window, no new login nor logout on the server.
+attendre 'grep -q "SetBaseXi (NIL)" $journal/*.log' 300 || echec "la base qui n'a pas pu être lue n'est pas lâchée"
+kill -0 "$pid_p" 2> /dev/null || echec "le programme s'est arrêté"
+[ -n "$(fenetres_montrees "^VIRAMEL \\.net 2011 - ")" ] || echec "la fenêtre principale n'est pas montrée"
+[ "$(grep -c "^LOGIN tcp" "$essai/serveur.out")" = 1 ] || echec "le programme se logue de nouveau"
+! grep -q "^FINLOGIN tcp" "$essai/serveur.out" || echec "le programme se délogue"
 arreter_programme
 echo quitter >&3
 exit 0

@@ -756,45 +756,87 @@ TEST_F(SessionServeurHttp, LesIdentsDuLoginPourLeDomainePosesPuisEffaces) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IUtilisateurConnecteDomaine::IID);
 }
 
-TEST_F(SessionServeurHttp, ChargementEchoueNEnvoieRienEtLibereSansValider) {
-  // The main server serves a file that is no base: the load fails while a
-  // desktop client of the main server holds the exclusive mode.
-  const std::string abimee = FDossier.CheminNatif() + "Abimee.vlm";
-  {
-    std::ofstream fichier(abimee, std::ios::binary);
-    for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
+// Windowed boxes that record what they are asked; every question would be
+// answered "Oui" (6).
+struct TBoitesOuiPretes {
+  static inline std::vector<std::string> Questions;
+  static inline std::vector<std::string> Messages;
+  static int32_t NCheckBox(bool, const Chaine& AMessage, const Chaine& ATitre, TypeGenreBoiteMessage,
+                           TypeBoutonsBoiteMessage, TControl*, int32_t, int32_t, int32_t, bool, bool) {
+    Questions.push_back(VersUtf8(ATitre) + "|" + VersUtf8(AMessage));
+    return 6;
   }
-  DemarrerServeur({"--version-host", "21.0.0.7"}, abimee);
-  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
-  IdentifierConnexion("1");
-  ASSERT_EQ(FServeur.Commande("modeexclusif 3 1 0 0 9"), "OK");
-  ASSERT_TRUE(Tourner([&] { return FFiche->Client()->CommunicationTcp()->ModeExclusifClient(); }));
-  // Every line of the server in order, up to the release of the exclusive
-  // mode: the base was never sent back, and the release does not validate.
-  std::vector<std::string> lignes;
-  bool liberee = false;
-  const auto fin = std::chrono::steady_clock::now() + 60s;
-  while (!liberee && std::chrono::steady_clock::now() < fin) {
-    bool fini = true;
-    FMachine->SurIdle(fini);
-    while (TraiterMessagePret()) {
-    }
-    for (std::string ligne = FServeur.AttendreLigne("", 5ms); !ligne.empty(); ligne = FServeur.AttendreLigne("", 5ms)) {
-      lignes.push_back(ligne);
-      if (ligne.rfind("LIBERATION", 0) == 0) liberee = true;
-    }
+  static void AvecDelai(const Chaine& AMessage, const Chaine& ATitre, int32_t, TypeGenreBoiteMessage,
+                        TypeBoutonsBoiteMessage, int32_t, bool) {
+    Messages.push_back(VersUtf8(ATitre) + "|" + VersUtf8(AMessage));
   }
-  ASSERT_TRUE(liberee);
-  EXPECT_EQ(lignes.back(), "LIBERATION tcp 1 valider=0 action=1");
-  for (const std::string& ligne : lignes) EXPECT_EQ(ligne.rfind("FLUX envoi", 0), std::string::npos) << ligne;
-  // The failure was told ("Erreur lors du chargement de la base", or the
-  // reading's exception under "Impossible de charger la base").
-  ASSERT_FALSE(FMessages.empty());
-  EXPECT_NE(FMessages.front().find("charg"), std::string::npos) << FMessages.front();
-  // Logged in still, without a base, nothing reloaded.
-  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpLogue"));
-  EXPECT_FALSE(ListeNetBases::NetBaseChargee(0));
-}
+  explicit TBoitesOuiPretes(bool AFenetrees) {
+    Questions.clear();
+    Messages.clear();
+    if (!AFenetrees) return;
+    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &NCheckBox;
+    MKMessagesAvecDelai::RoutineAfficherMessageAvecDelai = &AvecDelai;
+  }
+  ~TBoitesOuiPretes() {
+    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = nullptr;
+    MKMessagesAvecDelai::RoutineAfficherMessageAvecDelai = nullptr;
+  }
+};
+
+// The base in memory after a failed load is the one that failed: whether
+// boxes can be answered or not, and with "Oui" ready to save the changes,
+// the own exclusive mode is left without asking, without sending the base
+// back and without validating.
+class ChargementEchoueEnModeExclusif : public SessionServeurHttp {
+ protected:
+  void Verifier(bool AFenetrees) {
+    TBoitesOuiPretes boites(AFenetrees);
+    // The main server serves a file that is no base: the load fails while
+    // the program is in its own exclusive mode.
+    const std::string abimee = FDossier.CheminNatif() + "Abimee.vlm";
+    {
+      std::ofstream fichier(abimee, std::ios::binary);
+      for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
+    }
+    DemarrerServeur({"--version-host", "21.0.0.7"}, abimee);
+    Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+    IdentifierConnexion("1");
+    ASSERT_EQ(FServeur.Commande("modeexclusif 3 1 0 0 9"), "OK");
+    ASSERT_TRUE(Tourner([&] { return FFiche->Client()->CommunicationTcp()->ModeExclusifClient(); }));
+    // Every line of the server in order, up to the release of the exclusive
+    // mode: the base was never sent back, and the release does not validate.
+    std::vector<std::string> lignes;
+    bool liberee = false;
+    const auto fin = std::chrono::steady_clock::now() + 60s;
+    while (!liberee && std::chrono::steady_clock::now() < fin) {
+      bool fini = true;
+      FMachine->SurIdle(fini);
+      while (TraiterMessagePret()) {
+      }
+      for (std::string ligne = FServeur.AttendreLigne("", 5ms); !ligne.empty(); ligne = FServeur.AttendreLigne("", 5ms)) {
+        lignes.push_back(ligne);
+        if (ligne.rfind("LIBERATION", 0) == 0) liberee = true;
+      }
+    }
+    ASSERT_TRUE(liberee);
+    EXPECT_EQ(lignes.back(), "LIBERATION tcp 1 valider=0 action=1");
+    for (const std::string& ligne : lignes) EXPECT_EQ(ligne.rfind("FLUX envoi", 0), std::string::npos) << ligne;
+    // The failure was told ("Erreur lors du chargement de la base", or the
+    // reading's exception under "Impossible de charger la base"), in a box
+    // when windowed; no question was asked.
+    ASSERT_FALSE(FMessages.empty());
+    EXPECT_NE(FMessages.front().find("charg"), std::string::npos) << FMessages.front();
+    EXPECT_TRUE(TBoitesOuiPretes::Questions.empty()) << TBoitesOuiPretes::Questions.front();
+    EXPECT_EQ(TBoitesOuiPretes::Messages.size(), AFenetrees ? FMessages.size() : 0u);
+    // Logged in still, without a base, nothing reloaded.
+    ASSERT_TRUE(AllerJusqua("TEtatServeurHttpLogue"));
+    EXPECT_FALSE(ListeNetBases::NetBaseChargee(0));
+  }
+};
+
+TEST_F(ChargementEchoueEnModeExclusif, SansFenetresNEnvoieRienEtLibereSansValider) { Verifier(false); }
+
+TEST_F(ChargementEchoueEnModeExclusif, FenetreOuiPretNiQuestionNiEnvoiEtLibereSansValider) { Verifier(true); }
 
 TEST_F(SessionServeurHttp, ServeurPlusRecentUnMessageAChaqueArriveeLogue) {
   // A server of 21.0.0.16 is newer than the program (21.0.0.15): accepted
