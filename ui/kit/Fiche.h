@@ -34,6 +34,11 @@ class TCustomForm : public TWinControl {
   std::function<void()> OnClose;
   std::function<void()> OnShow;
 
+  // A key that the focused control (and the controls it sits in) left
+  // alone reaches the form's own key rules here, after them: an edit
+  // cancelled by Escape keeps its window open. Nothing by default.
+  virtual void ToucheLaissee(int32_t& AKey, TShiftState AShift);
+
  protected:
   // For a form whose window is of a kind of its own (WidgetControle.h).
   TCustomForm(TComponent* AOwner, QWidget* AFenetre);
