@@ -3,6 +3,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/JeuxCouleurs.h"
 #include "platform/ApplicationPlateforme.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/screens/FicheConfigHttpSkinnee.h"
@@ -34,4 +35,7 @@ void TApplicationConfigHttpFenetree::Arreter() {
   if (FSkinEnregistre) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   FSkinEnregistre = false;
   TApplicationMorvane::Arreter();
+  // Every form is gone: the windows close last, before the process's exit
+  // (Qt's application left to the exit handlers outlives what it needs).
+  Fenetrage::Fermer();
 }

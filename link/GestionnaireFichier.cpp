@@ -28,6 +28,7 @@
 #include "link/FermetureBaseDomaine.h"
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/ImplConfigurationFichierExterne.h"
+#include "link/LectureBaseServeurHttp.h"
 #include "link/TransfertFlux.h"
 #include "link/VlmNettoyage.h"
 #include "platform/Chaines.h"
@@ -372,9 +373,8 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
     progression.Afficher();
     TMemoryStream flux;
     {
-      TBinaryFormatter ecriture(TEncoding::UTF8(), true, &flux, false, nullptr);
       IPtr<IResultat> erreur;
-      FNetBase->Ecrire(&ecriture, progression.get(), erreur, FGestionnaireResultatVerrouillageFichier.get());
+      EcnPrincipalServeurHttp::EcrireBaseCouranteDansFlux(FNetBase, &flux, progression.get(), erreur);
       if (erreur && erreur->EstErreur()) throw EExceptionEcritureFichier(erreur);
     }
     IPtr<IGestionnaireTransfertFluxClient> transfert = TransfertFlux::GestionnaireTransfertFluxClient();

@@ -3,18 +3,30 @@
 // client data module does it once the stream is downloaded: the base's name
 // (a string), then the base as one agglomerated stream. Main thread only.
 class IProgression;
+class IResultat;
+class TMemoryStream;
 class TNetBase;
 class TStream;
 
+#include "foundation/Interface.h"
 #include "platform/Texte.h"
 
 namespace EcnPrincipalServeurHttp {
 
-// Reads AFlux from its position into ANetBase; ANom receives the name read.
+// Reads AFlux from its position into ANetBase; ANom receives the name read,
+// which ANetBase takes as its file name before its files are read.
 // With AVerifierVersions, a base whose stored version differs in its first
 // three numbers from the base's program format gives false with
 // AVersionsIncompatibles set. Any exception gives false.
 bool LireBase(TNetBase* ANetBase, TStream* AFlux, bool AVerifierVersions, bool& AVersionsIncompatibles,
               IProgression* AProgression, Chaine& ANom);
+
+// Writes every file of ANetBase into AFlux through a size-carrying
+// formatter, as the main server reads an uploaded base, the base marked as
+// being written meanwhile (the mark always removed). A failed write is
+// reported in AErreur or raised, never passed off as a whole stream: the
+// caller reports it and sends nothing.
+void EcrireBaseCouranteDansFlux(TNetBase* ANetBase, TMemoryStream* AFlux, IProgression* AProgression,
+                                IPtr<IResultat>& AErreur);
 
 }  // namespace EcnPrincipalServeurHttp

@@ -230,10 +230,22 @@ void TMachineAEtatsServeurHttp::CopierParametresService() {
   infos->SetPort(parametres->GetPortTCPServeur());
 }
 
-bool TMachineAEtatsServeurHttp::SansEcran() {
-  if (ModeService()) return true;
+namespace {
+
+// The connection information names a server (the two arguments, say).
+bool ServeurDonne() {
   const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
   return infos && !infos->GetAdresse().empty() && !infos->GetPort().empty();
+}
+
+}  // namespace
+
+bool TMachineAEtatsServeurHttp::SansEcran() {
+  if (ModeService()) return true;
+  // With the main window, someone is there: the dialog asks, whether or
+  // not the server was given.
+  if (gAffichageFichePrincipale != nullptr) return false;
+  return ServeurDonne();
 }
 
 bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
@@ -241,7 +253,7 @@ bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
     CopierParametresService();
     return true;
   }
-  return SansEcran();
+  return ServeurDonne();
 }
 
 void TMachineAEtatsServeurHttp::SeLoguerCommeService() {

@@ -119,8 +119,8 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik, public IMac
 
   // ---- what the states ask
   bool ModeService() const;
-  // Whether nobody is there to choose: service mode, or the connection
-  // information holds an address and a port.
+  // Whether nobody is there to type the password: service mode, or, without
+  // the main window, the connection information holds an address and a port.
   bool SansEcran();
   // The login under the reserved account with the service password.
   void SeLoguerCommeService();

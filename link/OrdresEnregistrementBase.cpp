@@ -132,10 +132,11 @@ void TOrdreDemanderEnregistrementBaseClientEtServeur::EnregistrerRelecture(IInte
   TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
   TNetBase* base0 = ListeNetBases::NetBase(0);
   const Chaine nomBase = base0->GetNomBase();
-  if (nomBase.empty()) {
+  if (nomBase.empty() || !TFile::Exists(nomBase)) {
     // A base held in memory only (the published base downloaded from the
-    // main server has no file of its own): its own write gives the same
-    // agglomerated stream that its files would hold.
+    // main server bears the main server's file name but has no file of its
+    // own): its own write gives the same agglomerated stream that its files
+    // would hold.
     IPtr<IResultat> erreur;
     base0->Ecrire(&formatter, nullptr, erreur, nullptr);
     if (erreur) throw EExceptionNet(erreur);

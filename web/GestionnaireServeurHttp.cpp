@@ -78,7 +78,8 @@ void TGestionnaireServeurHttp::SetAuthentificationServiceWeb(const Chaine& AIden
 
 void TGestionnaireServeurHttp::IdentiteParDefaut(Chaine& ATitre, Chaine& ACompte, bool& ACompteModifiable) {
   ATitre.clear();
-  ACompte = u"KEE";
+  // The reserved account the main server knows the program by.
+  ACompte = u"SPR";
   ACompteModifiable = false;
 }
 

@@ -14,6 +14,10 @@
 #                  they agree (the window painted whole), at most 5 s; then
 #                  the last comparison says why, and it fails.
 #   touche <id> <keys...>: the window focused, the keys typed (xdotool).
+#   saisir_mot_de_passe <title> <password>: the visible password dialog of
+#                  that title (the real program's "Connexion" once
+#                  connected, "Connexion de l'administrateur" at a gated
+#                  action), the password typed, Enter (to OK), Enter (OK).
 # For a test of a kit's test tool "$outil --montrer <name>", after
 # sortie_de_l_outil:
 #   montrer_fenetre <name> <title> <size> [title pattern]: the tool started
@@ -131,4 +135,15 @@ fin_de_l_outil() {
   _fo_statut=$?
   pid=
   [ "$_fo_statut" -eq 0 ] || echec "$1 : fin avec le statut $_fo_statut"
+}
+
+fenetre_visible() {
+  xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1
+}
+
+saisir_mot_de_passe() {
+  _smp_titre="$1"
+  attendre '[ -n "$(fenetre_visible "$_smp_titre")" ]' 600 || return 1
+  _smp_id=$(fenetre_visible "$_smp_titre")
+  xdotool windowfocus --sync "$_smp_id" && xdotool type --delay 50 "$2" && xdotool key --delay 50 Return Return
 }

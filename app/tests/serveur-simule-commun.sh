@@ -23,7 +23,9 @@
 # parameter file, automatic publication on the loopback on a free port
 # ($port_web) (needs $outil, the MotDePasseService tool).
 # attendre_publication: once the program runs ($pid_p), lets it in on the
-# simulated server and waits for "Démarrage OK." in its journal ($journal).
+# simulated server and waits for "Démarrage OK." in its journal ($journal);
+# run under a display (a window test), it types the supervisor's password
+# in the program's connection dialog first.
 # arreter_programme: SIGTERM to the program, which must end with status 0.
 set -u
 # Outside the window tests the program must not reach the developer's own
@@ -63,6 +65,7 @@ unset APPDATA MK_DOSSIER_PROGRAMME
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
 demarrer_serveur_simule() {
+  mot_de_passe_spr="$1"
   "$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite ${options_generateur:-} > "$essai/comptes.txt" ||
     echec "la base n'est pas générée"
   mkfifo "$essai/entree"
@@ -92,6 +95,9 @@ attendre_publication() {
   attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
   echo identifier >&3
   echo envoyerhost >&3
+  if [ -n "${MK_SOUS_XVFB:-}" ] && command -v saisir_mot_de_passe > /dev/null; then
+    saisir_mot_de_passe Connexion "$mot_de_passe_spr" || echec "pas de dialogue de connexion"
+  fi
   journal="$essai/prog/Journaux/ServeurHttp/Application"
   attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
 }

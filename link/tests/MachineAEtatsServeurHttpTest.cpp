@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -312,6 +313,38 @@ TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
   FMachine->Arreter();
 }
 
+// The server given (the two arguments): without windows the reserved
+// account logs in with the service password; with the main window, the
+// dialog asks for it, the window shown disabled behind it.
+TEST_F(MachineAEtatsServeurHttp, ServeurDonneAvecFenetresLeDialogueDemande) {
+  struct TCas {
+    const char* Nom;
+    bool Fenetres;
+  };
+  for (const TCas& c : {TCas{"sans fenêtres", false}, TCas{"avec la fenêtre principale", true}}) {
+    SCOPED_TRACE(c.Nom);
+    std::unique_ptr<TFenetresEnregistrees> fenetres;
+    if (c.Fenetres) fenetres = std::make_unique<TFenetresEnregistrees>();
+    FInfos->SetAdresse(u"127.0.0.1");
+    FInfos->SetPort(u"9");
+    EXPECT_EQ(FMachine->SansEcran(), !c.Fenetres);
+    // Reconnecting goes straight to the given server either way.
+    EXPECT_TRUE(FMachine->ConnexionDirecte());
+    if (!c.Fenetres) continue;
+    IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
+    Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
+    FMachine->PasserConnecte();
+    Pas();
+    EXPECT_EQ(FMachine->NomEtat(), "TEtatServeurHttpConnecte");
+    EXPECT_TRUE(FMachine->DialogueVisible());
+    EXPECT_TRUE(FMachine->SaisieAutorisee());
+    ASSERT_FALSE(GAffichagesFiche.empty());
+    EXPECT_EQ(GAffichagesFiche.back(), std::make_pair(true, false));
+    gestion->Client()->Desactiver(MDA_Silencieux, 0, true);
+    FMachine->Arreter();
+  }
+}
+
 TEST_F(MachineAEtatsServeurHttp, LeProfilEnUsageRetenuALaConnexionControleLeLoginDeLaConsole) {
   // The users base as the main server sends it: two server profiles, the
   // second one current (the one the program runs under); DUPONT is
@@ -562,6 +595,16 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
     const auto fin = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < fin) {
       if (ACondition()) return true;
+      // With the main window the dialog asks for the reserved account's
+      // password: the administrator types the service's, once a showing.
+      if (!FMachine->DialogueVisible()) {
+        FDialogueRepondu = false;
+      } else if (FMachine->SaisieAutorisee() && !FDialogueRepondu &&
+                 FMachine->NomEtat() == "TEtatServeurHttpConnecte") {
+        FDialogueRepondu = true;
+        ++FDialoguesRepondus;
+        FMachine->SeLoguerCommeService();
+      }
       bool fini = true;
       FMachine->SurIdle(fini);
       while (TraiterMessagePret()) {
@@ -590,6 +633,8 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
   AidesReseau::TServeurSimuleEssai FServeur;
   std::vector<std::string> FMessages;
   IPtr<TGestionServeurHttpEssai> FEtats{new TGestionServeurHttpEssai()};
+  bool FDialogueRepondu = false;
+  int32_t FDialoguesRepondus = 0;
 };
 
 TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
@@ -600,11 +645,13 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
   IdentifierConnexion("1");
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
-  // The main window: hidden while not connected, enabled once logged in
-  // and once the base is loaded (the machine logs in by itself here, no
-  // dialog shows it disabled meanwhile); it is given the base's name the
-  // main server announced.
-  EXPECT_EQ(GAffichagesFiche, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {true, true}}));
+  // The main window: hidden while not connected, shown disabled behind the
+  // dialog that asks for the password (the server given or not), enabled
+  // once logged in and once the base is loaded; it is given the base's name
+  // the main server announced.
+  EXPECT_EQ(FDialoguesRepondus, 1);
+  EXPECT_EQ(GAffichagesFiche,
+            (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {true, true}, {true, true}}));
   EXPECT_EQ(VersUtf8(nomAnnonce), VersUtf8(FFiche->NomFichierBase()));
   // Each step once, in order, from the server given to the base loaded
   // (nothing publishes here).

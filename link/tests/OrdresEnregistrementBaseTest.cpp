@@ -177,18 +177,34 @@ TEST_F(OrdresEnregistrementBase, RelectureEcritLaCopieFichierEtRendLaBaseCourant
 }
 
 // The published base downloaded from the main server has no file of its own
-// (no name): the read-back copy is made from the base's own write.
+// (no name, or the main server's file name, which is no file here): the
+// read-back copy is made from the base's own write; the copies bear the
+// base's name.
 TEST_F(OrdresEnregistrementBase, RelectureDUneBaseSansFichier) {
-  Stockage::ChangerBaseCourante(0);
-  ListeNetBases::NetBase(0)->SetNomBase(Chaine(), true);
-  Executer(FDossier.Chemin(), true);
-  EXPECT_EQ(Fichiers(FDossier.Chemin()),
-            (std::vector<std::string>{"_" + Hote + "_FICHIER.SAV", "_" + Hote + "_MEMOIRE.SAV"}));
-  EXPECT_EQ(Stockage::BaseCourante, 0);
-  EXPECT_EQ(ListeNetBases::ListeNetBases()->RangLibre(), 1);
-  const Chaine prefixe = FDossier.Chemin() + u"_" + DepuisUtf8(Hote);
-  EXPECT_GT(TFile::GetSize(prefixe + u"_MEMOIRE.SAV"), 0);
-  EXPECT_EQ(TFile::GetSize(prefixe + u"_MEMOIRE.SAV"), TFile::GetSize(prefixe + u"_FICHIER.SAV"));
+  struct TCas {
+    const char* Nom;
+    Chaine NomBase;
+    std::string Prefixe;
+  };
+  TDossierEssai ailleurs;
+  const std::vector<TCas> cas = {
+      {"sans nom", Chaine(), ""},
+      {"nom du serveur principal", ailleurs.Chemin() + u"College.vlm", "College"},
+  };
+  for (const TCas& c : cas) {
+    TDossierEssai dossier;
+    Stockage::ChangerBaseCourante(0);
+    ListeNetBases::NetBase(0)->SetNomBase(c.NomBase, true);
+    Executer(dossier.Chemin(), true);
+    EXPECT_EQ(Fichiers(dossier.Chemin()), (std::vector<std::string>{c.Prefixe + "_" + Hote + "_FICHIER.SAV",
+                                                                     c.Prefixe + "_" + Hote + "_MEMOIRE.SAV"}))
+        << c.Nom;
+    EXPECT_EQ(Stockage::BaseCourante, 0) << c.Nom;
+    EXPECT_EQ(ListeNetBases::ListeNetBases()->RangLibre(), 1) << c.Nom;
+    const Chaine prefixe = dossier.Chemin() + DepuisUtf8(c.Prefixe) + u"_" + DepuisUtf8(Hote);
+    EXPECT_GT(TFile::GetSize(prefixe + u"_MEMOIRE.SAV"), 0) << c.Nom;
+    EXPECT_EQ(TFile::GetSize(prefixe + u"_MEMOIRE.SAV"), TFile::GetSize(prefixe + u"_FICHIER.SAV")) << c.Nom;
+  }
 }
 
 TEST_F(OrdresEnregistrementBase, DossierInutilisableVersTemp) {

@@ -116,9 +116,7 @@ int Montrer(const std::string& ADossier) {
     fenetre->KeyPreview = true;
     bool fermee = false;
     fenetre->OnClose = [&fermee] { fermee = true; };
-    fenetre->OnKeyDown = [fenetre](int32_t& ATouche, TShiftState) {
-      if (ATouche == kToucheEchap) fenetre->Close();
-    };
+    // Escape closes it (the rounded form's rule) once the frame's edits left it.
     TMKbsSkinData* skin = nullptr;
     if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin()) {
       skins->AppliquerSkin(fenetre, 0);
@@ -159,10 +157,6 @@ int MontrerConfiguration(const std::string& ADossier) {
   fiche->SetCaption(u"Configuration HTTP");
   bool fermee = false;
   fiche->OnClose = [&fermee] { fermee = true; };
-  TFicheConfigHttpSkinnee* f = fiche.get();
-  fiche->OnKeyDown = [f](int32_t& ATouche, TShiftState) {
-    if (ATouche == kToucheEchap) f->Close();
-  };
   fiche->Show();
   for (int i = 0; i < 20; ++i) ApplicationPlateforme::HandleMessage();
   const TControl* onglet = fiche->BoutonOnglet(2);

@@ -84,8 +84,12 @@ struct TControl::TPrive {
 
    protected:
     bool eventFilter(QObject*, QEvent* AEvenement) override {
-      if (FControle != nullptr && AEvenement->type() != QEvent::Paint) TControl::Distribuer(*FControle, AEvenement);
-      return false;
+      if (FControle == nullptr || AEvenement->type() == QEvent::Paint) return false;
+      const bool prise = TControl::Distribuer(*FControle, AEvenement);
+      // A key the control took (its handler cleared it) goes no further:
+      // neither to the widget nor, left by the widget, to the controls and
+      // the form around it.
+      return prise && AEvenement->type() == QEvent::KeyPress;
     }
   };
 
@@ -396,6 +400,11 @@ bool TControl::Distribuer(TControl& AControle, QEvent* AEvenement) {
       QPointer<QWidget> widget = c.F->Widget;
       if (fiche != nullptr && fiche != &c && fiche->KeyPreview) static_cast<TControl*>(fiche)->KeyDown(touche, etat);
       if (touche != 0 && widget) c.KeyDown(touche, etat);
+      // A key left by a control of the kit's own drawing, or by the form,
+      // meets the form's own key rules; a widget the kit did not make
+      // handles the key first, and what it leaves comes back up here
+      // through the control it sits in.
+      if (touche != 0 && widget && propre && fiche != nullptr) fiche->ToucheLaissee(touche, etat);
       if (touche == 0 || !widget) return true;
       // Tab and Shift+Tab the control left alone move the focus to the next
       // or previous tab stop of the window, which Qt's widget does.

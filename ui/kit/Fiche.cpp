@@ -51,6 +51,8 @@ void TCustomForm::DoClose() {
   if (OnClose) OnClose();
 }
 
+void TCustomForm::ToucheLaissee(int32_t&, TShiftState) {}
+
 void TCustomForm::DoShow() {
   if (OnShow) OnShow();
 }

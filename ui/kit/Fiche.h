@@ -38,6 +38,10 @@ class TCustomForm : public TWinControl {
   // their size or place after it read; forgotten when it is freed.
   static TCustomForm* FichePrincipale();
   static void SetFichePrincipale(TCustomForm* AFiche);
+  // A key that the focused control (and the controls it sits in) left
+  // alone reaches the form's own key rules here, after them: an edit
+  // cancelled by Escape keeps its window open. Nothing by default.
+  virtual void ToucheLaissee(int32_t& AKey, TShiftState AShift);
 
  protected:
   // For a form whose window is of a kind of its own (WidgetControle.h).

@@ -92,6 +92,14 @@ TMKCustomFormArrondie::~TMKCustomFormArrondie() {
   FBarre = nullptr;
 }
 
+// Escape closes the form once its controls left it: an in-place edit, a
+// grid's cell edit or a list takes it first to cancel itself.
+void TMKCustomFormArrondie::ToucheLaissee(int32_t& AKey, TShiftState) {
+  if (AKey != kToucheEchap) return;
+  AKey = 0;
+  Close();
+}
+
 void TMKCustomFormArrondie::InitialiserFiche() {
   QWidget* fenetre = Widget();
   fenetre->setAttribute(Qt::WA_NoSystemBackground, false);
@@ -108,9 +116,6 @@ void TMKCustomFormArrondie::InitialiserFiche() {
   FArrondi->SetMAJRegion(true);
   KeyPreview = true;
   Position = TPosition::poScreenCenter;
-  OnKeyDown = [this](int32_t& ATouche, TShiftState) {
-    if (ATouche == kToucheEchap) Close();
-  };
   FBarre = CreerBarreDeTitre();
   if (FBarre != nullptr) {
     FBarre->Name = u"_BarreDeTitre";

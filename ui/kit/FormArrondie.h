@@ -114,6 +114,9 @@ class TMKCustomFormArrondie : public TCustomForm, public IArrondissable {
   void BoutonMaximiserClick();
   void BoutonConfigurationClick();
 
+  // Escape, left by the controls, closes the form.
+  void ToucheLaissee(int32_t& AKey, TShiftState AShift) override;
+
  protected:
   // For a descendant that overrides InitialiserFiche or CreerBarreDeTitre:
   // the form is left bare, the descendant's constructor runs

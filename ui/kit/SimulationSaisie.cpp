@@ -104,6 +104,22 @@ void Touche(TControl& AControle, int32_t AKey, TShiftState AShift, const Chaine&
   TraiterEvenements();
 }
 
+void ToucheClavier(TControl& AFenetre, int32_t AKey, TShiftState AShift, const Chaine& ATexte) {
+  QWidget* cible = QApplication::activePopupWidget();
+  if (cible == nullptr) cible = AFenetre.Widget()->window();
+  if (QWidget* focus = cible->focusWidget()) cible = focus;
+  QPointer<QWidget> w = cible;
+  QKeyEvent bas(QEvent::KeyPress, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
+  QApplication::sendEvent(w, &bas);
+  if (w) {
+    QKeyEvent haut(QEvent::KeyRelease, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
+    QApplication::sendEvent(w, &haut);
+  }
+  TraiterEvenements();
+}
+
+bool FenetreSurgissante() { return QApplication::activePopupWidget() != nullptr; }
+
 // A scrolling widget (an edit, a memo) takes the mouse in its viewport.
 static QWidget* CibleSouris(TControl& AControle) {
   QWidget* w = AControle.Widget();

@@ -23,6 +23,12 @@ void Entrer(TControl& AControle);
 void Sortir(TControl& AControle);
 // A key down then up; ATexte is what it types (u"" for none).
 void Touche(TControl& AControle, int32_t AKey, TShiftState AShift = {}, const Chaine& ATexte = u"");
+// A key typed on the keyboard while AFenetre's window is the active one:
+// handed, as the window system hands it, to the popup window on screen (an
+// open list) when there is one, else to the window's focused widget.
+void ToucheClavier(TControl& AFenetre, int32_t AKey, TShiftState AShift = {}, const Chaine& ATexte = u"");
+// True while a popup window (an open list, a menu of Qt's) is on screen.
+bool FenetreSurgissante();
 // One notch of the mouse wheel over the control: ADelta > 0 up, else down
 // (120 a notch).
 void Molette(TControl& AControle, int32_t ADelta);

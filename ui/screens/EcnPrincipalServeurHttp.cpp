@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "datacore/ListeNetBases.h"
@@ -126,6 +128,9 @@ std::array<TFabriqueCadreBandeau, 3> GFabriques{&TFicheParametres::Construire, &
 bool DemandeTexteParDefaut(const Chaine& ACaption, const Chaine& AInvite, Chaine& ATexte);
 EcnPrincipalServeurHttp::TDemandeTexte GDemandeTexte = &DemandeTexteParDefaut;
 
+bool EstRootParDefaut() { return ::geteuid() == 0; }
+EcnPrincipalServeurHttp::TEstRoot GEstRoot = &EstRootParDefaut;
+
 // The small input box of the internal menu: a prompt, a field, OK and
 // Cancel; the answer is the text on OK, nothing on Cancel or Escape.
 class TBoiteSaisieTexte : public TMKSkinFormArrondie {
@@ -201,10 +206,31 @@ Chaine CheminProgramme() {
   return longueur > 0 ? DepuisUtf8(std::string(chemin.data(), static_cast<size_t>(longueur))) : Chaine();
 }
 
+// The pkexec of the user's session: the first on PATH, as a launcher of
+// the desktop finds it; the system's own when PATH has none. It asks for
+// the administrator's authentication itself: which one runs grants nothing.
+Chaine CheminPkexec() {
+  const char* chemins = std::getenv("PATH");
+  std::string reste = chemins != nullptr ? chemins : "";
+  for (size_t debut = 0; debut <= reste.size();) {
+    size_t fin = reste.find(':', debut);
+    if (fin == std::string::npos) fin = reste.size();
+    const std::string dossier = reste.substr(debut, fin - debut);
+    // Only absolute folders: an empty or relative entry would name the
+    // current folder's program.
+    if (!dossier.empty() && dossier[0] == '/') {
+      const std::string candidat = dossier + "/pkexec";
+      if (::access(candidat.c_str(), X_OK) == 0) return DepuisUtf8(candidat);
+    }
+    debut = fin + 1;
+  }
+  return u"/usr/bin/pkexec";
+}
+
 // Not root: the program again through pkexec with the switches of the
 // installer, waited for at most five seconds; root: in this process.
 void ActionServiceElevee(bool AInstaller, const Chaine& ANomProduit) {
-  if (::geteuid() == 0) {
+  if (GEstRoot()) {
     TApplicationMorvane* application = TInstanceApplicationMorvane::Instance();
     if (application == nullptr) return;
     if (AInstaller)
@@ -214,7 +240,7 @@ void ActionServiceElevee(bool AInstaller, const Chaine& ANomProduit) {
     return;
   }
   const TServiceNTMorvane& service = ServiceNTMorvane();
-  std::vector<Chaine> arguments{u"/usr/bin/pkexec", CheminProgramme()};
+  std::vector<Chaine> arguments{CheminPkexec(), CheminProgramme()};
   if (AInstaller) {
     arguments.insert(arguments.end(), {u"-InstallerServiceNT", u"-Identifiant", service.Identifiant(), u"-Titre",
                                        service.Titre(), u"-Descriptif", service.FDescription, u"-Groupe",
@@ -814,6 +840,8 @@ void BoucleInfinie(int32_t ASecondes) {
 }
 
 void DefinirDemandeTexte(TDemandeTexte ADemande) { GDemandeTexte = ADemande != nullptr ? ADemande : &DemandeTexteParDefaut; }
+
+void DefinirEstRoot(TEstRoot AEstRoot) { GEstRoot = AEstRoot != nullptr ? AEstRoot : &EstRootParDefaut; }
 
 bool FermerFenetres(TObject* AFiche) {
   if (QApplication::instance() == nullptr) return false;

@@ -212,6 +212,12 @@ void BoucleInfinie(int32_t ASecondes);
 // typed / cancelled (false). Replaceable for tests; by default a small box.
 using TDemandeTexte = bool (*)(const Chaine& ACaption, const Chaine& AInvite, Chaine& ATexte);
 void DefinirDemandeTexte(TDemandeTexte ADemande);
+// Whether the process runs as root, which decides how the service menu
+// installs or removes the service: in this process, or the program again
+// through pkexec (the first on PATH). Replaceable for tests (nil: the
+// effective user).
+using TEstRoot = bool (*)();
+void DefinirEstRoot(TEstRoot AEstRoot);
 // Closes the process's forms but AFiche (nil: the main window); true when
 // one was closed. What the link does to the windows when the main server
 // enters or leaves its exclusive mode.

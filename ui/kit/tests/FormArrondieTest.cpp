@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/JeuxCouleurs.h"
 #include "platform/BoucleMessages.h"
+#include "ui/kit/EditionEnPlace.h"
 #include "ui/kit/FlatBoutonImage.h"
 #include "ui/kit/FormArrondie.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelTitre.h"
+#include "ui/kit/QeLStringList.h"
 #include "ui/kit/SimulationSaisie.h"
+#include "ui/kit/SkinComboBox.h"
+#include "ui/kit/SkinEdits.h"
+#include "ui/kit/SkinPanel.h"
 #include "ui/kit/TraitementImage.h"
 #include "ui/kit/tests/KitEssai.h"
 
@@ -171,6 +177,86 @@ TEST_F(FormeArrondie, SousUneFenetreModaleLeContourEstInactif) {
   EXPECT_EQ(pendant, 0xB3B3B3);
   EXPECT_EQ(propre, 0x737373);
   EXPECT_EQ(S::Pixel(fiche, 0, y), 0x737373);
+}
+
+// A panel whose caption is edited in place over its whole client area.
+class TPanelEditable : public TMKSkinPanel, public IControleFacadeEdition {
+ public:
+  using TMKSkinPanel::TMKSkinPanel;
+  TRect GetRectEdition() override { return ClientRect(); }
+};
+
+// Escape typed in an edit that runs inside a rounded form cancels the edit
+// and leaves the form open; the next Escape, which nothing else takes,
+// closes it.
+TEST_F(FormeArrondie, EchapAnnuleLaSaisieEnCoursSansFermerLaFiche) {
+  struct TCas {
+    const char* Nom;
+    // Starts the input on the form, types Escape into it, and answers true
+    // when the input was cancelled.
+    std::function<bool(TMKSkinFormArrondie&)> Annuler;
+  };
+  const std::vector<TCas> cas = {
+      {"édition en place",
+       [](TMKSkinFormArrondie& AFiche) {
+         auto* hote = new TPanelEditable(&AFiche);
+         hote->SetParent(&AFiche);
+         hote->SetBounds(10, 10, 120, 24);
+         hote->SetCaption(u"80");
+         EditionEnPlace::Editer(*hote, *hote, 5);
+         TMKbsSkinEdit* edition = EditionEnPlace::EditionEnCours(*hote);
+         if (edition == nullptr) return false;
+         edition->SetText(u"9090");
+         S::ToucheClavier(AFiche, kToucheEchap);
+         S::TraiterEvenements();
+         return EditionEnPlace::EditionEnCours(*hote) == nullptr && hote->Caption() == u"80";
+       }},
+      {"saisie dans une cellule de la grille",
+       [](TMKSkinFormArrondie& AFiche) {
+         auto* grille = new TQeLStringList(&AFiche);
+         grille->SetParent(&AFiche);
+         grille->SetBounds(0, 0, 300, 150);
+         grille->DeclarerColonne(u"col", 120, u"Titre", {}, [](int32_t, int32_t) { return Chaine(u"a"); });
+         grille->SetFixedRows(1);
+         grille->SetRowCount(3);
+         S::TraiterEvenements();
+         PosterSurThreadPrincipal([&AFiche] {
+           S::ToucheClavier(AFiche, 'X', {}, u"x");
+           S::ToucheClavier(AFiche, kToucheEchap);
+         });
+         Chaine texte;
+         return grille->SaisieEnPlace(0, 1, 0, u"a", texte) == TQeLFinSaisie::qfsAnnulee &&
+                grille->EditeurEnPlace() == nullptr;
+       }},
+      {"liste déroulée d'une combo",
+       [](TMKSkinFormArrondie& AFiche) {
+         auto* combo = new TMKbsSkinComboBox(&AFiche);
+         combo->SetParent(&AFiche);
+         combo->SetBounds(10, 10, 150, 22);
+         combo->SetItems({u"Par défaut", u"Forcer actif", u"Forcer inactif"});
+         combo->SetItemIndex(1);
+         combo->SetFocus();
+         S::ToucheClavier(AFiche, kToucheBas, TShiftState{ssAlt});
+         if (!S::FenetreSurgissante()) return false;
+         S::ToucheClavier(AFiche, kToucheEchap);
+         return !S::FenetreSurgissante() && combo->ItemIndex() == 1;
+       }},
+  };
+  for (const TCas& c : cas) {
+    TMKSkinFormArrondie fiche(nullptr);
+    fiche.SetBounds(0, 0, 400, 250);
+    int32_t fermetures = 0;
+    fiche.OnClose = [&fermetures] { ++fermetures; };
+    fiche.Show();
+    S::TraiterEvenements();
+    EXPECT_TRUE(c.Annuler(fiche)) << c.Nom;
+    EXPECT_TRUE(fiche.Visible()) << c.Nom;
+    EXPECT_EQ(fermetures, 0) << c.Nom;
+    // Nothing takes the next one: the form's rule closes the form.
+    S::ToucheClavier(fiche, kToucheEchap);
+    EXPECT_FALSE(fiche.Visible()) << c.Nom;
+    EXPECT_EQ(fermetures, 1) << c.Nom;
+  }
 }
 
 TEST_F(FormeArrondie, EchapFermeEtLeBoutonFermerAussi) {

@@ -124,8 +124,6 @@ class CadrePublication : public KitEssai::TEssaiFenetres {
     Gestion->SetBaseXi(Base.get());
     // In a window, as the main window holds it.
     Hote = new TMKSkinFormArrondie(nullptr);
-    // Escape is the in-place edit's here, not the window's.
-    Hote->OnKeyDown = nullptr;
     Cadre = TFicheParametres::Creer(Hote, Hote, IPtr<IGestionPublicationServeurHttp>(Gestion.get()));
     Hote->Show();
   }

@@ -4,9 +4,13 @@
 // closing while connected, the internal menu and the window closing on an
 // exclusive-mode change.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -31,13 +35,16 @@
 #include "shell/tests/SystemctlEssai.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 #include "ui/kit/Cadres.h"
+#include "ui/kit/EditionEnPlace.h"
 #include "ui/kit/FicheParametrageMorvane.h"
 #include "ui/kit/FlatBoutonImage.h"
 #include "ui/kit/MKMenuItem.h"
 #include "ui/kit/SimulationSaisie.h"
 #include "ui/kit/SkinButton.h"
+#include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/tests/KitEssai.h"
+#include "ui/screens/EcnHttpParametres.h"
 #include "ui/screens/EcnPrincipalServeurHttp.h"
 #include "ui/screens/LibelleEcran.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
@@ -575,6 +582,140 @@ TEST_F(FicheServeurHttp, MenuDuService) {
             "VIRAMEL .net à partir du menu Démarrer > Programmes > ... et réactivez la commande.");
   // Nothing asked of the service manager.
   EXPECT_EQ(systemctl.Appels.size(), appels);
+}
+
+// Not root, the service menu runs the program again through the pkexec of
+// PATH with the installer's switches, and waits for it at most five
+// seconds: a helper that takes longer is left to finish on its own.
+TEST_F(FicheServeurHttp, MenuDuServiceSansRootPassePkexec) {
+  SystemctlEssai systemctl;
+  BrancherServiceNTApplication();
+  TServiceNTMorvane& service = ServiceNTMorvane();
+  service.SetIdentifiant(u"ServeurVLMENET210Service");
+  service.SetTitre(u"Serveur VLME.NET 210");
+  service.FDescription = u"Service de VIRAMEL.net";
+  service.SetNomGroupe(u"VIRAMEL");
+  // A pkexec of the test's own, first on PATH: it writes its arguments and,
+  // asked to, takes thirty seconds.
+  const std::string dossier = Dossier.Chemin("pkexec-essai");
+  std::filesystem::create_directories(dossier);
+  {
+    std::ofstream script(dossier + "/pkexec");
+    script << "#!/bin/sh\n"
+           << "echo $$ > '" << dossier << "/pid'\n"
+           << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << dossier << "/arguments.tmp'\n"
+           << "mv '" << dossier << "/arguments.tmp' '" << dossier << "/arguments'\n"
+           << "if [ -e '" << dossier << "/lent' ]; then exec sleep 30; fi\n";
+  }
+  ASSERT_EQ(::chmod((dossier + "/pkexec").c_str(), 0755), 0);
+  const char* ancien = std::getenv("PATH");
+  const std::string cheminAncien = ancien != nullptr ? ancien : "";
+  struct TRestauration {
+    std::string Path;
+    ~TRestauration() {
+      ::setenv("PATH", Path.c_str(), 1);
+      EcnPrincipalServeurHttp::DefinirEstRoot(nullptr);
+    }
+  } restauration{cheminAncien};
+  ::setenv("PATH", (dossier + ":" + cheminAncien).c_str(), 1);
+  EcnPrincipalServeurHttp::DefinirEstRoot([] { return false; });
+  const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
+  auto lire = [&dossier] {
+    std::vector<std::string> lignes;
+    std::ifstream f(dossier + "/arguments");
+    for (std::string ligne; std::getline(f, ligne);) lignes.push_back(ligne);
+    return lignes;
+  };
+
+  struct TCas {
+    const char* Nom;
+    bool Installer;
+    bool Lent;
+    std::vector<std::string> Arguments;
+  };
+  const std::vector<TCas> cas = {
+      {"installation", true, false,
+       {programme, "-InstallerServiceNT", "-Identifiant", "ServeurVLMENET210Service", "-Titre",
+        "Serveur VLME.NET 210", "-Descriptif", "Service de VIRAMEL.net", "-Groupe", "VIRAMEL", "-NomApplication"}},
+      {"suppression", false, false,
+       {programme, "-DesinstallerServiceNT", "-Identifiant", "ServeurVLMENET210Service", "-NomApplication"}},
+      {"installation lente", true, true,
+       {programme, "-InstallerServiceNT", "-Identifiant", "ServeurVLMENET210Service", "-Titre",
+        "Serveur VLME.NET 210", "-Descriptif", "Service de VIRAMEL.net", "-Groupe", "VIRAMEL", "-NomApplication"}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::filesystem::remove(dossier + "/arguments");
+    if (c.Lent) std::ofstream(dossier + "/lent").put('1');
+    Administrateur->Reponses = {true};
+    const auto debut = std::chrono::steady_clock::now();
+    if (c.Installer)
+      Fiche->CmdEnregistrerLeServiceClick();
+    else
+      Fiche->CmdDesEnregistrerLeServiceClick();
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    if (c.Lent) {
+      // Waited five seconds, not thirty; the helper still runs: ended here.
+      EXPECT_GE(duree, std::chrono::milliseconds(4900));
+      EXPECT_LT(duree, std::chrono::seconds(20));
+      std::ifstream f(dossier + "/pid");
+      pid_t pid = 0;
+      f >> pid;
+      ASSERT_GT(pid, 0);
+      EXPECT_EQ(::kill(pid, 0), 0);
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      std::filesystem::remove(dossier + "/lent");
+    } else {
+      EXPECT_LT(duree, std::chrono::seconds(5));
+    }
+    std::vector<std::string> lignes = lire();
+    // The product's name last: whatever this test program's is.
+    ASSERT_EQ(lignes.size(), c.Arguments.size() + 1) << ::testing::PrintToString(lignes);
+    lignes.pop_back();
+    EXPECT_EQ(lignes, c.Arguments);
+  }
+  // The service manager was never asked to install or remove by this process.
+  for (const std::vector<Chaine>& appel : systemctl.Appels)
+    for (const Chaine& argument : appel) {
+      EXPECT_NE(argument, u"enable");
+      EXPECT_NE(argument, u"disable");
+    }
+}
+
+// Escape typed in the publication frame's port edit cancels that edit: the
+// port stays as stored, the frame stays, and the window stays open.
+TEST_F(FicheServeurHttp, EchapDansLePortDuCadreNAnnuleQueLaSaisie) {
+  TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Publication, &TFicheParametres::Construire);
+  Fiche->Actualiser();
+  Administrateur->Reponses = {true};
+  Cliquer(*Fiche->BtnParametres());
+  auto* cadre = dynamic_cast<TFicheParametres*>(Fiche->FrameCourante());
+  ASSERT_NE(cadre, nullptr);
+  const Chaine port = cadre->PortHttp()->Caption();
+  const Chaine stocke = Publication->GetPort();
+  const std::string fichier = Dossier.Lire(kFichier);
+  int32_t fermetures = 0;
+  Fiche->OnClose = [&fermetures] { ++fermetures; };
+  S::Cliquer(*cadre->PortHttp(), 5, 5);
+  TMKbsSkinEdit* edition = EditionEnPlace::EditionEnCours(*cadre->PortHttp());
+  ASSERT_NE(edition, nullptr);
+  edition->SetText(u"9090");
+  // From the keyboard, as the window system hands it: to the focused edit.
+  S::ToucheClavier(*Fiche, kToucheEchap);
+  S::TraiterEvenements();
+  EXPECT_EQ(EditionEnPlace::EditionEnCours(*cadre->PortHttp()), nullptr);
+  EXPECT_EQ(cadre->PortHttp()->Caption(), port);
+  EXPECT_EQ(Publication->GetPort(), stocke);
+  EXPECT_EQ(Dossier.Lire(kFichier), fichier);
+  EXPECT_TRUE(Fiche->Visible());
+  EXPECT_EQ(Fiche->FrameCourante(), cadre);
+  EXPECT_EQ(fermetures, 0);
+  EXPECT_EQ(Terminaisons, 0);
+  // The main window has no Escape rule of its own: another Escape leaves it.
+  S::ToucheClavier(*Fiche, kToucheEchap);
+  EXPECT_TRUE(Fiche->Visible());
+  EXPECT_EQ(fermetures, 0);
 }
 
 }  // namespace FicheServeurHttpTest
