@@ -102,3 +102,23 @@ const TResourceString rsParametrageColonneValeur{"kit.ParametrageColonneValeur",
 // The example options' names: their file name and the screen's caption.
 const TResourceString rsParametrageNomTest{"kit.ParametrageNomTest", u"Test"};
 const TResourceString rsParametrageJeuxDeTests{"kit.ParametrageJeuxDeTests", u"Jeux de tests"};
+
+// MKSkinCadreEditeur: a rich text that cannot be read.
+const TResourceString rsRTFIllisible{"kit.RTFIllisible", u"Texte RTF illisible (%s, octet %d) : rien n'est affiché"};
+const TResourceString rsRTFPasRTF{"kit.RTFPasRTF", u"ce n'est pas du RTF"};
+const TResourceString rsRTFTropLong{"kit.RTFTropLong", u"texte trop long"};
+const TResourceString rsRTFTronque{"kit.RTFTronque", u"texte tronqué"};
+const TResourceString rsRTFGroupeNonOuvert{"kit.RTFGroupeNonOuvert", u"accolade fermante sans groupe ouvert"};
+const TResourceString rsRTFTropProfond{"kit.RTFTropProfond", u"groupes trop imbriqués"};
+const TResourceString rsRTFControleInvalide{"kit.RTFControleInvalide", u"mot de contrôle invalide"};
+const TResourceString rsRTFTropDElements{"kit.RTFTropDElements", u"trop de couleurs ou de champs"};
+// MKCadreTraductionEditeur: a box description that cannot be read.
+const TResourceString rsDescriptionIllisible{"kit.DescriptionIllisible",
+                                             u"Description de boîte \"%s\" illisible (%s, ligne %d) : rien n'est affiché"};
+const TResourceString rsDescriptionTropLongue{"kit.DescriptionTropLongue", u"description trop longue"};
+const TResourceString rsDescriptionTronquee{"kit.DescriptionTronquee", u"description tronquée"};
+const TResourceString rsDescriptionSyntaxe{"kit.DescriptionSyntaxe", u"syntaxe invalide"};
+const TResourceString rsDescriptionTropProfonde{"kit.DescriptionTropProfonde", u"objets ou listes trop imbriqués"};
+const TResourceString rsDescriptionTropDElements{"kit.DescriptionTropDElements", u"trop de propriétés ou d'éléments"};
+const TResourceString rsDescriptionPropriete{"kit.DescriptionPropriete", u"propriété %s inconnue ou de valeur invalide"};
+const TResourceString rsDescriptionClasse{"kit.DescriptionClasse", u"classe %s au lieu de TMKTraductionEditeur"};
