@@ -190,6 +190,11 @@ TMKSkinCadreEditeur::TMKSkinCadreEditeur(TComponent* AOwner) : TMKFrame(AOwner),
   texte->setLineWrapMode(QTextEdit::FixedPixelWidth);
   texte->setAcceptDrops(true);
   texte->document()->setDocumentMargin(0);
+  // The text's font: the reader keeps no font of its own.
+  TFont police;
+  police.Name = u"Arial";
+  police.Size = 10;
+  texte->document()->setDefaultFont(QtKit::PoliceQt(police));
   QPalette palette = texte->palette();
   palette.setColor(QPalette::Base, Qt::white);
   texte->setPalette(palette);
