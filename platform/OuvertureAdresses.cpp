@@ -15,7 +15,7 @@ struct TEtatOuverture {
   TOuvreurAdresses Ouvreur;
 };
 
-TEtatOuverture& Etat() {
+TEtatOuverture& EtatOuverture() {
   static TEtatOuverture etat;
   return etat;
 }
@@ -26,15 +26,15 @@ bool OuvrirAdresse(const std::string& AUrl) {
   if (AUrl.empty() || AUrl.front() == '-') return false;
   TOuvreurAdresses ouvreur;
   {
-    std::lock_guard<std::mutex> verrou(Etat().Verrou);
-    ouvreur = Etat().Ouvreur;
+    std::lock_guard<std::mutex> verrou(EtatOuverture().Verrou);
+    ouvreur = EtatOuverture().Ouvreur;
   }
   return ouvreur ? ouvreur(AUrl) : OuvrirAvecXdgOpen(AUrl);
 }
 
 void FixerOuvreurAdresses(TOuvreurAdresses AOuvreur) {
-  std::lock_guard<std::mutex> verrou(Etat().Verrou);
-  Etat().Ouvreur = std::move(AOuvreur);
+  std::lock_guard<std::mutex> verrou(EtatOuverture().Verrou);
+  EtatOuverture().Ouvreur = std::move(AOuvreur);
 }
 
 bool OuvrirAvecXdgOpen(const std::string& AUrl) {

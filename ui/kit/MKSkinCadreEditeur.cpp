@@ -1,6 +1,5 @@
 #include "ui/kit/MKSkinCadreEditeur.h"
 
-#include <QtCore/QProcess>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextBlock>
@@ -16,6 +15,7 @@
 
 #include "foundation/DisqueVolumeInformations.h"
 #include "platform/Format.h"
+#include "platform/OuvertureAdresses.h"
 #include "platform/Ressources.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
@@ -32,18 +32,6 @@ namespace {
 constexpr int32_t kPixelsParPouce = 96;
 // The bars' thickness the editor gives way to.
 constexpr int32_t kBarre = 18;
-
-std::function<void(const Chaine&)>& OuvreurLiens() {
-  static std::function<void(const Chaine&)> ouvreur;
-  return ouvreur;
-}
-
-// The desktop's opener with the target as its one argument: no shell reads
-// it, and an address taken for an option ("-...") is not handed over.
-void OuvrirAvecXdgOpen(const Chaine& ACible) {
-  if (ACible.empty() || ACible[0] == u'-') return;
-  QProcess::startDetached(QStringLiteral("xdg-open"), {QtKit::VersQt(ACible)});
-}
 
 const TResourceString& RaisonRTF(LecteurRTF::TErreur AErreur) {
   switch (AErreur) {
@@ -465,14 +453,7 @@ void TMKSkinCadreEditeur::EditeurChangeCursorPos() {
   }
 }
 
-void TMKSkinCadreEditeur::FixerOuvreurLiens(std::function<void(const Chaine&)> AOuvreur) {
-  OuvreurLiens() = std::move(AOuvreur);
-}
-
 void TMKSkinCadreEditeur::OuvrirLien(const Chaine& ACible) {
-  if (ACible.find(u"http:") == Chaine::npos) return;
-  if (OuvreurLiens())
-    OuvreurLiens()(ACible);
-  else
-    OuvrirAvecXdgOpen(ACible);
+  // The desktop's opener, the target its one argument (no shell reads it).
+  if (ACible.find(u"http:") != Chaine::npos) OuvrirAdresse(VersUtf8(ACible));
 }

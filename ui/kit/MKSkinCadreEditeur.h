@@ -91,11 +91,8 @@ class TMKSkinCadreEditeur : public TMKFrame {
   int32_t HauteurPageTwips() const { return FHauteurPage; }
   int32_t LargeurPageTwips() const { return FLargeurPage; }
 
-  // Opens a link's target with the desktop's opener ("xdg-open" started
-  // with the target as its one argument, not waited for); a test puts its
-  // own in its place, an empty function restores it.
-  static void FixerOuvreurLiens(std::function<void(const Chaine&)> AOuvreur);
-  // The editor's link click: "http:" targets are opened, others nothing.
+  // The editor's link click: a target holding "http:" is opened with the
+  // desktop's opener (platform/OuvertureAdresses.h), others nothing.
   void OuvrirLien(const Chaine& ACible);
 
  public:

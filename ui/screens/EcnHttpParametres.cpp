@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/AdressesIPv4.h"
+#include "platform/Bitmap.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "shell/GestionnaireTraductionHttp.h"
@@ -326,7 +327,13 @@ void TFicheParametres::MKSkinFrameCreate() {
     // The assistant's strip: its question, as on the help buttons.
     if (const TGraphic* planche = skins->GetImage(u"MonsieurFiche", 0)) {
       const std::unique_ptr<TGraphic> image = ImageMonsieurFiche(*planche);
-      FButton1->SetGlyph(image ? image->Image() : planche->Image());
+      TBitmap glyphe;
+      glyphe.Assign(image ? image->Image() : planche->Image());
+      // The kit's transparent colour, fuchsia, lets the button show through.
+      for (int32_t y = 0; y < glyphe.Height(); ++y)
+        for (int32_t x = 0; x < glyphe.Width(); ++x)
+          if ((glyphe.GetPixel(x, y) & 0xFFFFFFu) == 0xFF00FFu) glyphe.SetPixel(x, y, 0);
+      FButton1->SetGlyph(glyphe);
     }
     Chaine titre;
     assistant->GetTitreAide(u"MFichePortPris", titre);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/OuvertureAdresses.h"
 #include "ui/kit/BoiteDeDialogue.h"
 #include "ui/kit/Fiche.h"
 #include "ui/kit/MKSkinCadreEditeur.h"
@@ -170,8 +171,11 @@ TEST_F(CadreEditeur, LaPageDonneSaTailleAuCadreOuASaBoite) {
 }
 
 TEST_F(CadreEditeur, SeulUnLienHttpSOuvre) {
-  std::vector<Chaine> ouverts;
-  TMKSkinCadreEditeur::FixerOuvreurLiens([&](const Chaine& ACible) { ouverts.push_back(ACible); });
+  std::vector<std::string> ouverts;
+  FixerOuvreurAdresses([&](const std::string& AUrl) {
+    ouverts.push_back(AUrl);
+    return true;
+  });
   TCustomForm fiche(nullptr);
   fiche.SetBounds(0, 0, 500, 400);
   auto* cadre = new TMKSkinCadreEditeur(&fiche);
@@ -183,8 +187,8 @@ TEST_F(CadreEditeur, SeulUnLienHttpSOuvre) {
   S::CliquerAuPoint(*cadre->Editeur(), 10, 6);
   const int32_t ligne = cadre->HauteurDocument() / 2;
   S::CliquerAuPoint(*cadre->Editeur(), 10, ligne + 6);
-  EXPECT_EQ(ouverts, (std::vector<Chaine>{u"http://www.exemple.fr/"}));
-  TMKSkinCadreEditeur::FixerOuvreurLiens(nullptr);
+  EXPECT_EQ(ouverts, (std::vector<std::string>{"http://www.exemple.fr/"}));
+  FixerOuvreurAdresses(nullptr);
 }
 
 }  // namespace MKSkinCadreEditeurTest
