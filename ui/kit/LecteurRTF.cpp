@@ -26,6 +26,8 @@ struct TEtatGroupe {
   // the open fields), -1 for none; the field's result shows its link.
   int32_t Champ = -1;
   bool ResultatChamp = false;
+  // This group is the field's own (its end closes the field).
+  bool OuvreChamp = false;
 };
 
 struct TChamp {
@@ -247,6 +249,7 @@ TErreur TLecture::MotDeControle(const std::string& AMot, bool AAvecParametre, in
     FChamps.emplace_back();
     etat.Champ = static_cast<int32_t>(FChamps.size() - 1);
     etat.ResultatChamp = false;
+    etat.OuvreChamp = true;
     return TErreur::Aucune;
   }
   if (AMot == "fldrslt") {
@@ -307,6 +310,7 @@ TResultat TLecture::Lire() {
     if (c == '{') {
       if (static_cast<int32_t>(FPile.size()) >= cProfondeurMax) return Echec(TErreur::TropProfond);
       FPile.push_back(FPile.empty() ? TEtatGroupe() : FPile.back());
+      FPile.back().OuvreChamp = false;
       FSubstitutsRestants = 0;
       FEtoile = false;
       ++FPosition;
@@ -317,6 +321,9 @@ TResultat TLecture::Lire() {
       // A last entry without its ";".
       if (FPile.back().Destination == TDestination::TableCouleurs && FCouleurLue && !SuivreTableCouleurs(u';'))
         return Echec(TErreur::TropDElements);
+      // The fields open are those of the groups open: a text may hold any
+      // number of links one after the other.
+      if (FPile.back().OuvreChamp) FChamps.pop_back();
       FPile.pop_back();
       FSubstitutsRestants = 0;
       FEtoile = false;

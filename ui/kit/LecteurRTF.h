@@ -61,8 +61,8 @@ enum class TErreur : uint8_t {
   // A control word or its parameter longer than allowed, or "\'" not
   // followed by two hexadecimal digits.
   ControleInvalide,
-  // More colours than cCouleursMax, or a field instruction longer than
-  // cInstructionChampMax.
+  // More colours than cCouleursMax, fields within fields deeper than
+  // cProfondeurMax, or a field instruction longer than cInstructionChampMax.
   TropDElements,
 };
 

@@ -66,6 +66,16 @@ TEST(LecteurRTF, FormatsCouleursEtLiens) {
   EXPECT_EQ(l[2].Lien, u"ancre");
   EXPECT_EQ(l[3].Texte, u"3");
   EXPECT_EQ(l[3].Lien, u"");
+  // Links one after the other, as many as the text holds.
+  std::string liens = "{\\rtf1 ";
+  for (int32_t i = 0; i < 3 * R::cProfondeurMax; ++i)
+    liens += "{\\field{\\*\\fldinst{HYPERLINK \"http://e.fr/" + std::to_string(i) + "\"}}{\\fldrslt " +
+             std::to_string(i) + "}} ";
+  const R::TDocument d2 = Lu(liens + "}");
+  ASSERT_EQ(d2.Paragraphes.size(), 1u);
+  ASSERT_EQ(d2.Paragraphes[0].Fragments.size(), static_cast<size_t>(6 * R::cProfondeurMax));
+  EXPECT_EQ(d2.Paragraphes[0].Fragments.back().Texte, u" ");
+  EXPECT_EQ(d2.Paragraphes[0].Fragments[2 * 100].Lien, u"http://e.fr/100");
 }
 
 TEST(LecteurRTF, UnTexteMalFormeOuCoupeNeDonneRien) {
