@@ -86,6 +86,7 @@
 #include "ui/kit/Fenetrage.h"
 #include "ui/kit/GestionCacheImages.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
+#include "ui/kit/ImplMonsieurFiche.h"
 #include "ui/kit/MKFichePatience.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/screens/EcnGlobale.h"
@@ -319,6 +320,9 @@ void TApplicationServeurHttp::OuvrirFenetres() {
   skins->SetJeuCouleurs(1, JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut));
   Enregistrer({IGestionSkin::IID}, IPtr<IInterface>(skins->CommeInterface()));
   Enregistrer({IGestionCacheImages::IID}, IPtr<IInterface>(IPtr<TGestionCacheImages>(new TGestionCacheImages())->CommeInterface()));
+  // The assistant's help service: the help buttons' hints and boxes (this
+  // program carries no help descriptions: no hint, no box).
+  Enregistrer({IMonsieurFiche::IID}, IPtr<IInterface>(IPtr<TMonsieurFiche>(new TMonsieurFiche())->CommeInterface()));
   // The administrator's password is asked in its dialog, no longer at the
   // terminal.
   TPasswordDlgSkinee::Installer();
@@ -624,7 +628,7 @@ void TApplicationServeurHttp::Arreter() {
                            IGestionParametresENT::IID, IGestionParametresServiceNT::IID,
                            IGestionParametresServiceWebAdmin::IID, IParametresConnexionClientRiche::IID,
                            IInstanciateurGestionnaireFichier::IID, IGestionnaireCAS::IID, IGestionnaireGadgets::IID,
-                           IFichierMDPSPRPourServiceNT::IID, IGestionSkin::IID, IGestionCacheImages::IID,
+                           IFichierMDPSPRPourServiceNT::IID, IMonsieurFiche::IID, IGestionSkin::IID, IGestionCacheImages::IID,
                            IGestionMessageALireClient::IID,
                            IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
                            IGestionNetBaseUtilisateurs::IID, IMachineAEtatsClientMorvane::IID})

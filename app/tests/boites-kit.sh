@@ -1,7 +1,9 @@
 #!/bin/sh
 # The kit's message boxes, progress windows and wait screen under Xvfb, one
 # run of the tool each: every box kind (information, confirmation, the
-# assistant's box, the general box of kind 2), a confirmation box with two
+# assistant's box, the general box of kind 2), a help box read from its
+# description (the assistant's box with a rich text: bold, accents, a colour
+# and a link), a confirmation box with two
 # check boxes, an information box whose long text scrolls in its frame, the
 # progress windows with options 2 (the endless gauge), 10 (the gauge and
 # the information line) and 32 (the bar and its percentage), and the wait
@@ -33,6 +35,7 @@ done <<FIN
 information|Information|438x196|Escape|1
 confirmation|Confirmation|438x196|Escape|7
 assistant|Conseil|438x198|392 178|1
+aide|Port déjà pris|400x180|354 160|1
 generale|Sauvegarde|428x185|382 165|1
 cases|Confirmation|438x196|311 176|6
 defilement|Information|438x496|Escape|1

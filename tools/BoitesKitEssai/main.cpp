@@ -4,6 +4,9 @@
 //   information   the information box (the close button);
 //   confirmation  the confirmation box (Oui and Non);
 //   assistant     the assistant character's box, its title as caption;
+//   aide          a help box read from its description (the assistant's
+//                 box of kind MKAide, a rich text with bold, accents and a
+//                 link), as the assistant's help service shows one;
 //   generale      the general box (kind 2), its title as caption;
 //   cases         a confirmation box with two check boxes under its text;
 //   defilement    an information box whose long text scrolls in its frame;
@@ -31,6 +34,8 @@
 #include "platform/Conversions.h"
 #include "platform/Minuterie.h"
 #include "tools/OutilsFenetres/OutilFenetre.h"
+#include "ui/kit/BoiteDeDialogue.h"
+#include "ui/kit/MKCadreTraductionEditeur.h"
 #include "ui/kit/MKEcranPatience.h"
 #include "ui/kit/MKFichePatience.h"
 #include "ui/kit/MKGaugeInfinie.h"
@@ -80,6 +85,37 @@ int32_t Boite(TypeGenreBoiteMessage AGenre, TypeBoutonsBoiteMessage ABoutons, co
   });
   attente.SetActif(true);
   return M::AfficherMessageNCheckBox(true, AMessage, ATitre, AGenre, ABoutons);
+}
+
+// A help box's description as the box editor stores it; the program
+// carries none, the tool this one.
+const char* const kDescriptionAide =
+    "object MFicheEssaiAide: TMKTraductionEditeur\r\n"
+    "  Header.PageWidth = 5700\r\n"
+    "  Header.PageHeight = 1500\r\n"
+    "  TexteRiche = \r\n"
+    "    '{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red204\\green0\\blue0;}\\f0 ' +\r\n"
+    "    'Le port choisi est {\\b d\\''e9j\\''e0 pris} par un autre programme.\\par ' +\r\n"
+    "    'Choisissez-en un autre, {\\cf1 par exemple 8080}.\\par ' +\r\n"
+    "    '{\\field{\\*\\fldinst{HYPERLINK \"http://www.exemple.fr/ports\"}}{\\fldrslt Les ports r\\''e9serv\\''e9s}}\\par}'\r\n"
+    "  Titre = 'Port d'#233'j'#224' pris'\r\n"
+    "end\r\n";
+
+// The help box of that description, shown as the help service shows it.
+int32_t Aide(TMKbsSkinData* ASkinData) {
+  TMKTraductionEditeur composant(nullptr, true, ASkinData);
+  if (!composant.ChargerDepuisTexte(kDescriptionAide, u"MFicheEssaiAide") || composant.Boite() == nullptr) return -1;
+  TMKCustomBoiteDeDialogue& boite = *composant.Boite();
+  bool signale = false;
+  TMinuterie attente(std::chrono::milliseconds(20), [&] {
+    if (!signale && boite.Showing()) {
+      signale = true;
+      Pret();
+    }
+  });
+  attente.SetActif(true);
+  boite.Afficher();
+  return ReponseBoutonDialogue(boite.BoutonPresse());
 }
 
 Chaine TexteLong() {
@@ -140,6 +176,8 @@ int Montrer(const std::string& ANom, TMKbsSkinData* ASkinData) {
   else if (ANom == "assistant")
     reponse = Boite(GBM_Assistant, BM_Fermer, u"Conseil",
                     u"Les appréciations se saisissent depuis la fiche de chaque élève.");
+  else if (ANom == "aide")
+    reponse = Aide(ASkinData);
   else if (ANom == "generale")
     reponse = Boite(TypeGenreBoiteMessage(2), BM_Fermer, u"Sauvegarde", u"La sauvegarde de la base est terminée.");
   else if (ANom == "cases") {

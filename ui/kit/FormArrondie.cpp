@@ -15,6 +15,7 @@
 
 #include "foundation/JeuxCouleurs.h"
 #include "ui/kit/FlatBoutonImage.h"
+#include "ui/kit/I_MonsieurFiche.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelTitre.h"
 
@@ -211,9 +212,14 @@ void TMKCustomFormArrondie::SetAvecTitre(bool AAvecTitre) {
 
 void TMKCustomFormArrondie::SetIdentifiantAide(const Chaine& AIdentifiant) {
   FIdentifiantAide = AIdentifiant;
-  // The help titles come from the assistant service, which this program
-  // does not register: the button's hint stays empty.
-  if (FBarre != nullptr) FBarre->SetHintBoutonAide(Chaine());
+  if (FBarre == nullptr) return;
+  // The hint is the help box's title, which this program's assistant
+  // service finds nowhere (it carries no descriptions): empty.
+  Chaine titre;
+  if (!AIdentifiant.empty())
+    if (const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche())
+      assistant->GetTitreAide(AIdentifiant, titre);
+  FBarre->SetHintBoutonAide(titre);
 }
 
 TRect TMKCustomFormArrondie::RectContour() const {
@@ -478,8 +484,11 @@ void TMKCustomFormArrondie::SupprimerBoutonTitre(const Chaine& ANom) {
 }
 
 void TMKCustomFormArrondie::BoutonAideClick() {
-  // No assistant service shows help boxes in this program: the event.
-  if (OnBoutonAideTitreClick) OnBoutonAideTitreClick();
+  const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche();
+  if (FBarre != nullptr && FBarre->BoutonAide() && !FIdentifiantAide.empty() && assistant)
+    assistant->AfficherAide(FIdentifiantAide);
+  else if (OnBoutonAideTitreClick)
+    OnBoutonAideTitreClick();
   PosterRepeindreTitre();
 }
 

@@ -73,8 +73,8 @@ class TMKCustomFormArrondie : public TCustomForm, public IArrondissable {
   bool Resizeable = false;
 
   Chaine IdentifiantAide() const { return FIdentifiantAide; }
-  // Also the hint of the band's help button: the help title of the
-  // assistant service, which this program does not register: none.
+  // Also the hint of the band's help button: the help title the assistant
+  // service (I_MonsieurFiche.h) gives for it, none without the service.
   void SetIdentifiantAide(const Chaine& AIdentifiant);
 
   TPosition Position = TPosition::poScreenCenter;

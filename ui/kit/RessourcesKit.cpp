@@ -136,3 +136,23 @@ const TResourceString rsApercuA{"kit.ApercuA", u"à"};
 const TResourceString rsApercuNombreDeCopies{"kit.ApercuNombreDeCopies", u"Nb. de copies"};
 // Journal line of a page the engine would not render: the page, the reason.
 const TResourceString rsApercuPageIllisible{"kit.ApercuPageIllisible", u"Aperçu : la page %d n'a pu être rendue (%s)"};
+
+// MKSkinCadreEditeur: a rich text that cannot be read.
+const TResourceString rsRTFIllisible{"kit.RTFIllisible", u"Texte RTF illisible (%s, octet %d) : rien n'est affiché"};
+const TResourceString rsRTFPasRTF{"kit.RTFPasRTF", u"ce n'est pas du RTF"};
+const TResourceString rsRTFTropLong{"kit.RTFTropLong", u"texte trop long"};
+const TResourceString rsRTFTronque{"kit.RTFTronque", u"texte tronqué"};
+const TResourceString rsRTFGroupeNonOuvert{"kit.RTFGroupeNonOuvert", u"accolade fermante sans groupe ouvert"};
+const TResourceString rsRTFTropProfond{"kit.RTFTropProfond", u"groupes trop imbriqués"};
+const TResourceString rsRTFControleInvalide{"kit.RTFControleInvalide", u"mot de contrôle invalide"};
+const TResourceString rsRTFTropDElements{"kit.RTFTropDElements", u"trop de couleurs ou de champs"};
+// MKCadreTraductionEditeur: a box description that cannot be read.
+const TResourceString rsDescriptionIllisible{"kit.DescriptionIllisible",
+                                             u"Description de boîte \"%s\" illisible (%s, ligne %d) : rien n'est affiché"};
+const TResourceString rsDescriptionTropLongue{"kit.DescriptionTropLongue", u"description trop longue"};
+const TResourceString rsDescriptionTronquee{"kit.DescriptionTronquee", u"description tronquée"};
+const TResourceString rsDescriptionSyntaxe{"kit.DescriptionSyntaxe", u"syntaxe invalide"};
+const TResourceString rsDescriptionTropProfonde{"kit.DescriptionTropProfonde", u"objets ou listes trop imbriqués"};
+const TResourceString rsDescriptionTropDElements{"kit.DescriptionTropDElements", u"trop de propriétés ou d'éléments"};
+const TResourceString rsDescriptionPropriete{"kit.DescriptionPropriete", u"propriété %s inconnue ou de valeur invalide"};
+const TResourceString rsDescriptionClasse{"kit.DescriptionClasse", u"classe %s au lieu de TMKTraductionEditeur"};

@@ -131,3 +131,24 @@ extern const TResourceString rsApercuDe;
 extern const TResourceString rsApercuA;
 extern const TResourceString rsApercuNombreDeCopies;
 extern const TResourceString rsApercuPageIllisible;
+
+// MKSkinCadreEditeur: a rich text that cannot be read (the reason, the
+// byte where the reading stopped), and the reasons.
+extern const TResourceString rsRTFIllisible;
+extern const TResourceString rsRTFPasRTF;
+extern const TResourceString rsRTFTropLong;
+extern const TResourceString rsRTFTronque;
+extern const TResourceString rsRTFGroupeNonOuvert;
+extern const TResourceString rsRTFTropProfond;
+extern const TResourceString rsRTFControleInvalide;
+extern const TResourceString rsRTFTropDElements;
+// MKCadreTraductionEditeur: a box description that cannot be read (its
+// resource, the reason, the line), and the reasons.
+extern const TResourceString rsDescriptionIllisible;
+extern const TResourceString rsDescriptionTropLongue;
+extern const TResourceString rsDescriptionTronquee;
+extern const TResourceString rsDescriptionSyntaxe;
+extern const TResourceString rsDescriptionTropProfonde;
+extern const TResourceString rsDescriptionTropDElements;
+extern const TResourceString rsDescriptionPropriete;
+extern const TResourceString rsDescriptionClasse;

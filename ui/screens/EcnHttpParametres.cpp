@@ -1,8 +1,10 @@
 #include "ui/screens/EcnHttpParametres.h"
 
 #include <array>
+#include <memory>
 
 #include "platform/AdressesIPv4.h"
+#include "platform/Bitmap.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "shell/GestionnaireTraductionHttp.h"
@@ -10,12 +12,15 @@
 #include "ui/kit/EditionEnPlace.h"
 #include "ui/kit/GroupBox.h"
 #include "ui/kit/I_GestionSkin.h"
+#include "ui/kit/I_MonsieurFiche.h"
 #include "ui/kit/I_Saisies.h"
 #include "ui/kit/MKbsSkinData.h"
+#include "ui/kit/PanelTitre.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinComboBox.h"
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/SkinPanelTitre.h"
+#include "ui/kit/TraitementImage.h"
 #include "web/GettersServeurHttp.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
@@ -133,10 +138,18 @@ void TFicheParametres::MKSkinFrameCreate() {
   FPanelTitre->SetHeight(24);
   FPanelTitre->SetCaption(LoadResString(rsEcrParametresPublication));
   FPanelTitre->SetTypeTitre(TT_Secondaire);
-  // Its help page, "MFicheTestPagesNet", belongs to the assistant's help
-  // service, which this program does not register: the button shows, and
-  // asks nothing.
+  // Its help page, "MFicheTestPagesNet", is the assistant's help service's
+  // (this program carries none: no hint, no box).
   FPanelTitre->SetBoutonAide(true);
+  FPanelTitre->OnBoutonAideClick = [] {
+    if (const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche())
+      assistant->AfficherAide(u"MFicheTestPagesNet");
+  };
+  if (const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche()) {
+    Chaine titre;
+    assistant->GetTitreAide(u"MFicheTestPagesNet", titre);
+    FPanelTitre->SetHintBoutonAide(titre);
+  }
 
   int32_t haut = 24 + cMarge;
   FLabelAdresse = new TLibelleEcran(this);
@@ -306,8 +319,26 @@ void TFicheParametres::MKSkinFrameCreate() {
   AfficherEspaces();
   Actualiser();
 
-  // The assistant's picture and hint come with the assistant's help
-  // service, which this program does not register: the button stays bare.
+  // With the skin manager and the assistant's help service, the
+  // assistant's picture and, as hint, the title of the help on a port
+  // already in use (this program carries none: empty).
+  const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche();
+  if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin(); skins && assistant) {
+    // The assistant's strip: its question, as on the help buttons.
+    if (const TGraphic* planche = skins->GetImage(u"MonsieurFiche", 0)) {
+      const std::unique_ptr<TGraphic> image = ImageMonsieurFiche(*planche);
+      TBitmap glyphe;
+      glyphe.Assign(image ? image->Image() : planche->Image());
+      // The kit's transparent colour, fuchsia, lets the button show through.
+      for (int32_t y = 0; y < glyphe.Height(); ++y)
+        for (int32_t x = 0; x < glyphe.Width(); ++x)
+          if ((glyphe.GetPixel(x, y) & 0xFFFFFFu) == 0xFF00FFu) glyphe.SetPixel(x, y, 0);
+      FButton1->SetGlyph(glyphe);
+    }
+    Chaine titre;
+    assistant->GetTitreAide(u"MFichePortPris", titre);
+    FButton1->SetHint(titre);
+  }
 }
 
 void TFicheParametres::MKSkinFrameShowingChanged() {
@@ -417,8 +448,8 @@ void TFicheParametres::PortHttpChange() {
 }
 
 void TFicheParametres::Button1Click() {
-  // The help on a port already in use is the assistant's help service's,
-  // which this program does not register.
+  // The help on a port already in use.
+  if (const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche()) assistant->AfficherAide(u"MFichePortPris");
 }
 
 void TFicheParametres::CheckAutopublication() {

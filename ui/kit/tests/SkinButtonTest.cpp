@@ -8,6 +8,7 @@
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/Fiche.h"
 #include "ui/kit/I_Saisies.h"
+#include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/SimulationSaisie.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/tests/KitEssai.h"

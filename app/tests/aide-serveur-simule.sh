@@ -1,0 +1,90 @@
+#!/bin/sh
+# The assistant's help service in the program run by hand under a display
+# (Xvfb) against the simulated main server. The program carries no help
+# description: once it has published, the publication frame is opened from
+# the main window's banner (the administrator logged in; the main window's
+# own band has no help button); the frame's help button
+# shows no hint when the pointer rests on it, and a click on it (xdotool)
+# opens no window and changes nothing of the main window's pixels. Then a
+# help description of the frame's help page ("MFicheTestPagesNet", a test
+# resource laid in the program's resources only here) makes the same click
+# show the assistant's box with its title and text: the service is
+# registered. Escape closes the box; SIGTERM ends the program with 0.
+#
+# aide-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
+programme="$1"
+serveur="$2"
+generateur="$3"
+outil="$4"
+nom_essai=essai-aide
+. "$(dirname "$0")/fenetres-commun.sh"
+. "$(dirname "$0")/serveur-simule-commun.sh"
+trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
+evenements="$essai/prog/JournalEvenements"
+fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log $evenements/*"
+# The windows shown, one id a line.
+fenetres() { xdotool search --onlyvisible --name '' 2> /dev/null | sort; }
+# The main window's places (800 x 585): the banner's publication button,
+# the publication frame's help button.
+bouton_publication="596 44"
+bouton_aide="774 110"
+# pixel <capture> <x> <y>: its colour in hexadecimal.
+pixel() { convert "$captures/$1.png" -format "%[hex:p{$2,$3}]" info:; }
+# montree <title>: a window of that exact title is shown (searched windows
+# may not be mapped yet).
+montree() { xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1; }
+# identiques <capture> <capture>: not one pixel differs.
+identiques() {
+  _differents=$(compare -metric AE "$captures/$1.png" "$captures/$2.png" "$captures/$2-diff.png" 2>&1 > /dev/null)
+  [ "${_differents%% *}" = 0 ]
+}
+
+preparer_publication "Superviseur1"
+"$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
+pid_p=$!
+attendre_publication
+# Its title: the application's, with its year and version.
+id=$(fenetre_par_titre "VIRAMEL \.net .*" 300) || echec "pas de fenêtre principale"
+xdotool windowactivate --sync "$id" 2> /dev/null
+xdotool mousemove --window "$id" $bouton_publication click 1
+dialogue=$(fenetre_par_titre "Connexion de l'administrateur" 100) || echec "l'administrateur n'est pas demandé"
+attendre 'montree "Connexion de l.administrateur"' 100 || echec "le dialogue de l'administrateur ne se montre pas"
+touche "$dialogue" S u p e r v i s e u r 1 Return Return
+attendre '! montree "Connexion de l.administrateur"' 100 ||
+  echec "le dialogue de l'administrateur ne se ferme pas"
+# The frame shown: its help button no longer the home's background.
+attendre 'capturer "$id" aide-cadre && [ "$(pixel aide-cadre $bouton_aide)" != "$(pixel aide-cadre 774 300)" ]' 100 ||
+  echec "le cadre de publication ne s'ouvre pas"
+# The pointer off the window, the frame as it stays.
+xdotool mousemove 1270 1010
+attendre 'capturer "$id" aide-avant && identiques aide-cadre aide-avant || { cp "$captures/aide-avant.png" "$captures/aide-cadre.png"; false; }' 50 ||
+  echec "le cadre ne se stabilise pas"
+avant=$(fenetres)
+# The pointer on the help button: no hint shows, however long it rests.
+xdotool mousemove --window "$id" $bouton_aide
+attendre '[ "$(fenetres)" != "$avant" ]' 20 && echec "une bulle ou une fenêtre s'ouvre sur le bouton d'aide"
+# A click: no box, nothing changed.
+xdotool click 1
+attendre '[ "$(fenetres)" != "$avant" ]' 20 && echec "le clic sur le bouton d'aide ouvre une fenêtre"
+xdotool mousemove 1270 1010
+attendre 'capturer "$id" aide-apres && identiques aide-avant aide-apres' 50 ||
+  echec "le clic sur le bouton d'aide change la fenêtre"
+kill -0 "$pid_p" 2> /dev/null || echec "le programme s'est arrêté"
+
+# A description of the frame's help page, laid in the program's resources
+# for this test alone: the same click shows its box, the service being
+# registered.
+mkdir -p "$essai/prog/ressources/DFM"
+printf '%s\r\n' "object MFicheTestPagesNet: TMKTraductionEditeur" \
+  "  TexteRiche = '{\\rtf1 Les pages se testent depuis l''adresse de chaque espace.\\par}'" \
+  "  Titre = 'Test des pages'" "end" > "$essai/prog/ressources/DFM/MFICHETESTPAGESNET"
+xdotool mousemove --window "$id" $bouton_aide click 1
+boite=$(fenetre_par_titre "Test des pages" 100) || echec "le service d'aide ne fait pas la boîte décrite"
+attendre 'montree "Test des pages"' 100 || echec "le service d'aide ne montre pas la boîte décrite"
+touche "$boite" Escape
+attendre '! montree "Test des pages"' 100 ||
+  echec "la boîte d'aide ne se ferme pas"
+arreter_programme
+grep -q "AddressSanitizer\|runtime error" "$essai/programme.err" && echec "$(head -5 "$essai/programme.err")"
+echo quitter >&3
+exit 0
