@@ -47,6 +47,8 @@ pid_p=$!
 attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
 echo identifier >&3
 echo envoyerhost >&3
+# Windowed, the reserved account's password is asked in "Connexion".
+saisir_mot_de_passe Connexion Superviseur1 || echec "pas de dialogue de connexion"
 attendre 'grep -q "^LOGIN tcp 1" "$essai/serveur.out"' 600 || echec "le programme ne se logue pas"
 # Its own exclusive mode (kind client), asked by another requester: sent
 # while the replies of the base's download are held back, so that it comes

@@ -153,13 +153,16 @@ TFicheNettoyage::TFicheNettoyage(TComponent* AOwner) : TMKSkinFormArrondie(AOwne
   FContenu.push_back(FBoutonAnnuler);
   FBoutonValider->OnClick = [this] { BoutonValiderClick(); };
   FBoutonAnnuler->OnClick = [this] { SetModalResult(mrCancel); };
-  // Escape is the cancel button's: nothing while it is hidden.
-  OnKeyDown = [this](int32_t& ATouche, TShiftState) {
-    if (ATouche == kToucheEchap && FBoutonAnnuler->Visible()) {
-      ATouche = 0;
-      SetModalResult(mrCancel);
-    }
-  };
+}
+
+// After the controls: an in-place edit cancelled by Escape keeps the dialog.
+void TFicheNettoyage::ToucheLaissee(int32_t& AKey, TShiftState AShift) {
+  if (AKey != kToucheEchap) {
+    TMKSkinFormArrondie::ToucheLaissee(AKey, AShift);
+    return;
+  }
+  AKey = 0;
+  if (FBoutonAnnuler->Visible()) SetModalResult(mrCancel);
 }
 
 TFicheNettoyage::~TFicheNettoyage() {

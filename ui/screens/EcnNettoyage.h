@@ -55,6 +55,8 @@ class TFicheNettoyage : public TMKSkinFormArrondie {
  protected:
   // FormShow: the texts, the proposed first day and the choices shown.
   void DoShow() override;
+  // Escape is the cancel button's: nothing while it is hidden (exclusive mode).
+  void ToucheLaissee(int32_t& AKey, TShiftState AShift) override;
 
  private:
   void AfficherParametres();
