@@ -131,12 +131,11 @@ TFicheTestAuthCas::TFicheTestAuthCas(TComponent* AOwner)
   separateur->SetParent(this);
   separateur->SetAlign(TAlign::alBottom);
 
-  // The browser has a window of its own: the navigation panel says so.
+  // Where the browser stood in the dialog: it has a window of its own here.
   FPanelNavigation = new TMKSkinPanel(this);
   FPanelNavigation->Name = u"PanelNavigation";
   FPanelNavigation->SetParent(this);
   FPanelNavigation->SetAlign(TAlign::alClient);
-  FPanelNavigation->SetCaption(LoadResString(rsTestCasNavigateurFenetre));
 }
 
 TFicheTestAuthCas::~TFicheTestAuthCas() {

@@ -80,7 +80,6 @@ extern const TResourceString rsEcrOptionsDynamiques;
 extern const TResourceString rsTestCasTitre;
 extern const TResourceString rsTestCasAccueil;
 extern const TResourceString rsTestCasFermer;
-extern const TResourceString rsTestCasNavigateurFenetre;
 extern const TResourceString rsTestCasUsurpation;
 extern const TResourceString rsTestCasRedirection;
 extern const TResourceString rsTestCasDebutChargement;
