@@ -64,12 +64,14 @@ attendre 'question=$(xdotool search --onlyvisible --pid "$pid_p" 2> /dev/null | 
 # Clicked until the box goes (a click before it is drawn is lost).
 attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep 0.3; ! xdotool getwindowname "$question" > /dev/null 2>&1' 100 ||
   echec "« Oui » ne ferme pas la question"
-attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || { import -window root /tmp/hs4/captures/debug.png; xdotool search --onlyvisible --pid "$pid_p" getwindowname %@; echec "le programme ne se connecte pas"; }
+attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
 echo identifier >&3
 echo envoyerhost >&3
 trace="$essai/prog/$(basename "$programme").MachineAEtats.Traces"
 attendre 'grep -q "à l.état \"TEtatServeurHttpBaseChargee\"" "$trace" 2>/dev/null' 1800 || echec "la base n'est pas chargée"
 principale=$(fenetre_par_titre "VIRAMEL .net 2011 - 0.0" 300) || echec "pas de fenêtre principale"
+# The screen at a step, in the captures, when MK_ETAPES is set (to follow a
+# failure).
 etape() {
   [ -n "${MK_ETAPES:-}" ] && import -window root "$captures/test-auth-cas-etape-$1.png"
   return 0
