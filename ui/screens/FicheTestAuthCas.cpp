@@ -185,6 +185,8 @@ void TFicheTestAuthCas::Demarrer() {
   if (!FClientCas) return;
   try {
     FServeurTest = std::make_unique<TServeurHttpTestCas>(FClientCas, FTraceur.get());
+    // A port already taken: the administrator is told, the test ends.
+    FServeurTest->SurErreurEcoute = [this](const Chaine& AMessage) { FermerAvecAnnulation(AMessage); };
   } catch (const std::exception& e) {
     FermerAvecAnnulation(MessageException(e));
     return;
