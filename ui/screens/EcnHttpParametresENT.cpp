@@ -323,7 +323,7 @@ void TFicheParametresENT::ConstruireRelais(int32_t AHaut) {
 }
 
 void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
-  FPanelClientCAS = PanneauENT(this, this, u"MKPanelClientCAS", AHaut, 470);
+  FPanelClientCAS = PanneauENT(this, this, u"MKPanelClientCAS", AHaut, 500);
   const int32_t largeur = cLargeurPanneauENT;
   FGroupeEcoute = NouveauENT<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeEcoute", 0, 0, largeur, 156);
   FRbHttps = NouveauENT<TMKSkinRadioButton>(this, FGroupeEcoute, u"rbHttps", 8, 2, 260, 17);
@@ -335,7 +335,7 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   FEdPortIp->SetBornes(0, 65535);
   FBtnReserverUrl = NouveauENT<TMKbsSkinButton>(this, FGroupeEcoute, u"btnReserverUrl", 130, 102, 440, 25);
 
-  auto* groupe = NouveauENT<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeAuthentification", 0, 162, largeur, 304);
+  auto* groupe = NouveauENT<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeAuthentification", 0, 162, largeur, 334);
   groupe->SetCaption(LoadResString(rsEntParametresAuthentification));
   FPanelUrlCAS = PanneauENT(this, groupe, u"PanelUrlCAS", 0, 270);
   FPanelUrlCAS->SetBounds(4, 2, largeur - 16, 270);
@@ -343,7 +343,7 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   const int32_t largeurChamp = largeur - 16 - gaucheChamp - 8;
   int32_t y = 0;
   auto ligne = [&](const TResourceString& ATexte, const Chaine& ANom, bool ALecture) {
-    FLabelsUrlCAS.push_back(LibelleENT(this, FPanelUrlCAS, ATexte, 4, y, gaucheChamp - 8));
+    LibelleENT(this, FPanelUrlCAS, ATexte, 4, y, gaucheChamp - 8);
     TMKbsSkinEdit* champ = ALecture ? ChampLectureENT(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp)
                                     : NouveauENT<TMKbsSkinEdit>(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp, 21);
     y += 25;
@@ -634,10 +634,10 @@ void TFicheParametresENT::ActiverSaisiesSelonPublication(bool APublie) {
 
   if (TMKFlatBoutonImage* bouton = FPanelTitre->BoutonConfigurationControle())
     bouton->SetEnabled(clientModifiable && EstIntegrationAvecCAS());
-  FPanelClientCAS->SetEnabled(clientModifiable);
-  FPanelUrlCAS->SetEnabled(clientModifiable);
-  for (TLibelleEcran* libelle : FLabelsUrlCAS) libelle->SetEnabled(clientModifiable);
-  for (TMKbsSkinEdit* champ : {FEdUrlServeurCas, FEdUrlPublique, FEdUrlClientCas}) champ->SetEnabled(clientModifiable);
+  // The panel, the URL panel, its labels and fields, shown greyed as a
+  // whole; the test button needs a CAS server besides.
+  ActiverToutENT(*FPanelClientCAS, clientModifiable);
+  FBtnTester->SetEnabled(clientModifiable && !FParamAuthCas.UrlServeurCas.empty());
 
   FPanelRelais->SetEnabled(relaisModifiable);
   ActiverToutENT(*FPanelOptionsRelais, relaisModifiable);

@@ -270,7 +270,6 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   TMKbsSkinNumericEdit* FEdPortIp = nullptr;
   TMKbsSkinButton* FBtnReserverUrl = nullptr;
   TMKSkinPanel* FPanelUrlCAS = nullptr;
-  std::vector<TLibelleEcran*> FLabelsUrlCAS;
   TMKbsSkinEdit* FEdUrlServeurCas = nullptr;
   TMKbsSkinEdit* FEdUrlAuthServeurCas = nullptr;
   TMKbsSkinEdit* FEdUrlValidServeurCas = nullptr;
