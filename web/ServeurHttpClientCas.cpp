@@ -120,6 +120,14 @@ TServeurHttpTestCas::TServeurHttpTestCas(TClientCas* AClientCas, TCustomTraceur*
 
 TServeurHttpTestCas::~TServeurHttpTestCas() { SetServiceActif(false); }
 
+void TServeurHttpTestCas::RedeclencherException(std::exception_ptr AException) {
+  if (!SurErreurEcoute) {
+    TServeurHttp::RedeclencherException(AException);
+    return;
+  }
+  SurErreurEcoute(MessageExceptionPtr(AException));
+}
+
 void TServeurHttpTestCas::TraiterRequete(TEchangeServeurHttp& AEchange) {
   const Chaine type = TypeReponse(AEchange);
   const Chaine& base = FClientCas->ParamAuthCas().ParamUrlBase;

@@ -13,9 +13,13 @@
 // TServeurHttpTestCas, the test listener of the CAS settings: "/accueil/"
 // answers the test's home page, "/validationcas/" validates the ticket and
 // answers the debug page, any other URL "Url inconnue"; status 200 always.
+// A listener that stops on an error (its port taken) hands its message to
+// SurErreurEcoute when set (the test window shows it), rather than raising
+// it in the idle pass.
 //
 // Main thread only.
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "http/ServeurHttp.h"
@@ -49,6 +53,9 @@ class TServeurHttpTestCas : public TServeurHttp {
   ~TServeurHttpTestCas() override;
 
   void TraiterRequete(TEchangeServeurHttp& AEchange) override;
+  void RedeclencherException(std::exception_ptr AException) override;
+
+  std::function<void(const Chaine& AMessage)> SurErreurEcoute;
 
  private:
   TClientCas* FClientCas;

@@ -131,12 +131,11 @@ TFicheTestAuthCas::TFicheTestAuthCas(TComponent* AOwner)
   separateur->SetParent(this);
   separateur->SetAlign(TAlign::alBottom);
 
-  // The browser has a window of its own: the navigation panel says so.
+  // Where the browser stood in the dialog: it has a window of its own here.
   FPanelNavigation = new TMKSkinPanel(this);
   FPanelNavigation->Name = u"PanelNavigation";
   FPanelNavigation->SetParent(this);
   FPanelNavigation->SetAlign(TAlign::alClient);
-  FPanelNavigation->SetCaption(LoadResString(rsTestCasNavigateurFenetre));
 }
 
 TFicheTestAuthCas::~TFicheTestAuthCas() {
@@ -186,6 +185,8 @@ void TFicheTestAuthCas::Demarrer() {
   if (!FClientCas) return;
   try {
     FServeurTest = std::make_unique<TServeurHttpTestCas>(FClientCas, FTraceur.get());
+    // A port already taken: the administrator is told, the test ends.
+    FServeurTest->SurErreurEcoute = [this](const Chaine& AMessage) { FermerAvecAnnulation(AMessage); };
   } catch (const std::exception& e) {
     FermerAvecAnnulation(MessageException(e));
     return;

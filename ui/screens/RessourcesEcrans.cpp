@@ -137,8 +137,6 @@ const TResourceString rsEcrAProposFermer{"ecrans.AProposFermer", u"Fermer"};
 const TResourceString rsTestCasTitre{"ecrans.TestCasTitre", u"Test d'authentification par un serveur CAS"};
 const TResourceString rsTestCasAccueil{"ecrans.TestCasAccueil", u"Accueil"};
 const TResourceString rsTestCasFermer{"ecrans.TestCasFermer", u"Fermer"};
-const TResourceString rsTestCasNavigateurFenetre{"ecrans.TestCasNavigateurFenetre",
-                                                 u"Le navigateur du test s'ouvre dans sa propre fenêtre."};
 const TResourceString rsTestCasUsurpation{"ecrans.TestCasUsurpation", u"-- Usurpation de "};
 const TResourceString rsTestCasRedirection{"ecrans.TestCasRedirection", u"== Redirection vers %s"};
 const TResourceString rsTestCasDebutChargement{"ecrans.TestCasDebutChargement", u">> Début du chargement de %s"};

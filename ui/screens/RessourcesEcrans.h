@@ -117,7 +117,6 @@ extern const TResourceString rsEcrAProposFermer;
 extern const TResourceString rsTestCasTitre;
 extern const TResourceString rsTestCasAccueil;
 extern const TResourceString rsTestCasFermer;
-extern const TResourceString rsTestCasNavigateurFenetre;
 extern const TResourceString rsTestCasUsurpation;
 extern const TResourceString rsTestCasRedirection;
 extern const TResourceString rsTestCasDebutChargement;

@@ -4,8 +4,11 @@
 // (faux_chromium.py), and once over the real chromium and the real test
 // listener.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -177,6 +180,24 @@ TEST_F(FicheTestAuthCas, SansChromium) {
   ASSERT_EQ(GMessages.size(), 1u);
   EXPECT_NE(GMessages[0].find("Chromium"), std::string::npos) << GMessages[0];
   EXPECT_EQ(fiche.Navigateur(), nullptr);
+}
+
+TEST_F(FicheTestAuthCas, PortDeLEcouteDejaPris) {
+  // Another program listens on the callback's port.
+  const int autre = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(autre, 0);
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_addr.s_addr = htonl(INADDR_ANY);
+  adresse.sin_port = htons(FPort);
+  ASSERT_EQ(bind(autre, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  ASSERT_EQ(listen(autre, 1), 0);
+  TFicheTestAuthCas& fiche = Ouvrir();
+  // The listener's end comes in its idle pass: shown, not raised.
+  EXPECT_TRUE(Attendre([&] { return fiche.ModalResult() != mrNone; }));
+  EXPECT_EQ(fiche.ModalResult(), mrCancel);
+  EXPECT_EQ(GMessages.size(), 1u);
+  close(autre);
 }
 
 TEST_F(FicheTestAuthCas, TraceDesNavigations) {
