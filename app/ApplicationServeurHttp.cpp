@@ -84,6 +84,7 @@
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "ui/kit/Fenetrage.h"
+#include "ui/screens/EcnClient.h"
 #include "ui/kit/GestionCacheImages.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKFichePatience.h"
@@ -430,6 +431,12 @@ void TApplicationServeurHttp::Demarrer() {
   Enregistrer({IGestionSSOLiveEdu::IID},
               IPtr<IInterface>(static_cast<IGestionSSOLiveEdu*>(new TGestionSSOLiveEduServeurHttp(
                   IPtr<IInfosLiveEdu>(liveEdu.get()), ParametresSSOLiveEdu::Lire(persistance.get())))));
+  // With the selection screen, the two arguments are the first arrival's
+  // connection.
+  if (FEcranClient && TCmdLine::ParamCount() == 2) {
+    infos->SetAdresse(TCmdLine::ParamStr(1));
+    infos->SetPort(TCmdLine::ParamStr(2));
+  }
   // 16. The connection state machine started on the link client.
   FMachine->Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFicheNetClient.get())));
   // 17. From now on every idle pass lets the machine advance.
@@ -531,11 +538,22 @@ void TApplicationServeurHttp::CreerFiches() {
     FFicheNetClient->SurChangementUtilisateurs = [] {
       if (TFicheServeurHttp* fiche = EcnPrincipalServeurHttp::FicheServeurHttp()) fiche->Actualiser();
     };
+    // The server selection screen, on the link client; the state machine
+    // shows it while no main server is connected.
+    FEcranClient = std::make_unique<TEcranClient>(nullptr, FFicheNetClient.get(), &GestionnaireEvenements());
+    I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient([](bool AVisible) {
+      if (TEcranClient* ecran = EcnClient::EcranClient()) ecran->SetVisible(AVisible);
+    });
   }
 }
 
 void TApplicationServeurHttp::LibererFiches() {
   if (!FFicheNetClient && !FFicheServeurHttp) return;
+  // The selection screen first: it stops the discovery of the link client.
+  if (FEcranClient) {
+    I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient(nullptr);
+    FEcranClient.reset();
+  }
   // The link down while its interlocutors and the outside mail service's
   // settings still listen to its events.
   if (FFicheNetClient && FFicheNetClient->Client() != nullptr)

@@ -34,6 +34,7 @@ class TDeclarationFichiersInternet;
 class TFabriqueSessionUtilisateurXML;
 class TFicheNetClient;
 class TFicheServeurHttp;
+class TEcranClient;
 class TGestionnaireFichiersPubliesRurovEra;
 class TGestionnaireServeurHttp;
 class TJournalHttpPeriodiqueSimple;
@@ -120,6 +121,8 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   // Windowed: the main window, made before the link's client form and
   // freed after it.
   std::unique_ptr<TFicheServeurHttp> FFicheServeurHttp;
+  // Windowed: the server selection screen, after the main window.
+  std::unique_ptr<TEcranClient> FEcranClient;
   std::unique_ptr<TVlmHttpBlackListServeurHttp> FBlackList;
   // The exit hook of the publication: true when no queued input holds the
   // stop back.
