@@ -78,7 +78,9 @@ void TGestionnaireServeurHttp::SetAuthentificationServiceWeb(const Chaine& AIden
 
 void TGestionnaireServeurHttp::IdentiteParDefaut(Chaine& ATitre, Chaine& ACompte, bool& ACompteModifiable) {
   ATitre.clear();
-  ACompte = u"KEE";
+  // The reserved account the state machine logs in under, as a service
+  // does with its stored password.
+  ACompte = u"SPR";
   ACompteModifiable = false;
 }
 

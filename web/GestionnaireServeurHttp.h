@@ -65,7 +65,7 @@ class TGestionnaireServeurHttp : public TObjetInterfacable,
   void SetAuthentificationServiceWeb(const Chaine& AIdentifiant, const TypeMotDePasseCrypte& AMotDePasse) override;
 
   // IGestionVerificationMDPReseau.
-  // No caption of its own, the reserved account "KEE", not editable.
+  // No caption of its own, the reserved account "SPR", not editable.
   void IdentiteParDefaut(Chaine& ATitre, Chaine& ACompte, bool& ACompteModifiable) override;
   // The connection information gets the guest login "INV" with the empty
   // password, and the account and password entered as the extended ones

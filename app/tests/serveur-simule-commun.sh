@@ -22,8 +22,11 @@
 # preparer_publication <password>: demarrer_serveur_simule, the service password and, in the
 # parameter file, automatic publication on the loopback on a free port
 # ($port_web) (needs $outil, the MotDePasseService tool).
+# saisir_mot_de_passe_connexion: windowed, the server's password typed in
+# the program's dialog "Connexion" once it shows.
 # attendre_publication: once the program runs ($pid_p), lets it in on the
-# simulated server and waits for "Démarrage OK." in its journal ($journal).
+# simulated server (windowed, saisir_mot_de_passe_connexion) and waits for
+# "Démarrage OK." in its journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
 set -u
 # Outside the window tests the program must not reach the developer's own
@@ -63,6 +66,7 @@ unset APPDATA MK_DOSSIER_PROGRAMME
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
 demarrer_serveur_simule() {
+  mot_de_passe_spr="$1"
   "$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite ${options_generateur:-} > "$essai/comptes.txt" ||
     echec "la base n'est pas générée"
   mkfifo "$essai/entree"
@@ -88,10 +92,19 @@ preparer_publication() {
   grep -q "<PORT>$port_web</PORT>" "$parametres" || echec "les paramètres de publication ne sont pas écrits"
 }
 
+saisir_mot_de_passe_connexion() {
+  # Windowed, the reserved account's password is asked in its dialog.
+  if [ -n "${MK_SOUS_XVFB:-}" ] && command -v fenetre_par_titre > /dev/null 2>&1; then
+    _dialogue=$(fenetre_par_titre "Connexion" 600) || echec "pas de dialogue « Connexion »"
+    xdotool windowfocus --sync "$_dialogue" && xdotool type --delay 50 "$mot_de_passe_spr" &&
+      xdotool key --delay 50 Return Return || echec "le mot de passe n'est pas tapé"
+  fi
+}
 attendre_publication() {
   attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
   echo identifier >&3
   echo envoyerhost >&3
+  saisir_mot_de_passe_connexion
   journal="$essai/prog/Journaux/ServeurHttp/Application"
   attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
 }

@@ -88,7 +88,7 @@ TEST_F(Gestionnaire, LoginSaisiInterditLaSaisieDuDialogue) {
   gestion->SetEtat(EPS_EnCoursDeSaisieDuLogin);
   dialogue->Afficher();
   EXPECT_TRUE(dialogue->Visible());
-  EXPECT_EQ(dialogue->Compte(), u"KEE");
+  EXPECT_EQ(dialogue->Compte(), u"SPR");
   EXPECT_FALSE(dialogue->CompteModifiable());
   EXPECT_TRUE(dialogue->BtnOKEnabled() && dialogue->BtnCancelEnabled() && dialogue->EditMotDePasseEnabled() &&
               dialogue->Enabled());
@@ -118,7 +118,7 @@ TEST_F(Gestionnaire, IdentiteParDefaut) {
   const IPtr<IGestionVerificationMDPReseau> verification(gestion.get());
   verification->IdentiteParDefaut(titre, compte, modifiable);
   EXPECT_TRUE(titre.empty());
-  EXPECT_EQ(compte, u"KEE");
+  EXPECT_EQ(compte, u"SPR");
   EXPECT_FALSE(modifiable);
 }
 
@@ -176,7 +176,7 @@ TEST_F(Gestionnaire, ValiderPuisAnnulerLaSaisie) {
   infos->GetMotDePasseEtendu(motDePasseEtendu);
   EXPECT_EQ(login.GetLogin(), u"INV");
   EXPECT_TRUE(motDePasse.GetMotDePasse().empty());
-  EXPECT_EQ(loginEtendu.GetLogin(), u"KEE");
+  EXPECT_EQ(loginEtendu.GetLogin(), u"SPR");
   EXPECT_EQ(motDePasseEtendu.GetMotDePasse(), u"MOTDEPASSE9");
   // The login entered, then the machine, told by the data module, logging
   // in as a guest.

@@ -256,7 +256,7 @@ TEST_F(FenetreVerification, MotDePasseRefuseParLeServeurPrincipal) {
   machine->SurIdle(fini);
   ASSERT_TRUE(Fiche->Visible());
   VerifierSaisie(true);
-  EXPECT_EQ(Fiche->PUserName()->Text(), u"KEE");
+  EXPECT_EQ(Fiche->PUserName()->Text(), u"SPR");
   const std::set<std::string> avant = Fichiers(dossier.Chemin(""));
 
   Taper(*Fiche->EditMotDePasse(), u"mauvais7");
