@@ -4,6 +4,7 @@
 # make run  : installs what is missing, builds optimised, starts the demonstration
 #             (a generated school, the simulated main server, the server); with
 #             ARGS="ADDRESS PORT" (or ARGS="") the server alone.
+# make build-test CIBLES="a b": builds only those targets of the sanitized build.
 # make bench: builds the benchmarks of bench/ optimised (build/bench).
 # make fuzz : installs clang, builds the fuzz targets (build/fuzz), writes their
 #             seeds and runs each for FUZZ_SECONDS seconds (tools/fuzz/README.md).
@@ -43,7 +44,7 @@ build-test: deps
 	$(call compilateur,build/test)
 	$(call phase,configuration) cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON $(LOTS) -DMK_TESTS_PAR_LOTS=ON
 	$(call phase,verification-unite) ./scripts/verifier-unite build/test
-	$(call phase,construction) cmake --build build/test -j $(JOBS)
+	$(call phase,construction) cmake --build build/test -j $(JOBS) $(if $(CIBLES),--target $(CIBLES))
 
 test: build-test
 	cd build/test && $(call phase,tests) ctest --output-on-failure -j $(JOBS_TESTS)

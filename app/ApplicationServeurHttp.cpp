@@ -89,6 +89,8 @@
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/MKFichePatience.h"
 #include "ui/kit/RessourcesKit.h"
+#include "ui/screens/EcnGlobale.h"
+#include "ui/screens/EcnNettoyage.h"
 #include "ui/screens/EcnPrincipalServeurHttp.h"
 #include "ui/screens/FicheVerificationMDP.h"
 #include "ui/screens/PasswordDlgSkinee.h"
@@ -545,10 +547,21 @@ void TApplicationServeurHttp::CreerFiches() {
       if (TEcranClient* ecran = EcnClient::EcranClient()) ecran->SetVisible(AVisible);
     });
   }
+  // Windowed, the hidden form of the shared dialogs comes after the main
+  // window, the link's client form and the client screen (the server
+  // selection screen, when made, goes before this); the new-year dialog
+  // becomes the base-file manager's question.
+  if (FFicheServeurHttp) {
+    FFicheGlobale = std::make_unique<TFicheGlobale>(nullptr);
+    EcnNettoyage::Installer(true);
+  }
 }
 
 void TApplicationServeurHttp::LibererFiches() {
   if (!FFicheNetClient && !FFicheServeurHttp) return;
+  // The shared dialogs first: nothing asks in them any more.
+  EcnNettoyage::Installer(false);
+  FFicheGlobale.reset();
   // The selection screen first: it stops the discovery of the link client.
   if (FEcranClient) {
     I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient(nullptr);
@@ -680,6 +693,12 @@ bool TApplicationServeurHttp::EstOccupe(int32_t AGenre) {
   if (AGenre != 2) return false;
   TMkClientDonnees* client = DonneesClient();
   return client != nullptr && client->CommunicationTcp() != nullptr && client->CommunicationTcp()->EstEnCours();
+}
+
+bool TApplicationServeurHttp::EstEnModeExclusif(int32_t AGenre) {
+  if (AGenre != 2) return false;
+  TMkClientDonnees* client = DonneesClient();
+  return client != nullptr && client->ConnecteEnTcp() && client->ModeExclusifClient();
 }
 
 TMkClientDonnees* TApplicationServeurHttp::DonneesClient() const {

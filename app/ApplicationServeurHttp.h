@@ -33,6 +33,7 @@ class TAdministrationHttpViramelServeurHttp;
 class TDeclarationFichiersInternet;
 class TFabriqueSessionUtilisateurXML;
 class TFicheNetClient;
+class TFicheGlobale;
 class TFicheServeurHttp;
 class TEcranClient;
 class TGestionnaireFichiersPubliesRurovEra;
@@ -61,6 +62,9 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   // Kind 2: the link's TCP client is busy (false when the link client is
   // not usable); false for other kinds.
   bool EstOccupe(int32_t AGenre) override;
+  // Kind 2: the link's client is connected by TCP and its TCP client is in
+  // exclusive mode; false for other kinds.
+  bool EstEnModeExclusif(int32_t AGenre) override;
 
   // The client data object of the link's data module; nil before the start
   // and after the stop.
@@ -123,6 +127,9 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   std::unique_ptr<TFicheServeurHttp> FFicheServeurHttp;
   // Windowed: the server selection screen, after the main window.
   std::unique_ptr<TEcranClient> FEcranClient;
+  // Windowed: the hidden form of the shared dialogs, made after the main
+  // window and the link's client form, freed before them.
+  std::unique_ptr<TFicheGlobale> FFicheGlobale;
   std::unique_ptr<TVlmHttpBlackListServeurHttp> FBlackList;
   // The exit hook of the publication: true when no queued input holds the
   // stop back.

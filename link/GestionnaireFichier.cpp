@@ -285,8 +285,13 @@ void TGestionnaireFichier::ApresLecture(bool AAvecNettoyage, const Chaine&) {
 
 void TGestionnaireFichier::Nettoyer() {
   // Building this year's base from last year's is the user's choice, in
-  // the cleaning dialog; without one the construction is cancelled.
-  if (!IHM().Confirmer(u"Construire une base à partir celle de l'année précédente", Chaine()))
+  // the windowed program's options dialog, else by a question; refused, the
+  // construction is cancelled.
+  const VlmNettoyage::TDemandeOptions demande = VlmNettoyage::DemandeOptions();
+  const bool accepte = demande != nullptr
+                           ? demande()
+                           : IHM().Confirmer(u"Construire une base à partir celle de l'année précédente", Chaine());
+  if (!accepte)
     throw Exception(u"Annulation de la construction de la base à partir de celle de l'année précédente");
   try {
     // The steps that failed are in the event journal; the base is kept as

@@ -364,6 +364,13 @@ TypeOptionsNettoyage& Options() {
   return options;
 }
 
+namespace {
+TDemandeOptions GDemandeOptions = nullptr;
+}  // namespace
+
+void InstallerDemandeOptions(TDemandeOptions ADemande) { GDemandeOptions = ADemande; }
+TDemandeOptions DemandeOptions() { return GDemandeOptions; }
+
 IPtr<IResultat> NettoyerBase(TNetBase* ANetBase, IIHMGestionFichier* AIHM) {
   auto* base = ANetBase != nullptr ? dynamic_cast<TBaseXiVlm*>(ANetBase->GetBaseXi()) : nullptr;
   if (base == nullptr) throw EInvalidCast(u"Transtypage de classe incorrect");

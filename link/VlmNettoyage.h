@@ -134,6 +134,14 @@ namespace VlmNettoyage {
 // The program-wide options.
 TypeOptionsNettoyage& Options();
 
+// Asks the user the options of a construction (the windowed program's
+// dialog, installed while its windows are open): True when validated, the
+// options then in Options(). None installed: the base-file manager asks its
+// interface's Confirmer instead.
+using TDemandeOptions = bool (*)();
+void InstallerDemandeOptions(TDemandeOptions ADemande);
+TDemandeOptions DemandeOptions();
+
 // The step texts, in the order the wait screen shows them.
 inline constexpr char16_t cTexteAttente[] = u"Traitement en cours ...";
 // The wait screen's progress kind.

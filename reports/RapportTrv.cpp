@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/JournalSysteme.h"
+#include "reports/ExceptionImpression.h"
 #include "reports/ImprimableGraphe.h"
 
 MK_DEFINIR_CLASSE(TRapportTrv, TObjetInterfacable, nullptr)
@@ -15,8 +16,9 @@ MK_DEFINIR_CLASSE(TFabriqueRapportTrv, TObjetInterfacable, nullptr)
 
 namespace {
 
-// The page, A4 landscape, in centimetres.
-constexpr double kLargeurPageCm = 29.7;
+// The page's sides, A4, in centimetres.
+constexpr double kGrandCotePageCm = 29.7;
+constexpr double kPetitCotePageCm = 21.0;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ TRapportTrv::TRapportTrv(TCibleRapportEcran& ACible) : TObjetInterfacable(true),
 TRapportTrv::~TRapportTrv() = default;
 
 bool TRapportTrv::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TRapportTrv, IRapportTrv>(this, AIID, AObj) ||
+  return ChercherInterfaces<TRapportTrv, IRapportTrv, IRapportImprimable>(this, AIID, AObj) ||
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
@@ -41,7 +43,7 @@ void TRapportTrv::RemplacerSources(const TSourceImprimableEleveClasse& ASource) 
 }
 
 void TRapportTrv::Tracer(const Chaine& ATexte) const {
-  if (FOptions.TraceDebug) SortieDebogueur(u"[TRapportTrv] " + ATexte);
+  if (FOptions.FDebugTrace) SortieDebogueur(u"[TRapportTrv] " + ATexte);
 }
 
 bool TRapportTrv::Executer() {
@@ -67,17 +69,67 @@ void TRapportTrv::LibererPages() {
   Tracer(u"pages libérées");
 }
 
-void TRapportTrv::TailleImage(int32_t ALargeur, int32_t AHauteur, int32_t& ALargeurImage, int32_t& AHauteurImage) {
+void TRapportTrv::TailleImage(int32_t ALargeur, int32_t AHauteur, int32_t& ALargeurImage, int32_t& AHauteurImage,
+                              TypeOrientationPage AOrientation) {
+  const bool paysage = AOrientation == poLandscape;
+  const int32_t largeurPage = paysage ? cLargeurPage : cHauteurPage;
+  const int32_t hauteurPage = paysage ? cHauteurPage : cLargeurPage;
   ALargeurImage = std::max(0, ALargeur);
   AHauteurImage = std::max(0, AHauteur);
   if (ALargeurImage == 0 && AHauteurImage == 0) {
-    ALargeurImage = cLargeurPage;
-    AHauteurImage = cHauteurPage;
+    ALargeurImage = largeurPage;
+    AHauteurImage = hauteurPage;
   } else if (AHauteurImage == 0) {
-    AHauteurImage = std::max(1, static_cast<int32_t>(std::lround(ALargeurImage * double(cHauteurPage) / cLargeurPage)));
+    AHauteurImage = std::max(1, static_cast<int32_t>(std::lround(ALargeurImage * double(hauteurPage) / largeurPage)));
   } else if (ALargeurImage == 0) {
-    ALargeurImage = std::max(1, static_cast<int32_t>(std::lround(AHauteurImage * double(cLargeurPage) / cHauteurPage)));
+    ALargeurImage = std::max(1, static_cast<int32_t>(std::lround(AHauteurImage * double(largeurPage) / hauteurPage)));
   }
+}
+
+void TRapportTrv::PreparerPages() {
+  if (!FPagesGenerees) GenererPages();
+}
+
+int32_t TRapportTrv::NombrePages() { return FPagesGenerees ? static_cast<int32_t>(FImprimables.size()) : 0; }
+
+bool TRapportTrv::TaillePage(int32_t APage, int32_t& ALargeur, int32_t& AHauteur) {
+  ALargeur = 0;
+  AHauteur = 0;
+  if (APage < 1 || APage > NombrePages()) return false;
+  const bool paysage = FOptions.FOrientation == poLandscape;
+  ALargeur = paysage ? cLargeurPageCentiemesMm : cHauteurPageCentiemesMm;
+  AHauteur = paysage ? cHauteurPageCentiemesMm : cLargeurPageCentiemesMm;
+  return true;
+}
+
+void TRapportTrv::SetRangePage(int32_t APremiere, int32_t ADerniere) {
+  FCible.PremierePage = APremiere;
+  FCible.DernierePage = ADerniere;
+  Tracer(u"pages " + IntToStr(APremiere) + u" à " + IntToStr(ADerniere));
+}
+
+bool TRapportTrv::Lancer() {
+  if (!FSource) throw Exception(u"Le rapport n'a pas de source");
+  const bool reussi = FCible.Lancer(*this);
+  Tracer(reussi ? u"cible servie depuis l'aperçu" : u"cible en échec depuis l'aperçu");
+  return reussi;
+}
+
+void TRapportTrv::LibererApercu() {
+  // The target generates the pages again for itself.
+  LibererPages();
+}
+
+void TRapportTrv::AfficherProgression() {
+  if (Progression) Progression->Afficher();
+}
+
+void TRapportTrv::MasquerProgression() {
+  if (Progression) Progression->Masquer();
+}
+
+bool TRapportTrv::TraiterExceptionImpression(const std::exception& AException) {
+  return TExceptionImpression::Traiter(AException);
 }
 
 std::vector<uint8_t> TRapportTrv::RendrePageEnPng(int32_t APage, int32_t ALargeur, int32_t AHauteur) {
@@ -85,18 +137,19 @@ std::vector<uint8_t> TRapportTrv::RendrePageEnPng(int32_t APage, int32_t ALargeu
     throw Exception(u"La page " + IntToStr(APage) + u" du rapport n'existe pas");
   int32_t largeur = 0;
   int32_t hauteur = 0;
-  TailleImage(ALargeur, AHauteur, largeur, hauteur);
+  TailleImage(ALargeur, AHauteur, largeur, hauteur, FOptions.FOrientation);
   TCanevasImage canevas(largeur, hauteur);
   // Margins keep their share of the page's width.
-  const double pixelsParCm = largeur / kLargeurPageCm;
+  const bool paysage = FOptions.FOrientation == poLandscape;
+  const double pixelsParCm = largeur / (paysage ? kGrandCotePageCm : kPetitCotePageCm);
   const double gauche = FOptions.MargeGauche * pixelsParCm;
   const double droite = FOptions.MargeDroite * pixelsParCm;
   const double haut = FOptions.MargeHaut * pixelsParCm;
   const double bas = FOptions.MargeBas * pixelsParCm;
   // Texts and strokes keep their size on smaller images, so that they stay
   // readable, and grow with larger ones.
-  const double echelle =
-      std::max(1.0, std::min(double(largeur) / cLargeurPage, double(hauteur) / cHauteurPage));
+  const double echelle = std::max(1.0, std::min(double(largeur) / (paysage ? cLargeurPage : cHauteurPage),
+                                                double(hauteur) / (paysage ? cHauteurPage : cLargeurPage)));
   FImprimables[static_cast<size_t>(APage - 1)]->Dessiner(canevas, gauche, haut, largeur - gauche - droite,
                                                          hauteur - haut - bas, echelle);
   std::vector<uint8_t> png = canevas.EnPng();

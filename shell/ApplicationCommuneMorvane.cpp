@@ -110,6 +110,7 @@ void TApplicationCommuneMorvane::DebutTraitementRequete(IPtr<IInterface>& AInter
 void TApplicationCommuneMorvane::FinTraitementRequete(IPtr<IInterface>& AInterface) { AInterface.reset(); }
 
 bool TApplicationCommuneMorvane::EstOccupe(int32_t) { return false; }
+bool TApplicationCommuneMorvane::EstEnModeExclusif(int32_t) { return false; }
 
 void TApplicationCommuneMorvane::SignalerTraitementBases(bool) {}
 

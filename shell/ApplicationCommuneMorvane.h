@@ -62,6 +62,9 @@ class TApplicationCommuneMorvane : public TApplicationDBMorvane {
   virtual void FinTraitementRequete(IPtr<IInterface>& AInterface);
   // False here.
   virtual bool EstOccupe(int32_t AGenre);
+  // Whether the application works in exclusive mode with the main server
+  // (kind 1, kind 2); false here.
+  virtual bool EstEnModeExclusif(int32_t AGenre);
   // Called around the reread copy of the base; nothing here.
   virtual void SignalerTraitementBases(bool AEnCours);
 

@@ -187,7 +187,7 @@ void TTraitementRequeteFichierImage::ComposerReponse(TMkConnexionHttp& AConnexio
   TOptionsRapport& optionsRapport = rapport->OptionsRapport();
   optionsRapport.MargeHaut = 0.5;
   optionsRapport.MargeBas = optionsRapport.MargeGauche = optionsRapport.MargeDroite = 0;
-  optionsRapport.TraceDebug = GOptionsApplicationServeurHttp.Debug && Champ(AConnexion, u"Debug") == u"1";
+  optionsRapport.FDebugTrace = GOptionsApplicationServeurHttp.Debug && Champ(AConnexion, u"Debug") == u"1";
   optionsRapport.FormatImage = impPersonnalise;
 
   TOptionsGraphe& options = rapport->AjouterGraphe(genre);

@@ -280,6 +280,9 @@ TEST(ApplicationServeurHttp, EnregistrementsPuisRetraitsDansLOrdre) {
     NetUser::SetNomBaseChargee(Chaine());
     EXPECT_FALSE(application.EstOccupe(2));
     EXPECT_FALSE(application.EstOccupe(1));
+    // Not connected: no exclusive mode with the main server, of either kind.
+    EXPECT_FALSE(application.EstEnModeExclusif(2));
+    EXPECT_FALSE(application.EstEnModeExclusif(1));
 
     // The stop removes in its order what its removal still finds.
     std::vector<std::string> attendus = RetraitsPresents();

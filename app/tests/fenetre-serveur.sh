@@ -28,14 +28,17 @@ capturer_jusqua "$id" fenetre-serveur-accueil fenetre-serveur-accueil.png ||
   echec "la fenêtre ne s'ouvre pas telle que sa référence"
 
 set -- $(sed -n 's/^BOUTON //p' "$sortie")
-xdotool mousemove "$1" "$2" click 1
+xdotool mousemove --sync "$1" "$2" click 1
 attendre 'grep -q "^ETAT Base publiée" "$sortie"' 300 || echec "pas de publication par le bouton"
 [ "$(grep -c '^ADMINISTRATEUR' "$sortie")" -eq 1 ] || echec "l'administrateur n'est pas demandé une fois"
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" fenetre-serveur-publiee fenetre-serveur-publiee.png ||
   echec "la fenêtre publiée n'est pas telle que sa référence"
 
-xdotool mousemove "$1" "$2" click 1
+# Two presses at one point within the double-click interval (400 ms) make
+# a double click, whose second press clicks nothing.
+sleep 0.5
+xdotool mousemove --sync "$1" "$2" click 1
 attendre '! kill -0 "$pid" 2>/dev/null' 300 || echec "la publication ne s'arrête pas par le bouton"
 wait "$pid"
 statut=$?

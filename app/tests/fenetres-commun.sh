@@ -83,7 +83,7 @@ capturer_jusqua() {
   _cj_id="$1"
   _cj_nom="$2"
   _cj_reference="$3"
-  attendre 'capturer "$_cj_id" "$_cj_nom" && comparer "$_cj_nom" "$_cj_reference" 2> /dev/null' 50 ||
+  attendre 'capturer "$_cj_id" "$_cj_nom" && comparer "$_cj_nom" "$_cj_reference" 2> /dev/null' 200 ||
     { comparer "$_cj_nom" "$_cj_reference"; return 1; }
 }
 

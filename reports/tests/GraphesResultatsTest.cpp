@@ -26,6 +26,7 @@
 #include "platform/CanevasImage.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "reports/DonneesGrapheEleve.h"
 #include "reports/RapportTrv.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
@@ -51,6 +52,66 @@ const GenerateurBaseScolaire::TCompteEssai& Compte(const char* ACas) {
   for (const GenerateurBaseScolaire::TCompteEssai& compte : GenerateurBaseScolaire::ComptesEssai())
     if (std::string(compte.Cas) == ACas) return compte;
   throw std::runtime_error(std::string("compte d'essai inconnu: ") + ACas);
+}
+
+// What the print preview reads of a report of five graphs of the
+// fixture's pupil: five pages of A4, none past the last, each rendered at
+// the size asked; the range and the run reach the target; the preview's
+// pages given up, the target's run generates them again.
+TEST(GraphesResultats, PagesDUnRapportPourLApercu) {
+  uint32_t eleve = 0;
+  {
+    PagesEssai::TSessionEssai session("eleve", Espace_Eleve);
+    ASSERT_TRUE(session.Connectee());
+    eleve = session.Utilisateur();
+  }
+  PagesEssai::TBaseEssaiCourante courante;
+  TBaseXiVlm& base = PagesEssai::Base();
+  class TCibleApercu : public TCibleRapportEcran {
+   public:
+    bool Lancer(IPagesRapport& APages) override {
+      if (!APages.PagesGenerees()) APages.GenererPages();
+      Pages.push_back(APages.ValiderGeneration());
+      return true;
+    }
+    std::vector<bool> Pages;
+  } cible;
+  cible.GenreCible = impCibleImprimante;
+  TRapportTrv* moteur = new TRapportTrv(cible);
+  IPtr<IRapportTrv> rapport(moteur);
+  IPtr<IRapportImprimable> imprimable(static_cast<IRapportImprimable*>(moteur));
+  for (const TypeGenreGrapheResultats genre : {GGR_Araignee, GGR_Histogramme, GGR_Araignee, GGR_Histogramme, GGR_Araignee})
+    rapport->AjouterGraphe(genre).AvecMoyenneClasse = true;
+  TSourceImprimableEleveClasse source;
+  source.NumeroEleve = eleve;
+  source.NumeroPeriode = base.XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1);
+  rapport->RemplacerSources(source);
+  EXPECT_EQ(imprimable->NombrePages(), 0);
+  imprimable->PreparerPages();
+  ASSERT_EQ(imprimable->NombrePages(), 5);
+  for (const TypeOrientationPage orientation : {poLandscape, poPortrait}) {
+    imprimable->OptionsRapport().FOrientation = orientation;
+    const bool paysage = orientation == poLandscape;
+    for (int32_t page = 1; page <= 6; ++page) {
+      int32_t largeur = 0, hauteur = 0;
+      EXPECT_EQ(imprimable->TaillePage(page, largeur, hauteur), page <= 5) << page;
+      EXPECT_EQ(largeur, page <= 5 ? (paysage ? 29700 : 21000) : 0) << page;
+      EXPECT_EQ(hauteur, page <= 5 ? (paysage ? 21000 : 29700) : 0) << page;
+    }
+    const std::unique_ptr<TCanevasImage> image = TCanevasImage::DepuisPng(imprimable->RendrePage(2, 300, 0));
+    EXPECT_EQ(image->Largeur(), 300);
+    EXPECT_EQ(image->Hauteur(), paysage ? 212 : 424);
+  }
+  EXPECT_THROW(imprimable->RendrePage(6, 300, 200), Exception);
+  imprimable->SetRangePage(2, 4);
+  EXPECT_EQ(cible.PremierePage, 2);
+  EXPECT_EQ(cible.DernierePage, 4);
+  EXPECT_TRUE(imprimable->Lancer());
+  imprimable->LibererApercu();
+  EXPECT_EQ(imprimable->NombrePages(), 0);
+  EXPECT_TRUE(imprimable->Lancer());
+  EXPECT_EQ(cible.Pages, (std::vector<bool>{true, true}));
+  EXPECT_EQ(imprimable->NombrePages(), 5);
 }
 
 TEST(GraphesResultats, DonneesDeLEleveDuJeuDEssai) {

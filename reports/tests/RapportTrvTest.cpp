@@ -10,6 +10,8 @@
 
 #include "platform/CanevasImage.h"
 #include "platform/Exceptions.h"
+#include "link/MessagesAvecDelai.h"
+#include "reports/ExceptionImpression.h"
 #include "reports/ImprimableGraphe.h"
 
 namespace RapportTrvTest {
@@ -165,6 +167,115 @@ TEST(RapportTrv, RapportSansSourceNiGraphe) {
   rapport->RemplacerSources(TSourceImprimableEleveClasse{});
   EXPECT_FALSE(rapport->Executer());
   EXPECT_TRUE(cible.Image.empty());
+}
+
+TEST(RapportTrv, PagesPourLApercuSansPage) {
+  TCibleEssai cible;
+  IPtr<IRapportImprimable> rapport(new TRapportTrv(cible));
+  EXPECT_EQ(rapport->NombrePages(), 0);
+  int32_t largeur = -1, hauteur = -1;
+  EXPECT_FALSE(rapport->TaillePage(1, largeur, hauteur));
+  EXPECT_EQ(largeur, 0);
+  EXPECT_EQ(hauteur, 0);
+  EXPECT_THROW(rapport->PreparerPages(), Exception);
+  EXPECT_THROW(rapport->Lancer(), Exception);
+  EXPECT_THROW(rapport->RendrePage(1, 10, 10), Exception);
+  // Without a progress window, showing it does nothing.
+  rapport->AfficherProgression();
+  rapport->MasquerProgression();
+  rapport->SetRangePage(2, 4);
+  EXPECT_EQ(cible.PremierePage, 2);
+  EXPECT_EQ(cible.DernierePage, 4);
+  EXPECT_EQ(&rapport->CibleRapport(), &cible);
+}
+
+TEST(RapportTrv, TailleDesImagesEnPortrait) {
+  int32_t largeur = 0, hauteur = 0;
+  TRapportTrv::TailleImage(0, 0, largeur, hauteur, poPortrait);
+  EXPECT_EQ(largeur, 794);
+  EXPECT_EQ(hauteur, 1123);
+  TRapportTrv::TailleImage(397, 0, largeur, hauteur, poPortrait);
+  EXPECT_EQ(hauteur, 562);
+}
+
+TEST(RapportTrv, MargesEnPixelsDuPeripherique) {
+  struct TCas {
+    TypeUniteMarges Unite;
+    double Valeur;
+    int32_t Numero;
+    int32_t Attendu;
+  };
+  const TCas cas[] = {
+      {TypeUniteMarges::umCentimetres, 0.5, 0, 118},  // 600 dpi across
+      {TypeUniteMarges::umCentimetres, 0.5, 1, 59},   // 300 dpi down
+      {TypeUniteMarges::umPouces, 0.25, 2, 150},
+      {TypeUniteMarges::umPouces, 0.25, 3, 75},
+      {TypeUniteMarges::umPixels, 42, 1, 42},
+      {TypeUniteMarges::umPixels, 42, 4, 0},
+  };
+  for (const TCas& c : cas) {
+    TOptionsCibleRapport options;
+    options.PixelsParPouceX = 600;
+    options.PixelsParPouceY = 300;
+    options.FMargesNonImprimable.Unite = c.Unite;
+    for (double& v : options.FMargesNonImprimable.Valeurs) v = c.Valeur;
+    EXPECT_EQ(options.MargeNonImprimable(c.Numero), c.Attendu) << int(c.Unite) << " " << c.Numero;
+  }
+  const TConvertisseurUnitesImp convertisseur;
+  EXPECT_EQ(convertisseur.MillimetresEnPixelsEcranX(297), 1123);
+  EXPECT_EQ(convertisseur.PixelsEnPixelsEcranX(118), 19);
+  EXPECT_NEAR(convertisseur.PixelsEcranYEnMillimetres(96), 25.4, 1e-9);
+}
+
+// The boxes the handler shows, recorded.
+std::vector<std::pair<Chaine, Chaine>>& BoitesMontrees() {
+  static std::vector<std::pair<Chaine, Chaine>> boites;
+  return boites;
+}
+
+int32_t BoiteEssai(bool, const Chaine& AMessage, const Chaine& ATitre, TypeGenreBoiteMessage, TypeBoutonsBoiteMessage,
+                   TControl*, int32_t, int32_t, int32_t, bool, bool) {
+  BoitesMontrees().emplace_back(ATitre, AMessage);
+  return 1;
+}
+
+TEST(RapportTrv, ExceptionsDImpression) {
+  const auto avant = MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox;
+  MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &BoiteEssai;
+  struct TCas {
+    std::exception_ptr Exception;
+    bool Traitee;
+    Chaine Titre;
+    Chaine Message;  // empty: no box
+  };
+  const std::vector<TCas> cas = {
+      {std::make_exception_ptr(EInterruptionImpression(u"interrompu")), true, u"", u""},
+      {std::make_exception_ptr(EAucuneDonneeImpression(u"Aucune donnée")), true, u"", u"Aucune donnée"},
+      {std::make_exception_ptr(EErreurAnnonceeImpression(u"Annoncée")), true, u"", u"Annoncée"},
+      {std::make_exception_ptr(EEspaceTropRestreintImpression(u"Le tableau déborde")), true,
+       u"Impression impossible !", u"Espace trop restreint sur la page.\r\nLe tableau déborde"},
+      {std::make_exception_ptr(EErreurImpression(u"imprimante")), true, u"", u""},
+      {std::make_exception_ptr(Exception(u"autre")), false, u"", u""},
+      {std::make_exception_ptr(std::runtime_error("autre")), false, u"", u""},
+  };
+  TCibleEssai cible;
+  IPtr<IRapportImprimable> rapport(new TRapportTrv(cible));
+  for (const TCas& c : cas) {
+    BoitesMontrees().clear();
+    try {
+      std::rethrow_exception(c.Exception);
+    } catch (const std::exception& e) {
+      EXPECT_EQ(rapport->TraiterExceptionImpression(e), c.Traitee) << e.what();
+      if (c.Message.empty()) {
+        EXPECT_TRUE(BoitesMontrees().empty()) << e.what();
+      } else {
+        ASSERT_EQ(BoitesMontrees().size(), 1u) << e.what();
+        EXPECT_EQ(BoitesMontrees()[0].first, c.Titre);
+        EXPECT_EQ(BoitesMontrees()[0].second, c.Message);
+      }
+    }
+  }
+  MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = avant;
 }
 
 }  // namespace RapportTrvTest

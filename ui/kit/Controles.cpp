@@ -344,6 +344,12 @@ bool TControl::Distribuer(TControl& AControle, QEvent* AEvenement) {
   switch (AEvenement->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+      // A disabled control (or one in a disabled parent) takes no click:
+      // Qt's own widget ignores the button then, and so does the kit's.
+      if (!c.F->Widget->isEnabled()) {
+        c.F->PressionGauche = false;
+        return false;
+      }
       auto* e = static_cast<QMouseEvent*>(AEvenement);
       TMouseButton bouton;
       if (!BoutonSouris(e->button(), bouton)) return false;
@@ -357,6 +363,10 @@ bool TControl::Distribuer(TControl& AControle, QEvent* AEvenement) {
       return propre;
     }
     case QEvent::MouseButtonRelease: {
+      if (!c.F->Widget->isEnabled()) {
+        c.F->PressionGauche = false;
+        return false;
+      }
       auto* e = static_cast<QMouseEvent*>(AEvenement);
       TMouseButton bouton;
       if (!BoutonSouris(e->button(), bouton)) return false;

@@ -33,7 +33,15 @@ void TCustomForm::Initialiser() {
   MarquerFenetre();
 }
 
+namespace {
+TCustomForm* GFichePrincipale = nullptr;
+}  // namespace
+
+TCustomForm* TCustomForm::FichePrincipale() { return GFichePrincipale; }
+void TCustomForm::SetFichePrincipale(TCustomForm* AFiche) { GFichePrincipale = AFiche; }
+
 TCustomForm::~TCustomForm() {
+  if (GFichePrincipale == this) GFichePrincipale = nullptr;
   if (FBoucle != nullptr) static_cast<QEventLoop*>(FBoucle)->quit();
 }
 

@@ -34,6 +34,11 @@ class TCustomForm : public TWinControl {
   std::function<void()> OnClose;
   std::function<void()> OnShow;
 
+  // The application's main form (nil: none), which the forms that take
+  // their size or place after it read; forgotten when it is freed.
+  static TCustomForm* FichePrincipale();
+  static void SetFichePrincipale(TCustomForm* AFiche);
+
  protected:
   // For a form whose window is of a kind of its own (WidgetControle.h).
   TCustomForm(TComponent* AOwner, QWidget* AFenetre);

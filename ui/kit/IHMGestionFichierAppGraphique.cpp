@@ -22,6 +22,8 @@ namespace {
 constexpr TypeBoutonsBoiteMessage cBoutonsQuestion = BM_Oui | BM_Non;
 constexpr int32_t cReponseOui = 6;
 
+TSaveDialog* GSaveDialogVLM = nullptr;
+
 Chaine FiltreExtension(const Chaine& AExtension) { return Format(u"(*%s)|*%s", {AExtension, AExtension}); }
 
 // The extension of a path's last name, its dot included; empty without.
@@ -74,6 +76,7 @@ void TIHMGestionFichierAppGraphique::AfficherMessage(const Chaine& ATexte, const
 }
 
 TSaveDialog& TIHMGestionFichierAppGraphique::SaveDialogVLM() {
+  if (TSaveDialog* partage = IHMGestionFichierAppGraphique::SaveDialogVLMInstalle()) return *partage;
   if (FSaveDialogVLM == nullptr) {
     FSaveDialogVLM = new TSaveDialog(FComposants.get());
     FSaveDialogVLM->Name = u"SaveDialogVLM";
@@ -133,3 +136,6 @@ void IHMGestionFichierAppGraphique::Installer(bool AOuvertes) {
   IHMGestionFichier::Installer(AOuvertes ? IPtr<IIHMGestionFichier>(new TIHMGestionFichierAppGraphique())
                                          : IPtr<IIHMGestionFichier>());
 }
+
+void IHMGestionFichierAppGraphique::InstallerSaveDialogVLM(TSaveDialog* ADialogue) { GSaveDialogVLM = ADialogue; }
+TSaveDialog* IHMGestionFichierAppGraphique::SaveDialogVLMInstalle() { return GSaveDialogVLM; }

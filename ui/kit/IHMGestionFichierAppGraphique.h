@@ -51,7 +51,9 @@ class TIHMGestionFichierAppGraphique : public TObjetInterfacable, public IIHMGes
   bool DemanderNomFichier(const Chaine& ATitre, Chaine& ANom, const Chaine& ARepertoireInitial,
                           const Chaine& AExtension) override;
 
-  // The save dialog both ask in, made on first use.
+  // The save dialog both ask in: the program's shared one when installed
+  // (InstallerSaveDialogVLM), else one of the service's own, made on first
+  // use.
   TSaveDialog& SaveDialogVLM();
 
  protected:
@@ -69,5 +71,10 @@ namespace IHMGestionFichierAppGraphique {
 // With AOuvertes, a new TIHMGestionFichierAppGraphique becomes the
 // managers' interface; without, the journal's is taken again.
 void Installer(bool AOuvertes);
+
+// The save dialog of bases that the program's shared dialogs form holds
+// (nil when that form goes): the services ask new names and copies in it.
+void InstallerSaveDialogVLM(TSaveDialog* ADialogue);
+TSaveDialog* SaveDialogVLMInstalle();
 
 }  // namespace IHMGestionFichierAppGraphique

@@ -102,3 +102,37 @@ const TResourceString rsParametrageColonneValeur{"kit.ParametrageColonneValeur",
 // The example options' names: their file name and the screen's caption.
 const TResourceString rsParametrageNomTest{"kit.ParametrageNomTest", u"Test"};
 const TResourceString rsParametrageJeuxDeTests{"kit.ParametrageJeuxDeTests", u"Jeux de tests"};
+
+// FicheImpApercu / FicheImpApercuConfiguration: the print preview and its
+// page selection.
+const TResourceString rsApercuAvantImpression{"kit.ApercuAvantImpression", u"Aperçu avant impression"};
+const TResourceString rsApercuAvantGeneration{"kit.ApercuAvantGeneration", u"Aperçu avant génération"};
+const TResourceString rsApercuZoomPlus{"kit.ApercuZoomPlus", u"Zoom +"};
+const TResourceString rsApercuZoomMoins{"kit.ApercuZoomMoins", u"Zoom -"};
+const TResourceString rsApercuAjuster{"kit.ApercuAjuster", u"Ajuster"};
+const TResourceString rsApercuAjusterLargeur{"kit.ApercuAjusterLargeur", u"Ajuster sur la largeur"};
+const TResourceString rsApercuTailleReelle{"kit.ApercuTailleReelle", u"Taille réelle"};
+const TResourceString rsApercuPremierePage{"kit.ApercuPremierePage", u"Première page"};
+const TResourceString rsApercuPagePrecedente{"kit.ApercuPagePrecedente", u"Page précédente"};
+const TResourceString rsApercuPageSuivante{"kit.ApercuPageSuivante", u"Page suivante"};
+const TResourceString rsApercuDernierePage{"kit.ApercuDernierePage", u"Dernière page"};
+const TResourceString rsApercuConfigurer{"kit.ApercuConfigurer", u"Configurer"};
+const TResourceString rsApercuFermer{"kit.ApercuFermer", u"Fermer"};
+const TResourceString rsApercuImprimer{"kit.ApercuImprimer", u"Imprimer"};
+const TResourceString rsApercuImprimerMailer{"kit.ApercuImprimerMailer", u"Imprimer/Mailer"};
+const TResourceString rsApercuGenerer{"kit.ApercuGenerer", u"Générer"};
+const TResourceString rsApercuPage{"kit.ApercuPage", u"Page"};
+const TResourceString rsApercuSur{"kit.ApercuSur", u"sur"};
+const TResourceString rsApercuSaisieInvalide{"kit.ApercuSaisieInvalide", u"Saisie invalide"};
+const TResourceString rsApercuNombreEntierAttendu{"kit.ApercuNombreEntierAttendu", u"Nombre entier attendu !"};
+const TResourceString rsApercuPagesAImprimer{"kit.ApercuPagesAImprimer", u"Pages à imprimer"};
+const TResourceString rsApercuSelectionDePages{"kit.ApercuSelectionDePages", u"Sélection de pages"};
+const TResourceString rsApercuToutes{"kit.ApercuToutes", u"Toutes"};
+const TResourceString rsApercuPageEnCours{"kit.ApercuPageEnCours", u"Page en cours"};
+const TResourceString rsApercuNumero{"kit.ApercuNumero", u"n°"};
+const TResourceString rsApercuPages{"kit.ApercuPages", u"Pages"};
+const TResourceString rsApercuDe{"kit.ApercuDe", u"de"};
+const TResourceString rsApercuA{"kit.ApercuA", u"à"};
+const TResourceString rsApercuNombreDeCopies{"kit.ApercuNombreDeCopies", u"Nb. de copies"};
+// Journal line of a page the engine would not render: the page, the reason.
+const TResourceString rsApercuPageIllisible{"kit.ApercuPageIllisible", u"Aperçu : la page %d n'a pu être rendue (%s)"};

@@ -98,3 +98,36 @@ extern const TResourceString rsParametrageColonneType;
 extern const TResourceString rsParametrageColonneValeur;
 extern const TResourceString rsParametrageNomTest;
 extern const TResourceString rsParametrageJeuxDeTests;
+
+// FicheImpApercu / FicheImpApercuConfiguration: the print preview and its
+// page selection.
+extern const TResourceString rsApercuAvantImpression;
+extern const TResourceString rsApercuAvantGeneration;
+extern const TResourceString rsApercuZoomPlus;
+extern const TResourceString rsApercuZoomMoins;
+extern const TResourceString rsApercuAjuster;
+extern const TResourceString rsApercuAjusterLargeur;
+extern const TResourceString rsApercuTailleReelle;
+extern const TResourceString rsApercuPremierePage;
+extern const TResourceString rsApercuPagePrecedente;
+extern const TResourceString rsApercuPageSuivante;
+extern const TResourceString rsApercuDernierePage;
+extern const TResourceString rsApercuConfigurer;
+extern const TResourceString rsApercuFermer;
+extern const TResourceString rsApercuImprimer;
+extern const TResourceString rsApercuImprimerMailer;
+extern const TResourceString rsApercuGenerer;
+extern const TResourceString rsApercuPage;
+extern const TResourceString rsApercuSur;
+extern const TResourceString rsApercuSaisieInvalide;
+extern const TResourceString rsApercuNombreEntierAttendu;
+extern const TResourceString rsApercuPagesAImprimer;
+extern const TResourceString rsApercuSelectionDePages;
+extern const TResourceString rsApercuToutes;
+extern const TResourceString rsApercuPageEnCours;
+extern const TResourceString rsApercuNumero;
+extern const TResourceString rsApercuPages;
+extern const TResourceString rsApercuDe;
+extern const TResourceString rsApercuA;
+extern const TResourceString rsApercuNombreDeCopies;
+extern const TResourceString rsApercuPageIllisible;

@@ -97,6 +97,8 @@ void TMKbsSkinEdit::SetMaxLength(int32_t AMaxLength) { Edit().setMaxLength(AMaxL
 bool TMKbsSkinEdit::ReadOnly() const { return Edit().isReadOnly(); }
 void TMKbsSkinEdit::SetReadOnly(bool AReadOnly) { Edit().setReadOnly(AReadOnly); }
 void TMKbsSkinEdit::SelectAll() { Edit().selectAll(); }
+Chaine TMKbsSkinEdit::TextHint() const { return QtKit::DepuisQt(Edit().placeholderText()); }
+void TMKbsSkinEdit::SetTextHint(const Chaine& AHint) { Edit().setPlaceholderText(QtKit::VersQt(AHint)); }
 
 // ---- TMKbsSkinPasswordEdit
 

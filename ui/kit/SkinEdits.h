@@ -31,6 +31,10 @@ class TMKbsSkinEdit : public TWinControl, public TSkinnableDelegue {
   bool ReadOnly() const;
   void SetReadOnly(bool AReadOnly);
   void SelectAll();
+  // A text shown greyed while the field is empty, never part of its text
+  // (a password field shows it in clear).
+  Chaine TextHint() const;
+  void SetTextHint(const Chaine& AHint);
   Chaine SkinDataName = u"edit";
   // The text changed (by the user or by code).
   std::function<void()> OnChange;

@@ -35,6 +35,7 @@
 #include "ui/kit/SkinListe.h"
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/SkinPuceTitre.h"
+#include "ui/screens/EcnAPropos.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 
@@ -57,7 +58,6 @@ constexpr int32_t cReponseOui = 6;
 constexpr TColor cBlancTitreClient = 0xFFFFFF;
 const char16_t* const cPortNouveauServeur = u"49300";
 TEcranClient* GEcran = nullptr;
-TEcranClient::TOuvrirAPropos GOuvrirAPropos = nullptr;
 
 void InformationEcranClient(const Chaine& AMessage, const Chaine& ATitre = Chaine()) {
   MKMessagesAvecDelai::AfficherMessageNCheckBox(true, AMessage, ATitre, GBM_Information, BM_Fermer);
@@ -72,8 +72,6 @@ bool MemeAdresseEtPort(const TypeServeursIP& A, const TypeServeursIP& B) {
 }  // namespace
 
 TEcranClient* EcnClient::EcranClient() { return GEcran; }
-
-void TEcranClient::InstallerAPropos(TOuvrirAPropos AOuvrir) { GOuvrirAPropos = AOuvrir; }
 
 // ------------------------------------------------------------ creation
 
@@ -736,9 +734,8 @@ void TEcranClient::CmdModifierLesParametresDeConnexionClick() {
   ListeDirecteResize();
 }
 
-void TEcranClient::CmdAProposClick() {
-  if (GOuvrirAPropos != nullptr) GOuvrirAPropos(3);
-}
+// The about box in its web-server mode.
+void TEcranClient::CmdAProposClick() { TFicheAPropos::Executer(3); }
 
 void TEcranClient::CmdQuitterClick() { Close(); }
 

@@ -46,10 +46,6 @@ class TEcranClient : public TCustomForm, public IEcranClient {
 
   IGestionClient* InterfaceClient() const { return FInterfaceClient; }
 
-  // How "A propos ..." opens the about box (its web-server mode, 3); nil:
-  // the command does nothing.
-  using TOuvrirAPropos = void (*)(int32_t AMode);
-  static void InstallerAPropos(TOuvrirAPropos AOuvrir);
   // What ends the program; by default the platform's loop is ended.
   static std::function<void()> TerminerApplication;
 

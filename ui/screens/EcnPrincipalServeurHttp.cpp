@@ -55,6 +55,8 @@
 #include "ui/kit/TraitementImage.h"
 #include "ui/kit/WidgetControle.h"
 #include "ui/screens/EcnHttpParametres.h"
+#include "ui/screens/EcnHttpParametresSecurite.h"
+#include "ui/screens/EcnHttpParametresENT.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
@@ -117,9 +119,9 @@ constexpr TColor cBlanc = 0xFFFFFF;
 constexpr auto cAttenteElevation = std::chrono::seconds(5);
 
 TFicheServeurHttp* GFiche = nullptr;
-// The publication settings button opens the publication frame; the ENT and
-// security frames are registered by their own screens.
-std::array<TFabriqueCadreBandeau, 3> GFabriques{&TFicheParametres::Construire, nullptr, nullptr};
+// The publication, ENT and security settings buttons open their frames.
+std::array<TFabriqueCadreBandeau, 3> GFabriques{&TFicheParametres::Construire, &TFicheParametresENT::Construire,
+                                                &TFicheParametresSecurite::Construire};
 
 bool DemandeTexteParDefaut(const Chaine& ACaption, const Chaine& AInvite, Chaine& ATexte);
 EcnPrincipalServeurHttp::TDemandeTexte GDemandeTexte = &DemandeTexteParDefaut;

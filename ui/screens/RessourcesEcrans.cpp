@@ -144,3 +144,200 @@ const TResourceString rsEcrCliParametresClientCible{"ecrans.CliParametresClientC
 const TResourceString rsEcrCliParametresPoste{"ecrans.CliParametresPoste", u"Utiliser les paramètres propres à ce poste"};
 const TResourceString rsEcrCliInstalleSur{"ecrans.CliInstalleSur", u"installé sur"};
 const TResourceString rsEcrCliAdresseTropLongue{"ecrans.CliAdresseTropLongue", u"L'adresse IP ou le nom de domaine ne peut pas dépasser %d caractères."};
+// EcnHttpParametresSecurite: the security settings frame.
+const TResourceString rsEcrSecConserverSaisies{"ecrans.SecConserverSaisies",
+                                               u"Conserver dans un fichier journalier l'historique des saisies."};
+const TResourceString rsEcrSecDebloquerIP{"ecrans.SecDebloquerIP", u"Débloquer les IP suspendues"};
+const TResourceString rsEcrSecSuspendreIPSuspectes{"ecrans.SecSuspendreIPSuspectes",
+                                                   u"Suspendre la connexion des adresses IP suspectes "};
+const TResourceString rsEcrSecDureeSuspension{"ecrans.SecDureeSuspension",
+                                              u"La connexion des adresses suspectes sera suspendue pendant"};
+const TResourceString rsEcrSecUneMinute{"ecrans.SecUneMinute", u"1 minute"};
+const TResourceString rsEcrSecCinqMinutes{"ecrans.SecCinqMinutes", u"5 minutes"};
+const TResourceString rsEcrSecDixMinutes{"ecrans.SecDixMinutes", u"10 minutes"};
+const TResourceString rsEcrSecTrenteMinutes{"ecrans.SecTrenteMinutes", u"30 minutes"};
+const TResourceString rsEcrSecUneHeure{"ecrans.SecUneHeure", u"1 heure"};
+const TResourceString rsEcrSecDouzeHeures{"ecrans.SecDouzeHeures", u"12 heures"};
+const TResourceString rsEcrSecUnJour{"ecrans.SecUnJour", u"1 jour"};
+const TResourceString rsEcrSecTentatives{"ecrans.SecTentatives", u"tentatives"};
+const TResourceString rsEcrSecNombreTentatives{"ecrans.SecNombreTentatives",
+                                               u"Nombre de tentatives d'authentification avant suspension"};
+const TResourceString rsEcrSecListeAdressesPrivilegiees{"ecrans.SecListeAdressesPrivilegiees",
+                                                        u"Liste des adresses IP privilégiées"};
+const TResourceString rsEcrSecInterdireProxys{"ecrans.SecInterdireProxys",
+                                              u"Interdire la connexion via des proxys publics"};
+const TResourceString rsEcrSecExplicationProxy{
+    "ecrans.SecExplicationProxy",
+    u"Un proxy public permet à un internaute de se connecter en cachant son adresse IP, il utilise celle du proxy "
+    u"public."};
+const TResourceString rsEcrSecConsulterIP{"ecrans.SecConsulterIP", u"Consulter la liste des 500 dernières IP connectées"};
+const TResourceString rsEcrSecConsulterUtilisateurs{"ecrans.SecConsulterUtilisateurs",
+                                                    u"Consulter la liste des utilisateurs en cours"};
+const TResourceString rsEcrSecColonneAdresse{"ecrans.SecColonneAdresse", u"Adresse IP"};
+const TResourceString rsEcrSecCreationAdresse{"ecrans.SecCreationAdresse", u"Cliquez ici pour ajouter une adresse IP"};
+const TResourceString rsEcrSecCreationAdresseCourt{"ecrans.SecCreationAdresseCourt", u"Nouvelle"};
+const TResourceString rsEcrSecAdresseInvalide{"ecrans.SecAdresseInvalide", u"Cette adresse IP n'est pas valide"};
+const TResourceString rsEcrSecAdresseDejaListee{"ecrans.SecAdresseDejaListee", u"Cette adresse IP est déjà dans la liste"};
+const TResourceString rsEcrSecSupprimerAdresse{"ecrans.SecSupprimerAdresse", u"Supprimer l'adresse IP sélectionnée"};
+
+// EcnAPropos: the about box.
+const TResourceString rsEcrAProposCaption{"ecrans.AProposCaption", u"A propos de VIRAMEL.net..."};
+const TResourceString rsEcrAProposCommentaires{"ecrans.AProposCommentaires", u"Pour toute information, veuillez contacter :"};
+const TResourceString rsEcrAProposTelephone{"ecrans.AProposTelephone", u"Tel :"};
+const TResourceString rsEcrAProposFax{"ecrans.AProposFax", u"Fax :"};
+const TResourceString rsEcrAProposEMail{"ecrans.AProposEMail", u"E-mail :"};
+const TResourceString rsEcrAProposSiteWeb{"ecrans.AProposSiteWeb", u"Site web :"};
+const TResourceString rsEcrAProposMentionsLegales{"ecrans.AProposMentionsLegales", u"Mentions légales :"};
+const TResourceString rsEcrAProposFermer{"ecrans.AProposFermer", u"Fermer"};
+
+// FicheTestAuthCas: the test of the CAS settings.
+const TResourceString rsTestCasTitre{"ecrans.TestCasTitre", u"Test d'authentification par un serveur CAS"};
+const TResourceString rsTestCasAccueil{"ecrans.TestCasAccueil", u"Accueil"};
+const TResourceString rsTestCasFermer{"ecrans.TestCasFermer", u"Fermer"};
+const TResourceString rsTestCasNavigateurFenetre{"ecrans.TestCasNavigateurFenetre",
+                                                 u"Le navigateur du test s'ouvre dans sa propre fenêtre."};
+const TResourceString rsTestCasUsurpation{"ecrans.TestCasUsurpation", u"-- Usurpation de "};
+const TResourceString rsTestCasRedirection{"ecrans.TestCasRedirection", u"== Redirection vers %s"};
+const TResourceString rsTestCasDebutChargement{"ecrans.TestCasDebutChargement", u">> Début du chargement de %s"};
+const TResourceString rsTestCasFinChargement{"ecrans.TestCasFinChargement", u"<< Fin du chargement de %s"};
+const TResourceString rsTestCasErreurChargement{"ecrans.TestCasErreurChargement",
+                                                u"== Erreur au chargement de %0:s : %1:s (%2:.8x)"};
+const TResourceString rsTestCasVersionNavigateur{"ecrans.TestCasVersionNavigateur", u"Version du navigateur : %s"};
+const TResourceString rsTestCasInternetExplorer7{"ecrans.TestCasInternetExplorer7",
+                                                 u"Ce test nécessite Internet Explorer 7 ou supérieur"};
+const TResourceString rsTestCasCookies{"ecrans.TestCasCookies",
+                                       u"Ce test nécessite que les coockies soient activés dans Internet Explorer"};
+const TResourceString rsTestCasChromiumAbsent{
+    "ecrans.TestCasChromiumAbsent",
+    u"Ce test nécessite le navigateur Chromium (paquet Debian « chromium »), qui n'est pas installé sur ce serveur."};
+const TResourceString rsTestCasLancementImpossible{"ecrans.TestCasLancementImpossible",
+                                                   u"Impossible de lancer le navigateur \"%0:s\" : %1:s"};
+
+// EcnHttpParametresENT
+const TResourceString rsEntIntegrationAvecCAS{"ecrans.EntIntegrationAvecCAS", u"Intégration dans un ENT avec CAS"};
+const TResourceString rsEntIntegrationSansCAS{"ecrans.EntIntegrationSansCAS", u"Intégration dans un ENT sans CAS"};
+const TResourceString rsEntActiverAuth{"ecrans.EntActiverAuth", u"Activer l'authentification"};
+const TResourceString rsEntAccesDirect{"ecrans.EntAccesDirect", u"Autoriser l'accès direct aux espaces"};
+const TResourceString rsEntCleChiffrement{"ecrans.EntCleChiffrement", u"Clé de chiffrement"};
+const TResourceString rsEntListeAdressesAutorisees{"ecrans.EntListeAdressesAutorisees", u" Liste des adresses IP autorisées "};
+const TResourceString rsEntLogsCAS{"ecrans.EntLogsCAS", u"Conserver dans des fichiers journaux l'historique de toutes les connexions"};
+const TResourceString rsEntLogsEchecsUniquement{"ecrans.EntLogsEchecsUniquement", u"Concernant la fédération d'identités, n'enregistrer que les échecs"};
+const TResourceString rsEntDesactivationCryptage{"ecrans.EntDesactivationCryptage", u"Attention!!! Désactivation cryptage"};
+const TResourceString rsEntNumeroPort{"ecrans.EntNumeroPort", u"N° de Port"};
+const TResourceString rsEntAdressePublique{"ecrans.EntAdressePublique", u"Adresse IP publique ou URL du poste où est installé VIRAMEL.net : "};
+const TResourceString rsEntAdressePrivee{"ecrans.EntAdressePrivee", u"Adresse IP privée du poste où est installé VIRAMEL.net : "};
+const TResourceString rsEntPublierProfesseurs{"ecrans.EntPublierProfesseurs", u"Publier l'Espace Professeurs"};
+const TResourceString rsEntPublierParents{"ecrans.EntPublierParents", u"Publier l'Espace Parents"};
+const TResourceString rsEntPublierEleves{"ecrans.EntPublierEleves", u"Publier l'Espace Elèves"};
+const TResourceString rsEntIdentifiantProfesseur{"ecrans.EntIdentifiantProfesseur", u"Identifiant professeur utilisé par l'ENT"};
+const TResourceString rsEntIdentifiantParent{"ecrans.EntIdentifiantParent", u"Identifiant parent utilisé par l'ENT"};
+const TResourceString rsEntIdentifiantEleve{"ecrans.EntIdentifiantEleve", u"Identifiant élève utilisé par l'ENT"};
+const TResourceString rsEntNUMEN{"ecrans.EntNUMEN", u"NUMEN"};
+const TResourceString rsEntIdentifiantViramel{"ecrans.EntIdentifiantViramel", u"Identifiant VIRAMEL"};
+const TResourceString rsEntNomPrenomINE{"ecrans.EntNomPrenomINE", u"Nom + Prénom + Code INE"};
+const TResourceString rsEntCodeINE{"ecrans.EntCodeINE", u"Code INE"};
+const TResourceString rsEntIdentificationENT{"ecrans.EntIdentificationENT", u"Identification de l'ENT"};
+const TResourceString rsEntIdentifiant{"ecrans.EntIdentifiant", u"Identifiant :"};
+const TResourceString rsEntMotDePasse{"ecrans.EntMotDePasse", u"Mot de passe"};
+const TResourceString rsEntAdresseIPENT{"ecrans.EntAdresseIPENT", u"Adresse IP autorisée de la machine abritant l'ENT:"};
+const TResourceString rsEntLogWebService{"ecrans.EntLogWebService", u"Conserver dans un fichier journalier l'historique de toutes les connexions"};
+const TResourceString rsEntTexteChangeIdMdP{"ecrans.EntTexteChangeIdMdP", u"L'identifiant et le mot de passe ne doivent pas contenir d'accents et de caractères spéciaux pour être valides."};
+const TResourceString rsEntUrlServeurCas{"ecrans.EntUrlServeurCas", u"URL du serveur CAS :"};
+const TResourceString rsEntPourAuthentification{"ecrans.EntPourAuthentification", u"Pour l'authentification :"};
+const TResourceString rsEntPourValidation{"ecrans.EntPourValidation", u"Pour la validation :"};
+const TResourceString rsEntParametresEcoute{"ecrans.EntParametresEcoute", u"Paramètres d'écoute"};
+const TResourceString rsEntHttps{"ecrans.EntHttps", u"HTTPS (recommandé)"};
+const TResourceString rsEntConseilHttps{"ecrans.EntConseilHttps", u"Il est fortement conseillé de passer en mode HTTPS avec l'utilisation d'un vrai certificat et non un certificat auto-généré qui n'offre aucune garantie de sécurité"};
+const TResourceString rsEntHttp{"ecrans.EntHttp", u"HTTP"};
+const TResourceString rsEntConseilHttp{"ecrans.EntConseilHttp", u"Le mode HTTP reste possible en phase d'évaluation ou si les utilisateurs n'accèdent pas à VIRAMEL.net directement mais au travers d'un autre serveur web ou un reverse-proxy qui gère le mode HTTPS."};
+const TResourceString rsEntPort{"ecrans.EntPort", u"Port :"};
+const TResourceString rsEntParametresAuthentification{"ecrans.EntParametresAuthentification", u"Paramètres pour l'authentification"};
+const TResourceString rsEntUrlPublique{"ecrans.EntUrlPublique", u"URL publique de VIRAMEL.net :"};
+const TResourceString rsEntUrlConfigServeurCas{"ecrans.EntUrlConfigServeurCas", u"URL de VIRAMEL.net pour le serveur CAS :"};
+const TResourceString rsEntModifierAdresseService{"ecrans.EntModifierAdresseService", u"Vous pouvez modifier l'adresse du service si les utilisateurs accèdent à VIRAMEL.net au travers d'un autre serveur web ou un reverse-proxy."};
+const TResourceString rsEntAdressePersonnalisee{"ecrans.EntAdressePersonnalisee", u"Adresse personnalisée"};
+const TResourceString rsEntLoginDirect{"ecrans.EntLoginDirect", u"Autoriser l'authentification directe par VIRAMEL.net (sans interroger le serveur CAS) à l'URL :"};
+const TResourceString rsEntTester{"ecrans.EntTester", u"Tester l'authentification par le serveur CAS"};
+const TResourceString rsEntUsurperUrlClientCas{"ecrans.EntUsurperUrlClientCas", u"[Debug] Usurper l'URL de service définie à Adresse personnalisée"};
+const TResourceString rsEntReserverUrl{"ecrans.EntReserverUrl", u"Réserver le préfixe d'URL %s"};
+const TResourceString rsEntConfigurationHttpCas{"ecrans.EntConfigurationHttpCas", u"Configuration du serveur HTTP utilisé pour l'authentification avec CAS"};
+const TResourceString rsEntTitre{"ecrans.EntTitre", u"Paramétrage de l'identification des utilisateurs selon les modalités définies par votre ENT"};
+const TResourceString rsEntInfoENT{"ecrans.EntInfoENT", u"Les paramètres nécessaires à l'intégration doivent être communiqués par l'ENT"};
+const TResourceString rsEntTexteCle{"ecrans.EntTexteCle", u"Vous devez saisir le mot de passe utilisé pour le chiffrement de la communication entre VIRAMELcas et VIRAMEL.net."};
+const TResourceString rsEntTexteAdresses{"ecrans.EntTexteAdresses", u"indiquez les adresses IP des postes, où est installé VIRAMELcas, autorisés à interroger VIRAMEL.net."};
+const TResourceString rsEntEditionImpossible{"ecrans.EntEditionImpossible", u"La modification de ces paramètres nécessite l'arrêt de la publication"};
+const TResourceString rsEntColonneAdresseIP{"ecrans.EntColonneAdresseIP", u"Adresse IP"};
+const TResourceString rsEntCreationAdresse{"ecrans.EntCreationAdresse", u"Cliquez ici pour ajouter une adresse IP"};
+const TResourceString rsEntCreationAdresseCourt{"ecrans.EntCreationAdresseCourt", u"Nouvelle"};
+const TResourceString rsEntSupprimerAdresse{"ecrans.EntSupprimerAdresse", u"Supprimer l'adresse IP sélectionnée"};
+const TResourceString rsEntAdresseInvalide{"ecrans.EntAdresseInvalide", u"Cette adresse IP n'est pas valide"};
+const TResourceString rsEntAdresseEnDouble{"ecrans.EntAdresseEnDouble", u"Cette adresse IP est déjà dans la liste"};
+const TResourceString rsEntPointExclamation{"ecrans.EntPointExclamation", u" !"};
+const TResourceString rsEntAdressesEcartees{"ecrans.EntAdressesEcartees", u"Ces parties ne sont pas des adresses IP et n'ont pas été retenues : %s"};
+
+// FicheConfigClientCas
+const TResourceString rsCccIdentificationUtilisateurs{"ecrans.CccIdentificationUtilisateurs", u"Identification des utilisateurs"};
+const TResourceString rsCccGroupeIdentifiant{"ecrans.CccGroupeIdentifiant", u"Définition de l'identifiant commun à CAS et VIRAMEL"};
+const TResourceString rsCccUtiliserSubject{"ecrans.CccUtiliserSubject", u"Utiliser l'identifiant utilisateur CAS (Subject)"};
+const TResourceString rsCccUtiliserAttribut{"ecrans.CccUtiliserAttribut", u"Utiliser l'attribut CAS :"};
+const TResourceString rsCccGroupePremiereConnexion{"ecrans.CccGroupePremiereConnexion", u"Reconnaissance de l'utilisateur dans VIRAMEL à la première connexion"};
+const TResourceString rsCccAvecIdentite{"ecrans.CccAvecIdentite", u"Avec l'identité de l'utilisateur"};
+const TResourceString rsCccAvecIdProduit{"ecrans.CccAvecIdProduit", u"Avec l'identifiant VIRAMEL de l'utilisateur"};
+const TResourceString rsCccViaPageConnexion{"ecrans.CccViaPageConnexion", u"Via la page de connexion des Espaces VIRAMEL.net"};
+const TResourceString rsCccRefuserAcces{"ecrans.CccRefuserAcces", u"Refuser l'accès si l'identifiant CAS n'est pas renseigné dans VIRAMEL"};
+const TResourceString rsCccAttributsUtilises{"ecrans.CccAttributsUtilises", u"Attributs CAS utilisés"};
+const TResourceString rsCccNom{"ecrans.CccNom", u"Nom :"};
+const TResourceString rsCccPrenom{"ecrans.CccPrenom", u"Prénom :"};
+const TResourceString rsCccDateNaissance{"ecrans.CccDateNaissance", u"Date de naissance :"};
+const TResourceString rsCccCodePostal{"ecrans.CccCodePostal", u"Code Postal :"};
+const TResourceString rsCccProfil{"ecrans.CccProfil", u"Profil d'utilisateur :"};
+const TResourceString rsCccProfesseurs{"ecrans.CccProfesseurs", u"Professeurs :"};
+const TResourceString rsCccEleves{"ecrans.CccEleves", u"Élèves :"};
+const TResourceString rsCccParents{"ecrans.CccParents", u"Parents :"};
+const TResourceString rsCccEntreprise{"ecrans.CccEntreprise", u"Entreprise (Maîtres de stage) :"};
+const TResourceString rsCccAcademie{"ecrans.CccAcademie", u"Académie (Inspecteurs pédagogiques) :"};
+const TResourceString rsCccVieScolaire{"ecrans.CccVieScolaire", u"Vie Scolaire (Personnels) :"};
+const TResourceString rsCccPersonnalisationCategories{"ecrans.CccPersonnalisationCategories", u"Personnalisation des valeurs de l'attribut CAS \"%s\""};
+const TResourceString rsCccAttributIdProduit{"ecrans.CccAttributIdProduit", u"Attribut CAS contenant l'identifiant VIRAMEL :"};
+const TResourceString rsCccGroupeExport{"ecrans.CccGroupeExport", u"Export des identifiants VIRAMEL (paramètres liés à la base sur le serveur VIRAMEL)"};
+const TResourceString rsCccNumeroEtablissement{"ecrans.CccNumeroEtablissement", u"Numéro de l'établissement :"};
+const TResourceString rsCccCodeRapprochement{"ecrans.CccCodeRapprochement", u"Code de rapprochement * :"};
+const TResourceString rsCccDechiffrePar{"ecrans.CccDechiffrePar", u"Les données exportées peuvent être déchiffrées par :"};
+const TResourceString rsCccKEcole{"ecrans.CccKEcole", u"K-d'école"};
+const TResourceString rsCccExportUrl{"ecrans.CccExportUrl", u"Export vers une URL :"};
+const TResourceString rsCccUrlDestination{"ecrans.CccUrlDestination", u"URL de destination * :"};
+const TResourceString rsCccExportAuto{"ecrans.CccExportAuto", u"Activer l'export automatique des identifiants **"};
+const TResourceString rsCccNoteAdministrateur{"ecrans.CccNoteAdministrateur", u"(*) Ces paramètres doivent vous être communiqués par l'administrateur CAS."};
+const TResourceString rsCccNoteExportManuel{"ecrans.CccNoteExportManuel", u"(**) Vous pouvez procéder à un export manuel à partir du Client VIRAMEL, en utilisant la commande « Fichier > Socles ENT > Exporter les identifiants VIRAMEL »."};
+const TResourceString rsCccIdentifiantsRenseignes{"ecrans.CccIdentifiantsRenseignes", u"Ce choix nécessite que les identifiants CAS soient déjà renseignés dans VIRAMEL."};
+const TResourceString rsCccValider{"ecrans.CccValider", u"Valider"};
+
+// EcnGlobale and EcnNettoyage: the shared dialogs form and the new-year
+// base dialog.
+const TResourceString rsEcrGlobaleJournalEvenements{"ecrans.GlobaleJournalEvenements",
+                                                    u"Avec le journal d'évènements"};
+const TResourceString rsEcrGlobaleFiltreOuverture{"ecrans.GlobaleFiltreOuverture",
+                                                  u"Bases (*.not)|*.not|Versions précédentes (*.bak)|*.bak"};
+const TResourceString rsEcrNettoyageTitre{"ecrans.NettoyageTitre",
+                                          u"Construire une base à partir de celle de l'année précédente"};
+const TResourceString rsEcrNettoyageL1{"ecrans.NettoyageL1", u"Une nouvelle base va être construite à partir de la base :"};
+const TResourceString rsEcrNettoyageAnneeScolaire{"ecrans.NettoyageAnneeScolaire", u"de l'année scolaire"};
+const TResourceString rsEcrNettoyageL3{"ecrans.NettoyageL3", u"Paramétrage de la nouvelle base"};
+const TResourceString rsEcrNettoyageL4{"ecrans.NettoyageL4", u"Précisez la date du  premier jour de l'année :"};
+const TResourceString rsEcrNettoyageL5{
+    "ecrans.NettoyageL5", u"Les devoirs, absences, retards et orientations de tous les élèves seront supprimés."};
+const TResourceString rsEcrNettoyageL6{"ecrans.NettoyageL6", u"Précisez si vous souhaitez supprimer d'autres données :"};
+const TResourceString rsEcrNettoyageL7{"ecrans.NettoyageL7", u"Vous pouvez choisir de conserver les moyennes des élèves"};
+const TResourceString rsEcrNettoyageL8{"ecrans.NettoyageL8", u"pour compléter le suivi pluriannuel :"};
+const TResourceString rsEcrNettoyageSupprimerEleves{"ecrans.NettoyageSupprimerEleves", u"Supprimer tous les élèves"};
+const TResourceString rsEcrNettoyageSupprimerOptions{"ecrans.NettoyageSupprimerOptions",
+                                                     u"Supprimer les options des élèves"};
+const TResourceString rsEcrNettoyageSupprimerServices{"ecrans.NettoyageSupprimerServices",
+                                                      u"Supprimer tous les services"};
+const TResourceString rsEcrNettoyageSupprimerSousServices{"ecrans.NettoyageSupprimerSousServices",
+                                                          u"Supprimer tous les sous-services"};
+const TResourceString rsEcrNettoyageArchiverMoyennes{"ecrans.NettoyageArchiverMoyennes",
+                                                     u"Archiver les moyennes pour le suivi pluriannuel"};
+const TResourceString rsEcrNettoyageValider{"ecrans.NettoyageValider", u"Valider"};
+const TResourceString rsEcrNettoyageDateInvalide{"ecrans.NettoyageDateInvalide",
+                                                 u"La date du premier jour de l'année n'est pas valide."};

@@ -196,7 +196,7 @@ TEST_F(FichierImage, AraigneeDUnEnfantSurUnePeriode) {
   EXPECT_EQ(d.Source.ChoixNotation, 2);
   EXPECT_EQ(d.Rapport.MargeHaut, 0.5);
   EXPECT_EQ(d.Rapport.MargeBas + d.Rapport.MargeGauche + d.Rapport.MargeDroite, 0.0);
-  EXPECT_FALSE(d.Rapport.TraceDebug);
+  EXPECT_FALSE(d.Rapport.FDebugTrace);
   EXPECT_EQ(d.Graphe.TaillePolice, 10);
   EXPECT_EQ(d.Graphe.Genre, GGR_Araignee);
   EXPECT_TRUE(d.Graphe.LigneMatieresEnPied && d.Graphe.TitreNominatif && d.Graphe.AvecServicesNonAffiches);

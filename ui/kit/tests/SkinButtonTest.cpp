@@ -100,6 +100,30 @@ TEST_F(SkinButton, UnClicLaisseEnfonceUnBoutonDeGroupe) {
   EXPECT_EQ(trace.size(), 8u);
 }
 
+// Disabled, or in a disabled parent, a button takes neither press nor
+// click; enabled again, it does.
+TEST_F(SkinButton, UnBoutonDesactiveNeSeCliquePas) {
+  std::vector<std::string> trace;
+  auto* bouton = Creer(10, trace, "a");
+  Fiche->Show();
+  bouton->SetEnabled(false);
+  S::Cliquer(*bouton, 5, 5);
+  S::DoubleCliquer(*bouton, 5, 5);
+  EXPECT_TRUE(trace.empty());
+  bouton->SetEnabled(true);
+  Fiche->SetEnabled(false);
+  S::Cliquer(*bouton, 5, 5);
+  EXPECT_TRUE(trace.empty());
+  Fiche->SetEnabled(true);
+  // Pressed while enabled, released once disabled: no click.
+  S::Presser(*bouton, mbLeft, 5, 5);
+  bouton->SetEnabled(false);
+  S::Relacher(*bouton, mbLeft, 5, 5);
+  bouton->SetEnabled(true);
+  S::Cliquer(*bouton, 5, 5);
+  EXPECT_EQ(trace, (std::vector<std::string>{"pression a", "pression a", "clic a"}));
+}
+
 TEST_F(SkinButton, ClavierBoutonParDefautEtFocus) {
   std::vector<std::string> trace;
   auto* ok = Creer(10, trace, "ok");

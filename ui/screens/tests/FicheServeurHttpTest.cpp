@@ -132,6 +132,10 @@ class FicheServeurHttp : public KitEssai::TEssaiFenetres {
     TSingletonDictionnaireExtensions::AjouterExtension(
         IAdministrationAuthentification::IID,
         IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(Administrateur.get())));
+    // The program's own makers come back after the test.
+    for (TypeCadreBandeau cadre : {TypeCadreBandeau::CB_Publication, TypeCadreBandeau::CB_ENT,
+                                   TypeCadreBandeau::CB_Securite})
+      FabriquesProgramme.push_back(TFicheServeurHttp::FabriqueCadre(cadre));
     TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Publication, &TCadreEssai::Creer);
     TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_ENT, &TCadreEssai::Creer);
     TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Securite, &TCadreEssai::Creer);
@@ -147,7 +151,7 @@ class FicheServeurHttp : public KitEssai::TEssaiFenetres {
     Fiche.reset();
     for (TypeCadreBandeau cadre : {TypeCadreBandeau::CB_Publication, TypeCadreBandeau::CB_ENT,
                                    TypeCadreBandeau::CB_Securite})
-      TFicheServeurHttp::EnregistrerCadre(cadre, nullptr);
+      TFicheServeurHttp::EnregistrerCadre(cadre, FabriquesProgramme.at(static_cast<size_t>(cadre)));
     if (Publication->GetPublicationActive()) Publication->Arreter();
     Serveur->Arreter();
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
@@ -178,6 +182,7 @@ class FicheServeurHttp : public KitEssai::TEssaiFenetres {
   std::unique_ptr<TFicheServeurHttp> Fiche;
   bool Connecte = false;
   int32_t Terminaisons = 0;
+  std::vector<TFabriqueCadreBandeau> FabriquesProgramme;
 };
 
 TEST_F(FicheServeurHttp, EtatADemarrageEtBandeau) {

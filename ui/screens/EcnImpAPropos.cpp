@@ -1,0 +1,3 @@
+#include "ui/screens/EcnImpAPropos.h"
+
+Chaine NomImageAPropos() { return u"AProposReseau"; }
