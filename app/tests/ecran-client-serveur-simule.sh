@@ -4,10 +4,11 @@
 # configured server: the server selection screen shows, 770 x 600, with
 # the server found by the discovery and the configured one (captured and
 # compared with app/tests/references/ecran-client.png); the found server
-# chosen with the pointer and "Se connecter" pressed, the main window shows
+# chosen with the pointer (the configured one chosen before it no longer
+# is: ecran-client-choix.png) and "Se connecter" pressed, the main window shows
 # behind the dialog "Connexion", the password typed there, the base loads
 # and is published; the simulated server stopped, the screen comes back
-# and the main window goes; SIGTERM ends the program with 0. The broadcast
+# without it (ecran-client-sans-serveur.png) and the main window goes; SIGTERM ends the program with 0. The broadcast
 # of the discovery stays in a network namespace of the test's own, where
 # the ports are fixed; skipped (77) where no namespace can be made.
 #
@@ -73,16 +74,22 @@ xdotool mousemove 1270 1010
 capturer_jusqua "$id" ecran-client ecran-client.png || echec "l'écran n'est pas tel que sa référence"
 grep -q "^CONNEXION tcp" "$essai/serveur.out" && echec "le programme s'est connecté sans qu'on le choisisse"
 
-# The found server chosen, then "Se connecter".
-cliquer "$id" "${MK_X_LIGNE:-100}" "${MK_Y_LIGNE:-150}"
-cliquer "$id" "${MK_X_BOUTON:-690}" "${MK_Y_BOUTON:-579}"
+# The configured server chosen, then the found one: a click in one list
+# clears the other, and one line chosen enables the buttons
+# (ecran-client-choix.png).
+cliquer "$id" 100 382
+cliquer "$id" 100 150
+xdotool mousemove 1270 1010
+capturer_jusqua "$id" ecran-client-choix ecran-client-choix.png || echec "le choix n'est pas tel que sa référence"
+# "Se connecter".
+cliquer "$id" 690 579
 attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas au serveur choisi"
 echo identifier >&3
 echo envoyerhost >&3
-dialogue=$(fenetre_par_titre "Connexion" 300) || echec "pas de dialogue « Connexion »"
+# The password typed in the dialog "Connexion" once it shows (the dialog
+# hands it on in capitals); the screen is gone by then.
+saisir_mot_de_passe_connexion
 aucune_fenetre_visible 770x600 || echec "l'écran de choix reste affiché une fois connecté"
-# The password as typed; the dialog hands it on in capitals.
-touche "$dialogue" s u p e r v i s e u r 1 Return Return
 attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la base n'est pas chargée et publiée"
 principale=$(fenetre_visible 800x585 100) || echec "la fenêtre principale ne s'affiche pas"
 
@@ -91,8 +98,13 @@ echo quitter >&3
 exec 3>&-
 wait "$pid_s" 2> /dev/null
 pid_s=
-fenetre_visible 770x600 600 > /dev/null || echec "l'écran de choix ne revient pas quand le serveur s'arrête"
+id=$(fenetre_visible 770x600 600) || echec "l'écran de choix ne revient pas quand le serveur s'arrête"
 aucune_fenetre_visible 800x585 || echec "la fenêtre principale reste affichée sans serveur"
+# The server that no longer answers is no longer listed
+# (ecran-client-sans-serveur.png).
+xdotool mousemove 1270 1010
+capturer_jusqua "$id" ecran-client-sans-serveur ecran-client-sans-serveur.png ||
+  echec "l'écran revenu n'est pas tel que sa référence"
 arreter_programme
 grep -q "AddressSanitizer\|runtime error" "$essai/programme.err" && echec "$(head -5 "$essai/programme.err")"
 exit 0

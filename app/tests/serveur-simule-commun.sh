@@ -95,7 +95,15 @@ preparer_publication() {
 saisir_mot_de_passe_connexion() {
   # Windowed, the reserved account's password is asked in its dialog.
   if [ -n "${MK_SOUS_XVFB:-}" ] && command -v fenetre_par_titre > /dev/null 2>&1; then
-    _dialogue=$(fenetre_par_titre "Connexion" 600) || echec "pas de dialogue « Connexion »"
+    # The dialog exists hidden from the start: once it shows.
+    _fois=600
+    _dialogue=
+    while [ -z "$_dialogue" ] && [ "$_fois" -gt 0 ]; do
+      _dialogue=$(xdotool search --onlyvisible --name "^Connexion\$" 2> /dev/null | head -1)
+      [ -z "$_dialogue" ] && sleep 0.1
+      _fois=$((_fois - 1))
+    done
+    [ -n "$_dialogue" ] || echec "pas de dialogue « Connexion »"
     xdotool windowfocus --sync "$_dialogue" && xdotool type --delay 50 "$mot_de_passe_spr" &&
       xdotool key --delay 50 Return Return || echec "le mot de passe n'est pas tapé"
   fi
