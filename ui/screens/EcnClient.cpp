@@ -800,7 +800,8 @@ void TEcranClient::ShowingChanged() {
 bool TEcranClient::EvenementFenetre(QEvent* AEvenement) {
   if (AEvenement->type() == QEvent::WindowActivate) {
     FormActivate();
-  } else if (AEvenement->type() == QEvent::Close && I_EcranClient::SaisieEnCours() != nullptr) {
+  } else if (AEvenement->type() == QEvent::Close &&
+             (I_EcranClient::SaisieEnCours() != nullptr || FListeConnexionsDirectes->EditeurEnPlace() != nullptr)) {
     // A field still being edited refuses the close.
     AEvenement->ignore();
     return true;

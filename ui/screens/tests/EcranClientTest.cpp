@@ -235,6 +235,36 @@ TEST_F(EcranClient, SaComposition) {
   EXPECT_EQ(Fins, 1);
 }
 
+TEST_F(EcranClient, FermerPendantUneSaisieEstRefuse) {
+  Creer();
+  // The discovery port being typed, then an address: the screen stays.
+  int32_t finsPendantSaisie = -1;
+  TEtapes etapes;
+  etapes.Ajouter([] { return I_EcranClient::SaisieEnCours(); }, [&](TMKbsSkinEdit& AEdit) {
+    Ecran->Close();
+    S::TraiterEvenements();
+    finsPendantSaisie = Fins;
+    S::Touche(AEdit, kToucheEchap);
+  });
+  Ecran->PanelSaisiePortDEnvoiUDPClick();
+  EXPECT_EQ(finsPendantSaisie, 0);
+  TMKSkinListe* liste = &Directe();
+  etapes.Ajouter([liste] { return liste->EditeurEnPlace(); }, [&](TMKbsSkinEdit& AEdit) {
+    Ecran->Close();
+    S::TraiterEvenements();
+    finsPendantSaisie = Fins;
+    S::Touche(AEdit, kToucheEchap);
+  });
+  liste->SurCreation(0);
+  EXPECT_EQ(finsPendantSaisie, 0);
+  EXPECT_EQ(Fins, 0);
+  EXPECT_TRUE(Ecran->Visible());
+  // Once nothing is typed, closing ends the program.
+  Ecran->Close();
+  S::TraiterEvenements();
+  EXPECT_EQ(Fins, 1);
+}
+
 TEST_F(EcranClient, UnServeurSaisiEstEcritDansClientCfg) {
   Creer();
   EXPECT_EQ(SaisirServeur(u"  serveur.lycee.fr  ", u"49 301", u"Salle des professeurs"), 0u);
