@@ -102,8 +102,6 @@ const TResourceString rsEcrCliModifierParametres{"ecrans.CliModifierParametres",
 const TResourceString rsEcrCliQuitter{"ecrans.CliQuitter", u"&Quitter"};
 const TResourceString rsEcrCliMenuAide{"ecrans.CliMenuAide", u"?"};
 const TResourceString rsEcrCliAPropos{"ecrans.CliAPropos", u"A propos ..."};
-const TResourceString rsEcrCliConnexionExterieur{"ecrans.CliConnexionExterieur", u"Connexion à l'extérieur de l'établissement"};
-const TResourceString rsEcrCliConnexionEtablissement{"ecrans.CliConnexionEtablissement", u"Connexion depuis l'établissement"};
 const TResourceString rsEcrCliActiverClient{"ecrans.CliActiverClient", u"Activer le client"};
 const TResourceString rsEcrCliDesactiverClient{"ecrans.CliDesactiverClient", u"Désactiver le client"};
 const TResourceString rsEcrCliColPoste{"ecrans.CliColPoste", u"Poste"};

@@ -92,8 +92,6 @@ extern const TResourceString rsEcrCliModifierParametres;
 extern const TResourceString rsEcrCliQuitter;
 extern const TResourceString rsEcrCliMenuAide;
 extern const TResourceString rsEcrCliAPropos;
-extern const TResourceString rsEcrCliConnexionExterieur;
-extern const TResourceString rsEcrCliConnexionEtablissement;
 extern const TResourceString rsEcrCliActiverClient;
 extern const TResourceString rsEcrCliDesactiverClient;
 extern const TResourceString rsEcrCliColPoste;
