@@ -84,6 +84,7 @@
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "ui/kit/Fenetrage.h"
+#include "ui/screens/EcnClient.h"
 #include "ui/kit/GestionCacheImages.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/ImplMonsieurFiche.h"
@@ -436,6 +437,12 @@ void TApplicationServeurHttp::Demarrer() {
   Enregistrer({IGestionSSOLiveEdu::IID},
               IPtr<IInterface>(static_cast<IGestionSSOLiveEdu*>(new TGestionSSOLiveEduServeurHttp(
                   IPtr<IInfosLiveEdu>(liveEdu.get()), ParametresSSOLiveEdu::Lire(persistance.get())))));
+  // With the selection screen, the two arguments are the first arrival's
+  // connection.
+  if (FEcranClient && TCmdLine::ParamCount() == 2) {
+    infos->SetAdresse(TCmdLine::ParamStr(1));
+    infos->SetPort(TCmdLine::ParamStr(2));
+  }
   // 16. The connection state machine started on the link client.
   FMachine->Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFicheNetClient.get())));
   // 17. From now on every idle pass lets the machine advance.
@@ -537,11 +544,16 @@ void TApplicationServeurHttp::CreerFiches() {
     FFicheNetClient->SurChangementUtilisateurs = [] {
       if (TFicheServeurHttp* fiche = EcnPrincipalServeurHttp::FicheServeurHttp()) fiche->Actualiser();
     };
+    // The server selection screen, on the link client; the state machine
+    // shows it while no main server is connected.
+    FEcranClient = std::make_unique<TEcranClient>(nullptr, FFicheNetClient.get(), &GestionnaireEvenements());
+    I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient([](bool AVisible) {
+      if (TEcranClient* ecran = EcnClient::EcranClient()) ecran->SetVisible(AVisible);
+    });
   }
   // Windowed, the hidden form of the shared dialogs comes after the main
-  // window, the link's client form and the client screen (the server
-  // selection screen, when made, goes before this); the new-year dialog
-  // becomes the base-file manager's question.
+  // window, the link's client form and the client screen; the new-year
+  // dialog becomes the base-file manager's question.
   if (FFicheServeurHttp) {
     FFicheGlobale = std::make_unique<TFicheGlobale>(nullptr);
     EcnNettoyage::Installer(true);
@@ -553,6 +565,11 @@ void TApplicationServeurHttp::LibererFiches() {
   // The shared dialogs first: nothing asks in them any more.
   EcnNettoyage::Installer(false);
   FFicheGlobale.reset();
+  // The selection screen first: it stops the discovery of the link client.
+  if (FEcranClient) {
+    I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient(nullptr);
+    FEcranClient.reset();
+  }
   // The link down while its interlocutors and the outside mail service's
   // settings still listen to its events.
   if (FFicheNetClient && FFicheNetClient->Client() != nullptr)

@@ -35,6 +35,7 @@ class TFabriqueSessionUtilisateurXML;
 class TFicheNetClient;
 class TFicheGlobale;
 class TFicheServeurHttp;
+class TEcranClient;
 class TGestionnaireFichiersPubliesRurovEra;
 class TGestionnaireServeurHttp;
 class TJournalHttpPeriodiqueSimple;
@@ -124,6 +125,8 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   // Windowed: the main window, made before the link's client form and
   // freed after it.
   std::unique_ptr<TFicheServeurHttp> FFicheServeurHttp;
+  // Windowed: the server selection screen, after the main window.
+  std::unique_ptr<TEcranClient> FEcranClient;
   // Windowed: the hidden form of the shared dialogs, made after the main
   // window and the link's client form, freed before them.
   std::unique_ptr<TFicheGlobale> FFicheGlobale;

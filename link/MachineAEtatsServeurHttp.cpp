@@ -85,12 +85,30 @@ void I_MachineAEtatsServeurHttp::AfficherFichePrincipale(bool AVisible, bool AAc
   if (gAffichageFichePrincipale != nullptr) gAffichageFichePrincipale(AVisible, AActive);
 }
 
+namespace {
+I_MachineAEtatsServeurHttp::TAffichageEcranClient gAffichageEcranClient = nullptr;
+
+// The client screen shown, the main form hidden; or the reverse.
+void MontrerEcranClient(bool AVisible) {
+  if (AVisible) I_MachineAEtatsServeurHttp::AfficherFichePrincipale(false, true);
+  if (gAffichageEcranClient != nullptr) gAffichageEcranClient(AVisible);
+}
+}  // namespace
+
+void I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient(TAffichageEcranClient AAffichage) {
+  gAffichageEcranClient = AAffichage;
+}
+
+void I_MachineAEtatsServeurHttp::AfficherEcranClient(bool AVisible) { MontrerEcranClient(AVisible); }
+
+bool I_MachineAEtatsServeurHttp::AvecEcranClient() { return gAffichageEcranClient != nullptr; }
+
 // ------------------------------------------------------------ states
 
 void TEtatServeurHttpRechercheDeServeursSuspendue::SurArrivee(TEtatConnexionClient* aAncienEtat) {
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
-  I_MachineAEtatsServeurHttp::AfficherFichePrincipale(false, true);
+  MontrerEcranClient(true);
   machine->AfficherDialogueMotDePasse(false, false);
   if (aAncienEtat == nullptr && machine->DeuxArguments()) machine->SeConnecter();
 }
@@ -137,6 +155,7 @@ void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
     machine->SeLoguerCommeService();
   } else {
     DefinirEtatServeurHttp(EPS_EnCoursDeSaisieDuLogin);
+    MontrerEcranClient(false);
     I_MachineAEtatsServeurHttp::AfficherFichePrincipale(true, false);
     machine->AfficherDialogueMotDePasse(true, true);
   }
@@ -146,7 +165,7 @@ void TEtatServeurHttpDeconnecte::SurArrivee(TEtatConnexionClient*) {
   DefinirEtatServeurHttp(EPS_DeconnecteDuServeur);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
-  I_MachineAEtatsServeurHttp::AfficherFichePrincipale(false, true);
+  MontrerEcranClient(true);
   machine->AfficherDialogueMotDePasse(false, false);
   machine->ArreterServiceWeb();
   machine->FermerBase();
@@ -165,6 +184,7 @@ void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->FermerBase();
+  MontrerEcranClient(false);
   I_MachineAEtatsServeurHttp::AfficherFichePrincipale(true, true);
   machine->AfficherDialogueMotDePasse(false, false);
   machine->SignalerVersionClientAncienne();
@@ -182,6 +202,7 @@ void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
 void TEtatServeurHttpBaseChargee::SurArrivee(TEtatConnexionClient*) {
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
+  MontrerEcranClient(false);
   I_MachineAEtatsServeurHttp::AfficherFichePrincipale(true, true);
   machine->AfficherDialogueMotDePasse(false, false);
   if (machine->ModeService()) machine->Activer();
@@ -242,9 +263,10 @@ bool ServeurDonne() {
 
 bool TMachineAEtatsServeurHttp::SansEcran() {
   if (ModeService()) return true;
-  // With the main window, someone is there: the dialog asks, whether or
-  // not the server was given.
-  if (gAffichageFichePrincipale != nullptr) return false;
+  // With the client screen the user chooses, and types the password; with
+  // the main window someone is there too: the dialog asks, whether or not
+  // the server was given.
+  if (I_MachineAEtatsServeurHttp::AvecEcranClient() || gAffichageFichePrincipale != nullptr) return false;
   return ServeurDonne();
 }
 
@@ -253,6 +275,9 @@ bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
     CopierParametresService();
     return true;
   }
+  // With the client screen the discovery fills its list and the user
+  // chooses (the two arguments only connect at the first arrival).
+  if (I_MachineAEtatsServeurHttp::AvecEcranClient()) return false;
   return ServeurDonne();
 }
 

@@ -6,11 +6,14 @@
 // account, download and loading of the published base, start of the
 // publication once the base is loaded, return to the search after a loss.
 //
-// The program has no screens: nobody picks a discovered server or types a
-// password. The connection is direct (ConnexionDirecte) in service mode and
+// Without the client screen nobody picks a discovered server or types a
+// password: the connection is direct (ConnexionDirecte) in service mode and
 // whenever the connection information holds an address and a port (the two
 // command-line arguments); the connected state then logs in as a service
-// does ("INV", then "SPR" with the service password). The machine keeps the
+// does ("INV", then "SPR" with the service password). With the client
+// screen (windowed, AfficherEcranClient installed) the discovery fills its
+// list, the user chooses and the screen asks SeConnecter; two arguments
+// only connect at the first arrival, and the password is asked. The machine keeps the
 // connection dialog's pair of flags and hands each change to the
 // server-state manager (the HTTP side), whose dialog it is: what its
 // validation and cancellation do is that manager's, which then asks the
@@ -169,4 +172,11 @@ IPtr<IMachineAEtatsServeurHttp> MachineAEtatsServeurHttp();
 using TAffichageFichePrincipale = void (*)(bool AVisible, bool AActive);
 void InstallerAffichageFichePrincipale(TAffichageFichePrincipale AAffichage);
 void AfficherFichePrincipale(bool AVisible, bool AActive);
+// How the states show the client screen (the windowed start installs it;
+// nil: no screen): shown while no main server is connected, hidden from
+// the connection on.
+using TAffichageEcranClient = void (*)(bool AVisible);
+void InstallerAffichageEcranClient(TAffichageEcranClient AAffichage);
+void AfficherEcranClient(bool AVisible);
+bool AvecEcranClient();
 }  // namespace I_MachineAEtatsServeurHttp

@@ -38,6 +38,8 @@ std::unique_ptr<TXiServeursIP> gServeursIP;
 bool gParametresPropres = true;
 bool gSansFichierPartage = false;
 uint8_t gOctetEcran = 0;
+Chaine gFichierNonLu;
+Chaine gErreurFichierNonLu;
 
 int32_t ComparerTextes(const Chaine& A, const Chaine& B) {
   int32_t resultat = 0;
@@ -109,7 +111,10 @@ TypeServeursIP LireLigneAncienne(const uint8_t* ALigne) {
   return serveur;
 }
 
+int8_t gDisqueDistantForce = -1;
+
 bool EstSurDisqueDistant() {
+  if (gDisqueDistantForce >= 0) return gDisqueDistantForce != 0;
   TApplicationMorvane* application = TInstanceApplicationMorvane::Instance();
   return application != nullptr && application->EstSurDisqueDistant();
 }
@@ -124,10 +129,11 @@ bool LireFichierParametres(const Chaine& AFichier, std::vector<uint8_t>& AOctets
   return true;
 }
 
-void LireContenu(const std::vector<uint8_t>& AOctets, IGestionClient* AGestionClient) {
+// False, nothing changed, for a marker other than -2.
+bool LireContenu(const std::vector<uint8_t>& AOctets, IGestionClient* AGestionClient) {
   TMkClientDonnees* client = AGestionClient != nullptr ? AGestionClient->Client() : nullptr;
   TLecteurOctets lecteur(AOctets);
-  if (static_cast<int16_t>(lecteur.Mot()) != cMarqueur) return;
+  if (static_cast<int16_t>(lecteur.Mot()) != cMarqueur) return false;
   const uint8_t* bloc = lecteur.Lire(cTailleBlocVersion);
   // The oldest format is told by the first number of the version that
   // wrote it; the flag follows the four numbers.
@@ -164,6 +170,7 @@ void LireContenu(const std::vector<uint8_t>& AOctets, IGestionClient* AGestionCl
     }
     gServeursIP->Creer(serveur);
   }
+  return true;
 }
 
 std::vector<uint8_t> Contenu(IGestionClient* AGestionClient) {
@@ -222,6 +229,13 @@ bool TXiServeursIP::ModifierCourant(const TypeServeursIP& AServeur) {
   return Creer(AServeur);
 }
 
+bool TXiServeursIP::SupprimerCourant() {
+  if (FCourant < 0) return false;
+  FLignes.erase(FLignes.begin() + FCourant);
+  FCourant = -1;
+  return true;
+}
+
 bool TXiServeursIP::Chercher(const TypeServeursIP& ACle, int32_t ANombreChamps) {
   for (size_t i = 0; i < FLignes.size(); ++i)
     if (ComparerIndex2(FLignes[i], ACle, ANombreChamps) == 0) {
@@ -274,6 +288,9 @@ void SetSansFichierPartage(bool AValeur) { gSansFichierPartage = AValeur; }
 uint8_t OctetEcran() { return gOctetEcran; }
 void SetOctetEcran(uint8_t AValeur) { gOctetEcran = AValeur; }
 
+bool SurDisqueDistant() { return EstSurDisqueDistant(); }
+void ForcerDisqueDistant(int8_t AValeur) { gDisqueDistantForce = AValeur; }
+
 Chaine RepertoireLocal() {
   Chaine dossier;
   if (LireVariableEnvironnement(u"MK_DOSSIER_CLIENT_LOCAL", dossier) && !dossier.empty()) {
@@ -297,8 +314,16 @@ Chaine CheminEcriture() {
 
 void ChargerParametresClient(IGestionClient* AGestionClient) { ChargerFichier(CheminLecture(), AGestionClient); }
 
+Chaine FichierNonLu() { return gFichierNonLu; }
+Chaine ErreurFichierNonLu() { return gErreurFichierNonLu; }
+void OublierFichierNonLu() {
+  gFichierNonLu.clear();
+  gErreurFichierNonLu.clear();
+}
+
 void EnregistrerParametresClient(IGestionClient* AGestionClient) {
   const Chaine fichier = CheminEcriture();
+  if (!gFichierNonLu.empty() && fichier == gFichierNonLu) return;
   CreerRepertoires(fichier.substr(0, fichier.rfind(u'/')));
   EnregistrerFichier(fichier, AGestionClient);
 }
@@ -311,11 +336,18 @@ void ChargerFichier(const Chaine& AFichier, IGestionClient* AGestionClient) {
         ImporterParametresRegistre(AGestionClient != nullptr ? AGestionClient->Client() : nullptr);
       return;
     }
-    LireContenu(octets, AGestionClient);
+    if (gFichierNonLu == AFichier) OublierFichierNonLu();
+    if (!LireContenu(octets, AGestionClient)) gFichierNonLu = AFichier;
   } catch (const EReadError&) {
     TFile::Delete(AFichier);
     if (AGestionClient != nullptr && AGestionClient->Client() != nullptr)
       AGestionClient->Client()->ReinitialiserPorts();
+  } catch (const Exception& AErreur) {
+    // A content that cannot be right (a text longer than its field): what
+    // was read of it is dropped, the file kept for the user to see to.
+    CreerServeursIP();
+    gFichierNonLu = AFichier;
+    gErreurFichierNonLu = AErreur.Message();
   }
 }
 

@@ -54,6 +54,9 @@ class TXiServeursIP {
   // Replaces the cursor's row; false when there is none or when the new row
   // would equal another on index 2.
   bool ModifierCourant(const TypeServeursIP& AServeur);
+  // Deletes the cursor's row; false when there is none. The cursor is then
+  // on no row.
+  bool SupprimerCourant();
   // The first row (index 2) that the key matches on its first
   // ANombreChamps fields (1 to 4); the cursor goes to it. False, cursor
   // unchanged, when none.
@@ -98,6 +101,11 @@ void SetSansFichierPartage(bool AValeur);
 uint8_t OctetEcran();
 void SetOctetEcran(uint8_t AValeur);
 
+// The program's folder is on a drive that is not a fixed disk (the
+// application's record); ForcerDisqueDistant(0 or 1) answers instead, -1
+// gives the application's answer again (the tests).
+bool SurDisqueDistant();
+void ForcerDisqueDistant(int8_t AValeur);
 // The local folder of a workstation's own copy, with its final separator.
 Chaine RepertoireLocal();
 // Where ChargerParametresClient reads and EnregistrerParametresClient
@@ -116,6 +124,15 @@ void ChargerFichier(const Chaine& AFichier, IGestionClient* AGestionClient);
 // Writes the file whole or not at all (a failure keeps the file as it was);
 // false when it could not be written.
 bool EnregistrerFichier(const Chaine& AFichier, IGestionClient* AGestionClient);
+// The file that the last load found but could not use (a marker other than
+// -2, or a content that cannot be right, such as a text longer than its
+// field), empty when none: it is kept as it was, and EnregistrerParametresClient
+// does not write over it, so that a start that read nothing does not replace
+// the servers it holds by an empty list. ErreurFichierNonLu is why (empty for
+// a marker). OublierFichierNonLu: the user chose to replace it.
+Chaine FichierNonLu();
+Chaine ErreurFichierNonLu();
+void OublierFichierNonLu();
 // Reads the screen byte of the local copy (its first 67 bytes); a copy too
 // short to hold them is deleted.
 void LireOctetEcranLocal();

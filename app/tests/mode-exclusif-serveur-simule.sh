@@ -39,7 +39,8 @@ pid_s=$!
 exec 3> "$essai/entree"
 attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
 port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
-printf '%s\n' Superviseur1 | "$outil" --fichier "$essai/prog/$(basename "$programme").xcfg" > /dev/null ||
+mot_de_passe_spr=Superviseur1
+printf '%s\n' "$mot_de_passe_spr" | "$outil" --fichier "$essai/prog/$(basename "$programme").xcfg" > /dev/null ||
   echec "le mot de passe n'est pas écrit"
 
 "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
@@ -47,8 +48,7 @@ pid_p=$!
 attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
 echo identifier >&3
 echo envoyerhost >&3
-# Windowed, the reserved account's password is asked in "Connexion".
-saisir_mot_de_passe Connexion Superviseur1 || echec "pas de dialogue de connexion"
+saisir_mot_de_passe_connexion
 attendre 'grep -q "^LOGIN tcp 1" "$essai/serveur.out"' 600 || echec "le programme ne se logue pas"
 # Its own exclusive mode (kind client), asked by another requester: sent
 # while the replies of the base's download are held back, so that it comes

@@ -74,7 +74,7 @@ executer() {
   attendre "grep -q \"^CONNEXION tcp $1\" \"\$essai/serveur.out\"" 300 || echec "run $1 : le programme ne se connecte pas"
   echo identifier >&3
   echo envoyerhost >&3
-  saisir_mot_de_passe Connexion "$mot_de_passe_spr" || echec "run $1 : pas de dialogue de connexion"
+  saisir_mot_de_passe_connexion
   journal="$essai/prog/Journaux/ServeurHttp/Application"
   attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "run $1 : la publication ne démarre pas"
   curl -sS --max-time 30 -A "$navigateur" "http://127.0.0.1:$port_web/eleve.html" > "$essai/page-$1.html" ||

@@ -22,10 +22,11 @@
 # preparer_publication <password>: demarrer_serveur_simule, the service password and, in the
 # parameter file, automatic publication on the loopback on a free port
 # ($port_web) (needs $outil, the MotDePasseService tool).
+# saisir_mot_de_passe_connexion: windowed, the server's password typed in
+# the program's dialog "Connexion" once it shows.
 # attendre_publication: once the program runs ($pid_p), lets it in on the
-# simulated server and waits for "Démarrage OK." in its journal ($journal);
-# run under a display (a window test), it types the supervisor's password
-# in the program's connection dialog first.
+# simulated server (windowed, saisir_mot_de_passe_connexion) and waits for
+# "Démarrage OK." in its journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
 set -u
 # Outside the window tests the program must not reach the developer's own
@@ -91,13 +92,19 @@ preparer_publication() {
   grep -q "<PORT>$port_web</PORT>" "$parametres" || echec "les paramètres de publication ne sont pas écrits"
 }
 
+saisir_mot_de_passe_connexion() {
+  # Windowed, the reserved account's password is asked in its dialog
+  # (saisir_mot_de_passe: the window tests' shared steps).
+  if [ -n "${MK_SOUS_XVFB:-}" ] && command -v saisir_mot_de_passe > /dev/null 2>&1; then
+    saisir_mot_de_passe Connexion "$mot_de_passe_spr" || echec "pas de dialogue « Connexion »"
+  fi
+}
+
 attendre_publication() {
   attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
   echo identifier >&3
   echo envoyerhost >&3
-  if [ -n "${MK_SOUS_XVFB:-}" ] && command -v saisir_mot_de_passe > /dev/null; then
-    saisir_mot_de_passe Connexion "$mot_de_passe_spr" || echec "pas de dialogue de connexion"
-  fi
+  saisir_mot_de_passe_connexion
   journal="$essai/prog/Journaux/ServeurHttp/Application"
   attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
 }

@@ -345,6 +345,43 @@ TEST_F(MachineAEtatsServeurHttp, ServeurDonneAvecFenetresLeDialogueDemande) {
   }
 }
 
+std::vector<bool> GAffichagesEcranClient;
+void EnregistrerAffichageEcranClient(bool AVisible) { GAffichagesEcranClient.push_back(AVisible); }
+
+TEST_F(MachineAEtatsServeurHttp, AvecLEcranClientLUtilisateurChoisit) {
+  // The client screen installed: an address and a port no longer make the
+  // connection direct nor the login a service's; the screen shows while no
+  // server is connected, the main window hidden.
+  TFenetresEnregistrees fenetres;
+  GAffichagesEcranClient.clear();
+  I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient(&EnregistrerAffichageEcranClient);
+  FInfos->SetAdresse(u"127.0.0.1");
+  FInfos->SetPort(u"9");
+  EXPECT_FALSE(FMachine->ConnexionDirecte());
+  EXPECT_FALSE(FMachine->SansEcran());
+  IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
+  EXPECT_EQ(GAffichagesEcranClient, std::vector<bool>{true});
+  EXPECT_EQ(GAffichagesFiche.back(), std::make_pair(false, true));
+  FMachine->PasserConnecte();
+  Pas();
+  // The password is asked, the screen hidden.
+  EXPECT_TRUE(FMachine->DialogueVisible());
+  EXPECT_EQ(GAffichagesEcranClient.back(), false);
+  EXPECT_EQ(GAffichagesFiche.back(), std::make_pair(true, false));
+  FMachine->PasserDeconnecte();
+  Pas();
+  EXPECT_EQ(GAffichagesEcranClient.back(), true);
+  EXPECT_EQ(GAffichagesFiche.back(), std::make_pair(false, true));
+  // As a service nothing is chosen.
+  FMachine->ServiceForce = 1;
+  EXPECT_TRUE(FMachine->SansEcran());
+  I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient(nullptr);
+  EXPECT_FALSE(I_MachineAEtatsServeurHttp::AvecEcranClient());
+  gestion->Client()->Desactiver(MDA_Silencieux, 0, true);
+  FMachine->Arreter();
+}
+
 TEST_F(MachineAEtatsServeurHttp, LeProfilEnUsageRetenuALaConnexionControleLeLoginDeLaConsole) {
   // The users base as the main server sends it: two server profiles, the
   // second one current (the one the program runs under); DUPONT is

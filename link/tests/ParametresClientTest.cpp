@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DisqueVolumeInformations.h"
 #include "link/ParametresClient.h"
 #include "link/tests/GestionClientEssai.h"
 #include "platform/Texte.h"
@@ -236,6 +237,49 @@ TEST_F(ParametresClient_, FichierTronqueSupprime) {
     EXPECT_EQ(autre->Client()->PortUdpServeur(), u"55000") << octets.size();
     EXPECT_EQ(autre->Client()->PortTcpLocal(), u"0") << octets.size();
   }
+}
+
+// A file the load could not use is kept: the saves of the program's own
+// folder leave it as it is until the user chose to replace it.
+TEST_F(ParametresClient_, FichierIlisibleGardeTantQuOnNeLeRemplacePas) {
+  Remplir();
+  ASSERT_TRUE(ParametresClient::EnregistrerFichier(DepuisUtf8(FFichier), FGestion.get()));
+  const Octets complet = Lire(FFichier);
+  Octets marqueur = complet;
+  marqueur[0] = 0xFD;
+  // The first row's machine says 61 characters, its field holds 60.
+  Octets texteTropLong = complet;
+  texteTropLong[1097 + 8] = 61;
+  DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(FDossier + "/"));
+  for (const auto& [octets, erreur] : {std::pair{marqueur, false}, std::pair{texteTropLong, true}}) {
+    Ecrire(FFichier, octets);
+    ParametresClient::OublierFichierNonLu();
+    IPtr<TGestionClientEssai> autre = Nouvelle();
+    EXPECT_NO_THROW(ParametresClient::ChargerParametresClient(autre.get()));
+    EXPECT_EQ(ParametresClient::FichierNonLu(), DepuisUtf8(FFichier));
+    EXPECT_EQ(ParametresClient::ErreurFichierNonLu().empty(), !erreur);
+    // Nothing of a content that cannot be right is kept.
+    if (erreur) EXPECT_EQ(ParametresClient::ServeursIP()->NbArticles(), 0u);
+    ParametresClient::EnregistrerParametresClient(autre.get());
+    EXPECT_EQ(Lire(FFichier), octets);
+  }
+  ParametresClient::OublierFichierNonLu();
+  ParametresClient::EnregistrerParametresClient(FGestion.get());
+  EXPECT_EQ(Lire(FFichier)[0], 0xFE);
+  // Read again whole, it is no longer the unread file.
+  ParametresClient::ChargerParametresClient(FGestion.get());
+  EXPECT_TRUE(ParametresClient::FichierNonLu().empty());
+  DisqueVolumeInformations::FixerRepertoireApplication(u"");
+}
+
+TEST_F(ParametresClient_, SuppressionDeLaLigneCourante) {
+  Remplir();
+  TXiServeursIP* table = ParametresClient::ServeursIP();
+  ASSERT_TRUE(table->Chercher(Serveur(false, 0, u"SERVEUR", u"49200", u""), 4));
+  EXPECT_TRUE(table->SupprimerCourant());
+  EXPECT_EQ(table->NbArticles(), 1u);
+  EXPECT_EQ(table->Courant(), nullptr);
+  EXPECT_FALSE(table->SupprimerCourant());
 }
 
 TEST_F(ParametresClient_, EcritureEchoueeSansFichier) {

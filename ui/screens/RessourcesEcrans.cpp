@@ -87,6 +87,61 @@ const TResourceString rsEcrSaisirSecondes{"ecrans.SaisirSecondes", u"Saisir un n
 const TResourceString rsEcrPetitEffort{"ecrans.PetitEffort", u"Un petit effort (en SECONDES) !!!"};
 const TResourceString rsEcrOptionsDynamiques{"ecrans.OptionsDynamiques", u"Options dynamiques"};
 
+// The server selection screen, the client settings choice and the port
+// input (EcnClient, EcnParametresConnexionClient, I_EcranClient).
+const TResourceString rsEcrCliTitreConnexionViramel{"ecrans.CliTitreConnexionViramel", u"Connexion à VIRAMEL"};
+const TResourceString rsEcrCliTitreViramel{"ecrans.CliTitreViramel", u"VIRAMEL.net"};
+const TResourceString rsEcrCliChoisissezServeur{"ecrans.CliChoisissezServeur", u"Choisissez votre serveur"};
+const TResourceString rsEcrCliServeursReseau{"ecrans.CliServeursReseau", u"Serveurs du réseau accessibles au numéro de port UDP"};
+const TResourceString rsEcrCliReinitialiserPortUdp{"ecrans.CliReinitialiserPortUdp", u"Réinitialiser le port UDP"};
+const TResourceString rsEcrCliServeursDirects{"ecrans.CliServeursDirects", u"Serveurs accessibles par adresse IP ou nom de domaine"};
+const TResourceString rsEcrCliCreerRaccourci{"ecrans.CliCreerRaccourci", u"Créer un raccourci"};
+const TResourceString rsEcrCliSeConnecter{"ecrans.CliSeConnecter", u"Se connecter"};
+const TResourceString rsEcrCliMenuConnexion{"ecrans.CliMenuConnexion", u"&Connexion"};
+const TResourceString rsEcrCliModifierParametres{"ecrans.CliModifierParametres", u"Modifier les paramètres de connexion"};
+const TResourceString rsEcrCliQuitter{"ecrans.CliQuitter", u"&Quitter"};
+const TResourceString rsEcrCliMenuAide{"ecrans.CliMenuAide", u"?"};
+const TResourceString rsEcrCliAPropos{"ecrans.CliAPropos", u"A propos ..."};
+const TResourceString rsEcrCliActiverClient{"ecrans.CliActiverClient", u"Activer le client"};
+const TResourceString rsEcrCliDesactiverClient{"ecrans.CliDesactiverClient", u"Désactiver le client"};
+const TResourceString rsEcrCliColPoste{"ecrans.CliColPoste", u"Poste"};
+const TResourceString rsEcrCliColNomBase{"ecrans.CliColNomBase", u"Nom de la base"};
+const TResourceString rsEcrCliColVersion{"ecrans.CliColVersion", u"Version"};
+const TResourceString rsEcrCliColAdresse{"ecrans.CliColAdresse", u"Adresse IP ou domaine"};
+const TResourceString rsEcrCliColPortTcp{"ecrans.CliColPortTcp", u"Port TCP"};
+const TResourceString rsEcrCliColDesignation{"ecrans.CliColDesignation", u"Désignation du serveur"};
+const TResourceString rsEcrCliServeurIndetermine{"ecrans.CliServeurIndetermine", u"Serveur indéterminé ..."};
+const TResourceString rsEcrCliHotePort{"ecrans.CliHotePort", u"%s : %d"};
+const TResourceString rsEcrCliNouveau{"ecrans.CliNouveau", u"Nouveau"};
+const TResourceString rsEcrCliNouveauLong{"ecrans.CliNouveauLong", u"Saisie d'un nouveau serveur VIRAMEL"};
+const TResourceString rsEcrCliDoublon{"ecrans.CliDoublon", u"Cette adresse IP et ce port TCP sont déjà présents dans la liste ! "};
+const TResourceString rsEcrCliSupprimer{"ecrans.CliSupprimer", u"supprimer  "};
+const TResourceString rsEcrCliLeServeurSelectionne{"ecrans.CliLeServeurSelectionne", u"le serveur sélèctionné"};
+const TResourceString rsEcrCliLesServeursSelectionnes{"ecrans.CliLesServeursSelectionnes", u"les serveurs sélèctionnés"};
+const TResourceString rsEcrCliConfirmerSuppression{"ecrans.CliConfirmerSuppression", u"Confirmez-vous la suppression de ce serveur de la liste ?"};
+const TResourceString rsEcrCliAccesSuspenduTitre{"ecrans.CliAccesSuspenduTitre", u"Accès à la base suspendu !"};
+const TResourceString rsEcrCliAccesSuspendu{"ecrans.CliAccesSuspendu", u"Vous avez dépassé le nombre de mauvaises identifications autorisées. Votre accès à la base est momentanément suspendu."};
+const TResourceString rsEcrCliPatienter{"ecrans.CliPatienter", u"Veuillez patienter avant de vous reconnecter."};
+const TResourceString rsEcrCliAucunServeur{"ecrans.CliAucunServeur", u"Aucun serveur sélectionné !"};
+const TResourceString rsEcrCliConnexionALaBase{"ecrans.CliConnexionALaBase", u"Connexion à la base"};
+const TResourceString rsEcrCliConnexionAuServeur{"ecrans.CliConnexionAuServeur", u"Connexion au serveur"};
+const TResourceString rsEcrCliFormatNom{"ecrans.CliFormatNom", u" %s"};
+const TResourceString rsEcrCliAvec{"ecrans.CliAvec", u" avec "};
+const TResourceString rsEcrCliCommentaireRaccourci{"ecrans.CliCommentaireRaccourci", u"Connexion à VIRAMEL Serveur sur le poste"};
+const TResourceString rsEcrCliFormatPoste{"ecrans.CliFormatPoste", u" \"%s\""};
+const TResourceString rsEcrCliRaccourciCree{"ecrans.CliRaccourciCree", u"Raccourci créé !"};
+const TResourceString rsEcrCliRaccourciImpossible{"ecrans.CliRaccourciImpossible", u"Impossible de créer le raccourci"};
+const TResourceString rsEcrCliRaccourciExiste{"ecrans.CliRaccourciExiste", u"Le raccourci existe déjà"};
+const TResourceString rsEcrCliFichierEndommage{"ecrans.CliFichierEndommage", u"Le fichier des paramètres de connexion « %s » n'a pas pu être lu%s. Il est conservé tel quel : la liste des serveurs qu'il contient ne sera remplacée que si vous la modifiez."};
+const TResourceString rsEcrCliServiceIntrouvable{"ecrans.CliServiceIntrouvable", u"Impossible de trouver le service %s. Vérifier l'orthographe ou définir le service."};
+const TResourceString rsEcrCliPortInvalide{"ecrans.CliPortInvalide", u"%d n'est pas un numéro de port valide."};
+const TResourceString rsEcrCliPortInvalideTexte{"ecrans.CliPortInvalideTexte", u"%s n'est pas un numéro de port valide."};
+const TResourceString rsEcrCliPortReserve{"ecrans.CliPortReserve", u"%d est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité avec d'autres applications."};
+const TResourceString rsEcrCliChoixParametres{"ecrans.CliChoixParametres", u"Choix des paramètres de connexion à utiliser"};
+const TResourceString rsEcrCliParametresClientCible{"ecrans.CliParametresClientCible", u"Utiliser les paramètres définis pour le Client VIRAMEL"};
+const TResourceString rsEcrCliParametresPoste{"ecrans.CliParametresPoste", u"Utiliser les paramètres propres à ce poste"};
+const TResourceString rsEcrCliInstalleSur{"ecrans.CliInstalleSur", u"installé sur"};
+const TResourceString rsEcrCliAdresseTropLongue{"ecrans.CliAdresseTropLongue", u"L'adresse IP ou le nom de domaine ne peut pas dépasser %d caractères."};
 // EcnHttpParametresSecurite: the security settings frame.
 const TResourceString rsEcrSecConserverSaisies{"ecrans.SecConserverSaisies",
                                                u"Conserver dans un fichier journalier l'historique des saisies."};
