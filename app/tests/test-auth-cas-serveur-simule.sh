@@ -2,8 +2,9 @@
 # The CAS test window in the real program under Xvfb, against the simulated
 # main server and the CAS server double (tools/DoubleCAS), CAS on: the base
 # loaded, the ENT frame opened from its banner button (the administrator's
-# password typed), "Tester l'authentification par le serveur CAS" opens the
-# test window and Debian's chromium, in a window of its own, on the test's
+# password typed), "Tester l'authentification par le serveur CAS", clicked
+# once the frame is scrolled by the wheel (later reached by the keyboard),
+# opens the test window and Debian's chromium, in a window of its own, on the test's
 # home page; the home page's first link logs in at the double, the browser
 # comes back to "/validationcas/" and the listener shows the debug page of
 # the validated ticket. The log (read through the clipboard) traces each
@@ -67,6 +68,8 @@ attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep
 attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
 echo identifier >&3
 echo envoyerhost >&3
+# Windowed, the reserved account's password is asked in "Connexion".
+saisir_mot_de_passe Connexion "$mot_de_passe" || echec "pas de dialogue de connexion"
 trace="$essai/prog/$(basename "$programme").MachineAEtats.Traces"
 attendre 'grep -q "à l.état \"TEtatServeurHttpBaseChargee\"" "$trace" 2>/dev/null' 1800 || echec "la base n'est pas chargée"
 principale=$(fenetre_par_titre "VIRAMEL .net 2011 - 0.0" 300) || echec "pas de fenêtre principale"
@@ -85,11 +88,28 @@ touche "$admin" $(printf '%s' "$mot_de_passe" | sed 's/./& /g') Return Return
 attendre '! xdotool getwindowname "$admin" > /dev/null 2>&1' 100 || { etape 3; echec "la connexion de l'administrateur ne se ferme pas"; }
 sleep 1
 etape 4
-# The test's button lies below what the main window shows of the frame:
-# reached by the keyboard, six tab stops after the read-only "URL de
-# VIRAMEL.net pour le serveur CAS" (the explicit address's box, its field,
-# the substitution's box, the direct login's box, its read-only field).
+# The test's button lies below what the main window shows of the frame,
+# which scrolls. The wheel over the frame's left margin (ten notches of 24
+# pixels: to the end), then the button clicked where the scrolled frame
+# shows it.
+molette() {
+  xdotool mousemove --window "$principale" 15 300 sleep 0.2
+  for _m in 1 2 3 4 5 6 7 8 9 10; do xdotool click "$1" sleep 0.05; done
+  sleep 0.3
+}
+ouvrir_test_souris() {
+  molette 5
+  etape 5
+  xdotool mousemove --window "$principale" 576 465 sleep 0.2 click 1
+  test_cas=$(fenetre_par_titre "Test d'authentification par un serveur CAS" 300) ||
+    { etape test; echec "la fenêtre de test ne s'ouvre pas (souris)"; }
+}
+# By the keyboard, the frame at its top: six tab stops after the read-only
+# "URL de VIRAMEL.net pour le serveur CAS" (the explicit address's box, its
+# field, the substitution's box, the direct login's box, its read-only
+# field); the focus brings the button into view.
 ouvrir_test() {
+  molette 4
   xdotool mousemove --window "$principale" 487 488 sleep 0.2 click 1 sleep 0.3
   xdotool key --delay 100 Tab Tab Tab ${1:-} Tab Tab Tab Return
   test_cas=$(fenetre_par_titre "Test d'authentification par un serveur CAS" 300) ||
@@ -110,7 +130,7 @@ attendre_journal() {
   attendre 'journal_test > "$essai/journal.txt"; grep -q "$_aj_motif" "$essai/journal.txt"' 300 ||
     { etape journal; cat "$essai/journal.txt" >&2; echec "$2"; }
 }
-ouvrir_test
+ouvrir_test_souris
 chromium_id() {
   xdotool search --onlyvisible --class chromium 2> /dev/null | tail -1
 }

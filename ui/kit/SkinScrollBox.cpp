@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -67,6 +68,10 @@ struct TMKbsSkinScrollBox::TPrive {
   QPointer<QWidget> FenetreBarreH;
   QPointer<QWidget> FenetreBarreV;
   bool EnSuivi = false;
+  // The box's size changed while its bars were being set.
+  bool ARefaire = false;
+  // The focus news, while the box follows the focus.
+  QMetaObject::Connection SuiviFocus;
 };
 
 TMKbsSkinScrollBox::TMKbsSkinScrollBox(TComponent* AOwner)
@@ -78,6 +83,8 @@ TMKbsSkinScrollBox::TMKbsSkinScrollBox(TComponent* AOwner)
 }
 
 TMKbsSkinScrollBox::~TMKbsSkinScrollBox() {
+  // No focus news while the children end.
+  QObject::disconnect(F->SuiviFocus);
   // The children end before the content that holds their windows.
   while (ControlCount() > 0) delete Controls(ControlCount() - 1);
   if (FBarreH != nullptr && F->FenetreBarreH) FBarreH->OnChange = nullptr;
@@ -125,8 +132,24 @@ int32_t TMKbsSkinScrollBox::HauteurContenu() const {
 }
 
 void TMKbsSkinScrollBox::SuivreBarres() {
-  if (F->Contenu == nullptr || F->EnSuivi) return;
+  if (F->Contenu == nullptr) return;
+  // A bar shown or hidden beside the box (aligned in the same parent)
+  // changes the box's size while its ranges are set: they are set again
+  // for that size.
+  if (F->EnSuivi) {
+    F->ARefaire = true;
+    return;
+  }
   F->EnSuivi = true;
+  for (int32_t tour = 0; tour < 3; ++tour) {
+    F->ARefaire = false;
+    SuivreBarresUneFois();
+    if (!F->ARefaire) break;
+  }
+  F->EnSuivi = false;
+}
+
+void TMKbsSkinScrollBox::SuivreBarresUneFois() {
   if (!F->FenetreBarreH) FBarreH = nullptr;
   if (!F->FenetreBarreV) FBarreV = nullptr;
   const int32_t largeur = std::max(LargeurContenu(), ClientWidth());
@@ -148,7 +171,6 @@ void TMKbsSkinScrollBox::SuivreBarres() {
   suivre(FBarreH, largeur, ClientWidth(), FPositionH);
   suivre(FBarreV, hauteur, ClientHeight(), FPositionV);
   AppliquerPosition();
-  F->EnSuivi = false;
 }
 
 void TMKbsSkinScrollBox::DefilerVers(int32_t APositionH, int32_t APositionV) {
@@ -188,4 +210,27 @@ void TMKbsSkinScrollBox::AppliquerPosition() {
 void TMKbsSkinScrollBox::Resize() {
   TWinControl::Resize();
   SuivreBarres();
+}
+
+bool TMKbsSkinScrollBox::SuivreFocus() const { return static_cast<bool>(F->SuiviFocus); }
+
+void TMKbsSkinScrollBox::SetSuivreFocus(bool ASuivre) {
+  if (ASuivre == SuivreFocus()) return;
+  if (!ASuivre) {
+    QObject::disconnect(F->SuiviFocus);
+    F->SuiviFocus = {};
+    return;
+  }
+  F->SuiviFocus = QObject::connect(qApp, &QApplication::focusChanged, F->Contenu, [this](QWidget*, QWidget* ANouveau) {
+    if (ANouveau == nullptr || F->Contenu == nullptr || !F->Contenu->isAncestorOf(ANouveau)) return;
+    // The focused window's place in the content, whatever control (or part
+    // of one) it is; as ScrollInView, its top-left corner wins.
+    const QPoint coin = ANouveau->mapTo(F->Contenu, QPoint(0, 0));
+    int32_t h = FPositionH, v = FPositionV;
+    if (coin.x() + ANouveau->width() > h + ClientWidth()) h = coin.x() + ANouveau->width() - ClientWidth();
+    if (coin.x() < h) h = coin.x();
+    if (coin.y() + ANouveau->height() > v + ClientHeight()) v = coin.y() + ANouveau->height() - ClientHeight();
+    if (coin.y() < v) v = coin.y();
+    DefilerVers(h, v);
+  });
 }

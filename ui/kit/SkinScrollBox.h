@@ -45,6 +45,11 @@ class TMKbsSkinScrollBox : public TWinControl, public TSkinnableDelegue {
   // Recomputes the bars' ranges (done on every change of the box's or a
   // child's size or place).
   void SuivreBarres();
+  // When set, a control of the content that gets the focus (the keyboard's
+  // Tab as the mouse) is scrolled into view, as a window whose content
+  // scrolls by itself does; off at creation.
+  bool SuivreFocus() const;
+  void SetSuivreFocus(bool ASuivre);
 
  protected:
   QWidget* WidgetEnfants() const override;
@@ -58,5 +63,6 @@ class TMKbsSkinScrollBox : public TWinControl, public TSkinnableDelegue {
   int32_t FPositionH = 0;
   int32_t FPositionV = 0;
   void AppliquerPosition();
+  void SuivreBarresUneFois();
   void AttacherBarre(TMKbsSkinScrollBar*& AChamp, TMKbsSkinScrollBar* ABarre, bool AVerticale);
 };

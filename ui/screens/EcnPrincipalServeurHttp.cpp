@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
@@ -54,6 +55,8 @@
 #include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/SkinPanelArrondi.h"
+#include "ui/kit/SkinScrollBar.h"
+#include "ui/kit/SkinScrollBox.h"
 #include "ui/kit/TraitementImage.h"
 #include "ui/kit/WidgetControle.h"
 #include "ui/screens/EcnHttpParametres.h"
@@ -284,8 +287,9 @@ TFicheServeurHttp::~TFicheServeurHttp() {
   // FormDestroy.
   AbonnerEvenements(false);
   FBoutonsBandeau.clear();
-  delete FFrameCourante;
-  FFrameCourante = nullptr;
+  if (FBoiteCadre != nullptr) FBoiteCadre->OnResize = nullptr;
+  // Forgotten before it ends: its end makes the box lay itself out again.
+  delete std::exchange(FFrameCourante, nullptr);
   for (TMKFlatBoutonImage* bouton : {FBtnAccueil, FBtnParametres, FBtnParametresSecurite, FBtnParametresENT})
     if (bouton != nullptr) bouton->SetPicture(nullptr);
   if (GFiche == this) GFiche = nullptr;
@@ -432,6 +436,23 @@ void TFicheServeurHttp::Construire() {
   FImage1->Name = u"Image1";
   FImage1->SetParent(FPanelPere);
   FImage1->SetAlign(TAlign::alClient);
+  // The settings frames' host; the bar, right of the box, only shows for a
+  // frame taller than the panel.
+  FBarreCadre = new TMKbsSkinScrollBar(this);
+  FBarreCadre->Name = u"BarreCadre";
+  FBarreCadre->SkinDataName = u"vscrollbar";
+  FBarreCadre->SetKind(TScrollBarKind::sbVertical);
+  FBarreCadre->Hide();
+  FBarreCadre->SetParent(FPanelPere);
+  FBarreCadre->SetAlign(TAlign::alRight);
+  FBoiteCadre = new TMKbsSkinScrollBox(this);
+  FBoiteCadre->Name = u"BoiteCadre";
+  FBoiteCadre->Hide();
+  FBoiteCadre->SetParent(FPanelPere);
+  FBoiteCadre->SetAlign(TAlign::alClient);
+  FBoiteCadre->SetVScrollBar(FBarreCadre);
+  FBoiteCadre->SetSuivreFocus(true);
+  FBoiteCadre->OnResize = [this] { PlacerFrame(); };
   FBordureInferieure = new TMKSkinPanelArrondi(this);
   FBordureInferieure->Name = u"BordureInferieure";
   FBordureInferieure->SetParent(FPanelGeneral);
@@ -598,20 +619,28 @@ void TFicheServeurHttp::ActiverBoutons(bool AActiver) {
 }
 
 void TFicheServeurHttp::AfficherFrame(TFabriqueCadreBandeau AFabrique, TMKFlatBoutonImage* ABouton) {
-  delete FFrameCourante;
-  FFrameCourante = nullptr;
+  delete std::exchange(FFrameCourante, nullptr);
   if (AFabrique != nullptr) {
     TMKbsSkinData* donnees = nullptr;
     if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin()) donnees = skins->GetSkinData(0);
     FFrameCourante = TMKSkinFrame::Creer(AFabrique, this, donnees);
     FFrameCourante->Hide();
-    FFrameCourante->SetAlign(TAlign::alClient);
-    FFrameCourante->SetParent(FPanelPere);
+    FHauteurFrame = FFrameCourante->Height();
+    FFrameCourante->SetParent(FBoiteCadre);
+    FBoiteCadre->DefilerVers(0, 0);
+    FBoiteCadre->Show();
+    PlacerFrame();
     FFrameCourante->Show();
   }
   FImage1->SetVisible(FFrameCourante == nullptr);
+  FBoiteCadre->SetVisible(FFrameCourante != nullptr);
   ABouton->SetDown(true);
   MettreEnEvidenceBouton(ABouton);
+}
+
+void TFicheServeurHttp::PlacerFrame() {
+  if (FFrameCourante == nullptr || FFrameCourante->Parent() != FBoiteCadre) return;
+  FFrameCourante->SetBounds(0, 0, FBoiteCadre->ClientWidth(), std::max(FBoiteCadre->ClientHeight(), FHauteurFrame));
 }
 
 void TFicheServeurHttp::PlacerBoutonsBandeau() {

@@ -36,6 +36,8 @@ class TMKSkinFrame;
 class TMKSkinPanel;
 class TMKSkinPanelArrondi;
 class TMKbsSkinButton;
+class TMKbsSkinScrollBar;
+class TMKbsSkinScrollBox;
 class TAbonnePublicationFiche;
 
 
@@ -136,6 +138,11 @@ class TFicheServeurHttp : public TCustomForm, public IAffichageTemporaire {
   TMKMenuItem* CmdActiverDesactiverVerificateurBase() const { return FCmdActiverDesactiverVerificateurBase; }
   // The frame shown, nil on the home page.
   TMKSkinFrame* FrameCourante() const { return FFrameCourante; }
+  // The frame's host in PanelPere: a frame taller than the panel scrolls
+  // (its vertical bar shown only then), and a control of the frame that
+  // gets the focus is scrolled into view. Hidden on the home page.
+  TMKbsSkinScrollBox* BoiteCadre() const { return FBoiteCadre; }
+  TMKbsSkinScrollBar* BarreCadre() const { return FBarreCadre; }
   const std::vector<TMKFlatBoutonImage*>& BoutonsBandeau() const { return FBoutonsBandeau; }
 
  protected:
@@ -154,6 +161,9 @@ class TFicheServeurHttp : public TCustomForm, public IAffichageTemporaire {
   void ActiverBoutons(bool AActiver);
   void AfficherFrame(TFabriqueCadreBandeau AFabrique, TMKFlatBoutonImage* ABouton);
   void PlacerBoutonsBandeau();
+  // The frame as wide as its box and as high as the larger of the box and
+  // its own designed height.
+  void PlacerFrame();
   void OuvrirCadre(TypeCadreBandeau ACadre, TMKFlatBoutonImage* ABouton);
   // The administrator's answer; false without a gate.
   bool ConnecterAdministrateur();
@@ -165,6 +175,10 @@ class TFicheServeurHttp : public TCustomForm, public IAffichageTemporaire {
   IGestionPublicationServeurHttp* FGestionPublication = nullptr;
   IAdministrationAuthentification* FAuthentificationAdmin = nullptr;
   TMKSkinFrame* FFrameCourante = nullptr;
+  // The frame's height as it was made, before the box gave it its place.
+  int32_t FHauteurFrame = 0;
+  TMKbsSkinScrollBox* FBoiteCadre = nullptr;
+  TMKbsSkinScrollBar* FBarreCadre = nullptr;
   std::vector<TMKFlatBoutonImage*> FBoutonsBandeau;
   // The subscription to the publication's change, while subscribed.
   std::unique_ptr<TAbonnePublicationFiche> FAbonne;

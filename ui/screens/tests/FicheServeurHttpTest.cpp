@@ -28,6 +28,7 @@
 #include "shell/ApplicationMorvane.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
+#include "shell/OptionsProduits.h"
 #include "shell/OptionsWrapper.h"
 #include "shell/ParametresServeurHttp.h"
 #include "shell/ServiceNTApplication.h"
@@ -43,11 +44,15 @@
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinPanel.h"
+#include "ui/kit/SkinScrollBar.h"
+#include "ui/kit/SkinScrollBox.h"
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/EcnHttpParametres.h"
+#include "ui/screens/EcnHttpParametresENT.h"
 #include "ui/screens/EcnPrincipalServeurHttp.h"
 #include "ui/screens/LibelleEcran.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
+#include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/tests/PersistanceEssai.h"
 
@@ -271,7 +276,10 @@ TEST_F(FicheServeurHttp, CadresDuBandeau) {
     Administrateur->Reponses = {true, true};
     Cliquer(*bouton);
     ASSERT_NE(Fiche->FrameCourante(), nullptr);
-    EXPECT_EQ(Fiche->FrameCourante()->Parent(), Fiche->PanelPere());
+    // In its box, inside the panel.
+    EXPECT_EQ(Fiche->FrameCourante()->Parent(), Fiche->BoiteCadre());
+    EXPECT_EQ(Fiche->BoiteCadre()->Parent(), Fiche->PanelPere());
+    EXPECT_TRUE(Fiche->BoiteCadre()->Visible());
     EXPECT_TRUE(Fiche->FrameCourante()->Visible());
     EXPECT_FALSE(Fiche->Image1()->Visible());
     EXPECT_TRUE(bouton->Down());
@@ -291,6 +299,7 @@ TEST_F(FicheServeurHttp, CadresDuBandeau) {
   EXPECT_EQ(Fiche->FrameCourante(), nullptr);
   EXPECT_EQ(GCadresVivants, 0);
   EXPECT_TRUE(Fiche->Image1()->Visible());
+  EXPECT_FALSE(Fiche->BoiteCadre()->Visible());
 }
 
 TEST_F(FicheServeurHttp, PublicationParLeBouton) {
@@ -716,6 +725,111 @@ TEST_F(FicheServeurHttp, EchapDansLePortDuCadreNAnnuleQueLaSaisie) {
   S::ToucheClavier(*Fiche, kToucheEchap);
   EXPECT_TRUE(Fiche->Visible());
   EXPECT_EQ(fermetures, 0);
+}
+
+// The control's place in the frames' box, as seen (the content scrolled).
+TRect PlaceDansLaBoite(const TFicheServeurHttp& AFiche, const TControl& AControle) {
+  const TPoint coin = AControle.ClientToScreen({0, 0});
+  const TPoint boite = AFiche.BoiteCadre()->ClientToScreen({0, 0});
+  const int32_t x = coin.X - boite.X, y = coin.Y - boite.Y;
+  return {x, y, x + AControle.Width(), y + AControle.Height()};
+}
+
+bool Visible(const TFicheServeurHttp& AFiche, const TControl& AControle) {
+  const TRect r = PlaceDansLaBoite(AFiche, AControle);
+  return r.Left >= 0 && r.Top >= 0 && r.Right <= AFiche.BoiteCadre()->ClientWidth() &&
+         r.Bottom <= AFiche.BoiteCadre()->ClientHeight();
+}
+
+// A frame taller than the window's panel scrolls in it: the ENT frame's
+// test button, below the panel, is reached by the bar, by the wheel and by
+// Tab; a frame that fits shows no bar and fills the panel as before.
+TEST_F(FicheServeurHttp, UnCadrePlusHautQueLePanneauDefile) {
+  const TypeOptionsCommunProduitsServeurHttp options = GOptionsCommunProduitsServeurHttp;
+  GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas = Boolean(true);
+  const IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>(Persistance.get())));
+  TypeParamAuthCas cas;
+  ent->GetParamAuthCas(cas);
+  cas.ActiverAuth = true;
+  cas.UrlServeurCas = u"https://cas.example.org/cas";
+  cas.UrlPublique = u"https://viramel.example.org";
+  ent->SetParamAuthCas(cas);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID, IPtr<IGestionParametresENT>(ent.get()));
+  TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Publication, &TFicheParametres::Construire);
+  TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_ENT, &TFicheParametresENT::Construire);
+  Fiche->Actualiser();
+  TMKbsSkinScrollBox* boite = Fiche->BoiteCadre();
+  TMKbsSkinScrollBar* barre = Fiche->BarreCadre();
+
+  // The publication frame fits: no bar, the frame over the whole panel.
+  Administrateur->Reponses = {true};
+  Cliquer(*Fiche->BtnParametres());
+  ASSERT_NE(dynamic_cast<TFicheParametres*>(Fiche->FrameCourante()), nullptr);
+  S::TraiterEvenements();
+  EXPECT_FALSE(barre->Visible());
+  EXPECT_EQ(boite->Width(), Fiche->PanelPere()->ClientWidth());
+  EXPECT_EQ(Fiche->FrameCourante()->Width(), Fiche->PanelPere()->ClientWidth());
+  EXPECT_EQ(Fiche->FrameCourante()->Height(), Fiche->PanelPere()->ClientHeight());
+
+  // The ENT frame is taller: the bar, the frame at its own height.
+  Administrateur->Reponses = {true};
+  Cliquer(*Fiche->BtnParametresENT());
+  auto* cadre = dynamic_cast<TFicheParametresENT*>(Fiche->FrameCourante());
+  ASSERT_NE(cadre, nullptr);
+  S::TraiterEvenements();
+  ASSERT_GT(cadre->Height(), boite->ClientHeight());
+  EXPECT_TRUE(barre->Visible());
+  EXPECT_EQ(barre->Left(), boite->Left() + boite->Width());
+  EXPECT_EQ(cadre->Width(), boite->ClientWidth());
+  EXPECT_EQ(barre->Max(), cadre->Height() - 1);
+  EXPECT_EQ(barre->PageSize(), boite->ClientHeight());
+  EXPECT_EQ(boite->PositionV(), 0);
+  TMKbsSkinButton* tester = cadre->BtnTester();
+  ASSERT_TRUE(tester->Visible());
+  EXPECT_FALSE(Visible(*Fiche, *tester));
+
+  // The bar to its end: the button within sight, and clicked there.
+  barre->SetPosition(barre->Max());
+  S::TraiterEvenements();
+  EXPECT_EQ(boite->PositionV(), cadre->Height() - boite->ClientHeight());
+  EXPECT_EQ(barre->Position(), boite->PositionV());
+  EXPECT_TRUE(Visible(*Fiche, *tester));
+  // The wheel (over the box, where the frame's controls leave it) back to
+  // the top, then down to the button.
+  for (int32_t i = 0; i < 20 && boite->PositionV() > 0; ++i) S::Molette(*boite, 120);
+  EXPECT_EQ(boite->PositionV(), 0);
+  EXPECT_FALSE(Visible(*Fiche, *tester));
+  for (int32_t i = 0; i < 20 && !Visible(*Fiche, *tester); ++i) S::Molette(*boite, -120);
+  EXPECT_TRUE(Visible(*Fiche, *tester));
+
+  // From the top, Tab after Tab: the button gets the focus, in sight.
+  boite->DefilerVers(0, 0);
+  ASSERT_TRUE(tester->Enabled());
+  cadre->ComboBoxIntegration()->SetFocus();
+  S::TraiterEvenements();
+  for (int32_t i = 0; i < 60 && !tester->Focused(); ++i) {
+    S::ToucheClavier(*Fiche, kToucheTab);
+    S::TraiterEvenements();
+  }
+  ASSERT_TRUE(tester->Focused());
+  EXPECT_GT(boite->PositionV(), 0);
+  EXPECT_TRUE(Visible(*Fiche, *tester));
+  // Back to a control at the top: scrolled back up.
+  cadre->ComboBoxIntegration()->SetFocus();
+  S::TraiterEvenements();
+  EXPECT_TRUE(Visible(*Fiche, *cadre->ComboBoxIntegration()));
+
+  // Home, then the publication frame again: no bar, from the top.
+  Cliquer(*Fiche->BtnAccueil());
+  EXPECT_FALSE(boite->Visible());
+  Administrateur->Reponses = {true};
+  Cliquer(*Fiche->BtnParametres());
+  S::TraiterEvenements();
+  EXPECT_FALSE(barre->Visible());
+  EXPECT_EQ(boite->PositionV(), 0);
+  Cliquer(*Fiche->BtnAccueil());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+  GOptionsCommunProduitsServeurHttp = options;
 }
 
 }  // namespace FicheServeurHttpTest
