@@ -2,8 +2,10 @@
 # The program started by hand under a display (Xvfb) without arguments,
 # its Client.cfg naming the simulated main server's discovery port and one
 # configured server: the server selection screen shows, 770 x 600, with
-# the server found by the discovery and the configured one (captured and
-# compared with app/tests/references/ecran-client.png); the found server
+# the server found by the discovery and the configured one; the found
+# server first in italics, its address then "Serveur indéterminé ...", while
+# its host record names no base (ecran-client-indetermine.png), then, its
+# base named, as captured in app/tests/references/ecran-client.png; the found server
 # chosen with the pointer (the configured one chosen before it no longer
 # is: ecran-client-choix.png) and "Se connecter" pressed, the main window shows
 # behind the dialog "Connexion", the password typed there, the base loads
@@ -60,7 +62,7 @@ cliquer() {
 # texts at every run.
 port_tcp=49310
 port_udp=49311
-options_serveur="--tcp 127.0.0.1:$port_tcp --udp 0.0.0.0:$port_udp"
+options_serveur="--tcp 127.0.0.1:$port_tcp --udp 0.0.0.0:$port_udp --host-sans-base"
 preparer_publication "Superviseur1"
 python3 "$(dirname "$0")/client_cfg.py" "$essai/prog/Client.cfg" 0 "$port_udp" serveur.lycee.fr 49300 "Salle des professeurs" ||
   echec "Client.cfg n'est pas écrit"
@@ -71,7 +73,12 @@ id=$(fenetre_visible 770x600 300) || echec "l'écran de choix du serveur ne s'af
 trouve="Serveur trouvé sur le réseau : ServeurSimule (127.0.0.1, port TCP $port_tcp)"
 attendre 'grep -rqF "$trouve" "$journal" 2>/dev/null' 300 || echec "le serveur n'est pas découvert"
 xdotool mousemove 1270 1010
-capturer_jusqua "$id" ecran-client ecran-client.png || echec "l'écran n'est pas tel que sa référence"
+capturer_jusqua "$id" ecran-client-indetermine ecran-client-indetermine.png ||
+  echec "le serveur sans base n'est pas montré tel que sa référence"
+# Its base named: the next host record (at most 5 s on) identifies it.
+echo nommerbase >&3
+attendre 'capturer "$id" ecran-client && comparer ecran-client ecran-client.png 2> /dev/null' 300 ||
+  { comparer ecran-client ecran-client.png; echec "l'écran n'est pas tel que sa référence"; }
 grep -q "^CONNEXION tcp" "$essai/serveur.out" && echec "le programme s'est connecté sans qu'on le choisisse"
 
 # The configured server chosen, then the found one: a click in one list

@@ -222,4 +222,42 @@ TEST(ServeurPrincipalSimule, RepondALaPresenceEtALaDemandeDeHostSurUdp) {
                                          HostServeurSimuleEnHexa(serveur.PortTcp));
 }
 
+// With --host-sans-base its host records name no base (a main server heard
+// before its base is known) until "nommerbase"; the rest of the record is
+// the same.
+TEST(ServeurPrincipalSimule, SonHostNeNommeSaBaseQuApresNommerbase) {
+  AidesReseau::TServeurSimuleEssai serveur;
+  ASSERT_TRUE(serveur.Demarrer({"--host-sans-base"}));
+  TSocketUdp socket;
+  std::vector<Octets> datagrammes;
+  socket.OnDonneesDisponibles = [&](TSocketUdp* AS) {
+    Octets datagramme(20482);
+    TSockAddrIn expediteur;
+    const int32_t n = AS->RecevoirDe(datagramme.data(), static_cast<int32_t>(datagramme.size()), expediteur);
+    datagramme.resize(static_cast<size_t>(std::max(n, 0)));
+    datagrammes.push_back(std::move(datagramme));
+  };
+  ASSERT_TRUE(socket.Ouvrir(kBouclageSimule, 0));
+  const auto demanderHost = [&] {
+    const Octets trame = DepuisHexa(kTrameDemanderHostUdp);
+    socket.EnvoyerVers(kBouclageSimule, serveur.PortUdp, trame.data(), static_cast<int32_t>(trame.size()));
+  };
+  const Octets presence = DepuisHexa(kTrameDemandePresence);
+  socket.EnvoyerVers(kBouclageSimule, serveur.PortUdp, presence.data(), static_cast<int32_t>(presence.size()));
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 1; }, 20s));
+  const std::string entete = "0100" "06000000" "01000000" "02" "92010000";
+  const std::string host = HostServeurSimuleEnHexa(serveur.PortTcp);
+  demanderHost();
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 2; }, 20s));
+  std::vector<TTrameLue> trames = LireTrames(datagrammes[1]);
+  ASSERT_EQ(trames.size(), 1u);
+  EXPECT_EQ(Hexa(trames[0].Message), entete + ZerosSimule(51) + host.substr(51 * 2));
+  EXPECT_EQ(serveur.Commande("nommerbase"), "OK");
+  demanderHost();
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 3; }, 20s));
+  trames = LireTrames(datagrammes[2]);
+  ASSERT_EQ(trames.size(), 1u);
+  EXPECT_EQ(Hexa(trames[0].Message), entete + host);
+}
+
 }  // namespace ServeurPrincipalSimuleTest

@@ -2,6 +2,7 @@
 //                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]
 //                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
 //                        [--programmes <fichier>] [--automatique] [--photos <dossier>] [--modele]
+//                        [--host-sans-base]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -134,6 +135,9 @@ int main(int argc, char** argv) {
   std::string photos;
   // Made ready once and copied for each user (ServirCopies).
   bool modele = false;
+  // Its host records name no base until the command "nommerbase": a main
+  // server heard before its base is known.
+  bool hostSansBase = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
@@ -157,11 +161,13 @@ int main(int argc, char** argv) {
       versionHost = argv[++i];
     } else if (argument == "--photos" && i + 1 < argc) {
       photos = argv[++i];
+    } else if (argument == "--host-sans-base") {
+      hostSansBase = true;
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
                    " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]"
                    " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>] [--programmes <fichier>]"
-                   " [--automatique] [--photos <dossier>] [--modele]\n";
+                   " [--automatique] [--photos <dossier>] [--modele] [--host-sans-base]\n";
       return 2;
     }
   }
@@ -293,6 +299,21 @@ int main(int argc, char** argv) {
       AHost.VersionBase.NoRelease = numeros[2];
       AHost.VersionBase.NoSousRelease = numeros[3];
     };
+  }
+  if (hostSansBase) {
+    const auto ajusterVersion = serveur.AjusterHost;
+    const auto baseInconnue = std::make_shared<bool>(true);
+    serveur.AjusterHost = [ajusterVersion, baseInconnue](TypeEnvoiHostServeur& AHost) {
+      if (ajusterVersion) ajusterVersion(AHost);
+      if (*baseInconnue) AHost.NomFichier = TypeChaineCourte50Ansi();
+    };
+    serveur.CommandesSupplementaires.push_back(
+        [baseInconnue](const std::vector<std::string>& AArguments, std::string& AReponse) {
+          if (AArguments.size() != 1 || AArguments[0] != "nommerbase") return false;
+          *baseInconnue = false;
+          AReponse = "OK";
+          return true;
+        });
   }
   if (automatique && !base.empty()) {
     // A main server serves the base it has open, as its opening left it.

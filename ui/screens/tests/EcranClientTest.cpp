@@ -2,8 +2,9 @@
 // a program folder of its own: its make-up, the configured list typed in
 // place and written to Client.cfg, the refusals, the deletion of the
 // selected servers, the messages of the connection, the shortcut, the
-// read-only list of shared settings, a Client.cfg that cannot be read and
-// the settings choice.
+// read-only list of shared settings, a Client.cfg that cannot be read, the
+// settings choice, and the network list as the discovery fills it.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -20,14 +21,20 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/I_InformationApplicationJV.h"
 #include "foundation/InformationApplication.h"
+#include "foundation/MulticastEvent.h"
+#include "link/CodesOrdreReseau.h"
+#include "link/EnregistrementsCommunication.h"
 #include "link/MessagesAvecDelai.h"
 #include "link/MkClient.h"
 #include "link/ParametresClient.h"
+#include "link/TrameReseau.h"
 #include "link/tests/GestionClientEssai.h"
+#include "platform/Bitmap.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Minuterie.h"
+#include "platform/SocketUdp.h"
 #include "shell/tests/ProgrammeEssai.h"
 #include "ui/kit/BoutonRadio.h"
 #include "ui/kit/MKMenuItem.h"
@@ -100,6 +107,73 @@ void Taper(TMKbsSkinEdit& AEdit, const Chaine& ATexte, int32_t AFin = kToucheEnt
   if (AFin != 0) S::Touche(AEdit, AFin);
 }
 
+// The product information the version column reads, registered for the
+// test when the program has none.
+class TInformationEssai {
+ public:
+  TInformationEssai() : FEnregistree(!I_InformationApplicationJV::InformationApplicationJV()) {
+    if (FEnregistree)
+      TSingletonDictionnaireExtensions::AjouterExtension(
+          {IInformationApplication::IID, IInformationApplicationJV::IID},
+          IPtr<IInterface>(static_cast<IInformationApplicationJV*>(
+              new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA"))));
+  }
+  ~TInformationEssai() {
+    if (!FEnregistree) return;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  }
+
+ private:
+  bool FEnregistree;
+};
+
+// A main server written by hand on the loop-back: a datagram socket that
+// sends the discovery the frames the test gives it and counts what it
+// receives (the presence requests, the host requests).
+class TServeurUdpBrut {
+ public:
+  TServeurUdpBrut() {
+    Socket.OnDonneesDisponibles = [this](TSocketUdp* ASocket) {
+      std::vector<uint8_t> datagramme(20482);
+      TSockAddrIn expediteur;
+      if (ASocket->RecevoirDe(datagramme.data(), static_cast<int32_t>(datagramme.size()), expediteur) > 0)
+        ++Recus;
+    };
+    Ouvert = Socket.Ouvrir(htonl(INADDR_LOOPBACK), 0);
+  }
+  void Envoyer(uint16_t APort, uint32_t ACode, const TypeOctets& AParametre = {}) {
+    TypeOctets trame;
+    ASSERT_TRUE(TrameReseau::ConstruireTrameMessage(TypeInfosEchange{0, GE_Unique}, ACode, AParametre.data(),
+                                                    static_cast<uint32_t>(AParametre.size()), 0, trame));
+    Socket.EnvoyerVers(htonl(INADDR_LOOPBACK), APort, trame.data(), static_cast<int32_t>(trame.size()));
+  }
+  // Its host record, naming ABase (empty while its base is not known).
+  void EnvoyerHost(uint16_t APort, const Chaine& ABase) {
+    TypeEnvoiHostServeur host;
+    host.NomFichier = ABase;
+    host.Host = Chaine(u"ServeurLycee");
+    host.PortTCP = 49201;
+    host.VersionBase.NoVersion = 21;
+    host.VersionBase.NoSousVersion = 0;
+    host.VersionBase.NoRelease = 1;
+    Envoyer(APort, CM_ENVOYER_HOST, EnregistrementsCommunication::EcrireEnvoiHostServeur(host));
+  }
+  TSocketUdp Socket;
+  bool Ouvert = false;
+  int32_t Recus = 0;
+};
+
+// The pixels of a cell as the control draws it.
+std::vector<TColor> PixelsCellule(TControl& AControle, const TRect& ACellule) {
+  TBitmap image;
+  S::Capturer(AControle, image);
+  std::vector<TColor> pixels;
+  for (int32_t y = ACellule.Top; y < ACellule.Bottom; ++y)
+    for (int32_t x = ACellule.Left; x < ACellule.Right; ++x) pixels.push_back(image.GetPixel(x, y));
+  return pixels;
+}
+
 class EcranClient : public KitEssai::TEssaiFenetres {
  protected:
   void SetUp() override {
@@ -135,8 +209,8 @@ class EcranClient : public KitEssai::TEssaiFenetres {
     MKMessagesAvecDelai::RoutineAfficherMessageAvecDelai = FRoutineDelai;
     KitEssai::TEssaiFenetres::TearDown();
   }
-  void Creer(bool AMontrer = true) {
-    Ecran = std::make_unique<TEcranClient>(nullptr, Gestion.get(), nullptr);
+  void Creer(bool AMontrer = true, TMulticastEventsManager* AEvenements = nullptr) {
+    Ecran = std::make_unique<TEcranClient>(nullptr, Gestion.get(), AEvenements);
     if (AMontrer) {
       Ecran->Show();
       S::TraiterEvenements();
@@ -421,12 +495,7 @@ TEST_F(EcranClient, LeRaccourciDUnServeurConfigure) {
   const std::string home = ancienHome != nullptr ? ancienHome : "";
   setenv("HOME", Programme.Chemin("home").c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
-  const bool informationEssai = !I_InformationApplicationJV::InformationApplicationJV();
-  if (informationEssai)
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        {IInformationApplication::IID, IInformationApplicationJV::IID},
-        IPtr<IInterface>(static_cast<IInformationApplicationJV*>(
-            new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA"))));
+  TInformationEssai information;
   const Chaine application = I_InformationApplicationJV::InformationApplicationJV()->GetNomApplication();
   ParametresClient::ServeursIP()->Creer(Serveur(u"serveur.lycee.fr", u"49301", u"Salle A"));
   Creer();
@@ -444,10 +513,6 @@ TEST_F(EcranClient, LeRaccourciDUnServeurConfigure) {
             std::string::npos)
       << contenu;
   setenv("HOME", home.c_str(), 1);
-  if (informationEssai) {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-  }
 }
 
 TEST_F(EcranClient, LesParametresPartagesSontEnLectureSeule) {
@@ -547,6 +612,91 @@ TEST_F(EcranClient, UnClientCfgIlisibleEstGardeEtSignale) {
   SaisirServeur(u"b.local", u"49300", u"B");
   EXPECT_TRUE(GMessages.empty());
   EXPECT_EQ(RelireClientCfg().size(), 1u);
+}
+
+TEST_F(EcranClient, UnServeurDecouvertEnItaliqueJusquASaBase) {
+  // The discovery on the loop-back, its changes told through the events
+  // manager as the data module wires it, and no connection of its own.
+  TInformationEssai information;
+  TMulticastEventsManager evenements;
+  TServeurUdpBrut serveur;
+  ASSERT_TRUE(serveur.Ouvert);
+  TMkClientDonnees* client = Gestion->Client();
+  client->ConnexionTcpAutomatique = false;
+  client->GestionnaireEvenements = &evenements;
+  client->CommunicationUdp()->AdresseDiffusion = u"127.0.0.1";
+  client->SetPortUdpServeur(DepuisUtf8(std::to_string(serveur.Socket.PortLocal())));
+  client->Activer(TMkClientServeur::cTransportUdp);
+  if (!client->UdpActif()) GTEST_SKIP() << "pas de port UDP local";
+  const uint16_t port = client->CommunicationUdp()->PortLocalEffectif();
+  Creer(true, &evenements);
+  TMKSkinListe& reseau = *Ecran->ListeConnections();
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return serveur.Recus >= 1; }, std::chrono::seconds(20)));
+  EXPECT_EQ(reseau.NombreElements(), 0);
+
+  // Present, asked for its host record, which has not come: not listed.
+  serveur.Envoyer(port, CM_SIGNALER_PRESENCE);
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return serveur.Recus >= 2; }, std::chrono::seconds(20)));
+  ASSERT_EQ(client->CommunicationUdp()->ServeursPresents().NbArticles(), 1u);
+  EXPECT_EQ(reseau.NombreElements(), 0);
+
+  // Its host record before its base is known: in italics, its address,
+  // then the two other columns as one.
+  serveur.EnvoyerHost(port, Chaine());
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return reseau.NombreElements() == 1; }, std::chrono::seconds(20)));
+  S::TraiterEvenements();
+  const int32_t ligne = reseau.LigneDElement(1);
+  EXPECT_EQ(VersUtf8(reseau.TexteCellule(0, ligne)), "127.0.0.1");
+  EXPECT_EQ(VersUtf8(reseau.TexteCellule(1, ligne)), "Serveur indéterminé ...");
+  EXPECT_TRUE(reseau.StyleCellule(0, ligne).Italique);
+  EXPECT_TRUE(reseau.StyleCellule(1, ligne).Italique);
+  EXPECT_EQ(reseau.StyleCellule(1, ligne).Fusion, 2);
+  EXPECT_FALSE(reseau.StyleCellule(0, ligne).Gras);
+  // Drawn so: the address slanted (without the italics the same text gives
+  // other pixels), no line between the two merged cells.
+  const TRect adresse = reseau.RectangleCellule(0, ligne);
+  const std::vector<TColor> penchee = PixelsCellule(reseau, adresse);
+  const auto style = reseau.SurStyleCellule;
+  reseau.SurStyleCellule = [style](int32_t ACol, int32_t ARow, TQeLStyleCellule& AStyle) {
+    style(ACol, ARow, AStyle);
+    AStyle.Italique = false;
+  };
+  EXPECT_NE(PixelsCellule(reseau, adresse), penchee);
+  reseau.SurStyleCellule = style;
+  EXPECT_EQ(PixelsCellule(reseau, adresse), penchee);
+  const TRect base = reseau.RectangleCellule(1, ligne);
+  const TColor grille = reseau.CouleurGrille;
+  EXPECT_NE(S::Pixel(reseau, base.Right - 1, base.Top + 1), grille);
+  EXPECT_EQ(S::Pixel(reseau, base.Left - 1, base.Top + 1), grille);
+  // Connecting to it would use its address and listening port.
+  const TypeServeurIP* present = Ecran->ServeurPresentDeLigne(ligne);
+  ASSERT_NE(present, nullptr);
+  EXPECT_EQ(present->PortTCPEcoute, 49201);
+
+  // Its base known: host and port, base, version, in the normal font.
+  serveur.EnvoyerHost(port, u"Lycee.vdb");
+  ASSERT_TRUE(TraiterMessagesJusqua(
+      [&] { return reseau.NombreElements() == 1 && VersUtf8(reseau.TexteCellule(1, reseau.LigneDElement(1))) == "Lycee.vdb"; },
+      std::chrono::seconds(20)));
+  S::TraiterEvenements();
+  TypeNetVersion version;
+  version.NoVersion = 21;
+  version.NoRelease = 1;
+  Chaine texteVersion;
+  I_InformationApplicationJV::InformationApplicationJV()->GetTexteVersionComplet(version.EnTypeVersion(), true, 3,
+                                                                                 false, texteVersion);
+  EXPECT_FALSE(texteVersion.empty());
+  const int32_t identifiee = reseau.LigneDElement(1);
+  EXPECT_EQ(VersUtf8(reseau.TexteCellule(0, identifiee)), "ServeurLycee : 49201");
+  EXPECT_EQ(VersUtf8(reseau.TexteCellule(2, identifiee)), VersUtf8(texteVersion));
+  for (int32_t c = 0; c < 3; ++c) {
+    EXPECT_FALSE(reseau.StyleCellule(c, identifiee).Italique) << c;
+    EXPECT_EQ(reseau.StyleCellule(c, identifiee).Fusion, 1) << c;
+  }
+  EXPECT_EQ(S::Pixel(reseau, base.Right - 1, base.Top + 1), grille);
+  Ecran->Hide();
+  S::TraiterEvenements();
+  client->GestionnaireEvenements = nullptr;
 }
 
 }  // namespace EcranClientTest
