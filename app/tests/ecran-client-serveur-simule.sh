@@ -36,7 +36,7 @@ fichiers_echec="$(echo "$journal"/*)"
 
 # The visible window of that size (the hidden one of the same title left
 # out), echoed once there.
-fenetre_visible() {
+fenetre_de_taille() {
   _taille="$1"
   _fois="${2:-100}"
   while [ "$_fois" -gt 0 ]; do
@@ -50,7 +50,7 @@ fenetre_visible() {
   return 1
 }
 aucune_fenetre_visible() {
-  ! fenetre_visible "$1" 1 > /dev/null
+  ! fenetre_de_taille "$1" 1 > /dev/null
 }
 # A click at a point of the window's client area.
 cliquer() {
@@ -69,7 +69,7 @@ python3 "$(dirname "$0")/client_cfg.py" "$essai/prog/Client.cfg" 0 "$port_udp" s
 
 "$exe" < /dev/null 2> "$essai/programme.err" &
 pid_p=$!
-id=$(fenetre_visible 770x600 300) || echec "l'écran de choix du serveur ne s'affiche pas"
+id=$(fenetre_de_taille 770x600 300) || echec "l'écran de choix du serveur ne s'affiche pas"
 trouve="Serveur trouvé sur le réseau : ServeurSimule (127.0.0.1, port TCP $port_tcp)"
 attendre 'grep -rqF "$trouve" "$journal" 2>/dev/null' 300 || echec "le serveur n'est pas découvert"
 xdotool mousemove 1270 1010
@@ -98,14 +98,14 @@ echo envoyerhost >&3
 saisir_mot_de_passe_connexion
 aucune_fenetre_visible 770x600 || echec "l'écran de choix reste affiché une fois connecté"
 attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la base n'est pas chargée et publiée"
-principale=$(fenetre_visible 800x585 100) || echec "la fenêtre principale ne s'affiche pas"
+principale=$(fenetre_de_taille 800x585 100) || echec "la fenêtre principale ne s'affiche pas"
 
 # The main server gone: the screen again, the main window hidden.
 echo quitter >&3
 exec 3>&-
 wait "$pid_s" 2> /dev/null
 pid_s=
-id=$(fenetre_visible 770x600 600) || echec "l'écran de choix ne revient pas quand le serveur s'arrête"
+id=$(fenetre_de_taille 770x600 600) || echec "l'écran de choix ne revient pas quand le serveur s'arrête"
 aucune_fenetre_visible 800x585 || echec "la fenêtre principale reste affichée sans serveur"
 # The server that no longer answers is no longer listed
 # (ecran-client-sans-serveur.png).

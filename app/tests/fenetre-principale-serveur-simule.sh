@@ -5,8 +5,9 @@
 # - once connected, the main window shows disabled behind the connection
 #   dialog ("Connexion"): a click on its publish button asks nothing;
 # - a wrong reserved password: the link's refusal ("Accès à la base
-#   impossible !"), the connection closed and made again, the dialog again;
-#   the parameter file unchanged, the password written nowhere;
+#   impossible !"), the connection closed, the server selection screen
+#   back; the parameter file unchanged, the password written nowhere; the
+#   program started again on the server, the dialog again;
 # - the right one: the window enabled, the base loaded (its name shown);
 # - "Publier la base" asks the administrator ("Connexion de
 #   l'administrateur"), the publication starts and a browser gets a space's
@@ -101,17 +102,33 @@ avant=$(md5sum < "$parametres")
 saisir_mot_de_passe Connexion Mauvais || echec "le dialogue de connexion ne prend pas le mot de passe"
 attendre 'lignes_journal | grep -q "Accès à la base impossible ! : Votre identifiant ou votre mot de passe est incorrect"' 300 ||
   echec "pas de refus du lien"
-# The main server that could not prove it knows the password has the link
-# closed: after the message's pause, a new connection and the dialog again.
-attendre 'grep -q "^CONNEXION tcp 2" "$essai/serveur.out"' 600 || echec "pas de nouvelle connexion après le refus"
-echo identifier >&3
-echo envoyerhost >&3
-attendre '[ "$(lignes_journal | grep -c "EPS_ConnexionPrete -> EPS_EnCoursDeSaisieDuLogin")" -ge 2 ]' 600 ||
-  echec "le dialogue ne revient pas après le refus"
-attendre '[ -n "$(fenetre_visible Connexion)" ]' 300 || echec "le dialogue n'est pas montré après le refus"
+# The link refused and closed: windowed, the program is back on the server
+# selection screen (770 x 600), where the user chooses again; the two
+# arguments connect at the first start only. Nothing written, the typed
+# password nowhere.
+ecran_de_choix() {
+  for _id in $(xdotool search --onlyvisible --name "VIRAMEL" 2> /dev/null); do
+    [ "$(xdotool getwindowgeometry "$_id" 2> /dev/null | sed -n 's/ *Geometry: //p')" = 770x600 ] && return 0
+  done
+  return 1
+}
+attendre ecran_de_choix 600 ||
+  echec "l'écran de choix ne revient pas après le refus : $(lignes_journal | grep EPS_ | tail -4)"
 [ "$(md5sum < "$parametres")" = "$avant" ] || echec "le refus a écrit dans le fichier de paramètres"
 grep -q "Mauvais\|MAUVAIS" "$parametres" "$journal"/*.log "$essai/programme.err" 2> /dev/null &&
   echec "le mot de passe tapé est écrit"
+# Started again on the server: connected at once, the dialog again.
+kill -TERM "$pid_p"
+attendre '! kill -0 "$pid_p" 2>/dev/null' 600 || echec "le programme ne s'arrête pas après le refus"
+wait "$pid_p"
+"$exe" 127.0.0.1 "$port" 2>> "$essai/programme.err" &
+pid_p=$!
+attendre 'grep -q "^CONNEXION tcp 2" "$essai/serveur.out"' 600 || echec "pas de nouvelle connexion après le refus"
+echo identifier >&3
+echo envoyerhost >&3
+attendre '[ -n "$(fenetre_visible Connexion)" ]' 600 || echec "le dialogue n'est pas montré après le refus"
+attendre '[ -n "$(fenetre_visible "$titre_fenetre")" ]' 100 || echec "la fenêtre principale n'est pas montrée"
+fenetre=$(fenetre_visible "$titre_fenetre")
 
 # The right one: logged in, the base loaded, the window enabled at home.
 saisir_mot_de_passe Connexion "$mdp" || echec "le dialogue ne prend pas le mot de passe"
