@@ -44,7 +44,9 @@ preparer_publication "Superviseur1"
 pid_p=$!
 attendre_publication
 # Its title: the application's, with its year and version.
-id=$(fenetre_par_titre "VIRAMEL \.net .*" 300) || echec "pas de fenêtre principale"
+# (the visible one: the hidden server selection screen bears it too).
+id=
+attendre 'id=$(fenetre_visible "VIRAMEL \.net .*"); [ -n "$id" ]' 300 || echec "pas de fenêtre principale"
 xdotool windowactivate --sync "$id" 2> /dev/null
 xdotool mousemove --window "$id" $bouton_publication click 1
 dialogue=$(fenetre_par_titre "Connexion de l'administrateur" 100) || echec "l'administrateur n'est pas demandé"
