@@ -72,7 +72,10 @@ echo envoyerhost >&3
 saisir_mot_de_passe Connexion "$mot_de_passe" || echec "pas de dialogue de connexion"
 trace="$essai/prog/$(basename "$programme").MachineAEtats.Traces"
 attendre 'grep -q "à l.état \"TEtatServeurHttpBaseChargee\"" "$trace" 2>/dev/null' 1800 || echec "la base n'est pas chargée"
-principale=$(fenetre_par_titre "VIRAMEL .net 2011 - 0.0" 300) || echec "pas de fenêtre principale"
+# The visible one: the hidden server selection screen bears the title too.
+principale=
+attendre 'principale=$(fenetre_visible "VIRAMEL .net 2011 - 0.0"); [ -n "$principale" ]' 300 ||
+  echec "pas de fenêtre principale"
 # The screen at a step, in the captures, when MK_ETAPES is set (to follow a
 # failure).
 etape() {
