@@ -117,7 +117,6 @@ const TResourceString* const kIdentifiantsNatifsENT[3] = {&rsEntNUMEN, &rsEntNom
 
 }  // namespace
 
-
 // A text field edited where it stands: the text validated in the edit comes
 // back as the panel's caption.
 class TPanelSaisieENT : public TMKSkinPanel, public IControleFacadeEdition {
@@ -228,7 +227,8 @@ void TFicheParametresENT::Construire() {
   FCbActiverAuth = NouveauControleEcran<TMKSkinCheckBox>(this, this, u"cbActiverAuth", 300, haut + 2, 250, 17);
   FCbActiverAuth->OnClick = [this] { SurClickActivationAuthorisation(); };
   haut += 21 + 4;
-  FLbEditionImpossible = NouveauControleEcran<TLibelleEcran>(this, this, u"lbEditionImpossible", cMargeENT, haut, cLargeurPanneauENT, 21);
+  FLbEditionImpossible =
+      NouveauControleEcran<TLibelleEcran>(this, this, u"lbEditionImpossible", cMargeENT, haut, cLargeurPanneauENT, 21);
   TFont rouge = FLbEditionImpossible->Font();
   rouge.Color = cRougeENT;
   rouge.Style.Inclure(fsBold);
@@ -250,19 +250,23 @@ void TFicheParametresENT::ConstruireRelais(int32_t AHaut) {
   FPanelOptionsRelais = PanneauENT(this, FPanelRelais, u"PanelOptionsRelais", 0, 84);
   FPanelOptionsRelais->SetLeft(0);
   const int32_t largeur = cLargeurPanneauENT - 16;
-  FCheckBoxAutorisesAccesDirect =
-      NouveauControleEcran<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxAutorisesAccesDirect", 8, 2, largeur, 17);
-  FCheckBoxLogsCAS = NouveauControleEcran<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxLogsCAS", 8, 22, largeur, 17);
-  FCheckBoxLogsEchecsUniquement =
-      NouveauControleEcran<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxLogsEchecsUniquement", 24, 42, largeur - 16, 17);
-  FCheckBoxDesactivationCryptageSSO =
-      NouveauControleEcran<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxDesactivationCryptageSSO", 8, 62, largeur, 17);
+  FCheckBoxAutorisesAccesDirect = NouveauControleEcran<TMKSkinCheckBox>(
+      this, FPanelOptionsRelais, u"CheckBoxAutorisesAccesDirect", 8, 2, largeur, 17);
+  FCheckBoxLogsCAS =
+      NouveauControleEcran<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxLogsCAS", 8, 22, largeur, 17);
+  FCheckBoxLogsEchecsUniquement = NouveauControleEcran<TMKSkinCheckBox>(
+      this, FPanelOptionsRelais, u"CheckBoxLogsEchecsUniquement", 24, 42, largeur - 16, 17);
+  FCheckBoxDesactivationCryptageSSO = NouveauControleEcran<TMKSkinCheckBox>(
+      this, FPanelOptionsRelais, u"CheckBoxDesactivationCryptageSSO", 8, 62, largeur, 17);
   FGroupeCle = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelRelais, u"GroupeCle", 0, 88, cLargeurPanneauENT, 78);
-  FTexteCle = NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeCle, u"TexteCle", 8, 2, cLargeurPanneauENT - 24, 17);
+  FTexteCle =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeCle, u"TexteCle", 8, 2, cLargeurPanneauENT - 24, 17);
   FPasswordViramelSSO =
       NouveauControleEcran<TMKbsSkinPasswordEdit>(this, FGroupeCle, u"QeLPanel_PasswordViramelSSO", 8, 22, 160, 21);
-  FGroupeAdresses = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelRelais, u"GroupeAdresses", 0, 172, cLargeurPanneauENT, 184);
-  FTexteAdresses = NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeAdresses, u"TexteAdresses", 8, 2, cLargeurPanneauENT - 24, 17);
+  FGroupeAdresses =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelRelais, u"GroupeAdresses", 0, 172, cLargeurPanneauENT, 184);
+  FTexteAdresses = NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeAdresses, u"TexteAdresses", 8, 2,
+                                                                 cLargeurPanneauENT - 24, 17);
   FListeProxyCASAutorises =
       NouveauControleEcran<TMKSkinListe>(this, FGroupeAdresses, u"ListeProxyCASAutorises", 8, 22, 320, 130);
   CreerMenuListeProxyCAS();
@@ -289,15 +293,18 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   const int32_t largeur = cLargeurPanneauENT;
   FGroupeEcoute = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeEcoute", 0, 0, largeur, 156);
   FRbHttps = NouveauControleEcran<TMKSkinRadioButton>(this, FGroupeEcoute, u"rbHttps", 8, 2, 260, 17);
-  FTexteHttps = NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeEcoute, u"TexteHttps", 26, 20, largeur - 44, 30);
+  FTexteHttps =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeEcoute, u"TexteHttps", 26, 20, largeur - 44, 30);
   FRbHttp = NouveauControleEcran<TMKSkinRadioButton>(this, FGroupeEcoute, u"rbHttp", 8, 52, 260, 17);
-  FTexteHttp = NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeEcoute, u"TexteHttp", 26, 70, largeur - 44, 30);
+  FTexteHttp =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeEcoute, u"TexteHttp", 26, 70, largeur - 44, 30);
   FLabelPort = LibelleENT(this, FGroupeEcoute, rsEntPort, 8, 104);
   FEdPortIp = NouveauControleEcran<TMKbsSkinNumericEdit>(this, FGroupeEcoute, u"edPortIp", 60, 104, 60, 21);
   FEdPortIp->SetBornes(0, 65535);
   FBtnReserverUrl = NouveauControleEcran<TMKbsSkinButton>(this, FGroupeEcoute, u"btnReserverUrl", 130, 102, 440, 25);
 
-  auto* groupe = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeAuthentification", 0, 162, largeur, 334);
+  auto* groupe =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeAuthentification", 0, 162, largeur, 334);
   groupe->SetCaption(LoadResString(rsEntParametresAuthentification));
   FPanelUrlCAS = PanneauENT(this, groupe, u"PanelUrlCAS", 0, 270);
   FPanelUrlCAS->SetBounds(4, 2, largeur - 16, 270);
@@ -306,8 +313,9 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   int32_t y = 0;
   auto ligne = [&](const TResourceString& ATexte, const Chaine& ANom, bool ALecture) {
     LibelleENT(this, FPanelUrlCAS, ATexte, 4, y, gaucheChamp - 8);
-    TMKbsSkinEdit* champ = ALecture ? ChampLectureENT(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp)
-                                    : NouveauControleEcran<TMKbsSkinEdit>(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp, 21);
+    TMKbsSkinEdit* champ =
+        ALecture ? ChampLectureENT(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp)
+                 : NouveauControleEcran<TMKbsSkinEdit>(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp, 21);
     y += 25;
     return champ;
   };
@@ -316,11 +324,13 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   FEdUrlValidServeurCas = ligne(rsEntPourValidation, u"edUrlValidServeurCas", true);
   FEdUrlPublique = ligne(rsEntUrlPublique, u"edUrlPublique", false);
   FEdConfigServeurCas = ligne(rsEntUrlConfigServeurCas, u"edConfigServeurCas", true);
-  FTexteModifierAdresse = NouveauControleEcran<TLibelleEcranMultiligne>(this, FPanelUrlCAS, u"TexteModifierAdresse", 4, y, largeur - 32, 30);
+  FTexteModifierAdresse = NouveauControleEcran<TLibelleEcranMultiligne>(this, FPanelUrlCAS, u"TexteModifierAdresse", 4,
+                                                                        y, largeur - 32, 30);
   y += 32;
-  FCbUrlClientCasExplicite =
-      NouveauControleEcran<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbUrlClientCasExplicite", 4, y + 2, gaucheChamp - 8, 17);
-  FEdUrlClientCas = NouveauControleEcran<TMKbsSkinEdit>(this, FPanelUrlCAS, u"edUrlClientCas", gaucheChamp, y, largeurChamp, 21);
+  FCbUrlClientCasExplicite = NouveauControleEcran<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbUrlClientCasExplicite", 4,
+                                                                   y + 2, gaucheChamp - 8, 17);
+  FEdUrlClientCas =
+      NouveauControleEcran<TMKbsSkinEdit>(this, FPanelUrlCAS, u"edUrlClientCas", gaucheChamp, y, largeurChamp, 21);
   y += 25;
   FCbUsurperUrlClientCas =
       NouveauControleEcran<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbUsurperUrlClientCas", 4, y, largeur - 32, 17);
@@ -348,8 +358,8 @@ void TFicheParametresENT::ConstruireSansCAS(int32_t AHaut) {
   FPanelParametresENT = PanneauENT(this, this, u"PanelParametresENT", AHaut, 330);
   TWinControl* p = FPanelParametresENT;
   TLibelleEcran* prive = LibelleENT(this, p, rsEntAdressePrivee, 4, 2);
-  FLabelValeurAdresseIPWS = NouveauControleEcran<TLibelleEcran>(this, p, u"LabelValeurAdresseIPWS", prive->Left() + prive->Width(),
-                                                   2, 110, 21);
+  FLabelValeurAdresseIPWS = NouveauControleEcran<TLibelleEcran>(this, p, u"LabelValeurAdresseIPWS",
+                                                                prive->Left() + prive->Width(), 2, 110, 21);
   TFont gras = FLabelValeurAdresseIPWS->Font();
   gras.Style.Inclure(fsBold);
   FLabelValeurAdresseIPWS->SetFont(gras);
@@ -382,8 +392,8 @@ void TFicheParametresENT::ConstruireSansCAS(int32_t AHaut) {
   TLibelleEcran* adresses = LibelleENT(this, g, rsEntAdresseIPENT, 8, 54);
   FQeLPanelAdresseIPENTWS = ChampEnPlaceENT(this, g, u"QeLPanelAdresseIPENTWS", adresses->Left() + adresses->Width() + 4,
                                          54, cLargeurPanneauENT - 24 - adresses->Width() - 4);
-  FTexteChangeIdMdPAdresseWS =
-      NouveauControleEcran<TLibelleEcranMultiligne>(this, g, u"TexteChangeIdMdPAdresseWS", 8, 82, cLargeurPanneauENT - 24, 34);
+  FTexteChangeIdMdPAdresseWS = NouveauControleEcran<TLibelleEcranMultiligne>(this, g, u"TexteChangeIdMdPAdresseWS", 8,
+                                                                             82, cLargeurPanneauENT - 24, 34);
   TFont rouge = FTexteChangeIdMdPAdresseWS->Font();
   rouge.Color = cRougeENT;
   FTexteChangeIdMdPAdresseWS->SetFont(rouge);

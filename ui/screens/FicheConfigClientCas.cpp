@@ -88,11 +88,13 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
   SetIdentifiantAide(u"MFicheIdentificationENT");
   const int32_t largeur = cLargeurClientCcc - 2 * cMargeCcc;
 
-  auto* groupeIdentifiant = NouveauControleEcran<TMKSkinGroupBox>(this, this, u"GroupeIdentifiant", cMargeCcc, cMargeCcc, largeur, 70);
+  auto* groupeIdentifiant =
+      NouveauControleEcran<TMKSkinGroupBox>(this, this, u"GroupeIdentifiant", cMargeCcc, cMargeCcc, largeur, 70);
   groupeIdentifiant->SetCaption(LoadResString(rsCccGroupeIdentifiant));
   FRbSubject = NouveauControleEcran<TMKSkinRadioButton>(this, groupeIdentifiant, u"rbSubject", 8, 2, largeur - 24, 17);
   FRbSubject->SetCaption(LoadResString(rsCccUtiliserSubject));
-  FRbAttributLogin = NouveauControleEcran<TMKSkinRadioButton>(this, groupeIdentifiant, u"rbAttributLogin", 8, 24, 200, 17);
+  FRbAttributLogin =
+      NouveauControleEcran<TMKSkinRadioButton>(this, groupeIdentifiant, u"rbAttributLogin", 8, 24, 200, 17);
   FRbAttributLogin->SetCaption(LoadResString(rsCccUtiliserAttribut));
   FEdAttributLogin = NouveauControleEcran<TMKbsSkinEdit>(this, groupeIdentifiant, u"edAttributLogin", 210, 22, 220, 21);
   // The login attribute's name is one of the attribute names.
@@ -100,8 +102,8 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
   FRbSubject->GroupeIndex = 1;
   FRbAttributLogin->GroupeIndex = 1;
 
-  auto* groupeMode =
-      NouveauControleEcran<TMKSkinGroupBox>(this, this, u"GroupePremiereConnexion", cMargeCcc, cMargeCcc + 76, largeur, 54);
+  auto* groupeMode = NouveauControleEcran<TMKSkinGroupBox>(this, this, u"GroupePremiereConnexion", cMargeCcc,
+                                                           cMargeCcc + 76, largeur, 54);
   groupeMode->SetCaption(LoadResString(rsCccGroupePremiereConnexion));
   FComboMode = NouveauControleEcran<TMKbsSkinComboBox>(this, groupeMode, u"ComboModePremiereConnexion", 8, 2, 440, 21);
   FComboMode->SetStyle(TComboBoxStyle::csDropDownList);
@@ -112,35 +114,44 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
   const int32_t hauteurPanneaux = cHauteurClientCcc - cHauteurPanelBoutonsCcc - hautPanneaux - 4;
   // The identity's panel: the attribute names and the category values.
   FPanelIdentite = PanneauCcc(this, this, u"PanelIdentite", hautPanneaux, hauteurPanneaux);
-  auto* groupeAttributs = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeAttributs", 0, 0, largeur, 160);
+  auto* groupeAttributs =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeAttributs", 0, 0, largeur, 160);
   groupeAttributs->SetCaption(LoadResString(rsCccAttributsUtilises));
   int32_t y = 2;
   for (const TypeLigneAttributCcc& ligne : kAttributsIdentiteCcc) {
     LibelleCcc(this, groupeAttributs, *ligne.Libelle, 8, y, 170);
-    FEdAttributs[ligne.Attribut] = NouveauControleEcran<TMKbsSkinEdit>(this, groupeAttributs, Chaine(), 180, y, 220, 21);
+    FEdAttributs[ligne.Attribut] =
+        NouveauControleEcran<TMKbsSkinEdit>(this, groupeAttributs, Chaine(), 180, y, 220, 21);
     y += 25;
   }
-  FGroupeCategories = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeCategories", 0, 166, largeur, 186);
+  FGroupeCategories =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeCategories", 0, 166, largeur, 186);
   y = 2;
   for (const TypeLigneProfilCcc& ligne : kProfilsCcc) {
     LibelleCcc(this, FGroupeCategories, *ligne.Libelle, 8, y, 250);
-    FEdCategories[ligne.Profil] = NouveauControleEcran<TMKbsSkinEdit>(this, FGroupeCategories, Chaine(), 260, y, largeur - 284, 21);
+    FEdCategories[ligne.Profil] =
+        NouveauControleEcran<TMKbsSkinEdit>(this, FGroupeCategories, Chaine(), 260, y, largeur - 284, 21);
     y += 25;
   }
 
   // The product identifier's panel: its attribute and the export settings.
   FPanelIdProduit = PanneauCcc(this, this, u"PanelIdProduit", hautPanneaux, hauteurPanneaux);
   LibelleCcc(this, FPanelIdProduit, rsCccAttributIdProduit, 0, 2, 300);
-  FEdAttributs[aucIdProduit] = NouveauControleEcran<TMKbsSkinEdit>(this, FPanelIdProduit, u"edAttributIdProduit", 310, 2, 220, 21);
-  auto* groupeExport = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdProduit, u"GroupeExport", 0, 30, largeur, 190);
+  FEdAttributs[aucIdProduit] =
+      NouveauControleEcran<TMKbsSkinEdit>(this, FPanelIdProduit, u"edAttributIdProduit", 310, 2, 220, 21);
+  auto* groupeExport =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdProduit, u"GroupeExport", 0, 30, largeur, 190);
   groupeExport->SetCaption(LoadResString(rsCccGroupeExport));
   const int32_t gauche = 310;
   LibelleCcc(this, groupeExport, rsCccNumeroEtablissement, 8, 2, 290);
-  FEdNumeroEtablissement = NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edNumeroEtablissement", gauche, 2, 150, 21);
+  FEdNumeroEtablissement =
+      NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edNumeroEtablissement", gauche, 2, 150, 21);
   LibelleCcc(this, groupeExport, rsCccCodeRapprochement, 8, 28, 290);
-  FEdCodeRapprochement = NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edCodeRapprochement", gauche, 28, 220, 21);
+  FEdCodeRapprochement =
+      NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edCodeRapprochement", gauche, 28, 220, 21);
   LibelleCcc(this, groupeExport, rsCccDechiffrePar, 8, 54, 290);
-  FComboDestinataire = NouveauControleEcran<TMKbsSkinComboBox>(this, groupeExport, u"ComboDestinataire", gauche, 54, 220, 21);
+  FComboDestinataire =
+      NouveauControleEcran<TMKbsSkinComboBox>(this, groupeExport, u"ComboDestinataire", gauche, 54, 220, 21);
   FComboDestinataire->SetStyle(TComboBoxStyle::csDropDownList);
   FComboDestinataire->SetItems({LoadResString(rsCccKEcole)});
   TLibelleEcran* exportUrl = LibelleCcc(this, groupeExport, rsCccExportUrl, 8, 84, 290);
@@ -148,7 +159,8 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
   gras.Style.Inclure(fsBold);
   exportUrl->SetFont(gras);
   LibelleCcc(this, groupeExport, rsCccUrlDestination, 8, 108, 290);
-  FEdUrlExport = NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edUrlExport", gauche, 108, largeur - gauche - 24, 21);
+  FEdUrlExport =
+      NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edUrlExport", gauche, 108, largeur - gauche - 24, 21);
   FCbExportAuto = NouveauControleEcran<TMKSkinCheckBox>(this, groupeExport, u"cbExportAuto", 8, 138, largeur - 24, 17);
   FCbExportAuto->SetCaption(LoadResString(rsCccExportAuto));
   auto* note1 = NouveauControleEcran<TNoteConfigCcc>(this, FPanelIdProduit, u"NoteAdministrateur", 0, 228, largeur, 18);

@@ -27,6 +27,5 @@ void TLibelleEcran::PeindreCaption(QPainter& APeintre, int32_t AAlignement) {
   APeintre.setFont(qt);
   const uint32_t c = static_cast<uint32_t>(police.Color);
   APeintre.setPen(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
-  APeintre.drawText(QRect(0, 0, Width(), Height()), AAlignement,
-                    QString::fromStdU16String(Caption()));
+  APeintre.drawText(QRect(0, 0, Width(), Height()), AAlignement, QString::fromStdU16String(Caption()));
 }
