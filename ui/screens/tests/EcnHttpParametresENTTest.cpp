@@ -40,13 +40,13 @@
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/EcnHttpParametresENT.h"
 #include "ui/screens/LibelleEcran.h"
+#include "ui/screens/tests/BoitesEnregistrees.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/ClientCasViramel.h"
 #include "web/ParametresENT.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PersistanceEssai.h"
-#include "ui/screens/tests/BoitesEnregistrees.h"
 
 namespace EcnHttpParametresENTTest {
 

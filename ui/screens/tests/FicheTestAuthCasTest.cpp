@@ -27,10 +27,10 @@
 #include "ui/kit/SkinMemo.h"
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/FicheTestAuthCas.h"
+#include "ui/screens/tests/BoitesEnregistrees.h"
 #include "web/ClientCasViramel.h"
 #include "web/ParamAuthCas.h"
 #include "web/ServeurHttpClientCas.h"
-#include "ui/screens/tests/BoitesEnregistrees.h"
 
 namespace FicheTestAuthCasTest {
 

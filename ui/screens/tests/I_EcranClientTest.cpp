@@ -32,9 +32,7 @@ using BoitesEnregistrees::GMessages;
 
 class MessagesEnregistres {
  public:
-  MessagesEnregistres() {
-    FRoutine = BoitesEnregistrees::Installer();
-  }
+  MessagesEnregistres() { FRoutine = BoitesEnregistrees::Installer(); }
   ~MessagesEnregistres() { MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = FRoutine; }
 
  private:
