@@ -28,15 +28,8 @@
 
 namespace {
 
-void Dire(const std::string& ALigne) {
-  std::printf("%s\n", ALigne.c_str());
-  std::fflush(stdout);
-}
-
-std::string Milieu(const TControl& AControle, const TCustomForm& AFenetre) {
-  const TPoint point = AControle.ClientToScreen({AControle.Width() / 2, AControle.Height() / 2});
-  return std::to_string(point.X - AFenetre.Left()) + " " + std::to_string(point.Y - AFenetre.Top());
-}
+using OutilFenetre::Dire;
+using OutilFenetre::Milieu;
 
 const char* const kContact =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<APROPOS>\n"

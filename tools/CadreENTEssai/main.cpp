@@ -37,10 +37,7 @@
 
 namespace {
 
-void Dire(const std::string& ALigne) {
-  std::printf("%s\n", ALigne.c_str());
-  std::fflush(stdout);
-}
+using OutilFenetre::Dire;
 
 // The CAS parameters of the integrated client's views.
 TypeParamAuthCas ParametresClient(IGestionParametresENT& AENT) {
@@ -77,19 +74,9 @@ int MontrerCadre(const std::string& AMode, bool APublie, TMKbsSkinData* ASkin) {
   IPtr<TAdminGestionPublicationServeurHttp> publication(new TAdminGestionPublicationServeurHttp(contexte));
   publication->SetPublicationActive(APublie);
   {
-    auto* fenetre = new TMKSkinFormArrondie(nullptr);
-    fenetre->SetCaption(u"Intégration dans un ENT");
-    fenetre->SetFermer(true);
-    fenetre->SetAide(false);
-    fenetre->SetMaximiser(false);
-    fenetre->SetConfiguration(false);
-    fenetre->KeyPreview = true;
     bool fermee = false;
-    fenetre->OnClose = [&fermee] { fermee = true; };
-    fenetre->OnKeyDown = [fenetre](int32_t& ATouche, TShiftState) {
-      if (ATouche == kToucheEchap) fenetre->Close();
-    };
-    if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin()) skins->AppliquerSkin(fenetre, 0);
+    auto* fenetre = OutilFenetre::FenetreCadre(u"Intégration dans un ENT", fermee, true);
+    OutilFenetre::HabillerFenetre(*fenetre);
     TFicheParametresENT* cadre =
         TFicheParametresENT::Creer(fenetre, fenetre, IPtr<IGestionParametresENT>(ent.get()),
                                    IPtr<IGestionPublicationServeurHttp>(publication.get()), ASkin);

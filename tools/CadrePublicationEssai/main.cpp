@@ -45,10 +45,7 @@
 
 namespace {
 
-void Dire(const std::string& ALigne) {
-  std::printf("%s\n", ALigne.c_str());
-  std::fflush(stdout);
-}
+using OutilFenetre::Dire;
 
 class TServicePublicationOutil : public TObjetInterfacable, public IServicePublicationSurInternet {
  public:
@@ -107,21 +104,10 @@ int Montrer(const std::string& ADossier) {
   IPtr<TAdminGestionPublicationServeurHttp> gestion(new TAdminGestionPublicationServeurHttp(contexte));
   gestion->SetBaseXi(base.get());
   {
-    auto* fenetre = new TMKSkinFormArrondie(nullptr);
-    fenetre->SetCaption(u"Paramètres de publication");
-    fenetre->SetFermer(true);
-    fenetre->SetAide(false);
-    fenetre->SetMaximiser(false);
-    fenetre->SetConfiguration(false);
-    fenetre->KeyPreview = true;
     bool fermee = false;
-    fenetre->OnClose = [&fermee] { fermee = true; };
+    auto* fenetre = OutilFenetre::FenetreCadre(u"Paramètres de publication", fermee, false);
     // Escape closes it (the rounded form's rule) once the frame's edits left it.
-    TMKbsSkinData* skin = nullptr;
-    if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin()) {
-      skins->AppliquerSkin(fenetre, 0);
-      skin = skins->GetSkinData(0);
-    }
+    TMKbsSkinData* skin = OutilFenetre::HabillerFenetre(*fenetre);
     TFicheParametres* cadre =
         TFicheParametres::Creer(fenetre, fenetre, IPtr<IGestionPublicationServeurHttp>(gestion.get()), skin);
     fenetre->SetClientWidth(cadre->Width());

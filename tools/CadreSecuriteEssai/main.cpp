@@ -32,15 +32,8 @@
 
 namespace {
 
-void Dire(const std::string& ALigne) {
-  std::printf("%s\n", ALigne.c_str());
-  std::fflush(stdout);
-}
-
-std::string Milieu(const TControl& AControle, const TCustomForm& AFenetre) {
-  const TPoint point = AControle.ClientToScreen({AControle.Width() / 2, AControle.Height() / 2});
-  return std::to_string(point.X - AFenetre.Left()) + " " + std::to_string(point.Y - AFenetre.Top());
-}
+using OutilFenetre::Dire;
+using OutilFenetre::Milieu;
 
 int Montrer(const std::string& ADossier, bool APublie) {
   FixerOuvreurAdresses([](const std::string& AUrl) {
@@ -60,23 +53,9 @@ int Montrer(const std::string& ADossier, bool APublie) {
     blacklist.AjouterEvenementSurBlackList(TypeClientBlackList{adresse, Chaine()}, E_A_AuthentificationRefuse);
   gestion->SetPublicationActive(APublie);
   {
-    auto* fenetre = new TMKSkinFormArrondie(nullptr);
-    fenetre->SetCaption(u"Paramètres de sécurité");
-    fenetre->SetFermer(true);
-    fenetre->SetAide(false);
-    fenetre->SetMaximiser(false);
-    fenetre->SetConfiguration(false);
-    fenetre->KeyPreview = true;
     bool fermee = false;
-    fenetre->OnClose = [&fermee] { fermee = true; };
-    fenetre->OnKeyDown = [fenetre](int32_t& ATouche, TShiftState) {
-      if (ATouche == kToucheEchap) fenetre->Close();
-    };
-    TMKbsSkinData* skin = nullptr;
-    if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin()) {
-      skins->AppliquerSkin(fenetre, 0);
-      skin = skins->GetSkinData(0);
-    }
+    auto* fenetre = OutilFenetre::FenetreCadre(u"Paramètres de sécurité", fermee, true);
+    TMKbsSkinData* skin = OutilFenetre::HabillerFenetre(*fenetre);
     TFicheParametresSecurite* cadre =
         TFicheParametresSecurite::Creer(fenetre, fenetre, IPtr<IGestionPublicationServeurHttp>(gestion.get()), skin);
     fenetre->SetClientWidth(cadre->Width());

@@ -28,10 +28,7 @@
 
 namespace {
 
-void Dire(const std::string& ALigne) {
-  std::printf("%s\n", ALigne.c_str());
-  std::fflush(stdout);
-}
+using OutilFenetre::Dire;
 
 // What the connection dialog hands on, said; the loop ends after it.
 class TVerificationOutil : public TObjetInterfacable, public IGestionVerificationMDPReseau {

@@ -34,10 +34,7 @@
 
 namespace {
 
-void Dire(const std::string& ALigne) {
-  std::printf("%s\n", ALigne.c_str());
-  std::fflush(stdout);
-}
+using OutilFenetre::Dire;
 
 class TAdministrateurOutil : public TObjetInterfacable, public IAdministrationAuthentification {
  public:

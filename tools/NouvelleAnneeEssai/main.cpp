@@ -30,10 +30,7 @@
 
 namespace {
 
-void Dire(const std::string& ALigne) {
-  std::printf("%s\n", ALigne.c_str());
-  std::fflush(stdout);
-}
+using OutilFenetre::Dire;
 
 constexpr int32_t cRangOutil = 0;
 

@@ -7,6 +7,8 @@
 #include "foundation/JeuxCouleurs.h"
 #include "platform/Conversions.h"
 #include "ui/kit/Fenetrage.h"
+#include "ui/kit/FormArrondie.h"
+#include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 
 namespace OutilFenetre {
@@ -60,6 +62,39 @@ int Executer(const char* AOutil, int argc, char** argv,
     if (resultat == 2) std::fprintf(stderr, "%s : nom inconnu %s\n", AOutil, nom.c_str());
     return resultat;
   });
+}
+
+void Dire(const std::string& ALigne) {
+  std::printf("%s\n", ALigne.c_str());
+  std::fflush(stdout);
+}
+
+std::string Milieu(const TControl& AControle, const TCustomForm& AFenetre) {
+  const TPoint point = AControle.ClientToScreen({AControle.Width() / 2, AControle.Height() / 2});
+  return std::to_string(point.X - AFenetre.Left()) + " " + std::to_string(point.Y - AFenetre.Top());
+}
+
+TMKSkinFormArrondie* FenetreCadre(const Chaine& ATitre, bool& AFermee, bool AEchapFerme) {
+  auto* fenetre = new TMKSkinFormArrondie(nullptr);
+  fenetre->SetCaption(ATitre);
+  fenetre->SetFermer(true);
+  fenetre->SetAide(false);
+  fenetre->SetMaximiser(false);
+  fenetre->SetConfiguration(false);
+  fenetre->KeyPreview = true;
+  fenetre->OnClose = [&AFermee] { AFermee = true; };
+  if (AEchapFerme)
+    fenetre->OnKeyDown = [fenetre](int32_t& ATouche, TShiftState) {
+      if (ATouche == kToucheEchap) fenetre->Close();
+    };
+  return fenetre;
+}
+
+TMKbsSkinData* HabillerFenetre(TCustomForm& AFenetre) {
+  const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin();
+  if (!skins) return nullptr;
+  skins->AppliquerSkin(&AFenetre, 0);
+  return skins->GetSkinData(0);
 }
 
 }  // namespace OutilFenetre

@@ -6,7 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/Texte.h"
+
+class TControl;
+class TCustomForm;
 class TGestionSkinServeurHttp;
+class TMKSkinFormArrondie;
 class TMKbsSkinData;
 
 namespace OutilFenetre {
@@ -32,5 +37,21 @@ int AvecSkins(const std::function<int(TGestionSkinServeurHttp&)>& AMontrer, bool
 // name it does not know ("<AOutil> : nom inconnu <nom>").
 int Executer(const char* AOutil, int argc, char** argv,
              const std::function<int(const std::string&, TMKbsSkinData*)>& AMontrer);
+
+// A line the test script reads, on the standard output at once.
+void Dire(const std::string& ALigne);
+
+// The middle of AControle in AFenetre's coordinates, "<x> <y>", for the
+// script's clicks.
+std::string Milieu(const TControl& AControle, const TCustomForm& AFenetre);
+
+// The rounded window that holds a frame under test: ATitre, a close button
+// only, keys seen first; AFermee set when it closes; Escape closes it when
+// AEchapFerme.
+TMKSkinFormArrondie* FenetreCadre(const Chaine& ATitre, bool& AFermee, bool AEchapFerme);
+
+// Gives AFenetre skin 0 of the program's skin manager; that skin's data, or
+// null without a manager.
+TMKbsSkinData* HabillerFenetre(TCustomForm& AFenetre);
 
 }  // namespace OutilFenetre

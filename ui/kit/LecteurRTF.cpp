@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "ui/kit/Table1252.h"
+
 namespace LecteurRTF {
 
 namespace {
@@ -49,20 +51,6 @@ const std::unordered_set<std::string>& DestinationsIgnorees() {
       "picprop", "template", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "private",
       "wgrffmtfilter", "docvar", "sp", "sn", "sv", "panose", "falt", "fontemb", "fontfile", "passwordhash"};
   return noms;
-}
-
-// Code page 1252, byte by byte.
-const std::array<char16_t, 256>& Table1252() {
-  static const std::array<char16_t, 256> table = [] {
-    std::array<char16_t, 256> t{};
-    for (int i = 0; i < 256; ++i) {
-      const char octet = static_cast<char>(i);
-      const Chaine c = DepuisAnsi(std::string_view(&octet, 1));
-      t[static_cast<size_t>(i)] = c.size() == 1 ? c[0] : u'?';
-    }
-    return t;
-  }();
-  return table;
 }
 
 int32_t ValeurHexa(char AC) {

@@ -37,6 +37,7 @@
 #include "ui/kit/SkinPuceTitre.h"
 #include "ui/screens/EcnAPropos.h"
 #include "ui/screens/LibelleEcran.h"
+#include "ui/screens/MenuEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 
 MK_DEFINIR_CLASSE(TEcranClient, TCustomForm, nullptr)
@@ -146,31 +147,9 @@ void TEcranClient::Construire() {
   KeyPreview = true;
 
   FMenuClient = new TMKMainMenu(this);
-  FMenuClient->MenuItemHeight = 17;
-  FMenuClient->SeparatorHeight = 10;
-  FMenuClient->BarWidth = 18;
-  FMenuClient->BarColor = 0xECECEC;
-  FMenuClient->Color = 0xECECEC;
-  FMenuClient->EndGradientColor = 0xCBCBCB;
-  FMenuClient->SeparatorColor = 0x818181;
-  FMenuClient->SelectedBorderColor = 0x818181;
-  FMenuClient->SelectedColor = 0x818181;
-  FMenuClient->SelectedFontColor = 0xFFFFFF;
-  FMenuClient->FontColor = 0;
-  FMenuClient->CheckedColor = 0xECECEC;
-  FMenuClient->FlatMenu = true;
-  FMenuClient->FontName = u"Arial";
-  FMenuClient->FontSize = 9;
-  FMenuClient->RayonCourbure = 8;
-  FMenuClient->UseSystemFont = true;
-  FMenuClient->FontMenuTitre = {u"Arial", 8, 0, TFontStyles{fsBold}};
+  PreparerMenuEcran(*FMenuClient);
   auto item = [this](TMenuItem& AParent, const Chaine& ANom, const Chaine& ACaption, std::function<void()> AClic) {
-    auto* i = new TMKMenuItem(this);
-    i->Name = ANom;
-    i->Caption = ACaption;
-    i->OnClick = std::move(AClic);
-    AParent.Add(i);
-    return i;
+    return AjouterItemMenu(this, AParent, ANom, ACaption, std::move(AClic));
   };
   FMenuConnexion = item(FMenuClient->Items(), u"MenuConnexion", LoadResString(rsEcrCliMenuConnexion), nullptr);
   FCmdActiverClient = item(*FMenuConnexion, u"CmdActiverClient", LoadResString(rsEcrCliActiverClient), nullptr);

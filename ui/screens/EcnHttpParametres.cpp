@@ -22,6 +22,7 @@
 #include "ui/kit/SkinPanelTitre.h"
 #include "ui/kit/TraitementImage.h"
 #include "web/GettersServeurHttp.h"
+#include "ui/screens/ConstructionEcran.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 
@@ -131,13 +132,7 @@ void TFicheParametres::MKSkinFrameCreate() {
   SetBounds(0, 0, cLargeurCadre, 470);
   SetColor(0xFFFFFF);
 
-  FPanelTitre = new TMKSkinPanelTitre(this);
-  FPanelTitre->Name = u"PanelTitre";
-  FPanelTitre->SetParent(this);
-  FPanelTitre->SetAlign(TAlign::alTop);
-  FPanelTitre->SetHeight(24);
-  FPanelTitre->SetCaption(LoadResString(rsEcrParametresPublication));
-  FPanelTitre->SetTypeTitre(TT_Secondaire);
+  FPanelTitre = PanelTitreCadre(this, LoadResString(rsEcrParametresPublication));
   // Its help page, "MFicheTestPagesNet", is the assistant's help service's
   // (this program carries none: no hint, no box).
   FPanelTitre->SetBoutonAide(true);

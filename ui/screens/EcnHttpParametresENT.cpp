@@ -44,6 +44,7 @@
 #include "ui/screens/FicheConfigClientCas.h"
 #include "ui/screens/FicheConfigHttpSkinnee.h"
 #include "ui/screens/FicheTestAuthCas.h"
+#include "ui/screens/ConstructionEcran.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/ClientCasViramel.h"
@@ -116,27 +117,6 @@ const TResourceString* const kIdentifiantsNatifsENT[3] = {&rsEntNUMEN, &rsEntNom
 
 }  // namespace
 
-// A static text that wraps in its width, top-aligned.
-class TTexteENT : public TLibelleEcran {
- public:
-  explicit TTexteENT(TComponent* AOwner) : TLibelleEcran(AOwner) {}
-
- protected:
-  void Paint(QPainter& APeintre) override {
-    const TFont& police = Font();
-    QFont qt(QString::fromStdU16String(police.Name));
-    qt.setPixelSize(std::max(1, (police.Size * 96 + 36) / 72));
-    qt.setBold(police.Style.Contient(fsBold));
-    qt.setItalic(police.Style.Contient(fsItalic));
-    APeintre.setFont(qt);
-    const uint32_t c = static_cast<uint32_t>(police.Color);
-    APeintre.setPen(
-        QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
-    APeintre.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      QString::fromStdU16String(Caption()));
-  }
-};
-
 // A text field edited where it stands: the text validated in the edit comes
 // back as the panel's caption.
 class TPanelSaisieENT : public TMKSkinPanel, public IControleFacadeEdition {
@@ -194,16 +174,6 @@ TControl* TFicheParametresENT::TexteChangeIdMdPAdresseWS() const { return FTexte
 
 namespace {
 
-template <class T>
-T* NouveauENT(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft, int32_t ATop, int32_t AWidth,
-           int32_t AHeight) {
-  auto* controle = new T(AOwner);
-  controle->Name = ANom;
-  controle->SetParent(AParent);
-  controle->SetBounds(ALeft, ATop, AWidth, AHeight);
-  return controle;
-}
-
 TLibelleEcran* LibelleENT(TComponent* AOwner, TWinControl* AParent, const TResourceString& ATexte, int32_t ALeft,
                        int32_t ATop, int32_t AWidth = 0) {
   auto* libelle = new TLibelleEcran(AOwner);
@@ -214,23 +184,19 @@ TLibelleEcran* LibelleENT(TComponent* AOwner, TWinControl* AParent, const TResou
 }
 
 TMKSkinPanel* PanneauENT(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ATop, int32_t AHeight) {
-  auto* panneau = NouveauENT<TMKSkinPanel>(AOwner, AParent, ANom, cMargeENT, ATop, cLargeurPanneauENT, AHeight);
-  panneau->SetParentColor(true);
-  panneau->SetCouleurSkin(TCouleurSkin::tcsAucune);
-  panneau->SetShowCaption(false);
-  return panneau;
+  return PanneauEcran(AOwner, AParent, ANom, cMargeENT, ATop, cLargeurPanneauENT, AHeight);
 }
 
 TMKbsSkinEdit* ChampLectureENT(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft, int32_t ATop,
                             int32_t AWidth) {
-  auto* champ = NouveauENT<TMKbsSkinEdit>(AOwner, AParent, ANom, ALeft, ATop, AWidth, 21);
+  auto* champ = NouveauControleEcran<TMKbsSkinEdit>(AOwner, AParent, ANom, ALeft, ATop, AWidth, 21);
   champ->SetReadOnly(true);
   return champ;
 }
 
 TPanelSaisieENT* ChampEnPlaceENT(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft, int32_t ATop,
                               int32_t AWidth) {
-  auto* champ = NouveauENT<TPanelSaisieENT>(AOwner, AParent, ANom, ALeft, ATop, AWidth, 21);
+  auto* champ = NouveauControleEcran<TPanelSaisieENT>(AOwner, AParent, ANom, ALeft, ATop, AWidth, 21);
   champ->SetShowCaption(true);
   champ->SetBevelOuter(TPanelBevel::bvLowered);
   champ->SetCouleurSkin(TCouleurSkin::tcsLight);
@@ -243,12 +209,7 @@ TPanelSaisieENT* ChampEnPlaceENT(TComponent* AOwner, TWinControl* AParent, const
 void TFicheParametresENT::Construire() {
   Name = u"FicheParametresENT";
   SetColor(0xFFFFFF);
-  FPanelTitre = new TMKSkinPanelTitre(this);
-  FPanelTitre->Name = u"PanelTitre";
-  FPanelTitre->SetParent(this);
-  FPanelTitre->SetAlign(TAlign::alTop);
-  FPanelTitre->SetHeight(24);
-  FPanelTitre->SetTypeTitre(TT_Secondaire);
+  FPanelTitre = PanelTitreCadre(this, Chaine());
   FPanelTitre->SetBoutonConfiguration(true);
   FPanelTitre->OnBoutonConfigurationClick = [this] { btnConfigurerAuthCasClick(); };
   FLabelTitre = new TLibelleEcran(this);
@@ -261,18 +222,19 @@ void TFicheParametresENT::Construire() {
 
   int32_t haut = 24 + cMargeENT;
   FComboBoxIntegration =
-      NouveauENT<TMKbsSkinComboBox>(this, this, u"MKbsSkinComboBoxIntegration", cMargeENT, haut, 280, 21);
+      NouveauControleEcran<TMKbsSkinComboBox>(this, this, u"MKbsSkinComboBoxIntegration", cMargeENT, haut, 280, 21);
   FComboBoxIntegration->SetStyle(TComboBoxStyle::csDropDownList);
-  FCbActiverAuth = NouveauENT<TMKSkinCheckBox>(this, this, u"cbActiverAuth", 300, haut + 2, 250, 17);
+  FCbActiverAuth = NouveauControleEcran<TMKSkinCheckBox>(this, this, u"cbActiverAuth", 300, haut + 2, 250, 17);
   FCbActiverAuth->OnClick = [this] { SurClickActivationAuthorisation(); };
   haut += 21 + 4;
-  FLbEditionImpossible = NouveauENT<TLibelleEcran>(this, this, u"lbEditionImpossible", cMargeENT, haut, cLargeurPanneauENT, 21);
+  FLbEditionImpossible =
+      NouveauControleEcran<TLibelleEcran>(this, this, u"lbEditionImpossible", cMargeENT, haut, cLargeurPanneauENT, 21);
   TFont rouge = FLbEditionImpossible->Font();
   rouge.Color = cRougeENT;
   rouge.Style.Inclure(fsBold);
   FLbEditionImpossible->SetFont(rouge);
   haut += 21;
-  FLblInfoENT = NouveauENT<TLibelleEcran>(this, this, u"lblInfoENT", cMargeENT, haut, cLargeurPanneauENT, 21);
+  FLblInfoENT = NouveauControleEcran<TLibelleEcran>(this, this, u"lblInfoENT", cMargeENT, haut, cLargeurPanneauENT, 21);
   haut += 21 + 4;
 
   ConstruireRelais(haut);
@@ -288,21 +250,25 @@ void TFicheParametresENT::ConstruireRelais(int32_t AHaut) {
   FPanelOptionsRelais = PanneauENT(this, FPanelRelais, u"PanelOptionsRelais", 0, 84);
   FPanelOptionsRelais->SetLeft(0);
   const int32_t largeur = cLargeurPanneauENT - 16;
-  FCheckBoxAutorisesAccesDirect =
-      NouveauENT<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxAutorisesAccesDirect", 8, 2, largeur, 17);
-  FCheckBoxLogsCAS = NouveauENT<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxLogsCAS", 8, 22, largeur, 17);
-  FCheckBoxLogsEchecsUniquement =
-      NouveauENT<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxLogsEchecsUniquement", 24, 42, largeur - 16, 17);
-  FCheckBoxDesactivationCryptageSSO =
-      NouveauENT<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxDesactivationCryptageSSO", 8, 62, largeur, 17);
-  FGroupeCle = NouveauENT<TMKSkinGroupBox>(this, FPanelRelais, u"GroupeCle", 0, 88, cLargeurPanneauENT, 78);
-  FTexteCle = NouveauENT<TTexteENT>(this, FGroupeCle, u"TexteCle", 8, 2, cLargeurPanneauENT - 24, 17);
+  FCheckBoxAutorisesAccesDirect = NouveauControleEcran<TMKSkinCheckBox>(
+      this, FPanelOptionsRelais, u"CheckBoxAutorisesAccesDirect", 8, 2, largeur, 17);
+  FCheckBoxLogsCAS =
+      NouveauControleEcran<TMKSkinCheckBox>(this, FPanelOptionsRelais, u"CheckBoxLogsCAS", 8, 22, largeur, 17);
+  FCheckBoxLogsEchecsUniquement = NouveauControleEcran<TMKSkinCheckBox>(
+      this, FPanelOptionsRelais, u"CheckBoxLogsEchecsUniquement", 24, 42, largeur - 16, 17);
+  FCheckBoxDesactivationCryptageSSO = NouveauControleEcran<TMKSkinCheckBox>(
+      this, FPanelOptionsRelais, u"CheckBoxDesactivationCryptageSSO", 8, 62, largeur, 17);
+  FGroupeCle = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelRelais, u"GroupeCle", 0, 88, cLargeurPanneauENT, 78);
+  FTexteCle =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeCle, u"TexteCle", 8, 2, cLargeurPanneauENT - 24, 17);
   FPasswordViramelSSO =
-      NouveauENT<TMKbsSkinPasswordEdit>(this, FGroupeCle, u"QeLPanel_PasswordViramelSSO", 8, 22, 160, 21);
-  FGroupeAdresses = NouveauENT<TMKSkinGroupBox>(this, FPanelRelais, u"GroupeAdresses", 0, 172, cLargeurPanneauENT, 184);
-  FTexteAdresses = NouveauENT<TTexteENT>(this, FGroupeAdresses, u"TexteAdresses", 8, 2, cLargeurPanneauENT - 24, 17);
+      NouveauControleEcran<TMKbsSkinPasswordEdit>(this, FGroupeCle, u"QeLPanel_PasswordViramelSSO", 8, 22, 160, 21);
+  FGroupeAdresses =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelRelais, u"GroupeAdresses", 0, 172, cLargeurPanneauENT, 184);
+  FTexteAdresses = NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeAdresses, u"TexteAdresses", 8, 2,
+                                                                 cLargeurPanneauENT - 24, 17);
   FListeProxyCASAutorises =
-      NouveauENT<TMKSkinListe>(this, FGroupeAdresses, u"ListeProxyCASAutorises", 8, 22, 320, 130);
+      NouveauControleEcran<TMKSkinListe>(this, FGroupeAdresses, u"ListeProxyCASAutorises", 8, 22, 320, 130);
   CreerMenuListeProxyCAS();
 
   FCheckBoxAutorisesAccesDirect->OnClick = [this] { CheckBoxAutoriserAccesDirectClick(); };
@@ -325,17 +291,20 @@ void TFicheParametresENT::ConstruireRelais(int32_t AHaut) {
 void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   FPanelClientCAS = PanneauENT(this, this, u"MKPanelClientCAS", AHaut, 500);
   const int32_t largeur = cLargeurPanneauENT;
-  FGroupeEcoute = NouveauENT<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeEcoute", 0, 0, largeur, 156);
-  FRbHttps = NouveauENT<TMKSkinRadioButton>(this, FGroupeEcoute, u"rbHttps", 8, 2, 260, 17);
-  FTexteHttps = NouveauENT<TTexteENT>(this, FGroupeEcoute, u"TexteHttps", 26, 20, largeur - 44, 30);
-  FRbHttp = NouveauENT<TMKSkinRadioButton>(this, FGroupeEcoute, u"rbHttp", 8, 52, 260, 17);
-  FTexteHttp = NouveauENT<TTexteENT>(this, FGroupeEcoute, u"TexteHttp", 26, 70, largeur - 44, 30);
+  FGroupeEcoute = NouveauControleEcran<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeEcoute", 0, 0, largeur, 156);
+  FRbHttps = NouveauControleEcran<TMKSkinRadioButton>(this, FGroupeEcoute, u"rbHttps", 8, 2, 260, 17);
+  FTexteHttps =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeEcoute, u"TexteHttps", 26, 20, largeur - 44, 30);
+  FRbHttp = NouveauControleEcran<TMKSkinRadioButton>(this, FGroupeEcoute, u"rbHttp", 8, 52, 260, 17);
+  FTexteHttp =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FGroupeEcoute, u"TexteHttp", 26, 70, largeur - 44, 30);
   FLabelPort = LibelleENT(this, FGroupeEcoute, rsEntPort, 8, 104);
-  FEdPortIp = NouveauENT<TMKbsSkinNumericEdit>(this, FGroupeEcoute, u"edPortIp", 60, 104, 60, 21);
+  FEdPortIp = NouveauControleEcran<TMKbsSkinNumericEdit>(this, FGroupeEcoute, u"edPortIp", 60, 104, 60, 21);
   FEdPortIp->SetBornes(0, 65535);
-  FBtnReserverUrl = NouveauENT<TMKbsSkinButton>(this, FGroupeEcoute, u"btnReserverUrl", 130, 102, 440, 25);
+  FBtnReserverUrl = NouveauControleEcran<TMKbsSkinButton>(this, FGroupeEcoute, u"btnReserverUrl", 130, 102, 440, 25);
 
-  auto* groupe = NouveauENT<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeAuthentification", 0, 162, largeur, 334);
+  auto* groupe =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelClientCAS, u"GroupeAuthentification", 0, 162, largeur, 334);
   groupe->SetCaption(LoadResString(rsEntParametresAuthentification));
   FPanelUrlCAS = PanneauENT(this, groupe, u"PanelUrlCAS", 0, 270);
   FPanelUrlCAS->SetBounds(4, 2, largeur - 16, 270);
@@ -344,8 +313,9 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   int32_t y = 0;
   auto ligne = [&](const TResourceString& ATexte, const Chaine& ANom, bool ALecture) {
     LibelleENT(this, FPanelUrlCAS, ATexte, 4, y, gaucheChamp - 8);
-    TMKbsSkinEdit* champ = ALecture ? ChampLectureENT(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp)
-                                    : NouveauENT<TMKbsSkinEdit>(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp, 21);
+    TMKbsSkinEdit* champ =
+        ALecture ? ChampLectureENT(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp)
+                 : NouveauControleEcran<TMKbsSkinEdit>(this, FPanelUrlCAS, ANom, gaucheChamp, y, largeurChamp, 21);
     y += 25;
     return champ;
   };
@@ -354,19 +324,21 @@ void TFicheParametresENT::ConstruireClientCAS(int32_t AHaut) {
   FEdUrlValidServeurCas = ligne(rsEntPourValidation, u"edUrlValidServeurCas", true);
   FEdUrlPublique = ligne(rsEntUrlPublique, u"edUrlPublique", false);
   FEdConfigServeurCas = ligne(rsEntUrlConfigServeurCas, u"edConfigServeurCas", true);
-  FTexteModifierAdresse = NouveauENT<TTexteENT>(this, FPanelUrlCAS, u"TexteModifierAdresse", 4, y, largeur - 32, 30);
+  FTexteModifierAdresse = NouveauControleEcran<TLibelleEcranMultiligne>(this, FPanelUrlCAS, u"TexteModifierAdresse", 4,
+                                                                        y, largeur - 32, 30);
   y += 32;
-  FCbUrlClientCasExplicite =
-      NouveauENT<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbUrlClientCasExplicite", 4, y + 2, gaucheChamp - 8, 17);
-  FEdUrlClientCas = NouveauENT<TMKbsSkinEdit>(this, FPanelUrlCAS, u"edUrlClientCas", gaucheChamp, y, largeurChamp, 21);
+  FCbUrlClientCasExplicite = NouveauControleEcran<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbUrlClientCasExplicite", 4,
+                                                                   y + 2, gaucheChamp - 8, 17);
+  FEdUrlClientCas =
+      NouveauControleEcran<TMKbsSkinEdit>(this, FPanelUrlCAS, u"edUrlClientCas", gaucheChamp, y, largeurChamp, 21);
   y += 25;
   FCbUsurperUrlClientCas =
-      NouveauENT<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbUsurperUrlClientCas", 4, y, largeur - 32, 17);
+      NouveauControleEcran<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbUsurperUrlClientCas", 4, y, largeur - 32, 17);
   y += 21;
-  FCbLoginDirect = NouveauENT<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbLoginDirect", 4, y, largeur - 32, 17);
+  FCbLoginDirect = NouveauControleEcran<TMKSkinCheckBox>(this, FPanelUrlCAS, u"cbLoginDirect", 4, y, largeur - 32, 17);
   y += 21;
   FEdUrlLoginDirect = ChampLectureENT(this, FPanelUrlCAS, u"edUrlLoginDirect", gaucheChamp, y, largeurChamp);
-  FBtnTester = NouveauENT<TMKbsSkinButton>(this, groupe, u"btnTester", 0, 274, 300, 25);
+  FBtnTester = NouveauControleEcran<TMKbsSkinButton>(this, groupe, u"btnTester", 0, 274, 300, 25);
   // 10 pixels from the right edge of its group.
   FBtnTester->SetLeft(groupe->ClientWidth() - FBtnTester->Width() - 10);
 
@@ -386,47 +358,47 @@ void TFicheParametresENT::ConstruireSansCAS(int32_t AHaut) {
   FPanelParametresENT = PanneauENT(this, this, u"PanelParametresENT", AHaut, 330);
   TWinControl* p = FPanelParametresENT;
   TLibelleEcran* prive = LibelleENT(this, p, rsEntAdressePrivee, 4, 2);
-  FLabelValeurAdresseIPWS = NouveauENT<TLibelleEcran>(this, p, u"LabelValeurAdresseIPWS", prive->Left() + prive->Width(),
-                                                   2, 110, 21);
+  FLabelValeurAdresseIPWS = NouveauControleEcran<TLibelleEcran>(this, p, u"LabelValeurAdresseIPWS",
+                                                                prive->Left() + prive->Width(), 2, 110, 21);
   TFont gras = FLabelValeurAdresseIPWS->Font();
   gras.Style.Inclure(fsBold);
   FLabelValeurAdresseIPWS->SetFont(gras);
   TLibelleEcran* portPrive = LibelleENT(this, p, rsEntNumeroPort, 560, 2);
-  FPortHttpWS = NouveauENT<TMKbsSkinNumericEdit>(this, p, u"PortHttpWS", 640, 2, 60, 21);
+  FPortHttpWS = NouveauControleEcran<TMKbsSkinNumericEdit>(this, p, u"PortHttpWS", 640, 2, 60, 21);
   TLibelleEcran* publique = LibelleENT(this, p, rsEntAdressePublique, 4, 28);
   FQeLPanelIpPublique =
       ChampEnPlaceENT(this, p, u"QeLPanelIpPublique", publique->Left() + publique->Width(), 28,
                    550 - publique->Left() - publique->Width());
   TLibelleEcran* portPublic = LibelleENT(this, p, rsEntNumeroPort, 560, 28);
-  FPortIPPublique = NouveauENT<TMKbsSkinNumericEdit>(this, p, u"PortIPPublique", 640, 28, 60, 21);
+  FPortIPPublique = NouveauControleEcran<TMKbsSkinNumericEdit>(this, p, u"PortIPPublique", 640, 28, 60, 21);
   static const char16_t* const kNomsCases[3] = {u"CheckBoxPublierEspaceProfesseurWS", u"CheckBoxPublierEspaceParentWS",
                                                 u"CheckBoxPublierEspaceEleveWS"};
   static const char16_t* const kNomsListes[3] = {u"ComboBoxIdentifiantProfesseur", u"ComboBoxIdentifiantParent",
                                                  u"ComboBoxIdentifiantEleve"};
   for (int32_t r = 0; r < 3; ++r) {
     const int32_t y = 60 + r * 26;
-    FCheckBoxPublierWS[r] = NouveauENT<TMKSkinCheckBox>(this, p, kNomsCases[r], 4, y + 2, 220, 17);
+    FCheckBoxPublierWS[r] = NouveauControleEcran<TMKSkinCheckBox>(this, p, kNomsCases[r], 4, y + 2, 220, 17);
     FLabelIdentifiant[r] = LibelleENT(this, p, *kLibellesIdentifiantsENT[r], 230, y, 240);
-    FComboBoxIdentifiant[r] = NouveauENT<TMKbsSkinComboBox>(this, p, kNomsListes[r], 475, y, 220, 21);
+    FComboBoxIdentifiant[r] = NouveauControleEcran<TMKbsSkinComboBox>(this, p, kNomsListes[r], 475, y, 220, 21);
     FComboBoxIdentifiant[r]->SetStyle(TComboBoxStyle::csDropDownList);
   }
   FGroupeIdentificationENT =
-      NouveauENT<TMKSkinGroupBox>(this, p, u"GroupeIdentificationENT", 0, 140, cLargeurPanneauENT, 150);
+      NouveauControleEcran<TMKSkinGroupBox>(this, p, u"GroupeIdentificationENT", 0, 140, cLargeurPanneauENT, 150);
   TWinControl* g = FGroupeIdentificationENT;
   LibelleENT(this, g, rsEntIdentifiant, 8, 2, 110);
   FQeLPanelIdentifiantWS = ChampEnPlaceENT(this, g, u"QeLPanelIdentifiantWS", 120, 2, 220);
   LibelleENT(this, g, rsEntMotDePasse, 8, 28, 110);
-  FMotDePasseWS = NouveauENT<TMKbsSkinPasswordEdit>(this, g, u"QeLPanelMotDePasseWS", 120, 28, 160, 21);
+  FMotDePasseWS = NouveauControleEcran<TMKbsSkinPasswordEdit>(this, g, u"QeLPanelMotDePasseWS", 120, 28, 160, 21);
   TLibelleEcran* adresses = LibelleENT(this, g, rsEntAdresseIPENT, 8, 54);
   FQeLPanelAdresseIPENTWS = ChampEnPlaceENT(this, g, u"QeLPanelAdresseIPENTWS", adresses->Left() + adresses->Width() + 4,
                                          54, cLargeurPanneauENT - 24 - adresses->Width() - 4);
-  FTexteChangeIdMdPAdresseWS =
-      NouveauENT<TTexteENT>(this, g, u"TexteChangeIdMdPAdresseWS", 8, 82, cLargeurPanneauENT - 24, 34);
+  FTexteChangeIdMdPAdresseWS = NouveauControleEcran<TLibelleEcranMultiligne>(this, g, u"TexteChangeIdMdPAdresseWS", 8,
+                                                                             82, cLargeurPanneauENT - 24, 34);
   TFont rouge = FTexteChangeIdMdPAdresseWS->Font();
   rouge.Color = cRougeENT;
   FTexteChangeIdMdPAdresseWS->SetFont(rouge);
   FCheckBoxLogWebService =
-      NouveauENT<TMKSkinCheckBox>(this, p, u"CheckBoxLogWebService", 4, 298, cLargeurPanneauENT - 16, 17);
+      NouveauControleEcran<TMKSkinCheckBox>(this, p, u"CheckBoxLogWebService", 4, 298, cLargeurPanneauENT - 16, 17);
   (void)portPrive;
   (void)portPublic;
 

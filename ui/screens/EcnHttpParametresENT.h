@@ -48,7 +48,7 @@ class TMKSkinPanel;
 class TMKSkinPanelTitre;
 class TMKSkinRadioButton;
 class TPanelSaisieENT;
-class TTexteENT;
+class TLibelleEcranMultiligne;
 struct TypeInfoExportCasIdProduit;
 
 class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
@@ -253,19 +253,19 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   TMKSkinCheckBox* FCheckBoxLogsEchecsUniquement = nullptr;
   TMKSkinCheckBox* FCheckBoxDesactivationCryptageSSO = nullptr;
   TMKSkinGroupBox* FGroupeCle = nullptr;
-  TTexteENT* FTexteCle = nullptr;
+  TLibelleEcranMultiligne* FTexteCle = nullptr;
   TMKbsSkinPasswordEdit* FPasswordViramelSSO = nullptr;
   TMKSkinGroupBox* FGroupeAdresses = nullptr;
-  TTexteENT* FTexteAdresses = nullptr;
+  TLibelleEcranMultiligne* FTexteAdresses = nullptr;
   TMKSkinListe* FListeProxyCASAutorises = nullptr;
   TMKPopupMenu* FMenuListeProxyCAS = nullptr;
 
   TMKSkinPanel* FPanelClientCAS = nullptr;
   TMKSkinGroupBox* FGroupeEcoute = nullptr;
   TMKSkinRadioButton* FRbHttps = nullptr;
-  TTexteENT* FTexteHttps = nullptr;
+  TLibelleEcranMultiligne* FTexteHttps = nullptr;
   TMKSkinRadioButton* FRbHttp = nullptr;
-  TTexteENT* FTexteHttp = nullptr;
+  TLibelleEcranMultiligne* FTexteHttp = nullptr;
   TLibelleEcran* FLabelPort = nullptr;
   TMKbsSkinNumericEdit* FEdPortIp = nullptr;
   TMKbsSkinButton* FBtnReserverUrl = nullptr;
@@ -275,7 +275,7 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   TMKbsSkinEdit* FEdUrlValidServeurCas = nullptr;
   TMKbsSkinEdit* FEdUrlPublique = nullptr;
   TMKbsSkinEdit* FEdConfigServeurCas = nullptr;
-  TTexteENT* FTexteModifierAdresse = nullptr;
+  TLibelleEcranMultiligne* FTexteModifierAdresse = nullptr;
   TMKSkinCheckBox* FCbUrlClientCasExplicite = nullptr;
   TMKbsSkinEdit* FEdUrlClientCas = nullptr;
   TMKSkinCheckBox* FCbUsurperUrlClientCas = nullptr;
@@ -296,6 +296,6 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   TPanelSaisieENT* FQeLPanelIdentifiantWS = nullptr;
   TMKbsSkinPasswordEdit* FMotDePasseWS = nullptr;
   TPanelSaisieENT* FQeLPanelAdresseIPENTWS = nullptr;
-  TTexteENT* FTexteChangeIdMdPAdresseWS = nullptr;
+  TLibelleEcranMultiligne* FTexteChangeIdMdPAdresseWS = nullptr;
   TMKSkinCheckBox* FCheckBoxLogWebService = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "ui/kit/SkinComboBox.h"
 #include "ui/kit/SkinListe.h"
 #include "ui/kit/SkinPanelTitre.h"
+#include "ui/screens/ConstructionEcran.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/GettersServeurHttp.h"
@@ -98,13 +99,7 @@ void TFicheParametresSecurite::MKSkinFrameCreate() {
   SetBounds(0, 0, cSecLargeurCadre, 440);
   SetColor(0xFFFFFF);
 
-  FPanelTitre = new TMKSkinPanelTitre(this);
-  FPanelTitre->Name = u"PanelTitre";
-  FPanelTitre->SetParent(this);
-  FPanelTitre->SetAlign(TAlign::alTop);
-  FPanelTitre->SetHeight(24);
-  FPanelTitre->SetCaption(LoadResString(rsEcrParametresSecurite));
-  FPanelTitre->SetTypeTitre(TT_Secondaire);
+  FPanelTitre = PanelTitreCadre(this, LoadResString(rsEcrParametresSecurite));
   // Its help page, "MFicheSecuriteNet", belongs to the assistant's help
   // service, which this program does not register: the button shows, and
   // asks nothing.

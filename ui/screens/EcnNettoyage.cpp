@@ -38,26 +38,6 @@ constexpr int32_t cJoursAnneeNettoyage = 365;
 
 TFicheNettoyage* GFicheNettoyageAffichee = nullptr;
 
-// A text of the screens on as many lines as its width needs.
-class TLibelleNettoyageMultiligne : public TLibelleEcran {
- public:
-  using TLibelleEcran::TLibelleEcran;
-
- protected:
-  void Paint(QPainter& APeintre) override {
-    const TFont& police = Font();
-    QFont qt(QString::fromStdU16String(police.Name));
-    qt.setPixelSize(std::max(1, (police.Size * 96 + 36) / 72));
-    qt.setBold(police.Style.Contient(fsBold));
-    APeintre.setFont(qt);
-    const uint32_t c = static_cast<uint32_t>(police.Color);
-    APeintre.setPen(
-        QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
-    APeintre.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      QString::fromStdU16String(Caption()));
-  }
-};
-
 TypeOptionsNettoyage& OptionsNettoyage() { return VlmNettoyage::Options(); }
 
 // The application is in exclusive mode with the main server.
@@ -107,7 +87,7 @@ TFicheNettoyage::TFicheNettoyage(TComponent* AOwner) : TMKSkinFormArrondie(AOwne
                    {98, largeur, 30, false},            {130, largeur, cHauteurLigneNettoyage, false},
                    {232, largeur, cHauteurLigneNettoyage, false}, {248, largeur, cHauteurLigneNettoyage, false}};
   for (int32_t i = 0; i < 8; ++i) {
-    TLibelleEcran* libelle = i == 4 ? new TLibelleNettoyageMultiligne(this) : new TLibelleEcran(this);
+    TLibelleEcran* libelle = i == 4 ? new TLibelleEcranMultiligne(this) : new TLibelleEcran(this);
     libelle->Name = u"L" + IntToStr(i + 1);
     libelle->SetParent(this);
     libelle->SetFont(libelles[i].Gras ? gras : police);

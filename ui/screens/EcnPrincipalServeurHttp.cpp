@@ -63,6 +63,7 @@
 #include "ui/screens/EcnHttpParametresSecurite.h"
 #include "ui/screens/EcnHttpParametresENT.h"
 #include "ui/screens/LibelleEcran.h"
+#include "ui/screens/MenuEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 
@@ -302,31 +303,9 @@ void TFicheServeurHttp::Construire() {
   SetBounds(Left(), Top(), cLargeurClient, cHauteurClient);
 
   FMainMenu1 = new TMKMainMenu(this);
-  FMainMenu1->MenuItemHeight = 17;
-  FMainMenu1->SeparatorHeight = 10;
-  FMainMenu1->BarWidth = 18;
-  FMainMenu1->BarColor = 0xECECEC;
-  FMainMenu1->Color = 0xECECEC;
-  FMainMenu1->EndGradientColor = 0xCBCBCB;
-  FMainMenu1->SeparatorColor = 0x818181;
-  FMainMenu1->SelectedBorderColor = 0x818181;
-  FMainMenu1->SelectedColor = 0x818181;
-  FMainMenu1->SelectedFontColor = 0xFFFFFF;
-  FMainMenu1->FontColor = 0;
-  FMainMenu1->CheckedColor = 0xECECEC;
-  FMainMenu1->FlatMenu = true;
-  FMainMenu1->FontName = u"Arial";
-  FMainMenu1->FontSize = 9;
-  FMainMenu1->RayonCourbure = 8;
-  FMainMenu1->UseSystemFont = true;
-  FMainMenu1->FontMenuTitre = {u"Arial", 8, 0, TFontStyles{fsBold}};
+  PreparerMenuEcran(*FMainMenu1);
   auto item = [this](TMenuItem& AParent, const Chaine& ANom, const Chaine& ACaption, std::function<void()> AClic) {
-    auto* i = new TMKMenuItem(this);
-    i->Name = ANom;
-    i->Caption = ACaption;
-    i->OnClick = std::move(AClic);
-    AParent.Add(i);
-    return i;
+    return AjouterItemMenu(this, AParent, ANom, ACaption, std::move(AClic));
   };
   FFichier1 = item(FMainMenu1->Items(), u"Fichier1", Chaine(), nullptr);
   FCmdEnregistrerLeService = item(*FFichier1, u"CmdEnregistrerLeService", Chaine(),

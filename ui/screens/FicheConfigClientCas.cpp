@@ -17,6 +17,7 @@
 #include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinPanel.h"
 #include "ui/screens/FicheIdentification.h"
+#include "ui/screens/ConstructionEcran.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 
@@ -68,29 +69,15 @@ class TNoteConfigCcc : public TLibelleEcran {
   }
 };
 
-template <class T>
-T* NouveauCcc(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft, int32_t ATop, int32_t AWidth,
-           int32_t AHeight) {
-  auto* controle = new T(AOwner);
-  controle->Name = ANom;
-  controle->SetParent(AParent);
-  controle->SetBounds(ALeft, ATop, AWidth, AHeight);
-  return controle;
-}
-
 TLibelleEcran* LibelleCcc(TComponent* AOwner, TWinControl* AParent, const TResourceString& ATexte, int32_t ALeft,
                        int32_t ATop, int32_t AWidth) {
-  auto* libelle = NouveauCcc<TLibelleEcran>(AOwner, AParent, Chaine(), ALeft, ATop, AWidth, 21);
+  auto* libelle = NouveauControleEcran<TLibelleEcran>(AOwner, AParent, Chaine(), ALeft, ATop, AWidth, 21);
   libelle->SetCaption(LoadResString(ATexte));
   return libelle;
 }
 
 TMKSkinPanel* PanneauCcc(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ATop, int32_t AHeight) {
-  auto* panneau = NouveauCcc<TMKSkinPanel>(AOwner, AParent, ANom, cMargeCcc, ATop, cLargeurClientCcc - 2 * cMargeCcc, AHeight);
-  panneau->SetParentColor(true);
-  panneau->SetCouleurSkin(TCouleurSkin::tcsAucune);
-  panneau->SetShowCaption(false);
-  return panneau;
+  return PanneauEcran(AOwner, AParent, ANom, cMargeCcc, ATop, cLargeurClientCcc - 2 * cMargeCcc, AHeight);
 }
 
 }  // namespace
@@ -101,22 +88,24 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
   SetIdentifiantAide(u"MFicheIdentificationENT");
   const int32_t largeur = cLargeurClientCcc - 2 * cMargeCcc;
 
-  auto* groupeIdentifiant = NouveauCcc<TMKSkinGroupBox>(this, this, u"GroupeIdentifiant", cMargeCcc, cMargeCcc, largeur, 70);
+  auto* groupeIdentifiant =
+      NouveauControleEcran<TMKSkinGroupBox>(this, this, u"GroupeIdentifiant", cMargeCcc, cMargeCcc, largeur, 70);
   groupeIdentifiant->SetCaption(LoadResString(rsCccGroupeIdentifiant));
-  FRbSubject = NouveauCcc<TMKSkinRadioButton>(this, groupeIdentifiant, u"rbSubject", 8, 2, largeur - 24, 17);
+  FRbSubject = NouveauControleEcran<TMKSkinRadioButton>(this, groupeIdentifiant, u"rbSubject", 8, 2, largeur - 24, 17);
   FRbSubject->SetCaption(LoadResString(rsCccUtiliserSubject));
-  FRbAttributLogin = NouveauCcc<TMKSkinRadioButton>(this, groupeIdentifiant, u"rbAttributLogin", 8, 24, 200, 17);
+  FRbAttributLogin =
+      NouveauControleEcran<TMKSkinRadioButton>(this, groupeIdentifiant, u"rbAttributLogin", 8, 24, 200, 17);
   FRbAttributLogin->SetCaption(LoadResString(rsCccUtiliserAttribut));
-  FEdAttributLogin = NouveauCcc<TMKbsSkinEdit>(this, groupeIdentifiant, u"edAttributLogin", 210, 22, 220, 21);
+  FEdAttributLogin = NouveauControleEcran<TMKbsSkinEdit>(this, groupeIdentifiant, u"edAttributLogin", 210, 22, 220, 21);
   // The login attribute's name is one of the attribute names.
   FEdAttributs[aucLogin] = FEdAttributLogin;
   FRbSubject->GroupeIndex = 1;
   FRbAttributLogin->GroupeIndex = 1;
 
-  auto* groupeMode =
-      NouveauCcc<TMKSkinGroupBox>(this, this, u"GroupePremiereConnexion", cMargeCcc, cMargeCcc + 76, largeur, 54);
+  auto* groupeMode = NouveauControleEcran<TMKSkinGroupBox>(this, this, u"GroupePremiereConnexion", cMargeCcc,
+                                                           cMargeCcc + 76, largeur, 54);
   groupeMode->SetCaption(LoadResString(rsCccGroupePremiereConnexion));
-  FComboMode = NouveauCcc<TMKbsSkinComboBox>(this, groupeMode, u"ComboModePremiereConnexion", 8, 2, 440, 21);
+  FComboMode = NouveauControleEcran<TMKbsSkinComboBox>(this, groupeMode, u"ComboModePremiereConnexion", 8, 2, 440, 21);
   FComboMode->SetStyle(TComboBoxStyle::csDropDownList);
   FComboMode->SetItems({LoadResString(rsCccAvecIdentite), LoadResString(rsCccAvecIdProduit),
                         LoadResString(rsCccViaPageConnexion), LoadResString(rsCccRefuserAcces)});
@@ -125,35 +114,44 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
   const int32_t hauteurPanneaux = cHauteurClientCcc - cHauteurPanelBoutonsCcc - hautPanneaux - 4;
   // The identity's panel: the attribute names and the category values.
   FPanelIdentite = PanneauCcc(this, this, u"PanelIdentite", hautPanneaux, hauteurPanneaux);
-  auto* groupeAttributs = NouveauCcc<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeAttributs", 0, 0, largeur, 160);
+  auto* groupeAttributs =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeAttributs", 0, 0, largeur, 160);
   groupeAttributs->SetCaption(LoadResString(rsCccAttributsUtilises));
   int32_t y = 2;
   for (const TypeLigneAttributCcc& ligne : kAttributsIdentiteCcc) {
     LibelleCcc(this, groupeAttributs, *ligne.Libelle, 8, y, 170);
-    FEdAttributs[ligne.Attribut] = NouveauCcc<TMKbsSkinEdit>(this, groupeAttributs, Chaine(), 180, y, 220, 21);
+    FEdAttributs[ligne.Attribut] =
+        NouveauControleEcran<TMKbsSkinEdit>(this, groupeAttributs, Chaine(), 180, y, 220, 21);
     y += 25;
   }
-  FGroupeCategories = NouveauCcc<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeCategories", 0, 166, largeur, 186);
+  FGroupeCategories =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdentite, u"GroupeCategories", 0, 166, largeur, 186);
   y = 2;
   for (const TypeLigneProfilCcc& ligne : kProfilsCcc) {
     LibelleCcc(this, FGroupeCategories, *ligne.Libelle, 8, y, 250);
-    FEdCategories[ligne.Profil] = NouveauCcc<TMKbsSkinEdit>(this, FGroupeCategories, Chaine(), 260, y, largeur - 284, 21);
+    FEdCategories[ligne.Profil] =
+        NouveauControleEcran<TMKbsSkinEdit>(this, FGroupeCategories, Chaine(), 260, y, largeur - 284, 21);
     y += 25;
   }
 
   // The product identifier's panel: its attribute and the export settings.
   FPanelIdProduit = PanneauCcc(this, this, u"PanelIdProduit", hautPanneaux, hauteurPanneaux);
   LibelleCcc(this, FPanelIdProduit, rsCccAttributIdProduit, 0, 2, 300);
-  FEdAttributs[aucIdProduit] = NouveauCcc<TMKbsSkinEdit>(this, FPanelIdProduit, u"edAttributIdProduit", 310, 2, 220, 21);
-  auto* groupeExport = NouveauCcc<TMKSkinGroupBox>(this, FPanelIdProduit, u"GroupeExport", 0, 30, largeur, 190);
+  FEdAttributs[aucIdProduit] =
+      NouveauControleEcran<TMKbsSkinEdit>(this, FPanelIdProduit, u"edAttributIdProduit", 310, 2, 220, 21);
+  auto* groupeExport =
+      NouveauControleEcran<TMKSkinGroupBox>(this, FPanelIdProduit, u"GroupeExport", 0, 30, largeur, 190);
   groupeExport->SetCaption(LoadResString(rsCccGroupeExport));
   const int32_t gauche = 310;
   LibelleCcc(this, groupeExport, rsCccNumeroEtablissement, 8, 2, 290);
-  FEdNumeroEtablissement = NouveauCcc<TMKbsSkinEdit>(this, groupeExport, u"edNumeroEtablissement", gauche, 2, 150, 21);
+  FEdNumeroEtablissement =
+      NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edNumeroEtablissement", gauche, 2, 150, 21);
   LibelleCcc(this, groupeExport, rsCccCodeRapprochement, 8, 28, 290);
-  FEdCodeRapprochement = NouveauCcc<TMKbsSkinEdit>(this, groupeExport, u"edCodeRapprochement", gauche, 28, 220, 21);
+  FEdCodeRapprochement =
+      NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edCodeRapprochement", gauche, 28, 220, 21);
   LibelleCcc(this, groupeExport, rsCccDechiffrePar, 8, 54, 290);
-  FComboDestinataire = NouveauCcc<TMKbsSkinComboBox>(this, groupeExport, u"ComboDestinataire", gauche, 54, 220, 21);
+  FComboDestinataire =
+      NouveauControleEcran<TMKbsSkinComboBox>(this, groupeExport, u"ComboDestinataire", gauche, 54, 220, 21);
   FComboDestinataire->SetStyle(TComboBoxStyle::csDropDownList);
   FComboDestinataire->SetItems({LoadResString(rsCccKEcole)});
   TLibelleEcran* exportUrl = LibelleCcc(this, groupeExport, rsCccExportUrl, 8, 84, 290);
@@ -161,17 +159,18 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
   gras.Style.Inclure(fsBold);
   exportUrl->SetFont(gras);
   LibelleCcc(this, groupeExport, rsCccUrlDestination, 8, 108, 290);
-  FEdUrlExport = NouveauCcc<TMKbsSkinEdit>(this, groupeExport, u"edUrlExport", gauche, 108, largeur - gauche - 24, 21);
-  FCbExportAuto = NouveauCcc<TMKSkinCheckBox>(this, groupeExport, u"cbExportAuto", 8, 138, largeur - 24, 17);
+  FEdUrlExport =
+      NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edUrlExport", gauche, 108, largeur - gauche - 24, 21);
+  FCbExportAuto = NouveauControleEcran<TMKSkinCheckBox>(this, groupeExport, u"cbExportAuto", 8, 138, largeur - 24, 17);
   FCbExportAuto->SetCaption(LoadResString(rsCccExportAuto));
-  auto* note1 = NouveauCcc<TNoteConfigCcc>(this, FPanelIdProduit, u"NoteAdministrateur", 0, 228, largeur, 18);
+  auto* note1 = NouveauControleEcran<TNoteConfigCcc>(this, FPanelIdProduit, u"NoteAdministrateur", 0, 228, largeur, 18);
   note1->SetCaption(LoadResString(rsCccNoteAdministrateur));
-  auto* note2 = NouveauCcc<TNoteConfigCcc>(this, FPanelIdProduit, u"NoteExportManuel", 0, 248, largeur, 36);
+  auto* note2 = NouveauControleEcran<TNoteConfigCcc>(this, FPanelIdProduit, u"NoteExportManuel", 0, 248, largeur, 36);
   note2->SetCaption(LoadResString(rsCccNoteExportManuel));
 
   // The refusal's panel.
   FPanelRefus = PanneauCcc(this, this, u"PanelRefus", hautPanneaux, hauteurPanneaux);
-  auto* noteRefus = NouveauCcc<TNoteConfigCcc>(this, FPanelRefus, u"NoteRefus", 0, 2, largeur, 36);
+  auto* noteRefus = NouveauControleEcran<TNoteConfigCcc>(this, FPanelRefus, u"NoteRefus", 0, 2, largeur, 36);
   noteRefus->SetCaption(LoadResString(rsCccIdentifiantsRenseignes));
 
   auto* boutons = new TMKSkinPanel(this);

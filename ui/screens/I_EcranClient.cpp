@@ -15,6 +15,7 @@
 #include "foundation/Repertoire.h"
 #include "link/MessagesAvecDelai.h"
 #include "link/ParametresClient.h"
+#include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Environnement.h"
 #include "platform/Format.h"

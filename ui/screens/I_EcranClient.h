@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Fenetres.h"
 #include "platform/Graphiques.h"
 #include "platform/Texte.h"
 

@@ -40,6 +40,7 @@
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/EcnHttpParametresENT.h"
 #include "ui/screens/LibelleEcran.h"
+#include "ui/screens/tests/BoitesEnregistrees.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/ClientCasViramel.h"
 #include "web/ParametresENT.h"
@@ -53,7 +54,7 @@ namespace S = SimulationSaisie;
 
 const char* const kFichier = "programme/Serveur.xcfg";
 
-std::vector<std::string> GMessages;
+using BoitesEnregistrees::GMessages;
 int GBips = 0;
 struct TAppelTest {
   std::string UrlServeurCas;
@@ -73,12 +74,6 @@ struct TAppelConfiguration {
   Chaine RNE;
 };
 std::vector<TAppelConfiguration> GConfigurations;
-
-int32_t EnregistrerMessage(bool, const Chaine& AMessage, const Chaine&, TypeGenreBoiteMessage, TypeBoutonsBoiteMessage,
-                           TControl*, int32_t, int32_t, int32_t, bool, bool) {
-  GMessages.push_back(VersUtf8(AMessage));
-  return 1;
-}
 
 int EnregistrerTest(TClientCasViramel& AClient, const std::string& APrefixe, const std::string& ARemplacement) {
   GTests.push_back({VersUtf8(AClient.ParamAuthCas().UrlServeurCas), APrefixe, ARemplacement});
@@ -153,8 +148,7 @@ class CadreENT : public KitEssai::TEssaiFenetres {
     TypeContextePublicationServeurHttp contexte;
     contexte.Persistance = persistance;
     Publication = IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(contexte));
-    FRoutine = MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox;
-    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &EnregistrerMessage;
+    FRoutine = BoitesEnregistrees::Installer();
     FTest = TFicheParametresENT::ExecuterTestAuthCas;
     TFicheParametresENT::ExecuterTestAuthCas = &EnregistrerTest;
     FConfiguration = TFicheParametresENT::ExecuterConfigClientCas;

@@ -36,18 +36,13 @@
 #include "ui/screens/EcnGlobale.h"
 #include "ui/screens/EcnNettoyage.h"
 #include "ui/screens/LibelleEcran.h"
+#include "ui/screens/tests/BoitesEnregistrees.h"
 
 namespace EcnNettoyageTest {
 
 namespace S = SimulationSaisie;
 
-std::vector<std::string> GMessages;
-
-int32_t EnregistrerMessage(bool, const Chaine& AMessage, const Chaine&, TypeGenreBoiteMessage, TypeBoutonsBoiteMessage,
-                           TControl*, int32_t, int32_t, int32_t, bool, bool) {
-  GMessages.push_back(VersUtf8(AMessage));
-  return 1;
-}
+using BoitesEnregistrees::GMessages;
 
 using TAction = std::function<void(TFicheNettoyage&)>;
 
@@ -92,9 +87,7 @@ class FicheNettoyage : public KitEssai::TEssaiFenetres {
  protected:
   void SetUp() override {
     KitEssai::TEssaiFenetres::SetUp();
-    FRoutine = MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox;
-    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &EnregistrerMessage;
-    GMessages.clear();
+    FRoutine = BoitesEnregistrees::Installer();
     VlmNettoyage::Options() = TypeOptionsNettoyage{};
     std::unique_ptr<TBaseXiTrvEssai> base = NouvelleBaseXiTrvEssai(cRang);
     FBase = base.release();

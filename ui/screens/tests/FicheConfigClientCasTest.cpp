@@ -18,26 +18,19 @@
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/FicheConfigClientCas.h"
+#include "ui/screens/tests/BoitesEnregistrees.h"
 
 namespace FicheConfigClientCasTest {
 
 namespace S = SimulationSaisie;
 
-std::vector<std::string> GMessages;
-
-int32_t EnregistrerMessage(bool, const Chaine& AMessage, const Chaine&, TypeGenreBoiteMessage, TypeBoutonsBoiteMessage,
-                           TControl*, int32_t, int32_t, int32_t, bool, bool) {
-  GMessages.push_back(VersUtf8(AMessage));
-  return 1;
-}
+using BoitesEnregistrees::GMessages;
 
 class ConfigClientCas : public KitEssai::TEssaiFenetres {
  protected:
   void SetUp() override {
     KitEssai::TEssaiFenetres::SetUp();
-    FRoutine = MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox;
-    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &EnregistrerMessage;
-    GMessages.clear();
+    FRoutine = BoitesEnregistrees::Installer();
     Type_ParamAuthCas::CompleterParametres(Parametres, u"/viramel.net/cas");
     Parametres.UrlServeurCas = u"https://cas.test/cas";
     Fiche = std::make_unique<TFicheConfigClientCas>(nullptr);

@@ -27,6 +27,7 @@
 #include "ui/kit/SkinMemo.h"
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/FicheTestAuthCas.h"
+#include "ui/screens/tests/BoitesEnregistrees.h"
 #include "web/ClientCasViramel.h"
 #include "web/ParamAuthCas.h"
 #include "web/ServeurHttpClientCas.h"
@@ -39,13 +40,7 @@ namespace fs = std::filesystem;
 
 constexpr char16_t kBase[] = u"/viramel.net/cas";
 
-std::vector<std::string> GMessages;
-
-int32_t EnregistrerMessage(bool, const Chaine& AMessage, const Chaine&, TypeGenreBoiteMessage, TypeBoutonsBoiteMessage,
-                           TControl*, int32_t, int32_t, int32_t, bool, bool) {
-  GMessages.push_back(VersUtf8(AMessage));
-  return 1;
-}
+using BoitesEnregistrees::GMessages;
 
 std::string Source(const std::string& AChemin) {
   const char* sources = std::getenv("MK_SOURCE_DIR");
@@ -58,9 +53,7 @@ class FicheTestAuthCas : public KitEssai::TEssaiFenetres {
  protected:
   void SetUp() override {
     KitEssai::TEssaiFenetres::SetUp();
-    FRoutine = MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox;
-    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &EnregistrerMessage;
-    GMessages.clear();
+    FRoutine = BoitesEnregistrees::Installer();
     char modele[] = "/tmp/fiche-test-cas-XXXXXX";
     FDossier = mkdtemp(modele);
     setenv("FAUX_CHROMIUM_ARGUMENTS", (FDossier + "/arguments").c_str(), 1);

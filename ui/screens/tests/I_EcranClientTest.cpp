@@ -22,26 +22,17 @@
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/EcnParametresConnexionClient.h"
 #include "ui/screens/I_EcranClient.h"
+#include "ui/screens/tests/BoitesEnregistrees.h"
 
 namespace I_EcranClientTest {
 
 namespace S = SimulationSaisie;
 
-std::vector<std::string> GMessages;
-
-int32_t EnregistrerMessage(bool, const Chaine& AMessage, const Chaine&, TypeGenreBoiteMessage, TypeBoutonsBoiteMessage,
-                           TControl*, int32_t, int32_t, int32_t, bool, bool) {
-  GMessages.push_back(VersUtf8(AMessage));
-  return 1;
-}
+using BoitesEnregistrees::GMessages;
 
 class MessagesEnregistres {
  public:
-  MessagesEnregistres() {
-    FRoutine = MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox;
-    MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = &EnregistrerMessage;
-    GMessages.clear();
-  }
+  MessagesEnregistres() { FRoutine = BoitesEnregistrees::Installer(); }
   ~MessagesEnregistres() { MKMessagesAvecDelai::RoutineAfficherMessageNCheckBox = FRoutine; }
 
  private:
