@@ -22,8 +22,6 @@ nom_essai=essai-aide
 trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 evenements="$essai/prog/JournalEvenements"
 fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log $evenements/*"
-# The windows shown, one id a line.
-fenetres() { xdotool search --onlyvisible --name '' 2> /dev/null | sort; }
 # The main window's places (800 x 585): the banner's publication button,
 # the publication frame's help button.
 bouton_publication="596 44"
@@ -32,7 +30,7 @@ bouton_aide="774 110"
 pixel() { convert "$captures/$1.png" -format "%[hex:p{$2,$3}]" info:; }
 # montree <title>: a window of that exact title is shown (searched windows
 # may not be mapped yet).
-montree() { xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1; }
+montree() { fenetre_visible "$1" > /dev/null; }
 # identiques <capture> <capture>: not one pixel differs.
 identiques() {
   _differents=$(compare -metric AE "$captures/$1.png" "$captures/$2.png" "$captures/$2-diff.png" 2>&1 > /dev/null)
@@ -61,13 +59,13 @@ attendre 'capturer "$id" aide-cadre && [ "$(pixel aide-cadre $bouton_aide)" != "
 xdotool mousemove 1270 1010
 attendre 'capturer "$id" aide-avant && identiques aide-cadre aide-avant || { cp "$captures/aide-avant.png" "$captures/aide-cadre.png"; false; }' 50 ||
   echec "le cadre ne se stabilise pas"
-avant=$(fenetres)
+avant=$(fenetres_visibles)
 # The pointer on the help button: no hint shows, however long it rests.
 xdotool mousemove --window "$id" $bouton_aide
-attendre '[ "$(fenetres)" != "$avant" ]' 20 && echec "une bulle ou une fenêtre s'ouvre sur le bouton d'aide"
+attendre '[ "$(fenetres_visibles)" != "$avant" ]' 20 && echec "une bulle ou une fenêtre s'ouvre sur le bouton d'aide"
 # A click: no box, nothing changed.
 xdotool click 1
-attendre '[ "$(fenetres)" != "$avant" ]' 20 && echec "le clic sur le bouton d'aide ouvre une fenêtre"
+attendre '[ "$(fenetres_visibles)" != "$avant" ]' 20 && echec "le clic sur le bouton d'aide ouvre une fenêtre"
 xdotool mousemove 1270 1010
 attendre 'capturer "$id" aide-apres && identiques aide-avant aide-apres' 50 ||
   echec "le clic sur le bouton d'aide change la fenêtre"

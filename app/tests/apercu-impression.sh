@@ -35,7 +35,7 @@ touche "$id" Next Next
 # The printer tool, right of "Imprimer".
 clic "$id" 1060 715
 selection=$(fenetre_par_titre "Pages à imprimer") || echec "pas de sélection de pages"
-geometrie=$(xdotool getwindowgeometry "$selection" | sed -n 's/ *Geometry: //p')
+geometrie=$(taille_fenetre "$selection")
 [ "$geometrie" = 293x175 ] || echec "sélection de pages de $geometrie"
 xdotool mousemove 1270 1010
 capturer_jusqua "$selection" apercu-selection apercu-selection.png || echec "la sélection de pages diffère de sa référence"

@@ -58,7 +58,7 @@ ls "$XDG_RUNTIME_DIR"/mk-instances/* > /dev/null 2>&1 || echec "la première cop
 "$exe" 127.0.0.1 "$port" > /dev/null 2> "$essai/seconde.err" &
 pid_b=$!
 id=$(fenetre_par_titre "$titre_information" 600) || echec "la seconde copie ne montre pas de boîte"
-obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+obtenue=$(taille_fenetre "$id")
 [ "$obtenue" = "438x196" ] || echec "boîte de la seconde copie : taille $obtenue au lieu de 438x196"
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" programme-instance-unique programme-instance-unique.png ||
@@ -114,7 +114,7 @@ echo identifier >&4
 echo envoyerhost >&4
 id=$(fenetre_par_titre "$titre_information" 600) || echec "pas de boîte des versions"
 debut=$(date +%s)
-obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+obtenue=$(taille_fenetre "$id")
 [ "$obtenue" = "438x196" ] || echec "boîte des versions : taille $obtenue au lieu de 438x196"
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" programme-versions programme-versions.png ||

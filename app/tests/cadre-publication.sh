@@ -54,8 +54,9 @@ grep -q "<PARAMETRESPUBLICATION" "$dossier/Serveur.xcfg" || echec "pas de groupe
 pid=$!
 attendre 'grep -q "^PRET" "$sortie"' 300 || echec "la fenêtre de configuration ne s'ouvre pas"
 id=$(fenetre_par_titre "Configuration HTTP") || echec "pas de fenêtre « Configuration HTTP »"
-largeur=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: \([0-9]*\)x.*/\1/p')
-hauteur=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+taille=$(taille_fenetre "$id")
+largeur=${taille%x*}
+hauteur=${taille#*x}
 [ "$largeur" -ge 900 ] && [ "$hauteur" -ge 400 ] || echec "taille ${largeur}x$hauteur sous 900 x 400"
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" configuration-http configuration-http.png ||

@@ -33,7 +33,7 @@ while IFS='|' read -r nom titre taille fermeture reponse; do
   pid=$!
   attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$nom : le dialogue ne s'ouvre pas"
   id=$(fenetre_par_titre "$titre") || echec "$nom : pas de fenêtre « $titre »"
-  obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+  obtenue=$(taille_fenetre "$id")
   [ "$obtenue" = "$taille" ] || echec "$nom : taille $obtenue au lieu de $taille"
   xdotool mousemove 1270 1010
   capturer_jusqua "$id" "dialogue-$nom" "dialogue-$nom.png" || echec "$nom : le dialogue n'est pas tel que sa référence"

@@ -34,23 +34,10 @@ trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$X
 journal="$essai/prog/Journaux/ServeurHttp/Application"
 fichiers_echec="$(echo "$journal"/*)"
 
-# The visible window of that size (the hidden one of the same title left
-# out), echoed once there.
-fenetre_de_taille() {
-  _taille="$1"
-  _fois="${2:-100}"
-  while [ "$_fois" -gt 0 ]; do
-    for _id in $(xdotool search --onlyvisible --name "VIRAMEL" 2> /dev/null); do
-      [ "$(xdotool getwindowgeometry "$_id" 2> /dev/null | sed -n 's/ *Geometry: //p')" = "$_taille" ] &&
-        { echo "$_id"; return 0; }
-    done
-    sleep 0.1
-    _fois=$((_fois - 1))
-  done
-  return 1
-}
+# The program's shown windows are told by their size (the hidden one of the
+# same title left out).
 aucune_fenetre_visible() {
-  ! fenetre_de_taille "$1" 1 > /dev/null
+  ! fenetre_de_taille VIRAMEL "$1" 1 > /dev/null
 }
 # A click at a point of the window's client area.
 cliquer() {
@@ -69,7 +56,7 @@ python3 "$(dirname "$0")/client_cfg.py" "$essai/prog/Client.cfg" 0 "$port_udp" s
 
 "$exe" < /dev/null 2> "$essai/programme.err" &
 pid_p=$!
-id=$(fenetre_de_taille 770x600 300) || echec "l'écran de choix du serveur ne s'affiche pas"
+id=$(fenetre_de_taille VIRAMEL 770x600 300) || echec "l'écran de choix du serveur ne s'affiche pas"
 trouve="Serveur trouvé sur le réseau : ServeurSimule (127.0.0.1, port TCP $port_tcp)"
 attendre 'grep -rqF "$trouve" "$journal" 2>/dev/null' 300 || echec "le serveur n'est pas découvert"
 xdotool mousemove 1270 1010
@@ -98,14 +85,14 @@ echo envoyerhost >&3
 saisir_mot_de_passe_connexion
 aucune_fenetre_visible 770x600 || echec "l'écran de choix reste affiché une fois connecté"
 attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la base n'est pas chargée et publiée"
-principale=$(fenetre_de_taille 800x585 100) || echec "la fenêtre principale ne s'affiche pas"
+principale=$(fenetre_de_taille VIRAMEL 800x585 100) || echec "la fenêtre principale ne s'affiche pas"
 
 # The main server gone: the screen again, the main window hidden.
 echo quitter >&3
 exec 3>&-
 wait "$pid_s" 2> /dev/null
 pid_s=
-id=$(fenetre_de_taille 770x600 600) || echec "l'écran de choix ne revient pas quand le serveur s'arrête"
+id=$(fenetre_de_taille VIRAMEL 770x600 600) || echec "l'écran de choix ne revient pas quand le serveur s'arrête"
 aucune_fenetre_visible 800x585 || echec "la fenêtre principale reste affichée sans serveur"
 # The server that no longer answers is no longer listed
 # (ecran-client-sans-serveur.png).

@@ -16,7 +16,7 @@ sortie_de_l_outil
 pid=$!
 attendre 'grep -q "^PRET" "$sortie"' 300 || echec "la fenêtre ne s'ouvre pas"
 id=$(fenetre_par_titre "Essai du kit") || echec "pas de fenêtre « Essai du kit »"
-taille=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+taille=$(taille_fenetre "$id")
 [ "$taille" = "424x211" ] || echec "taille $taille au lieu de 424x211"
 sleep 0.3
 capturer "$id" kit-fraise

@@ -106,13 +106,7 @@ attendre 'lignes_journal | grep -q "Accès à la base impossible ! : Votre ident
 # selection screen (770 x 600), where the user chooses again; the two
 # arguments connect at the first start only. Nothing written, the typed
 # password nowhere.
-ecran_de_choix() {
-  for _id in $(xdotool search --onlyvisible --name "VIRAMEL" 2> /dev/null); do
-    [ "$(xdotool getwindowgeometry "$_id" 2> /dev/null | sed -n 's/ *Geometry: //p')" = 770x600 ] && return 0
-  done
-  return 1
-}
-attendre ecran_de_choix 600 ||
+fenetre_de_taille VIRAMEL 770x600 600 > /dev/null ||
   echec "l'écran de choix ne revient pas après le refus : $(lignes_journal | grep EPS_ | tail -4)"
 [ "$(md5sum < "$parametres")" = "$avant" ] || echec "le refus a écrit dans le fichier de paramètres"
 grep -q "Mauvais\|MAUVAIS" "$parametres" "$journal"/*.log "$essai/programme.err" 2> /dev/null &&
@@ -168,9 +162,9 @@ attendre 'capturer "$fenetre" programme-cadre-publication && masquer_cadre progr
 }
 
 # "Quitter" while connected: asked, the publication stopped, status 0.
-visibles=$(xdotool search --onlyvisible --name '.*' 2> /dev/null | wc -l)
+visibles=$(fenetres_visibles | wc -l)
 xdotool mousemove --window "$fenetre" $menu_fichier click 1
-attendre '[ "$(xdotool search --onlyvisible --name ".*" 2> /dev/null | wc -l)" -gt "$visibles" ]' 100 ||
+attendre '[ "$(fenetres_visibles | wc -l)" -gt "$visibles" ]' 100 ||
   echec "le menu « Fichier » ne s'ouvre pas"
 # Its last item, "Quitter".
 xdotool key --delay 100 Up Return

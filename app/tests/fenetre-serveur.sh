@@ -20,8 +20,8 @@ trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR" "$dossier"' EXI
 pid=$!
 attendre 'grep -q "^BOUTON" "$sortie"' 300 || echec "la fenêtre ne s'ouvre pas"
 id=$(fenetre_par_titre "VIRAMEL.net") || echec "pas de fenêtre « VIRAMEL.net »"
-attendre '[ "$(xdotool getwindowgeometry "$id" | sed -n "s/ *Geometry: //p")" = 800x585 ]' 50 ||
-  echec "taille $(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p') au lieu de 800x585"
+attendre '[ "$(taille_fenetre "$id")" = 800x585 ]' 50 ||
+  echec "taille $(taille_fenetre "$id") au lieu de 800x585"
 # The pointer off the window: no button drawn as hovered.
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" fenetre-serveur-accueil fenetre-serveur-accueil.png ||

@@ -4,6 +4,15 @@
 # 96 dots per inch); without xvfb-run it is skipped (77).
 #   fenetre_par_titre <title> [tenths]: the X id of the window of that exact
 #                  title, once it exists (echoed); fails after the time.
+#   fenetre_visible <title>: the X id of a shown window of that exact title
+#                  (a pattern of xdotool), echoed; fails when none is shown.
+#   fenetre_de_taille <part of a title> <size> [tenths]: the X id of a shown
+#                  window whose title holds that part, of that size
+#                  ("<w>x<h>"), once there (echoed); fails after the time.
+#   fenetre_du_processus <pid> [tenths]: the X id of a shown window of that
+#                  process (a box of an empty caption, say), once there.
+#   fenetres_visibles: the shown windows' ids, one a line, sorted.
+#   taille_fenetre <id>: its size, "<w>x<h>".
 #   capturer <id> <name>: the window's pixels in $captures/<name>.png.
 #   comparer <name> <reference>: the capture against the reference PNG of
 #                  the repository, with the tolerance written beside it in
@@ -60,6 +69,39 @@ fenetre_par_titre() {
     _fois=$((_fois - 1))
   done
   return 1
+}
+
+fenetre_visible() {
+  _fv_id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1)
+  [ -n "$_fv_id" ] && echo "$_fv_id"
+}
+
+# The hidden windows of the same title (the program's server selection
+# screen, say) are left out by the size.
+fenetre_de_taille() {
+  _ft_fois="${3:-100}"
+  while :; do
+    for _ft_id in $(xdotool search --onlyvisible --name "$1" 2> /dev/null); do
+      [ "$(taille_fenetre "$_ft_id" 2> /dev/null)" = "$2" ] && { echo "$_ft_id"; return 0; }
+    done
+    _ft_fois=$((_ft_fois - 1))
+    [ "$_ft_fois" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+fenetre_du_processus() {
+  _fp_pid="$1"
+  attendre '_fp_id=$(xdotool search --onlyvisible --pid "$_fp_pid" 2> /dev/null | head -1); [ -n "$_fp_id" ]' "${2:-100}" &&
+    echo "$_fp_id"
+}
+
+fenetres_visibles() {
+  xdotool search --onlyvisible --name '' 2> /dev/null | sort
+}
+
+taille_fenetre() {
+  xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: //p'
 }
 
 capturer() {
@@ -119,7 +161,7 @@ montrer_fenetre() {
   pid=$!
   attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$_mf_nom : la fenêtre ne s'ouvre pas"
   id=$(fenetre_par_titre "${4:-$_mf_titre}") || echec "$_mf_nom : pas de fenêtre « $_mf_titre »"
-  _mf_obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+  _mf_obtenue=$(taille_fenetre "$id")
   [ "$_mf_obtenue" = "$_mf_taille" ] || echec "$_mf_nom : taille $_mf_obtenue au lieu de $_mf_taille"
 }
 
@@ -137,13 +179,9 @@ fin_de_l_outil() {
   [ "$_fo_statut" -eq 0 ] || echec "$1 : fin avec le statut $_fo_statut"
 }
 
-fenetre_visible() {
-  xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1
-}
 
 saisir_mot_de_passe() {
   _smp_titre="$1"
-  attendre '[ -n "$(fenetre_visible "$_smp_titre")" ]' 600 || return 1
-  _smp_id=$(fenetre_visible "$_smp_titre")
+  attendre '_smp_id=$(fenetre_visible "$_smp_titre")' 600 || return 1
   xdotool windowfocus --sync "$_smp_id" && xdotool type --delay 50 "$2" && xdotool key --delay 50 Return Return
 }

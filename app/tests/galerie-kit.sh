@@ -28,7 +28,7 @@ for skin in 0 1; do
   pid=$!
   attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$nom : la galerie ne s'ouvre pas"
   id=$(fenetre_par_titre "Galerie du kit") || echec "$nom : pas de fenêtre « Galerie du kit »"
-  taille=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+  taille=$(taille_fenetre "$id")
   [ "$taille" = "568x419" ] || echec "$nom : taille $taille au lieu de 568x419"
   # The pointer off the form: no control drawn as hovered.
   xdotool mousemove 1270 1010

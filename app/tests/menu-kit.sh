@@ -22,7 +22,7 @@ position() { xdotool getwindowgeometry "$1" | sed -n 's/ *Position: \([0-9]*\),\
 pid=$!
 attendre 'grep -q "^PRET" "$sortie"' 300 || echec "le menu ne s'ouvre pas"
 fiche=$(fenetre_par_titre "Menu du kit") || echec "pas de fenêtre « Menu du kit »"
-taille=$(xdotool getwindowgeometry "$fiche" | sed -n 's/ *Geometry: //p')
+taille=$(taille_fenetre "$fiche")
 [ "$taille" = "360x200" ] || echec "taille $taille au lieu de 360x200"
 popup=$(fenetre_par_titre "Menu Affichage") || echec "pas de menu « Affichage » ouvert"
 coin=$(position "$popup")

@@ -19,11 +19,6 @@ nom_essai=essai-mode-exclusif
 . "$(dirname "$0")/serveur-simule-commun.sh"
 trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 journal="$essai/prog/Journaux/ServeurHttp/Application"
-# The shown windows whose title matches that pattern (their X ids, none
-# when there is none).
-fenetres_montrees() {
-  xdotool search --onlyvisible --name "$1" 2> /dev/null || true
-}
 fichiers_echec="$journal/*.log $essai/programme.err"
 
 # A base the program cannot read: the generated one cut in half, served as
@@ -61,7 +56,7 @@ attendre 'grep -qE " : (Erreur lors du chargement de la base|Impossible de charg
 # The question would be modal and come before the release: a release that
 # arrives with nobody answering means none was asked.
 attendre 'grep -q "^LIBERATION tcp 1 " "$essai/serveur.out"' 600 || echec "le mode exclusif n'est pas libéré"
-[ -z "$(fenetres_montrees "^Confirmation - VIRAMEL 2011\$")" ] || echec "une question est posée en quittant le mode exclusif"
+! fenetre_visible "Confirmation - VIRAMEL 2011" > /dev/null || echec "une question est posée en quittant le mode exclusif"
 grep -q "^LIBERATION tcp 1 valider=0 action=1\$" "$essai/serveur.out" || echec "le mode exclusif est libéré en validant"
 # The save would have come before the release.
 ! grep -q "^FLUX envoi " "$essai/serveur.out" || echec "la base qui n'a pas pu être lue est envoyée au serveur"
@@ -69,7 +64,7 @@ grep -q "^LIBERATION tcp 1 valider=0 action=1\$" "$essai/serveur.out" || echec "
 # window, no new login nor logout on the server.
 attendre 'grep -q "SetBaseXi (NIL)" $journal/*.log' 300 || echec "la base qui n'a pas pu être lue n'est pas lâchée"
 kill -0 "$pid_p" 2> /dev/null || echec "le programme s'est arrêté"
-[ -n "$(fenetres_montrees "^VIRAMEL \\.net 2011 - ")" ] || echec "la fenêtre principale n'est pas montrée"
+fenetre_visible "VIRAMEL \\.net 2011 - .*" > /dev/null || echec "la fenêtre principale n'est pas montrée"
 [ "$(grep -c "^LOGIN tcp" "$essai/serveur.out")" = 1 ] || echec "le programme se logue de nouveau"
 ! grep -q "^FINLOGIN tcp" "$essai/serveur.out" || echec "le programme se délogue"
 arreter_programme

@@ -19,7 +19,7 @@ sortie_de_l_outil
 pid=$!
 attendre 'grep -q "^PRET" "$sortie"' 300 || echec "l'éditeur ne s'ouvre pas"
 id=$(fenetre_par_titre "Options dynamiques") || echec "pas de fenêtre « Options dynamiques »"
-obtenue=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+obtenue=$(taille_fenetre "$id")
 [ "$obtenue" = "829x333" ] || echec "taille $obtenue au lieu de 829x333"
 # The pointer off the window: no button drawn as hovered.
 xdotool mousemove 1270 1010

@@ -43,19 +43,6 @@ grep -q "<PortIp>$port_rappel</PortIp>" "$parametres" || echec "les paramètres 
 options="$essai/prog/Options CommunProduits .NET.xml"
 printf '<Options><Boolean nom="ServeurHttpEstClientCas" val="0"/></Options>\n' > "$options"
 
-# The program's one visible window, once it shows (an empty caption: the
-# window system names it after the program).
-fenetre_du_programme() {
-  _fois=100
-  while [ "$_fois" -gt 0 ]; do
-    _id=$(xdotool search --onlyvisible --pid "$pid_p" 2> /dev/null | head -1)
-    [ -n "$_id" ] && { echo "$_id"; return 0; }
-    sleep 0.1
-    _fois=$((_fois - 1))
-  done
-  return 1
-}
-
 # Run $1 (the number of its TCP connection to the simulated server): the
 # question answered by a click on button $2 ("x y" in the box), the
 # publication waited for, the entry page of the pupils' space asked.
@@ -64,7 +51,9 @@ executer() {
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "$exe" 127.0.0.1 "$port" 2>> "$essai/programme.err" &
   pid_p=$!
-  id=$(fenetre_du_programme) || echec "run $1 : la question n'est pas posée"
+  # The program's one visible window (an empty caption: the window system
+  # names it after the program).
+  id=$(fenetre_du_processus "$pid_p") || echec "run $1 : la question n'est pas posée"
   # Nothing else is there yet: the question comes before the application.
   grep -q "^CONNEXION tcp $1" "$essai/serveur.out" && echec "run $1 : connexion au serveur avant la réponse"
   xdotool mousemove 1270 1010

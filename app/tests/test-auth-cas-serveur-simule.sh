@@ -59,8 +59,7 @@ TMPDIR="$essai/tmp" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_lin
 pid_p=$!
 # The question before an option file of a build without the production
 # options: "Oui", at the bottom right of the box.
-question=
-attendre 'question=$(xdotool search --onlyvisible --pid "$pid_p" 2> /dev/null | head -1); [ -n "$question" ]' 300 ||
+question=$(fenetre_du_processus "$pid_p" 300) ||
   echec "la question du fichier d'options n'est pas posée"
 # Clicked until the box goes (a click before it is drawn is lost).
 attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep 0.3; ! xdotool getwindowname "$question" > /dev/null 2>&1' 100 ||
@@ -121,7 +120,7 @@ ouvrir_test() {
 # The log of the test window, read through the clipboard.
 journal_test() {
   xdotool windowactivate --sync "$test_cas" 2> /dev/null
-  set -- $(xdotool getwindowgeometry "$test_cas" | sed -n 's/ *Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
+  set -- $(taille_fenetre "$test_cas" | tr x ' ')
   xdotool mousemove --window "$test_cas" $(($1 / 2)) $(($2 - 100)) sleep 0.1 click 1 sleep 0.1 key ctrl+a ctrl+c
   sleep 0.3
   xclip -o -selection clipboard 2> /dev/null
@@ -190,7 +189,7 @@ comparer test-auth-cas test-auth-cas.png || echec "la fenêtre de test n'est pas
 sed -i 's|^{"identifiant"|{"faute": "pasxml", "identifiant"|' "$essai/cas.json"
 lignes=$(wc -l < "$essai/journal.txt")
 xdotool windowactivate --sync "$test_cas" 2> /dev/null
-set -- $(xdotool getwindowgeometry "$test_cas" | sed -n 's/ *Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
+set -- $(taille_fenetre "$test_cas" | tr x ' ')
 # "Accueil", left of "Fermer" at the bottom right.
 xdotool mousemove --window "$test_cas" $(($1 - 185)) $(($2 - 20)) sleep 0.1 click 1
 attendre '[ "$(journal_test | grep -c "^<< Fin du chargement de $accueil")" -ge 2 ]' 300 || echec "« Accueil » ne recharge pas la page d'accueil"
@@ -205,7 +204,7 @@ etape 7
 # "Fermer": chromium ends, its profile is removed.
 pid_chromium=$(xdotool getwindowpid "$(chromium_id)")
 xdotool windowactivate --sync "$test_cas" 2> /dev/null
-set -- $(xdotool getwindowgeometry "$test_cas" | sed -n 's/ *Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
+set -- $(taille_fenetre "$test_cas" | tr x ' ')
 xdotool mousemove --window "$test_cas" $(($1 - 65)) $(($2 - 20)) sleep 0.1 click 1
 attendre '! xdotool getwindowname "$test_cas" > /dev/null 2>&1' 100 || echec "« Fermer » ne ferme pas la fenêtre de test"
 attendre '[ -z "$(chromium_id)" ]' 100 || echec "chromium reste ouvert après la fermeture"
@@ -223,7 +222,7 @@ attendre_journal "^<< Fin du chargement de http://127.0.0.1:$port_rappel/viramel
 grep -q "^>> Début du chargement de http://127.0.0.1:$port_rappel/viramel.net/cas/accueil/\$" "$essai/journal.txt" ||
   { cat "$essai/journal.txt" >&2; echec "le chargement de l'adresse calculée n'est pas tracé"; }
 etape 8
-set -- $(xdotool getwindowgeometry "$test_cas" | sed -n 's/ *Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
+set -- $(taille_fenetre "$test_cas" | tr x ' ')
 xdotool mousemove --window "$test_cas" $(($1 - 65)) $(($2 - 20)) sleep 0.1 click 1
 attendre '[ -z "$(chromium_id)" ]' 100 || echec "chromium reste ouvert après la fermeture (substitution)"
 attendre '[ -z "$(ls -A "$essai/tmp")" ]' 100 || echec "profil de chromium laissé : $(ls "$essai/tmp")"
