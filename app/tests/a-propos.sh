@@ -10,22 +10,16 @@
 outil="$1"
 nom_essai=a-propos
 . "$(dirname "$0")/fenetres-commun.sh"
-sortie_de_l_outil
-dossier=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$dossier" "$XDG_RUNTIME_DIR"' EXIT
+sortie_de_l_outil dossier
 
-"$outil" "$dossier" < /dev/null > "$sortie" 2>&1 &
-pid=$!
-attendre 'grep -q "^PRET" "$sortie"' 300 || echec "la boîte ne s'ouvre pas"
+lancer_outil "$dossier" || echec "la boîte ne s'ouvre pas"
 id=$(fenetre_par_titre "A propos de VIRAMEL.net...") || echec "pas de fenêtre « A propos de VIRAMEL.net... »"
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" a-propos a-propos.png || echec "la boîte ne s'ouvre pas telle que sa référence"
 for lien in WEB MAIL MENTIONS; do
-  x=$(sed -n "s/^LIEN $lien //p" "$sortie" | cut -d' ' -f1)
-  y=$(sed -n "s/^LIEN $lien //p" "$sortie" | cut -d' ' -f2)
-  [ -n "$x" ] && [ -n "$y" ] || echec "le lien $lien n'est pas placé"
+  point=$(point_de_l_outil "LIEN $lien") || echec "le lien $lien n'est pas placé"
   avant=$(grep -c "^OUVRIR" "$sortie")
-  xdotool mousemove --window "$id" "$x" "$y" click 1
+  xdotool mousemove --window "$id" $point click 1
   attendre '[ "$(grep -c "^OUVRIR" "$sortie")" -gt "$avant" ]' 50 || echec "le lien $lien n'ouvre rien"
 done
 xdotool mousemove 1270 1010

@@ -16,13 +16,9 @@
 outil="$1"
 nom_essai=cadre-publication
 . "$(dirname "$0")/fenetres-commun.sh"
-sortie_de_l_outil
-dossier=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$dossier" "$XDG_RUNTIME_DIR"' EXIT
+sortie_de_l_outil dossier
 
-"$outil" "$dossier" < /dev/null > "$sortie" 2>&1 &
-pid=$!
-attendre 'grep -q "^PRET" "$sortie"' 300 || echec "la fenêtre ne s'ouvre pas"
+lancer_outil "$dossier" || echec "la fenêtre ne s'ouvre pas"
 id=$(fenetre_par_titre "Paramètres de publication") || echec "pas de fenêtre « Paramètres de publication »"
 # The pointer off the window: nothing drawn as hovered.
 xdotool mousemove 1270 1010
@@ -32,27 +28,19 @@ capturer_jusqua "$id" cadre-publication cadre-publication.png ||
 grep -q "^MODIFIERPUBLIE [0-9]* 1\$" "$sortie" || echec "les espaces publiés ne sont pas réécrits"
 avant=$(grep -c "^MODIFIERPUBLIE" "$sortie")
 # The parents' "Publier" box: its row is the fourth of the spaces' group.
-x=$(sed -n 's/^CASE PARENTS //p' "$sortie" | cut -d' ' -f1)
-y=$(sed -n 's/^CASE PARENTS //p' "$sortie" | cut -d' ' -f2)
-[ -n "$x" ] && [ -n "$y" ] || echec "la case des parents n'est pas placée"
-xdotool mousemove --window "$id" "$x" "$y" click 1
+point=$(point_de_l_outil "CASE PARENTS") || echec "la case des parents n'est pas placée"
+xdotool mousemove --window "$id" $point click 1
 attendre '[ "$(grep -c "^MODIFIERPUBLIE" "$sortie")" -gt "$avant" ]' 50 || echec "le serveur n'est pas sollicité"
 tail -n 1 "$sortie" | grep -q "^MODIFIERPUBLIE [0-9]* 1\$" || echec "l'espace des parents n'est pas publié"
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" cadre-publication-parents cadre-publication-parents.png ||
   echec "l'adresse des parents ne s'affiche pas telle que sa référence"
 touche "$id" Escape
-attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "la fenêtre ne se ferme pas"
-wait "$pid"
-statut=$?
-pid=
-[ "$statut" -eq 0 ] || echec "fin avec le statut $statut"
+fin_de_l_outil cadre-publication Escape
 grep -q "^FIN" "$sortie" || echec "pas de fin"
 grep -q "<PARAMETRESPUBLICATION" "$dossier/Serveur.xcfg" || echec "pas de groupe de publication enregistré"
 
-"$outil" "$dossier" config < /dev/null > "$sortie" 2>&1 &
-pid=$!
-attendre 'grep -q "^PRET" "$sortie"' 300 || echec "la fenêtre de configuration ne s'ouvre pas"
+lancer_outil "$dossier" config || echec "la fenêtre de configuration ne s'ouvre pas"
 id=$(fenetre_par_titre "Configuration HTTP") || echec "pas de fenêtre « Configuration HTTP »"
 taille=$(taille_fenetre "$id")
 largeur=${taille%x*}
@@ -62,17 +50,11 @@ xdotool mousemove 1270 1010
 capturer_jusqua "$id" configuration-http configuration-http.png ||
   echec "la fenêtre de configuration ne s'ouvre pas telle que sa référence"
 touche "$id" F5
-x=$(sed -n 's/^ONGLET PROXY //p' "$sortie" | cut -d' ' -f1)
-y=$(sed -n 's/^ONGLET PROXY //p' "$sortie" | cut -d' ' -f2)
-[ -n "$x" ] && [ -n "$y" ] || echec "l'onglet du proxy n'est pas placé"
-xdotool mousemove --window "$id" "$x" "$y" click 1
+point=$(point_de_l_outil "ONGLET PROXY") || echec "l'onglet du proxy n'est pas placé"
+xdotool mousemove --window "$id" $point click 1
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" configuration-http-proxy configuration-http-proxy.png ||
   echec "l'onglet du proxy ne s'affiche pas tel que sa référence"
 touche "$id" Escape
-attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "la fenêtre de configuration ne se ferme pas"
-wait "$pid"
-statut=$?
-pid=
-[ "$statut" -eq 0 ] || echec "configuration : fin avec le statut $statut"
+fin_de_l_outil configuration Escape
 exit 0

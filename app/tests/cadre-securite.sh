@@ -14,22 +14,15 @@
 outil="$1"
 nom_essai=cadre-securite
 . "$(dirname "$0")/fenetres-commun.sh"
-sortie_de_l_outil
-dossier=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$dossier" "$XDG_RUNTIME_DIR"' EXIT
+sortie_de_l_outil dossier
 
 # Starts the tool (with $1 as its mode), waits for its window ($id) and
-# reads where its two buttons are ($xu $yu, $xd $yd).
+# reads where its two buttons are ($utilisateurs, $debloquer).
 ouvrir() {
-  "$outil" "$dossier" $1 < /dev/null > "$sortie" 2>&1 &
-  pid=$!
-  attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$1 : la fenêtre ne s'ouvre pas"
+  lancer_outil "$dossier" $1 || echec "$1 : la fenêtre ne s'ouvre pas"
   id=$(fenetre_par_titre "Paramètres de sécurité") || echec "$1 : pas de fenêtre « Paramètres de sécurité »"
-  xu=$(sed -n 's/^BOUTON UTILISATEURS //p' "$sortie" | cut -d' ' -f1)
-  yu=$(sed -n 's/^BOUTON UTILISATEURS //p' "$sortie" | cut -d' ' -f2)
-  xd=$(sed -n 's/^BOUTON DEBLOQUER //p' "$sortie" | cut -d' ' -f1)
-  yd=$(sed -n 's/^BOUTON DEBLOQUER //p' "$sortie" | cut -d' ' -f2)
-  [ -n "$xu" ] && [ -n "$yu" ] && [ -n "$xd" ] && [ -n "$yd" ] || echec "$1 : les boutons ne sont pas placés : $(cat "$sortie")"
+  utilisateurs=$(point_de_l_outil "BOUTON UTILISATEURS") && debloquer=$(point_de_l_outil "BOUTON DEBLOQUER") ||
+    echec "$1 : les boutons ne sont pas placés : $(cat "$sortie")"
 }
 
 fermer() {
@@ -43,7 +36,7 @@ ouvrir arrete
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" cadre-securite-arrete cadre-securite-arrete.png ||
   echec "le cadre arrêté ne s'ouvre pas tel que sa référence"
-xdotool mousemove --window "$id" "$xu" "$yu" click 1
+xdotool mousemove --window "$id" $utilisateurs click 1
 xdotool mousemove 1270 1010
 fermer arrete
 ! grep -q "^OUVRIR" "$sortie" || echec "arrêté, la page des utilisateurs s'ouvre"
@@ -54,11 +47,11 @@ ouvrir publie
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" cadre-securite-publie cadre-securite-publie.png ||
   echec "le cadre publié ne s'ouvre pas tel que sa référence"
-xdotool mousemove --window "$id" "$xu" "$yu" click 1
+xdotool mousemove --window "$id" $utilisateurs click 1
 attendre 'grep -q "^OUVRIR" "$sortie"' 50 || echec "la page des utilisateurs ne s'ouvre pas"
 grep -qx "OUVRIR http://localhost:8080/connexionencours.html" "$sortie" ||
   echec "la page des utilisateurs n'est pas celle du port 8080"
-xdotool mousemove --window "$id" "$xd" "$yd" click 1
+xdotool mousemove --window "$id" $debloquer click 1
 attendre 'grep -q "^BLACKLIST" "$sortie"' 50 || echec "le déblocage n'est pas demandé"
 grep -qx "BLACKLIST 0" "$sortie" || echec "la blacklist n'est pas vidée"
 xdotool mousemove 1270 1010

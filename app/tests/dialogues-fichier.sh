@@ -29,9 +29,7 @@ touch -d "2025-09-01 08:00:00" "$dossier/Archives" "$dossier/Photos" "$dossier/E
 
 # name | title | size | key that closes it | answer
 while IFS='|' read -r nom titre taille fermeture reponse; do
-  "$outil" --montrer "$nom" "$dossier" < /dev/null > "$sortie" 2>&1 &
-  pid=$!
-  attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$nom : le dialogue ne s'ouvre pas"
+  lancer_outil --montrer "$nom" "$dossier" || echec "$nom : le dialogue ne s'ouvre pas"
   id=$(fenetre_par_titre "$titre") || echec "$nom : pas de fenêtre « $titre »"
   obtenue=$(taille_fenetre "$id")
   [ "$obtenue" = "$taille" ] || echec "$nom : taille $obtenue au lieu de $taille"

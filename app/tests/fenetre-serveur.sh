@@ -12,9 +12,7 @@
 outil="$1"
 nom_essai=fenetre-serveur
 . "$(dirname "$0")/fenetres-commun.sh"
-sortie_de_l_outil
-dossier=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR" "$dossier"' EXIT
+sortie_de_l_outil dossier
 
 "$outil" "$dossier" < /dev/null > "$sortie" 2>&1 &
 pid=$!

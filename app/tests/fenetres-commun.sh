@@ -27,8 +27,14 @@
 #                  that title (the real program's "Connexion" once
 #                  connected, "Connexion de l'administrateur" at a gated
 #                  action), the password typed, Enter (to OK), Enter (OK).
-# For a test of a kit's test tool "$outil --montrer <name>", after
-# sortie_de_l_outil:
+# For a test of a test tool "$outil", after sortie_de_l_outil [dossier]
+# ($sortie, the tool's output; with "dossier", $dossier too, a folder of
+# the test's own for the tool's files; both removed at the end):
+#   lancer_outil <arguments...>: the tool started with them ($pid); fails
+#                  unless it prints PRET within 30 s.
+#   point_de_l_outil <key>: "<x> <y>", from the tool's line "<key> <x> <y>";
+#                  fails when the tool printed none.
+# For a kit's test tool "$outil --montrer <name>":
 #   montrer_fenetre <name> <title> <size> [title pattern]: the tool started
 #                  (its output in $sortie, $pid); once it prints PRET, its
 #                  window of that title ($id) of that size ("<w>x<h>").
@@ -139,13 +145,18 @@ touche() {
   xdotool windowfocus --sync "$_id" && xdotool key --delay 50 "$@"
 }
 
-# For a test of the kit's test tool: $sortie, a file for the tool's output,
-# shown by echec and removed at the end with Qt's runtime folder, the tool
-# ($pid, once started) killed if it still runs.
+# For a test of a test tool: $sortie, a file for the tool's output, shown
+# by echec and removed at the end with Qt's runtime folder (and $dossier
+# when asked), the tool ($pid, once started) killed if it still runs.
 sortie_de_l_outil() {
   sortie=$(mktemp)
   pid=
-  trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR"' EXIT
+  if [ "${1:-}" = dossier ]; then
+    dossier=$(mktemp -d)
+    trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$dossier" "$XDG_RUNTIME_DIR"' EXIT
+  else
+    trap 'kill $pid 2>/dev/null; rm -rf "$sortie" "$XDG_RUNTIME_DIR"' EXIT
+  fi
   echec() {
     echo "ECHEC : $*" >&2
     cat "$sortie" >&2
@@ -153,13 +164,23 @@ sortie_de_l_outil() {
   }
 }
 
+lancer_outil() {
+  "$outil" "$@" < /dev/null > "$sortie" 2>&1 &
+  pid=$!
+  attendre 'grep -q "^PRET" "$sortie"' 300
+}
+
+point_de_l_outil() {
+  _po_x=$(sed -n "s/^$1 //p" "$sortie" | cut -d' ' -f1)
+  _po_y=$(sed -n "s/^$1 //p" "$sortie" | cut -d' ' -f2)
+  [ -n "$_po_x" ] && [ -n "$_po_y" ] && echo "$_po_x $_po_y"
+}
+
 montrer_fenetre() {
   _mf_nom="$1"
   _mf_titre="$2"
   _mf_taille="$3"
-  "$outil" --montrer "$_mf_nom" < /dev/null > "$sortie" 2>&1 &
-  pid=$!
-  attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$_mf_nom : la fenêtre ne s'ouvre pas"
+  lancer_outil --montrer "$_mf_nom" || echec "$_mf_nom : la fenêtre ne s'ouvre pas"
   id=$(fenetre_par_titre "${4:-$_mf_titre}") || echec "$_mf_nom : pas de fenêtre « $_mf_titre »"
   _mf_obtenue=$(taille_fenetre "$id")
   [ "$_mf_obtenue" = "$_mf_taille" ] || echec "$_mf_nom : taille $_mf_obtenue au lieu de $_mf_taille"

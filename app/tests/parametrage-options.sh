@@ -15,9 +15,7 @@ nom_essai=parametrage-options
 . "$(dirname "$0")/fenetres-commun.sh"
 sortie_de_l_outil
 
-"$outil" < /dev/null > "$sortie" 2>&1 &
-pid=$!
-attendre 'grep -q "^PRET" "$sortie"' 300 || echec "l'éditeur ne s'ouvre pas"
+lancer_outil || echec "l'éditeur ne s'ouvre pas"
 id=$(fenetre_par_titre "Options dynamiques") || echec "pas de fenêtre « Options dynamiques »"
 obtenue=$(taille_fenetre "$id")
 [ "$obtenue" = "829x333" ] || echec "taille $obtenue au lieu de 829x333"
