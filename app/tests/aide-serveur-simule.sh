@@ -19,7 +19,6 @@ outil="$4"
 nom_essai=essai-aide
 . "$(dirname "$0")/fenetres-commun.sh"
 . "$(dirname "$0")/serveur-simule-commun.sh"
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 evenements="$essai/prog/JournalEvenements"
 fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log $evenements/*"
 # The main window's places (800 x 585): the banner's publication button,

@@ -30,7 +30,6 @@ fi
 nom_essai=essai-ecran-client
 . "$(dirname "$0")/fenetres-commun.sh"
 . "$(dirname "$0")/serveur-simule-commun.sh"
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 journal="$essai/prog/Journaux/ServeurHttp/Application"
 fichiers_echec="$(echo "$journal"/*)"
 

@@ -80,9 +80,7 @@ sed -i 's|<AUTOPUBLICATION>1</AUTOPUBLICATION>|<AUTOPUBLICATION>0</AUTOPUBLICATI
 grep -q "<AUTOPUBLICATION>0</AUTOPUBLICATION>" "$parametres" || echec "la publication automatique n'est pas ôtée"
 "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
 pid_p=$!
-attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
-echo identifier >&3
-echo envoyerhost >&3
+connecter_programme
 
 # Connected: the dialog, the main window disabled behind it.
 attendre '[ -n "$(fenetre_visible Connexion)" ]' 600 || echec "pas de dialogue « Connexion »"

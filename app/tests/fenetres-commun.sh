@@ -53,6 +53,8 @@ fi
 # Qt's runtime folder, private to the test.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
+# Removed at the end by serveur-simule-commun.sh's trap too.
+dossier_execution_essai="$XDG_RUNTIME_DIR"
 # In a sanitized build, what the system's D-Bus library keeps to the end
 # is not a leak of the program.
 # Full stacks, so that the suppressions can name the library a leak comes

@@ -60,7 +60,7 @@ fichiers_echec="$essai/service.out"
 options_serveur="--version-host 21.0.0.16"
 demarrer_serveur_simule "Superviseur1"
 parametres="$essai/prog/$(basename "$programme").xcfg"
-printf '%s\n' "Superviseur1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
+ecrire_mot_de_passe_service "Superviseur1"
 
 # The update settings of the parameter file: $1 the key's element.
 parametres_maj() {

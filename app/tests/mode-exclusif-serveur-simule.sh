@@ -17,7 +17,6 @@ outil="$4"
 nom_essai=essai-mode-exclusif
 . "$(dirname "$0")/fenetres-commun.sh"
 . "$(dirname "$0")/serveur-simule-commun.sh"
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 journal="$essai/prog/Journaux/ServeurHttp/Application"
 fichiers_echec="$journal/*.log $essai/programme.err"
 
@@ -27,22 +26,12 @@ fichiers_echec="$journal/*.log $essai/programme.err"
   echec "la base n'est pas générée"
 taille=$(stat -c %s "$essai/base.vlm")
 truncate -s $((taille / 2)) "$essai/base.vlm"
-mkfifo "$essai/entree"
-"$serveur" --tcp 127.0.0.1:0 --udp 127.0.0.1:0 --base "$essai/base.vlm" --mot-de-passe-spr Superviseur1 \
-  --version-host 21.0.0.7 < "$essai/entree" > "$essai/serveur.out" 2>&1 &
-pid_s=$!
-exec 3> "$essai/entree"
-attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
-port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
-mot_de_passe_spr=Superviseur1
-printf '%s\n' "$mot_de_passe_spr" | "$outil" --fichier "$essai/prog/$(basename "$programme").xcfg" > /dev/null ||
-  echec "le mot de passe n'est pas écrit"
+lancer_serveur_simule Superviseur1
+ecrire_mot_de_passe_service Superviseur1
 
 "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
 pid_p=$!
-attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
-echo identifier >&3
-echo envoyerhost >&3
+connecter_programme
 saisir_mot_de_passe_connexion
 attendre 'grep -q "^LOGIN tcp 1" "$essai/serveur.out"' 600 || echec "le programme ne se logue pas"
 # Its own exclusive mode (kind client), asked by another requester: sent

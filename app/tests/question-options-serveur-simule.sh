@@ -20,7 +20,6 @@ outil="$4"
 nom_essai=essai-question-options
 . "$(dirname "$0")/fenetres-commun.sh"
 . "$(dirname "$0")/serveur-simule-commun.sh"
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log $essai/prog/JournalEvenements/*"
 navigateur="Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"
 

@@ -5,7 +5,9 @@
 #                  when the link cannot be made): its folder holds its
 #                  parameter file, trace and journals
 #   port           the simulated server's TCP port, once it serves its base
-#   pid_s, pid_p   the server and the program, killed at exit
+#   pid_s, pid_p   the server and the program, killed at exit (with the
+#                  window tests' runtime folder, fenetres-commun.sh's,
+#                  removed)
 #   fichiers_echec files whose end a failure shows, besides the server's
 #                  output and the program's standard error
 # demarrer_serveur_simule <password>: a small generated base served by the
@@ -13,6 +15,11 @@
 # reads its commands from file descriptor 3. $options_generateur, when set,
 # goes to the generator, whose output is "$essai/comptes.txt", and
 # $options_serveur to the simulated server.
+# lancer_serveur_simule <password>: the simulated server alone, started on
+# the file "$essai/base.vlm" as it is ($port once ready), its base not
+# opened.
+# ecrire_mot_de_passe_service <password>: the service password, scrambled
+# by $outil (the MotDePasseService tool), in the program's parameter file.
 # poser_fichiers_programme <folder>: what the build lays beside the program
 # (Config.lng, the language module langues/ and the program's resources
 # ressources/) laid in <folder>, hard links where possible; done for
@@ -24,9 +31,13 @@
 # ($port_web) (needs $outil, the MotDePasseService tool).
 # saisir_mot_de_passe_connexion: windowed, the server's password typed in
 # the program's dialog "Connexion" once it shows.
+# connecter_programme: once the program runs ($pid_p), its first
+# connection waited for, the server tells it its number and sends its host
+# record.
 # attendre_publication: once the program runs ($pid_p), lets it in on the
-# simulated server (windowed, saisir_mot_de_passe_connexion) and waits for
-# "Démarrage OK." in its journal ($journal).
+# simulated server (connecter_programme, then windowed,
+# saisir_mot_de_passe_connexion) and waits for "Démarrage OK." in its
+# journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
 set -u
 # Outside the window tests the program must not reach the developer's own
@@ -38,7 +49,7 @@ fi
 pid_s= pid_p=
 fichiers_echec=
 essai=$(mktemp -d "$(dirname "$programme")/$nom_essai.XXXXXX")
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
+trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" ${dossier_execution_essai:+"$dossier_execution_essai"}' EXIT
 echec() {
   echo "ECHEC : $*" >&2
   for f in "$essai"/serveur.out "$essai"/programme.err $fichiers_echec; do
@@ -66,9 +77,16 @@ unset APPDATA MK_DOSSIER_PROGRAMME
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
 demarrer_serveur_simule() {
-  mot_de_passe_spr="$1"
   "$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite ${options_generateur:-} > "$essai/comptes.txt" ||
     echec "la base n'est pas générée"
+  lancer_serveur_simule "$1"
+  # The main server serves the base it has open, as its opening left it.
+  echo ouvrir >&3
+  attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
+}
+
+lancer_serveur_simule() {
+  mot_de_passe_spr="$1"
   mkfifo "$essai/entree"
   "$serveur" --tcp 127.0.0.1:0 --udp 127.0.0.1:0 --base "$essai/base.vlm" --mot-de-passe-spr "$1" \
     --version-host 21.0.0.7 ${options_serveur:-} < "$essai/entree" > "$essai/serveur.out" 2>&1 &
@@ -76,15 +94,17 @@ demarrer_serveur_simule() {
   exec 3> "$essai/entree"
   attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
   port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
-  # The main server serves the base it has open, as its opening left it.
-  echo ouvrir >&3
-  attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
+}
+
+ecrire_mot_de_passe_service() {
+  printf '%s\n' "$1" | "$outil" --fichier "$essai/prog/$(basename "$programme").xcfg" > /dev/null ||
+    echec "le mot de passe n'est pas écrit"
 }
 
 preparer_publication() {
   demarrer_serveur_simule "$1"
   parametres="$essai/prog/$(basename "$programme").xcfg"
-  printf '%s\n' "$1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
+  ecrire_mot_de_passe_service "$1"
   port_web=$(port_libre)
   groupe="<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>$port_web</PORT><ADRESSE>127.0.0.1</ADRESSE>"
   groupe="$groupe<OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION></OPTIONS></PARAMETRESPUBLICATION>"
@@ -100,10 +120,14 @@ saisir_mot_de_passe_connexion() {
   fi
 }
 
-attendre_publication() {
+connecter_programme() {
   attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
   echo identifier >&3
   echo envoyerhost >&3
+}
+
+attendre_publication() {
+  connecter_programme
   saisir_mot_de_passe_connexion
   journal="$essai/prog/Journaux/ServeurHttp/Application"
   attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"

@@ -41,18 +41,13 @@ MKREGISTRE 1
 [HKEY_LOCAL_MACHINE\Software\Morvane Kelsa\Traces]
 "EtatsClient"=dword:00000001
 FIN
-if [ -n "$outil" ]; then
-  printf '%s\n' "$motdepasse" | "$outil" --fichier "$essai/prog/$(basename "$programme").xcfg" > /dev/null ||
-    echec "le mot de passe n'est pas écrit"
-fi
+[ -n "$outil" ] && ecrire_mot_de_passe_service "$motdepasse"
 
 "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
 pid_p=$!
 # The main server tells each connection its number, then sends its host
 # record.
-attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
-echo identifier >&3
-echo envoyerhost >&3
+connecter_programme
 grep -q "^RECU udp" "$essai/serveur.out" && echec "le programme cherche des serveurs par UDP"
 
 trace="$essai/prog/$(basename "$programme").MachineAEtats.Traces"

@@ -64,9 +64,7 @@ question=$(fenetre_du_processus "$pid_p" 300) ||
 # Clicked until the box goes (a click before it is drawn is lost).
 attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep 0.3; ! xdotool getwindowname "$question" > /dev/null 2>&1' 100 ||
   echec "« Oui » ne ferme pas la question"
-attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
-echo identifier >&3
-echo envoyerhost >&3
+connecter_programme
 # Windowed, the reserved account's password is asked in "Connexion".
 saisir_mot_de_passe Connexion "$mot_de_passe" || echec "pas de dialogue de connexion"
 trace="$essai/prog/$(basename "$programme").MachineAEtats.Traces"
