@@ -19,11 +19,10 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
-#include "shell/I_JournalEvenements.h"
-#include "shell/RessourcesShell.h"
 #include "ui/kit/BoiteDeDialogue.h"
 #include "ui/kit/FicheImpApercuConfiguration.h"
 #include "ui/kit/FlatBoutonImage.h"
+#include "ui/kit/JournalKit.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelArrondi.h"
 #include "ui/kit/RessourcesKit.h"
@@ -133,12 +132,6 @@ TMKFlatBoutonImage* BoutonImageApercu(TComponent* AOwner, TWinControl* AParent, 
   bouton->SetBounds(ALeft, 2, 24, 24);
   bouton->SetShowHint(true);
   return bouton;
-}
-
-void JournaliserApercu(const Chaine& ATexte) {
-  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
-                               LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
 }
 
 Chaine SansEspaces(const Chaine& ATexte) {
@@ -597,7 +590,7 @@ const TPageRendue& TFicheApercuImp::PageRendue(std::unique_ptr<TPageRendue>& AEn
   if (!raison.empty() || AEntree->Image.isNull()) {
     AEntree->Refusee = true;
     AEntree->Image = QImage();
-    JournaliserApercu(Format(LoadResString(rsApercuPageIllisible), {APage, raison}));
+    JournaliserAvertissementKit(Format(LoadResString(rsApercuPageIllisible), {APage, raison}));
   }
   return *AEntree;
 }

@@ -5,9 +5,8 @@
 #include "platform/Format.h"
 #include "platform/FluxRessource.h"
 #include "platform/Ressources.h"
-#include "shell/I_JournalEvenements.h"
 #include "shell/ModulesProgramme.h"
-#include "shell/RessourcesShell.h"
+#include "ui/kit/JournalKit.h"
 #include "ui/kit/LecteurDescription.h"
 #include "ui/kit/MKMrFicheEditeur.h"
 #include "ui/kit/Messages.h"
@@ -19,12 +18,6 @@ MK_DEFINIR_CLASSE(TMKTraductionEditeur, TMKSkinFrame, nullptr)
 namespace {
 
 namespace D = LecteurDescription;
-
-void JournaliserDescription(const Chaine& ATexte) {
-  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
-                               LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
-}
 
 const TResourceString& RaisonLecture(D::TErreur AErreur) {
   switch (AErreur) {
@@ -299,7 +292,7 @@ bool TMKTraductionEditeur::ChargerDepuisRessource(const Chaine& ANom) {
     // here, which is no fault.
     return false;
   } catch (const Exception& E) {
-    JournaliserDescription(Format(LoadResString(rsDescriptionIllisible), {ANom, E.Message(), 0}));
+    JournaliserAvertissementKit(Format(LoadResString(rsDescriptionIllisible), {ANom, E.Message(), 0}));
     return false;
   }
   return ChargerDepuisTexte(octets, ANom);
@@ -309,7 +302,7 @@ bool TMKTraductionEditeur::ChargerDepuisTexte(std::string_view AOctets, const Ch
   D::TObjet objet;
   const D::TResultat resultat = D::Lire(AOctets, objet);
   const auto refuser = [&](const Chaine& ARaison, int32_t ALigne) {
-    JournaliserDescription(Format(LoadResString(rsDescriptionIllisible), {ASource, ARaison, ALigne}));
+    JournaliserAvertissementKit(Format(LoadResString(rsDescriptionIllisible), {ASource, ARaison, ALigne}));
     return false;
   };
   if (!resultat.Reussi()) return refuser(LoadResString(RaisonLecture(resultat.Erreur)), resultat.Ligne);
