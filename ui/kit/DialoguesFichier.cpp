@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "foundation/ChaineUtil.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
 
@@ -38,18 +39,6 @@ using QtKit::VersQt;
 std::function<void(TOpenDialog&)> TOpenDialog::ApresAffichage;
 
 namespace {
-
-// The pieces between separators, empty ones included.
-std::vector<Chaine> Decouper(const Chaine& ATexte, char16_t ASeparateur) {
-  std::vector<Chaine> morceaux;
-  size_t debut = 0;
-  for (;;) {
-    const size_t fin = ATexte.find(ASeparateur, debut);
-    morceaux.push_back(ATexte.substr(debut, fin == Chaine::npos ? Chaine::npos : fin - debut));
-    if (fin == Chaine::npos) return morceaux;
-    debut = fin + 1;
-  }
-}
 
 // "description | *.a; *.b" is written with blanks a filter does not hold.
 Chaine SansBlancsAutour(const Chaine& ATexte) {
@@ -163,10 +152,11 @@ bool TOpenDialog::Affiche() const { return F->Dialogue && F->Dialogue->isVisible
 
 std::vector<Chaine> TOpenDialog::FiltresDialogue(const Chaine& AFiltre) {
   std::vector<Chaine> filtres;
-  const std::vector<Chaine> morceaux = Decouper(AFiltre, u'|');
-  for (size_t i = 0; i + 1 < morceaux.size(); i += 2) {
+  // The pieces between separators, empty ones included.
+  const TDynArray<Chaine> morceaux = ChaineUtil::Decouper(AFiltre, u"|", -1);
+  for (int32_t i = 0; i + 1 < morceaux.Length(); i += 2) {
     Chaine motifs;
-    for (const Chaine& motif : Decouper(morceaux[i + 1], u';'))
+    for (const Chaine& motif : ChaineUtil::Decouper(morceaux[i + 1], u";", -1))
       if (const Chaine m = SansBlancsAutour(motif); !m.empty()) motifs += (motifs.empty() ? u"" : u" ") + m;
     if (motifs.empty()) continue;
     // The dialog hides the last parenthesis, which holds the patterns.

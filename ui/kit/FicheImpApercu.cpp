@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/ChaineUtil.h"
 #include "foundation/FenetrePlacable.h"
 #include "foundation/ObjRegistre.h"
 #include "link/MessagesAvecDelai.h"
@@ -19,13 +20,13 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
-#include "shell/I_JournalEvenements.h"
-#include "shell/RessourcesShell.h"
 #include "ui/kit/BoiteDeDialogue.h"
 #include "ui/kit/FicheImpApercuConfiguration.h"
 #include "ui/kit/FlatBoutonImage.h"
+#include "ui/kit/JournalKit.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelArrondi.h"
+#include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinEdits.h"
@@ -107,11 +108,6 @@ constexpr TColor kCouleurArgent = 0xC0C0C0;
 // A page drawn at its own size to be scaled down is drawn at most this wide.
 constexpr int32_t kCoteRenduMax = 4000;
 
-QColor QcApercu(TColor ACouleur) {
-  return QColor(static_cast<int>(ACouleur & 0xFF), static_cast<int>((ACouleur >> 8) & 0xFF),
-                static_cast<int>((ACouleur >> 16) & 0xFF));
-}
-
 const TJeuxCouleurs& JeuApercu(const TMKSkinFormArrondie& AFiche) {
   if (const TMKbsSkinData* skin = AFiche.GetMKSkinData()) return skin->SkinJeuxCouleurs();
   return JeuxCouleurs::JeuCourant();
@@ -135,19 +131,6 @@ TMKFlatBoutonImage* BoutonImageApercu(TComponent* AOwner, TWinControl* AParent, 
   return bouton;
 }
 
-void JournaliserApercu(const Chaine& ATexte) {
-  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
-                               LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
-}
-
-Chaine SansEspaces(const Chaine& ATexte) {
-  Chaine texte;
-  for (char16_t c : ATexte)
-    if (c != u' ') texte += c;
-  return texte;
-}
-
 // The plain box of a refused input: the text, one OK button.
 void BoiteSaisieInvalide(const Chaine& ATexte, const Chaine& ATitre) {
   TMKCustomBoiteDeDialogue boite(nullptr, {MKBOK}, nullptr, nullptr, nullptr, ATitre);
@@ -168,7 +151,7 @@ class TPlacementFiche : public TFenetrePlacable {
     AMaximisee = w->isMaximized();
     const QRect r = AMaximisee ? w->normalGeometry() : w->geometry();
     if (!r.isValid()) return false;
-    APositionNormale = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    APositionNormale = QtKit::DepuisRectQt(r);
     return true;
   }
   void AppliquerPlacement(bool AMaximisee, const TRect& APositionNormale) override {
@@ -186,8 +169,7 @@ class TPlacementFiche : public TFenetrePlacable {
   TRect Bureau() const override {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     if (ecran == nullptr) return {0, 0, 1024, 768};
-    const QRect r = ecran->virtualGeometry();
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return QtKit::DepuisRectQt(ecran->virtualGeometry());
   }
   bool LimitesFichePrincipale(TRect& ALimites) const override {
     TCustomForm* principale = TCustomForm::FichePrincipale();
@@ -442,8 +424,7 @@ void TFicheApercuImp::Preparer() {
     if (TCustomForm* fiche = TCustomForm::FichePrincipale(); fiche != nullptr && fiche != this) {
       principale = fiche->BoundsRect();
     } else if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-      const QRect r = ecran->availableGeometry();
-      principale = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+      principale = QtKit::DepuisRectQt(ecran->availableGeometry());
     } else {
       principale = {0, 0, 1024, 768};
     }
@@ -597,7 +578,7 @@ const TPageRendue& TFicheApercuImp::PageRendue(std::unique_ptr<TPageRendue>& AEn
   if (!raison.empty() || AEntree->Image.isNull()) {
     AEntree->Refusee = true;
     AEntree->Image = QImage();
-    JournaliserApercu(Format(LoadResString(rsApercuPageIllisible), {APage, raison}));
+    JournaliserAvertissementKit(Format(LoadResString(rsApercuPageIllisible), {APage, raison}));
   }
   return *AEntree;
 }
@@ -633,14 +614,14 @@ void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfon
     FImage->Dessin = QImage();
     FImage->SetBounds(0, 0, 0, 0);
   } else {
-    dessin.fill(QcApercu(jeu.CouleurLight));
+    dessin.fill(QtKit::CouleurQt(jeu.CouleurLight));
     {
       QPainter peintre(&dessin);
       if (FRapport->OptionsRapport().FDebugTrace) {
-        peintre.setPen(QcApercu(kCouleurArgent));
+        peintre.setPen(QtKit::CouleurQt(kCouleurArgent));
         peintre.drawRect(0, 0, dessin.width() - 1, dessin.height() - 1);
       }
-      peintre.fillRect(QRect(papier.Left, papier.Top, papier.Width(), papier.Height()), QcApercu(kCouleurFenetre));
+      peintre.fillRect(QtKit::RectQt(papier), QtKit::CouleurQt(kCouleurFenetre));
       if (FRectPage.Width() > 0 && FRectPage.Height() > 0) {
         // Below the page's own size the page is drawn at that size and
         // scaled down, as a printout would be (the engine keeps its texts
@@ -653,7 +634,7 @@ void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfon
                        static_cast<int32_t>(std::lround(FRectPage.Height() * echelle)));
         peintre.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!page.Refusee)
-          peintre.drawImage(QRect(FRectPage.Left, FRectPage.Top, FRectPage.Width(), FRectPage.Height()), page.Image);
+          peintre.drawImage(QtKit::RectQt(FRectPage), page.Image);
       }
       if (FRapport->OptionsRapport().FDebugTrace) {
         peintre.setPen(Qt::black);
@@ -706,8 +687,8 @@ void TFicheApercuImp::DessinerPage(bool AReconstruireMiniatures, int32_t AProfon
 
 void TFicheApercuImp::DessinerMiniature(QPainter& APeintre, int32_t ARow, const TRect& ARect) {
   const TJeuxCouleurs& jeu = JeuApercu(*this);
-  const QRect cellule(ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
-  APeintre.fillRect(cellule, QcApercu(jeu.CouleurLight));
+  const QRect cellule = QtKit::RectQt(ARect);
+  APeintre.fillRect(cellule, QtKit::CouleurQt(jeu.CouleurLight));
   const int32_t page = ARow + 1;
   int32_t largeurPage = 0, hauteurPage = 0;
   if (FRapport == nullptr || !FRapport->TaillePage(page, largeurPage, hauteurPage)) return;
@@ -751,7 +732,7 @@ void TFicheApercuImp::DessinerMiniature(QPainter& APeintre, int32_t ARow, const 
   // The page's number, on the active caption's colour for the current page.
   const QString numero = QString::number(page);
   const QRect fond(ARect.Left + 2, ARect.Top + 2, APeintre.fontMetrics().horizontalAdvance(numero) + 4, ligne);
-  APeintre.fillRect(fond, QcApercu(page == FPageCourante ? kCouleurTitreActif : jeu.CouleurLight));
+  APeintre.fillRect(fond, QtKit::CouleurQt(page == FPageCourante ? kCouleurTitreActif : jeu.CouleurLight));
   APeintre.setPen(Qt::black);
   APeintre.drawText(fond, Qt::AlignCenter, numero);
 }
@@ -834,8 +815,9 @@ void TFicheApercuImp::ValiderEditZoom() {
   if (FSaisieRefusee) return;
   Chaine texte = EditZoom->Text();
   if (const size_t pourcent = texte.find(u'%'); pourcent != Chaine::npos) texte = texte.substr(0, pourcent);
+  ChaineUtil::SupprimerCaracteres(texte, u" ");
   int32_t zoom = 0;
-  if (!SaisieEntiere(*EditZoom, SansEspaces(texte), zoom)) return;
+  if (!SaisieEntiere(*EditZoom, texte, zoom)) return;
   for (TMKFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur}) b->SetDown(false);
   ChangerZoom(zoom);
 }
@@ -845,8 +827,9 @@ void TFicheApercuImp::ValiderEditPage() {
   Chaine texte = EditPage->Text();
   const Chaine prefixe = LoadResString(rsApercuPage);
   if (texte.compare(0, prefixe.size(), prefixe) == 0) texte = texte.substr(prefixe.size());
+  ChaineUtil::SupprimerCaracteres(texte, u" ");
   int32_t page = 0;
-  if (!SaisieEntiere(*EditPage, SansEspaces(texte), page)) {
+  if (!SaisieEntiere(*EditPage, texte, page)) {
     EditPage->SetText(prefixe + u" " + IntToStr(FPageCourante));
     return;
   }

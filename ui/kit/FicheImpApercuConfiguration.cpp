@@ -48,13 +48,7 @@ TMKSkinPanel* LabelSelection(TComponent* AOwner, TWinControl* AParent, const Cha
 
 TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TComponent* AOwner) : TMKSkinFormArrondie(AOwner) {
   Name = u"FicheApercuImpConfiguration";
-  FDocument = new TDocumentImprime();
   Construire();
-}
-
-TFicheApercuImpConfiguration::~TFicheApercuImpConfiguration() {
-  delete FDocument;
-  FDocument = nullptr;
 }
 
 void TFicheApercuImpConfiguration::Construire() {
@@ -100,7 +94,7 @@ void TFicheApercuImpConfiguration::Construire() {
 
 void TFicheApercuImpConfiguration::DoShow() {
   SetCaption(LoadResString(rsApercuPagesAImprimer));
-  const TDocumentImprime& document = *FDocument;
+  const TDocumentImprime& document = FDocument;
   RadioBoutonToutesLesPages->SetChecked(true);
   // Setting it again runs its click all the same.
   RadioBoutonToutesLesPagesClick();
@@ -127,36 +121,36 @@ bool TFicheApercuImpConfiguration::LireEntier(const TMKbsSkinEdit& AEdit, int32_
 }
 
 void TFicheApercuImpConfiguration::RadioBoutonToutesLesPagesClick() {
-  FDocument->PremierePage = FDocument->NombrePage > 0 ? 1 : 0;
-  FDocument->DernierePage = FDocument->NombrePage;
+  FDocument.PremierePage = FDocument.NombrePage > 0 ? 1 : 0;
+  FDocument.DernierePage = FDocument.NombrePage;
 }
 
 void TFicheApercuImpConfiguration::RadioBoutonPageEnCoursClick() {
-  FDocument->PremierePage = FDocument->PageCourante;
-  FDocument->DernierePage = FDocument->PageCourante;
+  FDocument.PremierePage = FDocument.PageCourante;
+  FDocument.DernierePage = FDocument.PageCourante;
 }
 
 void TFicheApercuImpConfiguration::RadioBoutonPagesChoisiesClick() {
   int32_t valeur = 0;
-  if (LireEntier(*EditPremierePageImp, valeur)) FDocument->PremierePage = valeur;
-  if (LireEntier(*EditDernierePageImp, valeur)) FDocument->DernierePage = valeur;
+  if (LireEntier(*EditPremierePageImp, valeur)) FDocument.PremierePage = valeur;
+  if (LireEntier(*EditDernierePageImp, valeur)) FDocument.DernierePage = valeur;
 }
 
 void TFicheApercuImpConfiguration::EditPremierePageImpExit() {
   int32_t valeur = 0;
-  if (!LireEntier(*EditPremierePageImp, valeur) || valeur < 1 || valeur > FDocument->DernierePage)
-    EditPremierePageImp->SetText(IntToStr(FDocument->PremierePage));
+  if (!LireEntier(*EditPremierePageImp, valeur) || valeur < 1 || valeur > FDocument.DernierePage)
+    EditPremierePageImp->SetText(IntToStr(FDocument.PremierePage));
   else
-    FDocument->PremierePage = valeur;
+    FDocument.PremierePage = valeur;
 }
 
 void TFicheApercuImpConfiguration::EditDernierePageImpExit() {
   int32_t valeur = 0;
-  if (!LireEntier(*EditDernierePageImp, valeur) || valeur < FDocument->PremierePage ||
-      valeur > FDocument->NombrePage)
-    EditDernierePageImp->SetText(IntToStr(FDocument->DernierePage));
+  if (!LireEntier(*EditDernierePageImp, valeur) || valeur < FDocument.PremierePage ||
+      valeur > FDocument.NombrePage)
+    EditDernierePageImp->SetText(IntToStr(FDocument.DernierePage));
   else
-    FDocument->DernierePage = valeur;
+    FDocument.DernierePage = valeur;
 }
 
 void TFicheApercuImpConfiguration::EditNombreCopiesChange() {
@@ -167,5 +161,5 @@ void TFicheApercuImpConfiguration::EditNombreCopiesChange() {
     return;
   }
   int32_t valeur = 0;
-  if (TryStrToInt(texte, valeur)) FDocument->NombreCopie = valeur;
+  if (TryStrToInt(texte, valeur)) FDocument.NombreCopie = valeur;
 }

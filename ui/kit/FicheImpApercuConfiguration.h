@@ -27,10 +27,9 @@ class TFicheApercuImpConfiguration : public TMKSkinFormArrondie {
 
  public:
   explicit TFicheApercuImpConfiguration(TComponent* AOwner);
-  ~TFicheApercuImpConfiguration() override;
   static TComponent* Creer(TComponent* AOwner) { return new TFicheApercuImpConfiguration(AOwner); }
 
-  TDocumentImprime& Document() { return *FDocument; }
+  TDocumentImprime& Document() { return FDocument; }
 
   TMKSkinGroupBox* GroupBoxSelectionPage = nullptr;
   TMKSkinRadioButton* RadioBoutonToutesLesPages = nullptr;
@@ -58,5 +57,5 @@ class TFicheApercuImpConfiguration : public TMKSkinFormArrondie {
   void Construire();
   // The edit's text as a whole number; false when it is none.
   static bool LireEntier(const TMKbsSkinEdit& AEdit, int32_t& AValeur);
-  TDocumentImprime* FDocument = nullptr;
+  TDocumentImprime FDocument;
 };

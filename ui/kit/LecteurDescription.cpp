@@ -113,14 +113,6 @@ void TLecture::Attendre(char AC) {
   ++FPosition;
 }
 
-Chaine DepuisOctets(std::string_view AOctets) {
-  const std::array<char16_t, 256>& table = Table1252();
-  Chaine texte;
-  texte.reserve(AOctets.size());
-  for (const char c : AOctets) texte.push_back(table[static_cast<unsigned char>(c)]);
-  return texte;
-}
-
 void TLecture::LireChaine(Chaine& ATexte) {
   const std::array<char16_t, 256>& table = Table1252();
   for (;;) {
@@ -240,7 +232,7 @@ void TLecture::LireValeur(TValeur& AValeur, int32_t AProfondeur) {
     LireNombre(AValeur);
   } else if (EstLettre(c)) {
     AValeur.Genre = TGenreValeur::Identifiant;
-    AValeur.Texte = DepuisOctets(LireMot(true));
+    AValeur.Texte = DepuisAnsi(LireMot(true));
   } else if (c == '[') {
     ++FPosition;
     AValeur.Genre = TGenreValeur::Ensemble;
@@ -252,7 +244,7 @@ void TLecture::LireValeur(TValeur& AValeur, int32_t AProfondeur) {
     for (;;) {
       SauterBlancs();
       Compter(AValeur.Membres.size());
-      AValeur.Membres.push_back(DepuisOctets(LireMot(false)));
+      AValeur.Membres.push_back(DepuisAnsi(LireMot(false)));
       SauterBlancs();
       const char d = Courant();
       ++FPosition;
@@ -316,7 +308,7 @@ void TLecture::LireProprietes(std::vector<TPropriete>& AProprietes, int32_t APro
     if (MemeMot(mot, AFin)) return;
     Compter(AProprietes.size());
     AProprietes.emplace_back();
-    AProprietes.back().Nom = DepuisOctets(mot);
+    AProprietes.back().Nom = DepuisAnsi(mot);
     Attendre('=');
     LireValeur(AProprietes.back().Valeur, AProfondeur + 1);
   }
@@ -334,10 +326,10 @@ void TLecture::LireObjet(TObjet& AObjet, int32_t AProfondeur) {
   if (!Fin() && FOctets[FPosition] == ':') {
     ++FPosition;
     SauterBlancs(false);
-    AObjet.Nom = DepuisOctets(premier);
-    AObjet.Classe = DepuisOctets(LireMot(false));
+    AObjet.Nom = DepuisAnsi(premier);
+    AObjet.Classe = DepuisAnsi(LireMot(false));
   } else {
-    AObjet.Classe = DepuisOctets(premier);
+    AObjet.Classe = DepuisAnsi(premier);
   }
   SauterBlancs(false);
   if (!Fin() && FOctets[FPosition] == '[') {
@@ -363,7 +355,7 @@ void TLecture::LireObjet(TObjet& AObjet, int32_t AProfondeur) {
     }
     Compter(AObjet.Proprietes.size());
     AObjet.Proprietes.emplace_back();
-    AObjet.Proprietes.back().Nom = DepuisOctets(LireMot(true));
+    AObjet.Proprietes.back().Nom = DepuisAnsi(LireMot(true));
     Attendre('=');
     LireValeur(AObjet.Proprietes.back().Valeur, AProfondeur + 1);
   }

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "platform/Chaines.h"
 #include "platform/Format.h"
 #include "platform/FluxRessource.h"
 #include "platform/Ressources.h"
-#include "shell/I_JournalEvenements.h"
 #include "shell/ModulesProgramme.h"
-#include "shell/RessourcesShell.h"
+#include "ui/kit/JournalKit.h"
 #include "ui/kit/LecteurDescription.h"
 #include "ui/kit/MKMrFicheEditeur.h"
 #include "ui/kit/Messages.h"
@@ -19,12 +19,6 @@ MK_DEFINIR_CLASSE(TMKTraductionEditeur, TMKSkinFrame, nullptr)
 namespace {
 
 namespace D = LecteurDescription;
-
-void JournaliserDescription(const Chaine& ATexte) {
-  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
-                               LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
-}
 
 const TResourceString& RaisonLecture(D::TErreur AErreur) {
   switch (AErreur) {
@@ -49,18 +43,6 @@ constexpr const char16_t* kNomsBoutons[] = {u"MKBAucun",   u"MKBYes",   u"MKBYes
                                             u"MKBNoToAll", u"MKBCancel", u"MKBOK",         u"MKBRetry",
                                             u"MKBFermer",  u"MKBCreer", u"MKBInterrompre", u"MKBExporter"};
 
-bool EgalSansCasse(ChaineVue A, ChaineVue B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i) {
-    char16_t a = A[i];
-    char16_t b = B[i];
-    if (a >= u'A' && a <= u'Z') a = static_cast<char16_t>(a - u'A' + u'a');
-    if (b >= u'A' && b <= u'Z') b = static_cast<char16_t>(b - u'A' + u'a');
-    if (a != b) return false;
-  }
-  return true;
-}
-
 std::optional<int32_t> Entier(const D::TValeur& AValeur) {
   if (AValeur.Genre != D::TGenreValeur::Entier || AValeur.Entier < INT32_MIN || AValeur.Entier > INT32_MAX)
     return std::nullopt;
@@ -69,26 +51,27 @@ std::optional<int32_t> Entier(const D::TValeur& AValeur) {
 
 std::optional<bool> Booleen(const D::TValeur& AValeur) {
   if (AValeur.Genre != D::TGenreValeur::Identifiant) return std::nullopt;
-  if (EgalSansCasse(AValeur.Texte, u"True")) return true;
-  if (EgalSansCasse(AValeur.Texte, u"False")) return false;
+  if (SameText(AValeur.Texte, u"True")) return true;
+  if (SameText(AValeur.Texte, u"False")) return false;
+  return std::nullopt;
+}
+
+std::optional<int32_t> RangDuNom(ChaineVue ANom, const char16_t* const* ANoms, size_t ANombre) {
+  for (size_t i = 0; i < ANombre; ++i)
+    if (SameText(ANom, ANoms[i])) return static_cast<int32_t>(i);
   return std::nullopt;
 }
 
 std::optional<int32_t> Rang(const D::TValeur& AValeur, const char16_t* const* ANoms, size_t ANombre) {
   if (AValeur.Genre != D::TGenreValeur::Identifiant) return std::nullopt;
-  for (size_t i = 0; i < ANombre; ++i)
-    if (EgalSansCasse(AValeur.Texte, ANoms[i])) return static_cast<int32_t>(i);
-  return std::nullopt;
+  return RangDuNom(AValeur.Texte, ANoms, ANombre);
 }
 
 std::optional<TMKBDBoutons> Boutons(const D::TValeur& AValeur) {
   if (AValeur.Genre != D::TGenreValeur::Ensemble) return std::nullopt;
   TMKBDBoutons boutons;
   for (const Chaine& membre : AValeur.Membres) {
-    D::TValeur nom;
-    nom.Genre = D::TGenreValeur::Identifiant;
-    nom.Texte = membre;
-    const std::optional<int32_t> rang = Rang(nom, kNomsBoutons, std::size(kNomsBoutons));
+    const std::optional<int32_t> rang = RangDuNom(membre, kNomsBoutons, std::size(kNomsBoutons));
     if (!rang) return std::nullopt;
     boutons.Inclure(static_cast<TMKBDBouton>(*rang));
   }
@@ -299,7 +282,7 @@ bool TMKTraductionEditeur::ChargerDepuisRessource(const Chaine& ANom) {
     // here, which is no fault.
     return false;
   } catch (const Exception& E) {
-    JournaliserDescription(Format(LoadResString(rsDescriptionIllisible), {ANom, E.Message(), 0}));
+    JournaliserAvertissementKit(Format(LoadResString(rsDescriptionIllisible), {ANom, E.Message(), 0}));
     return false;
   }
   return ChargerDepuisTexte(octets, ANom);
@@ -309,7 +292,7 @@ bool TMKTraductionEditeur::ChargerDepuisTexte(std::string_view AOctets, const Ch
   D::TObjet objet;
   const D::TResultat resultat = D::Lire(AOctets, objet);
   const auto refuser = [&](const Chaine& ARaison, int32_t ALigne) {
-    JournaliserDescription(Format(LoadResString(rsDescriptionIllisible), {ASource, ARaison, ALigne}));
+    JournaliserAvertissementKit(Format(LoadResString(rsDescriptionIllisible), {ASource, ARaison, ALigne}));
     return false;
   };
   if (!resultat.Reussi()) return refuser(LoadResString(RaisonLecture(resultat.Erreur)), resultat.Ligne);

@@ -17,9 +17,8 @@
 #include "platform/Format.h"
 #include "platform/OuvertureAdresses.h"
 #include "platform/Ressources.h"
-#include "shell/I_JournalEvenements.h"
-#include "shell/RessourcesShell.h"
 #include "ui/kit/BoiteDeDialogue.h"
+#include "ui/kit/JournalKit.h"
 #include "ui/kit/LecteurRTF.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
@@ -52,12 +51,6 @@ const TResourceString& RaisonRTF(LecteurRTF::TErreur AErreur) {
       break;
   }
   return rsRTFTropDElements;
-}
-
-void JournaliserRTF(const Chaine& ATexte) {
-  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
-                               LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
 }
 
 // The document of the read text: paragraphs of formatted runs, links
@@ -299,7 +292,7 @@ void TMKSkinCadreEditeur::AppliquerTexte() {
   LecteurRTF::TDocument document;
   const LecteurRTF::TResultat resultat = LecteurRTF::Lire(FRTF, document);
   if (!resultat.Reussi() && !FRTF.empty())
-    JournaliserRTF(Format(LoadResString(rsRTFIllisible),
+    JournaliserAvertissementKit(Format(LoadResString(rsRTFIllisible),
                           {LoadResString(RaisonRTF(resultat.Erreur)), static_cast<int64_t>(resultat.Position)}));
   Remplir(*FPrive->Texte->document(), document);
   FDerniereHauteurDocument = -1;

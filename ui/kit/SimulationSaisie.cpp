@@ -93,8 +93,9 @@ void Sortir(TControl& AControle) {
   TraiterEvenements();
 }
 
-void Touche(TControl& AControle, int32_t AKey, TShiftState AShift, const Chaine& ATexte) {
-  QPointer<QWidget> w = AControle.Widget();
+// The key down then up on AWidget (up only while it still exists).
+static void EnvoyerTouche(QWidget* AWidget, int32_t AKey, TShiftState AShift, const Chaine& ATexte) {
+  QPointer<QWidget> w = AWidget;
   QKeyEvent bas(QEvent::KeyPress, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
   QApplication::sendEvent(w, &bas);
   if (w) {
@@ -104,18 +105,15 @@ void Touche(TControl& AControle, int32_t AKey, TShiftState AShift, const Chaine&
   TraiterEvenements();
 }
 
+void Touche(TControl& AControle, int32_t AKey, TShiftState AShift, const Chaine& ATexte) {
+  EnvoyerTouche(AControle.Widget(), AKey, AShift, ATexte);
+}
+
 void ToucheClavier(TControl& AFenetre, int32_t AKey, TShiftState AShift, const Chaine& ATexte) {
   QWidget* cible = QApplication::activePopupWidget();
   if (cible == nullptr) cible = AFenetre.Widget()->window();
   if (QWidget* focus = cible->focusWidget()) cible = focus;
-  QPointer<QWidget> w = cible;
-  QKeyEvent bas(QEvent::KeyPress, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
-  QApplication::sendEvent(w, &bas);
-  if (w) {
-    QKeyEvent haut(QEvent::KeyRelease, AKey, ModificateursQt(AShift), QtKit::VersQt(ATexte));
-    QApplication::sendEvent(w, &haut);
-  }
-  TraiterEvenements();
+  EnvoyerTouche(cible, AKey, AShift, ATexte);
 }
 
 bool FenetreSurgissante() { return QApplication::activePopupWidget() != nullptr; }

@@ -12,9 +12,8 @@
 #include "platform/FluxRessource.h"
 #include "platform/Format.h"
 #include "platform/RessourcesPlateforme.h"
-#include "shell/I_JournalEvenements.h"
 #include "shell/ModulesProgramme.h"
-#include "shell/RessourcesShell.h"
+#include "ui/kit/JournalKit.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/ImageQt.h"
 
@@ -69,9 +68,7 @@ std::set<Chaine>& ImagesSignalees() {
 // Each picture is reported once: the screens ask for the same ones again.
 void Journaliser(const Chaine& ACle, const Chaine& ATexte) {
   if (!ImagesSignalees().insert(ACle).second) return;
-  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
-                               LoadResString(I_JournalEvenements_RS_PrioriteWarning), ATexte, Chaine(), 1);
+  JournaliserAvertissementKit(ATexte);
 }
 
 }  // namespace

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "datacore/tests/NetBaseEssai.h"
 #include "foundation/JeuxCouleurs.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/ObjRegistre.h"
 #include "platform/Bitmap.h"
 #include "platform/CanevasImage.h"
 #include "platform/Exceptions.h"
-#include "foundation/Repertoire.h"
-#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "ui/kit/BoutonRadio.h"
 #include "ui/kit/FicheImpApercu.h"
 #include "ui/kit/FicheImpApercuConfiguration.h"
@@ -112,10 +111,7 @@ class ApercuImpression : public KitEssai::TEssaiFenetres {
  protected:
   void SetUp() override {
     KitEssai::TEssaiFenetres::SetUp();
-    char modele[] = "/tmp/apercuimpXXXXXX";
-    FDossier = mkdtemp(modele);
-    TDirectory::FixerRacineDonnees(DepuisUtf8(FDossier));
-    ObjRegistre::InitialiserRegistre(Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 15}, u"ESSAI"), 10);
+    FRegistre.emplace();
     FPrincipale = std::make_unique<TMKSkinFormArrondie>(nullptr);
     FPrincipale->SetBounds(0, 0, 700, 500);
     TCustomForm::SetFichePrincipale(FPrincipale.get());
@@ -128,9 +124,7 @@ class ApercuImpression : public KitEssai::TEssaiFenetres {
     TFicheApercuImp::AvantSelectionPages = nullptr;
     TCustomForm::SetFichePrincipale(nullptr);
     FPrincipale.reset();
-    ObjRegistre::LibererRegistre();
-    TDirectory::FixerRacineDonnees(u"");
-    std::filesystem::remove_all(FDossier);
+    FRegistre.reset();
     KitEssai::TEssaiFenetres::TearDown();
   }
   // A preview of the report, shown (not modally).
@@ -147,7 +141,8 @@ class ApercuImpression : public KitEssai::TEssaiFenetres {
     S::Touche(AEdit, kToucheEntree);
   }
 
-  std::string FDossier;
+  // The window placements kept in a registry of the test's own.
+  std::optional<TRegistreEssai> FRegistre;
   std::unique_ptr<TMKSkinFormArrondie> FPrincipale;
   std::vector<Chaine> FMessages;
   TCibleEssai FCible;
