@@ -70,6 +70,23 @@ bool MemeAdresseEtPort(const TypeServeursIP& A, const TypeServeursIP& B) {
   return TXiServeursIP::ComparerIndex2(A, B, 4) == 0;
 }
 
+// The address typed in place over the first cell of ALigne, from
+// AInitiale, blanks trimmed. False when the input ends by another key than
+// Enter or Tab, gives nothing, or is longer than Client.cfg keeps (the user
+// is told).
+bool SaisirAdresse(TMKSkinListe& AListe, int32_t ALigne, const Chaine& AInitiale, Chaine& AAdresse) {
+  Chaine texte;
+  const TQeLFinSaisie fin = AListe.SaisieEnPlace(0, ALigne, cLongueurAdresse, AInitiale, texte);
+  if (fin != TQeLFinSaisie::qfsEntree && fin != TQeLFinSaisie::qfsTabulation) return false;
+  AAdresse = Trim(texte);
+  if (AAdresse.empty()) return false;
+  if (AAdresse.size() > cCapaciteAdresse) {
+    InformationEcranClient(Format(LoadResString(rsEcrCliAdresseTropLongue), {static_cast<int32_t>(cCapaciteAdresse)}));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TEcranClient* EcnClient::EcranClient() { return GEcran; }
@@ -471,14 +488,7 @@ void TEcranClient::CreerServeurDirect() {
   FNouveauServeur.NomPort = cPortNouveauServeur;
   // The address.
   Chaine texte;
-  const TQeLFinSaisie fin = liste.SaisieEnPlace(0, ligne, cLongueurAdresse, Chaine(), texte);
-  if (fin != TQeLFinSaisie::qfsEntree && fin != TQeLFinSaisie::qfsTabulation) return;
-  texte = Trim(texte);
-  if (texte.empty()) return;
-  if (texte.size() > cCapaciteAdresse) {
-    InformationEcranClient(Format(LoadResString(rsEcrCliAdresseTropLongue), {static_cast<int32_t>(cCapaciteAdresse)}));
-    return;
-  }
+  if (!SaisirAdresse(liste, ligne, Chaine(), texte)) return;
   FNouveauServeur.NomMachine = texte;
   // The port.
   Chaine port = FNouveauServeur.NomPort.EnChaine();
@@ -503,15 +513,10 @@ void TEcranClient::ModifierCellule(int32_t ACol, int32_t ARow) {
   TMKSkinListe& liste = *FListeConnexionsDirectes;
   switch (ACol) {
     case 0: {
+      // An address left as it was changes nothing.
       Chaine texte;
-      const TQeLFinSaisie fin = liste.SaisieEnPlace(0, ARow, cLongueurAdresse, ancien.NomMachine.EnChaine(), texte);
-      if (fin != TQeLFinSaisie::qfsEntree && fin != TQeLFinSaisie::qfsTabulation) return;
-      texte = Trim(texte);
-      if (texte.empty() || texte == ancien.NomMachine.EnChaine()) return;
-      if (texte.size() > cCapaciteAdresse) {
-        InformationEcranClient(Format(LoadResString(rsEcrCliAdresseTropLongue), {static_cast<int32_t>(cCapaciteAdresse)}));
+      if (!SaisirAdresse(liste, ARow, ancien.NomMachine.EnChaine(), texte) || texte == ancien.NomMachine.EnChaine())
         return;
-      }
       serveur.NomMachine = texte;
       break;
     }

@@ -18,10 +18,10 @@
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/Fenetrage.h"
-#include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinPanelTitre.h"
+#include "ui/screens/FicheEcran.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 
@@ -291,11 +291,7 @@ bool EcnNettoyage::DemanderParametresNettoyage() { return DemanderParametresNett
 
 bool EcnNettoyage::DemanderParametresNettoyage(bool AModeExclusif) {
   if (!Fenetrage::Ouvert()) return false;
-  std::unique_ptr<TFicheNettoyage> fiche;
-  if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin())
-    fiche.reset(static_cast<TFicheNettoyage*>(skins->CreerFiche(&TFicheNettoyage::Creer, nullptr, 1)));
-  else
-    fiche = std::make_unique<TFicheNettoyage>(nullptr);
+  const std::unique_ptr<TFicheNettoyage> fiche = NouvelleFicheEcran<TFicheNettoyage>();
   fiche->AdapterAuModeExclusif(AModeExclusif);
   GFicheNettoyageAffichee = fiche.get();
   const int32_t resultat = fiche->ShowModal();

@@ -3,8 +3,8 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "link/ParametresClient.h"
 #include "ui/kit/BoutonRadio.h"
-#include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/SkinButton.h"
+#include "ui/screens/FicheEcran.h"
 #include "ui/screens/I_EcranClient.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
@@ -110,12 +110,7 @@ void TFicheParametreConnexionClient::BtnValiderClick() {
 }
 
 int32_t TFicheParametreConnexionClient::Executer(IEcranClient& AEcran, IGestionClient* AGestionClient) {
-  std::unique_ptr<TFicheParametreConnexionClient> fiche;
-  if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin())
-    fiche.reset(static_cast<TFicheParametreConnexionClient*>(
-        skins->CreerFiche(&TFicheParametreConnexionClient::Creer, nullptr, 1)));
-  else
-    fiche = std::make_unique<TFicheParametreConnexionClient>(nullptr);
+  const std::unique_ptr<TFicheParametreConnexionClient> fiche = NouvelleFicheEcran<TFicheParametreConnexionClient>();
   fiche->SetEcran(&AEcran, AGestionClient);
   TFicheParametreConnexionClient* precedente = GDialogueParametresAffiche;
   GDialogueParametresAffiche = fiche.get();

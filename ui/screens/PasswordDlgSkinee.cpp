@@ -4,9 +4,9 @@
 #include "platform/Chaines.h"
 #include "platform/Crypto.h"
 #include "ui/kit/Fenetrage.h"
-#include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinEdits.h"
+#include "ui/screens/FicheEcran.h"
 #include "ui/screens/FicheIdentification.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
@@ -69,10 +69,7 @@ TPasswordDlgSkinee::~TPasswordDlgSkinee() {
 
 std::unique_ptr<TPasswordDlgSkinee> TPasswordDlgSkinee::Nouveau() {
   if (!Fenetrage::Ouvert()) return nullptr;
-  if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin())
-    return std::unique_ptr<TPasswordDlgSkinee>(
-        static_cast<TPasswordDlgSkinee*>(skins->CreerFiche(&TPasswordDlgSkinee::Creer, nullptr, 1)));
-  return std::make_unique<TPasswordDlgSkinee>(nullptr);
+  return NouvelleFicheEcran<TPasswordDlgSkinee>();
 }
 
 void TPasswordDlgSkinee::Installer() {
