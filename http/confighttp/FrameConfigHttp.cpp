@@ -156,6 +156,10 @@ void TFrameConfigHttp::Actualiser() {
 void TFrameConfigHttp::ImporterCertificats(const Chaine& ANomFichier, const Chaine& AMotDePasse) {
   FNomFichier = ANomFichier;
   FMotDePasse = AMotDePasse;
+  ImporterPuisEffacerMotDePasse();
+}
+
+void TFrameConfigHttp::ImporterPuisEffacerMotDePasse() {
   try {
     BtnImporterCertificatsClick();
   } catch (...) {
@@ -445,13 +449,7 @@ bool TFrameConfigHttp::ExecuterCommande(const Chaine& ALigne) {
     if (!CommandeAutorisee(commande)) return true;
     FNomFichier = reste;
     if (!FConsole.LireSecret(LoadResString(rsLibelleMotDePasse), FMotDePasse)) return true;
-    try {
-      BtnImporterCertificatsClick();
-    } catch (...) {
-      EffacerSecret(FMotDePasse);
-      throw;
-    }
-    EffacerSecret(FMotDePasse);
+    ImporterPuisEffacerMotDePasse();
   } else if (commande == u"lier" && !reste.empty()) {
     if (!CommandeAutorisee(commande)) return true;
     Chaine empreinteTexte;

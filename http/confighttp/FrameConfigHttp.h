@@ -111,6 +111,9 @@ class TFrameConfigHttp {
 
  private:
   void Ecrire(const Chaine& ATexte);
+  // BtnImporterCertificatsClick, FMotDePasse wiped afterwards whatever the
+  // outcome.
+  void ImporterPuisEffacerMotDePasse();
   void EcrireOnglets();
   // Runs the change, then writes the listing again whether it succeeded or
   // not; a failure's text goes to a message box. True on success.
