@@ -42,10 +42,6 @@ bool LireBase(TNetBase* ANetBase, TStream* AFlux, bool AVerifierVersions, bool& 
   }
 }
 
-}  // namespace EcnPrincipalServeurHttp
-
-namespace EcnPrincipalServeurHttp {
-
 void EcrireBaseCouranteDansFlux(TNetBase* ANetBase, TMemoryStream* AFlux, IProgression* AProgression,
                                 IPtr<IResultat>& AErreur) {
   AErreur.reset();
