@@ -125,6 +125,31 @@ class TPairTcpBrut {
   }
 };
 
+// A UDP peer written by hand: sends the frames it is given to the server's
+// port and keeps each datagram it receives.
+class TPairUdpBrut {
+ public:
+  explicit TPairUdpBrut(uint16_t APort) : FPort(APort) {
+    Socket.OnDonneesDisponibles = [this](TSocketUdp* AS) {
+      Octets datagramme(20482);
+      TSockAddrIn expediteur;
+      const int32_t n = AS->RecevoirDe(datagramme.data(), static_cast<int32_t>(datagramme.size()), expediteur);
+      datagramme.resize(static_cast<size_t>(std::max(n, 0)));
+      Datagrammes.push_back(std::move(datagramme));
+    };
+  }
+  bool Ouvrir() { return Socket.Ouvrir(kBouclageSimule, 0); }
+  void Envoyer(const char* AHexa) {
+    const Octets trame = DepuisHexa(AHexa);
+    Socket.EnvoyerVers(kBouclageSimule, FPort, trame.data(), static_cast<int32_t>(trame.size()));
+  }
+  TSocketUdp Socket;
+  std::vector<Octets> Datagrammes;
+
+ private:
+  uint16_t FPort;
+};
+
 TEST(ServeurPrincipalSimule, LitLesTramesTcpEcritesALaMainEtRepondOctetPourOctet) {
   AidesReseau::TServeurSimuleEssai serveur;
   ASSERT_TRUE(serveur.Demarrer());
@@ -190,22 +215,11 @@ TEST(ServeurPrincipalSimule, EnModeAutomatiqueDitAChaqueArrivantSonNumeroPuisSon
 TEST(ServeurPrincipalSimule, RepondALaPresenceEtALaDemandeDeHostSurUdp) {
   AidesReseau::TServeurSimuleEssai serveur;
   ASSERT_TRUE(serveur.Demarrer());
-  TSocketUdp socket;
-  std::vector<Octets> datagrammes;
-  socket.OnDonneesDisponibles = [&](TSocketUdp* AS) {
-    Octets datagramme(20482);
-    TSockAddrIn expediteur;
-    const int32_t n = AS->RecevoirDe(datagramme.data(), static_cast<int32_t>(datagramme.size()), expediteur);
-    datagramme.resize(static_cast<size_t>(std::max(n, 0)));
-    datagrammes.push_back(std::move(datagramme));
-  };
-  ASSERT_TRUE(socket.Ouvrir(kBouclageSimule, 0));
-  const auto envoyer = [&](const char* AHexa) {
-    const Octets trame = DepuisHexa(AHexa);
-    socket.EnvoyerVers(kBouclageSimule, serveur.PortUdp, trame.data(), static_cast<int32_t>(trame.size()));
-  };
+  TPairUdpBrut pair(serveur.PortUdp);
+  std::vector<Octets>& datagrammes = pair.Datagrammes;
+  ASSERT_TRUE(pair.Ouvrir());
 
-  envoyer(kTrameDemandePresence);
+  pair.Envoyer(kTrameDemandePresence);
   EXPECT_EQ(serveur.AttendreLigne("RECU"), "RECU udp 1 CM_DEMANDE_PRESENCE 12 genre=4 nom=VIRAMEL");
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 1; }, 20s));
   // One frame per datagram: CM_SIGNALER_PRESENCE (2) to peer 1.
@@ -213,7 +227,7 @@ TEST(ServeurPrincipalSimule, RepondALaPresenceEtALaDemandeDeHostSurUdp) {
   ASSERT_EQ(trames.size(), 1u);
   EXPECT_EQ(Hexa(trames[0].Message), "0100" "02000000" "01000000" "02" "00000000");
 
-  envoyer(kTrameDemanderHostUdp);
+  pair.Envoyer(kTrameDemanderHostUdp);
   EXPECT_EQ(serveur.AttendreLigne("RECU"), "RECU udp 1 CM_DEMANDER_HOST 0");
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 2; }, 20s));
   trames = LireTrames(datagrammes[1]);
@@ -228,32 +242,20 @@ TEST(ServeurPrincipalSimule, RepondALaPresenceEtALaDemandeDeHostSurUdp) {
 TEST(ServeurPrincipalSimule, SonHostNeNommeSaBaseQuApresNommerbase) {
   AidesReseau::TServeurSimuleEssai serveur;
   ASSERT_TRUE(serveur.Demarrer({"--host-sans-base"}));
-  TSocketUdp socket;
-  std::vector<Octets> datagrammes;
-  socket.OnDonneesDisponibles = [&](TSocketUdp* AS) {
-    Octets datagramme(20482);
-    TSockAddrIn expediteur;
-    const int32_t n = AS->RecevoirDe(datagramme.data(), static_cast<int32_t>(datagramme.size()), expediteur);
-    datagramme.resize(static_cast<size_t>(std::max(n, 0)));
-    datagrammes.push_back(std::move(datagramme));
-  };
-  ASSERT_TRUE(socket.Ouvrir(kBouclageSimule, 0));
-  const auto demanderHost = [&] {
-    const Octets trame = DepuisHexa(kTrameDemanderHostUdp);
-    socket.EnvoyerVers(kBouclageSimule, serveur.PortUdp, trame.data(), static_cast<int32_t>(trame.size()));
-  };
-  const Octets presence = DepuisHexa(kTrameDemandePresence);
-  socket.EnvoyerVers(kBouclageSimule, serveur.PortUdp, presence.data(), static_cast<int32_t>(presence.size()));
+  TPairUdpBrut pair(serveur.PortUdp);
+  std::vector<Octets>& datagrammes = pair.Datagrammes;
+  ASSERT_TRUE(pair.Ouvrir());
+  pair.Envoyer(kTrameDemandePresence);
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 1; }, 20s));
   const std::string entete = "0100" "06000000" "01000000" "02" "92010000";
   const std::string host = HostServeurSimuleEnHexa(serveur.PortTcp);
-  demanderHost();
+  pair.Envoyer(kTrameDemanderHostUdp);
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 2; }, 20s));
   std::vector<TTrameLue> trames = LireTrames(datagrammes[1]);
   ASSERT_EQ(trames.size(), 1u);
   EXPECT_EQ(Hexa(trames[0].Message), entete + ZerosSimule(51) + host.substr(51 * 2));
   EXPECT_EQ(serveur.Commande("nommerbase"), "OK");
-  demanderHost();
+  pair.Envoyer(kTrameDemanderHostUdp);
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return datagrammes.size() == 3; }, 20s));
   trames = LireTrames(datagrammes[2]);
   ASSERT_EQ(trames.size(), 1u);
