@@ -47,7 +47,7 @@ class TMKSkinListe;
 class TMKSkinPanel;
 class TMKSkinPanelTitre;
 class TMKSkinRadioButton;
-class TPanelSaisieENT;
+class TPanelSaisieEcran;
 class TLibelleEcranMultiligne;
 struct TypeInfoExportCasIdProduit;
 
@@ -287,15 +287,15 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   std::vector<TControl*> FControlesSansCAS;
   TLibelleEcran* FLabelValeurAdresseIPWS = nullptr;
   TMKbsSkinNumericEdit* FPortHttpWS = nullptr;
-  TPanelSaisieENT* FQeLPanelIpPublique = nullptr;
+  TPanelSaisieEcran* FQeLPanelIpPublique = nullptr;
   TMKbsSkinNumericEdit* FPortIPPublique = nullptr;
   TMKSkinCheckBox* FCheckBoxPublierWS[3] = {};
   TLibelleEcran* FLabelIdentifiant[3] = {};
   TMKbsSkinComboBox* FComboBoxIdentifiant[3] = {};
   TMKSkinGroupBox* FGroupeIdentificationENT = nullptr;
-  TPanelSaisieENT* FQeLPanelIdentifiantWS = nullptr;
+  TPanelSaisieEcran* FQeLPanelIdentifiantWS = nullptr;
   TMKbsSkinPasswordEdit* FMotDePasseWS = nullptr;
-  TPanelSaisieENT* FQeLPanelAdresseIPENTWS = nullptr;
+  TPanelSaisieEcran* FQeLPanelAdresseIPENTWS = nullptr;
   TLibelleEcranMultiligne* FTexteChangeIdMdPAdresseWS = nullptr;
   TMKSkinCheckBox* FCheckBoxLogWebService = nullptr;
 };
