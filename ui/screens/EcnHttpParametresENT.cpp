@@ -1,9 +1,5 @@
 #include "ui/screens/EcnHttpParametresENT.h"
 
-#include <QtGui/QFont>
-#include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
-
 #include <algorithm>
 
 #include "base/BaseXiTrv.h"
@@ -26,6 +22,7 @@
 #include "shell/OptionsProduits.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
+#include "ui/kit/BipSonore.h"
 #include "ui/kit/BoutonRadio.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/GroupBox.h"
@@ -95,8 +92,6 @@ void ActiverToutENT(TControl& AControle, bool AActif) {
     for (int32_t i = 0; i < fenetre->ControlCount(); ++i) ActiverToutENT(*fenetre->Controls(i), AActif);
 }
 
-void BipSystemeENT() { QApplication::beep(); }
-
 Chaine AdresseIPPosteParDefautENT() { return TFicheParametres::AdresseIPPoste(); }
 
 void OuvrirConfigHttpParDefautENT(const Chaine& ACaption, const Chaine& AUrl) {
@@ -119,7 +114,6 @@ TFicheParametresENT::TExecuterTestAuthCas TFicheParametresENT::ExecuterTestAuthC
 TFicheParametresENT::TExecuterConfigClientCas TFicheParametresENT::ExecuterConfigClientCas =
     &TFicheConfigClientCas::Executer;
 TFicheParametresENT::TOuvrirConfigHttp TFicheParametresENT::OuvrirConfigHttp = &OuvrirConfigHttpParDefautENT;
-TFicheParametresENT::TBip TFicheParametresENT::Bip = &BipSystemeENT;
 TFicheParametresENT::TAdresseIPPoste TFicheParametresENT::AdresseIPPoste = &AdresseIPPosteParDefautENT;
 
 TFicheParametresENT::TFicheParametresENT(TComponent* AOwner) : TMKSkinFrame(AOwner) {}

@@ -84,9 +84,6 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   // proposing the reservation of AUrl.
   using TOuvrirConfigHttp = void (*)(const Chaine& ACaption, const Chaine& AUrl);
   static TOuvrirConfigHttp OuvrirConfigHttp;
-  // The system's beep before a refusal box.
-  using TBip = void (*)();
-  static TBip Bip;
   // The machine's private address shown beside the web service's port.
   using TAdresseIPPoste = Chaine (*)();
   static TAdresseIPPoste AdresseIPPoste;
