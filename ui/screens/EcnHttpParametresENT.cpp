@@ -854,12 +854,7 @@ void TFicheParametresENT::CheckBoxDesactivationCryptageSSOMouseUp() {
 void TFicheParametresENT::InitialiserListeProxyCAS() {
   TMKSkinListe& liste = *FListeProxyCASAutorises;
   liste.DeclarerColonne(cNomColonneProxyENT, 120, LoadResString(rsEntColonneAdresseIP), nullptr,
-                        [this](int32_t, int32_t ARow) {
-                          const int32_t element = FListeProxyCASAutorises->ElementDeLigne(ARow);
-                          return element > 0 && element <= static_cast<int32_t>(FAdressesProxyCAS.size())
-                                     ? FAdressesProxyCAS[static_cast<size_t>(element - 1)]
-                                     : Chaine();
-                        });
+                        [this](int32_t, int32_t ARow) { return ListeProxyCASAutorisesSurAccederInfoFantome(ARow); });
   liste.SetFixedRows(2);
   liste.SetLibelleCreationLong(LoadResString(rsEntCreationAdresse));
   liste.SetLibelleCreation(LoadResString(rsEntCreationAdresseCourt));
