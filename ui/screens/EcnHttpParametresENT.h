@@ -281,7 +281,6 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   TMKbsSkinButton* FBtnTester = nullptr;
 
   TMKSkinPanel* FPanelParametresENT = nullptr;
-  std::vector<TControl*> FControlesSansCAS;
   TLibelleEcran* FLabelValeurAdresseIPWS = nullptr;
   TMKbsSkinNumericEdit* FPortHttpWS = nullptr;
   TPanelSaisieEcran* FQeLPanelIpPublique = nullptr;
