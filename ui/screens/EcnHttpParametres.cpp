@@ -9,11 +9,9 @@
 #include "platform/Conversions.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "ui/kit/CaseACocher.h"
-#include "ui/kit/EditionEnPlace.h"
 #include "ui/kit/GroupBox.h"
 #include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/I_MonsieurFiche.h"
-#include "ui/kit/I_Saisies.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelTitre.h"
 #include "ui/kit/SkinButton.h"
@@ -64,21 +62,6 @@ constexpr int32_t cNombreGenres = 14;
 
 }  // namespace
 
-// The port field: a panel showing the port, edited where it stands; the
-// text validated in the edit comes back as its caption.
-class TPanelPortHttp : public TMKSkinPanel, public IControleFacadeEdition {
- public:
-  explicit TPanelPortHttp(TComponent* AOwner) : TMKSkinPanel(AOwner) {}
-  TRect GetRectEdition() override { return ClientRect(); }
-  std::function<void()> OnCaptionChange;
-
- protected:
-  void CaptionChanged() override {
-    TMKSkinPanel::CaptionChanged();
-    if (OnCaptionChange) OnCaptionChange();
-  }
-};
-
 struct TFicheParametres::TPrive {
   struct TLigne {
     TMKSkinPanel* Panel = nullptr;
@@ -91,8 +74,6 @@ struct TFicheParametres::TPrive {
   };
   std::array<TLigne, kLignesEspaces.size()> Lignes;
   Chaine AdresseIP;
-  // While the field's text is being put right: its own change is not one.
-  bool ApplicationPort = false;
 };
 
 TFicheParametres::TFicheParametres(TComponent* AOwner) : TMKSkinFrame(AOwner), F(std::make_unique<TPrive>()) {}
@@ -166,18 +147,9 @@ void TFicheParametres::MKSkinFrameCreate() {
   FLabelPort->SetCaption(LoadResString(rsEcrNumeroPort));
   const int32_t largeurPort = LargeurTexte(FLabelPort->Font(), FLabelPort->Caption());
   FLabelPort->SetBounds(FLabelAdresseIP->Left() + FLabelAdresseIP->Width() + cMarge, haut, largeurPort, 21);
-  FPortHttp = new TPanelPortHttp(this);
-  FPortHttp->Name = u"PortHttp";
-  FPortHttp->SetParent(this);
-  FPortHttp->SetShowCaption(true);
-  FPortHttp->SetBevelOuter(TPanelBevel::bvLowered);
-  FPortHttp->SetCouleurSkin(TCouleurSkin::tcsLight);
-  FPortHttp->SetCursor(TCursor::crIBeam);
-  FPortHttp->SetBounds(FLabelPort->Left() + largeurPort + 4, haut, 50, 21);
+  FPortHttp = ChampEnPlaceEcran(this, this, u"PortHttp", FLabelPort->Left() + largeurPort + 4, haut, 50, 21);
   FPortHttp->OnClick = [this] { PortHttpClick(); };
-  FPortHttp->OnCaptionChange = [this] {
-    if (!F->ApplicationPort) PortHttpChange();
-  };
+  FPortHttp->OnCaptionChange = [this] { PortHttpChange(); };
   FButton1 = new TMKbsSkinButton(this);
   FButton1->Name = u"Button1";
   FButton1->SetParent(this);
@@ -291,9 +263,7 @@ void TFicheParametres::MKSkinFrameCreate() {
 
   F->AdresseIP = AdresseIPPoste();
   FLabelAdresseIP->SetCaption(F->AdresseIP);
-  F->ApplicationPort = true;
-  FPortHttp->SetCaption(FGestionPublication ? FGestionPublication->GetPort() : Chaine(cPortSansNumero));
-  F->ApplicationPort = false;
+  FPortHttp->AfficherTexte(FGestionPublication ? FGestionPublication->GetPort() : Chaine(cPortSansNumero));
 
   // Bound before they are checked: checking one from the stored state runs
   // its handler, which writes that state back, as a click would.
@@ -426,18 +396,12 @@ void TFicheParametres::ActiverSaisies(bool APublie) {
 }
 
 void TFicheParametres::PortHttpClick() {
-  // A field still being edited elsewhere is validated first by the kit.
-  if (I_Saisies::SaisieActive() != nullptr || !FPortHttp->Enabled()) return;
-  EditionEnPlace::Editer(*FPortHttp, *FPortHttp, cLongueurPortMax);
+  FPortHttp->Editer(cLongueurPortMax);
 }
 
 void TFicheParametres::PortHttpChange() {
   const int32_t numero = StrToIntDef(FPortHttp->Caption(), 0);
-  if (numero <= 0 || numero > 65535) {
-    F->ApplicationPort = true;
-    FPortHttp->SetCaption(cPortSansNumero);
-    F->ApplicationPort = false;
-  }
+  if (numero <= 0 || numero > 65535) FPortHttp->AfficherTexte(cPortSansNumero);
   if (FGestionPublication) FGestionPublication->SetPort(FPortHttp->Caption());
   ActualiserUrls();
 }

@@ -30,7 +30,7 @@ class TMKSkinCheckBox;
 class TMKSkinGroupBox;
 class TMKSkinPanel;
 class TMKSkinPanelTitre;
-class TPanelPortHttp;
+class TPanelSaisieEcran;
 
 class TFicheParametres : public TMKSkinFrame, public IAffichageTemporaire {
   MK_CLASSE(TFicheParametres);
@@ -111,7 +111,7 @@ class TFicheParametres : public TMKSkinFrame, public IAffichageTemporaire {
   TLibelleEcran* FLabelAdresse = nullptr;
   TLibelleEcran* FLabelAdresseIP = nullptr;
   TLibelleEcran* FLabelPort = nullptr;
-  TPanelPortHttp* FPortHttp = nullptr;
+  TPanelSaisieEcran* FPortHttp = nullptr;
   TMKbsSkinButton* FButton1 = nullptr;
   TMKSkinGroupBox* FGroupeEspaces = nullptr;
   TMKSkinGroupBox* FGroupeOptions = nullptr;

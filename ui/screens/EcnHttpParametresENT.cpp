@@ -1,9 +1,5 @@
 #include "ui/screens/EcnHttpParametresENT.h"
 
-#include <QtGui/QFont>
-#include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
-
 #include <algorithm>
 
 #include "base/BaseXiTrv.h"
@@ -26,11 +22,10 @@
 #include "shell/OptionsProduits.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
+#include "ui/kit/BipSonore.h"
 #include "ui/kit/BoutonRadio.h"
 #include "ui/kit/CaseACocher.h"
-#include "ui/kit/EditionEnPlace.h"
 #include "ui/kit/GroupBox.h"
-#include "ui/kit/I_Saisies.h"
 #include "ui/kit/MKPopupMenu.h"
 #include "ui/kit/MenuUtilitaires.h"
 #include "ui/kit/SkinButton.h"
@@ -97,8 +92,6 @@ void ActiverToutENT(TControl& AControle, bool AActif) {
     for (int32_t i = 0; i < fenetre->ControlCount(); ++i) ActiverToutENT(*fenetre->Controls(i), AActif);
 }
 
-void BipSystemeENT() { QApplication::beep(); }
-
 Chaine AdresseIPPosteParDefautENT() { return TFicheParametres::AdresseIPPoste(); }
 
 void OuvrirConfigHttpParDefautENT(const Chaine& ACaption, const Chaine& AUrl) {
@@ -117,35 +110,10 @@ const TResourceString* const kIdentifiantsNatifsENT[3] = {&rsEntNUMEN, &rsEntNom
 
 }  // namespace
 
-// A text field edited where it stands: the text validated in the edit comes
-// back as the panel's caption.
-class TPanelSaisieENT : public TMKSkinPanel, public IControleFacadeEdition {
- public:
-  explicit TPanelSaisieENT(TComponent* AOwner) : TMKSkinPanel(AOwner) {}
-  TRect GetRectEdition() override { return ClientRect(); }
-  // Sets the caption without reporting it as an input.
-  void AfficherTexte(const Chaine& ATexte) {
-    FRemplissage = true;
-    SetCaption(ATexte);
-    FRemplissage = false;
-  }
-  std::function<void()> OnCaptionChange;
-
- protected:
-  void CaptionChanged() override {
-    TMKSkinPanel::CaptionChanged();
-    if (!FRemplissage && OnCaptionChange) OnCaptionChange();
-  }
-
- private:
-  bool FRemplissage = false;
-};
-
 TFicheParametresENT::TExecuterTestAuthCas TFicheParametresENT::ExecuterTestAuthCas = &FicheTestAuthCas::Executer;
 TFicheParametresENT::TExecuterConfigClientCas TFicheParametresENT::ExecuterConfigClientCas =
     &TFicheConfigClientCas::Executer;
 TFicheParametresENT::TOuvrirConfigHttp TFicheParametresENT::OuvrirConfigHttp = &OuvrirConfigHttpParDefautENT;
-TFicheParametresENT::TBip TFicheParametresENT::Bip = &BipSystemeENT;
 TFicheParametresENT::TAdresseIPPoste TFicheParametresENT::AdresseIPPoste = &AdresseIPPosteParDefautENT;
 
 TFicheParametresENT::TFicheParametresENT(TComponent* AOwner) : TMKSkinFrame(AOwner) {}
@@ -191,16 +159,6 @@ TMKbsSkinEdit* ChampLectureENT(TComponent* AOwner, TWinControl* AParent, const C
                             int32_t AWidth) {
   auto* champ = NouveauControleEcran<TMKbsSkinEdit>(AOwner, AParent, ANom, ALeft, ATop, AWidth, 21);
   champ->SetReadOnly(true);
-  return champ;
-}
-
-TPanelSaisieENT* ChampEnPlaceENT(TComponent* AOwner, TWinControl* AParent, const Chaine& ANom, int32_t ALeft, int32_t ATop,
-                              int32_t AWidth) {
-  auto* champ = NouveauControleEcran<TPanelSaisieENT>(AOwner, AParent, ANom, ALeft, ATop, AWidth, 21);
-  champ->SetShowCaption(true);
-  champ->SetBevelOuter(TPanelBevel::bvLowered);
-  champ->SetCouleurSkin(TCouleurSkin::tcsLight);
-  champ->SetCursor(TCursor::crIBeam);
   return champ;
 }
 
@@ -366,9 +324,8 @@ void TFicheParametresENT::ConstruireSansCAS(int32_t AHaut) {
   TLibelleEcran* portPrive = LibelleENT(this, p, rsEntNumeroPort, 560, 2);
   FPortHttpWS = NouveauControleEcran<TMKbsSkinNumericEdit>(this, p, u"PortHttpWS", 640, 2, 60, 21);
   TLibelleEcran* publique = LibelleENT(this, p, rsEntAdressePublique, 4, 28);
-  FQeLPanelIpPublique =
-      ChampEnPlaceENT(this, p, u"QeLPanelIpPublique", publique->Left() + publique->Width(), 28,
-                   550 - publique->Left() - publique->Width());
+  FQeLPanelIpPublique = ChampEnPlaceEcran(this, p, u"QeLPanelIpPublique", publique->Left() + publique->Width(), 28,
+                                          550 - publique->Left() - publique->Width(), 21);
   TLibelleEcran* portPublic = LibelleENT(this, p, rsEntNumeroPort, 560, 28);
   FPortIPPublique = NouveauControleEcran<TMKbsSkinNumericEdit>(this, p, u"PortIPPublique", 640, 28, 60, 21);
   static const char16_t* const kNomsCases[3] = {u"CheckBoxPublierEspaceProfesseurWS", u"CheckBoxPublierEspaceParentWS",
@@ -386,12 +343,13 @@ void TFicheParametresENT::ConstruireSansCAS(int32_t AHaut) {
       NouveauControleEcran<TMKSkinGroupBox>(this, p, u"GroupeIdentificationENT", 0, 140, cLargeurPanneauENT, 150);
   TWinControl* g = FGroupeIdentificationENT;
   LibelleENT(this, g, rsEntIdentifiant, 8, 2, 110);
-  FQeLPanelIdentifiantWS = ChampEnPlaceENT(this, g, u"QeLPanelIdentifiantWS", 120, 2, 220);
+  FQeLPanelIdentifiantWS = ChampEnPlaceEcran(this, g, u"QeLPanelIdentifiantWS", 120, 2, 220, 21);
   LibelleENT(this, g, rsEntMotDePasse, 8, 28, 110);
   FMotDePasseWS = NouveauControleEcran<TMKbsSkinPasswordEdit>(this, g, u"QeLPanelMotDePasseWS", 120, 28, 160, 21);
   TLibelleEcran* adresses = LibelleENT(this, g, rsEntAdresseIPENT, 8, 54);
-  FQeLPanelAdresseIPENTWS = ChampEnPlaceENT(this, g, u"QeLPanelAdresseIPENTWS", adresses->Left() + adresses->Width() + 4,
-                                         54, cLargeurPanneauENT - 24 - adresses->Width() - 4);
+  FQeLPanelAdresseIPENTWS =
+      ChampEnPlaceEcran(this, g, u"QeLPanelAdresseIPENTWS", adresses->Left() + adresses->Width() + 4, 54,
+                        cLargeurPanneauENT - 24 - adresses->Width() - 4, 21);
   FTexteChangeIdMdPAdresseWS = NouveauControleEcran<TLibelleEcranMultiligne>(this, g, u"TexteChangeIdMdPAdresseWS", 8,
                                                                              82, cLargeurPanneauENT - 24, 34);
   TFont rouge = FTexteChangeIdMdPAdresseWS->Font();
@@ -896,12 +854,7 @@ void TFicheParametresENT::CheckBoxDesactivationCryptageSSOMouseUp() {
 void TFicheParametresENT::InitialiserListeProxyCAS() {
   TMKSkinListe& liste = *FListeProxyCASAutorises;
   liste.DeclarerColonne(cNomColonneProxyENT, 120, LoadResString(rsEntColonneAdresseIP), nullptr,
-                        [this](int32_t, int32_t ARow) {
-                          const int32_t element = FListeProxyCASAutorises->ElementDeLigne(ARow);
-                          return element > 0 && element <= static_cast<int32_t>(FAdressesProxyCAS.size())
-                                     ? FAdressesProxyCAS[static_cast<size_t>(element - 1)]
-                                     : Chaine();
-                        });
+                        [this](int32_t, int32_t ARow) { return ListeProxyCASAutorisesSurAccederInfoFantome(ARow); });
   liste.SetFixedRows(2);
   liste.SetLibelleCreationLong(LoadResString(rsEntCreationAdresse));
   liste.SetLibelleCreation(LoadResString(rsEntCreationAdresseCourt));
@@ -1035,20 +988,11 @@ void TFicheParametresENT::PortIPPubliqueChange() {
   if (FGestionParametresENT) FGestionParametresENT->SetPortPublicEspaces(port);
 }
 
-void TFicheParametresENT::QeLPanelIpPubliqueClick() {
-  if (I_Saisies::SaisieActive() != nullptr || !FQeLPanelIpPublique->Enabled()) return;
-  EditionEnPlace::Editer(*FQeLPanelIpPublique, *FQeLPanelIpPublique, cLongueurIpPubliqueENT);
-}
+void TFicheParametresENT::QeLPanelIpPubliqueClick() { FQeLPanelIpPublique->Editer(cLongueurIpPubliqueENT); }
 
-void TFicheParametresENT::QeLPanelIdentifiantWSClick() {
-  if (I_Saisies::SaisieActive() != nullptr || !FQeLPanelIdentifiantWS->Enabled()) return;
-  EditionEnPlace::Editer(*FQeLPanelIdentifiantWS, *FQeLPanelIdentifiantWS, cLongueurIdentifiantENT);
-}
+void TFicheParametresENT::QeLPanelIdentifiantWSClick() { FQeLPanelIdentifiantWS->Editer(cLongueurIdentifiantENT); }
 
-void TFicheParametresENT::QeLPanelAdresseIPENTWSClick() {
-  if (I_Saisies::SaisieActive() != nullptr || !FQeLPanelAdresseIPENTWS->Enabled()) return;
-  EditionEnPlace::Editer(*FQeLPanelAdresseIPENTWS, *FQeLPanelAdresseIPENTWS, cLongueurAdressesENTENT);
-}
+void TFicheParametresENT::QeLPanelAdresseIPENTWSClick() { FQeLPanelAdresseIPENTWS->Editer(cLongueurAdressesENTENT); }
 
 Chaine TFicheParametresENT::FiltrerAdressesENT(const Chaine& ATexte, std::vector<Chaine>& AEcartees) {
   AEcartees.clear();

@@ -47,7 +47,7 @@ class TMKSkinListe;
 class TMKSkinPanel;
 class TMKSkinPanelTitre;
 class TMKSkinRadioButton;
-class TPanelSaisieENT;
+class TPanelSaisieEcran;
 class TLibelleEcranMultiligne;
 struct TypeInfoExportCasIdProduit;
 
@@ -84,9 +84,6 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   // proposing the reservation of AUrl.
   using TOuvrirConfigHttp = void (*)(const Chaine& ACaption, const Chaine& AUrl);
   static TOuvrirConfigHttp OuvrirConfigHttp;
-  // The system's beep before a refusal box.
-  using TBip = void (*)();
-  static TBip Bip;
   // The machine's private address shown beside the web service's port.
   using TAdresseIPPoste = Chaine (*)();
   static TAdresseIPPoste AdresseIPPoste;
@@ -284,18 +281,17 @@ class TFicheParametresENT : public TMKSkinFrame, public IAffichageTemporaire {
   TMKbsSkinButton* FBtnTester = nullptr;
 
   TMKSkinPanel* FPanelParametresENT = nullptr;
-  std::vector<TControl*> FControlesSansCAS;
   TLibelleEcran* FLabelValeurAdresseIPWS = nullptr;
   TMKbsSkinNumericEdit* FPortHttpWS = nullptr;
-  TPanelSaisieENT* FQeLPanelIpPublique = nullptr;
+  TPanelSaisieEcran* FQeLPanelIpPublique = nullptr;
   TMKbsSkinNumericEdit* FPortIPPublique = nullptr;
   TMKSkinCheckBox* FCheckBoxPublierWS[3] = {};
   TLibelleEcran* FLabelIdentifiant[3] = {};
   TMKbsSkinComboBox* FComboBoxIdentifiant[3] = {};
   TMKSkinGroupBox* FGroupeIdentificationENT = nullptr;
-  TPanelSaisieENT* FQeLPanelIdentifiantWS = nullptr;
+  TPanelSaisieEcran* FQeLPanelIdentifiantWS = nullptr;
   TMKbsSkinPasswordEdit* FMotDePasseWS = nullptr;
-  TPanelSaisieENT* FQeLPanelAdresseIPENTWS = nullptr;
+  TPanelSaisieEcran* FQeLPanelAdresseIPENTWS = nullptr;
   TLibelleEcranMultiligne* FTexteChangeIdMdPAdresseWS = nullptr;
   TMKSkinCheckBox* FCheckBoxLogWebService = nullptr;
 };

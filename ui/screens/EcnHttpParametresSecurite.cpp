@@ -20,6 +20,7 @@
 #include "ui/kit/SkinListe.h"
 #include "ui/kit/SkinPanelTitre.h"
 #include "ui/screens/ConstructionEcran.h"
+#include "ui/screens/EcnHttpParametres.h"
 #include "ui/screens/LibelleEcran.h"
 #include "ui/screens/RessourcesEcrans.h"
 #include "web/GettersServeurHttp.h"
@@ -87,9 +88,7 @@ TFicheParametresSecurite* TFicheParametresSecurite::Creer(TComponent* AOwner, TW
 }
 
 std::string TFicheParametresSecurite::ConstruireUrlLocale(const Chaine& APort, const std::string& APage) {
-  std::string url = "http://localhost";
-  if (APort != cSecPortSansNumero) url += ":" + VersUtf8(APort);
-  return url + "/" + APage;
+  return VersUtf8(TFicheParametres::ConstruireUrl(u"localhost", APort, Chaine())) + "/" + APage;
 }
 
 void TFicheParametresSecurite::MKSkinFrameCreate() {

@@ -1,9 +1,5 @@
 #include "ui/screens/FicheConfigClientCas.h"
 
-#include <QtGui/QFont>
-#include <QtGui/QPainter>
-
-#include <algorithm>
 #include <memory>
 
 #include "link/MessagesAvecDelai.h"
@@ -50,23 +46,6 @@ struct TypeLigneProfilCcc {
 const TypeLigneProfilCcc kProfilsCcc[] = {
     {&rsCccProfesseurs, pucProfesseurs}, {&rsCccEleves, pucEleves},         {&rsCccParents, pucParents},
     {&rsCccEntreprise, pucMaitresDeStage}, {&rsCccAcademie, pucInspecteurs}, {&rsCccVieScolaire, pucPersonnels},
-};
-
-// A static text that wraps in its width.
-class TNoteConfigCcc : public TLibelleEcran {
- public:
-  explicit TNoteConfigCcc(TComponent* AOwner) : TLibelleEcran(AOwner) {}
-
- protected:
-  void Paint(QPainter& APeintre) override {
-    const TFont& police = Font();
-    QFont qt(QString::fromStdU16String(police.Name));
-    qt.setPixelSize(std::max(1, (police.Size * 96 + 36) / 72));
-    APeintre.setFont(qt);
-    APeintre.setPen(Qt::black);
-    APeintre.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      QString::fromStdU16String(Caption()));
-  }
 };
 
 TLibelleEcran* LibelleCcc(TComponent* AOwner, TWinControl* AParent, const TResourceString& ATexte, int32_t ALeft,
@@ -163,14 +142,17 @@ TFicheConfigClientCas::TFicheConfigClientCas(TComponent* AOwner) : TMKSkinFormAr
       NouveauControleEcran<TMKbsSkinEdit>(this, groupeExport, u"edUrlExport", gauche, 108, largeur - gauche - 24, 21);
   FCbExportAuto = NouveauControleEcran<TMKSkinCheckBox>(this, groupeExport, u"cbExportAuto", 8, 138, largeur - 24, 17);
   FCbExportAuto->SetCaption(LoadResString(rsCccExportAuto));
-  auto* note1 = NouveauControleEcran<TNoteConfigCcc>(this, FPanelIdProduit, u"NoteAdministrateur", 0, 228, largeur, 18);
+  auto* note1 =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FPanelIdProduit, u"NoteAdministrateur", 0, 228, largeur, 18);
   note1->SetCaption(LoadResString(rsCccNoteAdministrateur));
-  auto* note2 = NouveauControleEcran<TNoteConfigCcc>(this, FPanelIdProduit, u"NoteExportManuel", 0, 248, largeur, 36);
+  auto* note2 =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FPanelIdProduit, u"NoteExportManuel", 0, 248, largeur, 36);
   note2->SetCaption(LoadResString(rsCccNoteExportManuel));
 
   // The refusal's panel.
   FPanelRefus = PanneauCcc(this, this, u"PanelRefus", hautPanneaux, hauteurPanneaux);
-  auto* noteRefus = NouveauControleEcran<TNoteConfigCcc>(this, FPanelRefus, u"NoteRefus", 0, 2, largeur, 36);
+  auto* noteRefus =
+      NouveauControleEcran<TLibelleEcranMultiligne>(this, FPanelRefus, u"NoteRefus", 0, 2, largeur, 36);
   noteRefus->SetCaption(LoadResString(rsCccIdentifiantsRenseignes));
 
   auto* boutons = new TMKSkinPanel(this);

@@ -23,6 +23,7 @@
 #include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinMemo.h"
 #include "ui/kit/SkinPanel.h"
+#include "ui/screens/ConstructionEcran.h"
 #include "ui/screens/LibelleEcran.h"
 
 MK_DEFINIR_CLASSE(TFicheConfigHttpSkinnee, TMKSkinFormArrondie, nullptr)
@@ -139,26 +140,17 @@ TFicheConfigHttpSkinnee::TFicheConfigHttpSkinnee(TComponent* AOwner, TEnvironnem
     page->SetAlign(TAlign::alClient);
   }
   auto libelle = [this](TWinControl* AParent, const Chaine& ATexte, int32_t AX, int32_t AY, int32_t ALargeur) {
-    auto* l = new TLibelleEcran(this);
-    l->SetParent(AParent);
+    auto* l = NouveauControleEcran<TLibelleEcran>(this, AParent, Chaine(), AX, AY, ALargeur, 20);
     l->SetCaption(ATexte);
-    l->SetBounds(AX, AY, ALargeur, 20);
     return l;
   };
   auto edit = [this](TWinControl* AParent, const Chaine& ANom, int32_t AX, int32_t AY, int32_t ALargeur) {
-    auto* e = new TMKbsSkinEdit(this);
-    e->Name = ANom;
-    e->SetParent(AParent);
-    e->SetBounds(AX, AY, ALargeur, 21);
-    return e;
+    return NouveauControleEcran<TMKbsSkinEdit>(this, AParent, ANom, AX, AY, ALargeur, 21);
   };
   auto bouton = [this](TWinControl* AParent, const Chaine& ANom, const Chaine& ATexte, int32_t AX, int32_t AY,
                        int32_t ALargeur) {
-    auto* b = new TMKbsSkinButton(this);
-    b->Name = ANom;
-    b->SetParent(AParent);
+    auto* b = NouveauControleEcran<TMKbsSkinButton>(this, AParent, ANom, AX, AY, ALargeur, 22);
     b->SetCaption(ATexte);
-    b->SetBounds(AX, AY, ALargeur, 22);
     return b;
   };
   const int32_t largeur = cLargeurMinimale - 2 * cMargeConfigHttp;
@@ -174,11 +166,9 @@ TFicheConfigHttpSkinnee::TFicheConfigHttpSkinnee(TComponent* AOwner, TEnvironnem
   note->SetBounds(cMargeConfigHttp, cMargeConfigHttp + 22, largeur, 40);
   libelle(page, FFrameConfig->TitreColonne(0) + u" | " + FFrameConfig->TitreColonne(1), cMargeConfigHttp,
           cMargeConfigHttp + 68, largeur);
-  FListeReservations = new TMKSkinMemo(this);
-  FListeReservations->Name = u"ListeReservations";
-  FListeReservations->SetParent(page);
+  FListeReservations = NouveauControleEcran<TMKSkinMemo>(this, page, u"ListeReservations", cMargeConfigHttp,
+                                                         cMargeConfigHttp + 90, largeur, 200);
   FListeReservations->SetReadOnly(true);
-  FListeReservations->SetBounds(cMargeConfigHttp, cMargeConfigHttp + 90, largeur, 200);
 
   // Bindings: the import, the creation, the list.
   page = FPages[1];
@@ -187,10 +177,8 @@ TFicheConfigHttpSkinnee::TFicheConfigHttpSkinnee(TComponent* AOwner, TEnvironnem
   libelle(page, LoadResString(rsLibelleNomFichier), cMargeConfigHttp, cMargeConfigHttp + 48, 120);
   FEditNomFichier = edit(page, u"EditNomFichier", cMargeConfigHttp + 124, cMargeConfigHttp + 48, 380);
   libelle(page, LoadResString(rsLibelleMotDePasse), cMargeConfigHttp + 516, cMargeConfigHttp + 48, 100);
-  FEditMotDePasse = new TMKbsSkinPasswordEdit(this);
-  FEditMotDePasse->Name = u"EditMotDePasse";
-  FEditMotDePasse->SetParent(page);
-  FEditMotDePasse->SetBounds(cMargeConfigHttp + 620, cMargeConfigHttp + 48, 140, 21);
+  FEditMotDePasse = NouveauControleEcran<TMKbsSkinPasswordEdit>(this, page, u"EditMotDePasse", cMargeConfigHttp + 620,
+                                                                cMargeConfigHttp + 48, 140, 21);
   FBtnImporter = bouton(page, u"BtnImporterCertificats", LoadResString(rsBoutonImporter), cMargeConfigHttp + 768, cMargeConfigHttp + 47, 110);
   libelle(page, LoadResString(rsGroupeCreation), cMargeConfigHttp, cMargeConfigHttp + 80, 200);
   libelle(page, LoadResString(rsLibellePortIp), cMargeConfigHttp, cMargeConfigHttp + 104, 120);
@@ -200,11 +188,9 @@ TFicheConfigHttpSkinnee::TFicheConfigHttpSkinnee(TComponent* AOwner, TEnvironnem
                              cMargeConfigHttp + 103, 230);
   FBtnListerCertificats = bouton(page, u"BtnListerCertificats", u"MY", cMargeConfigHttp + 768, cMargeConfigHttp + 103, 110);
   libelle(page, FFrameConfig->TitreColonne(2) + u" | " + FFrameConfig->TitreColonne(3), cMargeConfigHttp, cMargeConfigHttp + 136, 400);
-  FListeLiaisons = new TMKSkinMemo(this);
-  FListeLiaisons->Name = u"ListeLiaisons";
-  FListeLiaisons->SetParent(page);
+  FListeLiaisons = NouveauControleEcran<TMKSkinMemo>(this, page, u"ListeLiaisons", cMargeConfigHttp,
+                                                     cMargeConfigHttp + 158, 640, 140);
   FListeLiaisons->SetReadOnly(true);
-  FListeLiaisons->SetBounds(cMargeConfigHttp, cMargeConfigHttp + 158, 640, 140);
   FEditNumeroLiaison = edit(page, u"EditNumeroLiaison", cMargeConfigHttp + 648, cMargeConfigHttp + 158, 50);
   FBtnAfficherCertificat = bouton(page, u"BtnAfficherCertificat", LoadResString(rsColonneCertificat), cMargeConfigHttp + 706,
                                   cMargeConfigHttp + 157, 170);
@@ -214,11 +200,9 @@ TFicheConfigHttpSkinnee::TFicheConfigHttpSkinnee(TComponent* AOwner, TEnvironnem
   page = FPages[2];
   libelle(page, LoadResString(rsExplicationProxy), cMargeConfigHttp, cMargeConfigHttp, largeur);
   FLibelleProxyWinHttp = libelle(page, LoadResString(rsGroupeProxyWinHttp), cMargeConfigHttp, cMargeConfigHttp + 24, largeur);
-  FCbAccesDirect = new TMKSkinCheckBox(this);
-  FCbAccesDirect->Name = u"cbWinHttpAccesDirect";
-  FCbAccesDirect->SetParent(page);
+  FCbAccesDirect = NouveauControleEcran<TMKSkinCheckBox>(this, page, u"cbWinHttpAccesDirect", cMargeConfigHttp,
+                                                         cMargeConfigHttp + 48, 400, 17);
   FCbAccesDirect->SetCaption(LoadResString(rsAccesDirect));
-  FCbAccesDirect->SetBounds(cMargeConfigHttp, cMargeConfigHttp + 48, 400, 17);
   libelle(page, LoadResString(rsLibelleServeurProxy), cMargeConfigHttp, cMargeConfigHttp + 72, 390);
   FEditProxy = edit(page, u"EditProxy", cMargeConfigHttp + 394, cMargeConfigHttp + 72, 400);
   libelle(page, LoadResString(rsLibelleExceptionsProxy), cMargeConfigHttp, cMargeConfigHttp + 98, 390);

@@ -25,6 +25,7 @@
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "ui/kit/BipSonore.h"
 #include "ui/kit/BoutonRadio.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/EditionEnPlace.h"
@@ -157,8 +158,7 @@ class CadreENT : public KitEssai::TEssaiFenetres {
     TFicheParametresENT::OuvrirConfigHttp = [](const Chaine& ACaption, const Chaine& AUrl) {
       GConfigurationsHttp.push_back({VersUtf8(ACaption), VersUtf8(AUrl)});
     };
-    FBip = TFicheParametresENT::Bip;
-    TFicheParametresENT::Bip = [] { ++GBips; };
+    FixerBip([] { ++GBips; });
     FAdresse = TFicheParametresENT::AdresseIPPoste;
     TFicheParametresENT::AdresseIPPoste = [] { return Chaine(u"192.0.2.10"); };
     GMessages.clear();
@@ -178,7 +178,7 @@ class CadreENT : public KitEssai::TEssaiFenetres {
     TFicheParametresENT::ExecuterTestAuthCas = FTest;
     TFicheParametresENT::ExecuterConfigClientCas = FConfiguration;
     TFicheParametresENT::OuvrirConfigHttp = FConfigHttp;
-    TFicheParametresENT::Bip = FBip;
+    FixerBip({});
     TFicheParametresENT::AdresseIPPoste = FAdresse;
     GOptionsCommunProduitsServeurHttp = FOptionsCommun;
     GOptionsApplicationServeurHttp = FOptionsApplication;
@@ -280,7 +280,6 @@ class CadreENT : public KitEssai::TEssaiFenetres {
   TFicheParametresENT::TExecuterTestAuthCas FTest = nullptr;
   TFicheParametresENT::TExecuterConfigClientCas FConfiguration = nullptr;
   TFicheParametresENT::TOuvrirConfigHttp FConfigHttp = nullptr;
-  TFicheParametresENT::TBip FBip = nullptr;
   TFicheParametresENT::TAdresseIPPoste FAdresse = nullptr;
 };
 
