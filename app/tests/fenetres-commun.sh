@@ -1,7 +1,7 @@
 # What the window tests share; sourced after they set $nom_essai.
 # Run outside a display of their own, a test runs itself again under Xvfb
 # (xvfb-run -a: a free display number; one screen of 1280 x 1024 x 24 at
-# 96 dots per inch); without xvfb-run it is skipped (77).
+# 96 dots per inch, never reset); without xvfb-run it is skipped (77).
 #   fenetre_par_titre <title> [tenths]: the X id of the window of that exact
 #                  title, once it exists (echoed); fails after the time.
 #   fenetre_visible <title>: the X id of a shown window of that exact title
@@ -22,7 +22,8 @@
 #   capturer_jusqua <id> <name> <reference>: captures and compares until
 #                  they agree (the window painted whole), at most 5 s; then
 #                  the last comparison says why, and it fails.
-#   touche <id> <keys...>: the window focused, the keys typed (xdotool).
+#   touche <id> <keys...>: once the window is viewable, it is focused and
+#                  the keys typed (xdotool).
 #   saisir_mot_de_passe <title> <password>: the visible password dialog of
 #                  that title (the real program's "Connexion" once
 #                  connected, "Connexion de l'administrateur" at a gated
@@ -48,7 +49,20 @@
 set -u
 if [ -z "${MK_SOUS_XVFB:-}" ]; then
   command -v xvfb-run > /dev/null || { echo "xvfb-run absent : essai sauté"; exit 77; }
-  MK_SOUS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
+  # No regeneration of the server each time its last client leaves (between
+  # two runs of a tool): the display stays as the first run found it. Its
+  # messages shown when the test fails.
+  _jx="${MK_DOSSIER_CAPTURES:-$(pwd)/Testing/captures}"
+  mkdir -p "$_jx"
+  _jx="$_jx/xvfb-$nom_essai.log"
+  : > "$_jx"
+  MK_SOUS_XVFB=1 xvfb-run -a -e "$_jx" -s "-screen 0 1280x1024x24 -dpi 96 -noreset" "$0" "$@"
+  _sx=$?
+  if [ "$_sx" -ne 0 ] && [ "$_sx" -ne 77 ] && [ -s "$_jx" ]; then
+    echo "--- messages de Xvfb ($_jx)"
+    tail -n 15 "$_jx"
+  fi >&2
+  exit "$_sx"
 fi
 # Qt's runtime folder, private to the test.
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -144,7 +158,10 @@ capturer_jusqua() {
 touche() {
   _id="$1"
   shift
-  xdotool windowfocus --sync "$_id" && xdotool key --delay 50 "$@"
+  # A window found by its title may not be mapped yet: focusing it would
+  # fail (BadMatch).
+  attendre 'xwininfo -id "$_id" 2> /dev/null | grep -q "Map State: IsViewable"' 50 &&
+    xdotool windowfocus --sync "$_id" && xdotool key --delay 50 "$@"
 }
 
 # For a test of a test tool: $sortie, a file for the tool's output, shown
