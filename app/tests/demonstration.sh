@@ -15,10 +15,17 @@ unset DISPLAY WAYLAND_DISPLAY
 racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
 essai=$(mktemp -d "$programmes/essai-demonstration.XXXXXX")
 pid_d=
+essai_reel=$(cd "$essai" && pwd -P)
 pids_enfants() { sed -n 's/^\(Serveur principal simulé\|Programme\) (pid \([0-9]*\)).*/\2/p' "$essai/sortie.txt"; }
+# The demonstration's own processes work in its folder: a number freed and
+# since given to another process (of another test, say) is not one of them.
+des_notres() {
+  case "$(readlink "/proc/$1/cwd" 2>/dev/null)" in "$essai_reel"/*) return 0 ;; esac
+  return 1
+}
 nettoyer() {
   [ -n "$pid_d" ] && kill -INT "$pid_d" 2>/dev/null && sleep 5
-  for pid in $(pids_enfants); do kill -KILL "$pid" 2>/dev/null; done
+  for pid in $(pids_enfants); do des_notres "$pid" && kill -KILL "$pid" 2>/dev/null; done
   [ -n "$pid_d" ] && kill -KILL "$pid_d" 2>/dev/null
   rm -rf "$essai"
 }
@@ -93,7 +100,7 @@ wait "$pid_d"
 statut=$?
 pid_d=
 [ "$statut" -eq 0 ] || echec "la démonstration finit avec le statut $statut"
-for pid in $pids; do kill -0 "$pid" 2>/dev/null && echec "le processus $pid tourne encore"; done
+for pid in $pids; do des_notres "$pid" && echec "le processus $pid tourne encore"; done
 grep -rq "Arrêt de l'application" "$essai"/demo/programme/Journaux/ServeurHttp/Application ||
   echec "le programme ne s'est pas arrêté proprement"
 grep -q "^DECONNEXION tcp 1$" "$essai/demo/serveur-principal.log" ||
