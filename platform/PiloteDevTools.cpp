@@ -103,6 +103,9 @@ struct TPiloteDevTools::TEtat : std::enable_shared_from_this<TPiloteDevTools::TE
   bool AttachementDemande = false;
   std::string Session;
   bool Attache = false;
+  static constexpr int kDomainesPage = 3;
+  int DomainesRepondus = 0;
+  bool DomaineRefuse = false;
   std::deque<std::string> NavigationsEnAttente;
   std::string UrlPage;
   std::string PageOuverture;
@@ -240,19 +243,27 @@ struct TPiloteDevTools::TEtat : std::enable_shared_from_this<TPiloteDevTools::TE
               if (!AResultat || !EstTexte(*AResultat, "sessionId")) return;
               Session = Texte(*AResultat, "sessionId");
               Attache = true;
-              Envoyer("Page.enable", json::object(), true);
-              Envoyer("Network.enable", json::object(), true);
+              const auto activation = [this](const json* AActive) { DomaineActive(AActive); };
+              Envoyer("Page.enable", json::object(), true, activation);
+              Envoyer("Network.enable", json::object(), true, activation);
               json motifs = json::array();
               motifs.push_back({{"urlPattern", "*"}, {"resourceType", "Document"}, {"requestStage", "Request"}});
-              Envoyer("Fetch.enable", {{"patterns", motifs}}, true, [this](const json* AActive) {
-                if (!AActive) return;
-                Pret = true;
-                std::deque<std::string> navigations;
-                navigations.swap(NavigationsEnAttente);
-                for (const std::string& url : navigations) Envoyer("Page.navigate", {{"url", url}}, true);
-                if (!Ferme && Evenements.SurPret) Evenements.SurPret();
-              });
+              Envoyer("Fetch.enable", {{"patterns", motifs}}, true, activation);
             });
+  }
+
+  // The page is driven once its three domains are on, whatever the order of
+  // their answers (a busy renderer answers the page domain last): a
+  // navigation asked before would commit unseen, and its load be never
+  // reported. A domain refused leaves the page undriven.
+  void DomaineActive(const json* AActive) {
+    if (!AActive) DomaineRefuse = true;
+    if (++DomainesRepondus < kDomainesPage || DomaineRefuse) return;
+    Pret = true;
+    std::deque<std::string> navigations;
+    navigations.swap(NavigationsEnAttente);
+    for (const std::string& url : navigations) Envoyer("Page.navigate", {{"url", url}}, true);
+    if (!Ferme && Evenements.SurPret) Evenements.SurPret();
   }
 
   void Suivre(const std::string& AReseau, const std::string& AUrl) {

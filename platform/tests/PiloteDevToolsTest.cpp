@@ -90,7 +90,7 @@ class PiloteDevTools : public ::testing::Test {
     Message({{"id", attachement[0]["id"]}, {"result", {{"sessionId", "S"}}}});
     const std::vector<json> activation = Commandes();
     ASSERT_EQ(activation.size(), 3u);
-    Message({{"id", activation[2]["id"]}, {"result", json::object()}, {"sessionId", "S"}});
+    for (const json& commande : activation) Message({{"id", commande["id"]}, {"result", json::object()}, {"sessionId", "S"}});
   }
   json Evenement(const std::string& AMethode, const json& AParametres, const std::string& ASession = "S") {
     return {{"method", AMethode}, {"params", AParametres}, {"sessionId", ASession}};
@@ -128,12 +128,37 @@ TEST_F(PiloteDevTools, AttachementALaPremierePage) {
   EXPECT_EQ(commandes[2]["params"]["patterns"],
             json::parse(R"([{"urlPattern":"*","resourceType":"Document","requestStage":"Request"}])"));
   EXPECT_FALSE(FPilote->Pret());
-  Message({{"id", commandes[2]["id"]}, {"result", json::object()}, {"sessionId", "S"}});
+  // The answers in another order than the commands', the page domain's
+  // last: driven only once all three are in.
+  for (const size_t i : {2u, 1u}) {
+    Message({{"id", commandes[i]["id"]}, {"result", json::object()}, {"sessionId", "S"}});
+    EXPECT_FALSE(FPilote->Pret());
+    EXPECT_TRUE(Commandes().empty());
+  }
+  Message({{"id", commandes[0]["id"]}, {"result", json::object()}, {"sessionId", "S"}});
   EXPECT_TRUE(FPilote->Pret());
   EXPECT_EQ(FJournal, std::vector<std::string>{"pret"});
   commandes = Commandes();
   ASSERT_EQ(Methodes(commandes), std::vector<std::string>{"Page.navigate"});
   EXPECT_EQ(commandes[0]["params"]["url"], "http://cas.test/accueil/");
+}
+
+TEST_F(PiloteDevTools, UnDomaineRefuseLaissePageNonPilotee) {
+  Commandes();
+  FPilote->Naviguer("http://cas.test/accueil/");
+  Message({{"method", "Target.targetCreated"}, {"params", {{"targetInfo", {{"targetId", "P"}, {"type", "page"}}}}}});
+  std::vector<json> commandes = Commandes();
+  ASSERT_EQ(commandes.size(), 1u);
+  Message({{"id", commandes[0]["id"]}, {"result", {{"sessionId", "S"}}}});
+  commandes = Commandes();
+  ASSERT_EQ(commandes.size(), 3u);
+  Message({{"id", commandes[0]["id"]}, {"error", {{"code", -32000}, {"message", "refus"}}}, {"sessionId", "S"}});
+  Message({{"id", commandes[1]["id"]}, {"result", json::object()}, {"sessionId", "S"}});
+  Message({{"id", commandes[2]["id"]}, {"result", json::object()}, {"sessionId", "S"}});
+  EXPECT_FALSE(FPilote->Pret());
+  // The waiting navigation is not sent, the refusal is said.
+  EXPECT_TRUE(Commandes().empty());
+  EXPECT_EQ(FJournal, std::vector<std::string>{"protocole Le navigateur refuse la commande Page.enable : refus"});
 }
 
 TEST_F(PiloteDevTools, NavigationsPauseesEtChargements) {
