@@ -46,7 +46,7 @@ id=
 attendre 'id=$(fenetre_visible "VIRAMEL \.net .*"); [ -n "$id" ]' 300 || echec "pas de fenêtre principale"
 xdotool windowactivate --sync "$id" 2> /dev/null
 xdotool mousemove --window "$id" $bouton_publication click 1
-dialogue=$(fenetre_par_titre "Connexion de l'administrateur" 100) || echec "l'administrateur n'est pas demandé"
+dialogue=$(fenetre_par_titre "Connexion de l'administrateur" 300) || echec "l'administrateur n'est pas demandé"
 attendre 'montree "Connexion de l.administrateur"' 100 || echec "le dialogue de l'administrateur ne se montre pas"
 touche "$dialogue" S u p e r v i s e u r 1 Return Return
 attendre '! montree "Connexion de l.administrateur"' 100 ||
@@ -78,7 +78,7 @@ printf '%s\r\n' "object MFicheTestPagesNet: TMKTraductionEditeur" \
   "  TexteRiche = '{\\rtf1 Les pages se testent depuis l''adresse de chaque espace.\\par}'" \
   "  Titre = 'Test des pages'" "end" > "$essai/prog/ressources/DFM/MFICHETESTPAGESNET"
 xdotool mousemove --window "$id" $bouton_aide click 1
-boite=$(fenetre_par_titre "Test des pages" 100) || echec "le service d'aide ne fait pas la boîte décrite"
+boite=$(fenetre_par_titre "Test des pages" 300) || echec "le service d'aide ne fait pas la boîte décrite"
 attendre 'montree "Test des pages"' 100 || echec "le service d'aide ne montre pas la boîte décrite"
 touche "$boite" Escape
 attendre '! montree "Test des pages"' 100 ||

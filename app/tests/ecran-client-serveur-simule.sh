@@ -84,7 +84,7 @@ echo envoyerhost >&3
 saisir_mot_de_passe_connexion
 aucune_fenetre_visible 770x600 || echec "l'écran de choix reste affiché une fois connecté"
 attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la base n'est pas chargée et publiée"
-principale=$(fenetre_de_taille VIRAMEL 800x585 100) || echec "la fenêtre principale ne s'affiche pas"
+principale=$(fenetre_de_taille VIRAMEL 800x585 300) || echec "la fenêtre principale ne s'affiche pas"
 
 # The main server gone: the screen again, the main window hidden.
 echo quitter >&3

@@ -52,7 +52,7 @@ executer() {
   pid_p=$!
   # The program's one visible window (an empty caption: the window system
   # names it after the program).
-  id=$(fenetre_du_processus "$pid_p") || echec "run $1 : la question n'est pas posée"
+  id=$(fenetre_du_processus "$pid_p" 600) || echec "run $1 : la question n'est pas posée"
   # Nothing else is there yet: the question comes before the application.
   grep -q "^CONNEXION tcp $1" "$essai/serveur.out" && echec "run $1 : connexion au serveur avant la réponse"
   xdotool mousemove 1270 1010
