@@ -134,7 +134,16 @@ ouvrir_test_souris
 chromium_id() {
   xdotool search --onlyvisible --class chromium 2> /dev/null | tail -1
 }
-attendre '[ -n "$(chromium_id)" ]' 900 || echec "chromium ne s'ouvre pas"
+# Without chromium's window: the screen captured and its windows listed, to
+# say what came instead.
+sans_chromium() {
+  import -window root "$captures/test-auth-cas-sans-chromium.png"
+  for _sc_id in $(fenetres_visibles); do
+    echo "fenêtre visible : $(xdotool getwindowname "$_sc_id" 2> /dev/null) ($(taille_fenetre "$_sc_id"))"
+  done >&2
+  echec "$1"
+}
+attendre '[ -n "$(chromium_id)" ]' 900 || sans_chromium "chromium ne s'ouvre pas"
 # Side by side: chromium at the top right, the test window at the bottom
 # left, so that a click meant for one never lands on the other.
 placer_fenetres() {
@@ -212,7 +221,7 @@ attendre '[ -z "$(ls -A "$essai/tmp")" ]' 100 || echec "profil de chromium laiss
 # one.
 sed -i 's|^{"faute": "pasxml", |{|' "$essai/cas.json"
 ouvrir_test space
-attendre '[ -n "$(chromium_id)" ]' 900 || echec "chromium ne s'ouvre pas (substitution)"
+attendre '[ -n "$(chromium_id)" ]' 900 || sans_chromium "chromium ne s'ouvre pas (substitution)"
 placer_fenetres
 attendre_journal "^-- Usurpation de $accueil\$" "la substitution n'est pas tracée"
 attendre_journal "^<< Fin du chargement de http://127.0.0.1:$port_rappel/viramel.net/cas/accueil/\$" \
