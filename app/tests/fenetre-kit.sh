@@ -18,9 +18,7 @@ attendre 'grep -q "^PRET" "$sortie"' 300 || echec "la fenêtre ne s'ouvre pas"
 id=$(fenetre_par_titre "Essai du kit") || echec "pas de fenêtre « Essai du kit »"
 taille=$(taille_fenetre "$id")
 [ "$taille" = "424x211" ] || echec "taille $taille au lieu de 424x211"
-sleep 0.3
-capturer "$id" kit-fraise
-comparer kit-fraise kit-fraise.png || echec "la fenêtre n'est pas dans les couleurs de « Fraise »"
+capturer_jusqua "$id" kit-fraise kit-fraise.png || echec "la fenêtre n'est pas dans les couleurs de « Fraise »"
 touche "$id" space
 capturer_jusqua "$id" "kit-souris" "kit-souris.png" || echec "Espace ne l'habille pas de « Souris »"
 # A drag of the band moves the form (by hand: Xvfb has no window manager).

@@ -188,9 +188,13 @@ grep -q "^Erreur\|== Erreur" "$essai/journal.txt" && echec "erreur tracée : $(c
 # ports and tickets drawn at random: the inside of the log is blanked in
 # the capture before it is compared.
 xdotool mousemove 1270 1010
-capturer "$test_cas" test-auth-cas
-convert "$captures/test-auth-cas.png" -fill white -draw "rectangle 6,190 761,411" "$captures/test-auth-cas.png"
-comparer test-auth-cas test-auth-cas.png || echec "la fenêtre de test n'est pas telle que sa référence"
+capture_test() {
+  capturer "$test_cas" test-auth-cas &&
+    convert "$captures/test-auth-cas.png" -fill white -draw "rectangle 6,190 761,411" "$captures/test-auth-cas.png"
+}
+# Until drawn again without the pointer (a loaded machine repaints late).
+attendre 'capture_test && comparer test-auth-cas test-auth-cas.png 2> /dev/null' 100 ||
+  { comparer test-auth-cas test-auth-cas.png; echec "la fenêtre de test n'est pas telle que sa référence"; }
 
 # A double answering garbage: the error page, and its load traced.
 sed -i 's|^{"identifiant"|{"faute": "pasxml", "identifiant"|' "$essai/cas.json"
