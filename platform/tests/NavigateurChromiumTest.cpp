@@ -75,4 +75,34 @@ TEST(NavigateurChromium, NavigateurReel) {
   EXPECT_NE(kill(pid, 0), 0) << "the browser's process is gone";
 }
 
+// Under a temporary folder too deep for the browser's single-instance socket
+// (a test folder of a deep checkout): the browser still starts, its profile
+// still in that folder and removed at the close.
+TEST(NavigateurChromium, DossierTemporaireProfond) {
+  const std::string programme = TNavigateurChromium::ProgrammeParDefaut();
+  if (programme.empty()) GTEST_SKIP() << "chromium is not installed: the real browser's test is skipped";
+  const std::filesystem::path profond = std::filesystem::temp_directory_path() /
+                                        ("navigateur-" + std::to_string(getpid())) /
+                                        "un-dossier-assez-profond-pour-que-la-socket-ne-tienne-pas";
+  std::filesystem::create_directories(profond);
+  const char* avant = getenv("TMPDIR");
+  const std::string ancien = avant ? avant : "";
+  setenv("TMPDIR", profond.c_str(), 1);
+  TNavigateurChromium navigateur;
+  std::string erreur;
+  const bool lance = navigateur.Lancer(programme, "data:text/html,<title>essai</title>", {"--headless=new"}, erreur);
+  if (avant)
+    setenv("TMPDIR", ancien.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  ASSERT_TRUE(lance) << erreur;
+  const std::string profil = navigateur.DossierProfil();
+  EXPECT_EQ(std::filesystem::path(profil).parent_path(), profond);
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return navigateur.Pilote().Pret(); }, 60s));
+  EXPECT_TRUE(navigateur.Lance());
+  navigateur.Fermer();
+  EXPECT_FALSE(std::filesystem::exists(profil));
+  std::filesystem::remove_all(profond.parent_path());
+}
+
 }  // namespace NavigateurChromiumTest
