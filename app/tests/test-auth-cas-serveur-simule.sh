@@ -154,7 +154,8 @@ placer_fenetres
 accueil="http://localhost:$port_rappel/viramel.net/cas/accueil/"
 attendre_journal "^<< Fin du chargement de $accueil\$" "la page d'accueil du test ne se charge pas"
 grep -q "^>> Début du chargement de $accueil\$" "$essai/journal.txt" || echec "début du chargement non tracé"
-grep -q "^Version du navigateur : Mozilla/5.0 .*Chrome/" "$essai/journal.txt" || echec "version du navigateur non tracée"
+# The version is asked once the page has loaded: its line comes after.
+attendre_journal "^Version du navigateur : Mozilla/5.0 .*Chrome/" "version du navigateur non tracée"
 etape 6
 # The page chromium shows, through the clipboard.
 page_chromium() {
