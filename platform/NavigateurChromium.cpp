@@ -39,18 +39,18 @@ std::string Raison(int AErreur) { return strerror(AErreur); }
 // temporary folder ("<TMPDIR>/org.chromium.Chromium.XXXXXX/SingletonSocket")
 // and stops at once when that path does not fit a socket address: under a
 // temporary folder too deep (a test's folder in a deep checkout, say), the
-// browser is given /tmp.
-std::vector<std::string> EnvironnementNavigateur() {
+// browser is given /tmp. The other variables are the program's own.
+std::vector<char*> EnvironnementNavigateur() {
+  static char tmpdirCourt[] = "TMPDIR=/tmp";
   constexpr size_t kSuffixeSocket = sizeof("/org.chromium.Chromium.XXXXXX/SingletonSocket") - 1;
   constexpr size_t kPrefixe = sizeof("TMPDIR=") - 1;
-  std::vector<std::string> variables;
+  std::vector<char*> variables;
   for (char** variable = environ; *variable; ++variable) {
-    if (strncmp(*variable, "TMPDIR=", kPrefixe) == 0 &&
-        strlen(*variable) - kPrefixe + kSuffixeSocket >= sizeof(sockaddr_un{}.sun_path))
-      variables.push_back("TMPDIR=/tmp");
-    else
-      variables.push_back(*variable);
+    const bool tropProfond = strncmp(*variable, "TMPDIR=", kPrefixe) == 0 &&
+                             strlen(*variable) - kPrefixe + kSuffixeSocket >= sizeof(sockaddr_un{}.sun_path);
+    variables.push_back(tropProfond ? tmpdirCourt : *variable);
   }
+  variables.push_back(nullptr);
   return variables;
 }
 
@@ -144,11 +144,8 @@ bool TNavigateurChromium::Lancer(const std::string& AProgramme, const std::strin
   posix_spawnattr_setpgroup(&attributs, 0);
   posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
-  std::vector<std::string> environnement = EnvironnementNavigateur();
-  std::vector<char*> envp;
-  for (std::string& variable : environnement) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  const int resultat = posix_spawn(&pid, AProgramme.c_str(), &actions, &attributs, argv.data(), envp.data());
+  std::vector<char*> environnement = EnvironnementNavigateur();
+  const int resultat = posix_spawn(&pid, AProgramme.c_str(), &actions, &attributs, argv.data(), environnement.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributs);
   close(lectureNavigateur);
