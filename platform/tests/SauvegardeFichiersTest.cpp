@@ -13,9 +13,9 @@ namespace {
 
 class DossierEssai {
  public:
-  DossierEssai() {
-    char modele[] = "/tmp/sauvegardefichiersXXXXXX";
-    FDossier = mkdtemp(modele);
+  explicit DossierEssai(const char* ARacine = "/tmp") {
+    std::string modele = std::string(ARacine) + "/sauvegardefichiersXXXXXX";
+    FDossier = mkdtemp(modele.data());
   }
   ~DossierEssai() { std::filesystem::remove_all(FDossier); }
   std::string Chemin(const std::string& ANom) const { return FDossier + "/" + ANom; }
@@ -76,6 +76,56 @@ TEST(SauvegardeFichiers, MettreDeCoteSansEcraser) {
   EXPECT_EQ(dossier.Lire("f.illisible"), "un");
   EXPECT_EQ(dossier.Lire("f.illisible.2"), "deux");
   EXPECT_FALSE(MettreFichierDeCote(DepuisUtf8(dossier.Chemin("absent")), nom));
+}
+
+TEST(SauvegardeFichiers, ChaqueEcritureGardeLaPrecedente) {
+  DossierEssai dossier;
+  const Chaine fichier = DepuisUtf8(dossier.Chemin("f"));
+  const Chaine secours = DepuisUtf8(dossier.Chemin("f.secours"));
+  ASSERT_TRUE(EcrireFichierEnGardantLePrecedent(fichier, "un", true, secours));
+  // Nothing to keep yet.
+  EXPECT_EQ(dossier.NombreEntrees(), 1u);
+  ASSERT_TRUE(EcrireFichierEnGardantLePrecedent(fichier, "deux", true, secours));
+  EXPECT_EQ(dossier.Lire("f"), "deux");
+  EXPECT_EQ(dossier.Lire("f.secours"), "un");
+  ASSERT_TRUE(EcrireFichierEnGardantLePrecedent(fichier, "trois", true, secours));
+  EXPECT_EQ(dossier.Lire("f"), "trois");
+  EXPECT_EQ(dossier.Lire("f.secours"), "deux");
+  EXPECT_EQ(dossier.Mode("f.secours"), 0600u);
+  // The backup is a file of its own, not a second name of the file.
+  struct stat f {}, s {};
+  ::stat(dossier.Chemin("f").c_str(), &f);
+  ::stat(dossier.Chemin("f.secours").c_str(), &s);
+  EXPECT_NE(f.st_ino, s.st_ino);
+  EXPECT_EQ(dossier.NombreEntrees(), 2u);
+}
+
+TEST(SauvegardeFichiers, SecoursImpossibleLaisseLeFichierIntact) {
+  DossierEssai dossier;
+  const Chaine fichier = DepuisUtf8(dossier.Chemin("f"));
+  ASSERT_TRUE(EcrireFichierSur(fichier, "un", true));
+  // The backup's name is taken by a folder that is not empty.
+  std::filesystem::create_directories(dossier.Chemin("f.secours/x"));
+  EXPECT_FALSE(EcrireFichierEnGardantLePrecedent(fichier, "deux", true, DepuisUtf8(dossier.Chemin("f.secours"))));
+  EXPECT_EQ(dossier.Lire("f"), "un");
+  EXPECT_TRUE(std::filesystem::is_directory(dossier.Chemin("f.secours/x")));
+  EXPECT_EQ(dossier.NombreEntrees(), 2u);
+}
+
+// Across two file systems no hard link is possible: the file is copied.
+TEST(SauvegardeFichiers, SecoursCopieSansLienPhysique) {
+  struct stat tmp {}, shm {};
+  if (::stat("/tmp", &tmp) != 0 || ::stat("/dev/shm", &shm) != 0 || tmp.st_dev == shm.st_dev)
+    GTEST_SKIP() << "pas de second système de fichiers";
+  DossierEssai dossier;
+  DossierEssai autre("/dev/shm");
+  const Chaine fichier = DepuisUtf8(dossier.Chemin("f"));
+  const Chaine secours = DepuisUtf8(autre.Chemin("f.secours"));
+  ASSERT_TRUE(EcrireFichierEnGardantLePrecedent(fichier, "un", true, secours));
+  ASSERT_TRUE(EcrireFichierEnGardantLePrecedent(fichier, "deux", true, secours));
+  EXPECT_EQ(dossier.Lire("f"), "deux");
+  EXPECT_EQ(autre.Lire("f.secours"), "un");
+  EXPECT_EQ(autre.NombreEntrees(), 1u);
 }
 
 }  // namespace
