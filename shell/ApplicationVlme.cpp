@@ -1,6 +1,7 @@
 #include "shell/ApplicationVlme.h"
 
 #include "foundation/DictionnaireExtensions.h"
+#include "shell/IncidentsConfiguration.h"
 #include "shell/Journaux.h"
 #include "shell/RessourcesShell.h"
 
@@ -41,6 +42,9 @@ void TApplicationVlme::Initialiser() {
   if (!journaux) return;
   journaux->Initialiser();
   DeclarerCategories(*journaux);
+  // The option files are read before the application exists: what they met
+  // reaches the journal now.
+  IncidentsConfiguration::JournaliserEnAttente();
 }
 
 void TApplicationVlme::Demarrer() {

@@ -6,6 +6,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "shell/ApplicationVlme.h"
+#include "shell/IncidentsConfiguration.h"
 
 namespace ApplicationVlmeTest {
 
@@ -16,9 +17,13 @@ class TJournauxEssai : public TObjetInterfacable, public IJournauxEvenements {
  public:
   TJournauxEssai() : TObjetInterfacable(true) {}
   std::vector<std::string> FAppels;
+  std::vector<std::string> FEvenements;
 
   void Initialiser() override { FAppels.push_back("Initialiser"); }
-  void AjouterEvenement(const Chaine&, const Chaine&, const Chaine&, const Chaine&, uint32_t) override {}
+  void AjouterEvenement(const Chaine& ACategorie, const Chaine& APriorite, const Chaine& ADescription, const Chaine&,
+                        uint32_t) override {
+    FEvenements.push_back(VersUtf8(ACategorie + u"|" + APriorite + u"|" + ADescription));
+  }
   void AjouterCategorie(const Chaine& AIdent, const Chaine& ANom, const Chaine& ADescription, bool AObligatoire,
                         uint32_t AMax, uint32_t ANiveau) override {
     FAppels.push_back(VersUtf8(AIdent) + "/" + VersUtf8(ANom) + "/" + VersUtf8(ADescription) + "/" +
@@ -70,6 +75,23 @@ TEST(ApplicationVlme, JournauxEnregistresEtCategoriesDeclarees) {
     EXPECT_EQ(application.FJournaux->FAppels, attendus);
     application.Arreter();
     EXPECT_FALSE(GetJournauxEvenements());
+  }
+  ExecuterFinalisations();
+}
+
+// The option files are read before the application exists: what they met
+// reaches the journals as soon as these are open.
+TEST(ApplicationVlme, IncidentsDAvantLesJournauxJournalisesALInitialisation) {
+  {
+    IncidentsConfiguration::Vider();
+    IncidentsConfiguration::Signaler(u"fichier d'options mis de côté");
+    TApplicationVlmeEssai application;
+    application.Initialiser();
+    ASSERT_NE(application.FJournaux, nullptr);
+    EXPECT_EQ(application.FJournaux->FEvenements,
+              std::vector<std::string>{"Analyse|Avertissement|fichier d'options mis de côté"});
+    application.Arreter();
+    IncidentsConfiguration::Vider();
   }
   ExecuterFinalisations();
 }
