@@ -7,10 +7,15 @@
 //
 // Saves are atomic (a crash leaves the old or the new file) and the file is
 // readable by the program's own user only, as it holds the scrambled
-// password of the main server. A parameter file that cannot be read, or
-// whose root is not "ROOT", is put aside as "<name>.illisible" and
-// reported (IncidentsConfiguration), and a new document takes over, with the
-// carried-over copy of an earlier version when there is one.
+// password of the main server. Each save keeps the file it replaces as
+// "<name>.secours", when that file was read or written correctly. A
+// parameter file that cannot be read, or whose root is not "ROOT", is put
+// aside as "<name>.illisible"; its backup then takes over (and is copied
+// back under the file's name), or, when the backup does not read either, a
+// new document does, with the carried-over copy of an earlier version when
+// there is one. Each of these is reported (IncidentsConfiguration), a loss
+// of settings as an anomaly naming what is lost; so is a failed save, once
+// for a run of failures, and the first save that succeeds after them.
 // Main thread only.
 #include <cstdint>
 
@@ -39,13 +44,27 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable, public IPers
                             IDOMElement& AElement);
 
   const Chaine& NomFichier() const { return FNomFichier; }
+  // The file as it was before the last save: the name with ".secours".
+  Chaine NomFichierSecours() const;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
  private:
+  // ADocument := the file ANom; false with the reason when it does not read
+  // or its root is not "ROOT".
+  static bool LireFichier(const Chaine& ANom, IXMLDocument& ADocument, Chaine& ARaison);
+  // The file did not read (ARaison): puts it aside and takes its backup;
+  // false when the backup does not read either. Reports either way.
+  bool ReprendreSecours(const Chaine& ARaison);
+
   IPtr<IRecuperateurConfiguration> FRecuperateur;
   IXMLDocument FDocument;
   IXMLDocument FDocumentRecupere;
   Chaine FNomFichier;
+  // The file under FNomFichier was read or written correctly: a save may
+  // keep it as the backup.
+  bool FFichierCorrect = false;
+  // The last save failed (and was reported).
+  bool FEnregistrementEnEchec = false;
 };

@@ -31,12 +31,43 @@ const TResourceString rsValeurHexaInvalide{"shell.ValeurHexaInvalide", u"'%s' n'
 const TResourceString rsRootInvalide{"shell.RootInvalide", u"root invalide"};
 const TResourceString rsFichierParametresIllisible{
     "shell.FichierParametresIllisible",
-    u"Le fichier de paramètres \"%s\" est illisible (%s) : il a été renommé en \"%s\" et les valeurs par défaut s'appliquent."};
+    u"Le fichier de paramètres \"%s\" est illisible (%s) : il a été renommé en \"%s\"."};
 const TResourceString rsFichierParametresIllisibleGarde{
     "shell.FichierParametresIllisibleGarde",
-    u"Le fichier de paramètres \"%s\" est illisible (%s) et n'a pas pu être mis de côté (%s) : les valeurs par défaut s'appliquent."};
+    u"Le fichier de paramètres \"%s\" est illisible (%s) et n'a pas pu être mis de côté (%s)."};
+const TResourceString rsSecoursParametresRepris{
+    "shell.SecoursParametresRepris",
+    u" Sa copie de secours \"%s\", le fichier tel qu'il était avant son dernier enregistrement, a été reprise à "
+    u"sa place : les réglages sont ceux d'avant ce dernier enregistrement."};
+const TResourceString rsSecoursParametresNonRecopie{
+    "shell.SecoursParametresNonRecopie",
+    u" Elle n'a pas pu être recopiée sous le nom du fichier (%s) : elle le sera au prochain enregistrement."};
+const TResourceString rsSecoursParametresAbsent{"shell.SecoursParametresAbsent",
+                                                u" Il n'a pas de copie de secours (\"%s\" n'existe pas)."};
+const TResourceString rsSecoursParametresIllisible{
+    "shell.SecoursParametresIllisible",
+    u" Sa copie de secours \"%s\" est illisible elle aussi (%s) : elle a été renommée en \"%s\"."};
+const TResourceString rsSecoursParametresIllisibleGarde{"shell.SecoursParametresIllisibleGarde",
+                                                        u" Sa copie de secours \"%s\" est illisible elle aussi (%s)."};
+const TResourceString rsReglagesParametresPerdus{
+    "shell.ReglagesParametresPerdus",
+    u" Les réglages qu'il gardait sont perdus et reprennent leurs valeurs par défaut : le mot de passe du serveur "
+    u"principal (tant qu'il n'est pas saisi à nouveau, le service ne peut pas s'y connecter et le serveur principal "
+    u"répond « Votre identifiant ou votre mot de passe est incorrect. »), la publication (port, adresse, sécurité), "
+    u"la console d'administration et les clés des liens de calendrier, des gadgets et du CAS (les liens et les "
+    u"gadgets déjà donnés ne fonctionnent plus)."};
+const TResourceString rsGroupesParametresPerdus{"shell.GroupesParametresPerdus", u" Groupes perdus : %s."};
+const TResourceString rsReparationFichierParametres{
+    "shell.ReparationFichierParametres",
+    u" Le fichier \"%s\" peut être réparé puis remis à sa place, le programme arrêté."};
 const TResourceString rsEnregistrementParametresImpossible{"shell.EnregistrementParametresImpossible",
                                                            u"Impossible d'enregistrer le fichier \"%s\" : %s"};
+const TResourceString rsEnregistrementFichierParametresImpossible{
+    "shell.EnregistrementFichierParametresImpossible",
+    u"Impossible d'enregistrer le fichier de paramètres \"%s\" (%s) : les réglages changés et les clés tirées "
+    u"depuis son dernier enregistrement seront perdus à l'arrêt du programme."};
+const TResourceString rsEnregistrementFichierParametresRetabli{
+    "shell.EnregistrementFichierParametresRetabli", u"Le fichier de paramètres \"%s\" est de nouveau enregistré."};
 const TResourceString rsMotDePasseServiceAbsent{
     "shell.MotDePasseServiceAbsent",
     u"Le groupe %s du fichier de paramètres n'a pas de mot de passe : le mot de passe vide s'applique."};

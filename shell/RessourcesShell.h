@@ -28,7 +28,17 @@ extern const TResourceString rsValeurHexaInvalide;
 extern const TResourceString rsRootInvalide;
 extern const TResourceString rsFichierParametresIllisible;
 extern const TResourceString rsFichierParametresIllisibleGarde;
+extern const TResourceString rsSecoursParametresRepris;
+extern const TResourceString rsSecoursParametresNonRecopie;
+extern const TResourceString rsSecoursParametresAbsent;
+extern const TResourceString rsSecoursParametresIllisible;
+extern const TResourceString rsSecoursParametresIllisibleGarde;
+extern const TResourceString rsReglagesParametresPerdus;
+extern const TResourceString rsGroupesParametresPerdus;
+extern const TResourceString rsReparationFichierParametres;
 extern const TResourceString rsEnregistrementParametresImpossible;
+extern const TResourceString rsEnregistrementFichierParametresImpossible;
+extern const TResourceString rsEnregistrementFichierParametresRetabli;
 // Settings groups.
 extern const TResourceString rsMotDePasseServiceAbsent;
 extern const TResourceString rsMotDePasseServiceIllisible;
