@@ -13,8 +13,8 @@ const TResourceString rsCleGadgetsNonEnregistree{
     u"La clé des gadgets n'a pas pu être enregistrée : les gadgets installés cesseront à l'arrêt du programme."};
 const TResourceString rsCleICalNonEnregistree{
     "app.CleICalNonEnregistree",
-    u"La clé des liens de calendrier n'a pas pu être enregistrée : les liens donnés cesseront à l'arrêt du "
-    u"programme."};
+    u"La clé des liens de calendrier n'a pas pu être enregistrée : aucun lien de calendrier n'est donné tant "
+    u"que le fichier de paramètres ne peut pas être enregistré."};
 const TResourceString rsSaisieNonTransmise{
     "app.SaisieNonTransmise",
     u"Saisie non transmise au serveur principal avant l'arrêt : IdRequete : %d; Genre : %d; IdSaisie : %s"};

@@ -39,6 +39,7 @@
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
 #include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
+#include "web/CleIdentiteICal.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
 #include "web/RequeteHttpConsultation.h"
@@ -407,13 +408,17 @@ void TUtilitaireHttpEmploiDuTemps::AjouterEmploiDuTemps(const TypeParametresHttp
   LireRessource(AParametres, ressource, genre);
 
   if (espace == Espace_Professeur || espace == Espace_Parent || espace == Espace_Eleve) {
-    utilitaire.CreerString(reponse, u"ParametreExportiCal", ChiffrerIdentiteICal(ressource, genre));
+    // A link under a key that is not stored would die at the next start:
+    // none is given, and the export is not offered, until it is.
+    const bool cleGardee = CleIdentiteICal::Enregistree();
+    utilitaire.CreerString(reponse, u"ParametreExportiCal",
+                           cleGardee ? ChiffrerIdentiteICal(ressource, genre) : Chaine());
     const bool avecExport =
-        espace == Espace_Professeur
-            ? genre == HttpRessource_Enseignant &&
-                  FBaseXiVlm->RequetesAutorisation()->ProfesseurAccesExportICAL(AParametres.NumeroMembre,
-                                                                               IBTA_ServeurHTTP)
-            : FBaseXiVlm->XiPublicationSurInternet()->PublierICAL();
+        cleGardee && (espace == Espace_Professeur
+                          ? genre == HttpRessource_Enseignant &&
+                                FBaseXiVlm->RequetesAutorisation()->ProfesseurAccesExportICAL(
+                                    AParametres.NumeroMembre, IBTA_ServeurHTTP)
+                          : FBaseXiVlm->XiPublicationSurInternet()->PublierICAL());
     utilitaire.CreerBoolean(reponse, u"AvecExportiCal", avecExport);
   }
 

@@ -1,8 +1,10 @@
 #include "web/CleIdentiteICal.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
+#include "foundation/I_PersistanceParametresApplicatif.h"
 #include "platform/Crypto.h"
 #include "web/CleParametreBrouillee.h"
 
@@ -21,6 +23,11 @@ std::mutex& Verrou() {
 std::optional<TypeCleChiffrement>& CleEnUsage() {
   static std::optional<TypeCleChiffrement> cle;
   return cle;
+}
+
+std::atomic<bool>& CleEnregistree() {
+  static std::atomic<bool> enregistree{true};
+  return enregistree;
 }
 
 TypeCleChiffrement Tirer() {
@@ -48,7 +55,18 @@ bool Initialiser(IPersistanceParametresApplicatif* APersistance) {
     if (APersistance != nullptr) enregistree = Ecrire(*APersistance, cle);
   }
   Definir(cle);
+  CleEnregistree() = enregistree;
   return enregistree;
+}
+
+bool Enregistree() {
+  if (CleEnregistree()) return true;
+  // The group holding the key is in the document since Initialiser: a save
+  // that succeeds now (space freed, the folder writable again) stores it.
+  const IPtr<IPersistanceParametresApplicatif> persistance = PersistanceParametresApplicatif();
+  TypeCleChiffrement lue{};
+  if (persistance && persistance->Enregistrer() && Lire(*persistance, lue) && lue == Cle()) CleEnregistree() = true;
+  return CleEnregistree();
 }
 
 TypeCleChiffrement Cle() {
@@ -59,8 +77,11 @@ TypeCleChiffrement Cle() {
 }
 
 void Definir(const TypeCleChiffrement& ACle) {
-  std::lock_guard<std::mutex> verrou(Verrou());
-  CleEnUsage() = ACle;
+  {
+    std::lock_guard<std::mutex> verrou(Verrou());
+    CleEnUsage() = ACle;
+  }
+  CleEnregistree() = true;
 }
 
 }  // namespace CleIdentiteICal

@@ -1,6 +1,10 @@
 #include "web/RessourcesWeb.h"
 
 const TResourceString rsWebErreurDechiffrementICal{"web.ErreurDechiffrementICAL", u"Erreur de déchiffrement ICAL"};
+const TResourceString rsWebLiensCalendrierSuspendus{
+    "web.LiensCalendrierSuspendus",
+    u"Les liens de calendrier sont suspendus : la clé du serveur n'a pas pu être enregistrée dans son fichier de "
+    u"paramètres (voir le journal des événements du serveur)."};
 const TResourceString rsWebBase64Incorrect{"web.Base64Incorrect", u"Valeur Base64 incorrecte"};
 const TResourceString rsWebCheminTropLong{"web.CheminTropLong",
                                           u"Le chemin est trop long pour être chiffré (99999 caractères au plus)"};

@@ -5,6 +5,7 @@
 
 // Exchange cipher.
 extern const TResourceString rsWebErreurDechiffrementICal;
+extern const TResourceString rsWebLiensCalendrierSuspendus;
 extern const TResourceString rsWebBase64Incorrect;
 extern const TResourceString rsWebCheminTropLong;
 

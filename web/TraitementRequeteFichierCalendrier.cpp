@@ -15,8 +15,10 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "web/CleIdentiteICal.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
+#include "web/RessourcesWeb.h"
 
 MK_DEFINIR_CLASSE(TFiltreRequeteFichierCalendrier, TFiltreTraitementRequeteHttp, nullptr)
 MK_DEFINIR_CLASSE(TTraitementRequeteFichierCalendrier, TTraitementRequeteHttp, nullptr)
@@ -57,6 +59,12 @@ bool TFiltreRequeteFichierCalendrier::EstConcernePar(const Chaine& AUrl) {
 
 void TTraitementRequeteFichierCalendrier::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,
                                                           TReponseHttp& AReponse) {
+  // No link was given under a key that is not stored: the calendar
+  // programs are told to come back, and why.
+  if (!CleIdentiteICal::Enregistree()) {
+    AReponse.DefinirStatut(503, u"Service Unavailable", LoadResString(rsWebLiensCalendrierSuspendus));
+    return;
+  }
   Chaine identite, fuseau, semaines;
   AConnexion.LireChampFormulaire(u"icalsecurise", false, identite);
   AConnexion.LireChampFormulaire(u"fh", false, fuseau);

@@ -29,6 +29,7 @@ class TTraitementRequeteFichierCalendrier : public TTraitementRequeteHttp {
   // other kind; otherwise "application/octet-stream": the file of the weeks
   // "d" asks (every week when none of 1 to 52), cancelled courses marked,
   // with the zone's rules when "fh" is "1". A failing export, or none
-  // registered, answers an empty body.
+  // registered, answers an empty body. While the server's key is not
+  // stored (CleIdentiteICal::Enregistree), 503 with a page saying why.
   void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,8 @@
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
+#include "shell/IncidentsConfiguration.h"
+#include "shell/PersistanceParametresApplicatif.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -26,6 +32,7 @@
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
 #include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
+#include "web/CleIdentiteICal.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlUtilitaireVlm.h"
@@ -162,6 +169,39 @@ TEST_F(EmploiDuTemps, UneSemaineDuProfesseur) {
   EXPECT_EQ(Contenus(NoeudsCours(Mercredi).front()), "16=Maths | 1=- | 2=Latin | 17=-");
   EXPECT_EQ(Reponse.SelectionnerNoeuds(u"AvecExportiCal").size(), 1u);
   EXPECT_FALSE(Reponse.SelectionnerNoeuds(u"ParametreExportiCal").empty());
+}
+
+// A calendar link under a key that is not stored would die at the next
+// start: neither the link nor the export is offered until the key is stored.
+TEST_F(EmploiDuTemps, SansCleEnregistreeNiLienDeCalendrierNiExport) {
+  const TypeCleChiffrement avant = CleIdentiteICal::Cle();
+  Semaine(7);
+  for (const bool enregistree : {true, false}) {
+    Vider(Reponse);
+    if (!enregistree) {
+      // The parameter file's folder is a file: the key drawn is not saved.
+      char modele[] = "/tmp/emploidutempsicalXXXXXX";
+      const std::string dossier = ::mkdtemp(modele);
+      std::ofstream(dossier + "/bloque") << "un fichier, pas un dossier";
+      {
+        IPtr<TPersistanceParametresApplicatif> persistance(new TPersistanceParametresApplicatif(
+            DepuisUtf8(dossier + "/bloque/Serveur.xcfg"), IPtr<IRecuperateurConfiguration>()));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(CleIdentiteICal::Initialiser(persistance.get()));
+        testing::internal::GetCapturedStderr();
+      }
+      std::filesystem::remove_all(dossier);
+    }
+    Builder().AjouterEmploiDuTemps(DeLEleve());
+    const std::vector<IXMLNode> liens = Reponse.SelectionnerNoeuds(u"ParametreExportiCal");
+    const std::vector<IXMLNode> export_ = Reponse.SelectionnerNoeuds(u"AvecExportiCal");
+    ASSERT_EQ(liens.size(), 1u) << enregistree;
+    ASSERT_EQ(export_.size(), 1u) << enregistree;
+    EXPECT_EQ(liens.front().Texte().empty(), !enregistree) << enregistree;
+    if (!enregistree) EXPECT_EQ(U8(export_.front().Texte()), "false");
+  }
+  CleIdentiteICal::Definir(avant);
+  IncidentsConfiguration::Vider();
 }
 
 TEST_F(EmploiDuTemps, LaClasseNEstPasRepeteeDansSonEmploiDuTemps) {

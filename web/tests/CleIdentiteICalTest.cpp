@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "foundation/Cryptage.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
+#include "shell/tests/JournauxEvenementsEssai.h"
 #include "web/CryptageInternet.h"
 #include "web/NoeudsParametres.h"
 #include "web/tests/PersistanceEssai.h"
@@ -80,6 +84,43 @@ TEST_F(CleDesLiensICal, ValeurAbimeeRemplacee) {
   EXPECT_TRUE(CleIdentiteICal::Initialiser(persistance.get()));
   EXPECT_EQ(persistance->Enregistrements, 2);
   EXPECT_EQ(Fichier().find("PAS-HEXA"), std::string::npos);
+}
+
+// The parameter file cannot be written (its folder's name is taken by a
+// file): the key drawn is not given out, and the failure is journalled once,
+// however often the key is asked for; the first save that succeeds stores
+// it, and it is given out from then on, the next start reading it back.
+TEST_F(CleDesLiensICal, CleNonEnregistreeNonDonneeJusquAEnregistrement) {
+  const char* const fichier = "programme/bloque/Serveur.xcfg";
+  Dossier.Ecrire("programme/bloque", "un fichier, pas un dossier");
+  TJournauxEvenementsRemplaces journaux;
+  const IPtr<TPersistanceEssai> persistance(new TPersistanceEssai(Dossier.CheminU(fichier), false));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IPersistanceParametresApplicatif::IID,
+      IPtr<IInterface>(static_cast<IPersistanceParametresApplicatif*>(persistance.get())));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CleIdentiteICal::Initialiser(persistance.get()));
+  EXPECT_FALSE(CleIdentiteICal::Enregistree());
+  EXPECT_FALSE(CleIdentiteICal::Enregistree());
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(journaux.Evenements().size(), 1u);
+  EXPECT_EQ(journaux.Evenements()[0].Priorite, u"Anomalie");
+  EXPECT_NE(journaux.Evenements()[0].Description.find(u"Impossible d'enregistrer le fichier de paramètres \"" +
+                                                       Dossier.CheminU(fichier) + u"\""),
+            Chaine::npos);
+  // Each question tried the save again.
+  EXPECT_EQ(persistance->Enregistrements, 3);
+
+  std::filesystem::remove(Dossier.Chemin("programme/bloque"));
+  EXPECT_TRUE(CleIdentiteICal::Enregistree());
+  EXPECT_TRUE(CleIdentiteICal::Enregistree());
+  EXPECT_EQ(persistance->Enregistrements, 4);
+  const TypeCleChiffrement cle = CleIdentiteICal::Cle();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  CleIdentiteICal::Definir(TypeCleChiffrement{});
+  const IPtr<TPersistanceEssai> suivante(new TPersistanceEssai(Dossier.CheminU(fichier), false));
+  EXPECT_TRUE(CleIdentiteICal::Initialiser(suivante.get()));
+  EXPECT_EQ(CleIdentiteICal::Cle(), cle);
 }
 
 }  // namespace CleIdentiteICalTest

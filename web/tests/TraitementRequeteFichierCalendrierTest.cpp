@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -13,8 +14,10 @@
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
 #include "shell/I_FournisseurLogStatistiques.h"
+#include "web/CleIdentiteICal.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
+#include "web/tests/PersistanceEssai.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
 #include "shell/I_Journal.h"
 #include "web/ServeurHttpViramel.h"
@@ -107,6 +110,28 @@ TEST_F(FichierCalendrier, SeulsLesCheminsDuFiltreAtteignentLeTraitement) {
   }
   TTraitementRequeteHttp* traitement = nullptr;
   EXPECT_FALSE(serveur.Aiguilleur()->Aiguiller(GRH_Post, u"/ical/x.ics", traitement));
+}
+
+// While the server's key is not stored, a calendar program is told, with a
+// page saying why, to come back later.
+TEST_F(FichierCalendrier, CleNonEnregistreeRefusEn503) {
+  const TypeCleChiffrement avant = CleIdentiteICal::Cle();
+  {
+    // The parameter file's folder is a file: the key drawn cannot be saved.
+    std::ofstream(Dossier / "bloque") << "un fichier, pas un dossier";
+    const IPtr<TPersistanceEssai> persistance(
+        new TPersistanceEssai(DepuisUtf8((Dossier / "bloque" / "Serveur.xcfg").string()), false));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CleIdentiteICal::Initialiser(persistance.get()));
+    testing::internal::GetCapturedStderr();
+  }
+  Demarrer();
+  const std::string reponse = Obtenir(Lien(Ecole.Professeur, HttpRessource_Enseignant));
+  CleIdentiteICal::Definir(avant);
+  EXPECT_EQ(reponse.substr(0, 13), "HTTP/1.1 503 ") << reponse;
+  EXPECT_NE(reponse.find("Les liens de calendrier sont suspendus : la clé du serveur n'a pas pu être enregistrée"),
+            std::string::npos)
+      << reponse;
 }
 
 TEST_F(FichierCalendrier, RefusEn404SansCorps) {
