@@ -1,6 +1,7 @@
 #include "web/AdminServeurExposerSurveillanceServeur.h"
 
 #include <memory>
+#include <vector>
 
 #include "datacore/ListeNetBases.h"
 #include "foundation/DictionnaireExtensions.h"
@@ -12,6 +13,7 @@
 #include "platform/DocumentXml.h"
 #include "platform/MemoireProcessus.h"
 #include "platform/TypeInfo.h"
+#include "shell/IncidentsConfiguration.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/BufferSaisieClientLeger.h"
 #include "web/ClientCas.h"
@@ -84,6 +86,14 @@ Chaine TAdminServeurExposerSurveillanceServeur::GetInformations() {
     AjouterEntier(racine, u"NOMBRECLIENTLEGERCONNECTES", total);
     if (TClientCas* clientCas = gestion ? gestion->GetClientCas() : nullptr)
       Ajouter(racine, u"CLIENTCAS", clientCas->ErreurServeur());
+    // What the settings files met (a parameter file taken back from its
+    // backup or lost, a save that failed): one child per incident.
+    const std::vector<Chaine> incidents = IncidentsConfiguration::Liste();
+    if (!incidents.empty()) {
+      IDOMElement liste;
+      XMLUtils::AjouterElement(racine, u"INCIDENTSCONFIGURATION", Chaine(), liste);
+      for (const Chaine& incident : incidents) Ajouter(liste, u"INCIDENT", incident);
+    }
   } catch (const std::exception& E) {
     Ajouter(racine, u"EXCEPTION", MessageException(E));
   }

@@ -2,7 +2,8 @@
 // The surveillance port of the administration console: one operation that
 // gives monitoring tools a small XML summary of the server's state (version,
 // private memory, link, base, exclusive use, publication, queued inputs,
-// connected users, and the CAS client's error while publication holds one).
+// connected users, the CAS client's error while publication holds one, and
+// the incidents of the settings files when there are any).
 // Registered under "urn:JvSvcAdminServeurHttp-PortSurveillanceServeur".
 //
 // One instance per call, made by the SOAP registry. Main thread only.

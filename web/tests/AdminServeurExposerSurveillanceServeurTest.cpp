@@ -12,6 +12,7 @@
 #include "http/tests/GestionPublicationEssai.h"
 #include "platform/DocumentXml.h"
 #include "platform/MemoireProcessus.h"
+#include "shell/IncidentsConfiguration.h"
 #include "web/AdminServeurExposerSurveillanceServeur.h"
 #include "web/ClientCas.h"
 #include "web/ParamAuthCas.h"
@@ -58,6 +59,7 @@ std::vector<std::pair<std::string, std::string>> Elements(const Chaine& AXml) {
 class Surveillance : public ::testing::Test {
  protected:
   void SetUp() override {
+    IncidentsConfiguration::Vider();
     InformationAjoutee = !I_InformationApplication::InformationApplication();
     if (InformationAjoutee)
       TSingletonDictionnaireExtensions::AjouterExtension(
@@ -72,6 +74,7 @@ class Surveillance : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
     if (InformationAjoutee) TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     ServicesEchangeWeb() = TServicesEchangeWeb();
+    IncidentsConfiguration::Vider();
   }
   IPtr<TGestionSurveillanceEssai> Gestion;
   bool InformationAjoutee = false;
@@ -107,6 +110,25 @@ TEST_F(Surveillance, EtatDuClientCas) {
   ASSERT_EQ(elements.size(), 9u);
   EXPECT_EQ(elements[8].first, "CLIENTCAS");
   EXPECT_EQ(elements[8].second, "Le port 8443 est occupé");
+}
+
+// What the settings files met, one child per incident, after the other
+// items; nothing when there was none (above).
+TEST_F(Surveillance, IncidentsDeConfiguration) {
+  testing::internal::CaptureStderr();
+  IncidentsConfiguration::Signaler(u"Le fichier de paramètres \"a.xcfg\" est illisible");
+  IncidentsConfiguration::Signaler(u"Impossible d'enregistrer <b.xcfg>", IncidentsConfiguration::TypeGravite::Anomalie);
+  testing::internal::GetCapturedStderr();
+  TDocumentXml document = TDocumentXml::Creer();
+  document.ChargerXml(TAdminServeurExposerSurveillanceServeur().GetInformations());
+  const TNoeudXml dernier = document.ElementDocument().DernierEnfant();
+  ASSERT_TRUE(dernier);
+  EXPECT_EQ(dernier.NomNoeud(), u"INCIDENTSCONFIGURATION");
+  std::vector<std::string> textes;
+  for (const IXMLNode& incident : dernier.SelectionnerNoeuds(u"INCIDENT")) textes.push_back(VersUtf8(incident.Texte()));
+  EXPECT_EQ(textes, (std::vector<std::string>{"Le fichier de paramètres \"a.xcfg\" est illisible",
+                                              "Impossible d'enregistrer <b.xcfg>"}));
+  EXPECT_EQ(Elements(TAdminServeurExposerSurveillanceServeur().GetInformations()).size(), 9u);
 }
 
 TEST_F(Surveillance, MemoirePrivee) {
