@@ -163,6 +163,7 @@ bool TPersistanceParametresApplicatif::ReprendreSecours(const Chaine& ARaison) {
 }
 
 bool TPersistanceParametresApplicatif::Enregistrer() {
+  bool ecrit = false;
   Chaine raison;
   try {
     // The file always starts with its declaration, even when the one read had none.
@@ -178,14 +179,15 @@ bool TPersistanceParametresApplicatif::Enregistrer() {
     const std::string octets = FDocument.EnUtf8();
     // Only a file known to be correct becomes the backup: an unreadable one
     // that could not be put aside must not replace the last good copy.
-    const bool ecrit = (dossier.empty() || CreerRepertoires(dossier)) &&
-                       (FFichierCorrect ? EcrireFichierEnGardantLePrecedent(FNomFichier, octets, true, NomFichierSecours())
-                                        : EcrireFichierSur(FNomFichier, octets, true));
+    ecrit = (dossier.empty() || CreerRepertoires(dossier)) &&
+            (FFichierCorrect ? EcrireFichierEnGardantLePrecedent(FNomFichier, octets, true, NomFichierSecours())
+                             : EcrireFichierSur(FNomFichier, octets, true));
     if (!ecrit) raison = SysErrorMessage(GetLastError());
   } catch (const Exception& E) {
+    ecrit = false;
     raison = E.Message();
   }
-  if (!raison.empty()) {
+  if (!ecrit) {
     // One report for a run of failed saves (every setting saves the file).
     if (!FEnregistrementEnEchec)
       IncidentsConfiguration::Signaler(
