@@ -1,10 +1,11 @@
 // The documents attached to lesson contents and homework, on the test base
 // with the real external-file service in a program folder of its own: a
 // file document's file under its teacher's folder, read back and found out
-// of step with its row, a web link that keeps no file, names that would
-// leave the teacher's folder, the deletions with and without the
-// external-file service, the element and binder made around a new
-// document, and the registrations. The lesson-book entries, contents,
+// of step with its row, a replaced file put back when the document cannot
+// be written, a web link that keeps no file, names that would leave the
+// teacher's folder, the deletions with and without the external-file
+// service, the element and binder made around a new document, and the
+// registrations. The lesson-book entries, contents,
 // homework, progression folders and the link services are recording doubles
 // that make or delete the rows they are asked for.
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/RefusModificationsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -183,6 +185,24 @@ TEST_F(DocumentsJoints, AdresseDonneeGardeeEtFichierRemplace) {
   EXPECT_EQ(LireFichierEssai(Racine() / "42" / "plan final.odt"), "version 2");
 }
 
+// The document's row refused after its file was rewritten: the whole change
+// is undone, the file's old content included.
+TEST_F(DocumentsJoints, FichierRemisQuandLeDocumentEstRefuse) {
+  const uint32_t numero = Joindre(u"plan.odt", "version 1");
+  const std::string avant = Etat();
+  auto* refus = new TRefusModificationsEssai(&Documents());
+  Documents().AjouterHook(refus);
+  auto flux = FluxEssai("version 2");
+  EXPECT_EQ(MessageDe([&] { S->Modifier(numero, u"D:\\plan.odt", flux.get()); }),
+            u"Erreur : modification de l'article impossible");
+  refus->Arme = false;
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "plan.odt"), "version 1");
+  TFluxSerialisable* lu = nullptr;
+  Serveur->RecupererSurLeClient(numero, lu);
+  EXPECT_EQ(ContenuFluxEssai(lu), "version 1");
+}
+
 TEST_F(DocumentsJoints, LienWebSansFichier) {
   const uint32_t numero = Joindre(u"Le site", "ignoré", DJ_URL, u"https://exemple.fr/cours");
   const TypeDocumentJoint document = Document(numero);
@@ -268,6 +288,7 @@ TEST_F(DocumentsJoints, CreationLieeAuTravailEtAnnulee) {
             }),
             u"refusé");
   EXPECT_EQ(Etat(), avant);
+  EXPECT_FALSE(fs::exists(Racine() / "42" / "fiche2.pdf"));
 }
 
 TEST_F(DocumentsJoints, SuppressionAvecOuSansFichierExterne) {
