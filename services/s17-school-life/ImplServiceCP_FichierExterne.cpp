@@ -61,6 +61,9 @@ std::vector<uint8_t> Octets(TStream& AStream) {
 
 Chaine Checksum(TStream& AStream) { return UpperCase(Hachage::MD5EnHexa(Hachage::MD5Flux(AStream))); }
 
+// Past that many names taken, a new file is refused rather than searched on.
+constexpr uint32_t cRangNomLibreMax = 10000;
+
 // The purge compares the stored form, whose separators may be either.
 Chaine AvecAntislashs(Chaine AChemin) {
   for (Char& c : AChemin)
@@ -108,6 +111,31 @@ IPtr<ITransactionBase> TServiceFichierExterne::TransactionCourante() const {
   const IPtr<INetBaseTrans> gestionnaire = Supports<INetBaseTrans>(Base()->GestionnaireTransactions());
   if (!gestionnaire) return nullptr;
   return IPtr<ITransactionBase>(gestionnaire->GetTransactionCourante());
+}
+
+bool TServiceFichierExterne::NomAccepte(uint32_t AGenre, const Chaine& ANomRelatif) const {
+  TypeFichierExterne essai;
+  Table().InitialiserArticle(essai);
+  essai.Genre = AGenre;
+  essai.CheminRelatif = ANomRelatif;
+  return Table().HooksRefusantCreation(&essai).empty();
+}
+
+Chaine TServiceFichierExterne::NomLibre(uint32_t AGenre, const Chaine& ANomRelatif) const {
+  const Chaine racine = RacineVerifiee(AGenre, ANomRelatif);
+  if (!FichiersSousRacine::Existe(racine, ANomRelatif) || !NomAccepte(AGenre, ANomRelatif)) return ANomRelatif;
+  const size_t separateur = ANomRelatif.find_last_of(u"/\\");
+  const size_t debutDernier = separateur == Chaine::npos ? 0 : separateur + 1;
+  size_t point = ANomRelatif.rfind(u'.');
+  // A leading dot names the file rather than starting its extension.
+  if (point == Chaine::npos || point <= debutDernier) point = ANomRelatif.size();
+  const Chaine debut = ANomRelatif.substr(0, point);
+  const Chaine extension = ANomRelatif.substr(point);
+  for (uint32_t rang = 2; rang <= cRangNomLibreMax; ++rang) {
+    const Chaine nom = debut + u" (" + UIntToStr(rang) + u")" + extension;
+    if (!FichiersSousRacine::Existe(racine, nom) && NomAccepte(AGenre, nom)) return nom;
+  }
+  TResultatFichierExterne::Lever(CRFEX_ErreurIndetermine, ANomRelatif);
 }
 
 void TServiceFichierExterne::EcrireFichierPhysique(uint32_t AGenre, const Chaine& ANomRelatif, TStream& AStream,
@@ -173,10 +201,11 @@ void TServiceFichierExterne::CreerFichier(const Chaine& ANomFichierRelatif, uint
   TFluxSerialisable& flux = FluxDonne(AStream);
   RacineVerifiee(AGenre, ANomFichierRelatif);
   VerifierFlux(ANomFichierRelatif, flux);
+  const Chaine nom = NomLibre(AGenre, ANomFichierRelatif);
   const IPtr<ITransactionBase> transaction = CommencerTransaction(false);
   try {
-    CreerEnregistrement(ANomFichierRelatif, AGenre, flux.GetSize(), Checksum(flux), ANumeroCree);
-    EcrireFichierPhysique(AGenre, ANomFichierRelatif, flux, transaction.get());
+    CreerEnregistrement(nom, AGenre, flux.GetSize(), Checksum(flux), ANumeroCree);
+    EcrireFichierPhysique(AGenre, nom, flux, transaction.get());
     transaction->Valider();
   } catch (...) {
     transaction->Annuler();

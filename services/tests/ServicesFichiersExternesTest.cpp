@@ -2,7 +2,8 @@
 // program folder of their own: rows and files together, the previous
 // contents staged and put back, the deletions, renames and the purge; the
 // rewrites and creations undone with the transaction that made them, and a
-// write cut short; the names that would leave their root and the links
+// write cut short; a file that no row describes never overwritten by a new
+// one of its name; the names that would leave their root and the links
 // under a root, refused or never followed; the registrations.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -281,6 +282,46 @@ TEST_F(FichiersExternes, EcritureInterrompueRemetLAncienContenu) {
   EXPECT_EQ(LireFichierEssai(Programme / "DocJoint" / "1" / "long.txt"), "ancien");
   EXPECT_EQ(TBaseServicesEssai::Etat({&Table()}), avant);
   EXPECT_EQ(Contenu(numero), "ancien");
+}
+
+// A file on disk that no row describes (a document deleted without its
+// file) is kept: a new file of that name takes the first free name
+// "name (n).ext" beside it, and its row points to that one.
+TEST_F(FichiersExternes, FichierSansLigneJamaisEcrase) {
+  const fs::path racine = Programme / "DocJoint" / "1";
+  // A row whose file is gone still holds its name.
+  uint32_t sansFichier = 0;
+  Service->CreerEnregistrement(u"ligne (2).txt", 1, 0, Chaine(), sansFichier);
+  const struct {
+    const char* nom;
+    Chaine demande;
+    std::vector<std::string> gardes;
+    Chaine attendu;
+  } cas[] = {
+      {"avec extension", u"42\\cours.pdf", {"42/cours.pdf"}, u"42\\cours (2).pdf"},
+      {"deux noms pris", u"x.txt", {"x.txt", "x (2).txt"}, u"x (3).txt"},
+      {"nom d'une ligne", u"ligne.txt", {"ligne.txt"}, u"ligne (3).txt"},
+      {"sans extension", u"notes", {"notes"}, u"notes (2)"},
+      {"point dans le dossier seul", u"v1.0\\lisez", {"v1.0/lisez"}, u"v1.0\\lisez (2)"},
+      {"plusieurs points", u"a.b.pdf", {"a.b.pdf"}, u"a.b (2).pdf"},
+      {"point en tete", u".cache", {".cache"}, u".cache (2)"},
+      {"dossier a ce nom", u"rep", {"rep/dedans"}, u"rep (2)"},
+      {"nom libre", u"libre.txt", {}, u"libre.txt"},
+  };
+  for (const auto& c : cas) {
+    for (const std::string& garde : c.gardes) Ecrire(racine / garde, "garde");
+    const uint32_t numero = Creer(c.demande, 1, "neuf");
+    EXPECT_EQ(VersUtf8(Ligne(numero).CheminRelatif), VersUtf8(c.attendu)) << c.nom;
+    EXPECT_EQ(Contenu(numero), "neuf") << c.nom;
+    for (const std::string& garde : c.gardes) EXPECT_EQ(LireFichierEssai(racine / garde), "garde") << c.nom;
+  }
+
+  // A name that a row holds is refused as before, its file untouched.
+  const std::string avant = TBaseServicesEssai::Etat({&Table()});
+  EXPECT_NE(MessageDe([&] { Creer(u"libre.txt", 1, "intrus"); }), u"(aucune exception)");
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Table()}), avant);
+  EXPECT_EQ(LireFichierEssai(racine / "libre.txt"), "neuf");
+  EXPECT_FALSE(fs::exists(racine / "libre (2).txt"));
 }
 
 TEST_F(FichiersExternes, RienStageQuandLaBaseLeDit) {
