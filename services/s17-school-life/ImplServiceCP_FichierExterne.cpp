@@ -6,6 +6,7 @@
 
 #include "datacore/I_BaseTrans.h"
 #include "datacore/NetBase.h"
+#include "datacore/NetBaseTrans.h"
 #include "datacore/ResultatsBase.h"
 #include "foundation/CheminFichier.h"
 #include "foundation/FluxSerialisable.h"
@@ -24,6 +25,7 @@
 #include "platform/Ressources.h"
 #include "platform/RessourcesPlateforme.h"
 #include "services/framework/Archetypes.h"
+#include "services/s17-school-life/ContenusPrecedentsFichiersExternes.h"
 #include "tables/reference/ResultatFichierExterne.h"
 
 MK_DEFINIR_CLASSE(TServiceFichierExterne, TServiceCP, nullptr)
@@ -58,6 +60,9 @@ std::vector<uint8_t> Octets(TStream& AStream) {
 }
 
 Chaine Checksum(TStream& AStream) { return UpperCase(Hachage::MD5EnHexa(Hachage::MD5Flux(AStream))); }
+
+// Past that many names taken, a new file is refused rather than searched on.
+constexpr uint32_t cRangNomLibreMax = 10000;
 
 // The purge compares the stored form, whose separators may be either.
 Chaine AvecAntislashs(Chaine AChemin) {
@@ -102,15 +107,60 @@ Chaine TServiceFichierExterne::RacineVerifiee(uint32_t AGenre, const Chaine& ANo
   return racine;
 }
 
-void TServiceFichierExterne::EcrireFichierPhysique(uint32_t AGenre, const Chaine& ANomRelatif, TStream& AStream) const {
+IPtr<ITransactionBase> TServiceFichierExterne::TransactionCourante() const {
+  const IPtr<INetBaseTrans> gestionnaire = Supports<INetBaseTrans>(Base()->GestionnaireTransactions());
+  if (!gestionnaire) return nullptr;
+  return IPtr<ITransactionBase>(gestionnaire->GetTransactionCourante());
+}
+
+bool TServiceFichierExterne::NomAccepte(uint32_t AGenre, const Chaine& ANomRelatif) const {
+  TypeFichierExterne essai;
+  Table().InitialiserArticle(essai);
+  essai.Genre = AGenre;
+  essai.CheminRelatif = ANomRelatif;
+  return Table().HooksRefusantCreation(&essai).empty();
+}
+
+Chaine TServiceFichierExterne::NomLibre(uint32_t AGenre, const Chaine& ANomRelatif) const {
+  const Chaine racine = RacineVerifiee(AGenre, ANomRelatif);
+  if (!FichiersSousRacine::Existe(racine, ANomRelatif) || !NomAccepte(AGenre, ANomRelatif)) return ANomRelatif;
+  const size_t separateur = ANomRelatif.find_last_of(u"/\\");
+  const size_t debutDernier = separateur == Chaine::npos ? 0 : separateur + 1;
+  size_t point = ANomRelatif.rfind(u'.');
+  // A leading dot names the file rather than starting its extension.
+  if (point == Chaine::npos || point <= debutDernier) point = ANomRelatif.size();
+  const Chaine debut = ANomRelatif.substr(0, point);
+  const Chaine extension = ANomRelatif.substr(point);
+  for (uint32_t rang = 2; rang <= cRangNomLibreMax; ++rang) {
+    const Chaine nom = debut + u" (" + UIntToStr(rang) + u")" + extension;
+    if (!FichiersSousRacine::Existe(racine, nom) && NomAccepte(AGenre, nom)) return nom;
+  }
+  TResultatFichierExterne::Lever(CRFEX_ErreurIndetermine, ANomRelatif);
+}
+
+void TServiceFichierExterne::EcrireFichierPhysique(uint32_t AGenre, const Chaine& ANomRelatif, TStream& AStream,
+                                                   ITransactionBase* ATransaction) const {
   const Chaine racine = RacineVerifiee(AGenre, ANomRelatif);
   Chaine repertoire;
   if (!FichiersSousRacine::CreerRepertoiresDuFichier(racine, ANomRelatif, repertoire))
     TResultatFichierExterne::Lever(CRFEX_ErreurCreationRepertoire, repertoire);
   const std::vector<uint8_t> octets = Octets(AStream);
-  if (!FichiersSousRacine::EcrireFichier(racine, ANomRelatif, octets.data(), octets.size()))
-    throw EFCreateError(Format(LoadResString(rsErreurCreationFichier),
-                               {TPath::Make(racine, ANomRelatif), SysErrorMessage(GetLastError())}));
+  // What lies there now, to put back when this write or a later step of
+  // the transaction fails. A link or a folder in the file's place refuses
+  // the write below and is left alone; a file that cannot be read is
+  // written without a way back, as before.
+  std::vector<uint8_t> precedent;
+  const bool existait = FichiersSousRacine::Existe(racine, ANomRelatif);
+  const bool remettable = !existait || FichiersSousRacine::LireFichier(racine, ANomRelatif, precedent);
+  if (!FichiersSousRacine::EcrireFichier(racine, ANomRelatif, octets.data(), octets.size())) {
+    const int32_t erreur = GetLastError();
+    // A write cut short (a full disk) has already emptied the file.
+    if (remettable) TContenusPrecedentsFichiersExternes::Remettre(racine, ANomRelatif, existait, precedent);
+    throw EFCreateError(
+        Format(LoadResString(rsErreurCreationFichier), {TPath::Make(racine, ANomRelatif), SysErrorMessage(erreur)}));
+  }
+  if (remettable && ATransaction != nullptr)
+    TContenusPrecedentsFichiersExternes::De(*ATransaction).Noter(racine, ANomRelatif, existait, std::move(precedent));
 }
 
 bool TServiceFichierExterne::SupprimerFichierDuDisque(uint32_t AGenre, const Chaine& ANomRelatif) const {
@@ -151,10 +201,11 @@ void TServiceFichierExterne::CreerFichier(const Chaine& ANomFichierRelatif, uint
   TFluxSerialisable& flux = FluxDonne(AStream);
   RacineVerifiee(AGenre, ANomFichierRelatif);
   VerifierFlux(ANomFichierRelatif, flux);
+  const Chaine nom = NomLibre(AGenre, ANomFichierRelatif);
   const IPtr<ITransactionBase> transaction = CommencerTransaction(false);
   try {
-    CreerEnregistrement(ANomFichierRelatif, AGenre, flux.GetSize(), Checksum(flux), ANumeroCree);
-    EcrireFichierPhysique(AGenre, ANomFichierRelatif, flux);
+    CreerEnregistrement(nom, AGenre, flux.GetSize(), Checksum(flux), ANumeroCree);
+    EcrireFichierPhysique(AGenre, nom, flux, transaction.get());
     transaction->Valider();
   } catch (...) {
     transaction->Annuler();
@@ -219,13 +270,24 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, TFl
   TFluxSerialisable& flux = FluxDonne(AStream);
   RacineVerifiee(fichier.Genre, fichier.CheminRelatif);
   VerifierFlux(fichier.CheminRelatif, flux);
-  std::unique_ptr<TFluxSerialisable> precedent;
-  if (!AFichierPhysiqueSeulement) precedent = LireFluxPourRollBack(ANumeroFichierExterne);
-  EcrireFichierPhysique(fichier.Genre, fichier.CheminRelatif, flux);
-  if (AFichierPhysiqueSeulement) return;
-  fichier.Taille = flux.GetSize();
-  fichier.Checksum = Checksum(flux);
-  Ecriture(Table(), ANumeroFichierExterne, fichier);
+  if (AFichierPhysiqueSeulement) {
+    // No row changes, so no transaction of its own: the content is undone
+    // with the caller's, when there is one (none while the base is read).
+    EcrireFichierPhysique(fichier.Genre, fichier.CheminRelatif, flux, TransactionCourante().get());
+    return;
+  }
+  std::unique_ptr<TFluxSerialisable> precedent = LireFluxPourRollBack(ANumeroFichierExterne);
+  const IPtr<ITransactionBase> transaction = CommencerTransaction(false);
+  try {
+    EcrireFichierPhysique(fichier.Genre, fichier.CheminRelatif, flux, transaction.get());
+    fichier.Taille = flux.GetSize();
+    fichier.Checksum = Checksum(flux);
+    Ecriture(Table(), ANumeroFichierExterne, fichier);
+  } catch (...) {
+    transaction->Annuler();
+    throw;
+  }
+  transaction->Valider();
   SauverInformationRollBack(fichier.Ident, precedent.get());
 }
 

@@ -14,6 +14,14 @@
 // under a root is ever followed (the writes, renames, removals and the purge
 // go through platform/FichiersSousRacine.h).
 //
+// A file written under a base transaction (created, or rewritten with or
+// without its row) is put back as it was when that transaction, or one
+// enclosing it, is rolled back, so that a later step that fails leaves
+// the old content with the old row; a write that fails itself puts the old
+// content back at once. A new file never overwrites one that lies on disk
+// without a row (a file kept when its document went): it takes the first
+// free name "name (n).ext" beside it, and its row records that name.
+//
 // Registered as a local service (remote calls refused), and, unless the list
 // already has one, as IServiceFichierExterneServeur for every kind of client.
 // Main thread only.
@@ -24,6 +32,7 @@
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 
 class IControleBase;
+class ITransactionBase;
 class TStream;
 
 class TServiceFichierExterne : public TServiceCP, public IServiceFichierExterne, public IServiceFichierExterneServeur {
@@ -81,8 +90,19 @@ class TServiceFichierExterne : public TServiceCP, public IServiceFichierExterne,
   // with the name as detail when the name is refused or the kind unknown.
   Chaine RacineVerifiee(uint32_t AGenre, const Chaine& ANomRelatif) const;
   // The whole content written at the name below the kind's root, its
-  // folders made first.
-  void EcrireFichierPhysique(uint32_t AGenre, const Chaine& ANomRelatif, TStream& AStream) const;
+  // folders made first; what the file held before is noted in ATransaction
+  // (may be nil) to be put back on its rollback.
+  void EcrireFichierPhysique(uint32_t AGenre, const Chaine& ANomRelatif, TStream& AStream,
+                             ITransactionBase* ATransaction) const;
+  // The base's transaction in progress; nil when none.
+  IPtr<ITransactionBase> TransactionCourante() const;
+  // No row refuses the name (the table's unique kind and path).
+  bool NomAccepte(uint32_t AGenre, const Chaine& ANomRelatif) const;
+  // The name a new file takes: ANomRelatif, unless something lies on disk
+  // there and no row holds it; then "name (n).ext" with the smallest n from
+  // 2 free on disk and in the table. A name that a row holds is returned
+  // as it is, for the row's creation to refuse it.
+  Chaine NomLibre(uint32_t AGenre, const Chaine& ANomRelatif) const;
   // Whether the file went (a missing file counts as a failure).
   bool SupprimerFichierDuDisque(uint32_t AGenre, const Chaine& ANomRelatif) const;
   // The row's current content, or nil when previous contents go unstaged

@@ -94,12 +94,15 @@ void TServiceProgrammationPunition::Supprimer(uint32_t ANumeroProgrammationPunit
   TXiProgrammationPunition& table = Xi();
   const uint32_t programmation = ANumeroProgrammationPunition;
   SuppressionEnCascade(table, programmation, Controle::Existence, [&] {
-    // The postponement's own deletion detaches every execution that points
-    // to it, this one included, before it goes.
     TypeProgrammationPunition record;
     table.LireArticle(programmation, record);
-    if (record.NumeroReportPunition != 0)
-      Service<IServiceReportPunition>()->Supprimer(record.NumeroReportPunition);
+    if (record.NumeroReportPunition == 0) return;
+    // A postponement that other executions share stays theirs: its own
+    // deletion would detach them all and lose the date, place and
+    // supervision it gives them. The last one takes it along, detached
+    // by the postponement's deletion before it goes.
+    if (table.NumerosProgrammationsDeReport(record.NumeroReportPunition).Length() > 1) return;
+    Service<IServiceReportPunition>()->Supprimer(record.NumeroReportPunition);
   });
 }
 

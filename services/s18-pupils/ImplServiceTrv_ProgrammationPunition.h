@@ -5,9 +5,9 @@
 // and the postponement are guarded changes (the table protects no row, so
 // they refuse only missing ones); the other one-field changes check nothing
 // but the row's existence. A deletion first deletes the execution's
-// postponement through its own service, which detaches every execution
-// that points to it; one transaction. Both array operations count each
-// element done. Main thread only.
+// postponement through its own service when no other execution points to
+// it (a shared postponement stays with the others); one transaction. Both
+// array operations count each element done. Main thread only.
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 

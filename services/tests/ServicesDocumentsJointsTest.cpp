@@ -1,12 +1,14 @@
 // The documents attached to lesson contents and homework, on the test base
 // with the real external-file service in a program folder of its own: a
 // file document's file under its teacher's folder, read back and found out
-// of step with its row, a web link that keeps no file, names that would
-// leave the teacher's folder, the deletions with and without the
-// external-file service, the element and binder made around a new
-// document, and the registrations. The lesson-book entries, contents,
-// homework, progression folders and the link services are recording doubles
-// that make or delete the rows they are asked for.
+// of step with its row, a replaced file put back when the document cannot
+// be written, a kept file that a later document of its name leaves alone,
+// a web link that keeps no file, names that would leave the teacher's
+// folder, the deletions with and without the external-file service, the
+// element and binder made around a new document, and the registrations.
+// The lesson-book entries, contents, homework, progression folders and the
+// link services are recording doubles that make or delete the rows they
+// are asked for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -39,6 +42,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/RefusModificationsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -183,6 +187,47 @@ TEST_F(DocumentsJoints, AdresseDonneeGardeeEtFichierRemplace) {
   EXPECT_EQ(LireFichierEssai(Racine() / "42" / "plan final.odt"), "version 2");
 }
 
+// The document's row refused after its file was rewritten: the whole change
+// is undone, the file's old content included.
+TEST_F(DocumentsJoints, FichierRemisQuandLeDocumentEstRefuse) {
+  const uint32_t numero = Joindre(u"plan.odt", "version 1");
+  const std::string avant = Etat();
+  auto* refus = new TRefusModificationsEssai(&Documents());
+  Documents().AjouterHook(refus);
+  auto flux = FluxEssai("version 2");
+  EXPECT_EQ(MessageDe([&] { S->Modifier(numero, u"D:\\plan.odt", flux.get()); }),
+            u"Erreur : modification de l'article impossible");
+  refus->Arme = false;
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "plan.odt"), "version 1");
+  TFluxSerialisable* lu = nullptr;
+  Serveur->RecupererSurLeClient(numero, lu);
+  EXPECT_EQ(ContenuFluxEssai(lu), "version 1");
+}
+
+// A document deleted without its file leaves the file on disk; later
+// documents of the same name keep it and get files of their own.
+TEST_F(DocumentsJoints, FichierGardeNonEcraseParUnHomonyme) {
+  const uint32_t premier = Joindre(u"cours.pdf", "premier");
+  S->Supprimer(premier, false, false);
+  for (const auto& [contenu, nom] : {std::pair<std::string, std::string>{"second", "cours (2).pdf"},
+                                     std::pair<std::string, std::string>{"troisieme", "cours (3).pdf"}}) {
+    const uint32_t numero = Joindre(u"cours.pdf", contenu);
+    const TypeDocumentJoint document = Document(numero);
+    EXPECT_EQ(document.LienExterne.LibellePublie, u"cours.pdf");
+    EXPECT_EQ(document.LienExterne.AdressePhysique, u"cours.pdf");
+    EXPECT_EQ(VersUtf8(Lire(Fichiers(), document.LienExterne.NumeroFichierExterne).CheminRelatif), "42\\" + nom);
+    EXPECT_EQ(LireFichierEssai(Racine() / "42" / nom), contenu);
+    TFluxSerialisable* lu = nullptr;
+    Serveur->RecupererSurLeClient(numero, lu);
+    EXPECT_EQ(ContenuFluxEssai(lu), contenu);
+    // Deleted without its file in turn: the next one keeps it as well.
+    S->Supprimer(numero, false, false);
+  }
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "cours.pdf"), "premier");
+  EXPECT_EQ(LireFichierEssai(Racine() / "42" / "cours (2).pdf"), "second");
+}
+
 TEST_F(DocumentsJoints, LienWebSansFichier) {
   const uint32_t numero = Joindre(u"Le site", "ignoré", DJ_URL, u"https://exemple.fr/cours");
   const TypeDocumentJoint document = Document(numero);
@@ -268,6 +313,7 @@ TEST_F(DocumentsJoints, CreationLieeAuTravailEtAnnulee) {
             }),
             u"refusé");
   EXPECT_EQ(Etat(), avant);
+  EXPECT_FALSE(fs::exists(Racine() / "42" / "fiche2.pdf"));
 }
 
 TEST_F(DocumentsJoints, SuppressionAvecOuSansFichierExterne) {

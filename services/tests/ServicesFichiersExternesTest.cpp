@@ -1,11 +1,16 @@
 // The external-file service and the import reports over the test base, in a
 // program folder of their own: rows and files together, the previous
 // contents staged and put back, the deletions, renames and the purge; the
-// names that would leave their root and the links under a root, refused or
-// never followed; the registrations.
+// rewrites and creations undone with the transaction that made them, and a
+// write cut short; a file that no row describes never overwritten by a new
+// one of its name; the names that would leave their root and the links
+// under a root, refused or never followed; the registrations.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "datacore/I_BaseTrans.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
 #include "foundation/FluxSerialisable.h"
@@ -24,6 +30,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/EssaiFichiersExternes.h"
+#include "services/tests/RefusModificationsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableCP_RapportDImport.h"
@@ -66,6 +73,22 @@ class FichiersExternes : public TEssaiFichiersExternes {
     uint32_t numero = 0;
     Service->CreerFichier(ANom, AGenre, FluxEssai(AContenu).get(), numero);
     return numero;
+  }
+  // The row's content through the table's checked read; its message when
+  // the read fails.
+  std::string Contenu(uint32_t ANumero) const {
+    std::string contenu;
+    const Chaine message = MessageDe([&] {
+      TFluxSerialisable* flux = nullptr;
+      Service->GetStreamFichier(ANumero, flux);
+      contenu = ContenuFluxEssai(flux);
+    });
+    return message == u"(aucune exception)" ? contenu : VersUtf8(message);
+  }
+  IPtr<ITransactionBase> Transaction() const {
+    IPtr<ITransactionBase> transaction;
+    B->Base().DebuterTransaction(false, transaction);
+    return transaction;
   }
 
   fs::path Dehors;
@@ -173,6 +196,132 @@ TEST_F(FichiersExternes, ContenusPrecedentsRemisParRollBack) {
               ContenuFluxEssai(flux);
             })),
             "Le fichier physique est desynchronisé des informations de la base");
+}
+
+// A rewrite whose own row cannot be written, or whose caller's transaction
+// is rolled back afterwards, leaves the old content with the old row.
+TEST_F(FichiersExternes, ReecritureDefaiteAvecSaTransaction) {
+  const fs::path racine = Programme / "DocJoint" / "1";
+  const uint32_t refusee = Creer(u"42\\refus.txt", 1, "ancien");
+  const std::string avant = TBaseServicesEssai::Etat({&Table()});
+  auto* refus = new TRefusModificationsEssai(&Table());
+  Table().AjouterHook(refus);
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierFichier(refusee, FluxEssai("nouveau").get(), false); })),
+            "Erreur : modification de l'article impossible");
+  refus->Arme = false;
+  EXPECT_EQ(LireFichierEssai(racine / "42" / "refus.txt"), "ancien");
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Table()}), avant);
+  EXPECT_EQ(Contenu(refusee), "ancien");
+
+  // The rewrite made in the innermost of the levels opened, then each level
+  // ended from the innermost: the first ones committed, the others rolled
+  // back. Only a content committed to the outermost level stays.
+  const struct {
+    const char* nom;
+    int niveaux;
+    int validees;
+    int reecritures;
+    bool physiqueSeulement;
+    const char* attendu;
+  } cas[] = {
+      {"annulee", 1, 0, 1, false, "ancien"},
+      {"deux reecritures annulees", 1, 0, 2, false, "ancien"},
+      {"validee puis englobante annulee", 2, 1, 1, false, "ancien"},
+      {"validee dans deux niveaux annules", 3, 1, 2, false, "ancien"},
+      {"fichier seul, annulee", 1, 0, 1, true, "ancien"},
+      {"fichier seul, validee puis englobante annulee", 2, 1, 1, true, "ancien"},
+      {"validee jusqu'au bout", 2, 2, 1, false, "nouveau 1"},
+  };
+  for (const auto& c : cas) {
+    const Chaine nom = u"cas\\" + DepuisUtf8(c.nom) + u".txt";
+    const uint32_t numero = Creer(nom, 1, "ancien");
+    const fs::path chemin = racine / "cas" / (std::string(c.nom) + ".txt");
+    std::vector<IPtr<ITransactionBase>> niveaux;
+    for (int i = 0; i < c.niveaux; ++i) niveaux.push_back(Transaction());
+    for (int i = c.reecritures; i > 0; --i)
+      Service->ModifierFichier(numero, FluxEssai("nouveau " + std::to_string(i)).get(), c.physiqueSeulement);
+    EXPECT_EQ(LireFichierEssai(chemin), "nouveau 1") << c.nom;
+    for (int i = c.niveaux - 1; i >= 0; --i) {
+      if (c.niveaux - i <= c.validees)
+        niveaux[i]->Valider();
+      else
+        niveaux[i]->Annuler();
+    }
+    EXPECT_EQ(LireFichierEssai(chemin), c.attendu) << c.nom;
+    EXPECT_EQ(Contenu(numero), c.attendu) << c.nom;
+  }
+
+  // A creation rolled back takes its file along with its row.
+  IPtr<ITransactionBase> transaction = Transaction();
+  const uint32_t cree = Creer(u"neuf.txt", 1, "n");
+  EXPECT_EQ(LireFichierEssai(racine / "neuf.txt"), "n");
+  transaction->Annuler();
+  EXPECT_FALSE(Table().ArticleExiste(cree));
+  EXPECT_FALSE(fs::exists(racine / "neuf.txt"));
+}
+
+// A write cut short (by a limit on the size of files here, as by a full
+// disk) puts the old content back at once, and the row stays.
+TEST_F(FichiersExternes, EcritureInterrompueRemetLAncienContenu) {
+  const uint32_t numero = Creer(u"long.txt", 1, "ancien");
+  const std::string avant = TBaseServicesEssai::Etat({&Table()});
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  rlimit reduite = limite;
+  reduite.rlim_cur = 4096;
+  // Ignored, the signal leaves the write failing with EFBIG.
+  const auto signalPrecedent = std::signal(SIGXFSZ, SIG_IGN);
+  // Nothing of the test's own output is left to write under the limit.
+  std::fflush(nullptr);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
+  const Chaine message =
+      MessageDe([&] { Service->ModifierFichier(numero, FluxEssai(std::string(8192, 'x')).get(), false); });
+  setrlimit(RLIMIT_FSIZE, &limite);
+  std::signal(SIGXFSZ, signalPrecedent);
+  EXPECT_NE(message, u"(aucune exception)");
+  EXPECT_EQ(LireFichierEssai(Programme / "DocJoint" / "1" / "long.txt"), "ancien");
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Table()}), avant);
+  EXPECT_EQ(Contenu(numero), "ancien");
+}
+
+// A file on disk that no row describes (a document deleted without its
+// file) is kept: a new file of that name takes the first free name
+// "name (n).ext" beside it, and its row points to that one.
+TEST_F(FichiersExternes, FichierSansLigneJamaisEcrase) {
+  const fs::path racine = Programme / "DocJoint" / "1";
+  // A row whose file is gone still holds its name.
+  uint32_t sansFichier = 0;
+  Service->CreerEnregistrement(u"ligne (2).txt", 1, 0, Chaine(), sansFichier);
+  const struct {
+    const char* nom;
+    Chaine demande;
+    std::vector<std::string> gardes;
+    Chaine attendu;
+  } cas[] = {
+      {"avec extension", u"42\\cours.pdf", {"42/cours.pdf"}, u"42\\cours (2).pdf"},
+      {"deux noms pris", u"x.txt", {"x.txt", "x (2).txt"}, u"x (3).txt"},
+      {"nom d'une ligne", u"ligne.txt", {"ligne.txt"}, u"ligne (3).txt"},
+      {"sans extension", u"notes", {"notes"}, u"notes (2)"},
+      {"point dans le dossier seul", u"v1.0\\lisez", {"v1.0/lisez"}, u"v1.0\\lisez (2)"},
+      {"plusieurs points", u"a.b.pdf", {"a.b.pdf"}, u"a.b (2).pdf"},
+      {"point en tete", u".cache", {".cache"}, u".cache (2)"},
+      {"dossier a ce nom", u"rep", {"rep/dedans"}, u"rep (2)"},
+      {"nom libre", u"libre.txt", {}, u"libre.txt"},
+  };
+  for (const auto& c : cas) {
+    for (const std::string& garde : c.gardes) Ecrire(racine / garde, "garde");
+    const uint32_t numero = Creer(c.demande, 1, "neuf");
+    EXPECT_EQ(VersUtf8(Ligne(numero).CheminRelatif), VersUtf8(c.attendu)) << c.nom;
+    EXPECT_EQ(Contenu(numero), "neuf") << c.nom;
+    for (const std::string& garde : c.gardes) EXPECT_EQ(LireFichierEssai(racine / garde), "garde") << c.nom;
+  }
+
+  // A name that a row holds is refused as before, its file untouched.
+  const std::string avant = TBaseServicesEssai::Etat({&Table()});
+  EXPECT_NE(MessageDe([&] { Creer(u"libre.txt", 1, "intrus"); }), u"(aucune exception)");
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Table()}), avant);
+  EXPECT_EQ(LireFichierEssai(racine / "libre.txt"), "neuf");
+  EXPECT_FALSE(fs::exists(racine / "libre (2).txt"));
 }
 
 TEST_F(FichiersExternes, RienStageQuandLaBaseLeDit) {

@@ -5,7 +5,8 @@
 // one-field changes and what each refuses before any change, the date of
 // realisation and the state it sets, a detention's place and minutes, the
 // supervisors and their array form, the deletion that takes the
-// execution's postponement along and its rollback, and the array deletion.
+// execution's postponement along unless another execution still has it,
+// and its rollback, and the array deletion.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -339,19 +340,26 @@ TEST_F(ProgrammationsPunition, Suppression) {
   EXPECT_FALSE(Xi().ArticleExiste(seule));
   EXPECT_TRUE(D.Journal().empty());
 
-  // A postponed execution takes its postponement along; another execution
-  // of the same postponement stays, detached, with its own date.
+  // A postponement shared with another execution stays with it, whole:
+  // only the deleted execution lets go of it.
   const uint32_t a = Programmation();
   const uint32_t b = Programmation();
   S->ModifierDateExecution(b, Jour(19));
   const uint32_t r = Report({a, b});
+  const std::string report = TBaseServicesEssai::Etat({&Reports()});
   S->Supprimer(a);
-  EXPECT_EQ(D.Journal(), V{"IServiceReportPunition.Supprimer(" + N(r) + ")"});
+  EXPECT_TRUE(D.Journal().empty());
   EXPECT_FALSE(Xi().ArticleExiste(a));
-  EXPECT_FALSE(Reports().ArticleExiste(r));
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Reports()}), report);
   ASSERT_TRUE(Xi().ArticleExiste(b));
-  EXPECT_EQ(Lire(Xi(), b).NumeroReportPunition, 0u);
+  EXPECT_EQ(Lire(Xi(), b).NumeroReportPunition, r);
   EXPECT_EQ(Lire(Xi(), b).DateExecution, Jour(19));
+
+  // The last execution of a postponement takes it along.
+  S->Supprimer(b);
+  EXPECT_EQ(D.Journal(), V{"IServiceReportPunition.Supprimer(" + N(r) + ")"});
+  EXPECT_FALSE(Xi().ArticleExiste(b));
+  EXPECT_FALSE(Reports().ArticleExiste(r));
 
   // Refusals before anything: no call, no change.
   const std::string avant = Etat();
@@ -361,12 +369,13 @@ TEST_F(ProgrammationsPunition, Suppression) {
   EXPECT_EQ(D.NombreAppels(), 1);
 }
 
-// The postponements' service failing once it has detached the executions
+// The postponements' service failing once it has detached the execution
 // and deleted its row: the whole deletion is undone.
 TEST_F(ProgrammationsPunition, SuppressionAnnuleeParLeReport) {
   const uint32_t a = Programmation();
   const uint32_t b = Programmation();
-  Report({a, b});
+  Report({a});
+  Report({b});
   const std::string avant = Etat();
   FEchecApresReport = true;
   EXPECT_EQ(MessageDe([&] { S->Supprimer(a); }), u"report refusé");
@@ -386,8 +395,8 @@ TEST_F(ProgrammationsPunition, SuppressionEnTableau) {
   const uint32_t absente = c + 40;
   const uint32_t r = Report({a, b});
 
-  // The shared postponement goes with the first; the second, detached by
-  // then, deletes none. The missing element fails alone.
+  // The shared postponement stays with the second until the second goes.
+  // The missing element fails alone.
   IPtr<IResultatOperationTableau> partiel = Partiel(S->SupprimerTableau({a, absente, b}, OOT_ContinuerSiErreur));
   ASSERT_TRUE(partiel);
   EXPECT_EQ(partiel->NombreReussites(), 2);
