@@ -13,6 +13,11 @@
 #include "foundation/Fichier.h"
 #include "foundation/InformationApplication.h"
 #include "foundation/ObjRegistre.h"
+#include "shell/PersistanceParametresApplicatif.h"
+#include "platform/NettoyageTemporaires.h"
+#include "platform/CheminsSysteme.h"
+#include "http/AdminConfigHttp.h"
+#include "foundation/MagasinRegistreProgramme.h"
 #include "foundation/Soap.h"
 #include "http/FabriqueProxiesServeurHttp.h"
 #include "http/InstanciateurBaseServeurHttp.h"
@@ -118,6 +123,36 @@ void Enregistrer(std::initializer_list<TGUID> AIIDs, const IPtr<IInterface>& AOb
 }
 
 void Retirer(const TGUID& AIID) { TSingletonDictionnaireExtensions::SupprimerExtension(AIID); }
+
+// What a save killed before its end left beside the files the program
+// keeps (the parameter file, the registry, the web configuration, the base
+// cache, the users base) goes at start, once this copy holds the program
+// folder's single-instance name: no other copy is writing them then. Each
+// file removed is journalled.
+void NettoyerTemporairesLaisses(TJournalHttpPeriodiqueSimple& AJournal) {
+  struct TDossierConserve {
+    Chaine Repertoire;
+    TNomsConserves Noms;
+  };
+  std::vector<TDossierConserve> dossiers;
+  const auto ajouterFichier = [&dossiers](const Chaine& AFichier) {
+    if (AFichier.empty()) return;
+    const Chaine dossier = DossierDuChemin(AFichier);
+    dossiers.push_back({dossier, {AFichier.substr(dossier.size())}});
+  };
+  if (auto* parametres =
+          dynamic_cast<TPersistanceParametresApplicatif*>(GetExtensionTypee<IPersistanceParametresApplicatif>().get()))
+    ajouterFichier(parametres->NomFichier());
+  ajouterFichier(MagasinRegistreProgramme().Fichier());
+  dossiers.push_back({TAdminConfigHttp::RepertoireConfiguration(), {u"*.txt"}});
+  if (auto* cache = dynamic_cast<TGestionCacheNetBase*>(GetExtensionTypee<IGestionCacheNetBase>().get()))
+    dossiers.push_back({cache->RepertoireCache(), TGestionCacheNetBase::NomsFichiersConserves()});
+  if (auto* utilisateurs = dynamic_cast<TGestionBaseUtilisateurs*>(GetExtensionTypee<IGestionBaseUtilisateurs>().get()))
+    ajouterFichier(utilisateurs->GetNomFichier());
+  for (const TDossierConserve& dossier : dossiers)
+    for (const Chaine& nom : NettoyerTemporaires(dossier.Repertoire, dossier.Noms))
+      AJournal.EcrireSiActif(Format(LoadResString(rsTemporaireLaisseSupprime), {dossier.Repertoire + nom}));
+}
 
 // A sign-in ticket of the outside mail service still being asked for gets
 // this long to end before the program does (its thread holds what it uses).
@@ -377,6 +412,8 @@ void TApplicationServeurHttp::Demarrer() {
   VerifierInstanceUnique(!EstLanceEnServiceNT(),
                          ApplicationCommuneMorvane::NomInstanceUnique(DisqueVolumeInformations::RepertoireApplication()),
                          1, Chaine());
+  //    Then what a save killed before its end left behind.
+  NettoyerTemporairesLaisses(*FJournalApplication);
   // 8. Never from a remote folder.
   if (EstSurDisqueDistant()) {
     AfficherErreur(Chaine(), LoadResString(rsExecutionDistanteMessage));

@@ -20,3 +20,5 @@ const TResourceString rsSaisieNonTransmise{
     u"Saisie non transmise au serveur principal avant l'arrêt : IdRequete : %d; Genre : %d; IdSaisie : %s"};
 const TResourceString rsPortServeurPrincipalIncorrect{
     "app.PortServeurPrincipalIncorrect", u"Port du serveur principal incorrect : \"%s\" (un entier de 1 à 65535)"};
+const TResourceString rsTemporaireLaisseSupprime{
+    "app.TemporaireLaisseSupprime", u"Fichier temporaire d'une écriture interrompue supprimé : %s"};

@@ -15,3 +15,5 @@ extern const TResourceString rsCleICalNonEnregistree;
 extern const TResourceString rsSaisieNonTransmise;
 // A main server's port on the command line that is no port.
 extern const TResourceString rsPortServeurPrincipalIncorrect;
+// A temporary that a save killed before its end left, removed at start.
+extern const TResourceString rsTemporaireLaisseSupprime;

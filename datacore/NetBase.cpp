@@ -19,6 +19,7 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/Format.h"
 #include "platform/Guid.h"
+#include "platform/NettoyageTemporaires.h"
 
 namespace {
 
@@ -765,6 +766,7 @@ void TNetBase::Ouvrir(const Chaine& ANom, const TypeModesOuverture& AModes, IPtr
     try {
       EtapesOuverture(ANom, AModes, AErreur, AGestionnaire, ANumeroUtilisateur, AGenreUtilisateur, AProgression,
                       versionLue, extra);
+      NettoyerTemporairesDesFichiers();
       return;
     } catch (EExceptionLectureCommandesSurConversion& e) {
       FermerApresEchec();
@@ -775,6 +777,15 @@ void TNetBase::Ouvrir(const Chaine& ANom, const TypeModesOuverture& AModes, IPtr
       FermerApresEchec();
       throw;
     }
+  }
+}
+
+void TNetBase::NettoyerTemporairesDesFichiers() {
+  if (FModeOuvertureCourant != GOF_LectureEcriture && FModeOuvertureCourant != GOF_LectureEcritureExclusive) return;
+  for (TNetFichier* fichier : FFichiers) {
+    const Chaine nom = fichier->GetNomComplet();
+    const Chaine dossier = DossierDuChemin(nom);
+    NettoyerTemporaires(dossier, {nom.substr(dossier.size())});
   }
 }
 

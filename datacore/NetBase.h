@@ -466,6 +466,10 @@ class TNetBase : public TObjetInterfacable,
                        IGestionResultatVerrouillageFichier* AGestionnaire, uint32_t ANumeroUtilisateur,
                        uint8_t AGenreUtilisateur, IProgression* AProgression, TypeVersion& AVersionLue, bool& AExtra);
   void FermerApresEchec();
+  // Once the files are held for writing no other process can be saving
+  // them: the temporaries a save killed before its end left beside them
+  // are removed.
+  void NettoyerTemporairesDesFichiers();
   // EExceptionVerrouillageFichier with the errors of the last attempt.
   [[noreturn]] void LeverEchecVerrouillage();
   void TitreEtTotalProgression(IProgression* AProgression);

@@ -35,6 +35,7 @@
 namespace {
 
 constexpr char16_t kNomFichierPaire[] = u"CleCache.bin";
+constexpr char16_t kExtensionCache[] = u".cnb";
 constexpr size_t kTailleFichierPaire = 3 * sizeof(TypeNombre2048);
 constexpr int32_t kOctetsRemplissage = 205;
 constexpr size_t kTailleEnTeteCache = TGestionCacheNetBase::cTailleBlocCle + 4;
@@ -137,11 +138,16 @@ Chaine TGestionCacheNetBase::CheminFichierCache(const Chaine& AIdentifiant, uint
     const Chaine repertoire = RepertoireCache();
     if (repertoire.empty()) return Chaine();
     return repertoire +
-           Format(u"%s_%.2x.cnb", {NomSurIdentifiant(AIdentifiant), static_cast<int32_t>(AGenreUtilisateur)});
+           Format(u"%s_%.2x", {NomSurIdentifiant(AIdentifiant), static_cast<int32_t>(AGenreUtilisateur)}) +
+           kExtensionCache;
   } catch (const Exception&) {
     // No path: no cache.
     return Chaine();
   }
+}
+
+std::vector<Chaine> TGestionCacheNetBase::NomsFichiersConserves() {
+  return {Chaine(u"*") + kExtensionCache, kNomFichierPaire};
 }
 
 void TGestionCacheNetBase::NomFichierCache(TNetBase* ANetBase, Chaine& AChemin) {

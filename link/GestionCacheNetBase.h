@@ -76,6 +76,9 @@ class TGestionCacheNetBase : public TObjetInterfacable, public IGestionCacheNetB
   Chaine RepertoireCache();
   // Empty when the folder is empty or anything raises.
   Chaine CheminFichierCache(const Chaine& AIdentifiant, uint8_t AGenreUtilisateur);
+  // The names of the files the cache keeps in its folder, as
+  // NettoyerTemporaires takes them: the bases' copies and the key pair.
+  static std::vector<Chaine> NomsFichiersConserves();
 
   // The file's bytes for the compressed copy AClair; the AES key and vector
   // come from TirerCleEtVecteur. Raises when there is no pair.

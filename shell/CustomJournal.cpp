@@ -1,6 +1,7 @@
 #include "shell/CustomJournal.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "foundation/CacheFormateurFichierTexte.h"
@@ -13,11 +14,13 @@
 #include "platform/Chaines.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/DateHeure.h"
+#include "platform/Exceptions.h"
 #include "platform/FichiersPrives.h"
 #include "platform/Flux.h"
 #include "platform/Format.h"
 #include "platform/ListeChaines.h"
 #include "shell/I_JournalEvenements.h"
+#include "shell/JournalInaccessible.h"
 #include "shell/RessourcesShell.h"
 #include "shell/SuppressionFichierJournal.h"
 
@@ -269,7 +272,30 @@ void TCustomJournal::TerminerLignesIgnorees() {
 }
 
 void TCustomJournal::EcrireLigne(const Chaine& ATexte) {
-  if (IPtr<IFormatter> formateur = FormateurEnregistrement(ATexte.size())) formateur->WriteString(ATexte);
+  try {
+    const Chaine fin = FinFichier();
+    if (IPtr<IFormatter> formateur = FormateurEnregistrement(ATexte.size() + fin.size())) {
+      if (fin.empty()) {
+        formateur->WriteString(ATexte);
+      } else {
+        PositionEnregistrement(*formateur);
+        formateur->WriteString(ATexte + fin);
+      }
+    }
+    FEcritureEnEchec = false;
+  } catch (const Exception& E) {
+    NoterEchecEcriture(E.Message());
+    throw;
+  } catch (const std::exception& E) {
+    NoterEchecEcriture(DepuisUtf8(E.what()));
+    throw;
+  }
+}
+
+void TCustomJournal::NoterEchecEcriture(const Chaine& ARaison) {
+  if (FEcritureEnEchec) return;
+  FEcritureEnEchec = true;
+  SignalerJournalInaccessible(FNom, GetRepertoire(), ARaison);
 }
 
 void TCustomJournal::EcrireSiActif(const Chaine& ATexte) {

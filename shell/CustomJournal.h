@@ -17,9 +17,11 @@
 // starts afresh.
 //
 // A journal write never raises: a folder or file that cannot be made, a full
-// disk, a failing concrete journal are all swallowed (a journal cannot report
-// its own failures anywhere). Files are readable by the program's own user
-// only (0600, new folders 0700).
+// disk, a failing concrete journal are all swallowed. The records are then
+// lost: the first failure after a good write is told once, on the standard
+// error stream and in the application's event journal
+// (SignalerJournalInaccessible). Files are readable by the program's own
+// user only (0600, new folders 0700).
 // Main thread only: nothing is locked.
 #include <cstdint>
 #include <memory>
@@ -77,7 +79,9 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   // the folder pruned before a new file is begun. Raises when the file
   // cannot be made; the writers below swallow that.
   IPtr<IFormatter> GetFormateur();
-  // ATexte as one line of the current file.
+  // ATexte as one record of the current file, the footer (FinFichier) kept
+  // after it. Raises when the file cannot be written, the failure told
+  // first when it is the first since a good write.
   void EcrireLigne(const Chaine& ATexte);
   // Ecrire when the journal is on; never raises.
   void EcrireSiActif(const Chaine& ATexte);
@@ -132,8 +136,12 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   void TerminerLignesIgnorees();
   // TFile::Exists of ANom, keeping what the query of the path told.
   bool FichierCourantExiste(const Chaine& ANom);
+  // A write failed for ARaison: told when the writes were good until now.
+  void NoterEchecEcriture(const Chaine& ARaison);
 
   std::unique_ptr<TCacheFormateurFichierTexte> FCacheFormateur;
+  // Writes fail since the last time that was told: told once per outage.
+  bool FEcritureEnEchec = false;
   Chaine FNom;
   Chaine FCheminModele;
   bool FActif = false;

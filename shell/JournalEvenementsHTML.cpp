@@ -1,5 +1,6 @@
 #include "shell/JournalEvenementsHTML.h"
 
+#include <exception>
 #include <limits>
 #include <memory>
 
@@ -12,11 +13,14 @@
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
+#include "platform/ErreurSysteme.h"
+#include "platform/Exceptions.h"
 #include "platform/FichiersPrives.h"
 #include "platform/Flux.h"
 #include "platform/JournalSysteme.h"
 #include "platform/ListeChaines.h"
 #include "platform/OperationsFichiers.h"
+#include "shell/JournalInaccessible.h"
 #include "shell/RessourcesShell.h"
 #include "shell/SuppressionFichierJournal.h"
 
@@ -115,7 +119,7 @@ void TJournalEvenementsHTML::PreparerFichier() {
   if (nouveau) {
     // A file removed behind the journal's back is begun again.
     Fermer();
-    if (!CreerFichierPrive(nom)) return;
+    if (!CreerFichierPrive(nom)) throw EFCreateError(nom + u" : " + SysErrorMessage(GetLastError()));
   }
   if (!FFormateur) {
     auto flux = std::make_unique<TFileStream>(nom, TFileStream::fmOpenReadWrite | fmShareDenyNone);
@@ -154,8 +158,20 @@ void TJournalEvenementsHTML::AjouterEvenement(const Chaine& ACategorie, const Ch
     const Chaine heure = FormatDateTime(kFormatHeure, instant);
     if (FFlux->GetSize() > FTailleMax) Basculer(instant, processus, date, heure);
     EcrireEvenement(processus, categorie->Nom(), APriorite, ADescription, ADetail, date, heure);
-  } catch (...) {
+    FEcritureEnEchec = false;
+  } catch (const Exception& E) {
+    NoterEchecEcriture(E.Message());
+  } catch (const std::exception& E) {
+    NoterEchecEcriture(DepuisUtf8(E.what()));
   }
+}
+
+void TJournalEvenementsHTML::NoterEchecEcriture(const Chaine& ARaison) {
+  if (FEcritureEnEchec) return;
+  // Set first: the notice comes back here through the application's event
+  // journal, where it is lost with the others.
+  FEcritureEnEchec = true;
+  SignalerJournalInaccessible(LoadResString(rsJournalEvenementsNomJournal), FRepertoire, ARaison);
 }
 
 void TJournalEvenementsHTML::Basculer(TDateTime AInstant, const Chaine& AProcessID, const Chaine& ADate,

@@ -65,6 +65,9 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public IJournalEveneme
                                   const Chaine& ANomFichier = u"Journal", bool ALiberationAuto = false);
   ~TJournalEvenementsHTML() override;
 
+  // Never raises: an event that cannot be written is lost; the first such
+  // loss after a good write is told (SignalerJournalInaccessible), which
+  // the system log of the application's event journal still records.
   void AjouterEvenement(const Chaine& ACategorie, const Chaine& APriorite, const Chaine& ADescription,
                         const Chaine& ADetail, uint32_t ANiveau) override;
   // Adds or replaces the category of that identifier.
@@ -94,8 +97,11 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public IJournalEveneme
 
  private:
   // The folder and the file (with the page in a new file), then the file
-  // opened when it is not.
+  // opened when it is not; raises when the file cannot be made or opened.
   void PreparerFichier();
+  // An event could not be written for ARaison: told when the writes were
+  // good until now.
+  void NoterEchecEcriture(const Chaine& ARaison);
   void Fermer();
   void EcrireLigne(const Chaine& ATexte);
   void EcrireEvenement(const Chaine& AProcessID, const Chaine& ACategorie, const Chaine& APriorite,
@@ -113,4 +119,6 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public IJournalEveneme
   TAssociationStringObject FCategories;
   std::unique_ptr<TFormateurTexte> FFormateur;
   TFileStream* FFlux = nullptr;  // owned by FFormateur
+  // Writes fail since the last time that was told: told once per outage.
+  bool FEcritureEnEchec = false;
 };

@@ -25,17 +25,10 @@ TJournalHttpCommun::TJournalHttpCommun(const Chaine& ANom, const Chaine& APrefix
     : TCustomJournal(ANom, AChemin, false, ATailleMaxMo, AAdministrable), FPrefixe(APrefixe) {}
 
 void TJournalHttpCommun::Ecrire(const Chaine& ATexte) {
-  // A journal never raises to its caller: the record is lost.
+  // A journal never raises to its caller: the record is lost (the failure
+  // told by EcrireLigne).
   try {
-    const Chaine pied = GetPied();
-    IPtr<IFormatter> formateur = FormateurEnregistrement(ATexte.size() + pied.size());
-    if (!formateur) return;
-    if (pied.empty()) {
-      formateur->WriteString(ATexte);
-      return;
-    }
-    PositionEnregistrement(*formateur);
-    formateur->WriteString(ATexte + pied);
+    EcrireLigne(ATexte);
   } catch (...) {
   }
 }

@@ -840,6 +840,12 @@ const TResourceString rsJournalTailleMaxJourDetail{
     "shell.JournalTailleMaxJourDetail",
     u"Journal %s : le fichier %s a atteint %d octets ; les lignes suivantes du jour sont ignorées et leur nombre est "
     u"écrit à la fin du fichier"};
+const TResourceString rsJournalEcritureImpossible{"shell.JournalEcritureImpossible",
+                                                  u"Le journal %s ne peut plus écrire ses fichiers"};
+const TResourceString rsJournalEcritureImpossibleDetail{
+    "shell.JournalEcritureImpossibleDetail",
+    u"Dossier %s : %s. Ses lignes sont perdues jusqu'à ce que ce dossier puisse de nouveau être écrit"};
+const TResourceString rsJournalEvenementsNomJournal{"shell.JournalEvenementsNomJournal", u"d'évènements"};
 const TResourceString rsPageEvenementsHeure{"shell.PageEvenements.Heure", u"Heure"};
 const TResourceString rsPageEvenementsIP{"shell.PageEvenements.IP", u"IP"};
 const TResourceString rsPageEvenementsMethode{"shell.PageEvenements.Methode", u"Méthode"};

@@ -791,6 +791,11 @@ extern const TResourceString rsJournalTraceDesactivee;
 extern const TResourceString rsJournalLignesIgnorees;
 extern const TResourceString rsJournalTailleMaxJourAtteinte;
 extern const TResourceString rsJournalTailleMaxJourDetail;
+// A journal that can no longer write its files (journal; folder, reason).
+extern const TResourceString rsJournalEcritureImpossible;
+extern const TResourceString rsJournalEcritureImpossibleDetail;
+// The event journal's name in that notice.
+extern const TResourceString rsJournalEvenementsNomJournal;
 // The viewer page of the journals of exchanges.
 extern const TResourceString rsPageEvenementsHeure;
 extern const TResourceString rsPageEvenementsIP;

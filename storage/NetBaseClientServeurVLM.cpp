@@ -274,6 +274,15 @@ void TNetBaseClientServeurVLM::Recenser() {
   if (FNetBaseTessarin) FNetBaseTessarin->DeclarerNetParametres();
 }
 
+TNetBase* TNetBaseClientServeurVLM::CreerInstance(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
+                                                  TNetFichierParametresClass AClasseFichierParametres,
+                                                  TMulticastEventsManager* AEvenementsProgramme,
+                                                  IInterface* AInstanciateurBase, TCustomFormatterClass,
+                                                  uint32_t AOperationsInitiales, TBaseXi* ABaseXi) {
+  return new TNetBaseClientServeurVLM(ANumeroBase, AClasseSession, AClasseFichierParametres, AEvenementsProgramme,
+                                      AInstanciateurBase, AOperationsInitiales, ABaseXi);
+}
+
 void TNetBaseClientServeurVLM::ReprendreReglages(TNetBase* AAutreBase) {
   TNetBaseVlm::ReprendreReglages(AAutreBase);
   if (AAutreBase != nullptr && Supports<INetBaseTessarin>(static_cast<IInfosNetBase*>(AAutreBase)))

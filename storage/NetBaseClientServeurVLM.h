@@ -72,6 +72,14 @@ class TNetBaseClientServeurVLM : public TNetBaseVlm {
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  // A base of the product's class: a copy (CreerCopie) then registers the
+  // product's stored tables and parameter block, whose writers a base of
+  // another class does not have. The formatter class is the product's own.
+  TNetBase* CreerInstance(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
+                          TNetFichierParametresClass AClasseFichierParametres,
+                          TMulticastEventsManager* AEvenementsProgramme, IInterface* AInstanciateurBase,
+                          TCustomFormatterClass AClasseFormatter, uint32_t AOperationsInitiales,
+                          TBaseXi* ABaseXi) override;
 
  private:
   // A change of the base identifier: the external-file register recomputes

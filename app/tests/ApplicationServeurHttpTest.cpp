@@ -16,6 +16,8 @@
 #include "foundation/I_PersistanceParametresApplicatif.h"
 #include "foundation/ObjRegistre.h"
 #include "foundation/ObservateurDictionnaireExtensions.h"
+#include "foundation/MagasinRegistreProgramme.h"
+#include "http/AdminConfigHttp.h"
 #include "http/fichiersinternet/GenerateurRessourcesFichiersInternet.h"
 #include "link/GestionBaseUtilisateurs.h"
 #include "link/GestionCacheNetBase.h"
@@ -36,6 +38,7 @@
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/OptionsLibrairies.h"
+#include "shell/PersistanceParametresApplicatif.h"
 #include "shell/ParametresServeurHttp.h"
 #include "shell/ServiceNTMorvane.h"
 #include "shell/tests/ProgrammeEssai.h"
@@ -333,6 +336,51 @@ TEST(ApplicationServeurHttp, DossierDistantRefuseEtArretPropre) {
     application.Arreter();
     EXPECT_EQ(EnregistrementsRestants(), std::vector<std::string>{});
     EXPECT_NE(programme.JournalApplication().find("Arrêt de l'application\r\n"), std::string::npos);
+    ExecuterFinalisations();
+  }
+}
+
+// A save killed before its end leaves its temporary beside the kept file for
+// good: the start removes those of the parameter file, the registry, the web
+// configuration and the base cache, journals each one, and leaves every
+// other file, a user's look-alikes among them.
+TEST(ApplicationServeurHttp, LeDemarrageSupprimeLesTemporairesLaisses) {
+  {
+    ProgrammeServeur programme;
+    TApplicationEssai& application = NouvelleApplication();
+    // Stopped right after the clean: the start's later steps need nothing here.
+    application.SetSurDisqueDistant(true);
+    application.Initialiser();
+    auto* persistance = dynamic_cast<TPersistanceParametresApplicatif*>(
+        GetExtensionTypee<IPersistanceParametresApplicatif>().get());
+    auto* cache = dynamic_cast<TGestionCacheNetBase*>(GetExtensionTypee<IGestionCacheNetBase>().get());
+    ASSERT_NE(persistance, nullptr);
+    ASSERT_NE(cache, nullptr);
+    const std::string parametres = VersUtf8(persistance->NomFichier());
+    const std::string registre = VersUtf8(MagasinRegistreProgramme().Fichier());
+    const std::string configuration = VersUtf8(TAdminConfigHttp::RepertoireConfiguration());
+    const std::string dossierCache = VersUtf8(cache->RepertoireCache());
+    const std::vector<std::string> laisses = {
+        parametres + ".tmpAb3dE9",          registre + ".tmp0Q1w2E",
+        configuration + "proxy.txt.tmpZz09Qa", dossierCache + "lycee_00.cnb.tmpXYZ123",
+        dossierCache + "CleCache.bin.copieaBcDeF"};
+    const std::vector<std::string> gardes = {
+        parametres + ".tmp",           parametres + ".tmpAb3", registre + ".illisible",
+        dossierCache + "x.tmp",        dossierCache + "a.tmpABC", dossierCache + "lycee_00.cnb",
+        programme.Programme.Chemin("rapport.doc.tmpAb3dE9")};
+    for (const auto& liste : {laisses, gardes})
+      for (const std::string& fichier : liste) {
+        fs::create_directories(fs::path(fichier).parent_path());
+        std::ofstream(fichier, std::ios::binary) << "laissé";
+      }
+    EXPECT_THROW(application.Demarrer(), Exception);
+    for (const std::string& fichier : laisses) EXPECT_FALSE(fs::exists(fichier)) << fichier;
+    for (const std::string& fichier : gardes) EXPECT_TRUE(fs::exists(fichier)) << fichier;
+    const std::string journal = programme.JournalApplication();
+    for (const std::string& fichier : laisses)
+      EXPECT_NE(journal.find("Fichier temporaire d'une écriture interrompue supprimé : " + fichier), std::string::npos)
+          << fichier << "\n" << journal;
+    application.Arreter();
     ExecuterFinalisations();
   }
 }

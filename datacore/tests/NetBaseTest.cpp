@@ -224,6 +224,39 @@ TEST_F(NetBaseEssai, OuvertureLitLaBaseDansLOrdreDesEvenements) {
   EXPECT_EQ(c.Base->LireEnteteFichierParametres(produit, version, extra), -1);
 }
 
+// A save killed before its end leaves its temporary beside the base's file:
+// an opening that holds the files for writing removes those of the base's
+// files and nothing else; a read-only opening, which another process's
+// save may be running beside, leaves them.
+TEST_F(NetBaseEssai, OuvertureEnEcritureSupprimeLesTemporairesLaisses) {
+  const Chaine nom = FDossier.Chemin("Base.nbp");
+  CreerBaseSurDisque(nom, kV2, {u"A", u"B"});
+  const std::vector<std::string> laisses = {"Base.nbp.tmpAb3dE9", "Base.tb2.tmp0Q1w2E", "Base.nbp.copieZz09Qa"};
+  const std::vector<std::string> autres = {"Base.nbp.tmp", "Base.nbp.tmpAb3", "Autre.nbp.tmpAb3dE9", "Base.bak"};
+  for (const auto& liste : {laisses, autres})
+    for (const std::string& fichier : liste) EcrireFichier(FDossier.Chemin(fichier.c_str()), {1});
+  const std::vector<std::string> avant = EntreesDossier(FDossier.Dossier());
+  {
+    TContexteNB c(kV2);
+    IPtr<IResultat> erreur;
+    OuvrirNB(c.Base, nom, erreur, {GOF_LectureSeule});
+    EXPECT_FALSE(erreur);
+    c.Base->FermerFichiers();
+  }
+  EXPECT_EQ(EntreesDossier(FDossier.Dossier()), avant);
+  TContexteNB c(kV2);
+  IPtr<IResultat> erreur;
+  OuvrirNB(c.Base, nom, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(c.Base->GetModeOuvertureCourant(), GOF_LectureEcriture);
+  for (const std::string& fichier : laisses)
+    EXPECT_FALSE(std::filesystem::exists(FDossier.Dossier() + "/" + fichier)) << fichier;
+  for (const std::string& fichier : autres)
+    EXPECT_TRUE(std::filesystem::exists(FDossier.Dossier() + "/" + fichier)) << fichier;
+  EXPECT_EQ(NomsClasses(c.BaseXi->FClasses), "A B");
+  c.Base->FermerFichiers();
+}
+
 TEST_F(NetBaseEssai, OuvertureAvecParametresUtilisateurDeuxEvenementsQuandLeFichierExiste) {
   const Chaine nom = FDossier.Chemin("Base.nbp");
   CreerBaseSurDisque(nom, kV2, {u"A"});

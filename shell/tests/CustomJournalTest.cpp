@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "DossierEssaiJournaux.h"
+#include "JournauxApplicationEssai.h"
 #include "JournauxEvenementsEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "platform/DateHeure.h"
@@ -277,6 +278,46 @@ TEST(CustomJournal, PlafondDUnEnregistrementSeulEtPlafondNul) {
   for (int i = 0; i < 10; ++i) journal.EcrireSiActif(Format(u"ligne %.2d", {i}));
   EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/B/2012-06-27.log")), Lignes(0, 10));
   EXPECT_TRUE(sansPlafond.Evenements->Evenements.empty());
+}
+
+// A journal whose folder cannot be written loses its records: that is told
+// once, on the standard error stream and in the application's event journal
+// (its file and the system log), not once per record; a journal that wrote
+// again tells the next outage too.
+TEST(CustomJournal, DossierImpossibleAEcrireSignaleUneFoisParPanne) {
+  DossierEssaiJournaux dossier;
+  JournauxApplicationEssai journaux(dossier.CheminU("donnees"));
+  TJournalEssai journal(u"Saisie", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"), true);
+  const std::string avis = "Le journal Saisie ne peut plus \xC3\xA9" "crire ses fichiers";
+  const std::string dossierJournal = dossier.Chemin("Journaux/ServeurHttp/Saisies");
+  const std::string journalEvenements = dossier.Chemin("donnees/JournalEvenements/Journal.log");
+  // Running as root, permissions stop nothing: the folder is a file.
+  DossierEssaiJournaux::Ecrire(dossierJournal, "pas un dossier");
+
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) journal.EcrireSiActif(u"ligne perdue");
+  std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Occurrences(erreurs, avis), 1u) << erreurs;
+  EXPECT_NE(erreurs.find(dossierJournal), std::string::npos) << erreurs;
+  EXPECT_EQ(journaux.EntreesSysteme(avis), 1u);
+  EXPECT_EQ(Occurrences(DossierEssaiJournaux::Lire(journalEvenements), avis), 1u);
+
+  // The folder back: the journal writes again, and says nothing.
+  std::filesystem::remove(dossierJournal);
+  testing::internal::CaptureStderr();
+  journal.EcrireSiActif(u"ligne écrite");
+  erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(erreurs, "");
+  EXPECT_NE(Fichier(dossier, "2012-06-27.log").find("ligne \xC3\xA9" "crite"), std::string::npos);
+
+  // A second outage is told again, once.
+  std::filesystem::remove_all(dossierJournal);
+  DossierEssaiJournaux::Ecrire(dossierJournal, "pas un dossier");
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) journal.EcrireSiActif(u"ligne perdue");
+  erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Occurrences(erreurs, avis), 1u) << erreurs;
+  EXPECT_EQ(journaux.EntreesSysteme(avis), 2u);
 }
 
 TEST(CustomJournal, InterfacesDAdministration) {

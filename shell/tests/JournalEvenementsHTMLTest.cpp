@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "DossierEssaiJournaux.h"
+#include "JournauxApplicationEssai.h"
 #include "platform/Conversions.h"
 #include "platform/JournalSysteme.h"
 #include "shell/JournalEvenementsHTML.h"
@@ -49,6 +50,28 @@ TEST(JournalEvenementsHTML, PremierEvenementCreeDossierPageEtLigne) {
   EXPECT_EQ(journal.GetTaille(), static_cast<int64_t>(contenu.size()));
   EXPECT_EQ(DossierEssaiJournaux::Mode(dossier.Chemin("donnees/JournalEvenements")), 0700u);
   EXPECT_EQ(DossierEssaiJournaux::Mode(dossier.Chemin("donnees/JournalEvenements/Journal.log")), 0600u);
+}
+
+// The event journal's folder cannot be written: its events are lost from
+// the file, which is told once (standard error, system log) however many
+// events follow; the system log still gets every event.
+TEST(JournalEvenementsHTML, DossierImpossibleAEcrireSignaleUneFois) {
+  DossierEssaiJournaux dossier;
+  JournauxApplicationEssai journaux(dossier.CheminU("donnees"));
+  const IPtr<IJournauxEvenements> facade = GetJournauxEvenements();
+  ASSERT_TRUE(facade);
+  facade->AjouterCategorie(u"Base", u"Base de données", u"", true, 1, 1);
+  // Running as root, permissions stop nothing: the folder is a file.
+  DossierEssaiJournaux::Ecrire(dossier.Chemin("donnees/JournalEvenements"), "pas un dossier");
+  const std::string avis = "Le journal d'\xC3\xA9v\xC3\xA8nements ne peut plus \xC3\xA9" "crire ses fichiers";
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) facade->AjouterEvenement(u"Base", u"Anomalie", u"perdu du fichier", u"", 1);
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  size_t nombre = 0;
+  for (size_t i = erreurs.find(avis); i != std::string::npos; i = erreurs.find(avis, i + 1)) ++nombre;
+  EXPECT_EQ(nombre, 1u) << erreurs;
+  EXPECT_EQ(journaux.EntreesSysteme(avis), 1u);
+  EXPECT_EQ(journaux.EntreesSysteme("perdu du fichier"), 3u);
 }
 
 TEST(JournalEvenementsHTML, DossierDuProgrammeParDefaut) {

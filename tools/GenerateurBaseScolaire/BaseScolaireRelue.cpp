@@ -18,23 +18,27 @@
 namespace GenerateurBaseScolaire {
 
 struct TBaseScolaireRelue::TEtat {
+  // The base is closed before it goes, then its base object.
+  ~TEtat() {
+    if (Base) Base->FermerBase(false, 0, nullptr, 0);
+    Base.reset();
+    BaseXi.reset();
+  }
   IPtr<TPersonnalisationViraMelEssai> Personnalisation;
   std::unique_ptr<TBaseXiVlm> BaseXi;
   std::unique_ptr<TNetBaseClientServeurVLM> Base;
 };
 
-TBaseScolaireRelue::TBaseScolaireRelue(const Chaine& AFichier, int32_t ANumeroBase) : FEtat(new TEtat) {
+TBaseScolaireRelue::TBaseScolaireRelue(const Chaine& AFichier, int32_t ANumeroBase) {
   std::ifstream fichier(VersUtf8(AFichier), std::ios::binary);
-  if (!fichier) {
-    delete FEtat;
-    throw Exception(u"Fichier de base illisible : " + AFichier);
-  }
+  if (!fichier) throw Exception(u"Fichier de base illisible : " + AFichier);
   const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-  FEtat->Personnalisation = IPtr<TPersonnalisationViraMelEssai>(new TPersonnalisationViraMelEssai());
-  FEtat->BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(ANumeroBase));
-  FEtat->Base = std::make_unique<TNetBaseClientServeurVLM>(
+  auto etat = std::make_unique<TEtat>();
+  etat->Personnalisation = IPtr<TPersonnalisationViraMelEssai>(new TPersonnalisationViraMelEssai());
+  etat->BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(ANumeroBase));
+  etat->Base = std::make_unique<TNetBaseClientServeurVLM>(
       ANumeroBase, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(), nullptr,
-      FEtat->Personnalisation->CommeInterface(), 0, FEtat->BaseXi.get());
+      etat->Personnalisation->CommeInterface(), 0, etat->BaseXi.get());
   // The stream of a base: its size, little-endian, then the file.
   std::vector<uint8_t> bloc(4);
   for (int i = 0; i < 4; ++i) bloc[i] = static_cast<uint8_t>(octets.size() >> (8 * i));
@@ -42,15 +46,18 @@ TBaseScolaireRelue::TBaseScolaireRelue(const Chaine& AFichier, int32_t ANumeroBa
   TBytesStream flux(bloc);
   TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
   IPtr<IResultat> erreur;
-  FEtat->Base->LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
+  etat->Base->LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
+  // A section the reader skipped or could not decode leaves the read going
+  // on: the base would be computed over without the rows it lost.
+  if (erreur && erreur->EstErreur()) {
+    Chaine detail;
+    I_Resultat::MessageComplet(erreur, false, u"\n", detail);
+    throw Exception(u"Fichier de base lu avec des erreurs : " + AFichier + u"\n" + detail);
+  }
+  FEtat = etat.release();
 }
 
-TBaseScolaireRelue::~TBaseScolaireRelue() {
-  FEtat->Base->FermerBase(false, 0, nullptr, 0);
-  FEtat->Base.reset();
-  FEtat->BaseXi.reset();
-  delete FEtat;
-}
+TBaseScolaireRelue::~TBaseScolaireRelue() { delete FEtat; }
 
 TBaseXiVlm* TBaseScolaireRelue::Base() const { return FEtat->BaseXi.get(); }
 

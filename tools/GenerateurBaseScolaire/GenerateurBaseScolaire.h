@@ -113,7 +113,9 @@ namespace GenerateurBaseScolaire {
 // A base file read back as the web server holds a published base (its
 // stream carried whole), in the base object of number ANumeroBase, for the
 // programs and tests that compute over a generated base. Raises Exception
-// when the file cannot be read; the base is closed when the object ends.
+// when the file cannot be read, or when its read reports an error even one
+// the reader went past (a section it skipped or could not decode), with the
+// file's name and the errors; the base is closed when the object ends.
 class TBaseScolaireRelue {
  public:
   TBaseScolaireRelue(const Chaine& AFichier, int32_t ANumeroBase);
