@@ -254,10 +254,10 @@ bool EcrireFichierAtomique(ChaineVue AChemin, std::string_view AOctets, TEcritur
   TRetraitTemporaire retrait(temporaire);
   if (::fchmod(fichier.Valeur(), mode) != 0) return echec(E::Creation);
   if (!EcrireMorceaux(fichier.Valeur(), AOctets)) return echec(E::Ecriture);
-  // close() may report a write the system had put off: it counts with the
-  // flush.
   if (!Etape(E::Synchronisation, [&] { return ::fsync(fichier.Valeur()) == 0; })) return echec(E::Synchronisation);
   if (AEcriture.AvantRenommage && !AEcriture.AvantRenommage(fichier.Valeur())) return echec(E::Renommage);
+  // close() may report a write the system had put off: it counts with the
+  // flush.
   if (!fichier.Fermer()) return echec(E::Synchronisation);
   if (!Etape(E::Renommage, [&] { return ::rename(temporaire.c_str(), chemin.c_str()) == 0; }))
     return echec(E::Renommage);
