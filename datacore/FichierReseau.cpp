@@ -1,6 +1,7 @@
 #include "datacore/FichierReseau.h"
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "datacore/RessourcesDatacore.h"
@@ -162,3 +163,14 @@ TStream* TFichierReseau::GetStream() const { return FFormatter ? FFormatter->Get
 bool TFichierReseau::EstValide() const { return FFluxFichier != nullptr && FFluxFichier->EstValide(); }
 
 bool TFichierReseau::Flush() { return FFluxFichier == nullptr || FFluxFichier->Flush(); }
+
+void TFichierReseau::RemplacerContenu(TCustomMemoryStream& AContenu) {
+  if (FFluxFichier != nullptr) {
+    FFluxFichier->RemplacerContenu(
+        std::string_view(reinterpret_cast<const char*>(AContenu.Memory()), static_cast<size_t>(AContenu.GetSize())));
+    return;
+  }
+  TStream* flux = GetStream();
+  flux->SetSize(0);
+  flux->CopyFrom(AContenu, 0);
+}

@@ -17,6 +17,7 @@
 #include "foundation/ObjetInterfacable.h"
 
 class TCustomFormatter;
+class TCustomMemoryStream;
 class TStream;
 class TFluxFichierPartage;
 
@@ -68,6 +69,14 @@ class TFichierReseau : public TObjetInterfacable {
   bool EstValide() const;
   // Writes a file on disk to the disk; true for a memory stream.
   bool Flush();
+  // Replaces the whole content by the bytes of AContenu. A file on disk gets
+  // them through a new file that takes its name, locked before it bears it
+  // (TFluxFichierPartage::RemplacerContenu): a failure, a kill or a full
+  // disk leave the old content whole, and the opened file is afterwards the
+  // new one, in the same mode and with the same lock. A memory stream is
+  // rewritten in place. Failures raise EStreamError (EWriteError for the
+  // disk's refusals) with the system's reason.
+  void RemplacerContenu(TCustomMemoryStream& AContenu);
 
   TCustomFormatter* GetFormatter() const { return FFormatter.get(); }
   TStream* GetStream() const;

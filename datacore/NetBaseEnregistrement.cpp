@@ -213,7 +213,9 @@ void TNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression
       AjouterErreur(erreur, AErreur, titre);
       if (AProgression) AProgression->Avancer(1);
     }
-    if (!EstOperationEnCours(onb_EcritureSansSession)) GetSessionDeTravail()->SignalerEnregistrement();
+    // A file that refused its content kept the old one: the session's
+    // changes are not saved, and the session must go on saying so.
+    if (!AErreur && !EstOperationEnCours(onb_EcritureSansSession)) GetSessionDeTravail()->SignalerEnregistrement();
     if (surFichiers && FModeClientServeur && FObservateurModification)
       FObservateurModification->SignalerModification(this);
   } catch (EExceptionNet& e) {

@@ -244,8 +244,11 @@ void TNetFichier::Copier(const Chaine& ADestination, bool ACopieFichier, IPtr<IR
     if (Existe() && ACopieFichier) {
       if (NetFormatter::CopierFichier(FNomComplet, destination, true)) return;
     } else if (!ACopieFichier && FFichierReseau != nullptr) {
-      const std::unique_ptr<TFichierReseau> copie(
-          new TFichierReseau(FFichierReseau, nullptr, false, true, true, GOF_LectureEcriture, destination));
+      // Through the atomic writer: a copy that fails on the way leaves what
+      // was at the destination whole.
+      TMemoryStream image;
+      image.CopyFrom(*FFichierReseau->GetStream(), 0);
+      image.SaveToFile(destination);
       return;
     }
   } catch (const Exception&) {
@@ -447,10 +450,11 @@ void TNetFichier::EcrireSansRetry(IBinaryFormatter* ADestination, IProgression* 
   AErreur.reset();
   if (ADestination == nullptr && FFichierReseau == nullptr) VerifierOuvert(true);
   const Chaine titre = Format(LoadResString(rsEcrireErreurSurEcriture), {FNomComplet});
-  // The content is produced in memory first: the real file is rewritten only
-  // once it is complete.
+  // The content is produced in memory first: the real file is replaced only
+  // once it is complete and every step went without error.
   TFichierReseau* reel = FFichierReseau;
-  auto* memoire = new TFichierReseau(new TMemoryStream(), ClasseMemoire(), true);
+  auto* image = new TMemoryStream();
+  auto* memoire = new TFichierReseau(image, ClasseMemoire(), true);
   FFichierReseau = memoire;
   auto terminer = [&]() {
     FFormatterEcriture.reset();
@@ -484,16 +488,14 @@ void TNetFichier::EcrireSansRetry(IBinaryFormatter* ADestination, IProgression* 
     AjouterErreur(erreurDonnees, erreurEcriture, titre);
     if (ADestination != nullptr) {
       ADestination->WriteStream(flux);
-    } else {
+    } else if (!erreurEcriture) {
+      // A datum that reported an error left a hole in the image: the file
+      // keeps its content, and the error goes back to the caller. A complete
+      // image replaces the file whole (a new file takes its name), so that a
+      // full disk, a crash or a kill leave the old content or the new one,
+      // never a part.
       try {
-        TStream* fichier = reel->GetStream();
-        fichier->SetSize(0);
-        const int64_t copies = fichier->CopyFrom(*flux, 0);
-        if (copies < flux->GetSize())
-          throw EExceptionEcritureFichierPhysique(NouvelleErreur(
-              Format(LoadResString(rsCopieIncomplete), {FNomComplet, copies, flux->GetSize()})));
-      } catch (const EExceptionEcritureFichierPhysique&) {
-        throw;
+        reel->RemplacerContenu(*image);
       } catch (const Exception& e) {
         throw EExceptionEcritureFichierPhysique(NouvelleErreur(e.Message()));
       }
@@ -541,13 +543,9 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
         FFormatterEcriture->EcrireCommande(commande, erreur);
         AjouterErreur(erreur, AErreur, titre);
       }
-      TStream* flux = memoire->GetStream();
-      TStream* fichier = reel->GetStream();
-      fichier->Seek(0, TSeekOrigin::soEnd);
-      const int64_t copies = fichier->CopyFrom(*flux, 0);
-      if (copies < flux->GetSize())
-        throw EExceptionEcritureFichier(
-            NouvelleErreur(Format(LoadResString(rsCopieIncomplete), {FNomComplet, copies, flux->GetSize()})));
+      // A command the formatter refused may have left part of itself in the
+      // image: nothing is appended then, and the error goes back.
+      if (!AErreur) AjouterEnFin(*reel->GetStream(), *memoire->GetStream());
     }
   } catch (const EExceptionEcritureFichier&) {
     terminer();
@@ -560,6 +558,26 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     throw EExceptionEcritureFichier(NouvelleErreur(e.Message()));
   }
   terminer();
+}
+
+void TNetFichier::AjouterEnFin(TStream& AFichier, TStream& AAjout) {
+  const int64_t fin = AFichier.Seek(0, TSeekOrigin::soEnd);
+  try {
+    const int64_t copies = AFichier.CopyFrom(AAjout, 0);
+    if (copies < AAjout.GetSize())
+      throw EExceptionEcritureFichier(
+          NouvelleErreur(Format(LoadResString(rsCopieIncomplete), {FNomComplet, copies, AAjout.GetSize()})));
+  } catch (const Exception&) {
+    // Half a command at the end would make the whole file read as damaged:
+    // the file goes back to its length before the append.
+    try {
+      AFichier.SetSize(fin);
+    } catch (const Exception&) {
+      // The failure reported is the append's, which passes below; a disk
+      // that refuses even this leaves the next read to report the cut.
+    }
+    throw;
+  }
 }
 
 // ---------------------------------------------------- TNetFichierParametres

@@ -6,9 +6,11 @@
 // the base, and, while the base is open, its opened file (TFichierReseau).
 // A file reads itself (header, data sections, then the change commands
 // appended at its end, which it executes), writes itself in one piece through
-// a memory stream (the real file is rewritten only once the whole content
-// was produced), and appends commands. The first file of every base is its
-// parameters file, a TNetFichierParametres.
+// a memory stream (the real file is replaced only once the whole content was
+// produced without error, by a new file that takes its name, so that a
+// failed, full or killed write leaves the old content whole), and appends
+// commands. The first file of every base is its parameters file, a
+// TNetFichierParametres.
 //
 // Files are owned by their base, not counted. Main thread only.
 #include <functional>
@@ -156,7 +158,9 @@ class TNetFichier : public TObjetInterfacable, public INetEnvoiPartiel, public v
   // failure raising EExceptionEcritureFichier under "RéOuverture fichier
   // impossible".
   void VerifierOuvert(bool AReouvertureAutorisee);
-  // Appends the commands, in order, at the end of the opened file.
+  // Appends the commands, in order, at the end of the opened file. A command
+  // that reports an error appends nothing (the error is returned); an append
+  // that fails on the way takes the file back to its length before it.
   void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IResultat>& AErreur);
   // Replaces an existing destination by an empty file.
   void PreparerCopie(const Chaine& ADestination, bool APrendreExtension, IPtr<IResultat>& AErreur);
@@ -177,7 +181,11 @@ class TNetFichier : public TObjetInterfacable, public INetEnvoiPartiel, public v
  private:
   void LireDonnees(TypeEnsembleString& ANomsLus, IProgression* AProgression, IPtr<IResultat>& AErreur);
   void LireCommandes(IPtr<IResultat>& AErreur);
+  // Without destination the opened file is replaced whole, and only when
+  // every step went without error (otherwise it is left as it was).
   void EcrireSansRetry(IBinaryFormatter* ADestination, IProgression* AProgression, IPtr<IResultat>& AErreur);
+  // AAjout at the end of AFichier, or nothing: a failed copy is cut off again.
+  void AjouterEnFin(TStream& AFichier, TStream& AAjout);
   // Opens the full path with these flags, replacing the opened file.
   void OuvrirFichierReseau(bool ARetry, bool ARemplacer, bool ACreer, TypeModeOuvertureFichier AMode);
   // The class of the memory file that stands in for the opened one.

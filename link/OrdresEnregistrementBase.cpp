@@ -12,6 +12,7 @@
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/Fichier.h"
+#include "foundation/I_Resultat.h"
 #include "foundation/Repertoire.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
@@ -23,6 +24,8 @@
 #include "platform/Format.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/GestionnaireInterlocuteurs.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ const TResourceString rsLienNomMachineInconnu{"lien.NomMachineInconnu",
                                               u"Le nom de ce poste n'a pas pu être obtenu"};
 const TResourceString rsLienNomCopieBaseInvalide{"lien.NomCopieBaseInvalide",
                                                  u"Nom de copie de la base invalide : %s"};
+const TResourceString rsLienCopieBaseNonEcrite{"lien.CopieBaseNonEcrite",
+                                               u"Copie de la base non écrite : %s"};
 
 // The main server's interlocutor; nil when none is registered.
 IPtr<IInterlocuteur> InterlocuteurServeur() {
@@ -63,6 +68,19 @@ Chaine RepertoireTemp() {
   Chaine valeur;
   if (LireVariableEnvironnement(u"TEMP", valeur) && !valeur.empty()) return valeur;
   return RepertoireTemporaireSysteme();
+}
+
+// The order that asks the copies answers nothing of their fate: a copy that
+// could not be written (a full disk, a folder that refuses it) is told in
+// the program's journal, with the reason.
+void JournaliserCopieNonEcrite(const Chaine& AChemin, const IPtr<IResultat>& AErreur) {
+  const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
+  if (!journaux) return;
+  Chaine detail;
+  I_Resultat::MessageComplet(AErreur, false, u"\r\n", detail);
+  journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
+                             LoadResString(I_JournalEvenements_RS_PrioriteErreur),
+                             Format(LoadResString(rsLienCopieBaseNonEcrite), {AChemin}), detail, 1);
 }
 
 // The main server's copy is asked first, then this side's is written. The
@@ -255,6 +273,8 @@ void TCommandeEnregistrerBaseClientEtServeur::Traiter(IPtr<IResultat>& AResultat
     if (erreur) {
       AResultat = erreur;
     } else {
+      // Through the atomic writer: a copy that cannot be written whole
+      // leaves an earlier copy of the same name as it was.
       flux.SaveToFile(chemin);
       FFichierEcrit = chemin;
     }
@@ -262,6 +282,7 @@ void TCommandeEnregistrerBaseClientEtServeur::Traiter(IPtr<IResultat>& AResultat
     AResultat = NouvelleErreur(e.Message());
   }
   base->TerminerOperation(onb_IdentifiantMasque);
+  if (AResultat) JournaliserCopieNonEcrite(chemin, AResultat);
 }
 
 void DeclarerOrdresEnregistrementBase() {

@@ -13,7 +13,10 @@
 //   host name followed, when the program's data client exists, by "_" and
 //   its connection's identifier. A folder that cannot be used sends the
 //   copy to the folder named by TEMP (the system's temporary folder when
-//   TEMP is not set). A failed write is the order's error result.
+//   TEMP is not set). The copy goes through the atomic writer: one that
+//   cannot be written whole leaves an earlier copy of the same name as it
+//   was. A failed write is the order's error result, and is told in the
+//   program's journal (the order that asks the copies answers nothing).
 //
 // The folder is chosen by the main server: the file name built in it never
 // leaves it (a suffix or base name holding a path is refused). Main thread
@@ -74,7 +77,8 @@ class TCommandeEnregistrerBaseClientEtServeur : public TCommandeReseau {
   // Writes the base of FNumeroBase (operation 13 during the write, so that
   // its identifier is left out). No open base of that number, a suffix or
   // base name that is not a plain name, or a host name the system cannot
-  // give raise; a failed write becomes an error result with its message.
+  // give raise; a failed write becomes an error result with its message,
+  // journalled in category "Base" with the copy's path and the reason.
   void Traiter(IPtr<IResultat>& AResultat) override;
 
   // The host name, then "_" and the data client's connection when it exists.

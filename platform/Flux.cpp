@@ -13,7 +13,9 @@
 #include <system_error>
 
 #include "platform/CheminsSysteme.h"
+#include "platform/ErreurSysteme.h"
 #include "platform/Format.h"
+#include "platform/OperationsFichiers.h"
 #include "platform/RessourcesPlateforme.h"
 
 namespace {
@@ -135,8 +137,15 @@ void TCustomMemoryStream::SaveToStream(TStream& AStream) {
 }
 
 void TCustomMemoryStream::SaveToFile(const Chaine& ANomFichier) {
-  TFileStream fichier(ANomFichier, TFileStream::fmCreate);
-  SaveToStream(fichier);
+  TEcritureAtomique ecriture;
+  if (EcrireFichierAtomique(ANomFichier,
+                            std::string_view(reinterpret_cast<const char*>(FMemoire), static_cast<size_t>(FTaille)),
+                            ecriture))
+    return;
+  const int code = GetLastError();
+  if (ecriture.EtapeEnEchec == TypeEtapeEcritureAtomique::Creation)
+    throw EFCreateError(MessageFichier(rsErreurCreationFichier, ANomFichier, code));
+  throw EWriteError(MessageFichier(rsErreurAccesFichier, ANomFichier, code));
 }
 
 void TCustomMemoryStream::SetPointer(uint8_t* AMemoire, int64_t ATaille) {
@@ -261,6 +270,11 @@ TFileStream::TFileStream(const Chaine& ANomFichier, uint16_t AMode) : FNomFichie
 
 TFileStream::~TFileStream() {
   if (FDescripteur >= 0) ::close(FDescripteur);
+}
+
+void TFileStream::RemplacerDescripteur(int ADescripteur) {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+  FDescripteur = ADescripteur;
 }
 
 int32_t TFileStream::Read(void* ABuffer, int32_t ACount) {

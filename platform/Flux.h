@@ -55,6 +55,11 @@ class TCustomMemoryStream : public TStream {
   int64_t GetSize() override { return FTaille; }
   const uint8_t* Memory() const { return FMemoire; }
   void SaveToStream(TStream& AStream);
+  // Replaces the file's content by the whole stream (the position is kept)
+  // through the atomic writer: a failed or interrupted save leaves the file
+  // that was there whole, and no partial file when there was none. A
+  // temporary that cannot be created raises EFCreateError, any later
+  // failure EWriteError, each with the file's name and the system's reason.
   void SaveToFile(const Chaine& ANomFichier);
 
  protected:
@@ -122,6 +127,8 @@ class TFileStream : public TStream {
   // Takes over a descriptor its descendant opened; the stream closes it.
   TFileStream(int ADescripteur, const Chaine& ANomFichier) : FNomFichier(ANomFichier), FDescripteur(ADescripteur) {}
   int Descripteur() const { return FDescripteur; }
+  // Goes on over ADescripteur (taken over) and closes the one it had.
+  void RemplacerDescripteur(int ADescripteur);
 
  private:
   Chaine FNomFichier;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <string>
 
@@ -152,32 +154,116 @@ bool CreerFichierUnique(ChaineVue ARepertoire, ChaineVue APrefixe, Chaine& ANom)
   return true;
 }
 
+namespace {
+
+std::atomic<TPanneEcritureAtomique> gPanneEcritureAtomique{nullptr};
+
+// The errno of the fault a test put on this step; 0: none.
+int PanneInjectee(TypeEtapeEcritureAtomique AEtape) {
+  const TPanneEcritureAtomique panne = gPanneEcritureAtomique.load(std::memory_order_acquire);
+  return panne != nullptr ? panne(AEtape) : 0;
+}
+
+// One system step of an atomic write, unless a test made it fail.
+template <class TAppel>
+bool Etape(TypeEtapeEcritureAtomique AEtape, TAppel AAppel) {
+  if (const int code = PanneInjectee(AEtape)) {
+    errno = code;
+    return false;
+  }
+  return AAppel();
+}
+
+// The bytes in pieces, each a step of its own.
+bool EcrireMorceaux(int ADescripteur, std::string_view AOctets) {
+  const auto* octets = reinterpret_cast<const uint8_t*>(AOctets.data());
+  for (size_t fait = 0; fait < AOctets.size();) {
+    const size_t taille = std::min(AOctets.size() - fait, kTailleMorceauEcritureAtomique);
+    if (const int code = PanneInjectee(TypeEtapeEcritureAtomique::Ecriture)) {
+      // A disk that fills up takes part of the piece before it refuses.
+      EcrireTout(ADescripteur, octets + fait, taille / 2);
+      errno = code;
+      return false;
+    }
+    if (!EcrireTout(ADescripteur, octets + fait, taille)) return false;
+    fait += taille;
+  }
+  return true;
+}
+
+// Removes the temporary on every way out until it has taken the file's name.
+class TRetraitTemporaire {
+ public:
+  explicit TRetraitTemporaire(const std::string& ANom) : FNom(ANom) {}
+  ~TRetraitTemporaire() {
+    if (!FActif) return;
+    const int sauve = errno;
+    ::unlink(FNom.c_str());
+    errno = sauve;
+  }
+  TRetraitTemporaire(const TRetraitTemporaire&) = delete;
+  TRetraitTemporaire& operator=(const TRetraitTemporaire&) = delete;
+  void Renoncer() { FActif = false; }
+
+ private:
+  const std::string& FNom;
+  bool FActif = true;
+};
+
+}  // namespace
+
+TPanneEcritureAtomique InstallerPanneEcritureAtomique(TPanneEcritureAtomique APanne) {
+  return gPanneEcritureAtomique.exchange(APanne, std::memory_order_acq_rel);
+}
+
 bool EcrireFichierAtomique(ChaineVue AChemin, const std::vector<uint8_t>& AOctets) {
   return EcrireFichierAtomique(
       AChemin, std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()), false);
 }
 
 bool EcrireFichierAtomique(ChaineVue AChemin, std::string_view AOctets, bool APrive) {
+  TEcritureAtomique ecriture;
+  ecriture.Prive = APrive;
+  return EcrireFichierAtomique(AChemin, AOctets, ecriture);
+}
+
+bool EcrireFichierAtomique(ChaineVue AChemin, std::string_view AOctets, TEcritureAtomique& AEcriture) {
+  using E = TypeEtapeEcritureAtomique;
+  AEcriture.Remplace = false;
+  auto echec = [&](E AEtape) {
+    AEcriture.EtapeEnEchec = AEtape;
+    return Echec();
+  };
   const std::string chemin = CheminNatif(AChemin);
   // The new file keeps the permissions of the one it replaces; mkostemp
   // creates it 0600, so a private file is never readable by others, even for
   // the instant before its mode is set.
   mode_t mode = 0644;
   struct stat ancien {};
-  if (APrive)
+  if (AEcriture.Prive)
     mode = 0600;
   else if (::stat(chemin.c_str(), &ancien) == 0)
     mode = ancien.st_mode & 07777;
   std::string temporaire = chemin + ".tmpXXXXXX";
-  Descripteur fichier(::mkostemp(temporaire.data(), O_CLOEXEC));
-  if (!fichier.Valide()) return Echec();
-  if (!EcrireTout(fichier.Valeur(), reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size()) || ::fchmod(fichier.Valeur(), mode) != 0 ||
-      ::fsync(fichier.Valeur()) != 0 || !fichier.Fermer() || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    const int sauve = errno;
-    ::unlink(temporaire.c_str());
-    SetLastError(sauve);
-    return false;
-  }
-  if (!SynchroniserDossier(DossierDe(chemin))) return Echec();
+  Descripteur fichier;
+  if (!Etape(E::Creation, [&] {
+        fichier = Descripteur(::mkostemp(temporaire.data(), O_CLOEXEC));
+        return fichier.Valide();
+      }))
+    return echec(E::Creation);
+  TRetraitTemporaire retrait(temporaire);
+  if (::fchmod(fichier.Valeur(), mode) != 0) return echec(E::Creation);
+  if (!EcrireMorceaux(fichier.Valeur(), AOctets)) return echec(E::Ecriture);
+  if (!Etape(E::Synchronisation, [&] { return ::fsync(fichier.Valeur()) == 0; })) return echec(E::Synchronisation);
+  if (AEcriture.AvantRenommage && !AEcriture.AvantRenommage(fichier.Valeur())) return echec(E::Renommage);
+  // close() may report a write the system had put off: it counts with the
+  // flush.
+  if (!fichier.Fermer()) return echec(E::Synchronisation);
+  if (!Etape(E::Renommage, [&] { return ::rename(temporaire.c_str(), chemin.c_str()) == 0; }))
+    return echec(E::Renommage);
+  retrait.Renoncer();
+  AEcriture.Remplace = true;
+  if (!Etape(E::SynchronisationDossier, [&] { return SynchroniserDossier(DossierDe(chemin)); }))
+    return echec(E::SynchronisationDossier);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/Encodage.h"
 #include "platform/FluxFichierPartage.h"
+#include "platform/tests/PanneEcritureEssai.h"
 
 namespace NetFichierTest {
 
@@ -285,6 +286,16 @@ TEST(NetFichier, CopierEtPreparerCopie) {
   essai.Fichier->Copier(dossier.Chemin("flux.xyz"), false, erreur, false);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(Hex(LireFichier(dossier.Chemin("flux.xyz"))), "0102");
+  // A copy from the stream that the disk refuses halfway leaves what was at
+  // the destination whole.
+  EcrireFichier(dossier.Chemin("flux.xyz"), {9});
+  {
+    TPanneEcritureEssai panne(2);
+    essai.Fichier->Copier(dossier.Chemin("flux.xyz"), false, erreur, false);
+  }
+  EXPECT_EQ(Message(erreur), u"Impossible de copier le fichier " + nom + u" en " + dossier.Chemin("flux.xyz"));
+  EXPECT_EQ(Hex(LireFichier(dossier.Chemin("flux.xyz"))), "09");
+  EXPECT_EQ(EntreesDossier(dossier.Dossier()), (std::vector<std::string>{"base.tst", "copie.tst", "flux.xyz"}));
   essai.Fichier->PreparerCopie(dossier.Chemin("flux.xyz"), false, erreur);
   EXPECT_FALSE(erreur);
   EXPECT_TRUE(LireFichier(dossier.Chemin("flux.xyz")).empty());
@@ -357,20 +368,110 @@ TEST(NetFichier, FichierParametresEtChoixEnregistrerSous) {
   EXPECT_FALSE(infos.FSuppressionFichiersResiduels);
 }
 
-TEST(NetFichier, ErreurDEcritureDUneDonneeRemontee) {
+TEST(NetFichier, ErreurDEcritureDUneDonneeRemonteeSansToucherAuFichier) {
   TDossierEssai dossier;
   FichierEssai essai(dossier);
   TDonneeEssai a(nullptr, u"A");
-  a.FEtapesEnErreur = {"EcrireDonnee"};
+  TDonneeEssai b(nullptr, u"B");
+  a.FValeur = 5;
+  essai.Fichier->AjouterDonnee(&a);
+  essai.Fichier->AjouterDonnee(&b);
+  IPtr<IResultat> erreur;
+  essai.Fichier->Creer(GOF_LectureEcriture, erreur);
+  essai.Fichier->Ecrire(nullptr, nullptr, true, erreur);
+  ASSERT_FALSE(erreur);
+  const Chaine nom = essai.Fichier->GetNomComplet();
+  const std::string avant = "4D4B" "44" "01000000" "41" "05000000" "44" "01000000" "42" "00000000";
+  ASSERT_EQ(Hex(LireFichier(nom)), avant);
+  // The second datum reports an error: its section would be a hole in the
+  // file, which keeps its content; the error goes back.
+  a.FValeur = 6;
+  b.FEtapesEnErreur = {"EcrireDonnee"};
+  essai.Fichier->Ecrire(nullptr, nullptr, true, erreur);
+  EXPECT_EQ(Chaine1(erreur), u"TNetFichier.Ecrire : Erreur sur écriture " + nom + u" > " + nom +
+                                 u" : Erreur d'écriture > Erreur de sérialisation NetDonnee B > EcrireDonnee");
+  EXPECT_EQ(Hex(LireFichier(nom)), avant);
+  // The opened file is still the base's: once the datum writes again, the
+  // file is replaced whole.
+  b.FEtapesEnErreur.clear();
+  essai.Fichier->Ecrire(nullptr, nullptr, true, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(Hex(LireFichier(nom)), "4D4B" "44" "01000000" "41" "06000000" "44" "01000000" "42" "00000000");
+  essai.Fichier->GetFichierReseau()->GetStream()->SetPosition(0);
+  a.FValeur = 0;
+  TypeEnsembleString noms;
+  essai.Fichier->Lire(noms, nullptr, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(a.FValeur, 6);
+}
+
+namespace {
+
+// The test layout, whose command of value -7 reports an error once half
+// written into the image.
+class TNetFormatterCommandeRefusee : public TNetFormatterEssai {
+  MK_CLASSE(TNetFormatterCommandeRefusee);
+
+ public:
+  using TNetFormatterEssai::TNetFormatterEssai;
+  void EcrireCommande(TObject* ACommande, IPtr<IResultat>& AErreur) override {
+    auto* commande = static_cast<TCommandeEssai*>(ACommande);
+    if (commande->FValeur != -7) {
+      TNetFormatterEssai::EcrireCommande(ACommande, AErreur);
+      return;
+    }
+    WriteByte('C');
+    AErreur = NouvelleErreur(u"commande non écrite");
+  }
+};
+
+MK_DEFINIR_CLASSE(TNetFormatterCommandeRefusee, TNetFormatterEssai, nullptr)
+
+class TListeNetFormatterClassCommandeRefusee : public TListeNetFormatterClass {
+ protected:
+  void Declarer() override {
+    FClasseCourante = ClasseNetFormatter<TNetFormatterCommandeRefusee>();
+    FClasses = {FClasseCourante};
+  }
+};
+
+}  // namespace
+
+TEST(NetFichier, CommandesRefuseesOuCoupeesNeLaissentRienEnFin) {
+  TDossierEssai dossier;
+  FichierEssai essai(dossier);
+  essai.Fichier->SetListeNetFormatterClass(new TListeNetFormatterClassCommandeRefusee());
+  TDonneeEssai a(nullptr, u"A");
   essai.Fichier->AjouterDonnee(&a);
   IPtr<IResultat> erreur;
   essai.Fichier->Creer(GOF_LectureEcriture, erreur);
   essai.Fichier->Ecrire(nullptr, nullptr, true, erreur);
+  ASSERT_FALSE(erreur);
   const Chaine nom = essai.Fichier->GetNomComplet();
-  EXPECT_EQ(Chaine1(erreur), u"TNetFichier.Ecrire : Erreur sur écriture " + nom + u" > " + nom +
-                                 u" : Erreur d'écriture > Erreur de sérialisation NetDonnee A > EcrireDonnee");
-  // The section is written all the same.
-  EXPECT_EQ(Hex(LireFichier(nom)), "4D4B" "44" "01000000" "41" "00000000");
+  const std::vector<uint8_t> avant = LireFichier(nom);
+
+  // A command the formatter refused: nothing of the list goes to the file.
+  TCommandeEssai bonne(&a, 10);
+  TCommandeEssai refusee(&a, -7);
+  essai.Fichier->EcrireCommandes({&bonne, &refusee}, erreur);
+  EXPECT_EQ(Chaine1(erreur), u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes " + nom +
+                                 u" > commande non écrite");
+  EXPECT_EQ(LireFichier(nom), avant);
+  EXPECT_TRUE(essai.Fichier->GetCommandesAjoutees());
+
+  // The disk takes part of the append, then refuses (a size limit on the
+  // process's files stands for a full disk): the file goes back to its
+  // length, and the write error passes.
+  {
+    TDisquePleinEssai disque(avant.size() + 3);
+    ASSERT_TRUE(disque.Valide());
+    EXPECT_THROW(essai.Fichier->EcrireCommandes({&bonne}, erreur), EWriteError);
+  }
+  EXPECT_EQ(LireFichier(nom), avant);
+  // And the file still takes the commands.
+  essai.Fichier->EcrireCommandes({&bonne}, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(Hex(LireFichier(nom)), Hex(avant) + "43" "01000000" "41" "0A000000");
 }
 
 TEST(NetFichier, EcriturePhysiqueRefuseeLeveEtRenvoieLeMessage) {

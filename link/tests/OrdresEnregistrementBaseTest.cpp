@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "datacore/CommandeArticle.h"
@@ -42,6 +43,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Minuterie.h"
+#include "platform/tests/PanneEcritureEssai.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "storage/NetFichierParametresVLM.h"
@@ -223,6 +225,79 @@ TEST_F(OrdresEnregistrementBase, DossierInutilisableVersTemp) {
   EXPECT_FALSE(resultat);
   EXPECT_EQ(Fichiers(temp.Chemin()), std::vector<std::string>{"Base_" + Hote + "_MEMOIRE.SAV"});
   EXPECT_EQ(Fichiers(FDossier.Chemin()), std::vector<std::string>{"fichier"});
+}
+
+// A copy that the disk does not take whole, at each step of its write and
+// on a disk really full (a size limit on the process's files): an earlier
+// copy of the same name stays as it was, nothing else is left in the
+// folder, the failure is the command's result and is told in the journal,
+// also when the order that asks the copies answers nothing.
+TEST_F(OrdresEnregistrementBase, CopieNonEcriteGardeLaPrecedenteEtVaAuJournal) {
+  AidesReseau::TJournauxReseauInscrits journaux;
+  const Chaine nom = u"Base_" + DepuisUtf8(Hote) + u"_MEMOIRE.SAV";
+  const Chaine copie = FDossier.Chemin() + nom;
+  // The size of a copy, and the steps of its write.
+  size_t taille = 0;
+  int etapes = 0;
+  {
+    TDossierEssai ailleurs;
+    TPanneEcritureEssai comptage;
+    Executer(ailleurs.Chemin(), false);
+    etapes = comptage.NombreEtapes();
+    taille = AidesBaseFlux::LireOctets(ailleurs.Chemin() + nom).size();
+  }
+  ASSERT_GT(taille, 0u);
+  EXPECT_TRUE(journaux.Journaux->Lignes.empty());
+  const std::vector<uint8_t> precedente(100, 'P');
+  AidesBaseFlux::EcrireOctets(copie, precedente);
+
+  // A disk really full first (the copies' size limit), then a refusal at
+  // each step of the write before the new copy takes the name.
+  struct Cas {
+    int etape;  // 0: the real limit
+    int raison;
+  };
+  std::vector<Cas> cas{{0, EFBIG}};
+  for (int k = 1; k < etapes; ++k) cas.push_back({k, ENOSPC});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.etape);
+    journaux.Journaux->Lignes.clear();
+    IPtr<IResultat> resultat;
+    {
+      std::unique_ptr<TPanneEcritureEssai> panne;
+      std::unique_ptr<TDisquePleinEssai> disque;
+      if (c.etape > 0)
+        panne = std::make_unique<TPanneEcritureEssai>(c.etape);
+      else
+        disque = std::make_unique<TDisquePleinEssai>(taille / 2);
+      TCommandeEnregistrerBaseClientEtServeur commande(FDossier.Chemin(), 0, nullptr, u"MEMOIRE");
+      commande.TraiterLocalement(resultat);
+      EXPECT_TRUE(commande.FichierEcrit().empty());
+    }
+    EXPECT_EQ(AidesBaseFlux::LireOctets(copie), precedente);
+    EXPECT_EQ(Fichiers(FDossier.Chemin()), std::vector<std::string>{VersUtf8(nom)});
+    ASSERT_TRUE(resultat);
+    const std::string raison = std::system_category().message(c.raison);
+    EXPECT_NE(VersUtf8(resultat->GetMessage()).find(raison), std::string::npos) << VersUtf8(resultat->GetMessage());
+    ASSERT_EQ(journaux.Journaux->Lignes.size(), 1u);
+    const std::string ligne = VersUtf8(journaux.Journaux->Lignes[0]);
+    EXPECT_EQ(ligne.rfind("Base|", 0), 0u) << ligne;
+    EXPECT_NE(ligne.find("Copie de la base non écrite : " + VersUtf8(copie)), std::string::npos) << ligne;
+    EXPECT_NE(ligne.find(raison), std::string::npos) << ligne;
+  }
+  EXPECT_GE(etapes, 5);
+  // Through the order, whose answer is empty whatever happens.
+  journaux.Journaux->Lignes.clear();
+  {
+    TDisquePleinEssai disque(taille / 2);
+    Executer(FDossier.Chemin(), false);
+  }
+  EXPECT_EQ(AidesBaseFlux::LireOctets(copie), precedente);
+  EXPECT_EQ(journaux.Journaux->Lignes.size(), 1u);
+  // On a sound disk the copy is replaced whole.
+  Executer(FDossier.Chemin(), false);
+  EXPECT_EQ(AidesBaseFlux::LireOctets(copie).size(), taille);
+  EXPECT_EQ(Fichiers(FDossier.Chemin()), std::vector<std::string>{VersUtf8(nom)});
 }
 
 TEST_F(OrdresEnregistrementBase, NomsQuiQuitteraientLeDossierRefuses) {

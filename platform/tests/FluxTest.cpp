@@ -11,6 +11,9 @@
 #include <set>
 #include <string>
 
+#include "platform/OperationsFichiers.h"
+#include "platform/tests/PanneEcritureEssai.h"
+
 namespace FluxTest {
 
 namespace {
@@ -333,6 +336,40 @@ TEST(Flux, MemoireVersFichierEtRetour) {
   EXPECT_EQ(relu.Octets(), (Octets{0, 1, 2, 0xFF}));
   EXPECT_EQ(relu.GetPosition(), 0);
   EXPECT_THROW(relu.LoadFromFile(dossier.Nom("absent")), EFOpenError);
+}
+
+TEST(Flux, SaveToFileEnEchecGardeLeFichierPrecedent) {
+  DossierTemporaire dossier;
+  const Chaine nom = dossier.Nom("m.bin");
+  TBytesStream ancien(Octets{1, 2, 3});
+  ancien.SaveToFile(nom);
+  TBytesStream nouveau(Octets(3 * kTailleMorceauEcritureAtomique, 7));
+  // A disk that fills up at each step of the save in turn: the earlier file
+  // stays whole, and nothing else is left in the folder.
+  int etapes = 0;
+  {
+    TPanneEcritureEssai comptage;
+    nouveau.SaveToFile(dossier.Nom("compte.bin"));
+    etapes = comptage.NombreEtapes();
+  }
+  std::filesystem::remove(dossier.Chemin("compte.bin"));
+  for (int k = 1; k < etapes; ++k) {
+    SCOPED_TRACE(k);
+    TPanneEcritureEssai panne(k);
+    if (k == 1)
+      EXPECT_THROW(nouveau.SaveToFile(nom), EFCreateError);
+    else
+      EXPECT_THROW(nouveau.SaveToFile(nom), EWriteError);
+    TMemoryStream relu;
+    relu.LoadFromFile(nom);
+    EXPECT_EQ(relu.Octets(), (Octets{1, 2, 3}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin("")), {}), 1);
+  }
+  EXPECT_THROW(nouveau.SaveToFile(dossier.Nom("absent/m.bin")), EFCreateError);
+  nouveau.SaveToFile(nom);
+  TMemoryStream relu;
+  relu.LoadFromFile(nom);
+  EXPECT_EQ(relu.Octets(), nouveau.Octets());
 }
 
 TEST(Flux, LoadFromStreamPrendToutLeFlux) {

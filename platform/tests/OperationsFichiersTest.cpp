@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/ErreurSysteme.h"
 #include "platform/OperationsFichiers.h"
+#include "platform/tests/PanneEcritureEssai.h"
 
 namespace OperationsFichiersTest {
 
@@ -129,6 +133,91 @@ TEST(OperationsFichiers, EcrireFichierAtomiqueRemplaceSansResteTemporaire) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 1);
   EXPECT_FALSE(EcrireFichierAtomique(dossier.Nom("absent/f"), {'x'}));
   EXPECT_EQ(GetLastError(), ENOENT);
+}
+
+TEST(OperationsFichiers, EcritureAtomiqueEnPanneAChaqueEtapeLaisseLAncienContenu) {
+  using E = TypeEtapeEcritureAtomique;
+  // Three pieces: two whole ones and the rest.
+  const std::string nouveau(2 * kTailleMorceauEcritureAtomique + 1000, 'n');
+  const std::vector<E> etapes{E::Creation,        E::Ecriture,  E::Ecriture,
+                              E::Ecriture,        E::Synchronisation, E::Renommage,
+                              E::SynchronisationDossier};
+  {
+    DossierTemporaire dossier;
+    TPanneEcritureEssai comptage;
+    ASSERT_TRUE(EcrireFichierAtomique(dossier.Nom("f"), nouveau, false));
+    EXPECT_EQ(comptage.Etapes(), etapes);
+  }
+  for (bool existant : {true, false}) {
+    for (int k = 1; k <= static_cast<int>(etapes.size()); ++k) {
+      SCOPED_TRACE("panne a l'etape " + std::to_string(k) + (existant ? ", fichier existant" : ", fichier neuf"));
+      DossierTemporaire dossier;
+      if (existant) dossier.Fichier("f", "ancien");
+      TEcritureAtomique ecriture;
+      {
+        TPanneEcritureEssai panne(k);
+        EXPECT_FALSE(EcrireFichierAtomique(dossier.Nom("f"), nouveau, ecriture));
+        EXPECT_EQ(GetLastError(), ENOSPC);
+        EXPECT_EQ(panne.NombreEchecs(), 1);
+      }
+      const E etape = etapes[static_cast<size_t>(k - 1)];
+      EXPECT_EQ(ecriture.EtapeEnEchec, etape);
+      // Only the folder's flush comes after the rename: the new content is
+      // then in place, whole.
+      const bool remplace = etape == E::SynchronisationDossier;
+      EXPECT_EQ(ecriture.Remplace, remplace);
+      if (remplace)
+        EXPECT_EQ(dossier.Contenu("f"), nouveau);
+      else if (existant)
+        EXPECT_EQ(dossier.Contenu("f"), "ancien");
+      else
+        EXPECT_FALSE(std::filesystem::exists(dossier.Chemin("f")));
+      // No temporary is left behind.
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}),
+                existant || remplace ? 1 : 0);
+    }
+  }
+  // A single refusal leaves the next write whole.
+  DossierTemporaire dossier;
+  dossier.Fichier("f", "ancien");
+  TPanneEcritureEssai panne(2, false);
+  EXPECT_FALSE(EcrireFichierAtomique(dossier.Nom("f"), nouveau, false));
+  EXPECT_TRUE(EcrireFichierAtomique(dossier.Nom("f"), nouveau, false));
+  EXPECT_EQ(dossier.Contenu("f"), nouveau);
+}
+
+TEST(OperationsFichiers, EcritureAtomiqueDonneLeTemporaireAvantDeLeRenommer) {
+  DossierTemporaire dossier;
+  dossier.Fichier("f", "ancien");
+  std::string vu;
+  bool nomPrisAvant = true;
+  TEcritureAtomique ecriture;
+  ecriture.AvantRenommage = [&](int ADescripteur) {
+    // The bytes are in the temporary, and the file still holds the old ones.
+    char tampon[16] = {};
+    const ssize_t lus = ::pread(ADescripteur, tampon, sizeof tampon, 0);
+    vu.assign(tampon, lus > 0 ? static_cast<size_t>(lus) : 0);
+    nomPrisAvant = dossier.Contenu("f") != "ancien";
+    errno = EPERM;
+    return false;
+  };
+  EXPECT_FALSE(EcrireFichierAtomique(dossier.Nom("f"), std::string_view("neuf"), ecriture));
+  EXPECT_EQ(GetLastError(), EPERM);
+  EXPECT_EQ(ecriture.EtapeEnEchec, TypeEtapeEcritureAtomique::Renommage);
+  EXPECT_FALSE(ecriture.Remplace);
+  EXPECT_EQ(vu, "neuf");
+  EXPECT_FALSE(nomPrisAvant);
+  EXPECT_EQ(dossier.Contenu("f"), "ancien");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 1);
+  // Accepted: the write goes on, the mode of the file kept.
+  ::chmod(dossier.Chemin("f").c_str(), 0640);
+  ecriture.AvantRenommage = [](int) { return true; };
+  EXPECT_TRUE(EcrireFichierAtomique(dossier.Nom("f"), std::string_view("neuf"), ecriture));
+  EXPECT_TRUE(ecriture.Remplace);
+  EXPECT_EQ(dossier.Contenu("f"), "neuf");
+  struct stat etat {};
+  ::stat(dossier.Chemin("f").c_str(), &etat);
+  EXPECT_EQ(etat.st_mode & 0777, 0640u);
 }
 
 TEST(OperationsFichiers, CreerFichierUniqueDonneDesNomsDifferents) {
