@@ -27,6 +27,7 @@
 #include "datacore/EnsembleNumerosArticles.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/IndexXi.h"
+#include "datacore/NetXi.h"
 #include "datacore/OptionsXi.h"
 #include "datacore/tests/TablesEssai.h"
 
@@ -177,8 +178,15 @@ struct TCompteurs {
 
 class TEssai {
  public:
-  explicit TEssai(uint32_t AGraine) : FGraine(AGraine), FAlea(AGraine) {
+  // ADelegues: the tables' changes go through the delegate that a loaded
+  // base gives the tables it does not store.
+  TEssai(uint32_t AGraine, bool ADelegues) : FGraine(AGraine), FAlea(AGraine) {
     FBase.reset(TBaseXi::Creer<TBaseXiTI>(0));
+    if (ADelegues)
+      for (int32_t i = 0; i < B().NbTables(); ++i) {
+        TXiClientServeur_* table = B().GetTableParRang(i);
+        table->SetGestionnaireModifications(new TPersistanceBidonPourIdentsAuto(table));
+      }
   }
   ~TEssai() {
     // A run stopped by a failure leaves levels open: the base's tables
@@ -239,10 +247,16 @@ class TEssai {
       LireUnIndex();
     } else if (choix < 995) {
       Curseur(static_cast<TypeTableTI>(Tirer(4)));
-    } else {
+    } else if (choix < 998) {
+      // Nothing refers to appreciations.
       Noter("vider appreciations");
       B().FAppreciations->Vider();
       FModele.Appreciations.Lignes.clear();
+    } else {
+      // Links are referred to by links only.
+      Noter("vider liens");
+      B().FLiens->Vider();
+      FModele.Liens.Lignes.clear();
     }
   }
 
@@ -1048,12 +1062,13 @@ TEST_F(TransactionsIndexesProprietes, RollbacksEnCascadeSurPlusieursTables) {
   if (const char* graine = std::getenv("MK_GRAINE_TRANSACTIONS"))
     graines.push_back(static_cast<uint32_t>(std::strtoul(graine, nullptr, 10)));
   else
-    for (uint32_t g = 1; g <= 12; ++g) graines.push_back(g);
+    for (uint32_t g = 1; g <= 16; ++g) graines.push_back(g);
   TCompteurs total;
   for (uint32_t graine : graines) {
     SCOPED_TRACE("graine " + std::to_string(graine));
-    TEssai essai(graine);
-    essai.Derouler(1500);
+    // Every other seed through the delegates.
+    TEssai essai(graine, graine % 2 == 0);
+    essai.Derouler(2000);
     const TCompteurs& c = essai.Compteurs();
     total.Operations += c.Operations;
     total.Rollbacks += c.Rollbacks;
