@@ -5,11 +5,14 @@
 // its own, the referring rows deleted first, some cascades failing midway
 // and rolled back, a failed branch sometimes caught and the referring row
 // detached instead), inside base transactions begun, committed and rolled
-// back at random depths. After every rollback each table equals the model,
-// each sorted index (those the tables declare, the ident index and those the
-// references build) equals the index rebuilt from the rows with its own
-// comparison, every row is found again through each index, and the
-// referring rows of every row are those of the model.
+// back at random depths; reads of the indexes and moves of the cursors in
+// between; half the seeds through the tables' modification delegate. After
+// every rollback each table equals the model, each sorted index (those the
+// tables declare, the ident index and those the references build) equals
+// the index rebuilt from the rows with its own comparison, every row is
+// found again through each index (by rank, by number, by its whole key and
+// its first field, by walks and by the cursor), the referring rows of every
+// row and a set of marked rows are those of the model.
 // A failure prints the seed and the last operations; the environment value
 // MK_GRAINE_TRANSACTIONS replays one seed.
 #include <gtest/gtest.h>
@@ -1080,7 +1083,7 @@ TEST_F(TransactionsIndexesProprietes, RollbacksEnCascadeSurPlusieursTables) {
     if (HasFailure()) break;
   }
   std::cout << graines.size() << " sequences, " << total.Operations << " operations, " << total.Rollbacks
-            << " rollbacks checked, " << total.Cascades << " cascades (" << total.CascadesAnnulees
+            << " rollbacks checked (" << total.Verifications << " checks), " << total.Cascades << " cascades (" << total.CascadesAnnulees
             << " rolled back, " << total.Detachements << " rows detached), depth up to " << total.ProfondeurMax
             << "\n";
   // The whole run must reach what it is for (one seed replayed may not).
