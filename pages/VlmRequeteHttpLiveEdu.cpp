@@ -50,3 +50,8 @@ bool TRequeteHttpLiveEdu::TraitementTermine(TypeParametresHttpConsultation& APar
   XmlLecture::Lecteur().CreerString(AParametres.Noeud, u"UrlEmail", donnees->FURL);
   return true;
 }
+
+bool TRequeteHttpLiveEdu::TraitementActif(const TObject& AEnCours) const {
+  const auto* donnees = dynamic_cast<const TObjetLiveEdu*>(&AEnCours);
+  return donnees != nullptr && donnees->FDemande;
+}

@@ -18,4 +18,6 @@ class TRequeteHttpLiveEdu : public TRequeteHttpConsultationDecalee {
 
   bool TraitementTermine(TypeParametresHttpConsultation& AParametres, TObject& AEnCours) override;
   void LancerTraitement(TypeParametresHttpConsultation& AParametres, std::unique_ptr<TObject>& AEnCours) override;
+  // While its thread still asks the service for the URL.
+  bool TraitementActif(const TObject& AEnCours) const override;
 };

@@ -85,6 +85,8 @@ bool TRequeteHttpConsultation::LireSignature(TypeParametresHttpConsultation& APa
 
 TRequeteHttpConsultationDecalee::~TRequeteHttpConsultationDecalee() = default;
 
+bool TRequeteHttpConsultationDecalee::TraitementActif(const TObject&) const { return false; }
+
 void TRequeteHttpConsultationDecalee::Traiter(TypeParametresHttpConsultation& AParametres) {
   const TXmlUtilitaireProduit utilitaire;
   TypeHttpVariable type = TypeHttpCategorie;
@@ -94,16 +96,54 @@ void TRequeteHttpConsultationDecalee::Traiter(TypeParametresHttpConsultation& AP
     const auto enCours = FTraitementsEnCours.find(
         {AParametres.NumeroSession, AParametres.GenreEspace, AParametres.NumeroUtilisateur, identifiant});
     if (enCours == FTraitementsEnCours.end()) return;
-    if (TraitementTermine(AParametres, *enCours->second))
+    enCours->second.DerniereDemande = Now();
+    if (TraitementTermine(AParametres, *enCours->second.EnCours))
       FTraitementsEnCours.erase(enCours);
     else
       utilitaire.CreerString(AParametres.Noeud, u"IDRequeteEnCours", identifiant);
+    return;
+  }
+  OublierAbandonnes();
+  if (!FairePlace(AParametres.NumeroSession, AParametres.GenreEspace, AParametres.NumeroUtilisateur)) {
+    const IXMLNode message = utilitaire.CreerNoeud(AParametres.Noeud, u"MessageErreur", -1, u"");
+    utilitaire.CreerString(message, u"Detail",
+                           u"Le serveur est occupé : votre demande n'a pas été prise en compte, "
+                           u"veuillez la renouveler dans quelques instants.");
     return;
   }
   identifiant = TMKFactoryGUID::CreateGUID();
   std::unique_ptr<TObject> enCours;
   LancerTraitement(AParametres, enCours);
   FTraitementsEnCours[{AParametres.NumeroSession, AParametres.GenreEspace, AParametres.NumeroUtilisateur,
-                       identifiant}] = std::move(enCours);
+                       identifiant}] = TypeTraitementEnCours{std::move(enCours), FRangSuivant++, Now()};
   utilitaire.CreerString(AParametres.Noeud, u"IDRequeteEnCours", identifiant);
+}
+
+void TRequeteHttpConsultationDecalee::OublierAbandonnes() {
+  const TDateTime limite = Now() - static_cast<double>(cSecondesOubli) / 86400.0;
+  for (auto it = FTraitementsEnCours.begin(); it != FTraitementsEnCours.end();) {
+    if (it->second.DerniereDemande < limite && !(it->second.EnCours && TraitementActif(*it->second.EnCours)))
+      it = FTraitementsEnCours.erase(it);
+    else
+      ++it;
+  }
+}
+
+bool TRequeteHttpConsultationDecalee::FairePlace(uint32_t ASession, TypeGenreEspace AEspace, uint32_t AUtilisateur) {
+  for (;;) {
+    // The session's works are neighbours in the key's order.
+    size_t nombre = 0;
+    auto oubliable = FTraitementsEnCours.end();
+    for (auto it = FTraitementsEnCours.lower_bound({ASession, AEspace, AUtilisateur, Chaine()}); it != FTraitementsEnCours.end() && std::get<0>(it->first) == ASession &&
+                            std::get<1>(it->first) == AEspace && std::get<2>(it->first) == AUtilisateur;
+         ++it) {
+      ++nombre;
+      const bool actif = it->second.EnCours && TraitementActif(*it->second.EnCours);
+      if (!actif && (oubliable == FTraitementsEnCours.end() || it->second.Rang < oubliable->second.Rang))
+        oubliable = it;
+    }
+    if (nombre < cTraitementsParSession) return true;
+    if (oubliable == FTraitementsEnCours.end()) return false;
+    FTraitementsEnCours.erase(oubliable);
+  }
 }

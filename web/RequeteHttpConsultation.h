@@ -7,7 +7,9 @@
 // journal. Each page request overrides Traiter and nothing else.
 //
 // TRequeteHttpConsultationDecalee: a request whose work outlives one HTTP
-// exchange; the browser polls it with the identifier it was given.
+// exchange; the browser polls it with the identifier it was given. A
+// session keeps only a few works pending, and works nobody polls any more
+// are forgotten, so that a browser starting work after work holds little.
 //
 // Objects are created once per published base by the request registry,
 // through the maker of their class, and keep no state between requests
@@ -18,6 +20,7 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "tables/reference/Type_GenreOngletInternet.h"
@@ -90,27 +93,56 @@ class TRequeteHttpConsultationDecalee : public TRequeteHttpConsultation {
   MK_CLASSE(TRequeteHttpConsultationDecalee);
 
  public:
+  // What one session (its number, space and user) keeps pending: a new work
+  // forgets the session's oldest one that no longer runs (its browser
+  // stopped polling it, or started it again), and is refused as busy while
+  // all of them still run.
+  static constexpr size_t cTraitementsParSession = 4;
+  // A pending work that no longer runs and that no poll asked about for
+  // this long is forgotten when any work starts: its session is gone or gave
+  // up (the browser polls every half second).
+  static constexpr int64_t cSecondesOubli = 600;
+
   using TRequeteHttpConsultation::TRequeteHttpConsultation;
   ~TRequeteHttpConsultationDecalee() override;
 
   // With a string value "IDRequeteEnCours": asks the pending work of that
   // identifier whether it finished (nothing written for an identifier never
-  // issued, or issued to another session, space or user: the work and its
-  // result are the session's that started it); without: starts new work
-  // under a new identifier. The answer carries "IDRequeteEnCours" while the
-  // work goes on.
+  // issued, forgotten, or issued to another session, space or user: the
+  // work and its result are the session's that started it); without:
+  // starts new work under a new identifier, or, when the session's pending
+  // works all still run, answers "MessageErreur" with the busy "Detail" and
+  // starts nothing. The answer carries "IDRequeteEnCours" while the work
+  // goes on.
   void Traiter(TypeParametresHttpConsultation& AParametres) override;
 
   // Writes the answer of the pending work; true when it is finished.
   virtual bool TraitementTermine(TypeParametresHttpConsultation& AParametres, TObject& AEnCours) = 0;
   // Starts the work; AEnCours receives what the later polls ask about.
   virtual void LancerTraitement(TypeParametresHttpConsultation& AParametres, std::unique_ptr<TObject>& AEnCours) = 0;
+  // Whether the pending work still runs (a thread of its own, say), so that
+  // it may not be forgotten to make room; false here.
+  virtual bool TraitementActif(const TObject& AEnCours) const;
 
   size_t NombreTraitementsEnCours() const { return FTraitementsEnCours.size(); }
 
  private:
   // The session, space and user that started the work, and its identifier.
   using TypeCleTraitement = std::tuple<uint32_t, TypeGenreEspace, uint32_t, Chaine>;
-  // Abandoned identifiers stay until the base is freed.
-  std::map<TypeCleTraitement, std::unique_ptr<TObject>> FTraitementsEnCours;
+  struct TypeTraitementEnCours {
+    std::unique_ptr<TObject> EnCours;
+    // Its rank among the works started, the oldest first.
+    uint64_t Rang = 0;
+    // Its start, then its last poll.
+    TDateTime DerniereDemande = 0;
+  };
+  // Forgets the works nobody asked about for cSecondesOubli that no longer
+  // run.
+  void OublierAbandonnes();
+  // Room for one more work of that session: its oldest work that no longer
+  // runs forgotten while it holds its share; false when they all still run.
+  bool FairePlace(uint32_t ASession, TypeGenreEspace AEspace, uint32_t AUtilisateur);
+
+  std::map<TypeCleTraitement, TypeTraitementEnCours> FTraitementsEnCours;
+  uint64_t FRangSuivant = 0;
 };

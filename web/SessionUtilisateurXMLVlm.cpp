@@ -23,7 +23,9 @@
 #include "web/ChiffreurNumeroRessource.h"
 #include "web/CryptageInternet.h"
 #include "web/GestionnaireRequetesHttp.h"
+#include "web/HttpRessource.h"
 #include "web/ListesOngletsProfesseur.h"
+#include "web/PartSaisiesSession.h"
 #include "web/RequeteHttpAuthentification.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/RequeteHttpIdentification.h"
@@ -114,7 +116,8 @@ Objet_SessionutilisateurXML::Objet_SessionutilisateurXML(const Chaine& ANumeroSe
       FGenreEspace(Espace_Commun),
       NumeroDeSession(_THttpChaine::StringToCardinal(ANumeroSession)),
       FChiffreur(std::make_unique<TChiffreurNumeroRessource>()),
-      FListesProfesseur(std::make_unique<TListesOngletsProfesseur>()) {
+      FListesProfesseur(std::make_unique<TListesOngletsProfesseur>()),
+      FPartSaisies(std::make_unique<TPartSaisiesSession>()) {
   FOngletsAutorises.Inclure(Onglet_General_Racine);
 }
 
@@ -134,6 +137,8 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
                                           const Chaine& AParametre) {
   ++FNombreRequetes;
   AReponse.clear();
+  // The inputs this request queues are charged to the session's share.
+  const TGardePartSaisies gardePart(FPartSaisies.get());
   // The requests of the spaces read the published base, number 0.
   Stockage::TGardeBaseCourante garde(kNumeroBasePubliee);
   TGestionnaireRequetesHttp* registre = FRegistre ? FRegistre() : nullptr;
@@ -256,6 +261,8 @@ void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
       if (EspaceDesEnseignants(FGenreEspace) && ARegistre)
         FListesProfesseur->Lire(TRequeteHttpAuthentification::NoeudListesProfesseur(racineReponse),
                                 *ARegistre->XmlDonnee());
+      FPartSaisies->DefinirUtilisateur(THttpRessource::GetGenreUtilisateurDEspace(FGenreEspace),
+                                       FNumeroAccesUtilisateur);
       authentification->EnregistrerConnexion(requete, FGenreEspace, FNumeroAccesUtilisateur);
       if (FClient) FClient->SignalerAuthentificationAcceptee(FIdentifiant);
       AEvenement = E_A_AuthentificationAccepte;

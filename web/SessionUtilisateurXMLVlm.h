@@ -16,7 +16,8 @@
 // tab: a "Classe", "Groupe", "Eleve" or "Ressource" they do not reach is
 // refused, and so is a request whose tab the session may not use for that
 // function. "TraitementEnCours" answers only about the inputs this session
-// queued.
+// queued. Its inputs may keep only a small share of the input ring waiting
+// (TPartSaisiesSession): beyond, they are refused as busy.
 //
 // Created by its slot on the first request, owned and freed by it. Main
 // thread only.
@@ -33,6 +34,7 @@
 class TChiffreurNumeroRessource;
 class TGestionnaireRequetesHttp;
 class TListesOngletsProfesseur;
+class TPartSaisiesSession;
 
 // The registry of the base the sessions serve; nil while none is published.
 using TRegistreRequetesCourant = std::function<TGestionnaireRequetesHttp*()>;
@@ -129,6 +131,8 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   Chaine FIdentifiant;
   std::unique_ptr<TChiffreurNumeroRessource> FChiffreur;
   std::unique_ptr<TListesOngletsProfesseur> FListesProfesseur;
+  // What its inputs may keep waiting in the input ring.
+  std::unique_ptr<TPartSaisiesSession> FPartSaisies;
   // The ids of the inputs this session queued and has not collected yet.
   std::set<uint32_t> FTraitements;
   static constexpr size_t kTraitementsRetenusMax = 5000;

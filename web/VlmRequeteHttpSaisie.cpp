@@ -2,6 +2,7 @@
 
 #include "web/BufferSaisieClientLeger.h"
 #include "web/HttpRessource.h"
+#include "web/PartSaisiesSession.h"
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/TraitementReponseSaisie.h"
 #include "web/VlmXmlDonnee.h"
@@ -33,10 +34,18 @@ bool TRequeteHttpSaisie::Empiler(const IXMLDocument& ADocument, TypeGenreEspace 
     return false;
   }
   THttpBufferSaisieClientLeger* buffer = Buffer();
+  if (buffer == nullptr) return !RepondreRefusSaisie(RER_BufferArrete, AIDSaisie, FGenre, AReponse);
+  const Chaine parametres = ADocument.Xml();
+  // The session's share is charged before the ring is written: a session
+  // that holds its share is told the server is busy, as a saturated ring
+  // tells everybody.
+  IPtr<ITraitementReponseSaisie> reponse = FTraitementReponse;
+  if (TPartSaisiesSession* part = TPartSaisiesSession::Courante(); part && !reponse) {
+    reponse = part->Reserver(static_cast<int64_t>(parametres.size() * sizeof(Char)));
+    if (!reponse) return !RepondreRefusSaisie(RER_BufferSature, AIDSaisie, FGenre, AReponse);
+  }
   const TypeReponseEcritureRequete code =
-      buffer == nullptr ? RER_BufferArrete
-                        : buffer->EcrireRequeteSaisie(FGenre, ADocument.Xml(), AIDSaisie, ARequeteId,
-                                                      FTraitementReponse);
+      buffer->EcrireRequeteSaisie(FGenre, parametres, AIDSaisie, ARequeteId, reponse);
   return !RepondreRefusSaisie(code, AIDSaisie, FGenre, AReponse);
 }
 

@@ -34,8 +34,10 @@ class TRequeteHttpSaisie : public TConteneurHttp {
   // Checks and signs the document, then writes it into the ring: true when
   // queued, ARequeteId then holding its id. A document that fails the check
   // or the signing runs Refuser. A write the ring refuses (full, saturated,
-  // publication stopped) leaves ARequeteId unchanged, is journalled and, when
-  // AReponse is given, answered there with "MessageErreur" and its "Detail".
+  // publication stopped), or that the calling session's share of the ring
+  // cannot take (TPartSaisiesSession: refused as busy), leaves ARequeteId
+  // unchanged, is journalled and, when AReponse is given, answered there
+  // with "MessageErreur" and its "Detail".
   bool Empiler(const IXMLDocument& ADocument, TypeGenreEspace AGenreEspace, uint32_t& ARequeteId,
                const Chaine& AIDSaisie, uint32_t ANumeroUtilisateur, const IXMLNode& AReponse = IXMLNode());
 

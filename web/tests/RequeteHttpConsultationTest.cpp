@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/tests/BaseXiTrvEssai.h"
+#include "platform/DateHeure.h"
 #include "platform/Texte.h"
 #include "shell/CustomJournal.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -183,9 +184,10 @@ TEST(RequeteHttpConsultation, MembreDuParentLuDansLaSignature) {
 
 namespace {
 
-// Work that finishes at its third poll.
+// Work that finishes at its third poll, and runs while it is told to.
 struct TTravailEssai : TObject {
   int Polls = 0;
+  bool Actif = false;
 };
 
 class TRequeteDecaleeEssai : public TRequeteHttpConsultationDecalee {
@@ -196,9 +198,18 @@ class TRequeteDecaleeEssai : public TRequeteHttpConsultationDecalee {
   }
   void LancerTraitement(TypeParametresHttpConsultation&, std::unique_ptr<TObject>& AEnCours) override {
     ++Lancements;
-    AEnCours = std::make_unique<TTravailEssai>();
+    auto travail = std::make_unique<TTravailEssai>();
+    travail->Actif = LancerActif;
+    Travaux.push_back(travail.get());
+    AEnCours = std::move(travail);
+  }
+  bool TraitementActif(const TObject& AEnCours) const override {
+    return static_cast<const TTravailEssai&>(AEnCours).Actif;
   }
   int Lancements = 0;
+  bool LancerActif = false;
+  // Every work started, in order (freed with the request's pending work).
+  std::vector<TTravailEssai*> Travaux;
 };
 
 std::string Identifiant(const TEchange& AEchange) {
@@ -252,6 +263,94 @@ TEST(RequeteHttpConsultationDecalee, IdentifiantDonnePuisSuiviJusquAFin) {
   inconnu.Executer(requete, Espace_Eleve);
   EXPECT_EQ(inconnu.Answer(), "<R/>");
   EXPECT_EQ(requete.Lancements, 1);
+}
+
+namespace {
+
+// Starts a work as the given session; its identifier, empty when refused.
+std::string Lancer(TRequeteDecaleeEssai& ARequete, uint32_t ASession = 12, std::string* AReponse = nullptr) {
+  TEchange debut(u"<P/>");
+  debut.Executer(ARequete, Espace_Eleve, 7, ASession);
+  if (AReponse) *AReponse = debut.Answer();
+  return Identifiant(debut);
+}
+
+// Whether the work of that identifier is still pending for its session
+// (one poll more counted).
+bool EnAttente(TRequeteDecaleeEssai& ARequete, const std::string& AId, uint32_t ASession = 12) {
+  TEchange poll(DepuisUtf8("<P><IDRequeteEnCours T=\"3\">" + AId + "</IDRequeteEnCours></P>"));
+  poll.Executer(ARequete, Espace_Eleve, 7, ASession);
+  return Identifiant(poll) == AId;
+}
+
+}  // namespace
+
+// A session starting work after work, none polled, keeps its last few
+// pending: each new one forgets the session's oldest that no longer runs.
+// Another session's works are not touched.
+TEST(RequeteHttpConsultationDecalee, QuelquesTravauxParSession) {
+  IPtr<IConteneurHttp> garde(new TRequeteDecaleeEssai);
+  auto& requete = *dynamic_cast<TRequeteDecaleeEssai*>(garde.get());
+  const std::string autre = Lancer(requete, 13);
+  std::vector<std::string> ids;
+  for (int i = 0; i < 50; ++i) ids.push_back(Lancer(requete));
+  EXPECT_EQ(requete.Lancements, 51);
+  EXPECT_EQ(requete.NombreTraitementsEnCours(), TRequeteHttpConsultationDecalee::cTraitementsParSession + 1);
+  for (size_t i = 0; i < ids.size(); ++i)
+    EXPECT_EQ(EnAttente(requete, ids[i]), i + TRequeteHttpConsultationDecalee::cTraitementsParSession >= ids.size())
+        << i;
+  EXPECT_TRUE(EnAttente(requete, autre, 13));
+}
+
+// While all of a session's pending works still run, a new one is refused
+// as busy and nothing starts; once one of them no longer runs, it makes
+// room. A running work is never forgotten.
+TEST(RequeteHttpConsultationDecalee, RefuseeQuandToutesTournent) {
+  IPtr<IConteneurHttp> garde(new TRequeteDecaleeEssai);
+  auto& requete = *dynamic_cast<TRequeteDecaleeEssai*>(garde.get());
+  requete.LancerActif = true;
+  std::vector<std::string> ids;
+  for (size_t i = 0; i < TRequeteHttpConsultationDecalee::cTraitementsParSession; ++i) ids.push_back(Lancer(requete));
+  std::string reponse;
+  EXPECT_EQ(Lancer(requete, 12, &reponse), "");
+  EXPECT_EQ(reponse,
+            "<R><MessageErreur><Detail T=\"3\">Le serveur est occupé : votre demande n'a pas été prise en compte, "
+            "veuillez la renouveler dans quelques instants.</Detail></MessageErreur></R>");
+  EXPECT_EQ(requete.Lancements, static_cast<int>(TRequeteHttpConsultationDecalee::cTraitementsParSession));
+  // Another session still starts its own.
+  EXPECT_NE(Lancer(requete, 14), "");
+  requete.Travaux[2]->Actif = false;
+  const std::string nouveau = Lancer(requete);
+  EXPECT_NE(nouveau, "");
+  EXPECT_FALSE(EnAttente(requete, ids[2]));
+  for (const size_t i : {size_t{0}, size_t{1}, size_t{3}}) EXPECT_TRUE(EnAttente(requete, ids[i])) << i;
+  EXPECT_TRUE(EnAttente(requete, nouveau));
+}
+
+// A work nobody polled for ten minutes and that no longer runs is forgotten
+// when any session starts one; one polled meanwhile, and one still running,
+// stay.
+TEST(RequeteHttpConsultationDecalee, AbandonneesOubliees) {
+  const TDateTime debut = EncodeDate(2025, 10, 15) + EncodeTime(9, 0, 0, 0);
+  FixerHorloge(debut);
+  {
+    IPtr<IConteneurHttp> garde(new TRequeteDecaleeEssai);
+    auto& requete = *dynamic_cast<TRequeteDecaleeEssai*>(garde.get());
+    const std::string abandonnee = Lancer(requete, 20);
+    const std::string suivie = Lancer(requete, 21);
+    requete.LancerActif = true;
+    const std::string active = Lancer(requete, 22);
+    requete.LancerActif = false;
+    FixerHorloge(debut + 300.0 / 86400.0);
+    EXPECT_TRUE(EnAttente(requete, suivie, 21));
+    FixerHorloge(debut + 601.0 / 86400.0);
+    EXPECT_NE(Lancer(requete, 23), "");
+    EXPECT_EQ(requete.NombreTraitementsEnCours(), 3u);
+    EXPECT_FALSE(EnAttente(requete, abandonnee, 20));
+    EXPECT_TRUE(EnAttente(requete, suivie, 21));
+    EXPECT_TRUE(EnAttente(requete, active, 22));
+  }
+  LibererHorloge();
 }
 
 }  // namespace RequeteHttpConsultationTest

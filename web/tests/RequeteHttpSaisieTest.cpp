@@ -4,11 +4,14 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/tests/DomaineEssai.h"
+#include "foundation/I_Resultat.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/BufferSaisieClientLeger.h"
+#include "web/PartSaisiesSession.h"
+#include "web/TraitementReponseSaisie.h"
 #include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
 #include "web/VlmRequeteHttpSaisie.h"
 #include "web/VlmXmlDonnee.h"
@@ -171,6 +174,47 @@ TEST(RequeteHttpSaisie, EcritureRefuseeParLAnneau) {
                                 reponse2.ElementDocument()));
   EXPECT_EQ(id, 1u);
   EXPECT_EQ(U8(reponse2.ElementDocument().Xml()), "<SaisieReponse/>");
+}
+
+// Queued under a session's guard, an input is charged to that session: once
+// its share waits, the next one gets the busy answer the ring gives when
+// saturated, and nothing is queued, while another session's input is; the
+// input thread's removal of one gives the room back. Outside a guard
+// (a connection record, say) nothing is charged.
+TEST(RequeteHttpSaisie, EcritureRefuseeParLaPartDeLaSession) {
+  TEssai e;
+  TPartSaisiesSession eleve({2, 1 << 20}, TPartSaisiesSession::cLimitesUtilisateur);
+  TPartSaisiesSession professeur;
+  uint32_t id = 0;
+  {
+    TGardePartSaisies garde(&eleve);
+    EXPECT_TRUE(e.Saisie->Empiler(Document("<SaisiePresence/>"), Espace_Eleve, id, u"e1", 0));
+    EXPECT_TRUE(e.Saisie->Empiler(Document("<SaisiePresence/>"), Espace_Eleve, id, u"e2", 0));
+    EXPECT_EQ(id, 2u);
+    IXMLDocument reponse = Document("<SaisiePresenceReponse/>");
+    EXPECT_FALSE(e.Saisie->Empiler(Document("<SaisiePresence/>"), Espace_Eleve, id, u"e3", 0,
+                                   reponse.ElementDocument()));
+    EXPECT_EQ(id, 2u);
+    EXPECT_EQ(U8(reponse.ElementDocument().Xml()),
+              "<SaisiePresenceReponse><MessageErreur><Detail L=\"Le serveur est occupé : votre saisie n'a pas "
+              "été enregistrée, veuillez la renouveler dans quelques instants.\"/></MessageErreur>"
+              "</SaisiePresenceReponse>");
+    EXPECT_EQ(e.Saisie->Refus, 0);
+  }
+  EXPECT_EQ(e.Buffer.GetNombreRequetes(), 2u);
+  EXPECT_EQ(eleve.NombreEnAttente(), 2u);
+  {
+    TGardePartSaisies garde(&professeur);
+    EXPECT_TRUE(e.Saisie->Empiler(Document("<SaisieAbsences/>"), Espace_Professeur, id, u"p1", e.P1));
+    EXPECT_EQ(id, 3u);
+  }
+  EXPECT_TRUE(e.Saisie->Empiler(Document("<Authentification/>"), Espace_Eleve, id, Chaine(), 0));
+  EXPECT_EQ(eleve.NombreEnAttente() + professeur.NombreEnAttente(), 3u);
+  e.Suivante();
+  EXPECT_EQ(eleve.NombreEnAttente(), 1u);
+  TGardePartSaisies garde(&eleve);
+  EXPECT_TRUE(e.Saisie->Empiler(Document("<SaisiePresence/>"), Espace_Eleve, id, u"e4", 0));
+  EXPECT_EQ(id, 5u);
 }
 
 TEST(RequeteHttpAnnonceTransfertDeFichier, SeulEnseignantAutorise) {
