@@ -34,8 +34,8 @@ void NetTableTrv_CiviliteOrigineUnique(TNetXi* ANetXi, TypeCivilite& AArticle) {
   const uint32_t tenante = civilites->FIndexOrigineCreation->NumeroPremierEgal(AArticle, 1);
   // The row itself, read again (a change command), keeps its origin.
   if (tenante == 0 || civilites->GetIdentDeNumero(tenante) == AArticle.Ident) return;
-  const Chaine origine =
-      TypeInfo_TypeOrigineCreationCivilite.NomsValeurs[AArticle.OrigineCreation - TypeInfo_TypeOrigineCreationCivilite.Min];
+  const Chaine origine = TypeInfo_TypeOrigineCreationCivilite
+                             .NomsValeurs[AArticle.OrigineCreation - TypeInfo_TypeOrigineCreationCivilite.Min];
   AArticle.OrigineCreation = OCC_Utilisateur;
   const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
   if (!journaux) return;
@@ -48,8 +48,8 @@ void NetTableTrv_CiviliteOrigineUnique(TNetXi* ANetXi, TypeCivilite& AArticle) {
                              Chaine(), 0);
 }
 
-void NetTableTrv_CiviliteAncienne(TNetXi* ANetXi, uint32_t AIdent, const Chaine& ANom,
-                                  TypeProduitMorvaneKelsa AProduit, TypeCivilite& AArticle) {
+void NetTableTrv_CiviliteAncienne(TNetXi* ANetXi, uint32_t AIdent, const Chaine& ANom, TypeProduitMorvaneKelsa AProduit,
+                                  TypeCivilite& AArticle) {
   AArticle.Ident = AIdent;
   AArticle.Nom = ANom;
   AArticle.OrigineCreation = TXiCivilite::OrigineDeNom(ANom, AProduit);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "datacore/BaseXi.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
 #include "datacore/Referencement.h"
@@ -114,8 +115,7 @@ void RemplirValeur(void* AValeur, const TTypeInfo* AType, int32_t ARang) {
     case tkArray:
       if (AType->TypeElement == nullptr) return;
       for (int32_t i = 0; i < AType->NombreElements; ++i)
-        RemplirValeur(static_cast<uint8_t*>(AValeur) + i * AType->TypeElement->Taille, AType->TypeElement,
-                                 ARang + i);
+        RemplirValeur(static_cast<uint8_t*>(AValeur) + i * AType->TypeElement->Taille, AType->TypeElement, ARang + i);
       return;
     case tkDynArray: {
       if (AType->TypeElement == nullptr || AType->Tableau == nullptr) return;
@@ -125,29 +125,35 @@ void RemplirValeur(void* AValeur, const TTypeInfo* AType, int32_t ARang) {
     }
     case tkRecord: {
       // A value list (a count, then its storage): one element, counted.
-      if (AType->NombreChamps == 2 && ChaineVue(AType->Champs[0].Nom) == u"FCount" &&
-          AType->Champs[1].Type != nullptr && AType->Champs[1].Type->Kind == tkDynArray) {
-        RemplirValeur(static_cast<uint8_t*>(AValeur) + AType->Champs[1].Offset, AType->Champs[1].Type,
-                                 ARang);
+      if (EstListeValeurs(*AType)) {
+        RemplirValeur(static_cast<uint8_t*>(AValeur) + AType->Champs[1].Offset, AType->Champs[1].Type, ARang);
         const int32_t un = 1;
         std::memcpy(static_cast<uint8_t*>(AValeur) + AType->Champs[0].Offset, &un, sizeof un);
         return;
       }
-      // A variant part (offsets going back) keeps its defaults.
-      int32_t fin = 0;
-      for (int32_t i = 0; i < AType->NombreChamps; ++i) {
-        const TChampTypeInfo& champ = AType->Champs[i];
-        if (champ.Offset < fin) return;
-        fin = champ.Offset + (champ.Type != nullptr ? champ.Type->Taille : 0);
-        RemplirValeur(static_cast<uint8_t*>(AValeur) + champ.Offset, champ.Type, ARang + i);
-      }
+      const int32_t champs = NombreChampsSansVariante(*AType);
+      for (int32_t i = 0; i < champs; ++i)
+        RemplirValeur(static_cast<uint8_t*>(AValeur) + AType->Champs[i].Offset, AType->Champs[i].Type, ARang + i);
       return;
     }
     default: return;
   }
 }
 
-namespace {
+bool EstListeValeurs(const TTypeInfo& AType) {
+  return AType.NombreChamps == 2 && ChaineVue(AType.Champs[0].Nom) == u"FCount" && AType.Champs[1].Type != nullptr &&
+         AType.Champs[1].Type->Kind == tkDynArray;
+}
+
+int32_t NombreChampsSansVariante(const TTypeInfo& AType) {
+  int32_t fin = 0;
+  for (int32_t i = 0; i < AType.NombreChamps; ++i) {
+    const TChampTypeInfo& champ = AType.Champs[i];
+    if (champ.Offset < fin) return i;
+    fin = champ.Offset + (champ.Type != nullptr ? champ.Type->Taille : 0);
+  }
+  return AType.NombreChamps;
+}
 
 uint32_t LireCardinal(const void* ARecord, const TInfoChamp* AChamp) {
   uint32_t valeur = 0;
@@ -158,8 +164,6 @@ uint32_t LireCardinal(const void* ARecord, const TInfoChamp* AChamp) {
 void EcrireCardinal(void* ARecord, const TInfoChamp* AChamp, uint32_t AValeur) {
   std::memcpy(static_cast<uint8_t*>(ARecord) + AChamp->Offset(), &AValeur, sizeof AValeur);
 }
-
-}  // namespace
 
 uint32_t PremiereRangeePossible(TReferencement* AReference, TXiClientServeur_* ADestination, const void* ARecord) {
   if (ADestination == nullptr) return 0;
@@ -211,11 +215,10 @@ bool PoserReferences(TXiClientServeur_* ATable, void* ARecord, int32_t ACombinai
     if (impl == nullptr) continue;
     TXiClientServeur_* destination = reference->TableDestination(ARecord);
     // A table pointing at itself: its first row points nowhere.
-    const uint32_t numero = destination == ATable && ATable->NbArticles() == 0
-                                ? 0
-                                : AChoix(reference, destination, ARecord);
+    const uint32_t numero =
+        destination == ATable && ATable->NbArticles() == 0 ? 0 : AChoix(reference, destination, ARecord);
     EcrireCardinal(ARecord, reference->Champ(),
-                              numero != 0 && impl->ParIdent() ? destination->GetIdentDeNumero(numero) : numero);
+                   numero != 0 && impl->ParIdent() ? destination->GetIdentDeNumero(numero) : numero);
     if (numero == 0 && !impl->NullAutorise()) complet = false;
   }
   return complet;
@@ -234,8 +237,7 @@ void PointerSurElleMeme(TXiClientServeur_* ATable, uint32_t ANumero) {
     if (impl == nullptr || dynamic_cast<TReferencementParGenre*>(reference) != nullptr ||
         reference->TableDestination(record) != ATable || LireCardinal(record, reference->Champ()) != 0)
       continue;
-    EcrireCardinal(record, reference->Champ(),
-                              impl->ParIdent() ? ATable->GetIdentDeNumero(ANumero) : ANumero);
+    EcrireCardinal(record, reference->Champ(), impl->ParIdent() ? ATable->GetIdentDeNumero(ANumero) : ANumero);
     modifie = true;
   }
   if (modifie) ATable->Modifier(ANumero, record);
@@ -299,19 +301,34 @@ struct TChampNonStocke {
   const char* Champ;
 };
 const TChampNonStocke cChampsNonStockes[] = {
-    // Selection flags of the displayed lists.
+    // Selection and display flags of the displayed lists: a row read takes
+    // them as shown (selected, visible).
     {"CLASSE", "EstExtrait"},
     {"CLASSE", "EstExtraitPostBac"},
+    {"CLASSE", "Visible"},
+    {"CONSEILDECLASSE", "EstExtrait"},
     {"COURS", "EstExtrait"},
+    {"DEVOIR", "EstExtraitListe"},
     {"DEVOIR", "EstExtraitPeriode"},
+    {"DOSSIER", "EstExtrait"},
     {"ELEVE", "EstExtrait"},
     {"ELEVE", "EstExportePostBac"},
+    {"ENTREPRISE", "EstExtrait"},
+    {"EVALUATION", "EstExtrait"},
+    {"EVALUATIONHISTORIQUE", "EstExtrait"},
     {"GROUPE", "EstExtrait"},
+    {"GROUPE", "Visible"},
+    {"INSPECTEURPEDAGOGIQUE", "EstExtrait"},
+    {"LETTRETYPE", "EstExtrait"},
+    {"MAITREDESTAGE", "EstExtrait"},
     {"MATIERE", "EstExtraite"},
+    {"METAMATIERE", "EstAffichee"},
     {"PERSONNEL", "EstExtrait"},
     {"PROFESSEUR", "EstExtrait"},
     {"RENCONTRE", "EstExtraite"},
+    {"RESPONSABLE", "EstExtrait"},
     {"SALLE", "EstExtraite"},
+    {"SERVICE", "Visible"},
     // Display orders and sort values: the current forms do not carry them
     // (some old grade-book forms did).
     {"MATIERE", "ValeurTriMatiere"},
@@ -384,14 +401,13 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* AType) {
 // The values of AType that differ, leaf by leaf, under their path: texts and
 // dynamic arrays by value, a value list up to its count, alignment gaps
 // never.
-void ComparerValeurs(const void* AValeurA, const void* AValeurB, const TTypeInfo* AType,
-                                const std::string& AChemin, std::vector<std::string>& ADifferences) {
+void ComparerValeurs(const void* AValeurA, const void* AValeurB, const TTypeInfo* AType, const std::string& AChemin,
+                     std::vector<std::string>& ADifferences) {
   if (AType == nullptr) return;
   const auto* a = static_cast<const uint8_t*>(AValeurA);
   const auto* b = static_cast<const uint8_t*>(AValeurB);
   const auto difference = [&]() {
-    ADifferences.push_back(AChemin + " " + TexteValeur(a, AType) + " -> " +
-                           TexteValeur(b, AType));
+    ADifferences.push_back(AChemin + " " + TexteValeur(a, AType) + " -> " + TexteValeur(b, AType));
   };
   switch (AType->Kind) {
     case tkInteger:
@@ -415,8 +431,8 @@ void ComparerValeurs(const void* AValeurA, const void* AValeurB, const TTypeInfo
         return;
       }
       for (int32_t i = 0; i < AType->NombreElements; ++i)
-        ComparerValeurs(a + i * AType->TypeElement->Taille, b + i * AType->TypeElement->Taille,
-                                   AType->TypeElement, AChemin + "[" + std::to_string(i) + "]", ADifferences);
+        ComparerValeurs(a + i * AType->TypeElement->Taille, b + i * AType->TypeElement->Taille, AType->TypeElement,
+                        AChemin + "[" + std::to_string(i) + "]", ADifferences);
       return;
     case tkDynArray: {
       if (AType->Tableau == nullptr || AType->TypeElement == nullptr) return;
@@ -429,14 +445,12 @@ void ComparerValeurs(const void* AValeurA, const void* AValeurB, const TTypeInfo
       const auto* elementsA = static_cast<const uint8_t*>(AType->Tableau->ElementsLecture(a));
       const auto* elementsB = static_cast<const uint8_t*>(AType->Tableau->ElementsLecture(b));
       for (int32_t i = 0; i < longueur; ++i)
-        ComparerValeurs(elementsA + i * AType->Tableau->TailleElement,
-                                   elementsB + i * AType->Tableau->TailleElement, AType->TypeElement,
-                                   AChemin + "[" + std::to_string(i) + "]", ADifferences);
+        ComparerValeurs(elementsA + i * AType->Tableau->TailleElement, elementsB + i * AType->Tableau->TailleElement,
+                        AType->TypeElement, AChemin + "[" + std::to_string(i) + "]", ADifferences);
       return;
     }
     case tkRecord: {
-      if (AType->NombreChamps == 2 && ChaineVue(AType->Champs[0].Nom) == u"FCount" &&
-          AType->Champs[1].Type != nullptr && AType->Champs[1].Type->Kind == tkDynArray) {
+      if (EstListeValeurs(*AType)) {
         // A value list: its count, then that many elements.
         int32_t nombreA = 0, nombreB = 0;
         std::memcpy(&nombreA, a + AType->Champs[0].Offset, sizeof nombreA);
@@ -453,18 +467,15 @@ void ComparerValeurs(const void* AValeurA, const void* AValeurB, const TTypeInfo
             static_cast<const uint8_t*>(tableau->Tableau->ElementsLecture(b + AType->Champs[1].Offset));
         for (int32_t i = 0; i < nombreA; ++i)
           ComparerValeurs(elementsA + i * tableau->Tableau->TailleElement,
-                                     elementsB + i * tableau->Tableau->TailleElement, tableau->TypeElement,
-                                     AChemin + "[" + std::to_string(i) + "]", ADifferences);
+                          elementsB + i * tableau->Tableau->TailleElement, tableau->TypeElement,
+                          AChemin + "[" + std::to_string(i) + "]", ADifferences);
         return;
       }
-      int32_t fin = 0;
-      for (int32_t i = 0; i < AType->NombreChamps; ++i) {
+      const int32_t champs = NombreChampsSansVariante(*AType);
+      for (int32_t i = 0; i < champs; ++i) {
         const TChampTypeInfo& champ = AType->Champs[i];
-        if (champ.Offset < fin) return;
-        fin = champ.Offset + (champ.Type != nullptr ? champ.Type->Taille : 0);
         ComparerValeurs(a + champ.Offset, b + champ.Offset, champ.Type,
-                                   AChemin.empty() ? VersUtf8(champ.Nom) : AChemin + "." + VersUtf8(champ.Nom),
-                                   ADifferences);
+                        AChemin.empty() ? VersUtf8(champ.Nom) : AChemin + "." + VersUtf8(champ.Nom), ADifferences);
       }
       return;
     }
@@ -502,6 +513,12 @@ std::vector<std::string> Differences(TXiClientServeur_* ATableA, uint32_t ANumer
   ATableA->LibererBufferTmp(a, true);
   ATableB->LibererBufferTmp(b, true);
   return differences;
+}
+
+void PreparerCommeALaLecture(TNetBase& ABase) {
+  TBaseXi* baseXi = ABase.GetBaseXi();
+  if (baseXi == nullptr) return;
+  for (TNetXi* netXi : TablesStockees(ABase)) baseXi->InitialiserArticlesInitiaux(netXi->GetXi()->ClassType(), true);
 }
 
 std::vector<std::string> ComparerBases(TNetBase& ABaseA, TNetBase& ABaseB, size_t AMaximum) {

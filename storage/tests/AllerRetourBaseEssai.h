@@ -23,6 +23,7 @@
 #include "storage/NetBaseVlm.h"
 
 class TNetBase;
+class TInfoChamp;
 class TNetXi;
 class TReferencement;
 class TReferencementParGenre;
@@ -66,6 +67,15 @@ std::string LireBase(TNetBase& ABase, const std::vector<uint8_t>& AOctets, bool&
 
 // ---------------------------------------------------------------- generic rows
 
+// A value list: a record of a count (FCount) and its dynamic array.
+bool EstListeValeurs(const TTypeInfo& AType);
+// How many fields of the record come before its variant part (offsets going
+// back), which keeps its defaults.
+int32_t NombreChampsSansVariante(const TTypeInfo& AType);
+// The 32-bit number or ident of a field of ARecord.
+uint32_t LireCardinal(const void* ARecord, const TInfoChamp* AChamp);
+void EcrireCardinal(void* ARecord, const TInfoChamp* AChamp, uint32_t AValeur);
+
 // A value other than the type's default, varied by ARang so that two fields
 // of one type seldom hold the same value. Texts are one letter long, dates
 // whole days of the school year: every stored form keeps them as they are.
@@ -79,8 +89,8 @@ std::vector<int64_t> GenresPossibles(TReferencementParGenre* AReference, void* A
 
 // The row of ADestination that the reference of ARecord is to hold, 0 when
 // none may.
-using TChoixRangee = std::function<uint32_t(TReferencement* AReference, TXiClientServeur_* ADestination,
-                                            const void* ARecord)>;
+using TChoixRangee =
+    std::function<uint32_t(TReferencement* AReference, TXiClientServeur_* ADestination, const void* ARecord)>;
 // The first row that is not among the reference's forbidden values.
 uint32_t PremiereRangeePossible(TReferencement* AReference, TXiClientServeur_* ADestination, const void* ARecord);
 
@@ -115,6 +125,12 @@ std::vector<std::string> Differences(TXiClientServeur_* ATableA, uint32_t ANumer
 // ADifference (as Differences gives it) is of a field that the stored form
 // of the table ATable does not carry.
 bool ChampNonStocke(const std::string& ATable, const std::string& ADifference);
+
+// Runs the default-row manager of every stored table as a read of the base
+// stream runs it (server-copy flag): the managers look their rows up and
+// set in memory what they set, so that the base then written is the one a
+// read gives, and a comparison with it shows what the stored forms lose.
+void PreparerCommeALaLecture(TNetBase& ABase);
 
 // Every difference between the stored tables of two bases with the same
 // registrations: row counts, ident counters, rows missing on either side and

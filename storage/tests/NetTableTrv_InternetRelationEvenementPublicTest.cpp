@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/NetBase.h"
 #include "foundation/BinaryFormatter.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
-
-#include "base/tests/BaseXiTrvEssai.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/NetTableTrv_InternetRelationEvenementPublic.h"
 #include "storage/tests/NetBaseStockageEssai.h"
