@@ -23,6 +23,8 @@ constexpr char16_t cLettres[] =
     u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
     u"éèêëàâäîïôöùûüçœæÉÈÀÇ’«»-_.,;:'/ ";
 
+constexpr const char16_t* cSpeciaux[] = {u"\r\n", u"\t", u"\U0001F600", u"\x0001", u"\xFEFF"};
+
 // Fields the random changes leave as the table makes them: the tables and
 // the services keep them from other rows, never from a value of their own.
 struct TChampTenu {
@@ -133,6 +135,11 @@ Chaine TChangementsAleatoires::TirerTexte() {
   Chaine texte;
   for (uint32_t i = 0; i < longueur; ++i) texte += cLettres[Tirer(sizeof cLettres / sizeof cLettres[0] - 1)];
   if (Chance(10)) texte = u" " + texte + u" ";
+  // Now and then a line break, a tab, a character beyond the first plane (a
+  // pair of surrogates) or a control character. A lone surrogate is none of
+  // the program's texts: every text it takes in is decoded from UTF-8 or
+  // XML, which replace one.
+  if (Chance(10)) texte.insert(Tirer(uint32_t(texte.size() + 1)), cSpeciaux[Tirer(std::size(cSpeciaux))]);
   return texte;
 }
 

@@ -11,8 +11,10 @@
 // Values are drawn over each field's whole type: numbers small, large and
 // at the type's bounds, every value of an enumeration, sets, dates and times
 // of the minute, texts empty, short, long, accented and with surrounding
-// blanks, value lists and dynamic arrays of a few elements. A number field
-// that its table does not declare as a reference keeps its default. What
+// blanks, line breaks, tabs, control characters and characters beyond the
+// first plane, value lists and dynamic arrays of a few elements. A number
+// field that its table does not declare as a reference keeps its default.
+// What
 // the services keep from other rows (parent links and their link tables),
 // and the genres and set elements that the stored forms do not carry, are
 // left as the program keeps them: the lists are in the .cpp, with the
