@@ -144,19 +144,29 @@ void ExpectEcritLesMemesOctets(TNetBase& ABase, const std::vector<uint8_t>& AOct
                                  << AOctets.size() << ", le premier différent au rang " << premier;
 }
 
-void EcrireBilan(const TChangementsAleatoires& AChangements) {
+// What the changes did, as properties of the test; printed too when
+// MK_BILAN_ALLER_RETOUR is set.
+void EcrireBilan(const TChangementsAleatoires& AChangements, TNetBase& ABase) {
   const ChangementsAleatoiresEssai::TBilanChangements& bilan = AChangements.Bilan();
+  const std::vector<TNetXi*> tables = TablesStockees(ABase);
+  const size_t nombreTables = tables.size();
+  std::string inchangees;
+  for (TNetXi* netXi : tables)
+    if (bilan.ParTable.count(VersUtf8(netXi->GetNom())) == 0) inchangees += " " + VersUtf8(netXi->GetNom());
   std::string refus;
   for (const auto& [table, texte] : AChangements.RefusEcriture()) refus += "\n  " + table + ": " + texte;
+  ::testing::Test::RecordProperty("tables_stockees", static_cast<int>(nombreTables));
   ::testing::Test::RecordProperty("tables_changees", static_cast<int>(bilan.ParTable.size()));
   ::testing::Test::RecordProperty("creations", static_cast<int>(bilan.Creations));
   ::testing::Test::RecordProperty("modifications", static_cast<int>(bilan.Modifications));
   ::testing::Test::RecordProperty("suppressions", static_cast<int>(bilan.Suppressions));
   ::testing::Test::RecordProperty("annulations", static_cast<int>(bilan.Annulations));
   if (std::getenv("MK_BILAN_ALLER_RETOUR") != nullptr)
-    std::printf("%zu tables changees, %u creations, %u modifications, %u suppressions, %u annulations, %u refus%s\n",
-                bilan.ParTable.size(), bilan.Creations, bilan.Modifications, bilan.Suppressions, bilan.Annulations,
-                bilan.Refus, refus.c_str());
+    std::printf(
+        "%zu tables changees sur %zu, %u creations, %u modifications, %u suppressions, %u annulations, "
+        "%u refus; sans changement :%s%s\n",
+        bilan.ParTable.size(), nombreTables, bilan.Creations, bilan.Modifications, bilan.Suppressions,
+        bilan.Annulations, bilan.Refus, inchangees.c_str(), refus.c_str());
 }
 
 // ATours rounds of AChangements random changes of ABase, each written and
@@ -173,7 +183,7 @@ void ChangerEcrireRelire(std::unique_ptr<TBase> ABase, TChangementsAleatoires& A
     ABase = std::move(relue);
   }
   ExpectEcritLesMemesOctets(*ABase->Base, octets);
-  EcrireBilan(AChangements);
+  EcrireBilan(AChangements, *ABase->Base);
 }
 
 std::string TexteGraine(uint32_t AGraine) {
