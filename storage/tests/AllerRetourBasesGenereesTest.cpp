@@ -3,10 +3,11 @@
 // every stored table, through the tables' own operations; see
 // ChangementsAleatoiresEssai.h), written as the base stream, read back into
 // a fresh base and compared with what was written, table by table, row by
-// row; the base read back is changed again and the round goes on. Two
-// kinds of bases: the generated school (tools/GenerateurBaseScolaire, the
-// small size), and small bases grown from an empty grades base by the
-// random changes alone.
+// row; the base read back is changed again and the round goes on. Before
+// each write the default-row managers run as a read runs them, so that what
+// differs is what the stored forms lose. Two kinds of bases: the generated
+// school (tools/GenerateurBaseScolaire, the small size), and small bases
+// grown from an empty grades base by the random changes alone.
 //
 // The seeds are fixed, so that the test passes or fails every time; a
 // failure prints its seed. MK_GRAINE_ALLER_RETOUR=<n> replays or explores
@@ -39,16 +40,16 @@ namespace AllerRetourBasesGenereesTest {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace AllerRetourBaseEssai;
+using ChangementsAleatoiresEssai::TChangementsAleatoires;
 
-// How much each test does, bounded so that both run in some twenty seconds
-// in the sanitized build.
+// How much each test does, bounded so that both run in some ten seconds in
+// the sanitized build (8 s on an idle machine).
 constexpr int32_t cToursEcole = 4;
 constexpr uint32_t cChangementsParTourEcole = 2000;
 constexpr uint32_t cNombrePetitesBases = 10;
 constexpr int32_t cToursPetites = 2;
 constexpr uint32_t cChangementsParTourPetites = 3000;
-using namespace AllerRetourBaseEssai;
-using ChangementsAleatoiresEssai::TChangementsAleatoires;
 
 // The seed of a test: ADefaut, or the one MK_GRAINE_ALLER_RETOUR gives.
 uint32_t GraineEssai(uint32_t ADefaut) {
