@@ -1,7 +1,11 @@
 #include "storage/NetTableTrv_Civilite.h"
 
 #include "base/BaseXiTrv.h"
+#include "datacore/NetBase.h"
+#include "platform/Format.h"
 #include "services/interfaces/ServiceTrv_Civilite.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
 #include "storage/ValeurEnumerationStockee.h"
@@ -14,11 +18,42 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxCivilite, TGestionnaireArticlesIn
 
 namespace {
 
-void NetTableTrv_CiviliteAncienne(uint32_t AIdent, const Chaine& ANom, TypeProduitMorvaneKelsa AProduit,
+// The table holds one civility per built-in origin, yet a base may hold two
+// (an older product recognised them from names compared trimmed and without
+// regard to case; another writer or a damage may have doubled one). While a
+// base is read, a civility whose built-in origin an earlier row of the read
+// holds is read as a user's civility: refused, it would be lost with every
+// reference to it, where only its built-in role is in excess. The event
+// journal names it. Outside a read (a record received as a service's
+// parameter) the record keeps its origin, for the table to judge.
+void NetTableTrv_CiviliteOrigineUnique(TNetXi* ANetXi, TypeCivilite& AArticle) {
+  if (AArticle.OrigineCreation < OCC_Pre_Monsieur || AArticle.OrigineCreation > OCC_Pre_MonsieurMadame) return;
+  TNetBase* netBase = ANetXi->GetNetBase();
+  auto* civilites = dynamic_cast<TXiCivilite*>(ANetXi->GetXi());
+  if (netBase == nullptr || !netBase->EstOperationEnCours(onb_Lecture) || civilites == nullptr) return;
+  const uint32_t tenante = civilites->FIndexOrigineCreation->NumeroPremierEgal(AArticle, 1);
+  // The row itself, read again (a change command), keeps its origin.
+  if (tenante == 0 || civilites->GetIdentDeNumero(tenante) == AArticle.Ident) return;
+  const Chaine origine = TypeInfo_TypeOrigineCreationCivilite
+                             .NomsValeurs[AArticle.OrigineCreation - TypeInfo_TypeOrigineCreationCivilite.Min];
+  AArticle.OrigineCreation = OCC_Utilisateur;
+  const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
+  if (!journaux) return;
+  TypeCivilite tenue;
+  civilites->LireArticle(tenante, tenue);
+  journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
+                             LoadResString(I_JournalEvenements_RS_PrioriteWarning),
+                             Format(LoadResString(rsStockageCiviliteOrigineDejaLue),
+                                    {AArticle.Nom, static_cast<int64_t>(AArticle.Ident), tenue.Nom, origine}),
+                             Chaine(), 0);
+}
+
+void NetTableTrv_CiviliteAncienne(TNetXi* ANetXi, uint32_t AIdent, const Chaine& ANom, TypeProduitMorvaneKelsa AProduit,
                                   TypeCivilite& AArticle) {
   AArticle.Ident = AIdent;
   AArticle.Nom = ANom;
   AArticle.OrigineCreation = TXiCivilite::OrigineDeNom(ANom, AProduit);
+  NetTableTrv_CiviliteOrigineUnique(ANetXi, AArticle);
 }
 
 }  // namespace
@@ -32,6 +67,7 @@ void TNetCivilite::ConvertirDepuisNet(const TypeNetCivilite& ANet, TypeCivilite&
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationCivilite>(
       ValeurEnumerationStockee(this, AErreur, origine, OCC_Pre_MonsieurMadame + 1, u"OrigineCreation"));
   AArticle.Nom = ANet.Nom;
+  NetTableTrv_CiviliteOrigineUnique(this, AArticle);
 }
 
 void TNetCivilite::ConvertirVersNet(const TypeCivilite& AArticle, TypeNetCivilite& ANet, IPtr<IResultat>& AErreur,
@@ -46,20 +82,20 @@ void TNetCiviliteVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetCiviliteVLMAvan
                                                     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte20 nom = ANet.Nom;
-  NetTableTrv_CiviliteAncienne(ANet.Ident, nom.EnChaine(), PMK_VIRAMEL, AArticle);
+  NetTableTrv_CiviliteAncienne(this, ANet.Ident, nom.EnChaine(), PMK_VIRAMEL, AArticle);
 }
 
 void TNetCiviliteVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetCiviliteVLMAvant11_0_0& ANet, TypeCivilite& AArticle,
                                                     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrv_CiviliteAncienne(ANet.Ident, ANet.Nom.EnChaine(), PMK_VIRAMEL, AArticle);
+  NetTableTrv_CiviliteAncienne(this, ANet.Ident, ANet.Nom.EnChaine(), PMK_VIRAMEL, AArticle);
 }
 
 void TNetCiviliteQELAvant1600::ConvertirDepuisNet(const TypeNetCiviliteQELAvant1600& ANet, TypeCivilite& AArticle,
                                                   IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte5 libelle = ANet.Libelle;
-  NetTableTrv_CiviliteAncienne(ANet.Ident, libelle.EnChaine(), PMK_QEL, AArticle);
+  NetTableTrv_CiviliteAncienne(this, ANet.Ident, libelle.EnChaine(), PMK_QEL, AArticle);
 }
 
 void TGestionnaireArticlesInitiauxCivilite::InitialiserArticlesPredefinis(bool AServeur) {

@@ -56,7 +56,9 @@ MK_TYPEINFO_RECORD(TypeNetCiviliteQELAvant1600, MK_CHAMP(TypeNetCiviliteQELAvant
                    MK_CHAMP(TypeNetCiviliteQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte5));
 
 // A stored origin outside the enumeration reads as a user's civility and is
-// reported.
+// reported. In every format, while a base is read, a civility whose built-in
+// origin an earlier civility of the read already has is read as a user's
+// civility (the table holds one per origin), and the event journal names it.
 class TNetCivilite : public TNetXiTrvType<TypeCivilite, TypeNetCivilite, &TypeInfo_TypeNetCivilite> {
   MK_CLASSE(TNetCivilite);
 

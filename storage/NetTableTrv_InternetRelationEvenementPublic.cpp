@@ -1,6 +1,7 @@
 #include "storage/NetTableTrv_InternetRelationEvenementPublic.h"
 
 #include "base/BaseXiTrv.h"
+#include "datacore/NetBase.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TraductionReferences.h"
@@ -41,6 +42,23 @@ bool AUnPublic(uint8_t AGenre) {
          AGenre == InternetPublic_Inspecteur || AGenre == InternetPublic_Personnel;
 }
 
+// The services address an event to pupils, guardians or internship masters
+// one by one, but the stored form carries none of them: such rows of one
+// event and genre are all written with addressee 0. While a base is read,
+// those after the first are the same row again and are dropped, which the
+// table's unique index on (event, genre, addressee) would otherwise refuse,
+// failing the whole read. The row itself read again (a change command)
+// stays.
+void AbandonnerSiDejaLue(TNetXiTrv* ANetXi, const TypeInternetRelationEvenementPublic& AArticle,
+                         IPtr<IResultat>& AErreur) {
+  TNetBase* netBase = ANetXi->GetNetBase();
+  auto* publics = dynamic_cast<TXiInternetRelationEvenementPublic*>(ANetXi->GetXi());
+  if (netBase == nullptr || !netBase->EstOperationEnCours(onb_Lecture) || publics == nullptr) return;
+  const uint32_t lue = publics->FIndexEvenementGenreNumero->NumeroPremierEgal(AArticle, 3);
+  if (lue == 0 || publics->GetIdentDeNumero(lue) == AArticle.Ident) return;
+  AErreur = IPtr<IResultat>(new TErreurAbandonLectureArticle());
+}
+
 // Both formats read the same way once the addressee's ident is known.
 void Lire(TNetXiTrv* ANetXi, const TypeNetInternetRelationEvenementPublic& ANet, uint32_t AIdentPublic,
           TypeInternetRelationEvenementPublic& AArticle, IPtr<IResultat>& AErreur) {
@@ -53,6 +71,7 @@ void Lire(TNetXiTrv* ANetXi, const TypeNetInternetRelationEvenementPublic& ANet,
   AArticle.NumeroPublic = AUnPublic(genre) ? IdentVersNumero(TableDuPublic(ANetXi, genre), AIdentPublic, true, 0, false,
                                                              AErreur, ANetXi->GetXi())
                                            : 0;
+  if (!AUnPublic(genre)) AbandonnerSiDejaLue(ANetXi, AArticle, AErreur);
 }
 
 }  // namespace NetTableTrv_InternetRelationEvenementPublic

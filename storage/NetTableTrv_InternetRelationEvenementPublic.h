@@ -2,10 +2,12 @@
 // Stored form of the audience of the agenda events
 // (INTERNETRELATIONEVENEMENTPUBLIC, file ".IPE"): one row per addressee.
 // The addressee lies in the table of its genre (classes, groups, teachers,
-// inspectors, staff), a required reference; an event is never addressed to
-// guardians, pupils or internship masters, and those genres, like any genre
-// beyond the known ones, have no addressee (number and ident 0, no error)
-// and keep their value. The grades product
+// inspectors, staff), a required reference; the stored form keeps no
+// guardian, pupil or internship master (the services may address an event
+// to them), and those genres, like any genre beyond the known ones, have no
+// addressee (number and ident 0, no error) and keep their value; while a
+// base is read, a second row of one event and such a genre is the first one
+// again and is dropped. The grades product
 // below 12 has the same layout, but its inspectors and staff were one old
 // staff table whose idents are translated first.
 // Layouts and examples: storage/format-publication-internet.md.

@@ -457,6 +457,7 @@ const TResourceString rsStockageCiviliteMonsieur{"stockage.CiviliteMonsieur", u"
 const TResourceString rsStockageCiviliteMademoiselle{"stockage.CiviliteMademoiselle", u"Mlle"};
 const TResourceString rsStockageCiviliteMadame{"stockage.CiviliteMadame", u"Mme"};
 const TResourceString rsStockageCiviliteMonsieurMadame{"stockage.CiviliteMonsieurMadame", u"M. et Mme"};
+const TResourceString rsStockageCiviliteOrigineDejaLue{"stockage.CiviliteOrigineDejaLue", u"La civilité « %0:s » (ident %1:d) est lue comme une civilité de l'utilisateur : la civilité « %2:s » a déjà l'origine %3:s."};
 const TResourceString rsStockageAvisOrientationTresFavorable{"stockage.AvisOrientationTresFavorable", u"Très favorable"};
 const TResourceString rsStockageAvisOrientationFavorable{"stockage.AvisOrientationFavorable", u"Favorable"};
 const TResourceString rsStockageAvisOrientationDoitFaireSesPreuves{"stockage.AvisOrientationDoitFaireSesPreuves", u"Doit faire ses preuves"};

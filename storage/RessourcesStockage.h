@@ -467,6 +467,7 @@ extern const TResourceString rsStockageCiviliteMonsieur;
 extern const TResourceString rsStockageCiviliteMademoiselle;
 extern const TResourceString rsStockageCiviliteMadame;
 extern const TResourceString rsStockageCiviliteMonsieurMadame;
+extern const TResourceString rsStockageCiviliteOrigineDejaLue;
 extern const TResourceString rsStockageAvisOrientationTresFavorable;
 extern const TResourceString rsStockageAvisOrientationFavorable;
 extern const TResourceString rsStockageAvisOrientationDoitFaireSesPreuves;

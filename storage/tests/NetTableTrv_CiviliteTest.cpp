@@ -8,7 +8,9 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Civilite.h"
+#include "shell/tests/JournauxEvenementsEssai.h"
 #include "storage/NetTableTrv_Civilite.h"
+#include "storage/tests/AllerRetourBaseEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
@@ -126,6 +128,108 @@ TEST(NetTableTrv_Civilite, CivilitesPredefinies) {
   // Built-in civilities are protected.
   EXPECT_FALSE(table->EstSupprimable(numeroMlle));
   base->SetServices(nullptr);
+}
+
+// A base may hold two civilities of one built-in origin (written by an older
+// product, whose names the built-in ones are recognised from trimmed and
+// without regard to case, by another writer, or damaged), although the
+// table refuses the second one. It reads back whole: the first civility
+// read keeps the origin, the next is read as a user's civility (so that it
+// and everything that refers to it stay), and the event journal names it.
+TEST(NetTableTrv_Civilite, DeuxCivilitesDUneOriginePredefinieSeRelisent) {
+  AllerRetourBaseEssai::TBaseAllerRetour a;
+  TXiCivilite* civilites = a.BaseXi->XiCivilite();
+  TypeCivilite civilite;
+  civilites->InitialiserArticle(civilite);
+  civilite.Nom = u"Mme";
+  civilite.OrigineCreation = OCC_Pre_Madame;
+  const uint32_t premiere = civilites->Creer(civilite);
+  civilites->InitialiserArticle(civilite);
+  civilite.Nom = u"Madame";
+  const uint32_t seconde = civilites->Creer(civilite);
+  civilites->InitialiserArticle(civilite);
+  civilite.Nom = u"Mlle";
+  civilite.OrigineCreation = OCC_Pre_Mademoiselle;
+  const uint32_t autre = civilites->Creer(civilite);
+  EXPECT_THROW(
+      {
+        civilite.Nom = u"Madame";
+        civilite.OrigineCreation = OCC_Pre_Madame;
+        civilites->Modifier(seconde, civilite);
+      },
+      Exception);
+  // Written below the table.
+  const_cast<TypeCivilite*>(static_cast<const TypeCivilite*>(civilites->RecordDeNumero(seconde)))->OrigineCreation =
+      OCC_Pre_Madame;
+  std::string erreur;
+  const std::vector<uint8_t> octets = AllerRetourBaseEssai::EcrireBase(*a.Base, erreur);
+  ASSERT_EQ(erreur, "");
+
+  TJournauxEvenementsRemplaces journaux;
+  AllerRetourBaseEssai::TBaseAllerRetour b;
+  bool toutLu = false;
+  EXPECT_EQ(AllerRetourBaseEssai::LireBase(*b.Base, octets, toutLu), "");
+  EXPECT_TRUE(toutLu);
+  TXiCivilite* relues = b.BaseXi->XiCivilite();
+  ASSERT_EQ(relues->NbArticles(), 3u);
+  const auto relue = [&](uint32_t ANumero) {
+    TypeCivilite ligne;
+    relues->LireArticle(relues->GetNumeroDIdent(civilites->GetIdentDeNumero(ANumero)), ligne);
+    return ligne;
+  };
+  EXPECT_EQ(relue(premiere).Nom, u"Mme");
+  EXPECT_EQ(relue(premiere).OrigineCreation, OCC_Pre_Madame);
+  EXPECT_EQ(relue(seconde).Nom, u"Madame");
+  EXPECT_EQ(relue(seconde).OrigineCreation, OCC_Utilisateur);
+  EXPECT_EQ(relue(autre).OrigineCreation, OCC_Pre_Mademoiselle);
+  ASSERT_EQ(journaux.Evenements().size(), 1u);
+  EXPECT_EQ(VersUtf8(journaux.Evenements()[0].Description),
+            "La civilité « Madame » (ident " + std::to_string(civilites->GetIdentDeNumero(seconde)) +
+                ") est lue comme une civilité de l'utilisateur : la civilité « Mme » a déjà l'origine "
+                "OCC_Pre_Madame.");
+  // The table's index of built-in origins holds the first one only.
+  TypeCivilite cle{};
+  cle.OrigineCreation = OCC_Pre_Madame;
+  EXPECT_EQ(relues->FIndexOrigineCreation->NumeroPremierEgal(cle, 1),
+            relues->GetNumeroDIdent(civilites->GetIdentDeNumero(premiere)));
+}
+
+// The formats of the older products give the origin from the name: two
+// names that differ by blanks stand for one built-in civility. While a base
+// is read the second is a user's civility; a record converted outside a
+// read (a service's parameter) keeps what it says, for the table to judge.
+TEST(NetTableTrv_Civilite, FormeAncienneDUneOrigineDejaLue) {
+  TContexteStockageEssai contexte;
+  contexte.Base->FInstancier = [](TNetBase* ANetBase) { TInstanciateurCivilite::Instancier(ANetBase); };
+  contexte.Base->Ouvrir(PMK_VIRAMEL, {11, 0, 0, 0});
+  auto* net = dynamic_cast<TNetCiviliteVLMAvant12_0_0*>(contexte.Base->GetNetXiParNom(u"CIVILITE"));
+  ASSERT_NE(net, nullptr);
+  TXiCivilite* civilites = contexte.BaseXi->XiCivilite();
+  const auto convertir = [&](uint32_t AIdent, const Chaine& ANom) {
+    TypeNetCiviliteVLMAvant12_0_0 stocke{};
+    stocke.Ident = AIdent;
+    stocke.Nom = ANom;
+    TypeCivilite civilite;
+    civilites->InitialiserArticle(civilite);
+    IPtr<IResultat> erreur;
+    net->ConvertirDepuisNet(stocke, civilite, erreur, 0);
+    EXPECT_FALSE(erreur) << Messages(erreur);
+    return civilite;
+  };
+  TJournauxEvenementsRemplaces journaux;
+  contexte.Base->DebuterOperation(onb_Lecture);
+  TypeCivilite premiere = convertir(3, u"Mme");
+  EXPECT_EQ(premiere.OrigineCreation, OCC_Pre_Madame);
+  ASSERT_NE(civilites->TXiCourant::Creer(&premiere), 0u);
+  TypeCivilite seconde = convertir(4, u" Mme ");
+  EXPECT_EQ(seconde.OrigineCreation, OCC_Utilisateur);
+  EXPECT_NE(civilites->TXiCourant::Creer(&seconde), 0u);
+  // The row itself, read again by ident (a change command): it keeps its
+  // origin.
+  EXPECT_EQ(convertir(3, u"Mme").OrigineCreation, OCC_Pre_Madame);
+  EXPECT_EQ(journaux.Evenements().size(), 1u);
+  contexte.Base->TerminerOperation(onb_Lecture);
+  EXPECT_EQ(convertir(5, u"MME").OrigineCreation, OCC_Pre_Madame);
 }
 
 }  // namespace NetTableTrv_CiviliteTest

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
+#include "datacore/NetBase.h"
+#include "foundation/BinaryFormatter.h"
+#include "platform/Encodage.h"
+#include "platform/Flux.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/NetTableTrv_InternetRelationEvenementPublic.h"
 #include "storage/tests/NetBaseStockageEssai.h"
@@ -99,6 +103,69 @@ TEST(NetTableTrv_InternetRelationEvenementPublic, InspecteursDesAnciennesBasesDe
   EXPECT_EQ(relation.NumeroPublic, 0u);
   const std::string messages = Messages(erreur);
   EXPECT_NE(messages.find("Article inexistant TXiInspecteurPedagogique - IDENT = 0"), std::string::npos) << messages;
+}
+
+// The event services address an event to pupils one by one, but the stored
+// form carries no pupil (nor guardian, nor internship master): every such
+// row of an event is written with addressee 0, and so reads back as one
+// row. While a base is read, the rows after the first of an event and genre
+// are dropped as the duplicates they are, instead of being refused by the
+// table's unique index, which fails the whole read.
+TEST(NetTableTrv_InternetRelationEvenementPublic, PlusieursElevesDUnEvenementSeRelisent) {
+  TContexteStockageEssai contexte;
+  contexte.Base->FInstancier = [](TNetBase* ANetBase) {
+    TInstanciateurInternetRelationEvenementPublic::Instancier(ANetBase);
+  };
+  contexte.Base->Ouvrir(PMK_VIRAMEL, {21, 0, 0, 0});
+  TNetXi* net = contexte.Base->GetNetXiParNom(u"INTERNETRELATIONEVENEMENTPUBLIC");
+  ASSERT_NE(net, nullptr);
+  TBaseXiTrvEssai& base = *contexte.BaseXi;
+  TXiInternetRelationEvenementPublic* publics = base.XiInternetRelationEvenementPublic();
+  TypeInternetEvenement evenement{};
+  const uint32_t numeroEvenement = CreerLigne(*base.XiInternetEvenement(), evenement);
+  const auto ajouter = [&](TypeGenreInternetPublic AGenre, uint32_t ANumero) {
+    TypeInternetRelationEvenementPublic relation;
+    publics->InitialiserArticle(relation);
+    relation.NumeroInternetEvenement = numeroEvenement;
+    relation.GenrePublic = AGenre;
+    relation.NumeroPublic = ANumero;
+    return publics->Creer(relation);
+  };
+  for (const char16_t* nom : {u"A", u"B", u"C"}) {
+    TypeEleve eleve{};
+    eleve.Nom = nom;
+    ajouter(InternetPublic_Eleve, CreerLigne(*base.XiEleve(), eleve));
+  }
+  TypeProfesseur professeur{};
+  const uint32_t numeroProfesseur = CreerLigne(*base.XiProfesseur(), professeur);
+  ajouter(InternetPublic_Professeur, numeroProfesseur);
+  TBytesStream flux;
+  {
+    TBinaryFormatter ecriture(TEncoding::UTF8(), true, &flux, false, nullptr);
+    for (uint32_t numero : *publics) {
+      IPtr<IResultat> erreur;
+      net->EcrireArticle(&ecriture, numero, erreur);
+      ASSERT_FALSE(erreur) << Messages(erreur);
+    }
+  }
+  const uint32_t premierIdent = publics->GetIdentDeNumero(1);
+  publics->Vider();
+
+  contexte.Base->DebuterOperation(onb_Lecture);
+  flux.SetPosition(0);
+  TBinaryFormatter lecture(TEncoding::UTF8(), true, &flux, false, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    IPtr<IResultat> erreur;
+    net->LireArticle(&lecture, erreur);
+    EXPECT_FALSE(erreur) << Messages(erreur);
+  }
+  contexte.Base->TerminerOperation(onb_Lecture);
+  ASSERT_EQ(publics->NbArticles(), 2u);
+  TypeInternetRelationEvenementPublic relation;
+  publics->LireArticle(publics->GetNumeroDIdent(premierIdent), relation);
+  EXPECT_EQ(relation.GenrePublic, InternetPublic_Eleve);
+  EXPECT_EQ(relation.NumeroPublic, 0u);
+  EXPECT_EQ(publics->NumerosRelationsDePublic(numeroProfesseur, InternetPublic_Professeur).Count(), 1);
 }
 
 }  // namespace NetTableTrv_InternetRelationEvenementPublicTest
