@@ -620,6 +620,14 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
     FInfos->SetPort(DepuisUtf8(std::to_string(FServeur.PortTcp)));
     FMachine->DeuxArgumentsForces = 1;
   }
+  // A file of the test's folder that is no base (4096 bytes no reader
+  // recognises), for the server to serve; its path.
+  std::string BaseIllisible() {
+    const std::string chemin = FDossier.CheminNatif() + "Abimee.vlm";
+    std::ofstream fichier(chemin, std::ios::binary);
+    for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
+    return chemin;
+  }
   // Idle passes, the sockets served between them, until the machine is in
   // state ANom; false after 60 s.
   bool AllerJusqua(const std::string& ANom) {
@@ -877,12 +885,7 @@ class ChargementEchoueEnModeExclusif : public SessionServeurHttp {
     TBoitesOuiPretes boites(AFenetrees);
     // The main server serves a file that is no base: the load fails while
     // the program is in its own exclusive mode.
-    const std::string abimee = FDossier.CheminNatif() + "Abimee.vlm";
-    {
-      std::ofstream fichier(abimee, std::ios::binary);
-      for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
-    }
-    DemarrerServeur({"--version-host", "21.0.0.7"}, abimee);
+    DemarrerServeur({"--version-host", "21.0.0.7"}, BaseIllisible());
     Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
     IdentifierConnexion("1");
     ASSERT_EQ(FServeur.Commande("modeexclusif 3 1 0 0 9"), "OK");
@@ -938,12 +941,7 @@ TEST_F(SessionServeurHttp, ChargementEchoueJournaliseLaCauseEtReessaie) {
     TFicheNetClient* Fiche;
     ~TJournalRepris() { Fiche->JournalApplication = nullptr; }
   } repris{FFiche.get()};
-  const std::string abimee = FDossier.CheminNatif() + "Abimee.vlm";
-  {
-    std::ofstream fichier(abimee, std::ios::binary);
-    for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
-  }
-  DemarrerServeur({"--version-host", "21.0.0.7"}, abimee);
+  DemarrerServeur({"--version-host", "21.0.0.7"}, BaseIllisible());
   Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
   IdentifierConnexion("1");
   const std::string cause = "Cause de l'échec du chargement : ";
