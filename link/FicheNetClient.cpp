@@ -618,8 +618,10 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
       ATelechargeur->Telecharger(FProgression.get(), genre, ident, identEtendu, fluxBase, fluxParametres, message);
       MettreAJourProgression(LoadResString(rsLienLectureBase), 0, 100, true);
       Chaine nom;
+      Chaine erreurLecture;
       const bool lue = EcnPrincipalServeurHttp::LireBase(ANetBase, fluxBase.get(), AMode != 3 && AMode != 4,
-                                                         versionsIncompatibles, FProgression.get(), nom);
+                                                         versionsIncompatibles, FProgression.get(), nom,
+                                                         erreurLecture);
       MasquerProgression();
       if (lue) {
         ANetBase->SetNomAffiche(nom);
@@ -643,6 +645,9 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
         if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserBaseChargee();
         succes = true;
       } else {
+        // The box says that the load failed; the journal keeps why, for
+        // whoever has to find out.
+        if (!erreurLecture.empty()) EcrireJournal(Format(LoadResString(rsLienCauseEchecChargement), {erreurLecture}));
         AfficherMessage(Chaine(),
                         LoadResString(versionsIncompatibles ? rsLienVersionsBaseIncompatibles
                                                             : rsLienErreurChargementBase),

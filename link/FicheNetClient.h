@@ -81,7 +81,8 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   // ANetBase's slot (the current base), change commands held meanwhile and
   // replayed after; versions checked unless AMode is 3 or 4. True on
   // success (the machine is then asked for the loaded state); on failure the
-  // base is emptied and freed (ANetBase nil) and the program logs out.
+  // reason goes to the journal, the base is emptied and freed (ANetBase nil)
+  // and the program logs out, which sends the machine back to its search.
   bool ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurNetBase>& ATelechargeur, uint8_t AMode);
   bool DemanderOuQuitterModeExclusif(bool AQuitter, uint8_t AAction, bool ASansConfirmation);
   // True unless the TCP communication records an exclusive-mode lock.

@@ -17,9 +17,12 @@ namespace EcnPrincipalServeurHttp {
 // which ANetBase takes as its file name before its files are read.
 // With AVerifierVersions, a base whose stored version differs in its first
 // three numbers from the base's program format gives false with
-// AVersionsIncompatibles set. Any exception gives false.
+// AVersionsIncompatibles set. Any exception gives false. On false, AErreur
+// says why in one line (the reading's errors and their causes), and a base
+// whose files began to be read is closed again: no longer published, its
+// tables empty, ready to be freed.
 bool LireBase(TNetBase* ANetBase, TStream* AFlux, bool AVerifierVersions, bool& AVersionsIncompatibles,
-              IProgression* AProgression, Chaine& ANom);
+              IProgression* AProgression, Chaine& ANom, Chaine& AErreur);
 
 // Writes every file of ANetBase into AFlux through a size-carrying
 // formatter, as the main server reads an uploaded base, the base marked as

@@ -313,6 +313,12 @@ void TMachineAEtatsServeurHttp::EffectuerLogin(uint8_t AStatut) {
   TMachineAEtatsClientTarvik::EffectuerLogin(AStatut);
 }
 
+void TMachineAEtatsServeurHttp::EffectuerDelogin() {
+  // The link's deactivation queues the disconnected state (the data
+  // module's handler); the logged-in state allows no disconnection command.
+  EffectuerDeconnexion();
+}
+
 void TMachineAEtatsServeurHttp::FermerBase() {
   if (ListeNetBases::NetBaseAssignee(0)) TGestionnaireFichier::FermerBaseDansInterface();
 }

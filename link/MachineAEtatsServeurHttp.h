@@ -28,6 +28,10 @@
 // disconnected state); the data module reports the steps the link itself
 // reaches.
 //
+// A load that fails (the data module then asks the logout) drops the link:
+// the machine goes back to the search and tries again, as after a
+// disconnection, rather than stay logged in without a base.
+//
 // Created and registered by the application at initialisation, started with
 // the data module at start. There is no timer: the pace of reconnection is
 // that of the idle passes, and a message (5,000 ms with idle processing
@@ -152,6 +156,11 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik, public IMac
   void EffectuerConnexion() override;
   // Logging in, then the identification.
   void EffectuerLogin(uint8_t AStatut) override;
+  // The program is logged in only to load the base and publish it: a
+  // logout (what a failed load asks) drops the link, so that the machine
+  // goes back to its search through the disconnected state, as after any
+  // loss of the link, and loads the base again at the next login.
+  void EffectuerDelogin() override;
   void EffectuerActivation() override;
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 

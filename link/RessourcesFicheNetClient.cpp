@@ -94,6 +94,12 @@ const TResourceString rsLienVersionsBaseIncompatibles{
     u"Les versions du serveur et du client sont incompatibles : veuillez vérifier vos installations."};
 const TResourceString rsLienErreurChargementBase{"lien.ErreurChargementBase", u"Erreur lors du chargement de la base"};
 const TResourceString rsLienImpossibleChargerBase{"lien.ImpossibleChargerBase", u"Impossible de charger la base"};
+const TResourceString rsLienCauseEchecChargement{"lien.CauseEchecChargement", u"Cause de l'échec du chargement : %s"};
+const TResourceString rsLienLectureSansBase{"lien.LectureSansBase", u"Aucune base ou aucun flux à lire"};
+const TResourceString rsLienFluxSansNomBase{"lien.FluxSansNomBase", u"Le flux reçu ne nomme aucune base"};
+const TResourceString rsLienBaseNonChargee{"lien.BaseNonChargee", u"La base lue n'est pas chargée"};
+const TResourceString rsLienVersionsLueEtProgramme{"lien.VersionsLueEtProgramme",
+                                                   u"Base de version %s, programme de version %s"};
 
 const TResourceString rsLienServeurTrouve{"lien.ServeurTrouve",
                                           u"Serveur trouvé sur le réseau : %s (%s, port TCP %d), base \"%s\", version %s"};

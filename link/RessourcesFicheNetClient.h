@@ -57,6 +57,11 @@ extern const TResourceString rsLienLectureBase;
 extern const TResourceString rsLienVersionsBaseIncompatibles;
 extern const TResourceString rsLienErreurChargementBase;
 extern const TResourceString rsLienImpossibleChargerBase;
+extern const TResourceString rsLienCauseEchecChargement;
+extern const TResourceString rsLienLectureSansBase;
+extern const TResourceString rsLienFluxSansNomBase;
+extern const TResourceString rsLienBaseNonChargee;
+extern const TResourceString rsLienVersionsLueEtProgramme;
 
 // The search for servers without screens.
 extern const TResourceString rsLienServeurTrouve;

@@ -41,16 +41,6 @@ groupe="<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE
 sed -i "s|</ROOT>|$groupe</PARAMETRESSERVICEWEBADMIN></ROOT>|" "$parametres"
 grep -q "<PORTTCP>$port_console</PORTTCP>" "$parametres" || echec "les paramètres de la console ne sont pas écrits"
 
-# A command to the simulated server, waiting for its answer.
-commande_serveur() {
-  n_reponses=$(grep -c "^OK\|^ERREUR" "$essai/serveur.out")
-  echo "$1" >&3
-  attendre '[ "$(grep -c "^OK\|^ERREUR" "$essai/serveur.out")" -gt "$n_reponses" ]' 600 ||
-    echec "le serveur simulé ne répond pas à « $1 »"
-  # The server may write more lines after its answer: the answer is the last
-  # "OK" or "ERREUR" line, not the last line.
-  grep "^OK\|^ERREUR" "$essai/serveur.out" | tail -n 1 | grep -q "^OK" || echec "« $1 » : $(grep "^OK\|^ERREUR" "$essai/serveur.out" | tail -n 1)"
-}
 # The console's server-state port, in $essai/console.txt.
 console() {
   perl "$racine_source/app/tests/etat_console.pl" "$port_console" SPR "$motdepasse" > "$essai/console.txt" 2>&1
@@ -93,14 +83,7 @@ grep -q " EPS_BaseChargee$" "$essai/etats.txt" || echec "pas de passage à EPS_B
 grep -rh "Démarrage de l\\\\'application" "$essai/prog/JournalEvenements" 2>/dev/null | grep -q '"Analyse"' ||
   echec "le journal des événements n'a pas « Démarrage de l'application » dans « Analyse »"
 # The spaces answer.
-python3 - "$port_web" > "$essai/page.html" <<'FIN' || echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
-import sys, urllib.request
-requete = urllib.request.Request("http://127.0.0.1:%s/professeur.html" % sys.argv[1],
-                                 headers={"User-Agent": "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"})
-with urllib.request.urlopen(requete, timeout=30) as r:
-    sys.stdout.write(r.read().decode("utf-8"))
-FIN
-grep -q "XHTML 1.0 Transitional" "$essai/page.html" || echec "pas de page d'entrée des professeurs"
+verifier_page_professeurs
 
 # The console: published, linked, the host record's base; the version.
 attendre_console "ETAT connecte=1 actif=1 base=BaseSimulee.vdb exclusif=0"

@@ -6,8 +6,10 @@
 # a box gone by itself). The base in memory is the one that failed to
 # load: no question whether to save it is asked ("USAGE EXCLUSIF"), nothing
 # is uploaded to the main server, and the exclusive mode is released
-# without validation. The program stays up, logged in without a base, its
-# main window shown; SIGTERM ends it with 0.
+# without validation. The program stays up and does not stay logged in
+# without a base: it drops the link and goes back to the search, as after a
+# disconnection (the server selection screen shown, the main window hidden);
+# SIGTERM ends it with 0.
 #
 # mode-exclusif-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
 programme="$1"
@@ -49,13 +51,15 @@ attendre 'grep -q "^LIBERATION tcp 1 " "$essai/serveur.out"' 600 || echec "le mo
 grep -q "^LIBERATION tcp 1 valider=0 action=1\$" "$essai/serveur.out" || echec "le mode exclusif est libéré en validant"
 # The save would have come before the release.
 ! grep -q "^FLUX envoi " "$essai/serveur.out" || echec "la base qui n'a pas pu être lue est envoyée au serveur"
-# Up still, logged in without a base once it has let the base go: the main
-# window, no new login nor logout on the server.
+# Up still, once it has let the base go: the link dropped, back to the
+# search with its screen, the main window hidden; the base still never sent.
 attendre 'grep -q "SetBaseXi (NIL)" $journal/*.log' 300 || echec "la base qui n'a pas pu être lue n'est pas lâchée"
+attendre 'grep -q "^DECONNEXION tcp 1" "$essai/serveur.out"' 300 ||
+  echec "le programme reste connecté sans base après l'échec du chargement"
 kill -0 "$pid_p" 2> /dev/null || echec "le programme s'est arrêté"
-fenetre_visible "VIRAMEL \\.net 2011 - .*" > /dev/null || echec "la fenêtre principale n'est pas montrée"
-[ "$(grep -c "^LOGIN tcp" "$essai/serveur.out")" = 1 ] || echec "le programme se logue de nouveau"
-! grep -q "^FINLOGIN tcp" "$essai/serveur.out" || echec "le programme se délogue"
+fenetre_de_taille VIRAMEL 770x600 300 > /dev/null || echec "l'écran de choix du serveur ne revient pas"
+! fenetre_de_taille VIRAMEL 800x585 1 > /dev/null || echec "la fenêtre principale reste montrée sans base"
+! grep -q "^FLUX envoi " "$essai/serveur.out" || echec "la base qui n'a pas pu être lue est envoyée au serveur"
 arreter_programme
 echo quitter >&3
 exit 0

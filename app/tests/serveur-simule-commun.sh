@@ -39,6 +39,10 @@
 # saisir_mot_de_passe_connexion) and waits for "Démarrage OK." in its
 # journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
+# commande_serveur <command>: a command to the simulated server, its answer
+# waited for; anything but "OK" fails the test.
+# verifier_page_professeurs: the spaces answer on $port_web with the
+# teachers' entry page (in "$essai/page.html").
 set -u
 # Outside the window tests the program must not reach the developer's own
 # display: it would open windows there and wait for answers (the question
@@ -140,4 +144,26 @@ arreter_programme() {
   statut=$?
   pid_p=
   [ "$statut" -eq 0 ] || echec "arrêt avec le statut $statut"
+}
+
+commande_serveur() {
+  n_reponses=$(grep -c "^OK\|^ERREUR" "$essai/serveur.out")
+  echo "$1" >&3
+  attendre '[ "$(grep -c "^OK\|^ERREUR" "$essai/serveur.out")" -gt "$n_reponses" ]' 600 ||
+    echec "le serveur simulé ne répond pas à « $1 »"
+  # The server may write more lines after its answer: the answer is the last
+  # "OK" or "ERREUR" line, not the last line.
+  grep "^OK\|^ERREUR" "$essai/serveur.out" | tail -n 1 | grep -q "^OK" ||
+    echec "« $1 » : $(grep "^OK\|^ERREUR" "$essai/serveur.out" | tail -n 1)"
+}
+
+verifier_page_professeurs() {
+  python3 - "$port_web" > "$essai/page.html" <<'FIN' || echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
+import sys, urllib.request
+requete = urllib.request.Request("http://127.0.0.1:%s/professeur.html" % sys.argv[1],
+                                 headers={"User-Agent": "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"})
+with urllib.request.urlopen(requete, timeout=30) as r:
+    sys.stdout.write(r.read().decode("utf-8"))
+FIN
+  grep -q "XHTML 1.0 Transitional" "$essai/page.html" || echec "pas de page d'entrée des professeurs"
 }

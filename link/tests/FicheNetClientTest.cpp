@@ -420,6 +420,13 @@ TEST_F(FicheNetClient, ChargerBaseEnEchec) {
   ASSERT_EQ(FMessages.size(), 1u);
   EXPECT_EQ(FMessages[0].Texte, "Erreur lors du chargement de la base");
   EXPECT_FALSE(FMessages[0].IdleActif);
+  // The journal keeps why the stream did not read, just before the box's
+  // line.
+  ASSERT_GE(FJournal.Lignes.size(), 2u);
+  const std::string cause = FJournal.Lignes[FJournal.Lignes.size() - 2];
+  EXPECT_EQ(cause.rfind("Cause de l'échec du chargement : ", 0), 0u) << cause;
+  EXPECT_GT(cause.size(), std::string("Cause de l'échec du chargement : ").size()) << cause;
+  EXPECT_EQ(FJournal.Lignes.back(), "Erreur lors du chargement de la base");
   // Nothing asked of the machine: its state does not allow the logout.
   EXPECT_TRUE(FMachine->EtatsEnAttente().empty());
 }

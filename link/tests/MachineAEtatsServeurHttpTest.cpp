@@ -620,6 +620,14 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
     FInfos->SetPort(DepuisUtf8(std::to_string(FServeur.PortTcp)));
     FMachine->DeuxArgumentsForces = 1;
   }
+  // A file of the test's folder that is no base (4096 bytes no reader
+  // recognises), for the server to serve; its path.
+  std::string BaseIllisible() {
+    const std::string chemin = FDossier.CheminNatif() + "Abimee.vlm";
+    std::ofstream fichier(chemin, std::ios::binary);
+    for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
+    return chemin;
+  }
   // Idle passes, the sockets served between them, until the machine is in
   // state ANom; false after 60 s.
   bool AllerJusqua(const std::string& ANom) {
@@ -877,12 +885,7 @@ class ChargementEchoueEnModeExclusif : public SessionServeurHttp {
     TBoitesOuiPretes boites(AFenetrees);
     // The main server serves a file that is no base: the load fails while
     // the program is in its own exclusive mode.
-    const std::string abimee = FDossier.CheminNatif() + "Abimee.vlm";
-    {
-      std::ofstream fichier(abimee, std::ios::binary);
-      for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
-    }
-    DemarrerServeur({"--version-host", "21.0.0.7"}, abimee);
+    DemarrerServeur({"--version-host", "21.0.0.7"}, BaseIllisible());
     Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
     IdentifierConnexion("1");
     ASSERT_EQ(FServeur.Commande("modeexclusif 3 1 0 0 9"), "OK");
@@ -897,9 +900,12 @@ class ChargementEchoueEnModeExclusif : public SessionServeurHttp {
       FMachine->SurIdle(fini);
       while (TraiterMessagePret()) {
       }
-      for (std::string ligne = FServeur.AttendreLigne("", 5ms); !ligne.empty(); ligne = FServeur.AttendreLigne("", 5ms)) {
+      // The lines after the release (the link dropped next) are not taken.
+      while (!liberee) {
+        const std::string ligne = FServeur.AttendreLigne("", 5ms);
+        if (ligne.empty()) break;
         lignes.push_back(ligne);
-        if (ligne.rfind("LIBERATION", 0) == 0) liberee = true;
+        liberee = ligne.rfind("LIBERATION", 0) == 0;
       }
     }
     ASSERT_TRUE(liberee);
@@ -912,8 +918,9 @@ class ChargementEchoueEnModeExclusif : public SessionServeurHttp {
     EXPECT_NE(FMessages.front().find("charg"), std::string::npos) << FMessages.front();
     EXPECT_TRUE(TBoitesOuiPretes::Questions.empty()) << TBoitesOuiPretes::Questions.front();
     EXPECT_EQ(TBoitesOuiPretes::Messages.size(), AFenetrees ? FMessages.size() : 0u);
-    // Logged in still, without a base, nothing reloaded.
-    ASSERT_TRUE(AllerJusqua("TEtatServeurHttpLogue"));
+    // The link dropped, the machine back to connecting (and to loading the
+    // base again), without a base meanwhile.
+    ASSERT_TRUE(AllerJusqua("TEtatServeurHttpEnCoursDeConnexion"));
     EXPECT_FALSE(ListeNetBases::NetBaseChargee(0));
   }
 };
@@ -921,6 +928,43 @@ class ChargementEchoueEnModeExclusif : public SessionServeurHttp {
 TEST_F(ChargementEchoueEnModeExclusif, SansFenetresNEnvoieRienEtLibereSansValider) { Verifier(false); }
 
 TEST_F(ChargementEchoueEnModeExclusif, FenetreOuiPretNiQuestionNiEnvoiEtLibereSansValider) { Verifier(true); }
+
+// A base stream that does not read: the reason of the failure is journalled
+// beside the box, and the program does not stay logged in without a base:
+// it drops the link, connects again and tries the load again, as after a
+// disconnection.
+TEST_F(SessionServeurHttp, ChargementEchoueJournaliseLaCauseEtReessaie) {
+  AidesReseau::TJournalEnMemoire journal(u"EssaiMachineServeurHttp");
+  FFiche->JournalApplication = &journal;
+  // The data module outlives the journal: taken back however the test ends.
+  struct TJournalRepris {
+    TFicheNetClient* Fiche;
+    ~TJournalRepris() { Fiche->JournalApplication = nullptr; }
+  } repris{FFiche.get()};
+  DemarrerServeur({"--version-host", "21.0.0.7"}, BaseIllisible());
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  IdentifierConnexion("1");
+  const std::string cause = "Cause de l'échec du chargement : ";
+  ASSERT_TRUE(Tourner([&] { return journal.Compter("Erreur lors du chargement de la base") == 1; }));
+  ASSERT_EQ(journal.Compter(cause), 1u);
+  const auto ligne = std::find_if(journal.Lignes.begin(), journal.Lignes.end(),
+                                  [&](const std::string& ALigne) { return ALigne.rfind(cause, 0) == 0; });
+  // The reading's own words after the prefix (the file it could not read),
+  // and the line before the box's.
+  EXPECT_NE(ligne->find("Erreur lecture base"), std::string::npos) << *ligne;
+  EXPECT_NE(ligne->find("Format de fichier inconnu"), std::string::npos) << *ligne;
+  EXPECT_EQ(*(ligne + 1), "Erreur lors du chargement de la base");
+  // Back to the search: the link dropped, a new connection, a new login and
+  // a new download.
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpEnCoursDeConnexion"));
+  EXPECT_FALSE(ListeNetBases::NetBaseAssignee(0));
+  IdentifierConnexion("2");
+  ASSERT_TRUE(Tourner([&] { return journal.Compter("Erreur lors du chargement de la base") == 2; }));
+  EXPECT_EQ(journal.Compter(cause), 2u);
+  EXPECT_NE(FServeur.AttendreLigne("LOGIN tcp 2"), "");
+  EXPECT_NE(FServeur.AttendreLigne("FLUX demande"), "");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpEnCoursDeConnexion"));
+}
 
 TEST_F(SessionServeurHttp, ServeurPlusRecentUnMessageAChaqueArriveeLogue) {
   // A server of 21.0.0.16 is newer than the program (21.0.0.15): accepted

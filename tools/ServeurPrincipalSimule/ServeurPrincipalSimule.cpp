@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <csignal>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -447,9 +448,20 @@ void TServeurPrincipalSimule::Repondre(int32_t AConnexion, const Chaine& ANomCla
                            static_cast<uint32_t>(ADonnees.size()));
 }
 
+void TServeurPrincipalSimule::MourirSiDemande(const Chaine& ANomClasse) {
+  if (FRangMort == 0) return;
+  if (FOrdresDepuisFlux == 0 && ANomClasse != u"TCommandeDemanderInfosFlux") return;
+  if (++FOrdresDepuisFlux < FRangMort) return;
+  Ecrire("MORT " + std::to_string(FOrdresDepuisFlux) + " classe=" + Utf8(ANomClasse));
+  // As a crash ends a main server: nothing answered, nothing closed in
+  // order; the system closes its sockets.
+  std::raise(SIGKILL);
+}
+
 void TServeurPrincipalSimule::ExecuterOrdre(int32_t AConnexion, const Chaine& ANomClasse,
                                             int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees,
                                             uint32_t ATaille) {
+  MourirSiDemande(ANomClasse);
   IInterlocuteur* interlocuteur = nullptr;
   for (const IPtr<IInterlocuteur>& candidat : FInterlocuteurs)
     if (candidat->Identifiant() == AIdentifiantInterlocuteur) interlocuteur = candidat.get();
@@ -497,6 +509,17 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
   if (FServices->ExecuterCommande(AArguments, AReponse)) return true;
   if (commande == "retenir") {
     FRetenir = true;
+    AReponse = "OK";
+    return true;
+  }
+  if (commande == "mourir") {
+    int32_t rang = 0;
+    if (!entier(1, rang) || rang < 1) {
+      AReponse = "ERREUR rang invalide";
+      return true;
+    }
+    FRangMort = rang;
+    FOrdresDepuisFlux = 0;
     AReponse = "OK";
     return true;
   }

@@ -19,6 +19,7 @@
 //   IGNORE tcp <n> classe=<c> interlocuteur=<i>   an order for no interlocutor
 //   ERREUR ordre <text>                           an order that raised
 //   MAUVAIS <tcp|udp> <n> <report>                a bad frame or message
+//   MORT <n> classe=<c>                           the order that ends it ("mourir")
 //   OK / ERREUR <text>                            the answer to a command
 // Its commands, one per line on the standard input (README.md).
 //
@@ -232,6 +233,8 @@ class TServeurPrincipalSimule {
   };
   // Sends, or keeps while replies are held back.
   void Repondre(int32_t AConnexion, const Chaine& ANomClasse, TypeOctets ADonnees);
+  // The death the command "mourir" asked for, when this order is its moment.
+  void MourirSiDemande(const Chaine& ANomClasse);
   // The script's commands about orders; true when ACommande is one of them.
   bool ExecuterCommandeOrdres(const std::vector<std::string>& AArguments, std::string& AReponse);
 
@@ -241,6 +244,11 @@ class TServeurPrincipalSimule {
   bool FFini = false;
   bool FRetenir = false;
   std::deque<TReponseRetenue> FReponsesRetenues;
+  // "mourir <n>": the rank of the order that kills the server (0: none),
+  // counted from the next stream request (its rank 1); the orders counted
+  // so far (0: no stream asked for yet).
+  int32_t FRangMort = 0;
+  int32_t FOrdresDepuisFlux = 0;
   // The server's own interlocutors 1 and 8.
   IPtr<IInterlocuteur> FInterlocuteurs[2];
   // The services it offers through its interlocutor 1 (ServicesSimules.h).
