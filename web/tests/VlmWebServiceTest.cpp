@@ -76,6 +76,15 @@ std::string LireFichier(const Chaine& AChemin) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// A POST of the service from ASource, its answer.
+std::string PosterDepuis(uint16_t APort, const char* ASource, const std::string& AEntetes,
+                         const std::string& ACorps = "<appel/>") {
+  TClientHttpEssai client(APort, ASource);
+  client.Envoyer("POST /IJvSvcWPage HTTP/1.1\r\nHost: h:81\r\nContent-Length: " + std::to_string(ACorps.size()) +
+                 "\r\n" + AEntetes + "\r\n" + ACorps);
+  return client.Reponse();
+}
+
 // The service on a free port of 127.0.0.1 with a double of the SOAP layer,
 // Digest credentials "partenaire"/"secret", its journals on and its own
 // clock for the challenges.
@@ -126,11 +135,13 @@ struct Essai {
     return Echanger("POST /IJvSvcWPage HTTP/1.1\r\nHost: h:81\r\nContent-Length: " + std::to_string(ACorps.size()) +
                     "\r\n" + AEntetes + "\r\n" + ACorps);
   }
-  // The nonce and opaque of a new challenge.
-  void Challenge(std::string& ANonce, std::string& AOpaque) {
-    const ReponseBruteEssai r = Poster("SOAPAction: \"a\"\r\n");
+  // The nonce and opaque of a new challenge, asked from ASource (127.0.0.1
+  // when none).
+  void Challenge(std::string& ANonce, std::string& AOpaque, const char* ASource = nullptr) {
+    const std::string brut = ASource ? PosterDepuis(Port(), ASource, "SOAPAction: \"a\"\r\n")
+                                     : Poster("SOAPAction: \"a\"\r\n").Brut;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.Brut, m, std::regex("nonce=\"([0-9a-f]{32})\", opaque=\"([0-9a-f]{32})\""))) << r.Brut;
+    ASSERT_TRUE(std::regex_search(brut, m, std::regex("nonce=\"([0-9a-f]{32})\", opaque=\"([0-9a-f]{32})\""))) << brut;
     ANonce = m[1].str();
     AOpaque = m[2].str();
   }
@@ -170,15 +181,6 @@ struct BlackListDuProgramme {
   ~BlackListDuProgramme() { ServicesEchangeWeb().BlackList = nullptr; }
   TBlackListNavigateurEssai Liste;
 };
-
-// A POST of the service from ASource, its answer.
-std::string PosterDepuis(uint16_t APort, const char* ASource, const std::string& AEntetes,
-                         const std::string& ACorps = "<appel/>") {
-  TClientHttpEssai client(APort, ASource);
-  client.Envoyer("POST /IJvSvcWPage HTTP/1.1\r\nHost: h:81\r\nContent-Length: " + std::to_string(ACorps.size()) +
-                 "\r\n" + AEntetes + "\r\n" + ACorps);
-  return client.Reponse();
-}
 
 std::string Ligne(const std::string& AMethode, const std::string& AStatut, const std::string& AMessage) {
   return "AjouterEvenement (\"14:05:09\", \"127.0.0.1\", \"" + AMethode + "\", \"\\\\IJvSvcWPage\", \"" + AStatut +
@@ -389,15 +391,7 @@ TEST(VlmWebService, MotsDePasseFauxMisEnQuarantaine) {
   int jugees = 0, suspendues = 0;
   for (int i = 0; i < 30; ++i) {
     std::string nonce, opaque;
-    {
-      TClientHttpEssai client(e.Port(), "127.0.0.3");
-      client.Envoyer("POST /IJvSvcWPage HTTP/1.1\r\nContent-Length: 8\r\nSOAPAction: a\r\n\r\n<appel/>");
-      std::smatch m;
-      const std::string defi = client.Reponse();
-      ASSERT_TRUE(std::regex_search(defi, m, std::regex("nonce=\"([0-9a-f]{32})\", opaque=\"([0-9a-f]{32})\"")));
-      nonce = m[1].str();
-      opaque = m[2].str();
-    }
+    e.Challenge(nonce, opaque, "127.0.0.3");
     const std::string autorisation =
         i % 3 == 0   ? Essai::Autorisation(nonce, opaque, "00000001", "faux")
         : i % 3 == 1 ? Essai::Autorisation(nonce, opaque, "00000001", "secret", "intrus")
@@ -419,15 +413,7 @@ TEST(VlmWebService, MotsDePasseFauxMisEnQuarantaine) {
   EXPECT_EQ(entree.AuthentificationRefuse, 5);
   // The right password from the suspended address: refused.
   std::string nonce, opaque;
-  {
-    TClientHttpEssai client(e.Port(), "127.0.0.3");
-    client.Envoyer("POST /IJvSvcWPage HTTP/1.1\r\nContent-Length: 8\r\nSOAPAction: a\r\n\r\n<appel/>");
-    std::smatch m;
-    const std::string defi = client.Reponse();
-    ASSERT_TRUE(std::regex_search(defi, m, std::regex("nonce=\"([0-9a-f]{32})\", opaque=\"([0-9a-f]{32})\"")));
-    nonce = m[1].str();
-    opaque = m[2].str();
-  }
+  e.Challenge(nonce, opaque, "127.0.0.3");
   EXPECT_EQ(refus(PosterDepuis(e.Port(), "127.0.0.2", Essai::Autorisation(nonce, opaque, "00000001") +
                                                           "SOAPAction: a\r\n")),
             suspendue);
