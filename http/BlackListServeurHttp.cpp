@@ -375,13 +375,13 @@ TypeCompteIdentification& TBlackListServeurHttp::CompteIdentification(bool ALogi
   return compte;
 }
 
-void TBlackListServeurHttp::JournaliserQuarantaineIdentification(const TResourceString& AMessage,
-                                                                 const Chaine& ACible, const Chaine& AClient) {
+void TBlackListServeurHttp::JournaliserQuarantaineIdentification(const TResourceString& AMessage, const Chaine& ACible,
+                                                                 const Chaine& AClient) {
   if (!FJournal || !FJournal->GetActif()) return;
-  FJournal->EcrireSiActif(u"<DIV class=\"message\">" +
-                          Format(LoadResString(AMessage),
-                                 {ACible, IntToStr(DureeEnMinutes(FDureeQuarantaineIPSuspecte)), AClient}) +
-                          u"</DIV>");
+  FJournal->EcrireSiActif(
+      u"<DIV class=\"message\">" +
+      Format(LoadResString(AMessage), {ACible, IntToStr(DureeEnMinutes(FDureeQuarantaineIPSuspecte)), AClient}) +
+      u"</DIV>");
 }
 
 bool TBlackListServeurHttp::Compter(TypeCompteIdentification& ACompte, bool AQuarantaine) {
@@ -433,8 +433,7 @@ void TBlackListServeurHttp::SignalerAuthentificationAcceptee(const TypeClientBla
     Recompenser(it->second.Score, FRecompenseSurAuthentificationAccepte);
 }
 
-void TBlackListServeurHttp::SignalerAuthentificationRefusee(const TypeClientBlackList& AClient,
-                                                             const Chaine& ALogin) {
+void TBlackListServeurHttp::SignalerAuthentificationRefusee(const TypeClientBlackList& AClient, const Chaine& ALogin) {
   if (EstUneAdressePrivilegiee(AClient)) return;
   LibererComptesIdentification();
   TypeCompteIdentification& login = CompteIdentification(true, CleLogin(ALogin));

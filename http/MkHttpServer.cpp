@@ -527,11 +527,11 @@ void TMkHttpConnection::ProcessPost() {
     // at once: many clients each sending a large body slowly must not make
     // the server hold them all.
     if (!FServeur->ReserverCorps(*this)) {
-      SuiviConnexion = u"\"\", \"\", \"\", \"" +
-                       Format(LoadResString(rsHttpCorpsEnCoursMax),
-                              {RequestContentLength, PeerAddr() + u":" + IntToStr(PortDistant()),
-                               FServeur->OctetsCorpsEnCours()}) +
-                       u"\"";
+      SuiviConnexion =
+          u"\"\", \"\", \"\", \"" +
+          Format(LoadResString(rsHttpCorpsEnCoursMax),
+                 {RequestContentLength, PeerAddr() + u":" + IntToStr(PortDistant()), FServeur->OctetsCorpsEnCours()}) +
+          u"\"";
       RepondreRefus(503);
       return;
     }

@@ -26,7 +26,9 @@ constexpr size_t cTailleMorceauIgnoreWebService = 511;
 
 // The partner as the program's blacklist keys it: its peer address (no
 // proxy relays the partners).
-TypeClientBlackList ClientBlackList(TSvcWConnexion& AConnexion) { return TypeClientBlackList{AConnexion.PeerAddr(), Chaine()}; }
+TypeClientBlackList ClientBlackList(TSvcWConnexion& AConnexion) {
+  return TypeClientBlackList{AConnexion.PeerAddr(), Chaine()};
+}
 
 Chaine LireRessourceTexteWebService(const Chaine& ANom) {
   TRessourceTexte ressource(ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()), ANom, u"RCDATA");
