@@ -375,53 +375,51 @@ TypeCompteIdentification& TBlackListServeurHttp::CompteIdentification(bool ALogi
   return compte;
 }
 
-void TBlackListServeurHttp::JournaliserQuarantaineIdentification(const Chaine& ACible, const Chaine& AClient) {
+void TBlackListServeurHttp::JournaliserQuarantaineIdentification(const TResourceString& AMessage, const Chaine& ACible,
+                                                                 const Chaine& AClient) {
   if (!FJournal || !FJournal->GetActif()) return;
-  FJournal->EcrireSiActif(u"<DIV class=\"message\">" +
-                          Format(LoadResString(rsBlackListQuarantaineIdentification),
-                                 {ACible, IntToStr(DureeEnMinutes(FDureeQuarantaineIPSuspecte)), AClient}) +
-                          u"</DIV>");
+  FJournal->EcrireSiActif(
+      u"<DIV class=\"message\">" +
+      Format(LoadResString(AMessage), {ACible, IntToStr(DureeEnMinutes(FDureeQuarantaineIPSuspecte)), AClient}) +
+      u"</DIV>");
+}
+
+bool TBlackListServeurHttp::Compter(TypeCompteIdentification& ACompte, bool AQuarantaine) {
+  const TDateTime maintenant = Now();
+  if (AQuarantaine) {
+    // At least one try between two proven passwords, whatever the number
+    // of tries.
+    const int64_t seuil = std::max(FSeuilEntreeEnBlackList, FSanctionSurAuthentificationRefuse);
+    if (static_cast<int64_t>(ACompte.Score) + FSanctionSurAuthentificationRefuse > seuil) {
+      ACompte.EnQuarantaine = true;
+      ACompte.DebutQuarantaine = maintenant;
+      return false;
+    }
+  }
+  // Bounded so that the count never wraps.
+  ACompte.Score = static_cast<int32_t>(
+      std::min<int64_t>(static_cast<int64_t>(ACompte.Score) + FSanctionSurAuthentificationRefuse, 1 << 30));
+  ACompte.DateDerniereIdentification = maintenant;
+  return true;
 }
 
 bool TBlackListServeurHttp::AutoriserIdentification(const TypeClientBlackList& AClient, const Chaine& ALogin) {
   if (EstUneAdressePrivilegiee(AClient)) return true;
   LibererComptesIdentification();
-  const TDateTime maintenant = Now();
   const Chaine cleClient = CleClient(AClient);
-  TypeCompteIdentification& login = CompteIdentification(true, CleLogin(ALogin));
   TypeCompteIdentification& client = CompteIdentification(false, cleClient);
-  if (FQuarantaineIPSuspecte) {
-    // A refused identification records nothing: the quarantine runs from
-    // its start.
-    if (login.EnQuarantaine || client.EnQuarantaine) return false;
-    // At least one identification between two proven passwords, whatever
-    // the number of tries.
-    const int64_t seuil = std::max(FSeuilEntreeEnBlackList, FSanctionSurAuthentificationRefuse);
-    const bool loginDepasse = static_cast<int64_t>(login.Score) + FSanctionSurAuthentificationRefuse > seuil;
-    const bool clientDepasse = static_cast<int64_t>(client.Score) + FSanctionSurAuthentificationRefuse > seuil;
-    if (loginDepasse || clientDepasse) {
-      const Chaine texteClient = TexteJournal(cleClient);
-      if (loginDepasse) {
-        login.EnQuarantaine = true;
-        login.DebutQuarantaine = maintenant;
-        JournaliserQuarantaineIdentification(u"« " + TexteJournal(Trim(ALogin)) + u" »", texteClient);
-      }
-      if (clientDepasse) {
-        client.EnQuarantaine = true;
-        client.DebutQuarantaine = maintenant;
-        JournaliserQuarantaineIdentification(texteClient, texteClient);
-      }
-      return false;
-    }
-  }
-  // Counted without quarantine too, so that switching it on takes effect at
-  // once; bounded so that the count never wraps.
-  for (TypeCompteIdentification* compte : {&login, &client}) {
-    compte->Score = static_cast<int32_t>(
-        std::min<int64_t>(static_cast<int64_t>(compte->Score) + FSanctionSurAuthentificationRefuse, 1 << 30));
-    compte->DateDerniereIdentification = maintenant;
-  }
-  return true;
+  // Only a login already counted can be in quarantine: naming one makes no
+  // count of it.
+  const auto login = FCompteursIdentification->Logins.find(CleLogin(ALogin));
+  const bool loginEnQuarantaine = login != FCompteursIdentification->Logins.end() && login->second.EnQuarantaine;
+  // A refused identification records nothing: the quarantine runs from its
+  // start. Without quarantine the count goes on all the same, so that
+  // switching it on takes effect at once.
+  if (FQuarantaineIPSuspecte && (loginEnQuarantaine || client.EnQuarantaine)) return false;
+  if (Compter(client, FQuarantaineIPSuspecte)) return true;
+  const Chaine texteClient = TexteJournal(cleClient);
+  JournaliserQuarantaineIdentification(rsBlackListQuarantaineIdentification, texteClient, texteClient);
+  return false;
 }
 
 void TBlackListServeurHttp::SignalerAuthentificationAcceptee(const TypeClientBlackList& AClient,
@@ -433,6 +431,17 @@ void TBlackListServeurHttp::SignalerAuthentificationAcceptee(const TypeClientBla
   }
   if (const auto it = compteurs.Clients.find(CleClient(AClient)); it != compteurs.Clients.end())
     Recompenser(it->second.Score, FRecompenseSurAuthentificationAccepte);
+}
+
+void TBlackListServeurHttp::SignalerAuthentificationRefusee(const TypeClientBlackList& AClient, const Chaine& ALogin) {
+  if (EstUneAdressePrivilegiee(AClient)) return;
+  LibererComptesIdentification();
+  TypeCompteIdentification& login = CompteIdentification(true, CleLogin(ALogin));
+  // A proof of a login already in quarantine (its session identified
+  // before it began) adds nothing: the quarantine runs from its start.
+  if (login.EnQuarantaine || Compter(login, FQuarantaineIPSuspecte)) return;
+  JournaliserQuarantaineIdentification(rsBlackListQuarantaineLogin, u"« " + TexteJournal(Trim(ALogin)) + u" »",
+                                       TexteJournal(CleClient(AClient)));
 }
 
 bool TBlackListServeurHttp::IdentificationEnQuarantaine(const TypeClientBlackList& AClient, const Chaine& ALogin) {

@@ -13,15 +13,19 @@
 // holds at most FNombreMaximalElementBlackList entries: a new client pushes
 // out the oldest entry that is not blacklisted.
 //
-// Identifications are counted apart, by login and by client key: the answer
-// to an identification is the session's challenge enciphered under the
-// user's password, so that anyone who gets it can try passwords offline.
-// Each identification scores FSanctionSurAuthentificationRefuse on both
-// counts until a proven password takes it back; an identification that
-// would take a count past FSeuilEntreeEnBlackList is refused, and so is
-// every later one of that login (or from that client) for the quarantine.
-// A login that matches nobody is counted like any other, so that a refusal
-// never tells whether a login exists.
+// Identifications are counted apart, by client key and by login. The
+// answer to an identification is the session's challenge enciphered under
+// the user's password, so that anyone who gets it can try passwords
+// offline: each identification scores FSanctionSurAuthentificationRefuse
+// on its client's count until a proven password takes it back, and an
+// identification that would take that count past FSeuilEntreeEnBlackList
+// is refused, and so is every later one from that client for the
+// quarantine. Naming a login proves nothing against it, and anyone may
+// name any login: what counts against a login is a password proven wrong
+// (FSanctionSurAuthentificationRefuse each, from whatever client); past the
+// threshold that login's identifications are refused for the quarantine,
+// from every client. A login that matches nobody is counted like any
+// other, so that a refusal never tells whether a login exists.
 //
 // State is in memory only; a snapshot goes to the journal "Blacklist" at
 // most every FIntervalleEnMnEnregistrementSurDisque minutes. The class is
@@ -38,6 +42,7 @@
 
 class TJournalHttpHtml;
 class TMkConnexionHttp;
+struct TResourceString;
 
 // In the order of their values.
 enum typeEvenementAccesSurSite : uint8_t {
@@ -116,16 +121,22 @@ class TBlackListServeurHttp : public TObject {
   // Asked before an identification of ALogin (trimmed, compared without
   // case) by the client is served. False while the login or the client is
   // in its identification quarantine, or when this identification would
-  // take either count past the threshold (the quarantine then starts, and
-  // the journal "Blacklist" says so, with the login and the client key
-  // only). True otherwise, the identification counted. Privileged
-  // addresses are neither counted nor refused; without quarantine
-  // (FQuarantaineIPSuspecte false) identifications are counted, never
-  // refused.
+  // take the client's count past the threshold (the client's quarantine
+  // then starts, and the journal "Blacklist" says so, with the client key
+  // only). True otherwise, the identification counted against the client,
+  // never against the login. Privileged addresses are neither counted nor
+  // refused; without quarantine (FQuarantaineIPSuspecte false)
+  // identifications are counted, never refused.
   bool AutoriserIdentification(const TypeClientBlackList& AClient, const Chaine& ALogin);
-  // The client proved ALogin's password: the login's count starts again,
-  // the client's loses FRecompenseSurAuthentificationAccepte.
+  // The client proved ALogin's password: the login's count starts again
+  // (its quarantine, if any, ends), the client's loses
+  // FRecompenseSurAuthentificationAccepte.
   void SignalerAuthentificationAcceptee(const TypeClientBlackList& AClient, const Chaine& ALogin);
+  // The client's proof of ALogin's password failed: the login's count
+  // grows by FSanctionSurAuthentificationRefuse, and past the threshold the
+  // login's quarantine starts (the journal "Blacklist" says so, with the
+  // login and the client key only). Privileged addresses count nothing.
+  void SignalerAuthentificationRefusee(const TypeClientBlackList& AClient, const Chaine& ALogin);
   // Whether the login or the client is in its identification quarantine
   // now (nothing counted).
   bool IdentificationEnQuarantaine(const TypeClientBlackList& AClient, const Chaine& ALogin);
@@ -232,8 +243,14 @@ class TBlackListServeurHttp : public TObject {
   void LibererComptesIdentification();
   // The count of a login (ALogin) or of a client key, made when missing.
   TypeCompteIdentification& CompteIdentification(bool ALogin, const Chaine& ACle);
-  // One line of the journal "Blacklist": ACible's identifications refused.
-  void JournaliserQuarantaineIdentification(const Chaine& ACible, const Chaine& AClient);
+  // Raises ACompte by FSanctionSurAuthentificationRefuse; with AQuarantaine,
+  // the raise is refused, and the count's quarantine starts, when it would
+  // take the count past the threshold. False when refused.
+  bool Compter(TypeCompteIdentification& ACompte, bool AQuarantaine);
+  // One line of the journal "Blacklist": ACible's identifications refused
+  // (AMessage says why).
+  void JournaliserQuarantaineIdentification(const TResourceString& AMessage, const Chaine& ACible,
+                                            const Chaine& AClient);
 
   std::unique_ptr<TXiEnregistrementBlackList> TableBlackList;
   std::unique_ptr<TCompteursIdentification> FCompteursIdentification;

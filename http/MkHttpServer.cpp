@@ -253,7 +253,24 @@ void TMkHttpServer::Accepter(std::unique_ptr<TSocketClientTcp> ASocket) {
   client->RepondreRefus(503, journaliser);
 }
 
+bool TMkHttpServer::ReserverCorps(TMkHttpConnection& AClient) {
+  RendreCorps(AClient);
+  const int64_t longueur = AClient.RequestContentLength;
+  if (longueur > 0 && Limites.TailleMaxCorpsEnCours > 0 &&
+      FOctetsCorpsEnCours + longueur > Limites.TailleMaxCorpsEnCours)
+    return false;
+  AClient.OctetsReserves = longueur;
+  FOctetsCorpsEnCours += longueur;
+  return true;
+}
+
+void TMkHttpServer::RendreCorps(TMkHttpConnection& AClient) {
+  FOctetsCorpsEnCours -= AClient.OctetsReserves;
+  AClient.OctetsReserves = 0;
+}
+
 void TMkHttpServer::RetirerClient(TMkHttpConnection& AClient) {
+  RendreCorps(AClient);
   if (!AClient.CleClient.empty()) {
     FConnexionsParClient.Rendre(AClient.CleClient);
     AClient.CleClient.clear();
@@ -506,6 +523,18 @@ void TMkHttpConnection::ProcessPost() {
     FServeur->OnPostDocument(FServeur, *this, drapeau);
   if (drapeau == hgWillSendMySelf) return;
   if (drapeau == hgAcceptData) {
+    // Nothing of the body is read before it has room among the bodies held
+    // at once: many clients each sending a large body slowly must not make
+    // the server hold them all.
+    if (!FServeur->ReserverCorps(*this)) {
+      SuiviConnexion =
+          u"\"\", \"\", \"\", \"" +
+          Format(LoadResString(rsHttpCorpsEnCoursMax),
+                 {RequestContentLength, PeerAddr() + u":" + IntToStr(PortDistant()), FServeur->OctetsCorpsEnCours()}) +
+          u"\"";
+      RepondreRefus(503);
+      return;
+    }
     FDonneesAcceptees = true;
     PasserEnModeBrut();
     Reprendre();
@@ -581,6 +610,8 @@ void TMkHttpConnection::SendHeaderAndBody(const std::string& AEntete, const std:
 }
 
 void TMkHttpConnection::AnswerSent() {
+  // The request is answered: its body is done with.
+  FServeur->RendreCorps(*this);
   const TDateTime maintenant = Now();
   FDateActivite = maintenant;
   if (!Ouverte()) return;

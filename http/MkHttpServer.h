@@ -18,9 +18,12 @@
 // 400, 501, 505, 413, connection closed) and holds the same limits
 // (TypeLimitesServeurHttp): a cap on connections and on connections per
 // client address (503 with Retry-After, the first refusal of an address
-// journaled), a deadline for a head from its first byte, between two
-// pieces of a body, and for a whole request or an answer still queued,
-// with a minimum pace; its one-second timer closes who breaks them.
+// journaled), on the bodies held at once (a body the owner accepts but that
+// would pass TailleMaxCorpsEnCours, counted by Content-Length from its head
+// on: 503 with Retry-After before a byte of it is read), a deadline for a
+// head from its first byte, between two pieces of a body, and for a whole
+// request or an answer still queued, with a minimum pace; its one-second
+// timer closes who breaks them.
 //
 // The server owns its connections (shared pointers: an event holds its
 // connection while it runs). Main thread only.
@@ -96,7 +99,8 @@ class TMkHttpServer : public TObject {
   // NombreMaxConnexionsParAdresse (the peer's address), DelaiEntete from a
   // request's first byte to the end of its head, DelaiCorps between two
   // pieces of a body, DelaiRequete, DebitMinimum and DelaiAvantDebitMinimum
-  // for a whole request and for an answer still queued, TailleMaxCorps.
+  // for a whole request and for an answer still queued, TailleMaxCorps,
+  // TailleMaxCorpsEnCours.
   TypeLimitesServeurHttp Limites;
   // The server's own authentication (off in this program's uses).
   TypeAuthentificationHttp AuthTypes = TypeAuthentificationHttp::AuthHttpAucune;
@@ -117,6 +121,14 @@ class TMkHttpServer : public TObject {
   void VerifierDelais();
   // Connections counted for a client address.
   int32_t ConnexionsDuClient(const Chaine& AAdresse) const { return FConnexionsParClient.Nombre(AAdresse); }
+  // Room for the body of AClient's request (its Content-Length) among the
+  // bodies held at once: false, nothing reserved, when it would pass
+  // TailleMaxCorpsEnCours. The room is the connection's until
+  // RendreCorps.
+  bool ReserverCorps(TMkHttpConnection& AClient);
+  void RendreCorps(TMkHttpConnection& AClient);
+  // The bytes of the bodies accepted and not yet done with.
+  int64_t OctetsCorpsEnCours() const { return FOctetsCorpsEnCours; }
   // The journal of the default event lines ("journaux/evenements" under the
   // program's folder, one page a day), made on first use.
   TJournalHttpCommun& JournalEvenements();
@@ -129,6 +141,7 @@ class TMkHttpServer : public TObject {
   bool FActif = false;
   std::unordered_map<TMkHttpConnection*, std::shared_ptr<TMkHttpConnection>> FClients;
   TConnexionsParClientHttp FConnexionsParClient;
+  int64_t FOctetsCorpsEnCours = 0;
   std::unique_ptr<TJournalHttpCommun> FJournalEvenements;
 };
 
@@ -206,6 +219,8 @@ class TMkHttpConnection : public TConnexionTcp {
   int32_t NombreRequetes = 0;
   // The address the server counts the connection under (empty: none).
   Chaine CleClient;
+  // The room this request's body holds among the bodies held at once.
+  int64_t OctetsReserves = 0;
 
  protected:
   void SurLigne(const std::string& ALigne) override;

@@ -161,3 +161,6 @@ const TResourceString rsBlackListQuarantaineIdentification{
     "http.BlackListQuarantaineIdentification",
     u"Identifications de %0:s refusées pendant %1:s minutes : trop d'identifications sans mot de passe prouvé "
     u"(client %2:s)"};
+const TResourceString rsBlackListQuarantaineLogin{
+    "http.BlackListQuarantaineLogin",
+    u"Identifications de %0:s refusées pendant %1:s minutes : trop de mots de passe faux (client %2:s)"};

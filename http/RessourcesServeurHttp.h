@@ -95,6 +95,7 @@ extern const TResourceString rsConsultationRevenir;
 
 // Blacklist page: no entry today.
 extern const TResourceString rsBlackListAucuneIPConnectee;
-// Blacklist journal: identifications of a login or a client refused (who,
-// minutes, the client's key).
+// Blacklist journal: identifications of a client (too many unproven) or of a
+// login (too many wrong passwords) refused (who, minutes, the client's key).
 extern const TResourceString rsBlackListQuarantaineIdentification;
+extern const TResourceString rsBlackListQuarantaineLogin;

@@ -564,6 +564,9 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
 
 void TAdminGestionPublicationServeurHttp::DemarrerServiceWeb(const Chaine& APort, const Chaine& AAdresses) {
   FServiceWeb->SetPort(APort);
+  // The partners reach it where the spaces are published: a publication
+  // kept to one address keeps the service there too.
+  FServiceWeb->ServeurHttp().Addr = FAdresse;
   FServiceWeb->SetAdresseIpEntrante(AAdresses);
   // The partners' server faces the same clients as the spaces': the same
   // limits.

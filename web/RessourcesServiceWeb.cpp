@@ -1,6 +1,7 @@
 #include "web/RessourcesServiceWeb.h"
 
 const TResourceString rsServiceWebAdresseNonAutorisee{"web.ServiceWebAdresseNonAutorisee", u"Adresse IP : %s non autorisée."};
+const TResourceString rsServiceWebAdresseSuspendue{"web.ServiceWebAdresseSuspendue", u"Votre adresse IP est provisoirement suspendue!"};
 const TResourceString rsServiceWebNonPublie{"web.ServiceWebNonPublie", u"Non publié"};
 const TResourceString rsServiceWebRequeteInconnue{"web.ServiceWebRequeteInconnue", u"Requête inconnue"};
 const TResourceString rsServiceWebIdentifiantNonRenseigne{"web.ServiceWebIdentifiantNonRenseigne", u"Identifiant ou mot de passe non renseigné"};

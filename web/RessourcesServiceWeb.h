@@ -4,6 +4,8 @@
 #include "platform/Ressources.h"
 
 extern const TResourceString rsServiceWebAdresseNonAutorisee;
+// A client the blacklist holds in quarantine (its wrong answers).
+extern const TResourceString rsServiceWebAdresseSuspendue;
 extern const TResourceString rsServiceWebNonPublie;
 extern const TResourceString rsServiceWebRequeteInconnue;
 extern const TResourceString rsServiceWebIdentifiantNonRenseigne;

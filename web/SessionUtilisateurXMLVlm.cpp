@@ -269,6 +269,16 @@ void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
     } else {
       AEvenement = E_A_AuthentificationRefuse;
       AErreur = HttpErreurRequete_Authentification;
+      // Only a challenge not proven ("Acces" G = 1) is a wrong password,
+      // which counts against the login; the other refusals come after a
+      // proven one.
+      uint32_t acces = 0;
+      if (FClient) {
+        if (utilitaire.GetCardinalAttribut(acces, racineReponse, u"Acces", u"G") && acces == 1)
+          FClient->SignalerAuthentificationRefusee(FIdentifiant);
+        else
+          FClient->SignalerAuthentificationAcceptee(FIdentifiant);
+      }
     }
     utilitaire.CreerString(racineReponse, u"Chrono", DureeChrono(chrono));
     ChiffrerNumerosRessources(reponse);

@@ -33,10 +33,14 @@ class IClientSessionXML {
   // Scores the request in the blacklist.
   virtual void SignalerEvenement(typeEvenementAccesSurSite AEvenement) = 0;
   // Whether the blacklist lets this client identify ALogin now (the
-  // identification is then counted); true without a blacklist.
+  // identification is then counted against the client); true without a
+  // blacklist.
   virtual bool AutoriserIdentification(const Chaine& /*ALogin*/) { return true; }
   // This client proved ALogin's password.
   virtual void SignalerAuthentificationAcceptee(const Chaine& /*ALogin*/) {}
+  // This client's proof of ALogin's password failed (counted against the
+  // login).
+  virtual void SignalerAuthentificationRefusee(const Chaine& /*ALogin*/) {}
 };
 
 // Told when a session ends: the slot, the first-request date, the request

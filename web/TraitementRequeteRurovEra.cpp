@@ -75,6 +75,10 @@ void TClientConnexionHttp::SignalerAuthentificationAcceptee(const Chaine& ALogin
   if (FBlackList) FBlackList->SignalerAuthentificationAcceptee(FClient, ALogin);
 }
 
+void TClientConnexionHttp::SignalerAuthentificationRefusee(const Chaine& ALogin) {
+  if (FBlackList) FBlackList->SignalerAuthentificationRefusee(FClient, ALogin);
+}
+
 bool TTraitementRequeteErreurSurPost::Verifier(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp&) { return true; }
 
 void TTraitementRequeteErreurSurPost::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,

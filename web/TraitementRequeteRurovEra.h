@@ -56,6 +56,7 @@ class TClientConnexionHttp : public IClientSessionXML {
   void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override;
   bool AutoriserIdentification(const Chaine& ALogin) override;
   void SignalerAuthentificationAcceptee(const Chaine& ALogin) override;
+  void SignalerAuthentificationRefusee(const Chaine& ALogin) override;
 
  private:
   TypeClientBlackList FClient;

@@ -4,6 +4,7 @@
 
 #include "foundation/FluxTexte.h"
 #include "foundation/Soap.h"
+#include "http/BlackListServeurHttp.h"
 #include "http/InvocateurSoap.h"
 #include "platform/Assertions.h"
 #include "platform/Chaines.h"
@@ -13,6 +14,7 @@
 #include "platform/Format.h"
 #include "shell/ModulesProgramme.h"
 #include "web/RessourcesServiceWeb.h"
+#include "web/ServicesEchangeWeb.h"
 #include "web/SvcWConnexion.h"
 #include "web/WebServiceAuthentification.h"
 
@@ -21,6 +23,12 @@ namespace {
 // Posted bytes beyond the announced length are read in pieces of this size
 // and dropped.
 constexpr size_t cTailleMorceauIgnoreWebService = 511;
+
+// The partner as the program's blacklist keys it: its peer address (no
+// proxy relays the partners).
+TypeClientBlackList ClientBlackList(TSvcWConnexion& AConnexion) {
+  return TypeClientBlackList{AConnexion.PeerAddr(), Chaine()};
+}
 
 Chaine LireRessourceTexteWebService(const Chaine& ANom) {
   TRessourceTexte ressource(ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()), ANom, u"RCDATA");
@@ -103,6 +111,18 @@ bool TVlmWebService::VerifierAdresseIP(TSvcWConnexion& AConnexion) {
   return false;
 }
 
+bool TVlmWebService::VerifierBlackList(TSvcWConnexion& AConnexion) {
+  TBlackListServeurHttp* blacklist = ServicesEchangeWeb().BlackList;
+  if (!blacklist || !blacklist->EnBlackList(ClientBlackList(AConnexion))) return true;
+  AConnexion.RepondreInterdit(LoadResString(rsServiceWebAdresseSuspendue));
+  return false;
+}
+
+void TVlmWebService::Noter(TSvcWConnexion& AConnexion, typeEvenementAccesSurSite AEvenement) {
+  if (TBlackListServeurHttp* blacklist = ServicesEchangeWeb().BlackList)
+    blacklist->AjouterEvenementSurBlackList(ClientBlackList(AConnexion), AEvenement);
+}
+
 void TVlmWebService::SurGetDocument(TObject*, TMkHttpConnection& AClient, THttpGetFlag& AFlags) {
   AFlags = hgWillSendMySelf;
   auto* connexion = dynamic_cast<TSvcWConnexion*>(&AClient);
@@ -116,7 +136,7 @@ void TVlmWebService::SurGetDocument(TObject*, TMkHttpConnection& AClient, THttpG
     connexion->JournaliserEvenement();
     return;
   }
-  if (!VerifierAdresseIP(*connexion)) return;
+  if (!VerifierAdresseIP(*connexion) || !VerifierBlackList(*connexion)) return;
   if (SameText(connexion->Path, u"/wsdl") && !FDocumentWSDL.empty()) {
     connexion->RepondreDocument(FDocumentWSDL, u"text/xml");
   } else if (!FDocumentHTML.empty()) {
@@ -154,13 +174,24 @@ void TVlmWebService::SurPostDocument(TObject*, TMkHttpConnection& AClient, THttp
     connexion->RepondreRequeteInvalide(8);
     return;
   }
-  if (!VerifierAdresseIP(*connexion)) return;
+  // A partner that keeps answering wrong is refused, before any check, for
+  // the quarantine, as the spaces' logins are.
+  if (!VerifierAdresseIP(*connexion) || !VerifierBlackList(*connexion)) return;
   if (FAuthentification->AuthentificationNecessaire()) {
     if (connexion->ValeurEntete(u"Authorization").empty()) {
       FAuthentification->DemandeAuthentification(*connexion, 0);
       return;
     }
     const uint8_t verdict = FAuthentification->VerifieAuthentification(*connexion);
+    // A wrong password or account is a guess, and so is a wrong answer to a
+    // nonce never sent: left unscored, its verdict (a stale challenge for a
+    // right password) would tell the password. The other refusals come
+    // before the password is looked at.
+    if (verdict == VerdictAccepte)
+      Noter(*connexion, E_A_AuthentificationAccepte);
+    else if (verdict == VerdictReponseFausse || verdict == VerdictIdentifiantInconnu ||
+             verdict == VerdictChallengeInconnu)
+      Noter(*connexion, E_A_AuthentificationRefuse);
     switch (verdict) {
       case 0:
         break;

@@ -7,6 +7,10 @@
 // Digest or Basic credentials; while inactive every request gets the 404
 // page. Every answer is journaled to "EvenementWeb".
 //
+// The program's blacklist (ServicesEchangeWeb().BlackList, when there is
+// one) scores the credentials' answers as it scores the spaces' logins, and
+// a client it holds in quarantine gets 403 before any check.
+//
 // Owns its server, its invoker and its authentication object. Main thread
 // only.
 #include <cstdint>
@@ -18,6 +22,7 @@
 
 class IInvocateurSoap;
 class TSvcWConnexion;
+enum typeEvenementAccesSurSite : uint8_t;
 class TWebServiceAuthentification;
 
 class TVlmWebService {
@@ -61,6 +66,10 @@ class TVlmWebService {
   void SurPostedData(TObject* ASender, TMkHttpConnection& AClient, int32_t AErreur);
   // False (after the 403 answer) when the client's address is not listed.
   bool VerifierAdresseIP(TSvcWConnexion& AConnexion);
+  // False (after the 403 answer) when the blacklist holds the client.
+  bool VerifierBlackList(TSvcWConnexion& AConnexion);
+  // Scores an event of the client in the blacklist.
+  void Noter(TSvcWConnexion& AConnexion, typeEvenementAccesSurSite AEvenement);
   void ExecuterSoap(TSvcWConnexion& AConnexion);
 
   bool FServeurHTTPEnEcoute = false;

@@ -3,9 +3,9 @@
 # as "make run" starts it against the simulated main server serving the
 # generated base, whose pupil ESSAI.ELEVE carries a national number, with
 # the ENT without CAS on in its parameter file: the web service on a free
-# port of the loopback, the partner's address 127.0.0.1 allowed, a login
-# and a password, the spaces' public address "host/dir" on port 81, the
-# parents unpublished for the ENT. Once publication has started, the
+# port of the loopback, the partners' addresses 127.0.0.1 to 127.0.0.3
+# allowed, a login and a password, the spaces' public address "host/dir" on
+# port 81, the parents unpublished for the ENT. Once publication has started, the
 # service's description, the partner double's calls and the pupil's login
 # with the token are checked by app/tests/service_web_ent.py.
 #
@@ -35,10 +35,13 @@ mot_de_passe=Ent.Secret9
 mot_de_passe_brouille=07B808F9E6396AAC33EEB2BEF857E042AD8C9181C7B5A79371F725CA
 sans="<SANSCAS><ACTIVATION>1</ACTIVATION><WEBSERVICE><ADRESSEPRIVE><PORT>$port_ws</PORT></ADRESSEPRIVE></WEBSERVICE>"
 sans="$sans<PRODUIT><ADRESSEPUBLIQUE><IP>host/dir</IP><PORT>81</PORT></ADRESSEPUBLIQUE></PRODUIT>"
-sans="$sans<IPSAUTORISEES>127.0.0.1</IPSAUTORISEES><MOTDEPASSE>$mot_de_passe_brouille</MOTDEPASSE>"
+sans="$sans<IPSAUTORISEES>127.0.0.1;127.0.0.2;127.0.0.3</IPSAUTORISEES><MOTDEPASSE>$mot_de_passe_brouille</MOTDEPASSE>"
 sans="$sans<LOGIN>$login</LOGIN><PUBLIERPARENTWS>0</PUBLIERPARENTWS></SANSCAS>"
 sed -i "s|</ROOT>|<PARAMETRESENT VERSION=\"2\">$sans</PARAMETRESENT></ROOT>|" "$parametres"
 grep -q "<PORT>$port_ws</PORT>" "$parametres" || echec "les paramètres ENT ne sont pas écrits"
+# 64 KiB of bodies in flight at most, for the spaces and the web service.
+sed -i "s|<AUTOPUBLICATION>1</AUTOPUBLICATION>|&<CORPSMAXENCOURS>65536</CORPSMAXENCOURS>|" "$parametres"
+grep -q "<CORPSMAXENCOURS>65536</CORPSMAXENCOURS>" "$parametres" || echec "la place des corps n'est pas écrite"
 
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &

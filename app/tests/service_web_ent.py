@@ -15,10 +15,21 @@ partner and a browser see it.
 - the identifier enciphered under another password gives the pupil's
   identification error page, the parents (unpublished for the ENT) the page
   "Erreur pas de publication", a broken random part "Erreur dans les aleas",
-  a wrong Digest password 403.
+  a wrong Digest password 403;
+- the service listens on the publication's address (127.0.0.1) only;
+- wrong Digest answers are scored by the program's blacklist: thirty from
+  127.0.0.2, each on a challenge of its own, and the right one after them is
+  refused (403, the address suspended) as the spaces' logins are, while
+  127.0.0.3 is served;
+- a body announced beyond the room for bodies in flight (CORPSMAXENCOURS,
+  64 KiB here) is refused (503) before a byte of it is read, while a small
+  call is served.
 Prints what it checks; exit status 1 when anything fails."""
+import hashlib
+import http.client
 import os
 import re
+import socket
 import subprocess
 import sys
 import tempfile
@@ -118,11 +129,104 @@ def essai_partenaire(script, port_ws, port_web, login, mot_de_passe, ine, echecs
     echecs.verifier(refus.returncode == 1 and "HTTP 403" in refus.stderr, "mauvais mot de passe Digest")
 
 
+ROYAUME = "Web Services Viramel"
+SUSPENDUE = "Votre adresse IP est provisoirement suspendue!"
+
+
+def poster(port_ws, source, entetes=None, corps=b"<appel/>", longueur=None):
+    """One POST of the service from the loopback address source: (status,
+    headers, body); (None, {}, the error) when no answer came. longueur
+    announces another Content-Length than the body's (a body that never
+    comes whole)."""
+    connexion = http.client.HTTPConnection("127.0.0.1", int(port_ws), timeout=30, source_address=(source, 0))
+    try:
+        connexion.putrequest("POST", "/IJvSvcWPage")
+        connexion.putheader("Content-Length", str(len(corps) if longueur is None else longueur))
+        connexion.putheader("SOAPAction", '"urn:JvSvcWDonnees-PortPage#GetPremierePageEleve"')
+        for nom, valeur in (entetes or {}).items():
+            connexion.putheader(nom, valeur)
+        connexion.endheaders(corps)
+        reponse = connexion.getresponse()
+        return reponse.status, reponse.headers, reponse.read().decode("utf-8", "replace")
+    except (OSError, http.client.HTTPException) as e:
+        return None, {}, "%s: %s" % (type(e).__name__, e)
+    finally:
+        connexion.close()
+
+
+def defi(port_ws, source):
+    """The nonce and opaque of a new Digest challenge."""
+    _, entetes, _ = poster(port_ws, source)
+    trouve = re.search(r'nonce="([0-9a-f]{32})", opaque="([0-9a-f]{32})"', entetes.get("WWW-Authenticate", ""))
+    return trouve.groups() if trouve else (None, None)
+
+
+def autorisation(login, mot_de_passe, nonce, opaque, nc="00000001"):
+    """The Digest answer (MD5, qop auth) of a POST to /IJvSvcWPage."""
+    md5 = lambda texte: hashlib.md5(texte.encode("utf-8")).hexdigest()  # noqa: E731
+    ha1 = md5("%s:%s:%s" % (login, ROYAUME, mot_de_passe))
+    ha2 = md5("POST:/IJvSvcWPage")
+    reponse = md5("%s:%s:%s:c0ffee:auth:%s" % (ha1, nonce, nc, ha2))
+    return {"Authorization": 'Digest username="%s", realm="%s", qop=auth, uri="/IJvSvcWPage", nonce="%s", '
+                             'nc=%s, cnonce="c0ffee", response="%s", opaque="%s"'
+                             % (login, ROYAUME, nonce, nc, reponse, opaque)}
+
+
+def message(corps):
+    trouve = re.search(r"<P>(.*)</P>", corps)
+    return trouve.group(1) if trouve else corps[:120]
+
+
+def essai_adresse_d_ecoute(port_ws, echecs):
+    for adresse, attendu in (("127.0.0.1", True), ("127.0.0.2", False)):
+        s = socket.socket()
+        s.settimeout(10)
+        try:
+            s.connect((adresse, int(port_ws)))
+            ecoute = True
+        except OSError:
+            ecoute = False
+        finally:
+            s.close()
+        echecs.verifier(ecoute == attendu, "service %sjoignable sur %s" % ("" if attendu else "in", adresse))
+
+
+def essai_mots_de_passe_faux(port_ws, login, mot_de_passe, echecs):
+    statuts = {}
+    for essai in range(30):
+        nonce, opaque = defi(port_ws, "127.0.0.3")
+        statut, _, corps = poster(port_ws, "127.0.0.2", autorisation(login, mot_de_passe + "x", nonce, opaque))
+        cle = (statut, message(corps))
+        statuts[cle] = statuts.get(cle, 0) + 1
+    echecs.verifier(statuts == {(403, "Erreur authentification : Erreur identification"): 5, (403, SUSPENDUE): 25},
+                    "trente mauvais mots de passe : %r" % statuts)
+    nonce, opaque = defi(port_ws, "127.0.0.3")
+    statut, _, corps = poster(port_ws, "127.0.0.2", autorisation(login, mot_de_passe, nonce, opaque))
+    echecs.verifier((statut, message(corps)) == (403, SUSPENDUE), "le bon ensuite refusé : %s %s" % (statut, corps[:200]))
+    nonce, opaque = defi(port_ws, "127.0.0.3")
+    statut, _, corps = poster(port_ws, "127.0.0.3", autorisation(login, mot_de_passe, nonce, opaque))
+    echecs.verifier(statut == 200 and "Envelope" in corps, "une autre adresse servie : %s %s" % (statut, corps[:200]))
+
+
+def essai_corps_en_cours(port_ws, login, mot_de_passe, echecs):
+    nonce, opaque = defi(port_ws, "127.0.0.3")
+    # More than the room for bodies in flight (64 KiB here), announced and
+    # never sent: refused at once.
+    statut, entetes, _ = poster(port_ws, "127.0.0.3", autorisation(login, mot_de_passe, nonce, opaque),
+                                longueur=100000)
+    echecs.verifier(statut == 503 and entetes.get("Retry-After") == "10", "corps au-delà de la place : %s" % statut)
+    statut, _, _ = poster(port_ws, "127.0.0.3", autorisation(login, mot_de_passe, nonce, opaque, "00000002"))
+    echecs.verifier(statut == 200, "un petit appel servi ensuite : %s" % statut)
+
+
 def main():
     port_ws, port_web, script, login, mot_de_passe, ine = sys.argv[1:7]
     echecs = Echecs()
     essai_wsdl(port_ws, echecs)
     essai_partenaire(script, port_ws, port_web, login, mot_de_passe, ine, echecs)
+    essai_adresse_d_ecoute(port_ws, echecs)
+    essai_corps_en_cours(port_ws, login, mot_de_passe, echecs)
+    essai_mots_de_passe_faux(port_ws, login, mot_de_passe, echecs)
     if echecs.liste:
         print("%d échec(s) : %s" % (len(echecs.liste), "; ".join(echecs.liste)))
         return 1

@@ -393,41 +393,74 @@ TEST_F(BlackListServeurHttp, InstantaneDansLeJournal) {
   std::filesystem::remove_all(dossier);
 }
 
-// Identifications, counted by login and by client key: four tries, then
-// the fifth of the login (or from the client) and every later one refused
-// for the quarantine, from any address; a proven password gives the login
-// its tries back.
-TEST_F(BlackListServeurHttp, IdentificationsParLoginEtParClient) {
+// Naming a login proves nothing against it: identifications count against
+// their client only, whatever login they name, and the login stays open to
+// every other client.
+TEST_F(BlackListServeurHttp, IdentificationsComptentContreLeClient) {
+  const TypeClientBlackList attaquant = Client(u"10.4.0.1");
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(attaquant, u"dupont")) << i;
+  EXPECT_FALSE(Liste.AutoriserIdentification(attaquant, u"dupont")) << "5: past the client's threshold";
+  EXPECT_FALSE(Liste.AutoriserIdentification(attaquant, u"durand")) << "the client refused for any login";
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(Client(u"10.4.0.2"), u"dupont"));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.4.0.2"), u" DUPONT ")) << i;
+  // Many clients at once, each with one identification of the same login
+  // still unproven: all served.
+  for (int i = 0; i < 64; ++i)
+    EXPECT_TRUE(Liste.AutoriserIdentification(TypeClientBlackList{u"10.4.1." + IntToStr(i), u""}, u"dupont")) << i;
+  EXPECT_TRUE(Liste.IdentificationEnQuarantaine(attaquant, u"durand"));
+  // The refusals did not extend the client's quarantine: ten minutes after
+  // its start it is served again, with one try left (800 - 300 = 500).
+  Liste.FDureeQuarantaineIPSuspecte = 2;
+  FixerHorloge(Instant(9.99));
+  EXPECT_FALSE(Liste.AutoriserIdentification(attaquant, u"dupont"));
+  FixerHorloge(Instant(10));
+  EXPECT_TRUE(Liste.AutoriserIdentification(attaquant, u"dupont"));
+  EXPECT_FALSE(Liste.AutoriserIdentification(attaquant, u"dupont"));
+  // Nothing here touches the addresses' own scores.
+  EXPECT_FALSE(Liste.EnBlackList(attaquant));
+}
+
+// A password proven wrong counts against the login, from whatever client:
+// five, and the login is refused to every client for the quarantine, its
+// right password included; a proven password ends it.
+TEST_F(BlackListServeurHttp, MotsDePasseFauxComptentContreLeLogin) {
   Liste.FDureeQuarantaineIPSuspecte = 2;  // 10 minutes
-  const TypeClientBlackList a = Client(u"10.4.0.1"), b = Client(u"10.4.0.2"), c = Client(u"10.4.0.3");
+  const TypeClientBlackList a = Client(u"10.4.2.1"), b = Client(u"10.4.2.2"), c = Client(u"10.4.2.3");
   const struct {
     const char* Nom;
     TypeClientBlackList Client;
     const char16_t* Login;
-    bool Servie;
-  } etapes[] = {
-      {"1", a, u"dupont", true},
-      {"2, casse et blancs", b, u" DUPONT ", true},
-      {"3", a, u"Dupont", true},
-      {"4", c, u"dupont", true},
-      {"5: past the threshold", b, u"dupont", false},
-      {"the login refused from anywhere", Client(u"10.4.0.9"), u"dupont", false},
-      {"another login served", a, u"durand", true},
-  };
-  for (const auto& e : etapes) EXPECT_EQ(Liste.AutoriserIdentification(e.Client, e.Login), e.Servie) << e.Nom;
+  } echecs[] = {{"1", a, u"dupont"}, {"2, casse et blancs", b, u" DUPONT "}, {"3", a, u"Dupont"}, {"4", b, u"dupont"}};
+  for (const auto& e : echecs) {
+    Liste.SignalerAuthentificationRefusee(e.Client, e.Login);
+    EXPECT_FALSE(Liste.IdentificationEnQuarantaine(c, u"dupont")) << e.Nom;
+    EXPECT_TRUE(Liste.AutoriserIdentification(c, u"dupont")) << e.Nom;
+    Liste.SignalerAuthentificationAcceptee(c, u"durand");
+  }
+  Liste.SignalerAuthentificationRefusee(a, u"dupont");
   EXPECT_TRUE(Liste.IdentificationEnQuarantaine(c, u"dupont"));
-  // The refusals did not extend it: ten minutes after its start, dupont is
-  // served again, with one try left (1,000 - 300 = 700).
-  FixerHorloge(Instant(9.99));
-  EXPECT_FALSE(Liste.AutoriserIdentification(c, u"dupont"));
+  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.4.2.9"), u"dupont")) << "refused from anywhere";
+  EXPECT_TRUE(Liste.AutoriserIdentification(a, u"durand")) << "another login served";
+  // Further failures (sessions identified before it began) do not extend
+  // it: ten minutes after its start dupont is served again, with one try
+  // left.
+  FixerHorloge(Instant(5));
+  Liste.SignalerAuthentificationRefusee(b, u"dupont");
   FixerHorloge(Instant(10));
-  EXPECT_TRUE(Liste.AutoriserIdentification(c, u"dupont"));
-  EXPECT_FALSE(Liste.AutoriserIdentification(c, u"dupont"));
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.4.3.1"), u"dupont"));
+  Liste.SignalerAuthentificationRefusee(Client(u"10.4.3.1"), u"dupont");
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(c, u"dupont"));
+  Liste.SignalerAuthentificationRefusee(Client(u"10.4.3.1"), u"dupont");
+  EXPECT_TRUE(Liste.IdentificationEnQuarantaine(c, u"dupont"));
   // A proven password ends it and starts the count again.
   Liste.SignalerAuthentificationAcceptee(c, u"DUPONT");
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.4.1.1"), u"dupont")) << i;
-  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.4.1.2"), u"dupont"));
-  // Nothing here touches the addresses' own scores.
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(c, u"dupont"));
+  for (int i = 0; i < 4; ++i) Liste.SignalerAuthentificationRefusee(Client(u"10.4.4.1"), u"dupont");
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(c, u"dupont"));
+  // Privileged addresses count nothing against a login.
+  Liste.Privilegiees.insert(u"10.4.4.9");
+  for (int i = 0; i < 5; ++i) Liste.SignalerAuthentificationRefusee(Client(u"10.4.4.9"), u"dupont");
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(c, u"dupont"));
   EXPECT_FALSE(Liste.EnBlackList(a));
 }
 
@@ -456,40 +489,56 @@ TEST_F(BlackListServeurHttp, IdentificationsSansQuarantaineNiPrivilegies) {
   // Privileged: neither counted nor refused.
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.9"), u"martin")) << i;
   EXPECT_FALSE(Liste.IdentificationEnQuarantaine(Client(u"10.6.0.9"), u"martin"));
-  // Without quarantine, counted and never refused; switched on, the count
-  // holds at once.
+  // Without quarantine, counted and never refused; switched on, the counts
+  // hold at once.
   Liste.FQuarantaineIPSuspecte = false;
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(a, u"martin")) << i;
+  for (int i = 0; i < 6; ++i) Liste.SignalerAuthentificationRefusee(Client(u"10.6.0.5"), u"hugo");
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.6"), u"hugo"));
   Liste.FQuarantaineIPSuspecte = true;
-  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.6.0.2"), u"martin"));
+  EXPECT_FALSE(Liste.AutoriserIdentification(a, u"zola"));
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.2"), u"martin"));
+  Liste.SignalerAuthentificationRefusee(Client(u"10.6.0.5"), u"hugo");
+  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.6.0.6"), u"hugo"));
   // The administrator's clearing forgets the counts.
   Liste.EffacerLaBlacklist();
   EXPECT_TRUE(Liste.AutoriserIdentification(a, u"martin"));
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.6"), u"hugo"));
   // No try at all still lets one identification through between two proven
-  // passwords.
+  // passwords, and one wrong password.
   Liste.SetNombreDeTentativesAvantBlacklistage(0);
-  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.3"), u"hugo"));
-  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.6.0.4"), u"hugo"));
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.3"), u"zola"));
+  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.6.0.3"), u"zola"));
+  Liste.SignalerAuthentificationRefusee(Client(u"10.6.0.3"), u"zola");
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(Client(u"10.6.0.4"), u"zola"));
+  Liste.SignalerAuthentificationRefusee(Client(u"10.6.0.4"), u"zola");
+  EXPECT_TRUE(Liste.IdentificationEnQuarantaine(Client(u"10.6.0.4"), u"zola"));
 }
 
-// Idle counts go after 30 minutes; the table stays bounded, and a flood of
-// new logins never frees one in quarantine.
+// Idle counts go after 30 minutes; the tables stay bounded, and a flood of
+// new logins or clients never frees one in quarantine.
 TEST_F(BlackListServeurHttp, ComptesIdentificationBornes) {
-  for (int i = 0; i < 4; ++i) Liste.AutoriserIdentification(Client(u"10.7.0.1"), u"zola");
+  for (int i = 0; i < 4; ++i) Liste.SignalerAuthentificationRefusee(Client(u"10.7.0.1"), u"zola");
+  for (int i = 0; i < 4; ++i) Liste.AutoriserIdentification(Client(u"10.7.0.9"), u"zola");
   FixerHorloge(Instant(29.9));
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.7.0.2"), u"hugo"));
+  for (int i = 0; i < 5; ++i) Liste.SignalerAuthentificationRefusee(Client(u"10.7.0.2"), u"hugo");
+  EXPECT_TRUE(Liste.IdentificationEnQuarantaine(Client(u"10.7.0.3"), u"hugo"));
   FixerHorloge(Instant(30));
-  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.7.0.3"), u"zola")) << "idle for 30 minutes";
+  Liste.SignalerAuthentificationRefusee(Client(u"10.7.0.3"), u"zola");
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(Client(u"10.7.0.3"), u"zola")) << "idle for 30 minutes";
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.7.0.9"), u"zola")) << "idle for 30 minutes";
   EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.7.0.3"), u"hugo"));
   Liste.FNombreMaximalElementBlackList = 3;
-  for (int i = 0; i < 20; ++i)
-    EXPECT_TRUE(Liste.AutoriserIdentification(TypeClientBlackList{u"10.8.0." + IntToStr(i), u""},
-                                              u"flot" + IntToStr(i)))
-        << i;
+  for (int i = 0; i < 20; ++i) {
+    const TypeClientBlackList client{u"10.8.0." + IntToStr(i), u""};
+    EXPECT_TRUE(Liste.AutoriserIdentification(client, u"flot" + IntToStr(i))) << i;
+    Liste.SignalerAuthentificationRefusee(client, u"flot" + IntToStr(i));
+  }
   EXPECT_TRUE(Liste.IdentificationEnQuarantaine(Client(u"10.9.9.9"), u"hugo"));
   // A login of any length is counted under its first characters.
   const Chaine longue(100000, u'x');
   EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.8.1.1"), longue));
+  Liste.SignalerAuthentificationRefusee(Client(u"10.8.1.1"), longue);
 }
 
 // The journal says whose identifications are refused, as text, and nothing
@@ -507,17 +556,25 @@ TEST_F(BlackListServeurHttp, QuarantaineIdentificationJournalisee) {
   liste.SetNombreDeTentativesAvantBlacklistage(4);
   const Chaine login = u"<b>eve</b>\r\nFAUX";
   for (int i = 0; i < 5; ++i)
-    liste.AutoriserIdentification(TypeClientBlackList{u"10.10.0." + IntToStr(i), u""}, login);
+    liste.SignalerAuthentificationRefusee(TypeClientBlackList{u"10.10.0." + IntToStr(i), u""}, login);
+  // A client a trusted proxy names with markup.
+  const TypeClientBlackList relaye{u"10.10.1.1", u"<i>x</i>"};
+  for (int i = 0; i < 5; ++i) liste.AutoriserIdentification(relaye, u"adam");
   std::string contenu;
   {
     std::ifstream f(dossier / "2026-12-16.log", std::ios::binary);
     contenu.assign(std::istreambuf_iterator<char>(f), {});
   }
   EXPECT_NE(contenu.find("<DIV class=\"message\">Identifications de « &lt;b&gt;eve&lt;/b&gt;??FAUX » refusées "
-                         "pendant 30 minutes : trop d'identifications sans mot de passe prouvé (client 10.10.0.4)"
-                         "</DIV>"),
+                         "pendant 30 minutes : trop de mots de passe faux (client 10.10.0.4)</DIV>"),
             std::string::npos)
       << contenu;
+  EXPECT_NE(contenu.find("<DIV class=\"message\">Identifications de [10.10.1.1] &lt;i&gt;x&lt;/i&gt; refusées "
+                         "pendant 30 minutes : trop d'identifications sans mot de passe prouvé (client [10.10.1.1] "
+                         "&lt;i&gt;x&lt;/i&gt;)</DIV>"),
+            std::string::npos)
+      << contenu;
+  EXPECT_EQ(contenu.find("«"), contenu.rfind("«")) << "the login named once, for its own quarantine";
   EXPECT_EQ(contenu.find("<b>"), std::string::npos);
   journal.reset();
   std::filesystem::remove_all(dossier);

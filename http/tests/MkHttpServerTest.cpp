@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -644,6 +646,52 @@ TEST(MkHttpServer, ClientsLents) {
   FixerHorloge(debut + 31.0 / 86400.0);
   e.Serveur.VerifierDelais();
   EXPECT_TRUE(lent.AttendreFermeture());
+}
+
+// The bodies the owner accepts are counted by their Content-Length from
+// their head on: one that would pass the room left is answered 503 with
+// Retry-After, journaled, before a byte of it is read; an answer, or a
+// client gone, gives its room back.
+TEST(MkHttpServer, CorpsEnCoursBornes) {
+  Essai e;
+  e.Serveur.Limites.TailleMaxCorpsEnCours = 1000;
+  struct Proprietaire {
+    void Sur(TObject*, TMkHttpConnection&, THttpGetFlag& AFlags) { AFlags = hgAcceptData; }
+    void Donnees(TObject*, TMkHttpConnection& AClient, int32_t) {
+      char tampon[4096];
+      size_t recus = 0;
+      while ((recus = AClient.Recevoir(tampon, sizeof tampon)) > 0) Corps[&AClient] += std::string(tampon, recus);
+      if (static_cast<int64_t>(Corps[&AClient].size()) == AClient.RequestContentLength)
+        AClient.SendHeaderAndBody("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ok");
+    }
+    std::map<TMkHttpConnection*, std::string> Corps;
+  } proprietaire;
+  e.Serveur.OnPostDocument = TMkHttpServer::TEvenementDocument(&proprietaire, &Proprietaire::Sur);
+  e.Serveur.OnPostedData = TMkHttpServer::TEvenementDonneesPostees(&proprietaire, &Proprietaire::Donnees);
+  const auto poster = [](size_t ATaille) {
+    return "POST /page.html HTTP/1.0\r\nContent-Length: " + std::to_string(ATaille) + "\r\n\r\n" +
+           std::string(ATaille, 'c');
+  };
+  auto lent = std::make_unique<TClientHttpEssai>(e.Serveur.PortEcoute());
+  lent->Envoyer("POST /page.html HTTP/1.0\r\nContent-Length: 800\r\n\r\nabc");
+  EXPECT_TRUE(lent->Silencieux());
+  EXPECT_EQ(e.Serveur.OctetsCorpsEnCours(), 800);
+  for (const size_t taille : {201, 1001}) {
+    const ReponseBruteEssai r = e.Echanger(poster(taille));
+    EXPECT_EQ(r.LigneStatut, "HTTP/1.0 503 Service Unavailable") << taille;
+    EXPECT_EQ(r.Entete("retry-after"), "10") << taille;
+  }
+  EXPECT_NE(e.Journal().find("\"POST\", \"\\\\page.html\", \"503\", \"\", \"\", \"\", \"Corps de 201 octets de "
+                             "127.0.0.1:"),
+            std::string::npos)
+      << e.Journal();
+  EXPECT_EQ(e.Echanger(poster(200)).Corps, "ok");
+  EXPECT_EQ(e.Serveur.OctetsCorpsEnCours(), 800);
+  lent.reset();
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return e.Serveur.ClientCount() == 0; }, std::chrono::seconds(10)));
+  EXPECT_EQ(e.Serveur.OctetsCorpsEnCours(), 0);
+  EXPECT_EQ(e.Echanger(poster(1000)).Corps, "ok");
+  EXPECT_EQ(e.Serveur.OctetsCorpsEnCours(), 0);
 }
 
 // A client that does not read its answer holds it queued; the deadline of

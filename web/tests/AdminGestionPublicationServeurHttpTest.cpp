@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +21,7 @@
 #include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "shell/CustomJournal.h"
@@ -625,9 +632,23 @@ TEST_F(Publication, PortsDuCAS) {
   serveur->Arreter();
 }
 
+// Whether something listens on AAdresse:APort (a connection is taken).
+bool EcouteSur(const char* AAdresse, uint16_t APort) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (s < 0) return false;
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_port = htons(APort);
+  ::inet_pton(AF_INET, AAdresse, &adresse.sin_addr);
+  const bool connecte = ::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+  ::close(s);
+  return connecte;
+}
+
 // With the ENT without CAS on, a start opens the ENT partners' web service
-// on its private port with its allowed addresses and makes it answer; a stop
-// makes it refuse and close; a busy port stops the start.
+// on its private port, on the publication's address, with its allowed
+// addresses and makes it answer; a stop makes it refuse and close; a busy
+// port stops the start.
 TEST_F(Publication, ServiceWebENT) {
   ProgrammeEssai programme;
   const char* source = std::getenv("MK_SOURCE_DIR");
@@ -640,8 +661,9 @@ TEST_F(Publication, ServiceWebENT) {
   ent->SetActivationSansCAS(true);
   ent->SetPortPriveWebService(u"0");
   ent->SetIPsAutoriseesSansCAS(u"127.0.0.2;127.0.0.1");
-  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS><CONNEXIONSMAXPARADRESSE>2</CONNEXIONSMAXPARADRESSE>"
-               "<DEBITMINIMUM>100</DEBITMINIMUM></OPTIONS></PARAMETRESPUBLICATION>");
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><ADRESSE>127.0.0.1</ADRESSE><OPTIONS>"
+               "<CONNEXIONSMAXPARADRESSE>2</CONNEXIONSMAXPARADRESSE><DEBITMINIMUM>100</DEBITMINIMUM></OPTIONS>"
+               "</PARAMETRESPUBLICATION>");
   IPtr<TGestionnaireServeurHttp> gestionnaire(new TGestionnaireServeurHttp());
   TVlmWebService& service = *gestionnaire->ServiceWeb();
   EXPECT_FALSE(service.EnEcoute());
@@ -657,6 +679,12 @@ TEST_F(Publication, ServiceWebENT) {
   EXPECT_EQ(service.GetAdresseIpEntrante(), u"127.0.0.2;127.0.0.1");
   EXPECT_NE(LignesJournal().find("  Démarrage du ServiceWeb pour L'ENT sur le port 0\r\n"), std::string::npos)
       << LignesJournal();
+  // Only on the publication's address: the loopback's other addresses find
+  // nothing there.
+  EXPECT_EQ(service.ServeurHttp().Addr, u"127.0.0.1");
+  EXPECT_FALSE(EcouteSur("127.0.0.2", service.ServeurHttp().PortEcoute()));
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return service.ServeurHttp().ClientCount() == 0; },
+                                    std::chrono::seconds(10)));
   // The partners' server holds the spaces' limits.
   EXPECT_EQ(service.ServeurHttp().Limites.NombreMaxConnexionsParAdresse, 2);
   EXPECT_EQ(service.ServeurHttp().Limites.DebitMinimum, 100);

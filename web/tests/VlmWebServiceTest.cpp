@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -13,6 +15,7 @@
 #include "http/InvocateurSoap.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Base64.h"
+#include "platform/BoucleMessages.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/FluxRessource.h"
@@ -20,8 +23,10 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/tests/ProgrammeEssai.h"
 #include "web/ParametresENT.h"
+#include "web/ServicesEchangeWeb.h"
 #include "web/SvcWConnexion.h"
 #include "web/WebServiceAuthentification.h"
+#include "web/tests/NavigateurSessionsEssai.h"
 
 namespace VlmWebServiceTest {
 
@@ -69,6 +74,15 @@ class ConnexionTracee : public TSvcWConnexion {
 std::string LireFichier(const Chaine& AChemin) {
   std::ifstream f(VersUtf8(AChemin), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A POST of the service from ASource, its answer.
+std::string PosterDepuis(uint16_t APort, const char* ASource, const std::string& AEntetes,
+                         const std::string& ACorps = "<appel/>") {
+  TClientHttpEssai client(APort, ASource);
+  client.Envoyer("POST /IJvSvcWPage HTTP/1.1\r\nHost: h:81\r\nContent-Length: " + std::to_string(ACorps.size()) +
+                 "\r\n" + AEntetes + "\r\n" + ACorps);
+  return client.Reponse();
 }
 
 // The service on a free port of 127.0.0.1 with a double of the SOAP layer,
@@ -121,11 +135,13 @@ struct Essai {
     return Echanger("POST /IJvSvcWPage HTTP/1.1\r\nHost: h:81\r\nContent-Length: " + std::to_string(ACorps.size()) +
                     "\r\n" + AEntetes + "\r\n" + ACorps);
   }
-  // The nonce and opaque of a new challenge.
-  void Challenge(std::string& ANonce, std::string& AOpaque) {
-    const ReponseBruteEssai r = Poster("SOAPAction: \"a\"\r\n");
+  // The nonce and opaque of a new challenge, asked from ASource (127.0.0.1
+  // when none).
+  void Challenge(std::string& ANonce, std::string& AOpaque, const char* ASource = nullptr) {
+    const std::string brut = ASource ? PosterDepuis(Port(), ASource, "SOAPAction: \"a\"\r\n")
+                                     : Poster("SOAPAction: \"a\"\r\n").Brut;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.Brut, m, std::regex("nonce=\"([0-9a-f]{32})\", opaque=\"([0-9a-f]{32})\""))) << r.Brut;
+    ASSERT_TRUE(std::regex_search(brut, m, std::regex("nonce=\"([0-9a-f]{32})\", opaque=\"([0-9a-f]{32})\""))) << brut;
     ANonce = m[1].str();
     AOpaque = m[2].str();
   }
@@ -153,6 +169,17 @@ struct Essai {
   TDateTime Horloge = 46000.5;
   InvocateurEssai* Invocateur = nullptr;
   std::unique_ptr<TVlmWebService> Service;
+};
+
+// The program's blacklist while it lives, with its default settings (four
+// tries, 30 minutes of quarantine).
+struct BlackListDuProgramme {
+  BlackListDuProgramme() {
+    Liste.SetNombreDeTentativesAvantBlacklistage(4);
+    ServicesEchangeWeb().BlackList = &Liste;
+  }
+  ~BlackListDuProgramme() { ServicesEchangeWeb().BlackList = nullptr; }
+  TBlackListNavigateurEssai Liste;
 };
 
 std::string Ligne(const std::string& AMethode, const std::string& AStatut, const std::string& AMessage) {
@@ -342,6 +369,123 @@ TEST(VlmWebService, Verdicts) {
   EXPECT_EQ(r.Corps, kPage400);
   EXPECT_NE(e.Journal().find(Ligne("POST", "400", " Les valeurs opaques émises et recues sont différentes")),
             std::string::npos);
+}
+
+// Wrong Digest answers are scored by the program's blacklist as the spaces'
+// wrong passwords are: the fifth from an address puts it in quarantine, and
+// then it is refused before any check, its right password included, GET
+// too; another address is still served; the quarantine over, it is served
+// again. A nonce the server never sent, answered wrong, is a guess too: its
+// verdict would tell a right password from a wrong one.
+TEST(VlmWebService, MotsDePasseFauxMisEnQuarantaine) {
+  BlackListDuProgramme blacklist;
+  Essai e(u"127.0.0.2;127.0.0.3");
+  // The message of a 403 answer ("" for another answer).
+  const auto refus = [](const std::string& AReponse) {
+    const size_t debut = AReponse.find("<P>"), fin = AReponse.find("</P>");
+    if (AReponse.rfind("HTTP/1.0 403 Forbidden\r\n", 0) != 0 || debut == std::string::npos || fin < debut)
+      return std::string();
+    return AReponse.substr(debut + 3, fin - debut - 3);
+  };
+  const std::string suspendue = "Votre adresse IP est provisoirement suspendue!";
+  int jugees = 0, suspendues = 0;
+  for (int i = 0; i < 30; ++i) {
+    std::string nonce, opaque;
+    e.Challenge(nonce, opaque, "127.0.0.3");
+    const std::string autorisation =
+        i % 3 == 0   ? Essai::Autorisation(nonce, opaque, "00000001", "faux")
+        : i % 3 == 1 ? Essai::Autorisation(nonce, opaque, "00000001", "secret", "intrus")
+                     : Essai::Autorisation("0123456789abcdef0123456789abcde" + std::to_string(i % 10), opaque,
+                                           "00000001", "faux");
+    const std::string texte = refus(PosterDepuis(e.Port(), "127.0.0.2", autorisation + "SOAPAction: a\r\n"));
+    if (texte == suspendue)
+      ++suspendues;
+    else if (texte.rfind("Erreur authentification : ", 0) == 0)
+      ++jugees;
+    else
+      ADD_FAILURE() << i << ": " << texte;
+  }
+  EXPECT_EQ(jugees, 5);
+  EXPECT_EQ(suspendues, 25);
+  TypeEnregistrementBlackList entree;
+  ASSERT_TRUE(blacklist.Liste.LireEnregistrement(TypeClientBlackList{u"127.0.0.2", u""}, entree));
+  EXPECT_TRUE(entree.EnBlackList);
+  EXPECT_EQ(entree.AuthentificationRefuse, 5);
+  // The right password from the suspended address: refused.
+  std::string nonce, opaque;
+  e.Challenge(nonce, opaque, "127.0.0.3");
+  EXPECT_EQ(refus(PosterDepuis(e.Port(), "127.0.0.2", Essai::Autorisation(nonce, opaque, "00000001") +
+                                                          "SOAPAction: a\r\n")),
+            suspendue);
+  TClientHttpEssai wsdl(e.Port(), "127.0.0.2");
+  wsdl.Envoyer("GET /wsdl HTTP/1.0\r\n\r\n");
+  EXPECT_EQ(refus(wsdl.Reponse()), suspendue);
+  EXPECT_TRUE(e.Invocateur->Appels.empty());
+  // Another address with the same challenge: served.
+  EXPECT_EQ(PosterDepuis(e.Port(), "127.0.0.3", Essai::Autorisation(nonce, opaque, "00000001") + "SOAPAction: a\r\n")
+                .substr(0, 15),
+            "HTTP/1.1 200 OK");
+  EXPECT_NE(e.Journal().find("\"127.0.0.2\", \"POST\", \"\\\\IJvSvcWPage\", \"403\", \"\", \"\", \"\", \"Votre adresse "
+                             "IP est provisoirement suspendue!\");"),
+            std::string::npos)
+      << e.Journal();
+  // Thirty minutes after its last wrong answer, the quarantine is over.
+  FixerHorloge(EncodeDate(2012, 6, 27) + EncodeTime(14, 35, 10, 0));
+  EXPECT_EQ(PosterDepuis(e.Port(), "127.0.0.2", Essai::Autorisation(nonce, opaque, "00000002") + "SOAPAction: a\r\n")
+                .substr(0, 15),
+            "HTTP/1.1 200 OK");
+  EXPECT_EQ(e.Invocateur->Appels.size(), 2u);
+}
+
+// The bodies held at once are bounded: past the room left, a post is
+// answered 503 with Retry-After before a byte of its body is read, and so
+// is a body larger than all the room; once the body in flight is done,
+// the room is back.
+TEST(VlmWebService, CorpsEnCoursBornes) {
+  Essai e(u"127.0.0.1;127.0.0.2");
+  e.Service->ServeurHttp().Limites.TailleMaxCorpsEnCours = 1000;
+  std::string nonce, opaque;
+  e.Challenge(nonce, opaque);
+  TClientHttpEssai lent(e.Port());
+  lent.Envoyer("POST /IJvSvcWPage HTTP/1.1\r\nContent-Length: 800\r\nSOAPAction: a\r\n" +
+               Essai::Autorisation(nonce, opaque, "00000001") + "\r\n" + std::string(100, 'x'));
+  EXPECT_TRUE(lent.Silencieux());
+  const struct {
+    const char* Nom;
+    size_t Taille;
+  } refuses[] = {{"plus que la place restante", 300}, {"plus que toute la place", 1001}};
+  int nc = 2;
+  for (const auto& r : refuses) {
+    char compteur[9];
+    std::snprintf(compteur, sizeof compteur, "%08x", nc++);
+    const std::string reponse = PosterDepuis(e.Port(), "127.0.0.2", Essai::Autorisation(nonce, opaque, compteur) +
+                                                                        "SOAPAction: a\r\n", std::string(r.Taille, 'y'));
+    EXPECT_EQ(reponse.substr(0, 34), "HTTP/1.1 503 Service Unavailable\r\n") << r.Nom << reponse;
+    EXPECT_NE(reponse.find("Retry-After: 10\r\n"), std::string::npos) << r.Nom;
+  }
+  EXPECT_NE(e.Journal().find("\"127.0.0.2\", \"POST\", \"\\\\IJvSvcWPage\", \"503\""), std::string::npos)
+      << e.Journal();
+  lent.Envoyer(std::string(700, 'x'));
+  EXPECT_EQ(lent.Reponse().substr(0, 15), "HTTP/1.1 200 OK");
+  ASSERT_EQ(e.Invocateur->Appels.size(), 1u);
+  EXPECT_EQ(e.Invocateur->Appels[0].size(), std::string("/soap|a|").size() + 800);
+  EXPECT_EQ(PosterDepuis(e.Port(), "127.0.0.2", Essai::Autorisation(nonce, opaque, "00000004") + "SOAPAction: a\r\n",
+                         std::string(1000, 'z'))
+                .substr(0, 15),
+            "HTTP/1.1 200 OK");
+  // A client that leaves with its body half sent gives its room back.
+  {
+    TClientHttpEssai parti(e.Port());
+    parti.Envoyer("POST /IJvSvcWPage HTTP/1.1\r\nContent-Length: 900\r\nSOAPAction: a\r\n" +
+                  Essai::Autorisation(nonce, opaque, "00000005") + "\r\nabc");
+    EXPECT_TRUE(parti.Silencieux());
+  }
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return e.Service->ServeurHttp().ClientCount() == 0; },
+                                    std::chrono::seconds(10)));
+  EXPECT_EQ(PosterDepuis(e.Port(), "127.0.0.2", Essai::Autorisation(nonce, opaque, "00000006") + "SOAPAction: a\r\n",
+                         std::string(1000, 'z'))
+                .substr(0, 15),
+            "HTTP/1.1 200 OK");
 }
 
 // A right answer to a challenge purged after 30 s is challenged again as

@@ -97,10 +97,12 @@ def connexions(echecs, port):
 
 def liste_noire(echecs, port):
     # 20 for the parameters, 200 for each refused authentication: the fourth
-    # passes the threshold of 800.
+    # passes the threshold of 800. (The suspect tries durand's password:
+    # wrong passwords count against their login too, and dupont already has
+    # one above.)
     suspect = ce.ClientEspaces(port, espace=PROFESSEURS, source="127.0.0.2")
     suspect.appeler("FonctionParametres", '<FonctionParametres><Espace G="1"/></FonctionParametres>')
-    suspect.identifier("dupont")
+    suspect.identifier("durand")
     for essai in range(4):
         echecs.egal(acces(suspect.authentifier("mauvais%d" % essai)), 1, "refus %d" % (essai + 1))
     # Another address logs in meanwhile.

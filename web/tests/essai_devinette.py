@@ -2,11 +2,14 @@
 the answer to "Identification" is the session's challenge enciphered under
 the user's password, so that an attacker who knows a login can ask for
 challenges and try passwords on them away from the server. The blacklist
-counts identifications by login and by client: after four without a proven
-password, the login's identifications are refused, from any address, for
-the quarantine, and so are a client's when it keeps naming new logins;
-the journal "Blacklist" says whose, without secrets. Proven passwords
-count nothing against a client, and the other users still log in.
+counts the identifications of a client until it proves a password: after
+four, that client's identifications are refused for the quarantine, whatever
+login they name, while the login itself stays open to everyone else (naming
+a login proves nothing against it). What counts against a login is a
+password proven wrong: five of them, from any addresses, and that login's
+identifications are refused for the quarantine, its right password
+included. The journal "Blacklist" says whose, without secrets. Proven
+passwords count nothing against a client, and the other users still log in.
 
 Clients are told apart by the loopback address they bind (127.0.x.y).
 
@@ -50,16 +53,20 @@ def devinette(echecs, port):
             client = ce.ClientEspaces(port, espace=espace, source="127.0.3.1")
             echecs.egal(acces(client.connecter(login, mot_de_passe)), None, "%s, tour %d" % (login, tour))
 
-    # The attack: twenty identifications of dupont from one address.
+    # The attack: twenty identifications of dupont from one address, no
+    # password ever sent.
     servis, refuses, trouve = ce.attaque_devinette(port, PROFESSEURS, "dupont", 20, CANDIDATS, source="127.0.3.2")
     echecs.egal(servis, 4, "défis servis à l'attaquant")
     echecs.egal(refuses, 16, "identifications refusées à l'attaquant")
     # What one challenge gives away: the password, offline (the protocol's
     # own weakness; the limit bounds how many the attacker gets).
     echecs.egal(trouve, "Secret12", "mot de passe deviné sur un défi servi")
-    # The login is refused from any address meanwhile, a wrong password
-    # included; another login is served.
-    echecs.verifier(not identification_servie(port, "DUPONT", "127.0.3.3"), "dupont refusé depuis une autre adresse")
+    # The attacker's address is what is held, for any login it names.
+    echecs.verifier(not identification_servie(port, "durand", "127.0.3.2"), "l'adresse de l'attaquant reste refusée")
+    # No password was proven wrong: dupont logs in from another address, and
+    # so do the others.
+    client = ce.ClientEspaces(port, espace=PROFESSEURS, source="127.0.3.3")
+    echecs.egal(acces(client.connecter("DUPONT", "Secret12")), None, "dupont se connecte depuis une autre adresse")
     echecs.verifier(identification_servie(port, "durand", "127.0.3.3"), "durand servi")
     client = ce.ClientEspaces(port, espace=PARENTS, source="127.0.3.3")
     echecs.egal(acces(client.connecter("martin", "PARENT78")), None, "martin se connecte")
@@ -72,15 +79,38 @@ def devinette(echecs, port):
     client = ce.ClientEspaces(port, espace=ELEVES, source="127.0.3.5")
     echecs.egal(acces(client.connecter("zola", "eleve56")), None, "zola se connecte d'ailleurs")
 
+    # Passwords proven wrong count against the login, from any address:
+    # three from one, two from another, and martin is refused for the
+    # quarantine from a third, with his right password; dupont is served
+    # there.
+    for source, nombre in (("127.0.3.6", 3), ("127.0.3.7", 2)):
+        for essai in range(nombre):
+            client = ce.ClientEspaces(port, espace=PARENTS, source=source)
+            echecs.egal(acces(client.connecter("martin", "Faux0000")), 1, "mauvais mot de passe %s, %d" % (source, essai))
+    client = ce.ClientEspaces(port, espace=PARENTS, source="127.0.3.8")
+    echecs.egal(acces(client.connecter("martin", "PARENT78")), 1, "martin refusé pendant sa quarantaine")
+    echecs.verifier(not identification_servie(port, "Martin", "127.0.3.9", PARENTS), "martin refusé partout")
+    client = ce.ClientEspaces(port, espace=PROFESSEURS, source="127.0.3.8")
+    echecs.egal(acces(client.connecter("dupont", "Secret12")), None, "dupont servi pendant la quarantaine de martin")
+    # A refusal that comes after a proven password (durand has no web
+    # access) is no wrong password: however many, durand is never held.
+    for essai in range(6):
+        client = ce.ClientEspaces(port, espace=PROFESSEURS, source="127.0.3.%d" % (10 + essai))
+        echecs.egal(acces(client.connecter("durand", "Autre34")), 2, "durand sans accès web, %d" % essai)
+
 
 def journal(echecs, dossier):
     contenu = ""
     for chemin in glob.glob(os.path.join(dossier, "Journaux", "ServeurHttp", "Blacklist", "*.log")):
         with open(chemin, encoding="utf-8", errors="replace") as f:
             contenu += f.read()
-    echecs.verifier("Identifications de « dupont » refusées pendant 30 minutes" in contenu and "127.0.3.2" in contenu,
-                    "quarantaine de dupont journalisée : %r" % contenu[-400:])
+    echecs.verifier("Identifications de 127.0.3.2 refusées pendant 30 minutes : trop d'identifications sans mot de "
+                    "passe prouvé (client 127.0.3.2)" in contenu, "quarantaine de l'attaquant journalisée : %r"
+                    % contenu[-600:])
+    echecs.verifier("« dupont »" not in contenu, "dupont n'est pas mis en quarantaine")
     echecs.verifier("Identifications de 127.0.3.4 refusées" in contenu, "quarantaine du client journalisée")
+    echecs.verifier("Identifications de « martin » refusées pendant 30 minutes : trop de mots de passe faux "
+                    "(client 127.0.3.7)" in contenu, "quarantaine de martin journalisée")
     for secret in ["Secret12", "PARENT78", "eleve56"]:
         echecs.verifier(secret not in contenu, "pas de mot de passe au journal")
 
