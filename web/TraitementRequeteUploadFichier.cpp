@@ -70,7 +70,7 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TMkConnexionHttp& AConnexi
   if (erreur != HttpErreurRequete_PieceJointeRefuse) {
     if (THttpBufferSaisieClientLeger* buffer = Buffer()) {
       flux->SetPosition(0);
-      const TypeReponseEcritureRequete ecriture = buffer->AjouterStream(idSaisie, idFichier, flux.release(), true);
+      const TypeReponseEcritureRequete ecriture = buffer->AjouterStream(idSaisie, idFichier, flux.release(), true, session);
       if (ecriture != RER_OK)
         TCustomJournal::EcrireDansJournal(
             u"Exceptions",

@@ -3,7 +3,7 @@
 // teacher's browser sends the file of an input as a multipart form. The
 // file is checked inside the teacher's session ("VerificationCoheranceFichiers",
 // so that the session's order numbers and cipher hold), then handed to the
-// input ring under the input that will name it.
+// input ring under the input that will name it, for that session only.
 //
 // A session that is not a teacher's, or that announced no file, gets an
 // empty body; a file over 10 MiB gets the error answer of a refused

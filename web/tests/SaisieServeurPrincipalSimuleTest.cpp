@@ -228,6 +228,8 @@ class TNavigateurEssai {
     FOrdre = static_cast<uint32_t>(std::strtoul(suivant.c_str(), nullptr, 10));
     return xml;
   }
+  // The session the server gave, once a call was answered.
+  uint32_t Session() const { return FSession; }
 
  private:
   uint16_t FPort;
@@ -411,8 +413,13 @@ TEST_F(SaisieServeurPrincipalSimule, DocumentSousSonIdentifiant) {
   TFluxSerialisable piece;
   const std::string octets(1234, 'x');
   piece.Write(octets.data(), static_cast<int32_t>(octets.size()));
-  ASSERT_EQ(TSaisieClientLeger::Buffer()->AjouterStream(u"cdt-7", u"piece-jointe.pdf", &piece, false), RER_OK);
   TNavigateurEssai navigateur(Port());
+  // The document is the session's own, as its upload makes it.
+  Appeler(navigateur, "TraitementEnCours", Suivi(0));
+  ASSERT_NE(navigateur.Session(), 0u);
+  ASSERT_EQ(TSaisieClientLeger::Buffer()->AjouterStream(u"cdt-7", u"piece-jointe.pdf", &piece, false,
+                                                         navigateur.Session()),
+            RER_OK);
   const uint32_t id = IdTraitement(
       Appeler(navigateur, "SaisieCahierDeTextes", "<SaisieCahierDeTextes><Contenu/></SaisieCahierDeTextes>", "cdt-7"));
   ASSERT_NE(id, 0u);

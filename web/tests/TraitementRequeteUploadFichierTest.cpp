@@ -16,6 +16,7 @@
 #include "web/BufferSaisieClientLeger.h"
 #include "web/CryptageInternet.h"
 #include "web/ServicesEchangeWeb.h"
+#include "web/SessionServie.h"
 #include "web/TraitementReponseSaisie.h"
 #include "web/TraitementRequeteUploadFichier.h"
 #include "web/TypeGenreEspace.h"
@@ -106,8 +107,9 @@ class Upload : public ::testing::Test {
     Session = static_cast<uint32_t>(std::stoul(VersUtf8(reponse.substr(0, reponse.find(u"__")))));
     Utilisateur = Fabrique.Derniere;
     ASSERT_NE(Utilisateur, nullptr);
-    // The input that the file belongs to.
+    // The input that the file belongs to, queued by that session.
     uint32_t id = 0;
+    const TGardeSessionServie servie(Session);
     ASSERT_EQ(Buffer.EcrireRequeteSaisie(6, u"<Saisie/>", u"S1", id, nullptr), RER_OK);
   }
   void TearDown() override { ServicesEchangeWeb() = TServicesEchangeWeb(); }
