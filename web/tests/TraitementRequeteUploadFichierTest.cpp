@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -96,6 +97,8 @@ class Upload : public ::testing::Test {
  protected:
   void SetUp() override {
     ServicesEchangeWeb().AnalyseRequeteXML = &Table;
+    Serveur.Serveur.EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
+        &Table, &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);
     Traitement = new TUploadEssai(&Buffer);
     Serveur.Serveur.Aiguilleur()->AjouterLienUrl(GRH_Post, u"uploadfichier", Traitement);
     // A session opened by its first request.
@@ -115,10 +118,13 @@ class Upload : public ::testing::Test {
   void TearDown() override { ServicesEchangeWeb() = TServicesEchangeWeb(); }
 
   // A teacher's browser posts AContenu as AFichier, with the number after
-  // the server's last one.
+  // the server's last one, to the secured path of its session (the form
+  // may name another one).
   ReponseBruteEssai Poster(const std::string& AContenu, const Chaine& AFichier = u"devoir.pdf", uint32_t ASession = 0) {
     const Chaine cle = Table.Session(Session).CleAES();
     const Chaine ordre = CrypterSelonGenreCryptage(UIntToStr(Ordre += 2), cle, false, 1);
+    char jeton[6];
+    std::snprintf(jeton, sizeof jeton, "%05u", Session);
     const std::string corps =
         Partie("NomFichier", VersUtf8(TCryptageInternet::FluxServeurVersClientLeger(AFichier, cle))) +
         Partie("NumeroDeSession", std::to_string(ASession ? ASession : Session)) +
@@ -126,10 +132,10 @@ class Upload : public ::testing::Test {
         "--LIMITE\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"devoir.pdf\"\r\n"
         "Content-Type: application/octet-stream\r\n\r\n" +
         AContenu + "\r\n--LIMITE--\r\n";
-    return Serveur.Echanger(
-        "POST /uploadfichier HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=LIMITE\r\n"
-        "Content-Length: " +
-        std::to_string(corps.size()) + "\r\n\r\n" + corps);
+    return Serveur.Echanger("POST /uploadfichierz" + std::string(jeton) + "n" + VersUtf8(ordre) +
+                            "y HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=LIMITE\r\n"
+                            "Content-Length: " +
+                            std::to_string(corps.size()) + "\r\n\r\n" + corps);
   }
 
   // The size of the documents the input S1 holds.
