@@ -65,27 +65,13 @@
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/XmlUtilitaireProduit.h"
+#include "web/tests/JournalSaisieEnMemoire.h"
 
 namespace SaisieServeurPrincipalSimuleTest {
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Keeps every line of the journal "Saisie".
-class TJournalSaisieSimule : public TCustomJournal {
- public:
-  TJournalSaisieSimule() : TCustomJournal(u"Saisie", u"/inexistant/Journaux/Saisies/.log", true, 0, false) {}
-  Chaine GetTypeMime() override { return u"text/plain"; }
-  void Ecrire(const Chaine& ATexte) override { Lignes.push_back(VersUtf8(ATexte)); }
-  // The first line holding AMorceau; empty when none.
-  std::string Ligne(const std::string& AMorceau) const {
-    for (const std::string& ligne : Lignes)
-      if (ligne.find(AMorceau) != std::string::npos) return ligne;
-    return {};
-  }
-  std::vector<std::string> Lignes;
-};
 
 class TPublicationSaisie : public TObjetInterfacable, public TGestionPublicationEssai {
  public:
@@ -332,7 +318,7 @@ class SaisieServeurPrincipalSimule : public ::testing::Test {
   ConnexionServeurSimule::TConnexionServeurSimule FConnexion;
   TBaseCouranteEssai FBase{0, true};
   TNetBase* FNetBase = ListeNetBases::ListeNetBases()->GetNetBase(0);
-  TJournalSaisieSimule FJournal;
+  TJournalSaisieEnMemoire FJournal;
   uint32_t FProfesseur = 0;
   uint32_t FIdentProfesseur = 0;
   std::unique_ptr<TGestionnaireRequetesHttp> FRegistre;
