@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "link/DictionnaireFlux.h"
+#include "platform/FichiersPrives.h"
 #include "platform/Flux.h"
 #include "platform/OperationsFichiers.h"
 #include "platform/ParcoursRepertoire.h"
-#include "platform/FichiersPrives.h"
 #include "web/RessourcesWeb.h"
 
 namespace {

@@ -85,7 +85,8 @@ const TResourceString rsWebCaptionConnexion{"web.CaptionConnexion", u"Connexion"
 const TResourceString rsWebDocumentsTropNombreuxSession{
     "web.DocumentsTropNombreuxSession", u"trop de fichiers de cette session attendent déjà leur saisie"};
 const TResourceString rsWebDocumentsTropVolumineuxSession{
-    "web.DocumentsTropVolumineuxSession", u"les fichiers de cette session qui attendent leur saisie sont trop volumineux"};
+    "web.DocumentsTropVolumineuxSession",
+    u"les fichiers de cette session qui attendent leur saisie sont trop volumineux"};
 const TResourceString rsWebDocumentsServeurPlein{"web.DocumentsServeurPlein",
                                                  u"le serveur retient déjà tous les fichiers en attente qu'il peut"};
 const TResourceString rsWebDocumentSaisieEnCours{"web.DocumentSaisieEnCours",

@@ -68,7 +68,7 @@ bool TTraitementRequeteRurovEra::JetonDeLaSession(const TMkConnexionHttp& AConne
 }
 
 TypeHttpErreurRequete TTraitementRequeteRurovEra::RefuserJetonEtranger(TMkConnexionHttp& AConnexion,
-                                                                      TReponseHttp& AReponse) {
+                                                                       TReponseHttp& AReponse) {
   AReponse.Corps = TSessionErreur().RenvoyerErreur(HttpErreurRequete_PageExpiree_2);
   if (TBlackListServeurHttp* blackList = ServicesEchangeWeb().BlackList)
     blackList->AjouterEvenementSurBlackList(AConnexion, E_A_AccesSurPagePriveRefuse);

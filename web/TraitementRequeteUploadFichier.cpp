@@ -77,8 +77,11 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TMkConnexionHttp& AConnexi
     AReponse.Corps = TSessionErreur().RenvoyerErreur(HttpErreurRequete_PieceJointeRefuse);
   };
   THttpBufferSaisieClientLeger* buffer = Buffer();
-  if (flux->GetSize() > cTailleMaxFichier ||
-      (buffer && buffer->AccepterDocument(session, idSaisie, idFichier, flux) != TDocumentsSaisiesEnAttente::RD_Aucun)) {
+  const auto place = [&] {
+    return !buffer ||
+           buffer->AccepterDocument(session, idSaisie, idFichier, flux) == TDocumentsSaisiesEnAttente::RD_Aucun;
+  };
+  if (flux->GetSize() > cTailleMaxFichier || !place()) {
     refuser();
     return;
   }
@@ -94,7 +97,8 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TMkConnexionHttp& AConnexi
   // name than the announced one, an order number that does not hold) came
   // from someone who cannot speak for that session.
   if (erreur == HttpErreurRequete_Aucune && buffer) {
-    const TypeReponseEcritureRequete ecriture = buffer->AjouterStream(idSaisie, idFichier, flux.release(), true, session);
+    const TypeReponseEcritureRequete ecriture =
+        buffer->AjouterStream(idSaisie, idFichier, flux.release(), true, session);
     if (ecriture != RER_OK)
       TCustomJournal::EcrireDansJournal(
           u"Exceptions",

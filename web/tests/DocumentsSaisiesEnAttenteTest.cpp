@@ -1,17 +1,16 @@
-#include "web/DocumentsSaisiesEnAttente.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "foundation/FluxSerialisable.h"
 #include "link/DictionnaireFlux.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "web/DocumentsSaisiesEnAttente.h"
 
 namespace DocumentsSaisiesEnAttenteTest {
 
@@ -53,12 +52,11 @@ class DocumentsSaisiesEnAttente : public ::testing::Test {
     Bornes.DelaiSecondes = 600;
   }
   void TearDown() override { fs::remove_all(Dossier); }
-  std::unique_ptr<TDocuments> Creer() {
-    return std::make_unique<TDocuments>(DepuisUtf8(Dossier.string()), Bornes);
-  }
+  std::unique_ptr<TDocuments> Creer() { return std::make_unique<TDocuments>(DepuisUtf8(Dossier.string()), Bornes); }
   size_t FichiersDuDossier() const {
     size_t n = 0;
-    for (const auto& entree : fs::directory_iterator(Dossier)) n += entree.path().filename().string().rfind("Document-", 0) == 0;
+    for (const auto& entree : fs::directory_iterator(Dossier))
+      n += entree.path().filename().string().rfind("Document-", 0) == 0;
     return n;
   }
 

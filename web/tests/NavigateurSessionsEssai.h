@@ -20,8 +20,8 @@ struct TNavigateurSessionsEssai {
   // order number and parameter, the input identifier): the table's Execute
   // in process unless a test sets another road (over HTTP, say), which
   // answers the answer as it came.
-  using TypeTransport = std::function<Chaine(const Chaine& AFonction, const Chaine& AOrdre,
-                                             const Chaine& AParametre, const Chaine& AIDSaisie)>;
+  using TypeTransport = std::function<Chaine(const Chaine& AFonction, const Chaine& AOrdre, const Chaine& AParametre,
+                                             const Chaine& AIDSaisie)>;
 
   // The answer's body in clear; empty for an error answer (Erreur set).
   Chaine Appeler(const Chaine& AFonction, const Chaine& AXml, const Chaine& AIDSaisie = Chaine());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,43 +9,42 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/Repertoire.h"
 #include "foundation/Hachage.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
+#include "foundation/Repertoire.h"
 #include "http/AiguilleurHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "link/DictionnaireFlux.h"
-#include "platform/Conversions.h"
-#include "platform/Texte.h"
-#include "web/AnalyseRequeteXML.h"
-#include "web/BufferSaisieClientLeger.h"
-#include "web/CryptageInternet.h"
-#include "web/ServicesEchangeWeb.h"
-#include "web/SessionServie.h"
-#include "web/TraitementReponseSaisie.h"
-#include "web/TraitementRequeteUploadFichier.h"
-#include "web/TypeGenreEspace.h"
-#include "web/TypeHttpErreurRequete.h"
-#include "web/tests/ReponseErreurEssai.h"
 #include "link/ResultatsSaisieHttp.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "platform/Texte.h"
 #include "shell/CustomJournal.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "web/AnalyseRequeteXML.h"
+#include "web/BufferSaisieClientLeger.h"
+#include "web/CryptageInternet.h"
 #include "web/DocumentsSaisiesEnAttente.h"
 #include "web/ServeurHttpViramel.h"
+#include "web/ServicesEchangeWeb.h"
+#include "web/SessionServie.h"
 #include "web/SessionUtilisateurXMLVlm.h"
 #include "web/ThreadSaisieClientLeger.h"
+#include "web/TraitementReponseSaisie.h"
+#include "web/TraitementRequeteUploadFichier.h"
+#include "web/TypeGenreEspace.h"
+#include "web/TypeHttpErreurRequete.h"
 #include "web/tests/EcoleConnexionEssai.h"
 #include "web/tests/JournalSaisieEnMemoire.h"
 #include "web/tests/NavigateurSessionsEssai.h"
 #include "web/tests/PublicationEspacesEssai.h"
+#include "web/tests/ReponseErreurEssai.h"
 
 namespace TraitementRequeteUploadFichierTest {
 
@@ -314,8 +314,8 @@ class TNavigateurEnvois {
                            const Chaine& AIDSaisie) {
       const std::string corps = "espace=1&session=" + std::to_string(Nav.Session) +
                                 "&numeroordrecommunication=" + EncoderValeurFormulaire(VersUtf8(AOrdre)) +
-                                "&nomdefonction=" + VersUtf8(AFonction) + "&cryptage=HEXA&IDSaisie=" +
-                                EncoderValeurFormulaire(VersUtf8(AIDSaisie)) +
+                                "&nomdefonction=" + VersUtf8(AFonction) +
+                                "&cryptage=HEXA&IDSaisie=" + EncoderValeurFormulaire(VersUtf8(AIDSaisie)) +
                                 "&parametre=" + EncoderValeurFormulaire(VersUtf8(AParametre));
       return DepuisUtf8(
           Poster(Jeton("/appelfonction", Nav.Session, AOrdre), "application/x-www-form-urlencoded", corps).Corps);
@@ -333,8 +333,9 @@ class TNavigateurEnvois {
     return reponse.find(u"<Traitement G=") != Chaine::npos;
   }
   void Annoncer(const std::string& ANom) {
-    Nav.Appeler(u"AnnonceTransfertDeFichier",
-                DuCahierDeTextes(u"AnnonceTransfertDeFichier", u"<NomFichier T=\"3\">" + DepuisUtf8(ANom) + u"</NomFichier>"));
+    Nav.Appeler(
+        u"AnnonceTransfertDeFichier",
+        DuCahierDeTextes(u"AnnonceTransfertDeFichier", u"<NomFichier T=\"3\">" + DepuisUtf8(ANom) + u"</NomFichier>"));
   }
   void Confirmer() {
     Nav.Appeler(u"ConfirmationTransfertDeFichier", DuCahierDeTextes(u"ConfirmationTransfertDeFichier"));
@@ -483,7 +484,8 @@ TEST_F(EnvoisDeFichiers, EnvoisSansSaisieBornesParSession) {
   ASSERT_TRUE(a.Connecter(u"dupont", u"Secret12"));
   ASSERT_TRUE(b.Connecter(u"durand", u"Autre34"));
   for (uint32_t i = 0; i < Bornes.NombreParSession + 5; ++i) {
-    const TReponseEnvoi r = a.Joindre("f" + std::to_string(i) + ".pdf", std::string(1000, 'a'), "jamais-" + std::to_string(i));
+    const TReponseEnvoi r =
+        a.Joindre("f" + std::to_string(i) + ".pdf", std::string(1000, 'a'), "jamais-" + std::to_string(i));
     EXPECT_EQ(r.Statut, 200) << i;
     if (i < Bornes.NombreParSession) {
       EXPECT_TRUE(r.Encadree) << i << " " << r.Corps.substr(0, 60);
@@ -657,7 +659,8 @@ TEST_F(EnvoisDeFichiers, EntreeSansSonJetonRefusee) {
     return entree.AccesSurPagePriveRefuse;
   };
   const auto avant = refus();
-  for (const char* entree : {"/UploadFichier", "/UPLOADFICHIER", "/uploadFichier", "/upload%66ichier", "/%75ploadfichier"}) {
+  for (const char* entree :
+       {"/UploadFichier", "/UPLOADFICHIER", "/uploadFichier", "/upload%66ichier", "/%75ploadfichier"}) {
     const TReponseEnvoi r = a.Envoyer("sujet.pdf", "contenu", "S", "F1", entree, false);
     EXPECT_EQ(r.Statut, 200) << entree;
     EXPECT_FALSE(r.Encadree) << entree;
@@ -712,7 +715,8 @@ TEST_F(EnvoisDeFichiers, OrdreIllisibleDUnProxyCas) {
   TNavigateurEnvois a(Table, Port(), "127.0.0.2");
   ASSERT_TRUE(a.Connecter(u"dupont", u"Secret12"));
   a.Annoncer("sujet.pdf");
-  for (const std::string& ordre : {std::string(), std::string("01"), std::string(32, 'A') + "0000$00008" + std::string(32, '0')}) {
+  for (const std::string& ordre :
+       {std::string(), std::string("01"), std::string(32, 'A') + "0000$00008" + std::string(32, '0')}) {
     const TReponseEnvoi r = a.Envoyer("sujet.pdf", "contenu", "S", "F1", "/uploadfichier", true, &ordre, "ticket");
     EXPECT_EQ(r.Statut, 200) << ordre;
     EXPECT_FALSE(r.Encadree) << ordre;
