@@ -1,15 +1,20 @@
 #include "web/BufferSaisieClientLeger.h"
 
+#include "foundation/FluxSerialisable.h"
 #include "link/DictionnaireFlux.h"
 #include "platform/Conversions.h"
+#include "platform/DateHeure.h"
 #include "platform/Flux.h"
 #include "platform/ThreadPrincipal.h"
 #include "shell/CustomJournal.h"
 #include "web/TraitementReponseSaisie.h"
 #include "web/XmlUtilitaireProduit.h"
 #include "web/JournalSaisie.h"
+#include "web/SessionServie.h"
 
-THttpBufferSaisieClientLeger::THttpBufferSaisieClientLeger() = default;
+THttpBufferSaisieClientLeger::THttpBufferSaisieClientLeger(const Chaine& ADossierDocuments,
+                                                           const TypeBornesDocumentsEnAttente& ABornes)
+    : FDocuments(ADossierDocuments, ABornes) {}
 
 THttpBufferSaisieClientLeger::~THttpBufferSaisieClientLeger() = default;
 
@@ -95,6 +100,7 @@ TypeReponseEcritureRequete THttpBufferSaisieClientLeger::EcrireRequeteSaisie(
   requete.IDSaisieClientLeger = AIDSaisieClientLeger;
   requete.GenreSaisieClientLeger = AGenre;
   requete.Parametres = AParametres;
+  requete.NumeroSession = NumeroSessionServie();
   requete.TraitementReponseSaisie =
       ATraitementReponse ? ATraitementReponse
                          : IPtr<ITraitementReponseSaisie>(static_cast<ITraitementReponseSaisie*>(new TTraitementReponseSaisie));
@@ -107,15 +113,62 @@ TypeReponseEcritureRequete THttpBufferSaisieClientLeger::EcrireRequeteSaisie(
 
 TypeReponseEcritureRequete THttpBufferSaisieClientLeger::AjouterStream(const Chaine& AIDSaisieClientLeger,
                                                                        const Chaine& AIdentifiantFlux, TStream* AFlux,
-                                                                       bool ADevientProprietaire) {
-  std::unique_ptr<TStream> fluxRefuse(ADevientProprietaire ? AFlux : nullptr);
+                                                                       bool ADevientProprietaire,
+                                                                       uint32_t ANumeroSession) {
+  std::unique_ptr<TStream> flux(ADevientProprietaire ? AFlux : nullptr);
   std::lock_guard<std::recursive_mutex> verrou(FCriticalSection);
   const TypeReponseEcritureRequete reponse = Refus();
   if (reponse != RER_OK) return reponse;
-  std::unique_ptr<TDictionnaireFlux>& dictionnaire = FAssociationIDSaisieClientLegerDictionnaireFlux[AIDSaisieClientLeger];
-  if (!dictionnaire) dictionnaire = std::make_unique<TDictionnaireFlux>(false);
-  dictionnaire->AjouterFlux(AIdentifiantFlux, ADevientProprietaire ? fluxRefuse.release() : AFlux, ADevientProprietaire);
-  return RER_OK;
+  if (!ADevientProprietaire) {
+    flux = std::make_unique<TFluxSerialisable>();
+    if (AFlux) {
+      const int64_t position = AFlux->GetPosition();
+      AFlux->SetPosition(0);
+      flux->CopyFrom(*AFlux, AFlux->GetSize());
+      AFlux->SetPosition(position);
+    }
+  }
+  const int64_t taille = flux ? flux->GetSize() : 0;
+  const auto refus = FDocuments.Ajouter(ANumeroSession, AIDSaisieClientLeger, AIdentifiantFlux, std::move(flux), Now());
+  return JournaliserRefus(refus, ANumeroSession, AIDSaisieClientLeger, AIdentifiantFlux, taille) ==
+                 TDocumentsSaisiesEnAttente::RD_Aucun
+             ? RER_OK
+             : RER_DocumentRefuse;
+}
+
+TDocumentsSaisiesEnAttente::TypeRefusDocument THttpBufferSaisieClientLeger::AccepterDocument(
+    uint32_t ANumeroSession, const Chaine& AIDSaisieClientLeger, const Chaine& AIdentifiantFlux,
+    std::unique_ptr<TStream>& AFlux) {
+  std::lock_guard<std::recursive_mutex> verrou(FCriticalSection);
+  const int64_t taille = AFlux ? AFlux->GetSize() : 0;
+  return JournaliserRefus(FDocuments.Accepter(ANumeroSession, AIDSaisieClientLeger, AIdentifiantFlux, AFlux, Now()),
+                          ANumeroSession, AIDSaisieClientLeger, AIdentifiantFlux, taille);
+}
+
+TDocumentsSaisiesEnAttente::TypeRefusDocument THttpBufferSaisieClientLeger::JournaliserRefus(
+    TDocumentsSaisiesEnAttente::TypeRefusDocument ARefus, uint32_t ANumeroSession, const Chaine& AIDSaisie,
+    const Chaine& AIdentifiantFlux, int64_t ATaille) {
+  if (ARefus == TDocumentsSaisiesEnAttente::RD_Aucun) return ARefus;
+  // An identifier too long for the store is too long for a journal line.
+  const size_t longueur = FDocuments.Bornes().LongueurMaxIdentifiant;
+  const auto identifiant = [longueur](const Chaine& AIdentifiant) {
+    return AIdentifiant.size() <= longueur ? AIdentifiant : AIdentifiant.substr(0, longueur) + u"...";
+  };
+  EcrireJournalSaisie(u"AjouterStream> Refus : " + LibelleRefusDocument(ARefus) + u"; Session : " +
+                      UIntToStr(ANumeroSession) + u"; IdSaisie : " + identifiant(AIDSaisie) + u"; IdFichier : " +
+                      identifiant(AIdentifiantFlux) + u"; taille : " + IntToStr(ATaille) + u";");
+  return ARefus;
+}
+
+void THttpBufferSaisieClientLeger::OublierSession(uint32_t ANumeroSession) {
+  std::lock_guard<std::recursive_mutex> verrou(FCriticalSection);
+  FDocuments.OublierSession(ANumeroSession);
+  FDocuments.Purger(Now());
+}
+
+TDocumentsSaisiesEnAttente::TypeEtat THttpBufferSaisieClientLeger::EtatDocuments() {
+  std::lock_guard<std::recursive_mutex> verrou(FCriticalSection);
+  return FDocuments.Etat();
 }
 
 bool THttpBufferSaisieClientLeger::LireRequete(Chaine& AParametres, TDictionnaireFlux*& ADictionnaireFlux) {
@@ -125,8 +178,7 @@ bool THttpBufferSaisieClientLeger::LireRequete(Chaine& AParametres, TDictionnair
   TypeEnregistrementRequeteHttp& requete = Requete(FNumPremiereRequete);
   requete.EtatRequeteHttp = ER_EnCoursDeTraitement;
   AParametres = requete.Parametres;
-  const auto it = FAssociationIDSaisieClientLegerDictionnaireFlux.find(requete.IDSaisieClientLeger);
-  if (it != FAssociationIDSaisieClientLegerDictionnaireFlux.end()) ADictionnaireFlux = it->second.get();
+  ADictionnaireFlux = FDocuments.Prendre(requete.NumeroSession, requete.IDSaisieClientLeger);
   const int64_t taille = ADictionnaireFlux ? ADictionnaireFlux->TailleTotale() : 0;
   Tracer(u"LireRequete", FNumPremiereRequete, taille > 0 ? taille : -1);
   return true;
@@ -138,7 +190,7 @@ void THttpBufferSaisieClientLeger::SupprimerRequete(const IPtr<IResultat>& AResu
     if (GetEstVide()) return;
     TypeEnregistrementRequeteHttp& requete = Requete(FNumPremiereRequete);
     Tracer(u"SupprimerRequete", FNumPremiereRequete, -1);
-    FAssociationIDSaisieClientLegerDictionnaireFlux.erase(requete.IDSaisieClientLeger);
+    FDocuments.Retirer(requete.NumeroSession, requete.IDSaisieClientLeger);
     requete.Parametres.clear();
     requete.IDSaisieClientLeger.clear();
     if (requete.TraitementReponseSaisie) requete.TraitementReponseSaisie->SetResultatSaisie(AResultat);

@@ -12,6 +12,10 @@
 // (publication stopped) refuses writes and documents but keeps delivering
 // what it holds.
 //
+// The documents uploaded for an input wait in a bounded store
+// (TDocumentsSaisiesEnAttente) under the session that sent them: an input
+// takes only the documents its own session sent under its identifier.
+//
 // The only structure two threads share: the main thread writes, adds
 // documents, polls, stops and activates; the input thread reads and removes.
 // Every operation holds one re-entrant lock for its whole length. The
@@ -20,7 +24,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "foundation/Interface.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
+#include "web/DocumentsSaisiesEnAttente.h"
 
 class IResultat;
 class ITraitementReponseSaisie;
@@ -36,7 +40,14 @@ class TStream;
 
 enum TypeEtatRequeteHttp : uint8_t { ER_Enregistree, ER_EnCoursDeTraitement };
 
-enum TypeReponseEcritureRequete : uint8_t { RER_OK, RER_BufferSature, RER_BufferPlein, RER_BufferArrete };
+// RER_DocumentRefuse: a document beyond the bounds of the documents waiting.
+enum TypeReponseEcritureRequete : uint8_t {
+  RER_OK,
+  RER_BufferSature,
+  RER_BufferPlein,
+  RER_BufferArrete,
+  RER_DocumentRefuse
+};
 
 struct TypeEnregistrementRequeteHttp {
   TypeEtatRequeteHttp EtatRequeteHttp = ER_Enregistree;
@@ -45,6 +56,9 @@ struct TypeEnregistrementRequeteHttp {
   Chaine Parametres;
   Chaine IDSaisieClientLeger;
   IPtr<ITraitementReponseSaisie> TraitementReponseSaisie;
+  // The session whose request queued it (0 outside a request): the owner
+  // of the documents it takes.
+  uint32_t NumeroSession = 0;
 };
 
 class THttpBufferSaisieClientLeger {
@@ -52,7 +66,10 @@ class THttpBufferSaisieClientLeger {
   static constexpr uint32_t kNombreRequetes = 5000;
   static constexpr uint32_t kSeuilSaturation = 4000;
 
-  THttpBufferSaisieClientLeger();
+  // ADossierDocuments: the folder where large documents wait (see
+  // TDocumentsSaisiesEnAttente; empty: in memory).
+  explicit THttpBufferSaisieClientLeger(const Chaine& ADossierDocuments = Chaine(),
+                                        const TypeBornesDocumentsEnAttente& ABornes = TypeBornesDocumentsEnAttente());
   ~THttpBufferSaisieClientLeger();
   THttpBufferSaisieClientLeger(const THttpBufferSaisieClientLeger&) = delete;
   THttpBufferSaisieClientLeger& operator=(const THttpBufferSaisieClientLeger&) = delete;
@@ -60,16 +77,28 @@ class THttpBufferSaisieClientLeger {
   // Writes one input: RER_BufferPlein, RER_BufferSature, RER_BufferArrete
   // (tested in that order) refuse it and leave ARequeteId as it was; RER_OK
   // gives it the next id. Without a response object the input gets a new
-  // TTraitementReponseSaisie.
+  // TTraitementReponseSaisie. The input belongs to the session served now
+  // (NumeroSessionServie).
   TypeReponseEcritureRequete EcrireRequeteSaisie(uint32_t AGenre, const Chaine& AParametres,
                                                  const Chaine& AIDSaisieClientLeger, uint32_t& ARequeteId,
                                                  const IPtr<ITraitementReponseSaisie>& ATraitementReponse);
-  // Adds a document to the input AIDSaisieClientLeger (its dictionary made
-  // on first use): a copy of AFlux, or AFlux itself when ADevientProprietaire.
-  // The refusals of a write, in the same order; a refused stream handed over
-  // is freed.
+  // Adds a document of ANumeroSession to the input AIDSaisieClientLeger
+  // (its dictionary made on first use): a copy of AFlux, or AFlux itself
+  // when ADevientProprietaire. The refusals of a write, in the same order,
+  // then RER_DocumentRefuse beyond the documents' bounds (journalled); a
+  // refused stream handed over is freed.
   TypeReponseEcritureRequete AjouterStream(const Chaine& AIDSaisieClientLeger, const Chaine& AIdentifiantFlux,
-                                           TStream* AFlux, bool ADevientProprietaire);
+                                           TStream* AFlux, bool ADevientProprietaire, uint32_t ANumeroSession = 0);
+  // Whether AFlux may wait as that document (journalled when not), before
+  // the caller commits to it; a large AFlux is moved to its temporary file
+  // here. AjouterStream then takes it without a new refusal.
+  TDocumentsSaisiesEnAttente::TypeRefusDocument AccepterDocument(uint32_t ANumeroSession,
+                                                                 const Chaine& AIDSaisieClientLeger,
+                                                                 const Chaine& AIdentifiantFlux,
+                                                                 std::unique_ptr<TStream>& AFlux);
+  // The session ended: its documents that no input took go.
+  void OublierSession(uint32_t ANumeroSession);
+  TDocumentsSaisiesEnAttente::TypeEtat EtatDocuments();
   // False when empty; otherwise marks the oldest input in progress and gives
   // its parameters and its documents (nil when none; still owned by the
   // ring). The input stays in the ring.
@@ -121,6 +150,9 @@ class THttpBufferSaisieClientLeger {
   // The journal line of an operation on the record of AIndice; ATaille < 0
   // for none.
   void Tracer(const char16_t* AOperation, uint32_t AIndice, int64_t ATaille);
+  TDocumentsSaisiesEnAttente::TypeRefusDocument JournaliserRefus(TDocumentsSaisiesEnAttente::TypeRefusDocument ARefus,
+                                                                 uint32_t ANumeroSession, const Chaine& AIDSaisie,
+                                                                 const Chaine& AIdentifiantFlux, int64_t ATaille);
 
   std::recursive_mutex FCriticalSection;
   bool FEstArrete = false;
@@ -128,7 +160,7 @@ class THttpBufferSaisieClientLeger {
   uint32_t FNumProchaineRequete = 1;
   uint32_t FIdentRequete = 0;
   std::array<TypeEnregistrementRequeteHttp, kNombreRequetes> FRequetesHttp;
-  std::map<Chaine, std::unique_ptr<TDictionnaireFlux>> FAssociationIDSaisieClientLegerDictionnaireFlux;
+  TDocumentsSaisiesEnAttente FDocuments;
   std::function<void()> FSurEcriture;
 };
 

@@ -81,3 +81,17 @@ const TResourceString rsWebInstallMessageErreur{"web.InstallMessageErreur",
 
 const TResourceString rsWebChangementEtat{"web.ChangementEtat", u"Changement d'état (%s -> %s)"};
 const TResourceString rsWebCaptionConnexion{"web.CaptionConnexion", u"Connexion"};
+
+const TResourceString rsWebDocumentsTropNombreuxSession{
+    "web.DocumentsTropNombreuxSession", u"trop de fichiers de cette session attendent déjà leur saisie"};
+const TResourceString rsWebDocumentsTropVolumineuxSession{
+    "web.DocumentsTropVolumineuxSession",
+    u"les fichiers de cette session qui attendent leur saisie sont trop volumineux"};
+const TResourceString rsWebDocumentsServeurPlein{"web.DocumentsServeurPlein",
+                                                 u"le serveur retient déjà tous les fichiers en attente qu'il peut"};
+const TResourceString rsWebDocumentSaisieEnCours{"web.DocumentSaisieEnCours",
+                                                 u"la saisie de ce fichier est déjà transmise au serveur"};
+const TResourceString rsWebDocumentEcritureImpossible{"web.DocumentEcritureImpossible",
+                                                      u"le fichier n'a pas pu être écrit dans le dossier d'attente"};
+const TResourceString rsWebDocumentIdentifiantTropLong{"web.DocumentIdentifiantTropLong",
+                                                       u"l'identifiant du fichier ou de sa saisie est trop long"};

@@ -67,3 +67,11 @@ extern const TResourceString rsWebInstallMessageErreur;
 // Server-state manager and its password dialog.
 extern const TResourceString rsWebChangementEtat;
 extern const TResourceString rsWebCaptionConnexion;
+
+// Documents uploaded for the inputs, refused while they wait.
+extern const TResourceString rsWebDocumentsTropNombreuxSession;
+extern const TResourceString rsWebDocumentsTropVolumineuxSession;
+extern const TResourceString rsWebDocumentsServeurPlein;
+extern const TResourceString rsWebDocumentSaisieEnCours;
+extern const TResourceString rsWebDocumentEcritureImpossible;
+extern const TResourceString rsWebDocumentIdentifiantTropLong;

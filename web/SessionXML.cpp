@@ -10,8 +10,11 @@
 #include "shell/CustomJournal.h"
 #include "shell/OptionsProduits.h"
 #include "shell/GestionnaireTraductionHttp.h"
+#include "web/BufferSaisieClientLeger.h"
 #include "web/CryptageInternet.h"
 #include "web/SessionErreur.h"
+#include "web/SessionServie.h"
+#include "web/ThreadSaisieClientLeger.h"
 #include "web/TypeHttpErreurRequete.h"
 
 namespace {
@@ -85,7 +88,12 @@ void Objet_SessionXML::PrendreLaSession() {
   Challenge = TCryptageInternet::GenererAleas(cLongueurChallenge);
   NumeroOrdreDansCommunication = 0;
   AccesALaSessionUtilisateur.reset();
+  OublierDocuments();
   Recompter();
+}
+
+void Objet_SessionXML::OublierDocuments() {
+  if (THttpBufferSaisieClientLeger* anneau = TSaisieClientLeger::Buffer()) anneau->OublierSession(NumeroSession);
 }
 
 bool Objet_SessionXML::TesterNumeroOrdre(Chaine& AOrdre, bool AAuthentifie, bool AConsommer) {
@@ -136,6 +144,7 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
     Chaine reponse;
     {
       TClientDeLaRequete client(*AccesALaSessionUtilisateur, AClient);
+      const TGardeSessionServie servie(NumeroSession);
       AccesALaSessionUtilisateur->Execute(evenement, ANomFonction, reponse, ACallBack, AErreur, AIdentifiantCAS,
                                           AAuthentificationCAS, AIDSaisie, AClair);
     }
@@ -207,6 +216,7 @@ bool Objet_SessionXML::EstLiberable() {
     FSessionADetruire = true;
   }
   FEstLibre = true;
+  OublierDocuments();
   Recompter();
   if (FLogDeconnexionEvenement) {
     TDateTime derniere = DateDeDerniereRequete;

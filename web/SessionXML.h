@@ -8,7 +8,9 @@
 // to its user part, then enciphers the answer and frames it with the session
 // number and the next order number. It decides when the session has expired,
 // and writes the "Connexions" journal line when an identified user's session
-// ends; an authenticated user's session that ended serves nothing more.
+// ends; an authenticated user's session that ended serves nothing more. What
+// its requests queue in the input ring is bound to its number, and the
+// documents it uploaded go when it ends.
 //
 // Owned by the session table; main thread only.
 #include <cstdint>
@@ -119,6 +121,9 @@ class Objet_SessionXML {
   Chaine Encadrer(const Chaine& ACorps, bool AAuthentifie);
   // Keeps the table's count of anonymous slots in step with this slot.
   void Recompter();
+  // The documents this session uploaded and no input took go with it (the
+  // program's input ring holds them).
+  void OublierDocuments();
 
   bool FEstLibre = true;
   bool FSessionADetruire = false;

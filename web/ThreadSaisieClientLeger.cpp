@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "foundation/Repertoire.h"
 #include "link/DictionnaireFlux.h"
 #include "link/ResultatsSaisieHttp.h"
 #include "platform/BoucleMessages.h"
@@ -165,7 +166,7 @@ THttpThreadSaisieClientLeger* gThread = nullptr;
 
 void TSaisieClientLeger::Demarrer() {
   if (gBuffer) return;
-  gBuffer = new THttpBufferSaisieClientLeger;
+  gBuffer = new THttpBufferSaisieClientLeger(TDirectory::RacineDonnees() + u"FichiersEnAttente/");
   gThread = new THttpThreadSaisieClientLeger(gBuffer);
   EnregistrerFinalisation<TSaisieClientLeger>();
 }

@@ -85,7 +85,8 @@ class TSaisieClientLeger : public TClasseFinalisable {
   MK_CLASSE(TSaisieClientLeger);
 
  public:
-  // Creates the ring and starts the thread, once.
+  // Creates the ring and starts the thread, once. Large uploaded documents
+  // wait in the folder "FichiersEnAttente" of the program's data root.
   static void Demarrer();
   // Nil before Demarrer and after the finaliser.
   static THttpBufferSaisieClientLeger* Buffer();

@@ -26,18 +26,6 @@ TypeGenreEspace LireEspace(TMkConnexionHttp& AConnexion) {
       _THttpChaine::StringToCardinal(TTraitementRequeteRurovEra::Champ(AConnexion, u"espace")) & 0xFF);
 }
 
-// The secured path's token names the session the form names. The space
-// server checked the token's order number against the session it names (a
-// token of session 0 against none): a form naming another session would
-// skip that check.
-bool JetonDeLaSession(const TMkConnexionHttp& AConnexion, uint32_t ASession) {
-  uint32_t session = 0;
-  Chaine ordre;
-  return Objet_AnalyseRequeteXML::LireJetonPost(AConnexion.CheminDemande, session, ordre) ==
-             Objet_AnalyseRequeteXML::TypeJetonPost::Lu &&
-         session == ASession;
-}
-
 }  // namespace
 
 bool TTraitementRequeteAppelFonction::Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
@@ -89,11 +77,7 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TMkConnexionHttp& AConnexi
     AReponse.Corps = services.RenvoyerPageCommune(parametre);
     sessionServie = analyse->RenvoyerNumeroDerniereSessionConsultePourLog();
   } else if (!JetonDeLaSession(AConnexion, session)) {
-    // Only a client that forges its path sends this: refused like a path
-    // whose token does not hold, and scored.
-    erreur = HttpErreurRequete_PageExpiree_2;
-    AReponse.Corps = TSessionErreur().RenvoyerErreur(erreur);
-    if (services.BlackList) services.BlackList->AjouterEvenementSurBlackList(AConnexion, E_A_AccesSurPagePriveRefuse);
+    erreur = RefuserJetonEtranger(AConnexion, AReponse);
   } else {
     TClientConnexionHttp client(AConnexion, services.BlackList);
     analyse->Execute(client, session, AReponse.Corps, erreur, parametresCAS, avecCAS, cryptage, idSaisie, parametre,

@@ -13,6 +13,7 @@
 #include "shell/ListeJournauxHttp.h"
 #include "shell/OptionsProduits.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
+#include "web/AnalyseRequeteXML.h"
 #include "web/CryptageInternet.h"
 #include "web/PublicationEspaces.h"
 #include "web/RessourcesWeb.h"
@@ -56,6 +57,22 @@ Chaine TTraitementRequeteRurovEra::Champ(TMkConnexionHttp& AConnexion, const Cha
   Chaine valeur;
   AConnexion.LireChampFormulaire(ANom, false, valeur);
   return valeur;
+}
+
+bool TTraitementRequeteRurovEra::JetonDeLaSession(const TMkConnexionHttp& AConnexion, uint32_t ASession) {
+  uint32_t session = 0;
+  Chaine ordre;
+  return Objet_AnalyseRequeteXML::LireJetonPost(AConnexion.CheminDemande, session, ordre) ==
+             Objet_AnalyseRequeteXML::TypeJetonPost::Lu &&
+         session == ASession;
+}
+
+TypeHttpErreurRequete TTraitementRequeteRurovEra::RefuserJetonEtranger(TMkConnexionHttp& AConnexion,
+                                                                       TReponseHttp& AReponse) {
+  AReponse.Corps = TSessionErreur().RenvoyerErreur(HttpErreurRequete_PageExpiree_2);
+  if (TBlackListServeurHttp* blackList = ServicesEchangeWeb().BlackList)
+    blackList->AjouterEvenementSurBlackList(AConnexion, E_A_AccesSurPagePriveRefuse);
+  return HttpErreurRequete_PageExpiree_2;
 }
 
 TClientConnexionHttp::TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList)

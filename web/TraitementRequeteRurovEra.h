@@ -45,6 +45,15 @@ class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
   static bool ChiffrementCAS(TMkConnexionHttp& AConnexion, bool AAvecCAS, Chaine& AMotDePasse);
   // A form field of the request; empty when absent.
   static Chaine Champ(TMkConnexionHttp& AConnexion, const Chaine& ANom);
+  // The secured path's token names ASession, the session the form names.
+  // The space server checked the token's order number against the session
+  // it names (a token of session 0 against none): a form naming another
+  // session would skip that check.
+  static bool JetonDeLaSession(const TMkConnexionHttp& AConnexion, uint32_t ASession);
+  // A form whose token names another session: only a client that forges
+  // its path sends it. Refused like a path whose token does not hold (the
+  // expired-page error), and scored; answers that error.
+  static TypeHttpErreurRequete RefuserJetonEtranger(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse);
 };
 
 // The connection as a session slot sees it, scored by the blacklist (none:

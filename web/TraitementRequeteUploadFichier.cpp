@@ -21,6 +21,21 @@
 
 MK_DEFINIR_CLASSE(TTraitementRequeteUploadFichier, TTraitementRequeteRurovEra, nullptr)
 
+namespace {
+
+// The order number a CAS proxy enciphered. One that does not read (a length
+// field that is not a number, a body that is not hexadecimal) is no number,
+// which the session refuses with its expired-page answer.
+Chaine OrdreDechiffreCAS(const Chaine& AOrdre, const Chaine& AMotDePasse) {
+  try {
+    return TCryptageInternet::TryFluxDecrypteString(AOrdre, AMotDePasse);
+  } catch (const std::exception&) {
+    return Chaine();
+  }
+}
+
+}  // namespace
+
 THttpBufferSaisieClientLeger* TTraitementRequeteUploadFichier::Buffer() const { return TSaisieClientLeger::Buffer(); }
 
 void TTraitementRequeteUploadFichier::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,
@@ -31,7 +46,7 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TMkConnexionHttp& AConnexi
 
   const Chaine nomFichier = Champ(AConnexion, u"NomFichier");
   Chaine nomPartie;
-  std::unique_ptr<TFluxSerialisable> flux = AConnexion.FluxChampMultipart(u"fichier", nomPartie);
+  std::unique_ptr<TFluxSerialisable> partie = AConnexion.FluxChampMultipart(u"fichier", nomPartie);
   const uint32_t session = _THttpChaine::StringToCardinal(Champ(AConnexion, u"NumeroDeSession"));
   Chaine ordre = Champ(AConnexion, u"NumeroOrdreCommunication");
   const Chaine idFichier = Champ(AConnexion, u"IDFichier");
@@ -40,23 +55,34 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TMkConnexionHttp& AConnexi
   const bool avecCAS = !parametresCAS.empty();
 
   Chaine motDePasse;
-  if (ChiffrementCAS(AConnexion, avecCAS, motDePasse))
-    ordre = TCryptageInternet::TryFluxDecrypteString(ordre, motDePasse);
+  if (ChiffrementCAS(AConnexion, avecCAS, motDePasse)) ordre = OrdreDechiffreCAS(ordre, motDePasse);
 
   AReponse.Corps.clear();
   if (session == 0 || !analyse->TransfertEnCours(session) || analyse->GenreEspaceSession(session) != Espace_Professeur)
     return;
+  if (!JetonDeLaSession(AConnexion, session)) {
+    RefuserJetonEtranger(AConnexion, AReponse);
+    return;
+  }
 
   // A form without the file part is checked as an empty file.
-  if (!flux) flux = std::make_unique<TFluxSerialisable>();
+  std::unique_ptr<TStream> flux = partie ? std::move(partie) : std::make_unique<TFluxSerialisable>();
   const Chaine empreinte = Hachage::MD5EnHexa(Hachage::MD5Flux(*flux));
-  const int64_t taille = flux->GetSize();
-  if (taille > cTailleMaxFichier) {
-    // Refused before the session checks it: the browser is told, and the
-    // input that names the file will not find it.
+  // Refused before the session checks it, so that the browser's order
+  // number still holds: the browser is told, and the input that names the
+  // file will not find it.
+  const auto refuser = [&] {
     AConnexion.ComposerSuivi(static_cast<int32_t>(session), _THttpChaine::StringToInteger(ordre),
                              LibelleErreurRequete(HttpErreurRequete_PieceJointeRefuse), u"Upload md5=" + empreinte);
     AReponse.Corps = TSessionErreur().RenvoyerErreur(HttpErreurRequete_PieceJointeRefuse);
+  };
+  THttpBufferSaisieClientLeger* buffer = Buffer();
+  const auto place = [&] {
+    return !buffer ||
+           buffer->AccepterDocument(session, idSaisie, idFichier, flux) == TDocumentsSaisiesEnAttente::RD_Aucun;
+  };
+  if (flux->GetSize() > cTailleMaxFichier || !place()) {
+    refuser();
     return;
   }
 
@@ -67,15 +93,16 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TMkConnexionHttp& AConnexi
                    u"VerificationCoheranceFichiers", ordre);
   AConnexion.ComposerSuivi(static_cast<int32_t>(session), _THttpChaine::StringToInteger(ordre),
                            LibelleErreurRequete(erreur), u"Upload md5=" + empreinte);
-  if (erreur != HttpErreurRequete_PieceJointeRefuse) {
-    if (THttpBufferSaisieClientLeger* buffer = Buffer()) {
-      flux->SetPosition(0);
-      const TypeReponseEcritureRequete ecriture = buffer->AjouterStream(idSaisie, idFichier, flux.release(), true);
-      if (ecriture != RER_OK)
-        TCustomJournal::EcrireDansJournal(
-            u"Exceptions",
-            u"[TTraitementRequeteUploadFichier] fichier refusé par la file des saisies (" + IntToStr(ecriture) + u")");
-    }
+  // Only a file the session took as its own waits: one it refused (another
+  // name than the announced one, an order number that does not hold) came
+  // from someone who cannot speak for that session.
+  if (erreur == HttpErreurRequete_Aucune && buffer) {
+    const TypeReponseEcritureRequete ecriture =
+        buffer->AjouterStream(idSaisie, idFichier, flux.release(), true, session);
+    if (ecriture != RER_OK)
+      TCustomJournal::EcrireDansJournal(
+          u"Exceptions",
+          u"[TTraitementRequeteUploadFichier] fichier refusé par la file des saisies (" + IntToStr(ecriture) + u")");
   }
   AReponse.Corps = reponse;
 }

@@ -87,11 +87,9 @@ def programmes_niveaux(racine):
 def main():
     port, login, mot_de_passe, login_parent, mot_de_passe_parent = sys.argv[1:6]
     port = int(port)
-    # The document: announced, then posted, by one session of the teacher.
-    # That session runs nothing more until the transfer is confirmed, and the
-    # confirmation's page is not served: another session of his sends the
-    # input that names the file (the file waits in the input ring under the
-    # input's identifier, whichever session sent it).
+    # The document: announced, posted and confirmed by one session of the
+    # teacher, which then sends the input that names it: the file waits in
+    # the input ring for an input of the session that posted it only.
     envoyeur = connecter(port, PROFESSEURS, "127.0.3.1", login, mot_de_passe)
     nom = "devoir-essai.bin"
     contenu = hashlib.shake_256(b"document d'essai").digest(TAILLE_MAX_FICHIER)
@@ -103,6 +101,12 @@ def main():
     envoi = envoyeur.televerser(nom, contenu, "F1", "S1")
     if envoi.statut != 200 or envoi.session != envoyeur.session or envoi.erreur is not None:
         raise Echec("envoi du fichier : %d %r" % (envoi.statut, envoi.brut[:120]))
+    corps(envoyeur.appeler("ConfirmationTransfertDeFichier", "<ConfirmationTransfertDeFichier>%s"
+                           "</ConfirmationTransfertDeFichier>" % signature(ONGLET_CAHIER_DE_TEXTES)),
+          "ConfirmationTransfertDeFichier")
+    saisir(envoyeur, "SaisieCahierDeTextes",
+           '<ListeFichiers><Fichier G="1" IDFichier="F1">%s</Fichier></ListeFichiers>' % ce.valeur_texte("Nom", nom),
+           ONGLET_CAHIER_DE_TEXTES, id_saisie="S1")
 
     professeur = connecter(port, PROFESSEURS, "127.0.3.2", login, mot_de_passe)
     # The programmes of the levels, as the main server's progression folders'
@@ -111,9 +115,6 @@ def main():
     if programmes != PROGRAMMES_ATTENDUS:
         raise Echec("programmes des niveaux : %r" % (programmes,))
     saisir(professeur, "SaisiePresence", "", ONGLET_PRESENCE)
-    saisir(professeur, "SaisieCahierDeTextes",
-           '<ListeFichiers><Fichier G="1" IDFichier="F1">%s</Fichier></ListeFichiers>' % ce.valeur_texte("Nom", nom),
-           ONGLET_CAHIER_DE_TEXTES, id_saisie="S1")
 
     # A parent's session takes no file: an empty body.
     parent = connecter(port, PARENTS, "127.0.3.3", login_parent, mot_de_passe_parent)

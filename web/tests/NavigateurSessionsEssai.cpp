@@ -29,27 +29,47 @@ Chaine EntreNavigateurEssai(const Chaine& ATexte, ChaineVue ADebut, ChaineVue AF
 
 }  // namespace
 
-Chaine TNavigateurSessionsEssai::Appeler(const Chaine& AFonction, const Chaine& AXml) {
-  TClientNavigateurEssai client;
-  Chaine ordre = CrypterSelonGenreCryptage(UIntToStr(Ordre + 1), Cle, false, GenreCryptage_AES);
+Chaine TNavigateurSessionsEssai::OrdreSuivant() const {
+  return CrypterSelonGenreCryptage(UIntToStr(Ordre + 1), Cle, false, GenreCryptage_AES);
+}
+
+Chaine TNavigateurSessionsEssai::Appeler(const Chaine& AFonction, const Chaine& AXml, const Chaine& AIDSaisie) {
+  Chaine ordre = OrdreSuivant();
+  const Chaine parametre = CrypterSelonGenreCryptage(AXml, Cle, false, GenreCryptage_Leger);
   Chaine reponse;
-  Table.Execute(client, Session, reponse, Erreur, Chaine(), false, u"HEXA", Chaine(),
-                CrypterSelonGenreCryptage(AXml, Cle, false, GenreCryptage_Leger), AFonction, ordre);
-  const size_t separateur = reponse.find(u"__");
-  const size_t esperluettes = reponse.find(u"&&");
-  const uint32_t session = static_cast<uint32_t>(StrToIntDef(reponse.substr(0, separateur), 0));
-  if (session == 0) return Chaine();
+  if (Transport) {
+    Erreur = HttpErreurRequete_Aucune;
+    reponse = Transport(AFonction, ordre, parametre, AIDSaisie);
+  } else {
+    TClientNavigateurEssai client;
+    Table.Execute(client, Session, reponse, Erreur, Chaine(), false, u"HEXA", AIDSaisie, parametre, AFonction, ordre);
+  }
+  return LireReponse(reponse);
+}
+
+Chaine TNavigateurSessionsEssai::LireReponse(const Chaine& AReponse) {
+  const size_t separateur = AReponse.find(u"__");
+  const size_t esperluettes = AReponse.find(u"&&");
+  if (separateur == Chaine::npos || esperluettes == Chaine::npos) return Chaine();
+  const uint32_t session = static_cast<uint32_t>(StrToIntDef(AReponse.substr(0, separateur), 0));
+  const Chaine corps = AReponse.substr(esperluettes + 2);
+  if (session == 0) {
+    // The error answer: its code, in the light form under no key.
+    if (Erreur == HttpErreurRequete_Aucune) {
+      const Chaine xml = DecrypterSelonGenreCryptage(corps, Chaine(), false, GenreCryptage_Leger);
+      Erreur = static_cast<TypeHttpErreurRequete>(StrToIntDef(EntreNavigateurEssai(xml, u"G=\"", u"\""), 0));
+    }
+    return Chaine();
+  }
   Session = session;
-  const Chaine clair = DecrypterSelonGenreCryptage(reponse.substr(separateur + 2, esperluettes - separateur - 2), Cle,
+  const Chaine clair = DecrypterSelonGenreCryptage(AReponse.substr(separateur + 2, esperluettes - separateur - 2), Cle,
                                                    false, GenreCryptage_AES);
   Ordre = static_cast<uint32_t>(StrToIntDef(clair.substr(0, clair.find(u"__")), 0));
-  const Chaine corps = reponse.substr(esperluettes + 2);
   return TCryptageInternet::TryFluxClientLegerVersServeur(corps.substr(0, corps.size() - 2), Cle);
 }
 
 Chaine TNavigateurSessionsEssai::Poster(const Chaine& AFonction, const Chaine& AXml) {
-  Chaine chemin = u"/appelfonctionz" + Format(u"%.5d", {static_cast<int64_t>(Session)}) + u"n" +
-                  CrypterSelonGenreCryptage(UIntToStr(Ordre + 1), Cle, false, GenreCryptage_AES) + u"y";
+  Chaine chemin = u"/appelfonctionz" + Format(u"%.5d", {static_cast<int64_t>(Session)}) + u"n" + OrdreSuivant() + u"y";
   Table.SurEvenementPostSurCommunicationAvecServeur(nullptr, chemin);
   if (chemin == u"/ErreurSurPost") {
     Erreur = HttpErreurRequete_PageExpiree_2;

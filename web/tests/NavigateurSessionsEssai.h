@@ -6,6 +6,7 @@
 // references a browser sends back, such as those of the graph images).
 // Main thread only.
 #include <cstdint>
+#include <functional>
 
 #include "http/BlackListServeurHttp.h"
 #include "platform/Texte.h"
@@ -15,8 +16,21 @@
 class Objet_AnalyseRequeteXML;
 
 struct TNavigateurSessionsEssai {
+  // How a call reaches the session table (the function, the enciphered
+  // order number and parameter, the input identifier): the table's Execute
+  // in process unless a test sets another road (over HTTP, say), which
+  // answers the answer as it came.
+  using TypeTransport = std::function<Chaine(const Chaine& AFonction, const Chaine& AOrdre, const Chaine& AParametre,
+                                             const Chaine& AIDSaisie)>;
+
   // The answer's body in clear; empty for an error answer (Erreur set).
-  Chaine Appeler(const Chaine& AFonction, const Chaine& AXml);
+  Chaine Appeler(const Chaine& AFonction, const Chaine& AXml, const Chaine& AIDSaisie = Chaine());
+  // The body in clear of a framed answer, whose session and next order
+  // number are kept; empty for an error answer, whose code Erreur takes
+  // when no transport set it.
+  Chaine LireReponse(const Chaine& AReponse);
+  // The order number of the next call, enciphered as the browser sends it.
+  Chaine OrdreSuivant() const;
   // A call as the space server takes it: the secured path of the POST is
   // checked by the table first; a path it reroutes to "/ErreurSurPost" is
   // answered there with error 11 and never reaches the session.
@@ -34,6 +48,7 @@ struct TNavigateurSessionsEssai {
   uint32_t Ordre = 0;
   Chaine Cle;
   TypeHttpErreurRequete Erreur = HttpErreurRequete_Aucune;
+  TypeTransport Transport = nullptr;
 };
 
 // The blacklist a browser of the tests meets: its product lists hold nobody,

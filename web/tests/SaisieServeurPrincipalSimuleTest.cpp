@@ -65,27 +65,13 @@
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/XmlUtilitaireProduit.h"
+#include "web/tests/JournalSaisieEnMemoire.h"
 
 namespace SaisieServeurPrincipalSimuleTest {
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Keeps every line of the journal "Saisie".
-class TJournalSaisieSimule : public TCustomJournal {
- public:
-  TJournalSaisieSimule() : TCustomJournal(u"Saisie", u"/inexistant/Journaux/Saisies/.log", true, 0, false) {}
-  Chaine GetTypeMime() override { return u"text/plain"; }
-  void Ecrire(const Chaine& ATexte) override { Lignes.push_back(VersUtf8(ATexte)); }
-  // The first line holding AMorceau; empty when none.
-  std::string Ligne(const std::string& AMorceau) const {
-    for (const std::string& ligne : Lignes)
-      if (ligne.find(AMorceau) != std::string::npos) return ligne;
-    return {};
-  }
-  std::vector<std::string> Lignes;
-};
 
 class TPublicationSaisie : public TObjetInterfacable, public TGestionPublicationEssai {
  public:
@@ -228,6 +214,8 @@ class TNavigateurEssai {
     FOrdre = static_cast<uint32_t>(std::strtoul(suivant.c_str(), nullptr, 10));
     return xml;
   }
+  // The session the server gave, once a call was answered.
+  uint32_t Session() const { return FSession; }
 
  private:
   uint16_t FPort;
@@ -330,7 +318,7 @@ class SaisieServeurPrincipalSimule : public ::testing::Test {
   ConnexionServeurSimule::TConnexionServeurSimule FConnexion;
   TBaseCouranteEssai FBase{0, true};
   TNetBase* FNetBase = ListeNetBases::ListeNetBases()->GetNetBase(0);
-  TJournalSaisieSimule FJournal;
+  TJournalSaisieEnMemoire FJournal;
   uint32_t FProfesseur = 0;
   uint32_t FIdentProfesseur = 0;
   std::unique_ptr<TGestionnaireRequetesHttp> FRegistre;
@@ -411,8 +399,13 @@ TEST_F(SaisieServeurPrincipalSimule, DocumentSousSonIdentifiant) {
   TFluxSerialisable piece;
   const std::string octets(1234, 'x');
   piece.Write(octets.data(), static_cast<int32_t>(octets.size()));
-  ASSERT_EQ(TSaisieClientLeger::Buffer()->AjouterStream(u"cdt-7", u"piece-jointe.pdf", &piece, false), RER_OK);
   TNavigateurEssai navigateur(Port());
+  // The document is the session's own, as its upload makes it.
+  Appeler(navigateur, "TraitementEnCours", Suivi(0));
+  ASSERT_NE(navigateur.Session(), 0u);
+  ASSERT_EQ(TSaisieClientLeger::Buffer()->AjouterStream(u"cdt-7", u"piece-jointe.pdf", &piece, false,
+                                                         navigateur.Session()),
+            RER_OK);
   const uint32_t id = IdTraitement(
       Appeler(navigateur, "SaisieCahierDeTextes", "<SaisieCahierDeTextes><Contenu/></SaisieCahierDeTextes>", "cdt-7"));
   ASSERT_NE(id, 0u);
