@@ -1,5 +1,7 @@
 #include "web/GestionnaireRequetesHttp.h"
 
+#include <vector>
+
 #include "base/BaseXiVlm.h"
 #include "domain/VlmMaitreDeStage.h"
 #include "domain/VlmRelationEleveResponsable.h"
@@ -50,6 +52,7 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/Type_GenreRessource.h"
+#include "web/JournalSaisie.h"
 #include "web/RequeteHttpAuthentification.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/RequeteHttpIdentification.h"
@@ -322,6 +325,46 @@ bool EstEspaceEleve(TypeGenreEspace AGenreEspace) {
   return AGenreEspace == Espace_Eleve || AGenreEspace == Mobile_Eleve;
 }
 
+// The user of these spaces names himself and the rows given to him only:
+// a parent his children, a company its interns, an inspector the teachers
+// he inspects, and their classes and groups. The staff's inputs (teachers,
+// school life) record the school's life about any pupil, class or
+// colleague (a file's teacher, a punishment's requester; groups written as
+// "Classe" G = 2, as the teacher's login lists write them): there a row
+// below the root is data, not who the input is about, and the teacher's
+// pupils, classes and groups are bounded by his session's lists.
+bool NommeSeulementLesSiens(TypeGenreEspace AGenreEspace) {
+  return EstEspaceParent(AGenreEspace) || EstEspaceEleve(AGenreEspace) || AGenreEspace == Espace_Entreprise ||
+         AGenreEspace == Espace_Academie;
+}
+
+// At most this much of a name or a value of the browser's goes into the
+// journal, and this many levels of a node's place.
+constexpr size_t kLongueurJournalMax = 40;
+constexpr size_t kNiveauxJournalMax = 8;
+
+Chaine Tronquer(const Chaine& ATexte) {
+  return ATexte.size() <= kLongueurJournalMax ? ATexte : ATexte.substr(0, kLongueurJournalMax) + u"…";
+}
+
+// The place of a node under the root ("ListeAllergies/Allergie/Eleve") and
+// the row it names, as the journal shows them.
+Chaine DescriptionNoeud(const IXMLNode& ANoeud, const IXMLNode& ARacine) {
+  std::vector<Chaine> noms;
+  for (IXMLNode noeud = ANoeud; noeud && !(noeud == ARacine); noeud = noeud.Parent()) {
+    if (noms.size() == kNiveauxJournalMax) {
+      noms.push_back(u"…");
+      break;
+    }
+    noms.push_back(Tronquer(noeud.NomNoeud()));
+  }
+  Chaine chemin;
+  for (auto nom = noms.rbegin(); nom != noms.rend(); ++nom) chemin += (chemin.empty() ? u"" : u"/") + *nom;
+  Chaine valeur;
+  if (ANoeud.LireAttribut(u"N", valeur)) chemin += u" N=" + Tronquer(valeur);
+  return chemin;
+}
+
 }  // namespace
 
 TGestionnaireRequetesHttp* TGestionnaireRequetesHttp::DeBaseCourante() {
@@ -425,37 +468,79 @@ bool TGestionnaireRequetesHttp::OngletAutorise(const Chaine& ANom,
 bool TGestionnaireRequetesHttp::RequeteAutorisee(const Chaine& ANom, const IXMLNode& ARacine, bool AAuthentifie,
                                                  TypeGenreEspace AGenreEspace, uint32_t ANumeroUtilisateur) {
   if (FConsultationsSansVerification.contains(ANom)) return true;
+  Chaine motif;
+  if (VerifierRequete(ANom, ARacine, AAuthentifie, AGenreEspace, ANumeroUtilisateur, motif)) return true;
+  // A refused input is forged (a browser only ever sends the rows it was
+  // shown): the administrator sees it once, with what gave it away.
+  if (EstUneSaisie(ANom))
+    EcrireJournalSaisie(u"RequeteAutorisee> Refus : " + ANom + u"; Espace : " +
+                        IntToStr(static_cast<int32_t>(AGenreEspace)) + u"; Utilisateur : " +
+                        UIntToStr(ANumeroUtilisateur) + u"; " + motif + u";");
+  return false;
+}
+
+bool TGestionnaireRequetesHttp::VerifierRequete(const Chaine& ANom, const IXMLNode& ARacine, bool AAuthentifie,
+                                                TypeGenreEspace AGenreEspace, uint32_t ANumeroUtilisateur,
+                                                Chaine& AMotif) {
   const TXmlUtilitaireProduit utilitaire;
   if (AAuthentifie) {
     IXMLNode signature;
-    if (!utilitaire.GetNoeud(signature, ARacine, u"_Signature_")) return false;
+    if (!utilitaire.GetNoeud(signature, ARacine, u"_Signature_")) {
+      AMotif = u"sans signature";
+      return false;
+    }
     if (AGenreEspace == Espace_Parent || AGenreEspace == Espace_Entreprise || AGenreEspace == Espace_Academie ||
         AGenreEspace == Mobile_Parent) {
       uint32_t membre = 0;
       TypeHttpRessource genreMembre = HttpRessource_Aucune;
       if (!FXmlDonnee->FMembre->GetNumeroEtGenre(membre, genreMembre, AGenreEspace, signature, u"Membre") ||
-          !MembreAutorise(membre, genreMembre, AGenreEspace, ANumeroUtilisateur))
+          !MembreAutorise(membre, genreMembre, AGenreEspace, ANumeroUtilisateur)) {
+        AMotif = u"membre de la signature refusé";
         return false;
+      }
     }
-    if (!utilitaire.Existe(signature, u"Onglet")) return false;
+    if (!utilitaire.Existe(signature, u"Onglet")) {
+      AMotif = u"signature sans onglet";
+      return false;
+    }
   }
   // Handlers read the space from the session, never from the browser.
   while (utilitaire.Existe(ARacine, u"Espace")) utilitaire.DetruireNoeud(ARacine, u"Espace");
   utilitaire.CreerNoeud(ARacine, u"Espace", AGenreEspace, u"");
   if (EstEspaceParent(AGenreEspace) || EstEspaceEleve(AGenreEspace) || AGenreEspace == Espace_Entreprise)
     while (utilitaire.Existe(ARacine, u"Professeur")) utilitaire.DetruireNoeud(ARacine, u"Professeur");
-  // Every node that names a person, a class or a group, whatever its name
-  // among those the handlers read, and the pupils of a selection under
-  // "Eleve".
-  for (const IXMLNode& enfant : ARacine.Enfants()) {
-    if (!enfant.EstElement()) continue;
-    const Chaine nom = enfant.NomNoeud();
-    if (!NoeudAutorise(nom, enfant, AGenreEspace, ANumeroUtilisateur)) return false;
-    if (nom != u"Eleve") continue;
-    for (const IXMLNode& eleve : enfant.Enfants())
-      if (eleve.EstElement() && eleve.NomNoeud() == u"Eleve" &&
-          !NoeudAutorise(u"Eleve", eleve, AGenreEspace, ANumeroUtilisateur))
+  // The main server reads every node of an input, wherever it stands: in
+  // the spaces whose user names only himself and the rows given to him,
+  // the nodes of an input are checked at any depth.
+  const bool enProfondeur = EstUneSaisie(ANom) && NommeSeulementLesSiens(AGenreEspace);
+  IXMLNode refuse;
+  if (NoeudsAutorises(ARacine, enProfondeur, AGenreEspace, ANumeroUtilisateur, refuse)) return true;
+  AMotif = u"nœud refusé : " + DescriptionNoeud(refuse, ARacine);
+  return false;
+}
+
+bool TGestionnaireRequetesHttp::NoeudsAutorises(const IXMLNode& ARacine, bool AEnProfondeur,
+                                                TypeGenreEspace AGenreEspace, uint32_t ANumeroUtilisateur,
+                                                IXMLNode& ARefuse) const {
+  // Walked with a list of its own rather than by recursion: the depth of a
+  // request is the browser's choice.
+  std::vector<IXMLNode> aParcourir{ARacine};
+  while (!aParcourir.empty()) {
+    const IXMLNode pere = aParcourir.back();
+    aParcourir.pop_back();
+    const bool racine = pere == ARacine;
+    for (const IXMLNode& enfant : pere.Enfants()) {
+      if (!enfant.EstElement()) continue;
+      const Chaine nom = enfant.NomNoeud();
+      // Short of every depth: the root's children, and the pupils of a
+      // selection under a child "Eleve".
+      if (!racine && !AEnProfondeur && nom != u"Eleve") continue;
+      if (!NoeudAutorise(nom, enfant, AGenreEspace, ANumeroUtilisateur)) {
+        ARefuse = enfant;
         return false;
+      }
+      if (AEnProfondeur || (racine && nom == u"Eleve")) aParcourir.push_back(enfant);
+    }
   }
   return true;
 }

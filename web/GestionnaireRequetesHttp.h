@@ -100,7 +100,10 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
   // class or a group ("Utilisateur", "Eleve", "Membre", "Professeur",
   // "Classe", "Groupe", "ClasseDeLeleve", and "Ressource" by its G), and the
   // pupils of a selection under "Eleve", must be a row the user may name
-  // (LigneAutorisee), in every space.
+  // (LigneAutorisee), in every space. In the spaces of parents, pupils,
+  // companies and the academy, every such node of an input, at any depth
+  // (the signature's included), must be one too. A refused input is written
+  // once into the journal "Saisie", with the node that was refused.
   bool RequeteAutorisee(const Chaine& ANom, const IXMLNode& ARacine, bool AAuthentifie, TypeGenreEspace AGenreEspace,
                         uint32_t ANumeroUtilisateur);
   // Whether the user of the space may name that row of that kind: himself
@@ -141,6 +144,15 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
   TypeHttpRessource GenreDeNoeud(ChaineVue ANom, const IXMLNode& ANoeud, TypeGenreEspace AGenreEspace) const;
   // The XML utility of the table of a kind; nil for another kind.
   const TXmlUtilitaireXiVlm* UtilitaireDeGenre(TypeHttpRessource AGenre) const;
+  // The check without its journal; AMotif says why it refused.
+  bool VerifierRequete(const Chaine& ANom, const IXMLNode& ARacine, bool AAuthentifie, TypeGenreEspace AGenreEspace,
+                       uint32_t ANumeroUtilisateur, Chaine& AMotif);
+  // Every node the check reads under ARacine names nothing or a row the user
+  // may name: the root's children and the pupils of a selection under a
+  // child "Eleve", or, with AEnProfondeur, every element at any depth.
+  // False with ARefuse the first node refused.
+  bool NoeudsAutorises(const IXMLNode& ARacine, bool AEnProfondeur, TypeGenreEspace AGenreEspace,
+                       uint32_t ANumeroUtilisateur, IXMLNode& ARefuse) const;
   // The node ANom names nothing, or a row the user may name.
   bool NoeudAutorise(ChaineVue ANom, const IXMLNode& ANoeud, TypeGenreEspace AGenreEspace,
                      uint32_t ANumeroUtilisateur) const;

@@ -18,6 +18,7 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/GestionnaireRequetesHttp.h"
 #include "web/BufferSaisieClientLeger.h"
+#include "shell/CustomJournal.h"
 
 namespace VerificationRequetesHttpTest {
 
@@ -230,6 +231,149 @@ TEST(GestionnaireRequetesHttp, ToutNoeudQuiNommeUneLigne) {
                                            c.Utilisateur),
               c.Attendu)
         << c.Cas;
+  }
+}
+
+// Keeps every line of the journal "Saisie".
+class TJournalSaisieEssai : public TCustomJournal {
+ public:
+  TJournalSaisieEssai() : TCustomJournal(u"Saisie", u"/inexistant/Journaux/Saisies/.log", true, 0, false) {}
+  Chaine GetTypeMime() override { return u"text/plain"; }
+  void Ecrire(const Chaine& ATexte) override { Lignes.push_back(VersUtf8(ATexte)); }
+  std::vector<std::string> Lignes;
+};
+
+// The main server reads every node of an input: in the spaces whose user
+// names only himself and the rows given to him, a person, a class or a
+// group named anywhere in an input gets the check the root's children get,
+// whatever its depth or form; the same nodes naming the user's own rows
+// pass. In the staff's spaces, rows below the root are the data the input
+// records (a file's teacher), as before.
+TEST(GestionnaireRequetesHttp, NoeudsDesSaisiesEnProfondeur) {
+  TEcole e;
+  const auto noeud = [](const char* ANom, int AGenre, const std::string& AIdent, const std::string& ADedans = "") {
+    const std::string debut = std::string("<") + ANom +
+                              (AGenre >= 0 ? " G=\"" + std::to_string(AGenre) + "\"" : std::string()) + " N=\"" +
+                              AIdent + "\"";
+    return ADedans.empty() ? debut + "/>" : debut + ">" + ADedans + "</" + ANom + ">";
+  };
+  const auto allergie = [&](const std::string& AEleve) {
+    return "<ListeAllergies>" + noeud("Allergie", -1, "1", noeud("Eleve", -1, AEleve)) + "</ListeAllergies>";
+  };
+  const std::string membreE1 = "<Membre G=\"4\" N=\"" + e.Eleve(e.E1) + "\"/>";
+  const std::string e1 = e.Eleve(e.E1), e2 = e.Eleve(e.E2), e3 = e.Eleve(e.E3);
+  const struct {
+    const char* Cas;
+    const char16_t* Nom;
+    TypeGenreEspace Espace;
+    uint32_t Utilisateur;
+    std::string Signature;
+    std::string Noeuds;
+    bool Attendu;
+  } cas[] = {
+      {"parent, allergie de son enfant", u"SaisieInfoMedicales", Espace_Parent, e.A, membreE1, allergie(e1), true},
+      {"parent, allergie d'un élève d'une autre famille", u"SaisieInfoMedicales", Espace_Parent, e.A, membreE1,
+       allergie(e3), false},
+      {"parent mobile, allergie d'un élève d'une autre famille", u"SaisieInfoMedicales", Mobile_Parent, e.A, membreE1,
+       allergie(e3), false},
+      {"parent, allergie de l'enfant retiré de l'espace", u"SaisieInfoMedicales", Espace_Parent, e.A, membreE1,
+       allergie(e2), false},
+      {"parent, profondeur 2", u"SaisieInformations", Espace_Parent, e.A, membreE1,
+       "<Donnees>" + noeud("Eleve", -1, e3) + "</Donnees>", false},
+      {"parent, profondeur 2, son enfant", u"SaisieInformations", Espace_Parent, e.A, membreE1,
+       "<Donnees>" + noeud("Eleve", -1, e1) + "</Donnees>", true},
+      {"parent, dans une liste, après son enfant", u"SaisieOrientations", Espace_Parent, e.A, membreE1,
+       "<ListeEleves>" + noeud("Eleve", -1, e1) + noeud("Eleve", -1, e3) + "</ListeEleves>", false},
+      {"parent, profondeur 6", u"SaisieActualites", Espace_Parent, e.A, membreE1,
+       "<A><B><C><D><E>" + noeud("Eleve", 4, e3) + "</E></D></C></B></A>", false},
+      {"parent, ressource d'un autre élève", u"SaisieActualites", Espace_Parent, e.A, membreE1,
+       "<Actualite N=\"1\">" + noeud("Ressource", 4, e3) + "</Actualite>", false},
+      {"parent, ressource de son enfant", u"SaisieActualites", Espace_Parent, e.A, membreE1,
+       "<Actualite N=\"1\">" + noeud("Ressource", 4, e1) + "</Actualite>", true},
+      {"parent, membre imbriqué d'une autre famille", u"SaisieActualites", Espace_Parent, e.A, membreE1,
+       "<Actualite N=\"1\">" + noeud("Membre", 4, e3) + "</Actualite>", false},
+      {"parent, classe imbriquée d'une autre famille", u"SaisieActualites", Espace_Parent, e.A, membreE1,
+       "<Reponse>" + noeud("Classe", -1, e.Classe(e.C2)) + "</Reponse>", false},
+      {"parent, classe imbriquée de son enfant", u"SaisieActualites", Espace_Parent, e.A, membreE1,
+       "<Reponse>" + noeud("Classe", -1, e.Classe(e.C1)) + "</Reponse>", true},
+      {"parent, professeur imbriqué", u"SaisieActualites", Espace_Parent, e.A, membreE1,
+       "<Reponse>" + noeud("Professeur", -1, e.Prof(e.P1)) + "</Reponse>", false},
+      {"parent, autre responsable dans la signature", u"SaisiePresence", Espace_Parent, e.A,
+       membreE1 + noeud("Utilisateur", 5, e.Resp(e.D)), "", false},
+      {"parent, lignes sans personne", u"SaisieInfoMedicales", Espace_Parent, e.A, membreE1,
+       "<ListeAllergies>" + noeud("Allergie", -1, "1", "<Actif T=\"2\">true</Actif>") + "</ListeAllergies>", true},
+      {"élève, actualité d'un autre élève", u"SaisieActualites", Espace_Eleve, e.E1, "",
+       "<Actualite N=\"1\">" + noeud("Eleve", -1, e2) + "</Actualite>", false},
+      {"élève, actualité à son nom", u"SaisieActualites", Espace_Eleve, e.E1, "",
+       "<Actualite N=\"1\">" + noeud("Eleve", -1, e1) + "</Actualite>", true},
+      {"élève mobile, profondeur 3", u"SaisieActualites", Mobile_Eleve, e.E1, "",
+       "<Actualite N=\"1\"><Reponse>" + noeud("Eleve", 4, e3) + "</Reponse></Actualite>", false},
+      {"élève, autre élève en membre de la signature", u"SaisiePresence", Espace_Eleve, e.E1,
+       noeud("Membre", 4, e2), "", false},
+      {"élève, lui-même en membre de la signature", u"SaisiePresence", Espace_Eleve, e.E1, noeud("Membre", 4, e1), "",
+       true},
+      {"élève, sélection imbriquée", u"Navigation", Espace_Eleve, e.E1, "",
+       noeud("Eleve", -1, e1, "<Liste>" + noeud("Eleve", -1, e2) + "</Liste>"), false},
+      {"professeur, le professeur d'un dossier", u"SaisieDossiersVieScolaire", Espace_Professeur, e.P1, "",
+       noeud("Eleve", -1, e3, noeud("Dossier", 0, "1", noeud("Professeur", -1, e.Prof(e.P2)))), true},
+      {"personnel, un collègue dans une punition", u"SaisiePunitions", Espace_Etablissement, e.S1, "",
+       "<Punition N=\"1\">" + noeud("Ressource", 34, e.Perso(e.S2)) + "</Punition>", true},
+  };
+  for (const auto& c : cas) {
+    IXMLDocument document = TDocumentXml::Creer();
+    document.ChargerXml(DepuisUtf8("<P>" + Signature(c.Signature) + c.Noeuds + "</P>"));
+    EXPECT_EQ(e.Registre->RequeteAutorisee(c.Nom, document.ElementDocument(), true, c.Espace, c.Utilisateur),
+              c.Attendu)
+        << c.Cas;
+  }
+}
+
+// A refused input is journalled once, with the node that gave it away; an
+// input taken and a refused page are not.
+TEST(GestionnaireRequetesHttp, SaisieRefuseeJournaliseeUneFois) {
+  TEcole e;
+  TJournalSaisieEssai journal;
+  const auto verifier = [&](const char16_t* ANom, const std::string& ANoeuds) {
+    IXMLDocument document = TDocumentXml::Creer();
+    document.ChargerXml(DepuisUtf8("<P>" + Signature("<Membre G=\"4\" N=\"" + e.Eleve(e.E1) + "\"/>") + ANoeuds +
+                                   "</P>"));
+    return e.Registre->RequeteAutorisee(ANom, document.ElementDocument(), true, Espace_Parent, e.A);
+  };
+  const std::string eleve3 = "<Eleve N=\"" + e.Eleve(e.E3) + "\"/>";
+  EXPECT_FALSE(verifier(u"SaisieInfoMedicales", "<ListeAllergies><Allergie N=\"1\">" + eleve3 + eleve3 +
+                                                    "</Allergie></ListeAllergies>"));
+  ASSERT_EQ(journal.Lignes.size(), 1u);
+  EXPECT_EQ(journal.Lignes[0], "RequeteAutorisee> Refus : SaisieInfoMedicales; Espace : 2; Utilisateur : " +
+                                   std::to_string(e.A) + "; n\xC5\x93ud refus\xC3\xA9 : ListeAllergies/Allergie/Eleve N=" +
+                                   e.Eleve(e.E3) + ";");
+  EXPECT_TRUE(verifier(u"SaisieInfoMedicales", "<ListeAllergies><Allergie N=\"1\"/></ListeAllergies>"));
+  EXPECT_FALSE(verifier(u"PageInfoMedicales", eleve3));
+  EXPECT_EQ(journal.Lignes.size(), 1u);
+
+  // A name the browser chose is cut short in the journal.
+  const std::string longNom(300, 'x');
+  EXPECT_FALSE(verifier(u"SaisieActualites", "<" + longNom + ">" + eleve3 + "</" + longNom + ">"));
+  ASSERT_EQ(journal.Lignes.size(), 2u);
+  EXPECT_NE(journal.Lignes[1].find(std::string(40, 'x') + "\xE2\x80\xA6/Eleve"), std::string::npos) << journal.Lignes[1];
+  EXPECT_LT(journal.Lignes[1].size(), 200u);
+}
+
+// A request nested as deep as the XML reader admits (a few hundred levels)
+// is walked whole: a node at its bottom naming another family's pupil is
+// refused.
+TEST(GestionnaireRequetesHttp, SaisieTresProfonde) {
+  TEcole e;
+  std::string debut, fin;
+  for (int i = 0; i < 200; ++i) {
+    debut += "<A>";
+    fin += "</A>";
+  }
+  for (const auto& [eleve, attendu] : {std::pair{e.E1, true}, std::pair{e.E3, false}}) {
+    IXMLDocument document = TDocumentXml::Creer();
+    document.ChargerXml(DepuisUtf8("<P>" + Signature("<Membre G=\"4\" N=\"" + e.Eleve(e.E1) + "\"/>") + debut +
+                                   "<Eleve N=\"" + e.Eleve(eleve) + "\"/>" + fin + "</P>"));
+    EXPECT_EQ(e.Registre->RequeteAutorisee(u"SaisieActualites", document.ElementDocument(), true, Espace_Parent, e.A),
+              attendu);
   }
 }
 
