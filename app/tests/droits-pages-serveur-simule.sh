@@ -28,18 +28,8 @@ fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log $essai/prog/J
 racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
 instant="2026-04-15 10:00:00"
 
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
-[ -n "$libfaketime" ] || echec "faketime n'est pas installé (scripts/install-deps)"
-
 preparer_publication "Superviseur1"
-
-# As pages-serveur-simule.sh starts it: the clock from the instant at its
-# pace, the monotonic clock left alone, the sanitizers' allocator never
-# reading the preloaded clock.
-LD_PRELOAD="$libfaketime" FAKETIME="@$instant" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1" \
-  "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
-pid_p=$!
+lancer_programme_a "$instant"
 attendre_publication
 
 python3 "$racine_source/app/tests/droits_pages_serveur_simule.py" "$port_web" \

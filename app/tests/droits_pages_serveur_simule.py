@@ -32,6 +32,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "ClientEspaces"))
 
 import client_espaces as ce  # noqa: E402
+from pages_serveur_simule import comptes  # noqa: E402
 
 ESPACE_PROFESSEUR, ESPACE_PARENT, ESPACE_ELEVE, ESPACE_ETABLISSEMENT = 1, 2, 3, 13
 ONGLET_RELEVE, ONGLET_BULLETIN, ONGLET_ABSENCES, ONGLET_CONSEIL = 12, 13, 19, 41
@@ -46,13 +47,6 @@ DOCUMENTS = [("PageBulletins", ONGLET_BULLETIN, "Aucun bulletin n'est publié po
 CONTENU_DOCUMENT = ["Classe", "ListeServices", "ListeAppreciations", "ListeMentions", "ListeOrientations", "General"]
 # Sixteen hexadecimal digits, as a token is, that this session never gave.
 JETON_FORGE = "0123456789ABCDEF"
-
-
-def comptes(fichier):
-    with open(fichier, encoding="utf-8") as f:
-        lignes = [ligne.rstrip("\n").split("\t") for ligne in f if ligne.strip()]
-    entete = lignes[0]
-    return {l[entete.index("cas")]: (l[entete.index("login")], l[entete.index("mot_de_passe")]) for l in lignes[1:]}
 
 
 class Session:

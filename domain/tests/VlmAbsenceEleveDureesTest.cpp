@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
-#include "datacore/ExceptionsXi.h"
-#include "datacore/XiClientServeur.h"
+#include "datacore/tests/EcrituresCompteesEssai.h"
 #include "domain/VlmAbsenceEleve.h"
 #include "domain/tests/AbsencesEssai.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -222,37 +221,6 @@ TEST(VlmAbsenceEleveDurees, MarcheParDemiJourneeSurDesCopiesDeLaLigne) {
   EXPECT_EQ(e.LireAbsence(ouverte).PlaceFin, cOuverte);
 }
 
-// The modification delegate of the absences' table, as the published base
-// has one: it counts every write, and makes it, so that a computation that
-// writes still gives its counts.
-class TAbsencesSurveillees : public TObjetInterfacable, public IPersistanceXi {
- public:
-  explicit TAbsencesSurveillees(TXiAbsenceEleve* AAbsences) : TObjetInterfacable(true), FAbsences(AAbsences) {}
-  uint32_t CreerArticle(void* AArticle) override {
-    ++Ecritures;
-    return FAbsences->TXiCourant::Creer(AArticle);
-  }
-  void ModifierArticle(uint32_t ANumero, void* AArticle) override {
-    ++Ecritures;
-    if (!FAbsences->TXiCourant::Modifier(ANumero, AArticle)) throw EExceptionModificationImpossible();
-  }
-  void SupprimerArticle(uint32_t ANumero) override {
-    ++Ecritures;
-    FAbsences->TXiCourant::Supprimer(ANumero);
-  }
-  void GetNom(Chaine& ANom) override { ANom = u"ABSENCEELEVE"; }
-  int Ecritures = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAbsencesSurveillees, IPersistanceXi>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiAbsenceEleve* FAbsences;
-};
-
 // The counts of places missed, per subject and over a range, and the
 // half-day walk read the absences and never write them (the published
 // base, on which the pages count, refuses a page's writes), and give the
@@ -261,7 +229,7 @@ TEST(VlmAbsenceEleveDurees, LesComptesNEcriventJamaisLesAbsences) {
   TEcoleDurees e;
   const uint32_t fermee = e.Absence(e.E, Place(cLundi, 0), Place(cLundi + 1, 9));
   const uint32_t ouverte = e.Absence(e.E, Place(cLundi + 7, 0), cOuverte);
-  // Without the delegate first.
+  // The counts before the writes are watched, then while they are.
   struct TComptes {
     uint32_t Entre = 0, Manquees = 0, DemiJournees = 0;
     std::vector<uint32_t> ParMatiere, ParMatiereEntre;
@@ -292,8 +260,7 @@ TEST(VlmAbsenceEleveDurees, LesComptesNEcriventJamaisLesAbsences) {
   EXPECT_EQ(attenduFermee.ParMatiereEntre, (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(attenduFermee.DemiJournees, 4u);
 
-  IPtr<TAbsencesSurveillees> surveillees(new TAbsencesSurveillees(e.B->XiAbsenceEleve()));
-  e.B->XiAbsenceEleve()->SetGestionnaireModifications(surveillees.get());
+  const TEcrituresCompteesEssai ecritures(e.B->XiAbsenceEleve());
   for (const auto& [absence, attendu] : {std::pair{fermee, attenduFermee}, std::pair{ouverte, attenduOuverte}}) {
     SCOPED_TRACE(absence);
     const TComptes obtenu = compter(absence);
@@ -303,8 +270,7 @@ TEST(VlmAbsenceEleveDurees, LesComptesNEcriventJamaisLesAbsences) {
     EXPECT_EQ(obtenu.DemiJournees, attendu.DemiJournees);
     EXPECT_EQ(obtenu.Manquees, attendu.Manquees);
   }
-  EXPECT_EQ(surveillees->Ecritures, 0);
-  e.B->XiAbsenceEleve()->SetGestionnaireModifications(nullptr);
+  EXPECT_EQ(ecritures.Ecritures(), 0);
 }
 
 TEST(VlmAbsenceEleveDurees, PlacesParMatiere) {

@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/BaseXiVlm.h"
-#include "datacore/XiClientServeur.h"
-#include "foundation/ObjetInterfacable.h"
+#include "datacore/tests/EcrituresCompteesEssai.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
@@ -121,47 +120,6 @@ TEST(PagesAbsences, AbsencesDeLEleve) {
       "PagePresence"));
 }
 
-// Counts every write of the absences' table and hands it on to the
-// table's own delegate (or makes it, without one), as long as it lives.
-class TEcrituresAbsencesComptees : public TObjetInterfacable, public IPersistanceXi {
- public:
-  explicit TEcrituresAbsencesComptees(TXiAbsenceEleve* AAbsences) : TObjetInterfacable(true), FAbsences(AAbsences) {
-    FAbsences->GetGestionnaireModifications(FPrecedent);
-    FAbsences->SetGestionnaireModifications(this);
-  }
-  ~TEcrituresAbsencesComptees() override { FAbsences->SetGestionnaireModifications(FPrecedent.get()); }
-  uint32_t CreerArticle(void* AArticle) override {
-    ++Ecritures;
-    return FPrecedent ? FPrecedent->CreerArticle(AArticle) : FAbsences->TXiCourant::Creer(AArticle);
-  }
-  void ModifierArticle(uint32_t ANumero, void* AArticle) override {
-    ++Ecritures;
-    if (FPrecedent)
-      FPrecedent->ModifierArticle(ANumero, AArticle);
-    else
-      FAbsences->TXiCourant::Modifier(ANumero, AArticle);
-  }
-  void SupprimerArticle(uint32_t ANumero) override {
-    ++Ecritures;
-    if (FPrecedent)
-      FPrecedent->SupprimerArticle(ANumero);
-    else
-      FAbsences->TXiCourant::Supprimer(ANumero);
-  }
-  void GetNom(Chaine& ANom) override { ANom = u"ABSENCEELEVE"; }
-  int Ecritures = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TEcrituresAbsencesComptees, IPersistanceXi>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiAbsenceEleve* FAbsences;
-  IPtr<IPersistanceXi> FPrecedent;
-};
-
 // The pupil's absences over the year, asked again and again, and his report
 // card's absence summary count the places he missed without ever writing
 // the absences (the published base refuses a page's writes): the same
@@ -171,7 +129,7 @@ TEST(PagesAbsences, LesPagesQuiComptentNEcriventPasLesAbsences) {
   ASSERT_TRUE(eleve.Connectee());
   const Chaine contenu = Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
                          Date(u"DateDebut", u"01/09/2025") + Date(u"DateFin", u"03/07/2026");
-  IPtr<TEcrituresAbsencesComptees> ecritures(new TEcrituresAbsencesComptees(PagesEssai::Base().XiAbsenceEleve()));
+  const TEcrituresCompteesEssai ecritures(PagesEssai::Base().XiAbsenceEleve());
   Chaine premiere;
   for (int essai = 0; essai < 5; ++essai) {
     const PagesEssai::TReponse reponse = eleve.Page(u"PagePresence", Onglet_Absences, contenu);
@@ -190,7 +148,7 @@ TEST(PagesAbsences, LesPagesQuiComptentNEcriventPasLesAbsences) {
               PagesEssai::Base().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1))) +
           u"\" G=\"2\"/>");
   EXPECT_EQ(bulletin.Valeurs(u"ListeAbsences").size(), 1u) << VersUtf8(bulletin.Texte);
-  EXPECT_EQ(ecritures->Ecritures, 0);
+  EXPECT_EQ(ecritures.Ecritures(), 0);
 }
 
 TEST(PagesAbsences, AbsencesEtRetardsDeLaVieScolaire) {
