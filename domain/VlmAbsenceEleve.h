@@ -12,6 +12,7 @@
 //
 // Main thread only: the routines share the cursors of the current base.
 #include <cstdint>
+#include <functional>
 
 #include "domain/VlmOutilsBase.h"
 #include "foundation/TypeEnsemble.h"
@@ -149,11 +150,13 @@ bool PourChaqueAbsenceDeLEleveCourant(const TypeFonctionParcours& ARoutine);
 // Only the absences meeting [APlaceDebut, APlaceFin] up to their query end.
 bool PourChaqueAbsenceDeLEleveCourantEntre(const TypeFonctionParcours& ARoutine, uint32_t APlaceDebut,
                                            uint32_t APlaceFin);
-// The current absence narrowed to each of its half-days in turn (the stored
-// row itself, so that the place queries see it), the routine called for
-// each half-day that starts on a worked place; the row is written back as
-// it was on every way out.
-bool PourChaqueDemiJourneeDeLAbsenceCourante(const TypeFonctionParcours& ARoutine);
+// The routine called for each half-day that starts on a worked place, with
+// a copy of the current absence's row narrowed to that half-day (an open
+// absence up to its query end); True from the routine stops the walk. The
+// stored row is never written: these computations read, and the published
+// base refuses writes.
+using TypeFonctionDemiJournee = std::function<bool(const TypeAbsenceEleve& ADemiJournee)>;
+bool PourChaqueDemiJourneeDeLAbsenceCourante(const TypeFonctionDemiJournee& ARoutine);
 
 // ---- The current pupil
 bool EleveCourantAbsentEntre(uint32_t APlaceDebut, uint32_t APlaceFin);

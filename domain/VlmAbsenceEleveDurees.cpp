@@ -51,30 +51,23 @@ uint32_t FinRequete(TBaseXiTrv& ABase, uint32_t AAbsence) {
 
 uint32_t AbsenceCouranteDurees(TBaseXiTrv& ABase) { return NumeroCourant(ABase.XiAbsenceEleve()); }
 
-// Writes the row and refreshes the cursor's copy when it is the current one.
-void EcrireAbsence(TBaseXiTrv& ABase, uint32_t ANumero, TypeAbsenceEleve ALigne) {
-  ABase.XiAbsenceEleve()->Modifier(ANumero, ALigne);
-  if (NumeroCourant(ABase.XiAbsenceEleve()) == ANumero) ABase.XiAbsenceEleve()->GestionCourant()->Acceder(ANumero);
+// The query's end of a row as it would stand in the table: the counts work
+// on copies of the row narrowed to a range or a half-day, never on the
+// stored row (a page that reads must not write, and the published base
+// refuses writes).
+uint32_t FinDeLigne(TBaseXiTrv& ABase, const TypeAbsenceEleve& ALigne) {
+  return ABase.RequetesAbsenceEleve()->PlaceFinEnregistrement(ALigne);
 }
 
-// Puts the absence's row back as it was when the scope ends, by any way
-// out: the computations that narrow the stored row must never leave it
-// narrowed.
-class TRestaurationAbsence {
- public:
-  TRestaurationAbsence(TBaseXiTrv& ABase, uint32_t ANumero, const TypeAbsenceEleve& ALigne)
-      : FBase(ABase), FNumero(ANumero), FLigne(ALigne) {}
-  ~TRestaurationAbsence() {
-    if (FBase.XiAbsenceEleve()->ArticleExiste(FNumero)) EcrireAbsence(FBase, FNumero, FLigne);
-  }
-  TRestaurationAbsence(const TRestaurationAbsence&) = delete;
-  TRestaurationAbsence& operator=(const TRestaurationAbsence&) = delete;
-
- private:
-  TBaseXiTrv& FBase;
-  uint32_t FNumero;
-  TypeAbsenceEleve FLigne;
-};
+// The absence's row narrowed to [max(PlaceDebut, APlaceDebut), min(query
+// end, APlaceFin)]: an open absence runs to now, as in its whole count.
+TypeAbsenceEleve LigneBornee(TBaseXiTrv& ABase, const TypeAbsenceEleve& ALigne, uint32_t APlaceDebut,
+                             uint32_t APlaceFin) {
+  TypeAbsenceEleve ligne = ALigne;
+  ligne.PlaceDebut = std::max(ALigne.PlaceDebut, APlaceDebut);
+  ligne.PlaceFin = std::min(FinDeLigne(ABase, ALigne), APlaceFin);
+  return ligne;
+}
 
 bool PourChaqueAbsenceDe(TBaseXiTrv& ABase, const std::vector<uint32_t>& ANumeros,
                          const TypeFonctionParcours& ARoutine) {
@@ -208,29 +201,38 @@ bool PourChaqueAbsenceDeLEleveCourantEntre(const TypeFonctionParcours& ARoutine,
   });
 }
 
-bool PourChaqueDemiJourneeDeLAbsenceCourante(const TypeFonctionParcours& ARoutine) {
-  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
-  const uint32_t numero = AbsenceCouranteDurees(base);
-  TypeAbsenceEleve gardee{};
-  if (!base.XiAbsenceEleve()->TryLireArticle(numero, gardee)) return false;
-  TRestaurationAbsence restauration(base, numero, gardee);
-  TRequetesPlaces* places = base.RequetesPlaces();
-  const bool ouverte = gardee.PlaceFin == cOuverte;
+namespace {
+
+// The half-days of the row ALigne of the absence ANumero, each as a copy of
+// the row narrowed to it.
+bool PourChaqueDemiJourneeDeLigne(TBaseXiTrv& ABase, uint32_t ANumero, const TypeAbsenceEleve& ALigne,
+                                  const TypeFonctionDemiJournee& ARoutine) {
+  TRequetesPlaces* places = ABase.RequetesPlaces();
+  const bool ouverte = ALigne.PlaceFin == cOuverte;
   // An open absence is bounded by the query's end: its stored end would let
   // the narrowing run on to the last place there is.
-  const uint32_t borne = ouverte ? FinRequete(base, numero) : gardee.PlaceFin;
-  TypeAbsenceEleve ligne = gardee;
-  ligne.PlaceFin = ouverte ? borne : std::min(gardee.PlaceFin, places->DernierePlaceDemiJournee(gardee.PlaceDebut));
-  EcrireAbsence(base, numero, ligne);
+  const uint32_t borne = ouverte ? FinDeLigne(ABase, ALigne) : ALigne.PlaceFin;
+  TypeAbsenceEleve ligne = ALigne;
+  ligne.PlaceFin = ouverte ? borne : std::min(ALigne.PlaceFin, places->DernierePlaceDemiJournee(ALigne.PlaceDebut));
   bool resultat = false;
   while (!resultat && ligne.PlaceDebut <= ligne.PlaceFin) {
-    if (places->EstPlaceOuvree(ligne.PlaceDebut)) resultat = ARoutine();
-    if (ligne.PlaceFin == cOuverte || !base.XiAbsenceEleve()->ArticleExiste(numero)) break;
+    if (places->EstPlaceOuvree(ligne.PlaceDebut)) resultat = ARoutine(ligne);
+    // The routine may have deleted the absence.
+    if (ligne.PlaceFin == cOuverte || !ABase.XiAbsenceEleve()->ArticleExiste(ANumero)) break;
     ligne.PlaceDebut = ligne.PlaceFin + 1;
     ligne.PlaceFin = std::min(borne, places->DernierePlaceDemiJournee(ligne.PlaceDebut));
-    if (ligne.PlaceDebut <= ligne.PlaceFin) EcrireAbsence(base, numero, ligne);
   }
   return resultat;
+}
+
+}  // namespace
+
+bool PourChaqueDemiJourneeDeLAbsenceCourante(const TypeFonctionDemiJournee& ARoutine) {
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
+  const uint32_t numero = AbsenceCouranteDurees(base);
+  TypeAbsenceEleve ligne{};
+  if (!base.XiAbsenceEleve()->TryLireArticle(numero, ligne)) return false;
+  return PourChaqueDemiJourneeDeLigne(base, numero, ligne, ARoutine);
 }
 
 // -------------------------------------------------------- the current pupil
@@ -285,35 +287,34 @@ bool EleveAbsentAuCoursPrecedent(uint32_t ANumeroEleve, uint32_t ANumeroProfesse
 
 // ------------------------------------------------------------ places missed
 
-void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres) {
-  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
-  const uint32_t numero = AbsenceCouranteDurees(base);
-  TypeAbsenceEleve absence{};
-  base.XiAbsenceEleve()->LireArticle(numero, absence);
-  AParametres.PlaceDebut = absence.PlaceDebut;
-  AParametres.PlaceFin = FinRequete(base, numero);
+namespace {
+
+// The places of course the row ALigne misses (CalculerDureeAbsenceCourante).
+void CalculerDureeDeLigne(TBaseXiTrv& ABase, const TypeAbsenceEleve& ALigne, TypeParametresCalculDuree& AParametres) {
+  AParametres.PlaceDebut = ALigne.PlaceDebut;
+  AParametres.PlaceFin = FinDeLigne(ABase, ALigne);
   AParametres.Duree = 0;
   AParametres.TablePlaces.Vider();
   AParametres.AvecSuperposition = false;
   if (AParametres.PlaceFin < AParametres.PlaceDebut) return;
-  TRequetesPlaces* places = base.RequetesPlaces();
-  const uint32_t parSemaine = OutilsAbsences::PlacesParJour(base) * 7;
+  TRequetesPlaces* places = ABase.RequetesPlaces();
+  const uint32_t parSemaine = OutilsAbsences::PlacesParJour(ABase) * 7;
   uint32_t joursOuverts = 0;
-  for (Boolean ouvert : base.ParametresGrille()->GetJoursOuvres())
+  for (Boolean ouvert : ABase.ParametresGrille()->GetJoursOuvres())
     if (ouvert) ++joursOuverts;
-  const uint32_t ouvertesParSemaine = joursOuverts * OutilsAbsences::PlacesParJour(base);
+  const uint32_t ouvertesParSemaine = joursOuverts * OutilsAbsences::PlacesParJour(ABase);
   const uint32_t premiereSemaine = AParametres.PlaceDebut / parSemaine + 1;
   const uint32_t derniereSemaine = std::min(AParametres.PlaceFin / parSemaine + 1, cSemaineMaxCours);
-  TGardeCurseur gardeEleves(base.XiEleve());
-  TGardeCurseur gardeCours(base.XiCours());
-  base.XiEleve()->GestionCourant()->Acceder(absence.NumeroEleve);
+  TGardeCurseur gardeEleves(ABase.XiEleve());
+  TGardeCurseur gardeCours(ABase.XiCours());
+  ABase.XiEleve()->GestionCourant()->Acceder(ALigne.NumeroEleve);
   std::vector<uint32_t> rencontrees;
   for (uint32_t numeroCours :
-       CoursDesRessourcesDuJour(base, absence.NumeroEleve, places->DateDePlace(absence.PlaceDebut))) {
-    if (!base.XiCours()->GestionCourant()->Acceder(numeroCours)) continue;
-    const TypeCours cours = base.XiCours()->GestionCourant()->Contenu;
-    // Week by week, the absence places that fall on one of the course's
-    // open places of the week: the same places as walking the absence place
+       CoursDesRessourcesDuJour(ABase, ALigne.NumeroEleve, places->DateDePlace(ALigne.PlaceDebut))) {
+    if (!ABase.XiCours()->GestionCourant()->Acceder(numeroCours)) continue;
+    const TypeCours cours = ABase.XiCours()->GestionCourant()->Contenu;
+    // Week by week, the ALigne places that fall on one of the course's
+    // open places of the week: the same places as walking the ALigne place
     // by place, without visiting the places no course holds.
     for (uint32_t semaine = premiereSemaine; semaine <= derniereSemaine; ++semaine) {
       if (!cours.DomaineCours.Contient(semaine)) continue;
@@ -323,7 +324,7 @@ void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres) {
         if (a >= AParametres.PlaceDebut && a <= AParametres.PlaceFin) rencontrees.push_back(a);
       }
       if (rencontrees.empty()) continue;
-      if (OutilsAbsences::CoursModifieDansSemaine(base, numeroCours, semaine) ||
+      if (OutilsAbsences::CoursModifieDansSemaine(ABase, numeroCours, semaine) ||
           !places->EstPlaceOuvree(places->PlaceDeSemaine(cours.Place, int32_t(semaine))) ||
           VlmDispense::EleveCourantDispenseDuCoursCourant(semaine))
         continue;
@@ -337,6 +338,15 @@ void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres) {
       }
     }
   }
+}
+
+}  // namespace
+
+void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres) {
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
+  TypeAbsenceEleve absence{};
+  base.XiAbsenceEleve()->LireArticle(AbsenceCouranteDurees(base), absence);
+  CalculerDureeDeLigne(base, absence, AParametres);
 }
 
 uint32_t DureeAbsenceCouranteEnPlaces() {
@@ -355,25 +365,24 @@ uint32_t DureeAbsenceEnPlaces(uint32_t ANumero) {
 
 uint32_t DureeAbsenceCouranteEnPlacesEntre(uint32_t APlaceDebut, uint32_t APlaceFin) {
   TBaseXiTrv& base = OutilsAbsences::BaseCourante();
-  const uint32_t numero = AbsenceCouranteDurees(base);
-  TypeAbsenceEleve gardee{};
-  if (!base.XiAbsenceEleve()->TryLireArticle(numero, gardee)) return 0;
-  const uint32_t debut = std::max(gardee.PlaceDebut, APlaceDebut);
-  const uint32_t finReelle = FinRequete(base, numero);
-  if (debut > std::min(APlaceFin, finReelle)) return 0;
-  TRestaurationAbsence restauration(base, numero, gardee);
-  TypeAbsenceEleve ligne = gardee;
-  ligne.PlaceDebut = debut;
+  TypeAbsenceEleve absence{};
+  if (!base.XiAbsenceEleve()->TryLireArticle(AbsenceCouranteDurees(base), absence)) return 0;
   // An open absence runs to now, as the whole count takes it: the courses
   // of the range after now are not missed yet.
-  ligne.PlaceFin = std::min(finReelle, APlaceFin);
-  EcrireAbsence(base, numero, ligne);
-  return DureeAbsenceCouranteEnPlaces();
+  const TypeAbsenceEleve ligne = LigneBornee(base, absence, APlaceDebut, APlaceFin);
+  if (ligne.PlaceDebut > ligne.PlaceFin) return 0;
+  TypeParametresCalculDuree parametres;
+  CalculerDureeDeLigne(base, ligne, parametres);
+  return parametres.Duree;
 }
 
-void PlacesParMatiereDeLAbsenceCourante(TDynArray<uint32_t>& ATableau) {
-  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
-  TXiMatiere* matieres = base.XiMatiere();
+namespace {
+
+// The places per subject of the row ALigne of the absence ANumero
+// (PlacesParMatiereDeLAbsenceCourante); all 0 without a row.
+void PlacesParMatiereDeLigne(TBaseXiTrv& ABase, uint32_t ANumero, const TypeAbsenceEleve* ALigne,
+                             TDynArray<uint32_t>& ATableau) {
+  TXiMatiere* matieres = ABase.XiMatiere();
   ATableau = TDynArray<uint32_t>(int32_t(matieres->NbArticles()));
   std::fill(ATableau.Modifiable(), ATableau.Modifiable() + ATableau.Length(), 0u);
   // The rank of each subject in the label order.
@@ -387,26 +396,24 @@ void PlacesParMatiereDeLAbsenceCourante(TDynArray<uint32_t>& ATableau) {
                                                               return false;
                                                             });
   }
-  TRequetesPlaces* places = base.RequetesPlaces();
-  const uint32_t parSemaine = OutilsAbsences::PlacesParJour(base) * 7;
-  const uint32_t numero = AbsenceCouranteDurees(base);
-  PourChaqueDemiJourneeDeLAbsenceCourante([&] {
-    TypeAbsenceEleve demiJournee{};
-    base.XiAbsenceEleve()->LireArticle(numero, demiJournee);
+  TRequetesPlaces* places = ABase.RequetesPlaces();
+  const uint32_t parSemaine = OutilsAbsences::PlacesParJour(ABase) * 7;
+  if (ALigne == nullptr) return;
+  PourChaqueDemiJourneeDeLigne(ABase, ANumero, *ALigne, [&](const TypeAbsenceEleve& demiJournee) {
     const uint32_t semaine = demiJournee.PlaceDebut / parSemaine + 1;
     const uint32_t s = demiJournee.PlaceDebut % parSemaine;
-    const uint32_t e = FinRequete(base, numero) % parSemaine;
+    const uint32_t e = FinDeLigne(ABase, demiJournee) % parSemaine;
     for (uint32_t numeroCours :
-         CoursDesRessourcesDuJour(base, demiJournee.NumeroEleve, places->DateDePlace(demiJournee.PlaceDebut))) {
+         CoursDesRessourcesDuJour(ABase, demiJournee.NumeroEleve, places->DateDePlace(demiJournee.PlaceDebut))) {
       TypeCours cours{};
-      if (!base.XiCours()->TryLireArticle(numeroCours, cours)) continue;
+      if (!ABase.XiCours()->TryLireArticle(numeroCours, cours)) continue;
       const uint32_t c = places->PlaceCalendaireDansSemaine(cours.Place);
       const uint32_t derniere = c + cours.Duree - 1;
       if (c > e || derniere < s) continue;
       const uint32_t matiere = cours.StatutCours == EnseignementPermanence ? 1 : cours.NumeroMatiere;
       if (matiere == 0 || matiere >= rangs.size() || rangs[matiere] == 0) continue;
       if (semaine > cSemaineMaxCours || !cours.DomaineCours.Contient(semaine) ||
-          OutilsAbsences::CoursModifieDansSemaine(base, numeroCours, semaine))
+          OutilsAbsences::CoursModifieDansSemaine(ABase, numeroCours, semaine))
         continue;
       const uint32_t chevauchement =
           c < s ? std::min(e, derniere) - s + 1 : derniere > e ? e - c + 1 : cours.Duree;
@@ -417,19 +424,25 @@ void PlacesParMatiereDeLAbsenceCourante(TDynArray<uint32_t>& ATableau) {
   });
 }
 
+}  // namespace
+
+void PlacesParMatiereDeLAbsenceCourante(TDynArray<uint32_t>& ATableau) {
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
+  const uint32_t numero = AbsenceCouranteDurees(base);
+  TypeAbsenceEleve absence{};
+  const bool lue = base.XiAbsenceEleve()->TryLireArticle(numero, absence);
+  PlacesParMatiereDeLigne(base, numero, lue ? &absence : nullptr, ATableau);
+}
+
 void PlacesParMatiereDeLAbsenceCouranteEntre(TDynArray<uint32_t>& ATableau, uint32_t APlaceDebut,
                                              uint32_t APlaceFin) {
   TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const uint32_t numero = AbsenceCouranteDurees(base);
-  TypeAbsenceEleve gardee{};
-  if (!base.XiAbsenceEleve()->TryLireArticle(numero, gardee)) return;
-  TRestaurationAbsence restauration(base, numero, gardee);
-  TypeAbsenceEleve ligne = gardee;
-  ligne.PlaceDebut = std::max(gardee.PlaceDebut, APlaceDebut);
+  TypeAbsenceEleve absence{};
+  if (!base.XiAbsenceEleve()->TryLireArticle(numero, absence)) return;
   // An open absence runs to now, as in the whole count.
-  ligne.PlaceFin = std::min(FinRequete(base, numero), APlaceFin);
-  EcrireAbsence(base, numero, ligne);
-  PlacesParMatiereDeLAbsenceCourante(ATableau);
+  const TypeAbsenceEleve ligne = LigneBornee(base, absence, APlaceDebut, APlaceFin);
+  PlacesParMatiereDeLigne(base, numero, &ligne, ATableau);
 }
 
 uint32_t PlacesDeCoursManqueesDeLEleveCourant(uint32_t APlaceDebut, uint32_t APlaceFin) {

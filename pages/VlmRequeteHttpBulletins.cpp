@@ -7,9 +7,11 @@
 #include "domain/VlmOrientationEleve.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/RessourcesPages.h"
 #include "pages/RessourcesServicesEtBulletins.h"
 #include "pages/UtilitaireDivers.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
+#include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
 #include "platform/DateHeure.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
@@ -91,12 +93,8 @@ void TRequeteHttpBulletins::AjouterAvecSelection(TypeParametresHttpConsultation&
   // changes.
   const ServiceTrv_RelationPeriodeNotationService::TMemoMoyennes memoMoyennes;
 
-  uint32_t classe = AClasse != 0 ? AClasse : FBaseXiVlm->RequetesEleve()->DerniereClasseDEleveSurAnnee(AEleve);
   utilitaire.CreerBoolean(AParametres.Noeud, u"Editable", espaceProfesseur);
-  if (!espaceProfesseur) {
-    const uint32_t avecMoyenne = builder->ClasseAvecMoyenne(AEleve);
-    if (avecMoyenne != 0) classe = avecMoyenne;
-  }
+  const uint32_t classe = builder->ClasseDuDocument(AEleve, AClasse, espaceProfesseur);
 
   if (periodes->GestionCourant() != nullptr) periodes->GestionCourant()->Acceder(APeriode);
   if (AEleve != 0 && FBaseXiVlm->XiEleve()->GestionCourant() != nullptr)
@@ -110,6 +108,7 @@ void TRequeteHttpBulletins::AjouterAvecSelection(TypeParametresHttpConsultation&
 
 void TRequeteHttpBulletins::AjouterDocument(TypeParametresHttpConsultation& AParametres,
                                             const TypeDocument& ADocument) {
+  if (AnnoncerPublication(AParametres, ADocument, false, VlmHttpBulletinPublieLe)) return;
   const TXmlUtilitaireVlm& utilitaire = *FXmlDonnee->Utilitaire();
   TUtilitaireHttpBulletinEtReleve* builder = FUtilitaires->UtilitaireBulletinEtReleve();
   const uint32_t classe = ADocument.Classe;
@@ -151,8 +150,6 @@ void TRequeteHttpBulletins::AjouterDocument(TypeParametresHttpConsultation& APar
       Impression(impression.GetOptionsServiceBulletin(), annotation),
       Impression(impression.GetOptionsSousServiceBulletin(), annotation)};
 
-  if (AnnoncerPublication(AParametres, ADocument, false, VlmHttpBulletinPublieLe)) return;
-
   const IXMLNode& reponse = AParametres.Noeud;
   TypeListeCardinal bulletins;
   bulletins.Ajouter(numeroBulletin);
@@ -174,14 +171,20 @@ bool TRequeteHttpBulletins::AnnoncerPublication(const TypeParametresHttpConsulta
                                                 const TypeDocument& ADocument, bool AReleve,
                                                 const TResourceString& AMessage) const {
   if (AParametres.GenreEspace == Espace_Professeur) return false;
-  TXiRelationPeriodeNotationClasse* liens = FBaseXiVlm->XiRelationPeriodeNotationClasse();
-  const uint32_t lien = liens->NumeroRelation(ADocument.Classe, ADocument.Periode);
-  TypeRelationPeriodeNotationClasse relation;
-  if (lien == 0 || !liens->TryLireArticle(lien, relation)) return false;
-  const TDateTime publication = AReleve ? relation.DatePublicationReleve : relation.DatePublicationBulletin;
+  const TXmlUtilitaireVlm& utilitaire = *FXmlDonnee->Utilitaire();
+  // Whatever period the request names: the family's tabs offer only the
+  // published ones, and a date passed does not publish what the school
+  // keeps back.
+  if (!FUtilitaires->UtilitaireListePeriodesNotation()->EstPublie(ADocument.Periode, ADocument.Classe, AReleve)) {
+    utilitaire.CreerString(AParametres.Noeud, u"Message",
+                           LoadResString(AReleve ? VlmHttpAucunRelevePublie : VlmHttpAucunBulletinPublie));
+    return true;
+  }
+  const TDateTime publication =
+      FUtilitaires->UtilitaireListePeriodesNotation()->DatePublication(ADocument.Periode, ADocument.Classe, AReleve);
   if (!(FBaseXiVlm->ParametresAnnee()->BornerDate(Date()) < publication)) return false;
-  FXmlDonnee->Utilitaire()->CreerString(AParametres.Noeud, u"Message",
-                                        Format(LoadResString(AMessage), {FormatDateTime(u"dd/mm/yy", publication)}));
+  utilitaire.CreerString(AParametres.Noeud, u"Message",
+                         Format(LoadResString(AMessage), {FormatDateTime(u"dd/mm/yy", publication)}));
   return true;
 }
 

@@ -6,8 +6,9 @@
 // levels, absence summary and general averages. The report-card builder
 // (VlmUtilitaireHttpBulletinEtReleve.h) writes the lines, the absence
 // summary and the averages; this page chooses the report card, fills the
-// display and print parameters and writes the rest. Before the report
-// card's publication date a family gets only the date it will come. The
+// display and print parameters and writes the rest. A family gets nothing
+// of a report card the school does not publish but the message saying so,
+// and before its publication date only the date it will come. The
 // mark statement's page (VlmRequeteHttpReleve.h) makes its selection the
 // same way and writes its own document instead. Keeps no state between
 // calls. Main thread only.
@@ -48,10 +49,11 @@ class TRequeteHttpBulletins : public TRequeteHttpConsultation {
   // The document itself, written after "Editable" with the selection, the
   // teacher and the cursors in place: here the report card.
   virtual void AjouterDocument(TypeParametresHttpConsultation& AParametres, const TypeDocument& ADocument);
-  // Outside the teachers' space, before the document's publication date
-  // (the mark statement's or the report card's, AReleve), "Message" with
-  // the text of AMessage and the date as "dd/mm/yy": true, and the page
-  // writes nothing more.
+  // Outside the teachers' space, when the school does not publish the
+  // document (the mark statement, AReleve, or the report card) of the
+  // class and period, "Message" saying that none is published; before its
+  // publication date, "Message" with the text of AMessage and the date as
+  // "dd/mm/yy": true, and the page writes nothing more.
   bool AnnoncerPublication(const TypeParametresHttpConsultation& AParametres, const TypeDocument& ADocument,
                            bool AReleve, const TResourceString& AMessage) const;
   // "Classe", "ParametresAffichage" and "ListeServices" with the pupil's

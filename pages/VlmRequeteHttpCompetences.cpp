@@ -1,9 +1,11 @@
 #include "pages/VlmRequeteHttpCompetences.h"
 
 #include "base/BaseXiVlm.h"
+#include "domain/VlmRelationClasseEleve.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/RessourcesPages.h"
 #include "pages/VlmUtilitaireHttpCompetences.h"
+#include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "platform/Ressources.h"
 #include "queries/RequetesVisuVlm_Competence.h"
 #include "queries/RequetesVisuVlm_Evaluation.h"
@@ -31,6 +33,7 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousItem.h"
 #include "web/ExceptionsHttp.h"
+#include "web/HttpRessource.h"
 #include "web/TypeGenreEspace.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"
@@ -149,9 +152,17 @@ void TRequeteHttpListePaliers::Traiter(TypeParametresHttpConsultation& AParametr
     ParametreManquant(*this, u" - Ressource");
   uint32_t service = 0;
   FXmlDonnee->FService->GetNumeroNoeud(service, parametres, u"Service");
+  // A user reads the levels of the classes and groups he works on only, and
+  // the pupil's class stands for the resource only when it is the class of
+  // one of its pupils: any other names nothing.
+  bool permise = FUtilitaires->UtilitaireListeDeProfesseur()->EstRessourceDeLUtilisateur(
+      AParametres.GenreEspace, AParametres.NumeroUtilisateur, ressource, genre);
   if (onglet == Onglet_Competences_Releve) {
     uint32_t classe = 0;
-    if (FXmlDonnee->FClasse->GetNumeroNoeud(classe, parametres, u"ClasseDeLeleve") && classe != 0) ressource = classe;
+    if (FXmlDonnee->FClasse->GetNumeroNoeud(classe, parametres, u"ClasseDeLeleve") && classe != 0) {
+      permise = permise && EstClasseDUnEleveDe(classe, ressource, genre);
+      ressource = classe;
+    }
   }
   TXiPilierDeCompetence* piliers = FBaseXiVlm->XiPilierDeCompetence();
   uint32_t pilier = 0;
@@ -162,13 +173,15 @@ void TRequeteHttpListePaliers::Traiter(TypeParametresHttpConsultation& AParametr
 
   TypeListeCardinal relations;
   TXiRelationClassePilierDeCompetence* relationsClasse = FBaseXiVlm->XiRelationClassePilierDeCompetence();
-  if (onglet == Onglet_Competences_Releve || genre == HttpRessource_Classe) {
-    relations = pilier != 0 ? relationsClasse->NumerosRelationsDeClasseEtPilier(ressource, pilier)
-                            : relationsClasse->NumerosRelationsDeClasse(ressource);
-  } else if (pilier != 0) {
-    FBaseXiVlm->RequetesCompetence()->RelationsClassePilierDeGroupe(ressource, pilier, relations);
-  } else {
-    FBaseXiVlm->RequetesCompetence()->RelationsPilierDesClassesDeGroupe(ressource, relations);
+  if (permise) {
+    if (onglet == Onglet_Competences_Releve || genre == HttpRessource_Classe) {
+      relations = pilier != 0 ? relationsClasse->NumerosRelationsDeClasseEtPilier(ressource, pilier)
+                              : relationsClasse->NumerosRelationsDeClasse(ressource);
+    } else if (pilier != 0) {
+      FBaseXiVlm->RequetesCompetence()->RelationsClassePilierDeGroupe(ressource, pilier, relations);
+    } else {
+      FBaseXiVlm->RequetesCompetence()->RelationsPilierDesClassesDeGroupe(ressource, relations);
+    }
   }
   const bool pilierLVE = pilier != 0 && piliers->ArticleExiste(pilier) && piliers->EstPilierLVE(pilier);
   const bool langue =
@@ -186,6 +199,21 @@ void TRequeteHttpListePaliers::Traiter(TypeParametresHttpConsultation& AParametr
                                     FBaseXiVlm->RequetesVisuCompetence()->LibellePalier(relation.NumeroPalier, langue),
                                     false, false);
   }
+}
+
+bool TRequeteHttpListePaliers::EstClasseDUnEleveDe(uint32_t AClasse, uint32_t ARessource,
+                                                  TypeHttpRessource AGenre) const {
+  if (AGenre == HttpRessource_Classe && AClasse == ARessource) return true;
+  TypeEnsembleCardinal eleves;
+  FBaseXiVlm->RequetesEleve()->ElevesDeRessourceSurAnnee(
+      AGenre == HttpRessource_Groupe ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe, ARessource, 0, eleves);
+  const TParametresAnnee& annee = *FBaseXiVlm->ParametresAnnee();
+  for (int32_t i = 0; i < eleves.Count(); ++i)
+    if (TRelationClasseEleve::ListeDesClassesDeLEleveNumeroSansDoublon(eleves.Element(i), annee.GetPremiereDate(),
+                                                                        annee.GetDerniereDate())
+            .Contient(AClasse))
+      return true;
+  return false;
 }
 
 // ------------------------------------------------------------ PageCompetences

@@ -7,7 +7,11 @@
 // common frame and keeps no state between calls; three of them only prepare
 // the competence builder's record (VlmUtilitaireHttpCompetences.h) and let
 // it write the answer. Main thread only.
+#include <cstdint>
+
 #include "web/RequeteHttpConsultation.h"
+
+enum TypeHttpRessource : uint8_t;
 
 // "ListeCompetences": the competences of one pillar at one level ("MATH"
 // at "P2" brings "CSCT" after it); the items only on the grid's tab.
@@ -30,13 +34,19 @@ class TRequeteHttpListeLVE : public TRequeteHttpConsultation {
 };
 
 // "ListePaliers": the levels at which a class or group works on a pillar,
-// each once.
+// each once; none of a class or group the user does not work on, nor of a
+// pupil's class that is not one of the resource's pupils'.
 class TRequeteHttpListePaliers : public TRequeteHttpConsultation {
   MK_CLASSE(TRequeteHttpListePaliers);
 
  public:
   using TRequeteHttpConsultation::TRequeteHttpConsultation;
   void Traiter(TypeParametresHttpConsultation& AParametres) override;
+
+ private:
+  // The class is the resource itself or, over the school year, the class of
+  // one of the pupils of the class or group.
+  bool EstClasseDUnEleveDe(uint32_t AClasse, uint32_t ARessource, TypeHttpRessource AGenre) const;
 };
 
 // "PageCompetences": a pupil's (or a selection's) statement of a pillar.

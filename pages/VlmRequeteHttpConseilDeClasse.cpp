@@ -6,12 +6,13 @@
 #include "domain/GardeCurseur.h"
 #include "domain/VlmOrientationEleve.h"
 #include "domain/VlmPeriodeNotation.h"
-#include "domain/VlmRelationClasseEleve.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/RessourcesPages.h"
 #include "pages/VlmRequeteHttpBulletins.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
+#include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
 #include "platform/DateHeure.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
@@ -73,15 +74,6 @@ bool OrientationAfficheeAuConseil(const TypeBulletin* ABulletin, uint32_t APerio
          VlmOrientationEleve::EstPeriodeDuGenreOrientation(APeriode, AGenre);
 }
 
-bool EstClasseDeLEleve(TBaseXiVlm* ABase, uint32_t AEleve, uint32_t AClasse) {
-  const TParametresAnnee& annee = *ABase->ParametresAnnee();
-  const TypeListeCardinal classes = TRelationClasseEleve::ListeDesClassesDeLEleveNumeroSansDoublon(
-      AEleve, annee.GetPremiereDate(), annee.GetDerniereDate());
-  for (int32_t i = 0; i < classes.Count(); ++i)
-    if (classes.Element(i) == AClasse) return true;
-  return false;
-}
-
 }  // namespace
 
 namespace VlmRequeteHttpConseilDeClasse {
@@ -138,18 +130,11 @@ void TRequeteHttpConseilDeClasse::Traiter(TypeParametresHttpConsultation& AParam
   VlmPeriodeNotation::SelectionnerPeriode(choix, periode);
   TUtilitaireHttpBulletinEtReleve& bulletins = *Utilitaires()->UtilitaireBulletinEtReleve();
 
-  uint32_t classe = XmlLecture::Article(*FXmlDonnee->FClasse, parametres, u"Classe").value_or(0);
-  // A family sees only the councils of the pupil's own classes: the class
-  // asked for must be one of his classes of the year.
-  if (classe != 0 && AParametres.GenreEspace != Espace_Professeur && !EstClasseDeLEleve(FBaseXiVlm, eleve, classe))
-    classe = 0;
-  if (classe == 0) classe = FBaseXiVlm->RequetesEleve()->DerniereClasseDEleveSurAnnee(eleve);
-  // A family sees the council of the class where the pupil has an average
-  // for the period (the last one, when he changed class).
-  if (AParametres.GenreEspace != Espace_Professeur) {
-    const uint32_t classeAvecMoyenne = bulletins.ClasseAvecMoyenne(eleve);
-    if (classeAvecMoyenne != 0) classe = classeAvecMoyenne;
-  }
+  // A family sees only the councils of the pupil's own classes, that of the
+  // class where he has an average for the period when he changed class.
+  const uint32_t classe = bulletins.ClasseDuDocument(
+      eleve, XmlLecture::Article(*FXmlDonnee->FClasse, parametres, u"Classe").value_or(0),
+      AParametres.GenreEspace == Espace_Professeur);
   if (classe == 0) return;
 
   // Put back in the reverse order: class, pupil, period.
@@ -163,14 +148,18 @@ void TRequeteHttpConseilDeClasse::Traiter(TypeParametresHttpConsultation& AParam
   TypeRelationPeriodeNotationClasse relation;
   const bool avecRelation = relations->TryLireArticle(relations->NumeroRelation(classe, periode), relation);
   const TXmlUtilitaireProduit& produit = XmlLecture::Lecteur();
-  if (avecRelation) {
-    const TDateTime aujourdhui = std::floor(FBaseXiVlm->ParametresAnnee()->BornerDate(0));
-    if (aujourdhui < std::floor(relation.DatePublicationBulletin)) {
-      produit.CreerString(AParametres.Noeud, u"Message",
-                          Format(LoadResString(VlmHttpConseilPublieLe),
-                                 {FormatDateTime(u"dd/mm/yy", relation.DatePublicationBulletin)}));
-      return;
-    }
+  // The council report is published with the report card: not before the
+  // school publishes it, whatever period the request names.
+  if (!Utilitaires()->UtilitaireListePeriodesNotation()->EstPublie(periode, classe, false)) {
+    produit.CreerString(AParametres.Noeud, u"Message", LoadResString(VlmHttpAucunConseilDeClassePublie));
+    return;
+  }
+  const TDateTime aujourdhui = std::floor(FBaseXiVlm->ParametresAnnee()->BornerDate(0));
+  if (aujourdhui < std::floor(relation.DatePublicationBulletin)) {
+    produit.CreerString(AParametres.Noeud, u"Message",
+                        Format(LoadResString(VlmHttpConseilPublieLe),
+                               {FormatDateTime(u"dd/mm/yy", relation.DatePublicationBulletin)}));
+    return;
   }
 
   FXmlDonnee->FClasse->CreerNoeud(AParametres.Noeud, u"Classe", classe, -1, u"", false, true);

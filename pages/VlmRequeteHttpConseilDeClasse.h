@@ -3,9 +3,10 @@
 // council of a marking period: the report-card lines of his services with
 // the class's columns, the principal teacher's general appreciation of the
 // class, and how many pupils of the class got each mention and each
-// council opinion on their first orientation wish. Before the report
-// card's publication date only a message giving that date. Parents' and
-// pupils' spaces.
+// council opinion on their first orientation wish. Published with the
+// class's report card of the period: while the school keeps it back only a
+// message saying none is published, before its publication date only a
+// message giving that date. Parents' and pupils' spaces.
 // The program-wide marking-period selection and the current period, pupil
 // and class are set for the request and given back on every way out.
 // Created once per published base by the request registry; no state.

@@ -3,8 +3,10 @@
 #include "base/BaseXiVlm.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmUtilitaireHttpCompetences.h"
+#include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "queries/Requetes_Competence.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "web/ExceptionsHttp.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"
@@ -42,10 +44,15 @@ void TRequeteHttpListePiliers::Traiter(TypeParametresHttpConsultation& AParametr
     enregistrement.NumeroPalier = *palier;
     FXmlDonnee->FClasseGroupe->GetNumeroEtGenre(ressource, genreRessource, parametres, u"Ressource");
     TRequetesCompetence& requetes = *FBaseXiVlm->RequetesCompetence();
-    if (enregistrement.GenreUtilisateur == HttpRessource_Enseignant)
+    // A teacher gets the pillars of the services he teaches, a staff member
+    // those of the classes and groups he is linked to; of any other none.
+    if (enregistrement.GenreUtilisateur == HttpRessource_Enseignant &&
+        FBaseXiVlm->XiService()->EstProfesseurDuService(enregistrement.NumeroService,
+                                                        enregistrement.NumeroUtilisateur))
       requetes.PiliersSaisissablesParProfesseur(enregistrement.NumeroUtilisateur, enregistrement.NumeroService,
                                                 enregistrement.NumeroPalier, piliers);
-    else if (enregistrement.GenreUtilisateur == HttpRessource_Personnel && genreRessource != HttpRessource_Aucune)
+    else if (enregistrement.GenreUtilisateur == HttpRessource_Personnel && RessourcePermise(AParametres, ressource,
+                                                                                             genreRessource))
       requetes.PiliersAccessiblesAuPersonnel(
           enregistrement.NumeroUtilisateur, ressource,
           genreRessource == HttpRessource_Groupe ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe,
@@ -54,5 +61,13 @@ void TRequeteHttpListePiliers::Traiter(TypeParametresHttpConsultation& AParametr
 
   competences.AjouterListePiliers(AParametres.Noeud, enregistrement, piliers);
   if (enregistrement.GenreUtilisateur == HttpRessource_Personnel && genreEvaluation == HttpRessource_Evaluation)
-    competences.AjouterListeServicesLVE(AParametres.Noeud, ressource, genreRessource, enregistrement.NumeroPalier);
+    competences.AjouterListeServicesLVE(AParametres.Noeud,
+                                        RessourcePermise(AParametres, ressource, genreRessource) ? ressource : 0,
+                                        genreRessource, enregistrement.NumeroPalier);
+}
+
+bool TRequeteHttpListePiliers::RessourcePermise(const TypeParametresHttpConsultation& AParametres,
+                                                uint32_t ARessource, TypeHttpRessource AGenre) const {
+  return FUtilitaires->UtilitaireListeDeProfesseur()->EstRessourceDeLUtilisateur(
+      AParametres.GenreEspace, AParametres.NumeroUtilisateur, ARessource, AGenre);
 }

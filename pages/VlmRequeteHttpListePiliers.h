@@ -10,8 +10,14 @@
 //
 // The user named by the request ("Professeur", read as a user of the
 // space's kind) must be the connected user: nobody lists another user's
-// pillars. Main thread only.
+// pillars. A teacher gets none for a service he does not teach, a staff
+// member none, nor any service, for a class or group he is not linked to.
+// Main thread only.
+#include <cstdint>
+
 #include "web/RequeteHttpConsultation.h"
+
+enum TypeHttpRessource : uint8_t;
 
 class TRequeteHttpListePiliers : public TRequeteHttpConsultation {
   MK_CLASSE(TRequeteHttpListePiliers);
@@ -20,4 +26,8 @@ class TRequeteHttpListePiliers : public TRequeteHttpConsultation {
   using TRequeteHttpConsultation::TRequeteHttpConsultation;
 
   void Traiter(TypeParametresHttpConsultation& AParametres) override;
+
+ private:
+  bool RessourcePermise(const TypeParametresHttpConsultation& AParametres, uint32_t ARessource,
+                        TypeHttpRessource AGenre) const;
 };

@@ -57,6 +57,7 @@ TReleve::TypeParametresAffichageMaquette TRequeteHttpReleve::ParametresAffichage
 }
 
 void TRequeteHttpReleve::AjouterDocument(TypeParametresHttpConsultation& AParametres, const TypeDocument& ADocument) {
+  if (AnnoncerPublication(AParametres, ADocument, true, VlmHttpRelevePublieLe)) return;
   TUtilitaireHttpBulletinEtReleve* builder = FUtilitaires->UtilitaireBulletinEtReleve();
   const uint32_t classe = ADocument.Classe;
   TypeClasse fiche;
@@ -73,8 +74,6 @@ void TRequeteHttpReleve::AjouterDocument(TypeParametresHttpConsultation& AParame
   const TReleve::TypeTabParametresAffichageImpression tabImpression{
       ImpressionReleve(impression.GetOptionsServiceReleve(), annotation),
       ImpressionReleve(impression.GetOptionsSousServiceReleve(), annotation)};
-
-  if (AnnoncerPublication(AParametres, ADocument, true, VlmHttpRelevePublieLe)) return;
 
   const IXMLNode& reponse = AParametres.Noeud;
   AjouterClasseEtServices(AParametres, ADocument, TypeListeCardinal(), d, tabImpression, numeroMaquette);

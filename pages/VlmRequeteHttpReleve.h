@@ -7,8 +7,9 @@
 // the absence summary and the general averages. The selection of the
 // period, the class and the cursors is the report card's page's; the lines
 // and the fragments are the report-card builder's
-// (VlmUtilitaireHttpBulletinEtReleve.h), told to follow the model. Before
-// the statement's publication date a family gets only the date it will
+// (VlmUtilitaireHttpBulletinEtReleve.h), told to follow the model. A
+// family gets nothing of a statement the school does not publish but the
+// message saying so, and before its publication date only the date it will
 // come. Keeps no state between calls. Main thread only.
 #include "pages/VlmRequeteHttpBulletins.h"
 

@@ -196,6 +196,12 @@ class TUtilitaireHttpBulletinEtReleve : public TConteneurHttp {
   // The last of the pupil's classes of the selection where his general
   // average is not empty; 0 when none.
   uint32_t ClasseAvecMoyenne(uint32_t AEleve) const;
+  // The class a pupil's report card, mark statement or council report of
+  // the selection is shown for: AClasse, or his last class of the year when
+  // 0. A family names only one of the pupil's own classes of the year
+  // (another one counts as none) and sees the class where he has an
+  // average (ClasseAvecMoyenne) when there is one.
+  uint32_t ClasseDuDocument(uint32_t AEleve, uint32_t AClasse, bool AEspaceProfesseur) const;
   // Kind 1: the class's report card for the period; kind 2: those of the
   // group's classes; otherwise none.
   TypeListeCardinal ListeBulletins(uint32_t AGenre, uint32_t ARessource) const;

@@ -18,6 +18,7 @@
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Retard.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
@@ -342,6 +343,23 @@ uint32_t TUtilitaireHttpBulletinEtReleve::ClasseAvecMoyenne(uint32_t AEleve) con
     if (Type_Note::EstNoteRenseignee(CalculerMoyenneEleve(0, AEleve, true, classes.Element(i))))
       resultat = classes.Element(i);
   return resultat;
+}
+
+uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDuDocument(uint32_t AEleve, uint32_t AClasse,
+                                                           bool AEspaceProfesseur) const {
+  uint32_t classe = AClasse;
+  if (classe != 0 && !AEspaceProfesseur) {
+    const TParametresAnnee& annee = *FBaseXiVlm->ParametresAnnee();
+    const TypeListeCardinal siennes = TRelationClasseEleve::ListeDesClassesDeLEleveNumeroSansDoublon(
+        AEleve, annee.GetPremiereDate(), annee.GetDerniereDate());
+    if (!siennes.Contient(classe)) classe = 0;
+  }
+  if (classe == 0) classe = FBaseXiVlm->RequetesEleve()->DerniereClasseDEleveSurAnnee(AEleve);
+  if (!AEspaceProfesseur) {
+    const uint32_t avecMoyenne = ClasseAvecMoyenne(AEleve);
+    if (avecMoyenne != 0) classe = avecMoyenne;
+  }
+  return classe;
 }
 
 TypeListeCardinal TUtilitaireHttpBulletinEtReleve::ListeBulletins(uint32_t AGenre, uint32_t ARessource) const {

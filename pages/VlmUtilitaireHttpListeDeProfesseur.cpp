@@ -21,6 +21,7 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
@@ -29,6 +30,8 @@
 #include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
 #include "tables/teaching/TableTrv_RelationStageProfesseur.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "web/HttpRessource.h"
+#include "web/TypeGenreEspace.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"
@@ -224,6 +227,25 @@ void TUtilitaireListeDeProfesseur::NumerosGroupesDuProfesseur(uint32_t AProfesse
   if (!AAvecGroupesDeClasses) return;
   for (const uint32_t classe : TListeProfesseur::GetTableauClassesDeProfesseur(AProfesseur, false))
     ajouter(services->NumerosServicesDeClasse(classe, true));
+}
+
+bool TUtilitaireListeDeProfesseur::EstRessourceDeLUtilisateur(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur,
+                                                              uint32_t ARessource, TypeHttpRessource AGenre) const {
+  if (ARessource == 0 || (AGenre != HttpRessource_Classe && AGenre != HttpRessource_Groupe)) return false;
+  const bool classe = AGenre == HttpRessource_Classe;
+  if (AGenreEspace == Espace_Professeur || AGenreEspace == Mobile_Professeur) {
+    if (classe) {
+      const TDynArray<uint32_t> classes = TListeProfesseur::GetTableauClassesDeProfesseur(AUtilisateur, false);
+      return std::find(classes.begin(), classes.end(), ARessource) != classes.end();
+    }
+    TypeEnsembleCardinal groupes;
+    NumerosGroupesDuProfesseur(AUtilisateur, false, groupes);
+    return groupes.Contient(ARessource);
+  }
+  if (AGenreEspace == Espace_Etablissement)
+    return classe ? FBaseXiVlm->XiRelationPersonnelRessource()->EstLieAClasse(AUtilisateur, ARessource)
+                  : FBaseXiVlm->RequetesGroupe()->GroupeLieAPersonnel(AUtilisateur, ARessource);
+  return false;
 }
 
 bool TUtilitaireListeDeProfesseur::AjouterGroupesDOnglet(uint32_t AProfesseur, TypeGenreOngletInternet AOnglet,

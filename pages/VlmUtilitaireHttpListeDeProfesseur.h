@@ -18,6 +18,7 @@
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListePeriodesNotation;
 enum TypeGenreEspace : uint8_t;
+enum TypeHttpRessource : uint8_t;
 
 class TUtilitaireListeDeProfesseur : public TConteneurHttp {
   MK_CLASSE(TUtilitaireListeDeProfesseur);
@@ -50,6 +51,13 @@ class TUtilitaireListeDeProfesseur : public TConteneurHttp {
   // the groups of the services of his classes' groups.
   void NumerosGroupesDuProfesseur(uint32_t AProfesseur, bool AAvecGroupesDeClasses,
                                   TypeEnsembleCardinal& AGroupes) const;
+  // The class (AGenre HttpRessource_Classe) or group (HttpRessource_Groupe)
+  // is one the user works on: in the teachers' spaces a class or group of
+  // his services, as his lists offer them; in the establishment's space one
+  // he is linked to (a group through its pupils' classes); in no other
+  // space any.
+  bool EstRessourceDeLUtilisateur(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur, uint32_t ARessource,
+                                  TypeHttpRessource AGenre) const;
 
  private:
   bool AjouterClassesDOnglet(uint32_t AProfesseur, TypeGenreOngletInternet AOnglet, const IXMLNode& AConteneur,

@@ -1,5 +1,7 @@
 #include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
 
+#include <vector>
+
 #include "base/BaseXiVlm.h"
 #include "datacore/IndexXi.h"
 #include "pages/RessourcesPages.h"
@@ -53,6 +55,14 @@ TDateTime TUtilitaireHttpListePeriodesNotation::DatePublication(uint32_t APeriod
   TypeRelationPeriodeNotationClasse lien;
   if (numero == 0 || !liens->TryLireArticle(numero, lien)) return 0;
   return AReleve ? lien.DatePublicationReleve : lien.DatePublicationBulletin;
+}
+
+bool TUtilitaireHttpListePeriodesNotation::EstPublie(uint32_t APeriode, uint32_t AClasse, bool AReleve) const {
+  TXiRelationPeriodeNotationClasse* liens = FBaseXiVlm->XiRelationPeriodeNotationClasse();
+  const uint32_t numero = AClasse == 0 ? 0 : liens->NumeroRelation(AClasse, APeriode);
+  TypeRelationPeriodeNotationClasse lien;
+  if (numero == 0 || !liens->TryLireArticle(numero, lien)) return false;
+  return AReleve ? bool(lien.RelevePublie) : bool(lien.BulletinPublie);
 }
 
 bool TUtilitaireHttpListePeriodesNotation::AjouterPeriode(const IXMLNode& AConteneur, uint32_t AClasse,
@@ -121,13 +131,13 @@ void TUtilitaireHttpListePeriodesNotation::AjouterPeriodes(const IXMLNode& ANoeu
     }
   }
 
-  bool ecrite = false;
+  TypeEnsembleCardinal ecrites;
   for (int32_t i = 0; i < APeriodes.Count(); ++i) {
     const uint32_t numero = APeriodes.Element(i);
     TypePeriodeNotation periode;
     if (!periodes->TryLireArticle(numero, periode)) continue;
     if (!GenreSelectionne(periode.InfosPeriodeNotation.GenreNotation, AFlags)) continue;
-    ecrite = AjouterPeriode(conteneur, AClasse, AService, numero, 2, AFlags) || ecrite;
+    if (AjouterPeriode(conteneur, AClasse, AService, numero, 2, AFlags)) ecrites.Ajouter(numero);
   }
   if ((AFlags & cPeriodesSansModifiables) == 0) {
     // The modifiable periods come together in the index of that flag.
@@ -142,35 +152,45 @@ void TUtilitaireHttpListePeriodesNotation::AjouterPeriodes(const IXMLNode& ANoeu
         continue;
       }
       dansModifiables = true;
-      if (APeriodes.Contient(numero))
-        ecrite = AjouterPeriode(conteneur, AClasse, AService, numero, 4, AFlags) || ecrite;
+      if (APeriodes.Contient(numero) && AjouterPeriode(conteneur, AClasse, AService, numero, 4, AFlags))
+        ecrites.Ajouter(numero);
     }
   }
-  if ((AFlags & cPeriodesAvecParDefaut) != 0 && ecrite) AjouterPeriodeParDefaut(conteneur, trimestres, semestres);
+  const bool ecrite = ecrites.Count() > 0;
+  if ((AFlags & cPeriodesAvecParDefaut) != 0 && ecrite)
+    AjouterPeriodeParDefaut(conteneur, trimestres, semestres, ecrites);
   if (!ecrite && !AMessage.empty()) ProduitPeriodes().CreerString(conteneur, u"Message", AMessage);
 }
 
 void TUtilitaireHttpListePeriodesNotation::AjouterPeriodeParDefaut(const IXMLNode& AConteneur, bool ATrimestre,
-                                                                   bool ASemestre) const {
+                                                                   bool ASemestre,
+                                                                   const TypeEnsembleCardinal& AEcrites) const {
   TParametresAnnee* annee = FBaseXiVlm->ParametresAnnee();
   const TDateTime aujourdhui = Date();
   auto finDe = [&](TypePeriodeNotationOfficielle APeriode) {
     return annee->GetDateFinPeriodeNotationOfficielle(APeriode);
   };
-  TypeGenrePeriodeNotation genre = pnAnnuelle;
+  // The official periods of the mode up to today's, latest first.
+  std::vector<TypeGenrePeriodeNotation> candidats;
   if (ATrimestre) {
+    candidats = {pnTrimestre3, pnTrimestre2, pnTrimestre1};
     if (aujourdhui <= finDe(TypePeriodeNotationOfficielle::PremierTrimestre))
-      genre = pnTrimestre1;
+      candidats.erase(candidats.begin(), candidats.begin() + 2);
     else if (aujourdhui <= finDe(TypePeriodeNotationOfficielle::SecondTrimestre))
-      genre = pnTrimestre2;
-    else
-      genre = pnTrimestre3;
+      candidats.erase(candidats.begin());
   } else if (ASemestre) {
-    genre = aujourdhui <= finDe(TypePeriodeNotationOfficielle::PremierSemestre) ? pnSemestre1 : pnSemestre2;
+    candidats = {pnSemestre2, pnSemestre1};
+    if (aujourdhui <= finDe(TypePeriodeNotationOfficielle::PremierSemestre)) candidats.erase(candidats.begin());
+  } else {
+    candidats = {pnAnnuelle};
   }
-  FXmlDonnee->FPeriodeNotation->CreerNoeud(AConteneur, u"PeriodeParDefaut",
-                                           FBaseXiVlm->XiPeriodeNotation()->NumeroPeriodePredefinie(genre), -1, u"",
-                                           false, true);
+  TXiPeriodeNotation* periodes = FBaseXiVlm->XiPeriodeNotation();
+  for (const TypeGenrePeriodeNotation genre : candidats) {
+    const uint32_t numero = periodes->NumeroPeriodePredefinie(genre);
+    if (!AEcrites.Contient(numero)) continue;
+    FXmlDonnee->FPeriodeNotation->CreerNoeud(AConteneur, u"PeriodeParDefaut", numero, -1, u"", false, true);
+    return;
+  }
 }
 
 void TUtilitaireHttpListePeriodesNotation::AjouterPeriodesDeClasse(const IXMLNode& ANoeud, ChaineVue ANomConteneur,
@@ -230,20 +250,14 @@ void TUtilitaireHttpListePeriodesNotation::AjouterPeriodesGroupe(const IXMLNode&
 void TUtilitaireHttpListePeriodesNotation::AjouterOngletsDEleve(uint32_t AEleve, const IXMLNode& ANoeud,
                                                                 TypeGenreEspace AGenreEspace) const {
   const uint32_t classe = FBaseXiVlm->RequetesEleve()->DerniereClasseDEleveSurAnnee(AEleve);
-  TXiRelationPeriodeNotationClasse* liens = FBaseXiVlm->XiRelationPeriodeNotationClasse();
-  // The periods whose link with the class has the flag.
-  auto publiees = [&](bool ABulletin) {
+  auto publiees = [&](bool AReleve) {
     TypeEnsembleCardinal periodes;
-    for (const uint32_t periode : *FBaseXiVlm->XiPeriodeNotation()) {
-      const uint32_t numero = classe == 0 ? 0 : liens->NumeroRelation(classe, periode);
-      TypeRelationPeriodeNotationClasse lien;
-      if (numero == 0 || !liens->TryLireArticle(numero, lien)) continue;
-      if (ABulletin ? bool(lien.BulletinPublie) : bool(lien.RelevePublie)) periodes.Ajouter(periode);
-    }
+    for (const uint32_t periode : *FBaseXiVlm->XiPeriodeNotation())
+      if (EstPublie(periode, classe, AReleve)) periodes.Ajouter(periode);
     return periodes;
   };
-  const TypeEnsembleCardinal releves = publiees(false);
-  const TypeEnsembleCardinal bulletins = publiees(true);
+  const TypeEnsembleCardinal releves = publiees(true);
+  const TypeEnsembleCardinal bulletins = publiees(false);
   AjouterPeriodesDeClasse(ANoeud, u"Onglet", LoadResString(VlmHttpAucunRelevePublie), 0, releves, 0, classe,
                           Onglet_Releve);
   AjouterPeriodesDeClasse(ANoeud, u"Onglet", LoadResString(VlmHttpAucunBulletinPublie), 0, bulletins, 0, classe,

@@ -31,7 +31,7 @@ enum : uint16_t {
   cPeriodesTrimestrielles = 16,
   cPeriodesSemestrielles = 32,
   cPeriodesAnnuelles = 64,
-  // "PeriodeParDefaut" when at least one period was written.
+  // "PeriodeParDefaut" when a period it may name was written.
   cPeriodesAvecParDefaut = 128,
   // Publication dates of the mark statement (else of the report card).
   cPeriodesDatesReleve = 256,
@@ -87,8 +87,16 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
   // The publication date of the mark statement (AReleve) or of the report
   // card for the period and class; 0 when they are not linked.
   TDateTime DatePublication(uint32_t APeriode, uint32_t AClasse, bool AReleve) const;
-  // "PeriodeParDefaut": the official period of today in that mode.
-  void AjouterPeriodeParDefaut(const IXMLNode& AConteneur, bool ATrimestre, bool ASemestre) const;
+  // The school publishes the class's mark statement (AReleve) or report
+  // card, with its council report, of the period: their link exists and
+  // has the flag. Families see nothing of a period that is not.
+  bool EstPublie(uint32_t APeriode, uint32_t AClasse, bool AReleve) const;
+  // "PeriodeParDefaut": the official period of today in that mode when it
+  // is among AEcrites, else the latest earlier one of the mode that is;
+  // nothing when none is. A list of the published periods thus never
+  // points the browser at one that is not.
+  void AjouterPeriodeParDefaut(const IXMLNode& AConteneur, bool ATrimestre, bool ASemestre,
+                               const TypeEnsembleCardinal& AEcrites) const;
 
  private:
   // One "Periode" entry; true when it was written.

@@ -23,21 +23,12 @@ fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log"
 racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
 instant="2025-11-12 14:30:00"
 
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
-[ -n "$libfaketime" ] || echec "faketime n'est pas installé (scripts/install-deps)"
-
 preparer_publication "Superviseur1"
 
 # The program's clock starts at the page tests' instant and runs at its
 # pace (the answers depend on the place of the day, which holds for half an
-# hour); its monotonic clock is left alone. The sanitizers' runtime accepts
-# the preloaded library, and does not give memory back to the system on a
-# timer: reading the time from inside its allocator reached the preloaded
-# clock, which allocates, and the program hung at its start.
-LD_PRELOAD="$libfaketime" FAKETIME="@$instant" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1" \
-  "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
-pid_p=$!
+# hour).
+lancer_programme_a "$instant"
 attendre_publication
 
 python3 "$racine_source/app/tests/pages_serveur_simule.py" "$port_web" \

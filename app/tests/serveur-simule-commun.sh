@@ -43,6 +43,9 @@
 # waited for; anything but "OK" fails the test.
 # verifier_page_professeurs: the spaces answer on $port_web with the
 # teachers' entry page (in "$essai/page.html").
+# lancer_programme_a <instant>: the program started on the loopback against
+# the simulated server ($pid_p), under faketime, its clock starting at that
+# instant ("2025-11-12 14:30:00") and running at its pace.
 set -u
 # Outside the window tests the program must not reach the developer's own
 # display: it would open windows there and wait for answers (the question
@@ -135,6 +138,19 @@ attendre_publication() {
   saisir_mot_de_passe_connexion
   journal="$essai/prog/Journaux/ServeurHttp/Application"
   attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
+}
+
+lancer_programme_a() {
+  libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+  [ -n "$libfaketime" ] || echec "faketime n'est pas installé (scripts/install-deps)"
+  # The monotonic clock is left alone. The sanitizers' runtime accepts the
+  # preloaded library, and does not give memory back to the system on a
+  # timer: reading the time from inside its allocator reached the preloaded
+  # clock, which allocates, and the program hung at its start.
+  LD_PRELOAD="$libfaketime" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1" \
+    "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
+  pid_p=$!
 }
 
 arreter_programme() {

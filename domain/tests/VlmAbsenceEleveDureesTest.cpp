@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "datacore/tests/EcrituresCompteesEssai.h"
 #include "domain/VlmAbsenceEleve.h"
 #include "domain/tests/AbsencesEssai.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -172,13 +173,18 @@ TEST(VlmAbsenceEleveDurees, AbsenceOuverteNeManquePasLesCoursAVenir) {
   EXPECT_EQ(VlmAbsenceEleve::PlacesDeCoursManqueesDeLEleveCourant(debut, fin), 3u);
 }
 
-TEST(VlmAbsenceEleveDurees, MarcheParDemiJourneeRemetLaLigneSurToutChemin) {
+// Each half-day comes as a copy of the row narrowed to it; the stored row
+// stays as it is while the routine runs and after, a routine that raises
+// included.
+TEST(VlmAbsenceEleveDurees, MarcheParDemiJourneeSurDesCopiesDeLaLigne) {
   TEcoleDurees e;
   const uint32_t absence = e.Courante(e.Absence(e.E, Place(cLundi, 3), Place(cLundi + 1, 6)));
   std::vector<std::pair<uint32_t, uint32_t>> vues;
-  VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&] {
-    const TypeAbsenceEleve ligne = e.LireAbsence(absence);
-    vues.emplace_back(ligne.PlaceDebut, ligne.PlaceFin);
+  VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&](const TypeAbsenceEleve& ADemiJournee) {
+    vues.emplace_back(ADemiJournee.PlaceDebut, ADemiJournee.PlaceFin);
+    EXPECT_EQ(ADemiJournee.NumeroEleve, e.E);
+    EXPECT_EQ(e.LireAbsence(absence).PlaceDebut, Place(cLundi, 3));
+    EXPECT_EQ(e.LireAbsence(absence).PlaceFin, Place(cLundi + 1, 6));
     return false;
   });
   EXPECT_EQ(vues, (std::vector<std::pair<uint32_t, uint32_t>>{{Place(cLundi, 3), Place(cLundi, 4)},
@@ -188,22 +194,83 @@ TEST(VlmAbsenceEleveDurees, MarcheParDemiJourneeRemetLaLigneSurToutChemin) {
   EXPECT_EQ(e.LireAbsence(absence).PlaceDebut, Place(cLundi, 3));
   EXPECT_EQ(e.LireAbsence(absence).PlaceFin, Place(cLundi + 1, 6));
   int appels = 0;
-  EXPECT_THROW(VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&]() -> bool {
+  EXPECT_THROW(VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&](const TypeAbsenceEleve&) -> bool {
                  if (++appels == 2) throw std::runtime_error("échec");
                  return false;
                }),
                std::runtime_error);
   EXPECT_EQ(e.LireAbsence(absence).PlaceDebut, Place(cLundi, 3));
   EXPECT_EQ(e.LireAbsence(absence).PlaceFin, Place(cLundi + 1, 6));
-  // An open absence is walked once, up to its query end, and ends.
-  const uint32_t ouverte = e.Courante(e.Absence(e.E, Place(EncodeDate(2025, 10, 15), 0), cOuverte));
+  // True from the routine stops the walk.
   appels = 0;
-  VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&] {
-    ++appels;
+  EXPECT_TRUE(VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&](const TypeAbsenceEleve&) {
+    return ++appels == 2;
+  }));
+  EXPECT_EQ(appels, 2);
+  // An open absence is walked once, up to its query end (now, Wednesday
+  // 10:30), and ends.
+  const uint32_t ouverte = e.Courante(e.Absence(e.E, Place(EncodeDate(2025, 10, 15), 0), cOuverte));
+  vues.clear();
+  VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&](const TypeAbsenceEleve& ADemiJournee) {
+    vues.emplace_back(ADemiJournee.PlaceDebut, ADemiJournee.PlaceFin);
     return false;
   });
-  EXPECT_EQ(appels, 1);
+  ASSERT_EQ(vues.size(), 1u);
+  EXPECT_EQ(vues[0].first, Place(EncodeDate(2025, 10, 15), 0));
+  EXPECT_NE(vues[0].second, cOuverte);
   EXPECT_EQ(e.LireAbsence(ouverte).PlaceFin, cOuverte);
+}
+
+// The counts of places missed, per subject and over a range, and the
+// half-day walk read the absences and never write them (the published
+// base, on which the pages count, refuses a page's writes), and give the
+// same counts as ever.
+TEST(VlmAbsenceEleveDurees, LesComptesNEcriventJamaisLesAbsences) {
+  TEcoleDurees e;
+  const uint32_t fermee = e.Absence(e.E, Place(cLundi, 0), Place(cLundi + 1, 9));
+  const uint32_t ouverte = e.Absence(e.E, Place(cLundi + 7, 0), cOuverte);
+  // The counts before the writes are watched, then while they are.
+  struct TComptes {
+    uint32_t Entre = 0, Manquees = 0, DemiJournees = 0;
+    std::vector<uint32_t> ParMatiere, ParMatiereEntre;
+  };
+  const uint32_t debut = Place(cLundi, 1);
+  const uint32_t fin = Place(cLundi + 11, 9);
+  const auto compter = [&](uint32_t AAbsence) {
+    TComptes c;
+    e.Courante(AAbsence);
+    c.Entre = VlmAbsenceEleve::DureeAbsenceCouranteEnPlacesEntre(debut, fin);
+    TDynArray<uint32_t> tableau;
+    VlmAbsenceEleve::PlacesParMatiereDeLAbsenceCourante(tableau);
+    c.ParMatiere.assign(tableau.begin(), tableau.begin() + tableau.Length());
+    VlmAbsenceEleve::PlacesParMatiereDeLAbsenceCouranteEntre(tableau, debut, fin);
+    c.ParMatiereEntre.assign(tableau.begin(), tableau.begin() + tableau.Length());
+    VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&](const TypeAbsenceEleve&) {
+      ++c.DemiJournees;
+      return false;
+    });
+    e.B->XiEleve()->GestionCourant()->Acceder(e.E);
+    c.Manquees = VlmAbsenceEleve::PlacesDeCoursManqueesDeLEleveCourant(debut, fin);
+    return c;
+  };
+  const TComptes attenduFermee = compter(fermee);
+  const TComptes attenduOuverte = compter(ouverte);
+  EXPECT_EQ(attenduFermee.Entre, 2u);
+  EXPECT_EQ(attenduFermee.ParMatiere, (std::vector<uint32_t>{1, 3}));
+  EXPECT_EQ(attenduFermee.ParMatiereEntre, (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(attenduFermee.DemiJournees, 4u);
+
+  const TEcrituresCompteesEssai ecritures(e.B->XiAbsenceEleve());
+  for (const auto& [absence, attendu] : {std::pair{fermee, attenduFermee}, std::pair{ouverte, attenduOuverte}}) {
+    SCOPED_TRACE(absence);
+    const TComptes obtenu = compter(absence);
+    EXPECT_EQ(obtenu.Entre, attendu.Entre);
+    EXPECT_EQ(obtenu.ParMatiere, attendu.ParMatiere);
+    EXPECT_EQ(obtenu.ParMatiereEntre, attendu.ParMatiereEntre);
+    EXPECT_EQ(obtenu.DemiJournees, attendu.DemiJournees);
+    EXPECT_EQ(obtenu.Manquees, attendu.Manquees);
+  }
+  EXPECT_EQ(ecritures.Ecritures(), 0);
 }
 
 TEST(VlmAbsenceEleveDurees, PlacesParMatiere) {

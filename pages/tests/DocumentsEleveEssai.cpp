@@ -5,6 +5,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/VlmRelationEleveResponsable.h"
 #include "platform/Conversions.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace DocumentsEleveEssai {
 
@@ -42,6 +43,31 @@ TEleves ElevesEssai() {
       TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(troisieme.Utilisateur());
   if (autres.Count() > 0) e.Autre = PagesEssai::IdentEleve(autres.Element(0));
   return e;
+}
+
+TPublicationEssai::TPublicationEssai(TypeGenrePeriodeNotation AGenre) {
+  TBaseXiVlm& base = PagesEssai::Base();
+  const uint32_t periode = base.XiPeriodeNotation()->NumeroPeriodePredefinie(AGenre);
+  TXiRelationPeriodeNotationClasse& liens = *base.XiRelationPeriodeNotationClasse();
+  for (const uint32_t numero : liens) {
+    TypeRelationPeriodeNotationClasse lien;
+    if (!liens.TryLireArticle(numero, lien) || lien.NumeroPeriodeNotation != periode) continue;
+    FAvant.push_back({numero, {bool(lien.BulletinPublie), bool(lien.RelevePublie)}});
+    lien.BulletinPublie = true;
+    lien.RelevePublie = true;
+    liens.Modifier(numero, lien);
+  }
+}
+
+TPublicationEssai::~TPublicationEssai() {
+  TXiRelationPeriodeNotationClasse& liens = *PagesEssai::Base().XiRelationPeriodeNotationClasse();
+  for (const auto& [numero, drapeaux] : FAvant) {
+    TypeRelationPeriodeNotationClasse lien;
+    if (!liens.TryLireArticle(numero, lien)) continue;
+    lien.BulletinPublie = drapeaux.first;
+    lien.RelevePublie = drapeaux.second;
+    liens.Modifier(numero, lien);
+  }
 }
 
 }  // namespace DocumentsEleveEssai

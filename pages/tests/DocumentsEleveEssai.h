@@ -5,6 +5,8 @@
 // the pages' parameters, a guardian's request naming his child, and the
 // fixture's pupils. Main thread only.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "pages/tests/PagesEssai.h"
 #include "platform/Texte.h"
@@ -29,5 +31,20 @@ struct TEleves {
   uint32_t Autre = 0;  // 3A's first pupil, the third guardian's child
 };
 TEleves ElevesEssai();
+
+// While it lives, the school publishes every class's report card and mark
+// statement of the predefined period (the fixture keeps trimesters 2 and 3
+// back, whatever their dates); the links are put back as they were.
+class TPublicationEssai {
+ public:
+  explicit TPublicationEssai(TypeGenrePeriodeNotation AGenre);
+  ~TPublicationEssai();
+  TPublicationEssai(const TPublicationEssai&) = delete;
+  TPublicationEssai& operator=(const TPublicationEssai&) = delete;
+
+ private:
+  // Each link changed, with its flags before (report card, mark statement).
+  std::vector<std::pair<uint32_t, std::pair<bool, bool>>> FAvant;
+};
 
 }  // namespace DocumentsEleveEssai

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/tests/EcrituresCompteesEssai.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
 #include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
 namespace PagesAbsencesTest {
@@ -115,6 +118,37 @@ TEST(PagesAbsences, AbsencesDeLEleve) {
                  Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
                      Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"16/11/2025")),
       "PagePresence"));
+}
+
+// The pupil's absences over the year, asked again and again, and his report
+// card's absence summary count the places he missed without ever writing
+// the absences (the published base refuses a page's writes): the same
+// answer each time, no error.
+TEST(PagesAbsences, LesPagesQuiComptentNEcriventPasLesAbsences) {
+  PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const Chaine contenu = Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
+                         Date(u"DateDebut", u"01/09/2025") + Date(u"DateFin", u"03/07/2026");
+  const TEcrituresCompteesEssai ecritures(PagesEssai::Base().XiAbsenceEleve());
+  Chaine premiere;
+  for (int essai = 0; essai < 5; ++essai) {
+    const PagesEssai::TReponse reponse = eleve.Page(u"PagePresence", Onglet_Absences, contenu);
+    ASSERT_TRUE(reponse.Racine()) << VersUtf8(reponse.Texte);
+    EXPECT_TRUE(reponse.Valeurs(u"MessageErreur").empty()) << VersUtf8(reponse.Texte);
+    EXPECT_EQ(reponse.Valeurs(u"Absence/NbrHeures").size(), 2u) << VersUtf8(reponse.Texte);
+    EXPECT_EQ(reponse.Valeurs(u"Recapitulatifs/Recapitulatif[@G='13']/NbrHeures").size(), 1u);
+    const Chaine xml = reponse.Racine().SelectionnerNoeud(u"Recapitulatifs").Xml();
+    if (essai == 0) premiere = xml;
+    EXPECT_EQ(VersUtf8(xml), VersUtf8(premiere));
+  }
+  const PagesEssai::TReponse bulletin = eleve.Page(
+      u"PageBulletins", Onglet_Bulletin,
+      Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) + u"<Periode N=\"" +
+          UIntToStr(PagesEssai::Base().XiPeriodeNotation()->GetIdentDeNumero(
+              PagesEssai::Base().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1))) +
+          u"\" G=\"2\"/>");
+  EXPECT_EQ(bulletin.Valeurs(u"ListeAbsences").size(), 1u) << VersUtf8(bulletin.Texte);
+  EXPECT_EQ(ecritures.Ecritures(), 0);
 }
 
 TEST(PagesAbsences, AbsencesEtRetardsDeLaVieScolaire) {

@@ -109,10 +109,17 @@ TEST(PagesBulletins, BulletinVuParLeParent) {
   ASSERT_TRUE(parent.Connectee());
   EXPECT_TRUE(ConformeAuFichier(PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre1), 2)),
                                 "PageBulletins_Parent"));
-  // The second trimester's report card is published on 16/03/26: only the
-  // date it will come.
+  // The school keeps the second trimester's report card back: only the
+  // message that none is published.
+  const TReponse retenu = PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre2), 2));
+  EXPECT_TRUE(ConformeAuFichier(retenu, "PageBulletins_Parent_NonPublie"));
+  ASSERT_TRUE(retenu.Racine());
+  EXPECT_EQ(NombreEnfants(retenu), 2u);
+  EXPECT_EQ(retenu.Valeurs(u"Message", u""), (std::vector<std::string>{"Aucun bulletin n'est publié pour cet élève"}));
+  EXPECT_EQ(retenu.Valeurs(u"Editable", u""), (std::vector<std::string>{"false"}));
+  // Published, to come on 16/03/26: only the date it will come.
+  const DocumentsEleveEssai::TPublicationEssai publication(pnTrimestre2);
   const TReponse avant = PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre2), 2));
-  EXPECT_TRUE(ConformeAuFichier(avant, "PageBulletins_Parent_AvantPublication"));
   ASSERT_TRUE(avant.Racine());
   EXPECT_EQ(NombreEnfants(avant), 2u);
   EXPECT_EQ(avant.Valeurs(u"Message", u""),
@@ -135,14 +142,16 @@ TEST(PagesBulletins, LeProfesseurVoitLeBulletinAvantSaPublication) {
 }
 
 // 3A's first pupil (the child of the fixture's third guardian) on the
-// second trimester, once its report card is published (16/03/26; asked on
-// the 17th, a call the check against the running program leaves out): the
+// second trimester, once the school publishes its report card and its date
+// has come (16/03/26; asked on the 17th, a call the check against the
+// running program leaves out): the
 // two steps open then (the family's wishes, the council's opinion), each
 // wish with its speciality, option, opinion and comment. His Latin teacher
 // ESSAI.PROF cannot ask for it: the report-card tab lists only the classes
 // he is the principal teacher of (6A), his profile not granting every
 // report card.
 TEST(PagesBulletins, OrientationsDuDeuxiemeTrimestre) {
+  const DocumentsEleveEssai::TPublicationEssai publication(pnTrimestre2);
   TSessionEssai parent("parent-troisieme", Espace_Parent);
   ASSERT_TRUE(parent.Connectee());
   uint32_t eleve = 0;

@@ -122,6 +122,33 @@ TEST_F(PagesCompetences, ListePaliers) {
       "ListePaliers"));
 }
 
+// A teacher reads the levels of his own classes and groups only: not those
+// of 6B, which he does not teach (its pillars at "P3"), neither as the
+// resource nor as a pupil's class standing for his 6A; his 6A's are served.
+TEST_F(PagesCompetences, ListePaliersDesSeulesClassesDuProfesseur) {
+  ASSERT_TRUE(Professeur.Connectee());
+  const Chaine onglet = u"<Onglet G=\"" + Nombre(Onglet_Competences_Releve) + u"\"/>";
+  const struct {
+    const char* Cas;
+    Chaine Contenu;
+    size_t Paliers;
+  } cas[] = {
+      {"sa classe", onglet + Classe(u"6A"), 2},
+      {"sa classe comme classe de l'élève", onglet + Classe(u"6A") + Classe(u"6A", u"ClasseDeLeleve"), 2},
+      // Refused before the page by his session's lists.
+      {"une classe qu'il n'a pas", onglet + Classe(u"6B"), 0},
+      {"une autre classe comme classe de l'élève", onglet + Classe(u"6A") + Classe(u"6B", u"ClasseDeLeleve"), 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    const PagesEssai::TReponse reponse = Professeur.Page(u"ListePaliers", Onglet_Competences_Releve, c.Contenu);
+    if (c.Paliers == 0 && reponse.Refusee()) continue;
+    ASSERT_TRUE(reponse.Racine()) << VersUtf8(reponse.Texte);
+    EXPECT_EQ(reponse.Valeurs(u"Liste").size(), 1u);
+    EXPECT_EQ(reponse.Valeurs(u"Liste/Palier", u"L").size(), c.Paliers) << VersUtf8(reponse.Texte);
+  }
+}
+
 TEST_F(PagesCompetences, BilanDeLEleve) {
   ASSERT_TRUE(Professeur.Connectee());
   const uint32_t eleve = EleveEssai();

@@ -1,8 +1,9 @@
 // The class council page over the generated base's report-card fixture
 // (tools/GenerateurBaseScolaire/README.md, "The report-card fixture"): 6A's
 // first trimester seen by ESSAI.ELEVE and his guardian on the pages' clock
-// (Wednesday 12 November 2025, 14:30), its second trimester not yet
-// published, and 3A's second-trimester statistics once published.
+// (Wednesday 12 November 2025, 14:30), its second trimester kept back by
+// the school or not yet published, and 3A's second-trimester statistics
+// once published.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmRequeteHttpConseilDeClasse.h"
 #include "pages/tests/ConsultationEssai.h"
+#include "pages/tests/DocumentsEleveEssai.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
@@ -137,10 +139,20 @@ TEST(PagesConseilDeClasse, ConseilDuPremierTrimestre) {
 
   TSessionEssai parent("parent", Espace_Parent);
   ASSERT_TRUE(parent.Connectee());
-  // The second trimester's report card is published on 16/03/26.
-  const PagesEssai::TReponse attente = parent.Appeler(
-      u"PageConseilDeClasse", RequeteParent(numeroEleve, Parametres(numeroEleve, Trimestre(pnTrimestre2), 4)));
-  EXPECT_TRUE(ConformeAuFichier(attente, "PageConseilDeClasse_NonPublie"));
+  // The school keeps the second trimester's report card back, and its
+  // council report with it.
+  const auto deuxieme = [&] {
+    return parent.Appeler(u"PageConseilDeClasse",
+                          RequeteParent(numeroEleve, Parametres(numeroEleve, Trimestre(pnTrimestre2), 4)));
+  };
+  const PagesEssai::TReponse retenu = deuxieme();
+  EXPECT_TRUE(ConformeAuFichier(retenu, "PageConseilDeClasse_NonPublie"));
+  ASSERT_TRUE(retenu.Document);
+  EXPECT_EQ(Textes(retenu.Racine(), "Message"), "Aucun compte rendu de conseil de classe n'est publié pour cet élève");
+  EXPECT_EQ(retenu.Racine().SelectionnerNoeuds(u"*").size(), 1u);
+  // Published, to come on 16/03/26.
+  const DocumentsEleveEssai::TPublicationEssai publication(pnTrimestre2);
+  const PagesEssai::TReponse attente = deuxieme();
   ASSERT_TRUE(attente.Document);
   EXPECT_EQ(Textes(attente.Racine(), "Message"), "Le conseil de classe sera publié à partir du 16/03/26.");
   EXPECT_EQ(attente.Racine().SelectionnerNoeuds(u"*").size(), 1u);
@@ -151,6 +163,7 @@ TEST(PagesConseilDeClasse, ConseilDuPremierTrimestre) {
 // "2nde professionnelle" wish without opinion counts nowhere, nor do the
 // first pupil's second wish and the council's own opinion rows.
 TEST(PagesConseilDeClasse, StatistiquesDuDeuxiemeTrimestre) {
+  const DocumentsEleveEssai::TPublicationEssai publication(pnTrimestre2);
   const uint32_t eleve = PremierEleve3A();
   ASSERT_NE(eleve, 0u);
   struct TCas {
@@ -212,8 +225,10 @@ TEST(PagesConseilDeClasse, ClasseDemandee) {
 }
 
 // The selection and the current period, pupil and class are those of
-// before the request, whichever way it answered.
+// before the request, whichever way it answered (before the publication
+// date, with the council report).
 TEST(PagesConseilDeClasse, EtatRenduApresLaRequete) {
+  const DocumentsEleveEssai::TPublicationEssai publication(pnTrimestre2);
   const uint32_t eleve = PremierEleve3A();
   TBaseXiVlm& base = PagesEssai::Base();
   const TDateTime instants[] = {PagesEssai::InstantEssai(), EncodeDate(2026, 3, 17)};

@@ -159,6 +159,40 @@ TEST(PagesListesEvaluations, PiliersDUneEvaluation) {
       "ListePiliers_Personnel"));
 }
 
+// The pillars of an evaluation come only for what the user works on: a
+// teacher's service (not 6B's French, another teacher's), a staff member's
+// class (6A, not 6B): both 6B's pillars at "P3" stay unlisted, and so do
+// its modern-language services.
+TEST(PagesListesEvaluations, PiliersDesSeulesRessourcesDeLUtilisateur) {
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  TSessionEssai personnel("personnel", Espace_Etablissement);
+  ASSERT_TRUE(professeur.Connectee() && personnel.Connectee());
+  const Chaine moi = Utilisateur(PagesEssai::IdentProfesseur(professeur.Utilisateur()), 3);
+  const Chaine lui = Utilisateur(IdentPersonnel(personnel.Utilisateur()), 34);
+  const Chaine p3 = Noeud(u"Palier", IdentPalier(u"P3"));
+  const Chaine evaluation = Noeud(u"Evaluation", IdentEvaluation(u"Vie de classe : prise de parole"), 29);
+  const struct {
+    const char* Cas;
+    TSessionEssai& Session;
+    Chaine Contenu;
+    bool Piliers;
+  } cas[] = {
+      {"son service", professeur, moi + Noeud(u"Service", IdentService(u"6A", u"FRANC")) + p3 + Classe(u"6A"), true},
+      {"le service d'un autre", professeur, moi + Noeud(u"Service", IdentService(u"6B", u"FRANC")) + p3 + Classe(u"6A"),
+       false},
+      {"sa classe", personnel, lui + evaluation + p3 + Classe(u"6A"), true},
+      {"une classe qui n'est pas la sienne", personnel, lui + evaluation + p3 + Classe(u"6B"), false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    const TReponse reponse = c.Session.Page(u"ListePiliers", Onglet_ListeEvaluation, c.Contenu);
+    ASSERT_TRUE(reponse.Racine()) << VersUtf8(reponse.Texte);
+    EXPECT_EQ(reponse.Valeurs(u"ListePiliers").size(), 1u);
+    EXPECT_EQ(!reponse.Valeurs(u"ListePiliers/Pilier", u"L").empty(), c.Piliers) << VersUtf8(reponse.Texte);
+    EXPECT_TRUE(reponse.Valeurs(u"ListeServicesLVE/Service", u"L").empty());
+  }
+}
+
 TEST(PagesListesEvaluations, OuDonnerUneEvaluation) {
   TSessionEssai professeur("enseignant", Espace_Professeur);
   ASSERT_TRUE(professeur.Connectee());

@@ -161,10 +161,16 @@ TEST(PagesReleve, ReleveVuParLeParent) {
   ASSERT_TRUE(parent.Connectee());
   EXPECT_TRUE(ConformeAuFichier(PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre1))),
                                 "PageReleve_Parent"));
-  // The second trimester's statement is published on 16/03/26: only the
-  // date it will come.
+  // The school keeps the second trimester's statement back: only the
+  // message that none is published, even once its date has passed.
+  const TReponse retenu = PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre2)));
+  EXPECT_TRUE(ConformeAuFichier(retenu, "PageReleve_Parent_NonPublie"));
+  EXPECT_EQ(NombreEnfants(retenu), 2u);
+  EXPECT_EQ(retenu.Valeurs(u"Message", u""),
+            (std::vector<std::string>{"Aucun relevé de notes n'est publié pour cet élève"}));
+  // Published, to come on 16/03/26: only the date it will come.
+  const DocumentsEleveEssai::TPublicationEssai publication(pnTrimestre2);
   const TReponse avant = PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre2)));
-  EXPECT_TRUE(ConformeAuFichier(avant, "PageReleve_Parent_AvantPublication"));
   EXPECT_EQ(NombreEnfants(avant), 2u);
   EXPECT_EQ(avant.Valeurs(u"Message", u""),
             (std::vector<std::string>{"Le relevé de notes sera publié à partir du 16/03/26."}));

@@ -424,13 +424,65 @@ TEST_F(Competences, ListeLVEEnTroisieme) {
 TEST_F(Competences, ListePaliersSansDoublon) {
   CE::RelationClassePilier(*Base.Base, Classe, Csct, P2);
   CE::RelationClassePilier(*Base.Base, Classe, Maths, P3);
+  const uint32_t professeur = Base.Professeur(u"PROF");
+  CE::Service(*Base.Base, CE::Matiere(*Base.Base, u"Maths"), Classe, 0, professeur);
   Requete.AjouterEnfant(Document.CreerElement(u"Onglet")).EcrireAttribut(
       u"G", DepuisUtf8(std::to_string(static_cast<int>(Onglet_Competences_Releve))));
   Parametre(u"Ressource", *Donnee.FClasse, Classe, HttpRessource_Classe);
   TRequeteHttpListePaliers requete(Base.Base, &Liste, &Donnee);
   TypeParametresHttpConsultation consultation = Consultation();
+  consultation.NumeroUtilisateur = professeur;
   requete.Traiter(consultation);
   EXPECT_EQ(Enfants(Racine.SelectionnerNoeud(u"Liste")), "Palier Palier");
+}
+
+// A teacher reads the levels of his services' classes and groups only, and
+// through the pupil's class ("ClasseDeLeleve") only those of a class one of
+// his resource's pupils is in; anything else lists nothing.
+TEST_F(Competences, ListePaliersDesRessourcesDuProfesseur) {
+  TBaseXiTrv& base = *Base.Base;
+  const uint32_t autreClasse = CE::Classe(base, u"3B");
+  CE::RelationClassePilier(base, autreClasse, Maths, P3);
+  const uint32_t professeurClasse = Base.Professeur(u"CLASSE");
+  const uint32_t professeurGroupe = Base.Professeur(u"GROUPE");
+  const uint32_t matiere = CE::Matiere(base, u"Maths");
+  CE::Service(base, matiere, Classe, 0, professeurClasse);
+  CE::Service(base, matiere, 0, Groupe, professeurGroupe);
+  const struct {
+    const char* Cas;
+    uint32_t Professeur;
+    uint32_t Ressource;
+    TypeHttpRessource Genre;
+    uint32_t ClasseDeLEleve;
+    const char* Attendu;
+  } cas[] = {
+      {"sa classe", professeurClasse, Classe, HttpRessource_Classe, 0, "Palier"},
+      {"sa classe comme classe de l'élève", professeurClasse, Classe, HttpRessource_Classe, Classe, "Palier"},
+      {"une autre classe", professeurClasse, autreClasse, HttpRessource_Classe, 0, ""},
+      {"une autre classe comme classe de l'élève", professeurClasse, Classe, HttpRessource_Classe, autreClasse, ""},
+      {"le groupe d'un autre", professeurClasse, Groupe, HttpRessource_Groupe, Classe, ""},
+      {"la classe d'un élève de son groupe", professeurGroupe, Groupe, HttpRessource_Groupe, Classe, "Palier"},
+      {"une classe sans élève de son groupe", professeurGroupe, Groupe, HttpRessource_Groupe, autreClasse, ""},
+      {"la classe d'un élève du groupe d'un autre", professeurGroupe, autreClasse, HttpRessource_Classe, Classe, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    while (Requete.AEnfants()) Requete.RetirerEnfant(Requete.PremierEnfant());
+    while (Racine.AEnfants()) Racine.RetirerEnfant(Racine.PremierEnfant());
+    Requete.AjouterEnfant(Document.CreerElement(u"Onglet"))
+        .EcrireAttribut(u"G", DepuisUtf8(std::to_string(static_cast<int>(Onglet_Competences_Releve))));
+    if (c.Genre == HttpRessource_Classe)
+      Parametre(u"Ressource", *Donnee.FClasse, c.Ressource, c.Genre);
+    else
+      Parametre(u"Ressource", *Donnee.FGroupe, c.Ressource, c.Genre);
+    if (c.ClasseDeLEleve != 0) Parametre(u"ClasseDeLeleve", *Donnee.FClasse, c.ClasseDeLEleve);
+    TRequeteHttpListePaliers requete(Base.Base, &Liste, &Donnee);
+    TypeParametresHttpConsultation consultation = Consultation();
+    consultation.NumeroUtilisateur = c.Professeur;
+    requete.Traiter(consultation);
+    ASSERT_TRUE(Racine.SelectionnerNoeud(u"Liste"));
+    EXPECT_EQ(Enfants(Racine.SelectionnerNoeud(u"Liste")), c.Attendu);
+  }
 }
 
 TEST_F(Competences, ParametresManquantsEtAccesRefuse) {

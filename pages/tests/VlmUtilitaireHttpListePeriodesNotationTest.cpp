@@ -9,6 +9,7 @@
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
@@ -126,6 +127,49 @@ TEST_F(Periodes, PeriodesDeClasseClotureesEtParDefaut) {
                 "\" L=\"Trimestre 3\"/>"
                 "<PeriodeParDefaut N=\"" +
                 Ident(Trimestres[0]) + "\" L=\"Trimestre 1\"/></R>");
+}
+
+// The tab's default period is one it lists: today's trimester when it is
+// published, else the latest earlier one that is, else none; never one the
+// school keeps back, nor a later one.
+TEST_F(Periodes, LaPeriodeParDefautDUnOngletEnEstUneDesPeriodes) {
+  const TDateTime fins[3] = {EncodeDate(2025, 11, 30), EncodeDate(2026, 3, 8), EncodeDate(2026, 7, 2)};
+  for (int t = 0; t < 3; ++t)
+    Base->ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(static_cast<TypePeriodeNotationOfficielle>(t), fins[t]);
+  const uint32_t liens[3] = {Lien(0, false, 0), Lien(1, false, 0), Lien(2, false, 0)};
+  const struct {
+    bool Publies[3];
+    TDateTime Aujourdhui;
+    int Attendu;  // the trimester, -1 for none
+  } cas[] = {
+      {{true, false, false}, EncodeDate(2025, 10, 15), 0}, {{true, false, false}, EncodeDate(2026, 1, 15), 0},
+      {{true, true, false}, EncodeDate(2026, 4, 15), 1},   {{true, false, false}, EncodeDate(2026, 4, 15), 0},
+      {{true, false, true}, EncodeDate(2026, 1, 15), 0},   {{false, true, false}, EncodeDate(2025, 10, 15), -1},
+      {{true, true, true}, EncodeDate(2026, 4, 15), 2},    {{false, true, true}, EncodeDate(2026, 1, 15), 1},
+  };
+  for (const auto& c : cas) {
+    for (int t = 0; t < 3; ++t) {
+      TypeRelationPeriodeNotationClasse lien;
+      Base->XiRelationPeriodeNotationClasse()->LireArticle(liens[t], lien);
+      lien.RelevePublie = c.Publies[t];
+      Base->XiRelationPeriodeNotationClasse()->Modifier(liens[t], lien);
+    }
+    FixerHorloge(c.Aujourdhui + 0.5);
+    IXMLNode noeud = Document.CreerElement(u"O");
+    Builder().AjouterOngletsDEleve(Eleve, noeud, Espace_Eleve);
+    LibererHorloge();
+    const std::string publies = std::to_string(c.Publies[0]) + std::to_string(c.Publies[1]) +
+                                std::to_string(c.Publies[2]) + " le " + U8(FormatDateTime(u"dd/mm/yy", c.Aujourdhui));
+    const IXMLNode defaut = noeud.SelectionnerNoeud(u"Onglet[@G='12']/PeriodeParDefaut");
+    if (c.Attendu < 0) {
+      EXPECT_FALSE(defaut) << publies;
+      continue;
+    }
+    ASSERT_TRUE(defaut) << publies;
+    Chaine n;
+    defaut.LireAttribut(u"N", n);
+    EXPECT_EQ(U8(n), Ident(Trimestres[c.Attendu])) << publies;
+  }
 }
 
 TEST_F(Periodes, UnMoisDeVacancesNEstOffertQueSiTousLesMoisSontDemandes) {

@@ -13,15 +13,23 @@
 #include "link/ResultatsServices.h"
 #include "platform/ImageJpeg.h"
 #include "platform/InfosFichiers.h"
+#include "platform/Format.h"
 #include "platform/OperationsFichiers.h"
+#include "platform/Ressources.h"
 #include "queries/I_FournisseurDossierPhotos.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_Photo.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
 #include "tables/reference/TableTrv_Eleve.h"
 
 MK_DEFINIR_CLASSE(TServicePhotos, TServiceLocal, nullptr)
 
 namespace {
+
+const TResourceString rsPhotosHorsDuFlux{
+    "services.PhotosHorsDuFlux",
+    u"%0:d photos d'élèves laissées hors du flux de %1:d élèves : elles l'auraient porté au-delà de %2:d octets"};
 
 [[noreturn]] void LeverErreurFichierPhoto() {
   throw EResultat(IPtr<IResultat>(new TResultatErreurFichierPhoto()));
@@ -143,6 +151,7 @@ void TServicePhotos::EcrirePhotosDEleves(const TypeEnsembleCardinal& AEleves, TS
   const int64_t position = AStream->GetPosition();
   formatter.WriteLongInt(0);
   int32_t nombre = 0;
+  int64_t laissees = 0;
   TXiEleve& eleves = *BaseTrv().XiEleve();
   for (int32_t i = 0; i < AEleves.Count(); ++i) {
     const uint32_t eleve = AEleves.Element(i);
@@ -158,6 +167,12 @@ void TServicePhotos::EcrirePhotosDEleves(const TypeEnsembleCardinal& AEleves, TS
       continue;
     }
     if (photo->GetSize() == 0) continue;
+    // The pupil's ident and the photo's size before its bytes.
+    const int64_t entree = 2 * static_cast<int64_t>(sizeof(uint32_t)) + photo->GetSize();
+    if (AStream->GetPosition() - position + entree > cTailleMaxFluxPhotosEleves) {
+      ++laissees;
+      continue;
+    }
     formatter.WriteLongWord(ident);
     formatter.WriteStream(photo.get());
     ++nombre;
@@ -167,6 +182,13 @@ void TServicePhotos::EcrirePhotosDEleves(const TypeEnsembleCardinal& AEleves, TS
     formatter.WriteLongInt(nombre);
     AStream->Seek(0, TSeekOrigin::soEnd);
   }
+  if (laissees == 0) return;
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
+                               LoadResString(I_JournalEvenements_RS_PrioriteWarning),
+                               Format(LoadResString(rsPhotosHorsDuFlux),
+                                      {laissees, static_cast<int64_t>(AEleves.Count()), cTailleMaxFluxPhotosEleves}),
+                               Chaine(), 1);
 }
 
 bool TServicePhotos::ChercherInterface(const TGUID& AIID, void** AObj) {

@@ -22,6 +22,11 @@
 
 class TStream;
 
+// The most a stream of several pupils' photos holds, counts, idents and
+// sizes included: each photo is bounded (cTailleMaxImageJpeg), and so is
+// what one call of a group or a class makes the server hold and send.
+inline constexpr int64_t cTailleMaxFluxPhotosEleves = 64 * 1024 * 1024;
+
 class TServicePhotos final : public TServiceLocal, public IServicePhotos, public IServicePhotosServeur {
   MK_CLASSE(TServicePhotos);
 
@@ -63,7 +68,10 @@ class TServicePhotos final : public TServiceLocal, public IServicePhotos, public
   // photo his ident (Cardinal) and the photo in the stream form (size, then
   // bytes). The count is written 0 and rewritten only when a photo was
   // written; the stream is left at its end. A pupil whose photo cannot be
-  // read is skipped; a number that designates no pupil raises.
+  // read is skipped; a number that designates no pupil raises. A photo that
+  // would take the stream past cTailleMaxFluxPhotosEleves is left out too
+  // (its reader asks it alone with LirePhoto), and the event journal says
+  // how many were.
   void EcrirePhotosDEleves(const TypeEnsembleCardinal& AEleves, TStream* AStream);
 
  protected:

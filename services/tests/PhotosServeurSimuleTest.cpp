@@ -25,6 +25,7 @@
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_Photos.h"
+#include "services/s16-structure/ImplServiceTrv_Photos.h"
 #include "services/tests/PhotosEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -150,6 +151,44 @@ TEST_F(PhotosServeurSimule, PhotosDeLaClasseParLesProxiesPuisCopiesEgales) {
 
   // Nothing of the base changed.
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+// A class whose photos together pass the bound of one stream: the server
+// holds and sends at most cTailleMaxFluxPhotosEleves bytes; the photos that
+// fit come through the proxies; the one that does not is left out and can
+// still be read alone.
+TEST_F(PhotosServeurSimule, LeFluxDesPhotosDUneClasseResteBorne) {
+  LignesServeur();
+  const uint32_t classe = ClasseDeNom(u"6A");
+  ASSERT_NE(classe, 0u);
+  TypeEnsembleCardinal eleves;
+  FBase->RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe, classe, 0, eleves);
+  ASSERT_GE(eleves.Count(), 6);
+  std::vector<uint32_t> idents;
+  for (int32_t i = 0; i < 6; ++i) idents.push_back(FBase->XiEleve()->GetIdentDeNumero(eleves.Element(i)));
+  const std::vector<uint8_t> grande = PhotoEssaiDeTaille(15 * 1024 * 1024);
+  const std::vector<uint8_t> petite = PhotoEssai(8);
+  for (size_t i = 0; i < 5; ++i) Deposer(idents[i], grande);
+  Deposer(idents[5], petite);
+
+  const IPtr<IServicePhotosServeur> photos = ServicesInvocables::Service<IServicePhotosServeur>(FListe);
+  TFluxSerialisable* flux = nullptr;
+  photos->LireToutesPhotosEleveDeClasse(classe, flux);
+  std::unique_ptr<TFluxSerialisable> garde(flux);
+  ASSERT_NE(flux, nullptr);
+  const std::vector<uint8_t> octets = flux->Octets();
+  EXPECT_LE(static_cast<int64_t>(octets.size()), cTailleMaxFluxPhotosEleves);
+  std::vector<std::pair<uint32_t, std::vector<uint8_t>>> attendues;
+  for (size_t i = 0; i < 4; ++i) attendues.push_back({idents[i], grande});
+  attendues.push_back({idents[5], petite});
+  EXPECT_TRUE(octets == OctetsFluxPhotosEssai(attendues)) << octets.size();
+
+  TFluxSerialisable* seule = nullptr;
+  photos->LirePhoto(PHOTO_Eleve, eleves.Element(4), seule);
+  std::unique_ptr<TFluxSerialisable> gardeSeule(seule);
+  ASSERT_NE(seule, nullptr);
+  EXPECT_TRUE(seule->Octets() == grande);
+  LignesServeur();
 }
 
 }  // namespace PhotosServeurSimuleTest

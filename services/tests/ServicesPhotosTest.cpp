@@ -30,6 +30,7 @@
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/PhotosEssai.h"
+#include "shell/tests/JournauxEvenementsEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -188,6 +189,39 @@ TEST_F(ServicesPhotos, PhotosDUnGroupeOuDUneClasseEnOctets) {
   const std::vector<uint8_t> autre = PhotoEssai(8);
   Photos->EcrirePhoto(PHOTO_Eleve, premier, Flux(autre).get());
   EXPECT_EQ(Hexa(DuGroupe()), FluxPhotosEssai({{Ident(premier), autre}, {Ident(second), photo}}));
+}
+
+// The photos of one class stand in one stream of at most
+// cTailleMaxFluxPhotosEleves bytes: four photos of 15 MiB fill it, the
+// fifth is left out, the small one after it still fits; the event journal
+// says one was left out. Each photo alone is still read whole.
+TEST_F(ServicesPhotos, LeFluxDUneClasseEstBorneDansSonEnsemble) {
+  const size_t grande = 15 * 1024 * 1024;
+  std::vector<uint32_t> eleves;
+  for (const char16_t* nom : {u"A", u"B", u"C", u"D", u"E", u"F"}) eleves.push_back(Eleve(nom));
+  const std::vector<uint8_t> photo = PhotoEssaiDeTaille(grande);
+  ASSERT_EQ(photo.size(), grande);
+  VerifierImageJpeg(photo.data(), photo.size());
+  const std::vector<uint8_t> petite = PhotoEssai(8);
+  for (size_t i = 0; i < 5; ++i) Ecrire(CheminEleve(eleves[i]), photo);
+  Ecrire(CheminEleve(eleves[5]), petite);
+
+  TJournauxEvenementsRemplaces journaux;
+  const std::vector<uint8_t> flux = DeLaClasse();
+  EXPECT_LE(static_cast<int64_t>(flux.size()), cTailleMaxFluxPhotosEleves);
+  std::vector<std::pair<uint32_t, std::vector<uint8_t>>> attendues;
+  for (size_t i = 0; i < 4; ++i) attendues.push_back({Ident(eleves[i]), photo});
+  attendues.push_back({Ident(eleves[5]), petite});
+  EXPECT_TRUE(flux == OctetsFluxPhotosEssai(attendues)) << flux.size();
+  ASSERT_EQ(journaux.Evenements().size(), 1u);
+  EXPECT_EQ(VersUtf8(journaux.Evenements()[0].Description),
+            "1 photos d'élèves laissées hors du flux de 6 élèves : elles l'auraient porté au-delà de 67108864 octets");
+  EXPECT_EQ(Lue(PHOTO_Eleve, eleves[4]), photo);
+  // Within the bound nothing is left out nor journalled.
+  std::error_code erreur;
+  fs::remove(CheminEleve(eleves[0]), erreur);
+  EXPECT_EQ(DeLaClasse().size(), 4 + 4 * (8 + grande) + 8 + petite.size());
+  EXPECT_EQ(journaux.Evenements().size(), 1u);
 }
 
 TEST_F(ServicesPhotos, UnePhotoEstGardeeEtLueTelleQuEnvoyee) {
