@@ -188,8 +188,7 @@ void TMkConnexionHttp::RefuserEnteteTropGrand() {
 
 void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
   LigneRequete = ALigne;
-  DecouperLigneRequeteHttp(ALigne, Methode, Cible, Version);
-  FCadrage.LireVersion(Version);
+  FCadrage.LireLigneRequete(ALigne, Methode, Cible, Version);
   const size_t interrogation = Cible.find(u'?');
   Chaine chemin = Cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : Cible.substr(interrogation + 1);

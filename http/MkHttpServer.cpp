@@ -358,8 +358,7 @@ void TMkHttpConnection::SurLigneTropLongue() { Fermer(); }
 
 void TMkHttpConnection::LireLigneRequete(const Chaine& ALigne) {
   Chaine cible;
-  DecouperLigneRequeteHttp(ALigne, Method, cible, Version);
-  FCadrage.LireVersion(Version);
+  FCadrage.LireLigneRequete(ALigne, Method, cible, Version);
   const size_t interrogation = cible.find(u'?');
   Path = cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : cible.substr(interrogation + 1);

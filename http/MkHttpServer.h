@@ -3,7 +3,8 @@
 // service runs on. It is not the server of the web spaces (TMkServeurHttp):
 // it serves files of a document folder, hands GET and POST requests to its
 // owner's events, and answers with its own fixed pages. It normalises the
-// protocol version ("HTTP/1.0" unless "HTTP/x.y"), refuses any path that
+// protocol version ("HTTP/1.0" when none, or a lone major digit; 400 for a
+// version not of HTTP/1.x's form), refuses any path that
 // could leave the document folder (fixed 404, connection closed), opens a
 // document only when it is a regular file inside the folder once links are
 // resolved, answers 304 to a conditional request of a script, style sheet

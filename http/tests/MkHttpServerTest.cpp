@@ -268,17 +268,22 @@ TEST(MkHttpServer, Head501EtMethodeInconnue) {
 
 TEST(MkHttpServer, VersionNormalisee) {
   Essai e;
-  // A version of the form the status line keeps but that is not 1.0 or
-  // 1.1 is refused, in 1.1.
+  // A version "HTTP/x.y" that is not 1.0 or 1.1 is refused, in 1.1; one
+  // that is not of that form (nor a lone major digit), or words after it,
+  // are a bad request.
   const struct {
     const char* version;
     const char* statut;
-  } cas[] = {{"HTTP/1.10", "HTTP/1.0 200 OK"},
-             {"FOO/1.1", "HTTP/1.0 200 OK"},
+  } cas[] = {{"HTTP/1.10", "HTTP/1.1 400 Bad Request"},
+             {"FOO/1.1", "HTTP/1.1 400 Bad Request"},
+             {"HTTP/1.1x", "HTTP/1.1 400 Bad Request"},
+             {"HTTP/11", "HTTP/1.1 400 Bad Request"},
+             {"HTTP/1.1 extra", "HTTP/1.1 400 Bad Request"},
+             {"XHTTP/11", "HTTP/1.1 400 Bad Request"},
              {"", "HTTP/1.0 200 OK"},
+             {"HTTP/2", "HTTP/1.0 200 OK"},
              {"HTTP/1.1", "HTTP/1.1 200 OK"},
-             {"HTTP/2.0", "HTTP/1.1 505 HTTP Version Not Supported"},
-             {"XHTTP/11", "HTTP/1.1 505 HTTP Version Not Supported"}};
+             {"HTTP/2.0", "HTTP/1.1 505 HTTP Version Not Supported"}};
   for (const auto& c : cas) {
     const ReponseBruteEssai r =
         e.Echanger(std::string("GET /page.html ") + c.version + "\r\nConnection: close\r\n\r\n");

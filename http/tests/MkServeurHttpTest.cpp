@@ -554,6 +554,33 @@ TEST_F(MkServeurHttp, CadrageStrictDeLEntete) {
   EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
 }
 
+// A request line whose version is not "HTTP/" then a digit, a dot and a
+// digit (or a lone major digit, read as 1.0), or with words after it, is
+// refused: its sender speaks something else, and a reader that guesses may
+// split the head differently from a proxy in front.
+TEST_F(MkServeurHttp, VersionMalFormee) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  Demarrer();
+  const char* malFormees[] = {"HTTP/1.1x", "FOO/1.0",  "HTTP/11",  "HTTP/1.1 extra", "http/1.1",  "HTTP/1.",
+                              "HTTP/1.10", "HTTP/x.y", "XHTTP/11", "HTTP/",          "HTTP/1.1/", "HTTP/+1.1"};
+  for (const char* version : malFormees) {
+    const std::string reponse =
+        VerifierRefus(std::string("GET /a ") + version + "\r\nConnection: keep-alive\r\n\r\n", "400 Bad Request");
+    EXPECT_EQ(reponse.substr(0, 9), "HTTP/1.1 ") << version;
+  }
+  const struct {
+    const char* Ligne;
+    const char* VersionReponse;
+  } servies[] = {{"GET /a HTTP/1.1", "HTTP/1.1"}, {"GET /a HTTP/1.0", "HTTP/1.0"}, {"GET /a", "HTTP/1.0"},
+                 {"GET /a HTTP/2", "HTTP/1.0"},    {"GET  /a   HTTP/1.1 ", "HTTP/1.1"}};
+  for (const auto& c : servies) {
+    TClientHttpEssai client(Port);
+    client.Envoyer(std::string(c.Ligne) + "\r\n\r\n");
+    const std::string reponse = client.Reponse();
+    EXPECT_EQ(reponse.substr(0, reponse.find("\r\n")), std::string(c.VersionReponse) + " 200 OK") << c.Ligne;
+  }
+}
+
 // Routes and the room for bodies: a body is refused from its head, before
 // a byte of it is held.
 TEST_F(MkServeurHttp, PlafondsDesCorps) {
