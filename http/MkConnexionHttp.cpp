@@ -319,6 +319,13 @@ bool TMkConnexionHttp::ReceptionEnCours() const {
   return Etat != TypeEtatLectureHttp::ELH_LigneRequete || OctetsEnAttente() > 0;
 }
 
+bool TMkConnexionHttp::EntreDeuxRequetes() const {
+  // The first byte of a request marks it until its answer is queued: the
+  // reading state alone says "request line" while a handler runs.
+  return Ouverte() && DebutRequete == 0 && !RequeteEnTraitement && !EnvoiEnCours() && OctetsEnAttente() == 0 &&
+         Etat == TypeEtatLectureHttp::ELH_LigneRequete;
+}
+
 void TMkConnexionHttp::CommencerEnvoi() {
   if (EnvoiEnCours() && DebutEnvoi != 0) return;
   DebutEnvoi = Now();

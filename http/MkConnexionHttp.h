@@ -150,6 +150,11 @@ class TMkConnexionHttp : public TConnexionTcp {
   void CommencerEnvoi();
   // A request is being received: its head begun, or its body expected.
   bool ReceptionEnCours() const;
+  // Open and between two requests: no byte of a request since the last
+  // answer (or the opening), no answer on its way, no handler holding the
+  // request (one running the main loop included). Such a connection may be
+  // closed to make room without cutting an exchange.
+  bool EntreDeuxRequetes() const;
   // The answer is out: wait for the next request (or close).
   void ApresReponse(bool AKeepAlive);
   // The body is expected: raw mode, counters cleared.

@@ -17,9 +17,12 @@
 //
 // It reads heads as strictly as the spaces' engine (TCadrageRequeteHttp:
 // 400, 501, 505, 413, connection closed) and holds the same limits
-// (TypeLimitesServeurHttp): a cap on connections and on connections per
-// client address (503 with Retry-After, the first refusal of an address
-// journaled), a deadline for a head from its first byte, between two
+// (TypeLimitesServeurHttp): a cap on connections (at which the idle
+// connection of the address holding the most gives way to a newcomer,
+// PlaceConnexionsHttp.h; the refusals journaled once a minute, the next
+// line counting those left out) and on connections per client address
+// (503 with Retry-After, the first refusal of an address journaled), a
+// deadline for a head from its first byte, between two
 // pieces of a body, and for a whole request or an answer still queued,
 // with a minimum pace; its one-second timer closes who breaks them.
 //
@@ -32,6 +35,7 @@
 
 #include "foundation/Methode.h"
 #include "http/CadrageRequeteHttp.h"
+#include "http/CompteurIntervalleHttp.h"
 #include "http/ConnexionsParClientHttp.h"
 #include "http/LimitesServeurHttp.h"
 #include "http/TraitementRequeteHttp.h"
@@ -124,6 +128,9 @@ class TMkHttpServer : public TObject {
 
  private:
   void Accepter(std::unique_ptr<TSocketClientTcp> ASocket);
+  // At the cap: closes the idle connection that gives way to a newcomer of
+  // address AAdresse; false when none may.
+  bool CederPlace(const Chaine& AAdresse);
 
   std::unique_ptr<TMinuterie> FMinuterie;
   std::unique_ptr<TSocketServeurTcp> FEcoute;
@@ -131,6 +138,8 @@ class TMkHttpServer : public TObject {
   std::unordered_map<TMkHttpConnection*, std::shared_ptr<TMkHttpConnection>> FClients;
   TConnexionsParClientHttp FConnexionsParClient;
   std::unique_ptr<TJournalHttpCommun> FJournalEvenements;
+  TCompteurIntervalleHttp FRefusPlafond{cIntervalleJournalPlafondHttp};
+  int64_t FDernierNumeroConnexion = 0;
 };
 
 class TMkHttpConnection : public TConnexionTcp {
@@ -205,6 +214,16 @@ class TMkHttpConnection : public TConnexionTcp {
   Chaine DocumentHeaderExtra;
   // How many requests this connection has served.
   int32_t NombreRequetes = 0;
+  // Given by the server in the order connections come, from 1.
+  int64_t NumeroConnexion = 0;
+  // Open and between two requests: nothing of a request received since
+  // the last answer (or the opening), no answer on its way, no owner
+  // holding the request. Such a connection may be closed to make room
+  // without cutting an exchange.
+  bool EntreDeuxRequetes() const;
+  // The end of the last answer, the last piece of a body, the end of a
+  // head, or the connection's opening.
+  TDateTime DateActivite() const { return FDateActivite; }
   // The address the server counts the connection under (empty: none).
   Chaine CleClient;
 
