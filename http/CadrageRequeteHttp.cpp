@@ -8,7 +8,16 @@
 
 void TCadrageRequeteHttp::Vider() { *this = TCadrageRequeteHttp(); }
 
-void TCadrageRequeteHttp::LireVersion(Chaine& AVersion) {
+void TCadrageRequeteHttp::LireLigneRequete(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible, Chaine& AVersion) {
+  Chaine versionLue;
+  DecouperLigneRequeteHttp(ALigne, AMethode, ACible, AVersion, versionLue);
+  // Whoever sends another form speaks another protocol, or tries what a
+  // reader that guesses would make of it: it is not answered as HTTP/1.0.
+  if (!VersionBienFormeeHttp(versionLue)) {
+    FVersionMalFormee = true;
+    AVersion = u"HTTP/1.1";
+    return;
+  }
   // The split keeps any other "HTTP/x.y" as read: it is refused, and the
   // refusal speaks 1.1.
   if (AVersion != u"HTTP/1.0" && AVersion != u"HTTP/1.1") {
@@ -59,7 +68,7 @@ bool TCadrageRequeteHttp::LireLigneEntete(const Chaine& ALigne, ChaineVue& ANom,
 
 int32_t TCadrageRequeteHttp::Verdict(int64_t ATailleMaxCorps) const {
   if (FVersionInconnue) return 505;
-  if (FLongueurInvalide || FEnteteMalForme) return 400;
+  if (FVersionMalFormee || FLongueurInvalide || FEnteteMalForme) return 400;
   // Chunked bodies are not read: refusing them is the only way not to take
   // their bytes for requests. Any other coding, several Transfer-Encoding
   // lines, or one beside a Content-Length, is a body framed differently by

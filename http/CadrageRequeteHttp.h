@@ -8,9 +8,11 @@
 // line (400 at once), a header line that is not "token: value" (a blank
 // before the colon, no colon), a Content-Length that is not one decimal
 // number or comes twice, a Transfer-Encoding other than one "chunked", or
-// one beside a Content-Length (400 at the end of the head), a lone
-// "chunked" (501: bodies are read by length only), a version "HTTP/x.y"
-// other than 1.0 and 1.1 (505), a body over the server's cap (413).
+// one beside a Content-Length, a request line whose version is not of
+// HTTP/1.x's form or is followed by more words (400 at the end of the
+// head), a lone "chunked" (501: bodies are read by length only), a version
+// "HTTP/x.y" other than 1.0 and 1.1 (505), a body over the server's cap
+// (413).
 //
 // One per connection, emptied for each request. Main thread only.
 #include <cstdint>
@@ -22,10 +24,11 @@ class TCadrageRequeteHttp {
  public:
   // A new request: nothing seen.
   void Vider();
-  // The version the request line gave, as DecouperLigneRequeteHttp left it:
-  // a "HTTP/x.y" other than 1.0 and 1.1 is noted (the head is refused with
-  // 505) and becomes "HTTP/1.1", the version the refusal speaks.
-  void LireVersion(Chaine& AVersion);
+  // The words of the request line (DecouperLigneRequeteHttp). A version
+  // that is not of HTTP/1.x's form (VersionBienFormeeHttp: the head is
+  // refused with 400) or a "HTTP/x.y" other than 1.0 and 1.1 (505) is noted
+  // and becomes "HTTP/1.1", the version the refusal speaks.
+  void LireLigneRequete(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible, Chaine& AVersion);
   // A raw line of the head, its end taken off: false when it holds a NUL or
   // a CR, or, for a header line, begins with a blank or a tab (obs-fold).
   // Such a head is refused at once.
@@ -53,4 +56,5 @@ class TCadrageRequeteHttp {
   bool FChunked = false;
   bool FEnteteMalForme = false;
   bool FVersionInconnue = false;
+  bool FVersionMalFormee = false;
 };

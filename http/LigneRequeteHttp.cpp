@@ -4,7 +4,8 @@
 
 #include "platform/Chaines.h"
 
-void DecouperLigneRequeteHttp(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible, Chaine& AVersion) {
+void DecouperLigneRequeteHttp(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible, Chaine& AVersion,
+                              Chaine& AVersionLue) {
   const Chaine ligne = Trim(ALigne);
   size_t p = 0;
   auto mot = [&]() {
@@ -15,8 +16,19 @@ void DecouperLigneRequeteHttp(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible
   };
   AMethode = mot();
   ACible = mot();
-  AVersion = Trim(ChaineVue(ligne).substr(std::min(p, ligne.size())));
+  AVersionLue = Trim(ChaineVue(ligne).substr(std::min(p, ligne.size())));
+  AVersion = AVersionLue;
   if (AVersion.find(u"HTTP/") == Chaine::npos || AVersion.size() != 8) AVersion = u"HTTP/1.0";
+}
+
+bool VersionBienFormeeHttp(ChaineVue AVersionLue) {
+  if (AVersionLue.empty()) return true;
+  const auto chiffre = [&](size_t APosition) {
+    return AVersionLue[APosition] >= u'0' && AVersionLue[APosition] <= u'9';
+  };
+  if (AVersionLue.substr(0, 5) != u"HTTP/") return false;
+  if (AVersionLue.size() == 6) return chiffre(5);
+  return AVersionLue.size() == 8 && chiffre(5) && AVersionLue[6] == u'.' && chiffre(7);
 }
 
 Chaine OctetsEnChaineHttp(std::string_view AOctets) {

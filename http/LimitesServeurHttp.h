@@ -42,12 +42,19 @@ struct TypeLimitesServeurHttp {
   // slower to send its request, or to read its answer, is closed.
   int32_t DebitMinimum = 256;
   int32_t DelaiAvantDebitMinimum = 20;
-  // Clients beyond it get 503 and are closed.
+  // At it, the idle connection of the client holding the most connections
+  // gives way to a newcomer (PlaceConnexionsHttp.h); when none may, the
+  // newcomer gets 503 and is closed.
   int32_t NombreMaxConnexions = 1024;
   // Connections of one client address (behind a trusted proxy, the
   // forwarded client, keyed as the blacklist keys it): beyond it the client
-  // gets 503 and is closed.
-  int32_t NombreMaxConnexionsParAdresse = 256;
+  // gets 503 and is closed. An eighth of the total: eight addresses must
+  // hold requests in progress in every slot before other clients are kept
+  // out (idle connections give way at the total cap), while a school whose
+  // users all come through one NAT address keeps room for about fifty
+  // browsers at once (a browser opens up to six connections to a server,
+  // and mostly keeps one or two busy); a larger one raises the setting.
+  int32_t NombreMaxConnexionsParAdresse = 128;
   // The size of a day's file of each journal of the program (the traces,
   // the exchanges, ...): past it the day's records are dropped and counted
   // (TCustomJournal::SetTailleMaxJour); 0 or less: no cap.
@@ -56,6 +63,10 @@ struct TypeLimitesServeurHttp {
 
 // Seconds a client refused for a lack of room is told to wait.
 constexpr int32_t cDelaiNouvelEssaiHttp = 10;
+// Seconds between two journal lines of the clients refused at the cap on
+// connections (and of the idle connections closed to make room): a flood
+// writes one line an interval, with its count (CompteurIntervalleHttp.h).
+constexpr int32_t cIntervalleJournalPlafondHttp = 60;
 
 // Whether an exchange that began at ADebut (the first byte of a request, or
 // of an answer still queued) and has moved AOctets bytes since must end at

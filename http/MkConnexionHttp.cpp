@@ -188,8 +188,7 @@ void TMkConnexionHttp::RefuserEnteteTropGrand() {
 
 void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
   LigneRequete = ALigne;
-  DecouperLigneRequeteHttp(ALigne, Methode, Cible, Version);
-  FCadrage.LireVersion(Version);
+  FCadrage.LireLigneRequete(ALigne, Methode, Cible, Version);
   const size_t interrogation = Cible.find(u'?');
   Chaine chemin = Cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : Cible.substr(interrogation + 1);
@@ -318,6 +317,13 @@ void TMkConnexionHttp::SurOctetsRecus() {
 bool TMkConnexionHttp::ReceptionEnCours() const {
   if (DebutRequete == 0 || RequeteEnTraitement || Suspendue() || EnvoiEnCours()) return false;
   return Etat != TypeEtatLectureHttp::ELH_LigneRequete || OctetsEnAttente() > 0;
+}
+
+bool TMkConnexionHttp::EntreDeuxRequetes() const {
+  // The first byte of a request marks it until its answer is queued: the
+  // reading state alone says "request line" while a handler runs.
+  return Ouverte() && DebutRequete == 0 && !RequeteEnTraitement && !EnvoiEnCours() && OctetsEnAttente() == 0 &&
+         Etat == TypeEtatLectureHttp::ELH_LigneRequete;
 }
 
 void TMkConnexionHttp::CommencerEnvoi() {

@@ -14,8 +14,9 @@
 // one number or comes twice 400, a header line that is not "token: value"
 // (a blank before the colon, a folded line) 400, NUL or a lone CR in the
 // head 400, a Transfer-Encoding other than one "chunked" 400 (chunked
-// alone 501: no body is read in chunks), a version "HTTP/x.y" other than
-// 1.0 and 1.1 505; each of these closes the connection after its answer. One request is
+// alone 501: no body is read in chunks), a version not of HTTP/1.x's form
+// or words after it 400, a version "HTTP/x.y" other than 1.0 and 1.1 505;
+// each of these closes the connection after its answer. One request is
 // handled at a time: the bytes of the next one wait until the answer is
 // sent.
 //
@@ -149,6 +150,11 @@ class TMkConnexionHttp : public TConnexionTcp {
   void CommencerEnvoi();
   // A request is being received: its head begun, or its body expected.
   bool ReceptionEnCours() const;
+  // Open and between two requests: no byte of a request since the last
+  // answer (or the opening), no answer on its way, no handler holding the
+  // request (one running the main loop included). Such a connection may be
+  // closed to make room without cutting an exchange.
+  bool EntreDeuxRequetes() const;
   // The answer is out: wait for the next request (or close).
   void ApresReponse(bool AKeepAlive);
   // The body is expected: raw mode, counters cleared.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/FluxTexte.h"
@@ -10,6 +11,7 @@
 #include "http/DecodageUrlHttp.h"
 #include "http/JetonsAleatoires.h"
 #include "http/LigneRequeteHttp.h"
+#include "http/PlaceConnexionsHttp.h"
 #include "http/RessourcesServeurHttp.h"
 #include "platform/Chaines.h"
 #include "platform/CompressionZlib.h"
@@ -226,16 +228,25 @@ void TMkHttpServer::Accepter(std::unique_ptr<TSocketClientTcp> ASocket) {
   if (!client->Ouverte()) return;
   client->CompressionAutorisee = deflate;
   client->SuiviConnexion = SuiviConnexion;
+  client->NumeroConnexion = ++FDernierNumeroConnexion;
+  const Chaine adresse = client->PeerAddr();
+  const bool auPlafond = Limites.NombreMaxConnexions > 0 &&
+                         static_cast<int64_t>(FClients.size()) >= Limites.NombreMaxConnexions && !CederPlace(adresse);
   FClients.emplace(client.get(), client);
-  // A client past a cap gets the 503 page without a byte of it read; one
-  // address is journaled once while it keeps its connections, so that a
-  // flood does not write a line per refused connection.
+  // A client past a cap gets the 503 page without a byte of it read. At the
+  // cap on all connections a line is journaled once a minute, the next one
+  // counting the refusals left out; past its own cap one address is
+  // journaled once while it keeps its connections: a flood does not write a
+  // line per refused connection.
   Chaine message;
   bool journaliser = true;
-  const Chaine adresse = client->PeerAddr();
-  if (Limites.NombreMaxConnexions > 0 && static_cast<int64_t>(FClients.size()) > Limites.NombreMaxConnexions) {
+  if (auPlafond) {
+    const TDateTime maintenant = Now();
+    const int32_t omis = FRefusPlafond.Solder(maintenant);
+    journaliser = omis > 0 || FRefusPlafond.Noter(maintenant);
     message = Format(LoadResString(rsHttpConnexionsMax),
                      {adresse + u":" + IntToStr(client->PortDistant()), static_cast<int>(FClients.size() - 1)});
+    if (omis > 0) message += Format(LoadResString(rsHttpRefusOmis), {omis, FRefusPlafond.Intervalle()});
   } else {
     const TypePlaceClientHttp place = FConnexionsParClient.Prendre(adresse, Limites.NombreMaxConnexionsParAdresse);
     if (place == TypePlaceClientHttp::PCH_Prise) {
@@ -267,6 +278,25 @@ bool TMkHttpServer::ReserverCorps(TMkHttpConnection& AClient) {
 void TMkHttpServer::RendreCorps(TMkHttpConnection& AClient) {
   FOctetsCorpsEnCours -= AClient.OctetsReserves;
   AClient.OctetsReserves = 0;
+}
+
+bool TMkHttpServer::CederPlace(const Chaine& AAdresse) {
+  std::vector<TypeConnexionAuPlafondHttp> candidates;
+  std::vector<std::shared_ptr<TMkHttpConnection>> clients;
+  candidates.reserve(FClients.size());
+  clients.reserve(FClients.size());
+  for (const auto& [cle, client] : FClients) {
+    // Every connection kept is counted under its address.
+    candidates.push_back(
+        {client->CleClient, client->EntreDeuxRequetes(), client->DateActivite(), client->NumeroConnexion});
+    clients.push_back(client);
+  }
+  const int32_t choix = ConnexionACederHttp(candidates, AAdresse);
+  if (choix < 0) return false;
+  // Idle: nothing of an exchange is lost, and a client reopens a kept
+  // connection that the server closed.
+  clients[static_cast<size_t>(choix)]->Fermer();
+  return true;
 }
 
 void TMkHttpServer::RetirerClient(TMkHttpConnection& AClient) {
@@ -375,8 +405,7 @@ void TMkHttpConnection::SurLigneTropLongue() { Fermer(); }
 
 void TMkHttpConnection::LireLigneRequete(const Chaine& ALigne) {
   Chaine cible;
-  DecouperLigneRequeteHttp(ALigne, Method, cible, Version);
-  FCadrage.LireVersion(Version);
+  FCadrage.LireLigneRequete(ALigne, Method, cible, Version);
   const size_t interrogation = cible.find(u'?');
   Path = cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : cible.substr(interrogation + 1);
@@ -573,6 +602,11 @@ void TMkHttpConnection::SurOctetsRecus() {
   if (FDebutRequete != 0) return;
   FDebutRequete = Now();
   FRecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+}
+
+bool TMkHttpConnection::EntreDeuxRequetes() const {
+  return Ouverte() && FDebutRequete == 0 && !FEnteteEnCours && !FDonneesAcceptees && !EnvoiEnCours() &&
+         OctetsEnAttente() == 0;
 }
 
 void TMkHttpConnection::LineMode() {

@@ -3,7 +3,8 @@
 // service runs on. It is not the server of the web spaces (TMkServeurHttp):
 // it serves files of a document folder, hands GET and POST requests to its
 // owner's events, and answers with its own fixed pages. It normalises the
-// protocol version ("HTTP/1.0" unless "HTTP/x.y"), refuses any path that
+// protocol version ("HTTP/1.0" when none, or a lone major digit; 400 for a
+// version not of HTTP/1.x's form), refuses any path that
 // could leave the document folder (fixed 404, connection closed), opens a
 // document only when it is a regular file inside the folder once links are
 // resolved, answers 304 to a conditional request of a script, style sheet
@@ -16,12 +17,15 @@
 //
 // It reads heads as strictly as the spaces' engine (TCadrageRequeteHttp:
 // 400, 501, 505, 413, connection closed) and holds the same limits
-// (TypeLimitesServeurHttp): a cap on connections and on connections per
-// client address (503 with Retry-After, the first refusal of an address
-// journaled), on the bodies held at once (a body the owner accepts but that
-// would pass TailleMaxCorpsEnCours, counted by Content-Length from its head
-// on: 503 with Retry-After before a byte of it is read), a deadline for a
-// head from its first byte, between two pieces of a body, and for a whole
+// (TypeLimitesServeurHttp): a cap on connections (at which the idle
+// connection of the address holding the most gives way to a newcomer,
+// PlaceConnexionsHttp.h; the refusals journaled once a minute, the next
+// line counting those left out) and on connections per client address
+// (503 with Retry-After, the first refusal of an address journaled), on
+// the bodies held at once (a body the owner accepts but that would pass
+// TailleMaxCorpsEnCours, counted by Content-Length from its head on: 503
+// with Retry-After before a byte of it is read), a deadline for a head
+// from its first byte, between two pieces of a body, and for a whole
 // request or an answer still queued, with a minimum pace; its one-second
 // timer closes who breaks them.
 //
@@ -34,6 +38,7 @@
 
 #include "foundation/Methode.h"
 #include "http/CadrageRequeteHttp.h"
+#include "http/CompteurIntervalleHttp.h"
 #include "http/ConnexionsParClientHttp.h"
 #include "http/LimitesServeurHttp.h"
 #include "http/TraitementRequeteHttp.h"
@@ -135,6 +140,9 @@ class TMkHttpServer : public TObject {
 
  private:
   void Accepter(std::unique_ptr<TSocketClientTcp> ASocket);
+  // At the cap: closes the idle connection that gives way to a newcomer of
+  // address AAdresse; false when none may.
+  bool CederPlace(const Chaine& AAdresse);
 
   std::unique_ptr<TMinuterie> FMinuterie;
   std::unique_ptr<TSocketServeurTcp> FEcoute;
@@ -143,6 +151,8 @@ class TMkHttpServer : public TObject {
   TConnexionsParClientHttp FConnexionsParClient;
   int64_t FOctetsCorpsEnCours = 0;
   std::unique_ptr<TJournalHttpCommun> FJournalEvenements;
+  TCompteurIntervalleHttp FRefusPlafond{cIntervalleJournalPlafondHttp};
+  int64_t FDernierNumeroConnexion = 0;
 };
 
 class TMkHttpConnection : public TConnexionTcp {
@@ -217,6 +227,16 @@ class TMkHttpConnection : public TConnexionTcp {
   Chaine DocumentHeaderExtra;
   // How many requests this connection has served.
   int32_t NombreRequetes = 0;
+  // Given by the server in the order connections come, from 1.
+  int64_t NumeroConnexion = 0;
+  // Open and between two requests: nothing of a request received since
+  // the last answer (or the opening), no answer on its way, no owner
+  // holding the request. Such a connection may be closed to make room
+  // without cutting an exchange.
+  bool EntreDeuxRequetes() const;
+  // The end of the last answer, the last piece of a body, the end of a
+  // head, or the connection's opening.
+  TDateTime DateActivite() const { return FDateActivite; }
   // The address the server counts the connection under (empty: none).
   Chaine CleClient;
   // The room this request's body holds among the bodies held at once.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "http/CompresseurHttp.h"
 #include "http/EvenementsServeurHttp.h"
 #include "http/MkConnexionHttp.h"
+#include "http/PlaceConnexionsHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/RessourcesServeurHttp.h"
 #include "platform/Chaines.h"
@@ -96,6 +98,7 @@ TMkServeurHttp::TMkServeurHttp() {
 }
 
 TMkServeurHttp::~TMkServeurHttp() {
+  SolderJournauxPlafond(Now(), true);
   FMinuterieDelais.reset();
   FEcoute.reset();
   std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
@@ -170,6 +173,7 @@ void TMkServeurHttp::Arreter() {
   for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
   for (const auto& connexion : connexions) connexion->Fermer();
   FMinuterieDelais->SetActif(false);
+  SolderJournauxPlafond(Now(), true);
   Actif = false;
   Journaliser(new TDesactivationHttp(this));
 }
@@ -190,15 +194,17 @@ void TMkServeurHttp::RefuserSocket(TSocketClientTcp& ASocket) {
 
 void TMkServeurHttp::Accepter(std::unique_ptr<TSocketClientTcp> ASocket) {
   const TSockAddrIn distante = ASocket->AdresseDistante();
+  const TIPAddress pair(static_cast<int32_t>(distante.sin_addr));
   if (static_cast<int64_t>(FConnexions.size()) >= Limites.NombreMaxConnexions) {
-    SurLigneIcs(Format(LoadResString(rsHttpConnexionsMax),
-                       {TexteAdresse(distante.sin_addr, ntohs(distante.sin_port)), static_cast<int>(FConnexions.size())}));
-    RefuserSocket(*ASocket);
-    return;
+    const Chaine nouveau = TexteAdresse(distante.sin_addr, ntohs(distante.sin_port));
+    if (!CederPlace(pair.ToString(), nouveau)) {
+      RefuserAuPlafond(nouveau);
+      RefuserSocket(*ASocket);
+      return;
+    }
   }
   // A client is counted from its first connection on; behind a trusted
   // proxy it is known only once a request's head names it.
-  const TIPAddress pair(static_cast<int32_t>(distante.sin_addr));
   Chaine cle;
   if (!FProxysDeConfiance.Contient(&pair)) {
     TypeClientBlackList client;
@@ -215,6 +221,55 @@ void TMkServeurHttp::Accepter(std::unique_ptr<TSocketClientTcp> ASocket) {
   FMinuterieDelais->SetActif(true);
   SurClientConnecte(*connexion);
   connexion->Demarrer();
+}
+
+bool TMkServeurHttp::CederPlace(const Chaine& ACle, const Chaine& ANouveau) {
+  std::vector<TypeConnexionAuPlafondHttp> candidates;
+  std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
+  // Between two requests, a trusted proxy's connection counts under the
+  // proxy itself: its key is made here, and kept where it does not move.
+  std::deque<Chaine> clesProxys;
+  candidates.reserve(FConnexions.size());
+  connexions.reserve(FConnexions.size());
+  for (const auto& [cle, connexion] : FConnexions) {
+    ChaineVue detenteur = connexion->CleClient;
+    if (detenteur.empty())
+      detenteur = clesProxys.emplace_back(TIPAddress(static_cast<int32_t>(connexion->AdresseDistante())).ToString());
+    candidates.push_back(
+        {detenteur, connexion->EntreDeuxRequetes(), connexion->DateActivite, connexion->NumeroConnexion});
+    connexions.push_back(connexion);
+  }
+  const int32_t choix = ConnexionACederHttp(candidates, ACle);
+  if (choix < 0) return false;
+  TMkConnexionHttp& cedee = *connexions[static_cast<size_t>(choix)];
+  const TDateTime maintenant = Now();
+  SolderJournauxPlafond(maintenant, false);
+  if (FPlacesCedees.Noter(maintenant))
+    SurLigneIcs(Format(LoadResString(rsHttpPlaceCedee),
+                       {cedee.NumeroConnexion, TexteAdresse(cedee.AdresseDistante(), cedee.PortDistant()), ANouveau,
+                        static_cast<int>(FConnexions.size())}));
+  FMinuterieDelais->SetActif(true);
+  // Idle: nothing of an exchange is lost, and a client reopens a kept
+  // connection that the server closed.
+  cedee.Fermer();
+  return true;
+}
+
+void TMkServeurHttp::RefuserAuPlafond(const Chaine& ANouveau) {
+  const TDateTime maintenant = Now();
+  SolderJournauxPlafond(maintenant, false);
+  if (FRefusPlafond.Noter(maintenant))
+    SurLigneIcs(Format(LoadResString(rsHttpConnexionsMax), {ANouveau, static_cast<int>(FConnexions.size())}));
+  // The count is said on time even when no connection is left.
+  FMinuterieDelais->SetActif(true);
+}
+
+void TMkServeurHttp::SolderJournauxPlafond(TDateTime AMaintenant, bool AForcer) {
+  if (const int32_t refus = FRefusPlafond.Solder(AMaintenant, AForcer))
+    SurLigneIcs(Format(LoadResString(rsHttpConnexionsMaxRepetes),
+                       {refus, Limites.NombreMaxConnexions, FRefusPlafond.Intervalle()}));
+  if (const int32_t cedees = FPlacesCedees.Solder(AMaintenant, AForcer))
+    SurLigneIcs(Format(LoadResString(rsHttpPlacesCedeesRepetees), {cedees, FPlacesCedees.Intervalle()}));
 }
 
 void TMkServeurHttp::RetirerConnexion(TMkConnexionHttp& AConnexion) {
@@ -298,11 +353,12 @@ bool TMkServeurHttp::TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintena
 }
 
 void TMkServeurHttp::SurminuterieDelais() {
+  const TDateTime maintenant = Now();
+  SolderJournauxPlafond(maintenant, false);
   if (FConnexions.empty()) {
-    FMinuterieDelais->SetActif(false);
+    if (!FRefusPlafond.EnAttente() && !FPlacesCedees.EnAttente()) FMinuterieDelais->SetActif(false);
     return;
   }
-  const TDateTime maintenant = Now();
   // The idle sweep runs on time, not only when a client connects.
   if (std::floor((maintenant - DateDerniereVerification) * 86400.0 + 1e-6) > IntervalleVerification) {
     DateDerniereVerification = maintenant;

@@ -10,8 +10,10 @@
 //
 // Beyond what browsers need, it holds what the Internet needs: limits on
 // the request line, the head and the body, timeouts for a head, a body and
-// a kept connection between two requests, a cap on connections, and the
-// trusted proxies from which an X-Forwarded-For header is believed.
+// a kept connection between two requests, a cap on connections (at which
+// the greediest client's idle connection gives way to a newcomer, and the
+// refusals are journaled once a minute with their count), and the trusted
+// proxies from which an X-Forwarded-For header is believed.
 //
 // Main thread only; handlers, router and journals are never entered
 // concurrently.
@@ -20,6 +22,7 @@
 #include <unordered_map>
 
 #include "foundation/Methode.h"
+#include "http/CompteurIntervalleHttp.h"
 #include "http/ConnexionsParClientHttp.h"
 #include "http/LimitesServeurHttp.h"
 #include "http/PlagesAdressesIp.h"
@@ -159,6 +162,15 @@ class TMkServeurHttp : public TObject {
   // The 500 page of a handler's or the send path's failure.
   void RepondreErreurInterne(TMkConnexionHttp& AConnexion, const Chaine& AMessage, bool AAvecCorps);
   void SurminuterieDelais();
+  // At the cap: closes the connection that gives way to a newcomer of
+  // client key ACle (PlaceConnexionsHttp.h), journaled; false when none
+  // may.
+  bool CederPlace(const Chaine& ACle, const Chaine& ANouveau);
+  // The newcomer ANouveau refused at the cap, journaled once an interval.
+  void RefuserAuPlafond(const Chaine& ANouveau);
+  // The counts of refusals and closings at the cap not journaled yet, once
+  // their interval has passed (all of them with AForcer).
+  void SolderJournauxPlafond(TDateTime AMaintenant, bool AForcer);
   // True when the client of that key may hold one more connection (then
   // counted); otherwise the first refusal of the episode is journaled and
   // reported.
@@ -180,4 +192,6 @@ class TMkServeurHttp : public TObject {
   std::unordered_map<TMkConnexionHttp*, std::shared_ptr<TMkConnexionHttp>> FConnexions;
   TConnexionsParClientHttp FConnexionsParClient;
   int64_t FOctetsCorpsEnCours = 0;
+  TCompteurIntervalleHttp FRefusPlafond{cIntervalleJournalPlafondHttp};
+  TCompteurIntervalleHttp FPlacesCedees{cIntervalleJournalPlafondHttp};
 };

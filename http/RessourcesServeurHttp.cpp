@@ -31,6 +31,19 @@ const TResourceString rsHttpErreurAcceptation{"http.ErreurAcceptation",
                                               u"Un client n'a pas pu être accepté (code %d : %s)"};
 const TResourceString rsHttpConnexionsMax{
     "http.ConnexionsMax", u"Client %s refusé : %d connexions ouvertes, le maximum autorisé"};
+const TResourceString rsHttpConnexionsMaxRepetes{
+    "http.ConnexionsMaxRepetes",
+    u"Clients refusés : %d refus de plus depuis la ligne précédente, %d connexions ouvertes, le maximum autorisé "
+    u"(notés au plus une fois par %d s)"};
+const TResourceString rsHttpRefusOmis{
+    "http.RefusOmis", u" (%d refus de plus depuis la ligne précédente, notés au plus une fois par %d s)"};
+const TResourceString rsHttpPlaceCedee{
+    "http.PlaceCedee",
+    u"Connexion %d de %s fermée, inactive, sa place donnée au client %s : %d connexions ouvertes, le maximum autorisé"};
+const TResourceString rsHttpPlacesCedeesRepetees{
+    "http.PlacesCedeesRepetees",
+    u"Connexions inactives fermées pour faire place : %d de plus depuis la ligne précédente (notées au plus une fois "
+    u"par %d s)"};
 const TResourceString rsHttpDelaiRequeteDepasse{"http.DelaiDepasse",
                                          u"Connexion %d de %s fermée : délai d'attente de la requête dépassé"};
 const TResourceString rsHttpConnexionsMaxClient{

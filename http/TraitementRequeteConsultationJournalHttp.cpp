@@ -11,6 +11,7 @@
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/RessourcesServeurHttp.h"
+#include "platform/FluxFichierSousRacine.h"
 #include "platform/Format.h"
 #include "platform/Texte.h"
 #include "shell/I_Journal.h"
@@ -256,4 +257,9 @@ Chaine TTraitementRequeteConsultationJournalHttp::TypeMimeDeLExtension(const Cha
   if (!FListeJournauxHttp || FNomCourant.empty()) return Chaine();
   const IPtr<IAdministrationJournal> journal = FListeJournauxHttp->GetJournal(FNomCourant);
   return journal ? journal->GetTypeMime() : Chaine();
+}
+
+std::unique_ptr<TFluxFichierSousRacine> TTraitementRequeteConsultationJournalHttp::OuvrirFichier(
+    const Chaine& ANomFichier) {
+  return TFluxFichierSousRacine::OuvrirSansLien(RacineDuFichier(ANomFichier), ANomFichier);
 }

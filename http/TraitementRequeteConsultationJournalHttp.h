@@ -18,7 +18,8 @@
 // token is answered 403 and changes nothing.
 //
 // Only files the journal lists are read or deleted: "d" must be the stamp of
-// one of them, else 404 and nothing is deleted. Echoed values are
+// one of them, else 404 and nothing is deleted. A file is read only when no
+// name on its way below the root is a symbolic link (else 404). Echoed values are
 // HTML-escaped and percent-encoded in links. Allowed from 127.0.0.1 only;
 // a server that widens the addresses must give the administrator check,
 // without which a client outside the loopback is refused (403).
@@ -62,6 +63,10 @@ class TTraitementRequeteConsultationJournalHttp : public TTraitementRequeteHttpF
   Chaine GetNomFichier(TMkConnexionHttp& AConnexion) override;
   // The content type of the journal being served, whatever the extension.
   Chaine TypeMimeDeLExtension(const Chaine& AExtension) override;
+  // A journal's file is opened only when no name on its way below the
+  // root is a symbolic link: a link put in a journal's folder (to the
+  // parameter file, say) or in place of one is never followed.
+  std::unique_ptr<TFluxFichierSousRacine> OuvrirFichier(const Chaine& ANomFichier) override;
 
   void SetVerificationAdministrateur(TVerificationAdministrateur AVerification) {
     FVerificationAdministrateur = std::move(AVerification);

@@ -32,7 +32,7 @@ void TTraitementRequeteHttpFichier::ComposerReponse(TMkConnexionHttp& AConnexion
   AFlag = hgWillSendMySelf;
   AReponse.Charset.clear();
   const Chaine nom = GetNomFichier(AConnexion);
-  std::unique_ptr<TFluxFichierSousRacine> fichier = TFluxFichierSousRacine::Ouvrir(RacineDuFichier(nom), nom);
+  std::unique_ptr<TFluxFichierSousRacine> fichier = OuvrirFichier(nom);
   if (!fichier) {
     AReponse.NotFound();
     return;
@@ -56,6 +56,10 @@ Chaine TTraitementRequeteHttpFichier::GetNomFichier(TMkConnexionHttp& AConnexion
 }
 
 Chaine TTraitementRequeteHttpFichier::RacineDuFichier(const Chaine&) { return FRacine; }
+
+std::unique_ptr<TFluxFichierSousRacine> TTraitementRequeteHttpFichier::OuvrirFichier(const Chaine& ANomFichier) {
+  return TFluxFichierSousRacine::Ouvrir(RacineDuFichier(ANomFichier), ANomFichier);
+}
 
 bool TTraitementRequeteHttpFichier::EstModifieDepuis(TMkConnexionHttp& AConnexion, TFluxFichierSousRacine& AFichier) {
   return ModifieDepuisHttp(AFichier.DerniereEcritureSeconde(), Trim(AConnexion.ValeurEntete(u"If-Modified-Since")));

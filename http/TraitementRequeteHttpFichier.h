@@ -10,6 +10,8 @@
 // sent: the request path goes through the engine's confining routine, and
 // the file actually opened must lie inside the root once every symbolic
 // link is resolved; anything else is answered 404. Main thread only.
+#include <memory>
+
 #include "http/TraitementRequeteHttp.h"
 #include "platform/Texte.h"
 
@@ -32,6 +34,11 @@ class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
   // resolved: here the handler's root; a handler that serves several
   // folders names the one the file was found under.
   virtual Chaine RacineDuFichier(const Chaine& ANomFichier);
+  // The file ANomFichier opened for sending, nil when there is none to
+  // send: here inside RacineDuFichier once its links are resolved; a
+  // handler whose files no link may lead to opens them without following
+  // any.
+  virtual std::unique_ptr<TFluxFichierSousRacine> OuvrirFichier(const Chaine& ANomFichier);
   // False only when the request's If-Modified-Since (trimmed) reads as an
   // HTTP date, not in the future, at or after the file's last write,
   // compared in whole seconds (the header carries no fraction, a file's

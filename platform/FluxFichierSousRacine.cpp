@@ -55,15 +55,27 @@ constexpr int kDrapeauxOuverture = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 // root; anything else (an older kernel, a file name not under the root's,
 // a link the kernel will not follow beneath it, such as an absolute one)
 // leaves the decision to the checks by names.
-int OuvrirSousRacineParLeNoyau(const std::string& ARacine, const std::string& AFichier, int& AErreur) {
-  AErreur = EXDEV;
-  std::string racine = ARacine;
+// The part of AFichier below ARacine, without its leading "/"; false when
+// AFichier does not begin with ARacine's name or names nothing below it.
+bool PartieSousRacine(const std::string& ARacine, const std::string& AFichier, std::string& ARacineSansFin,
+                      std::string& APartie) {
+  ARacineSansFin = ARacine;
+  std::string& racine = ARacineSansFin;
   while (racine.size() > 1 && racine.back() == '/') racine.pop_back();
   if (AFichier.size() <= racine.size() || AFichier.compare(0, racine.size(), racine) != 0 ||
       (racine != "/" && AFichier[racine.size()] != '/'))
-    return -1;
+    return false;
   const size_t debut = AFichier.find_first_not_of('/', racine.size());
-  if (debut == std::string::npos) return -1;
+  if (debut == std::string::npos) return false;
+  APartie = AFichier.substr(debut);
+  return true;
+}
+
+int OuvrirSousRacineParLeNoyau(const std::string& ARacine, const std::string& AFichier, int& AErreur) {
+  AErreur = EXDEV;
+  std::string racine;
+  std::string partie;
+  if (!PartieSousRacine(ARacine, AFichier, racine, partie)) return -1;
   const int dossier = ::open(racine.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (dossier < 0) return -1;
   open_how comment{};
@@ -71,16 +83,82 @@ int OuvrirSousRacineParLeNoyau(const std::string& ARacine, const std::string& AF
   comment.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
   long descripteur;
   do {
-    descripteur = ::syscall(SYS_openat2, dossier, AFichier.c_str() + debut, &comment, sizeof(comment));
+    descripteur = ::syscall(SYS_openat2, dossier, partie.c_str(), &comment, sizeof(comment));
   } while (descripteur < 0 && errno == EINTR);
   AErreur = descripteur < 0 ? errno : 0;
   ::close(dossier);
   return static_cast<int>(descripteur);
 }
 
+// Each name of APartie opened beneath the folder opened before it, from
+// ADossier on, without following a link: a link at any step answers ELOOP
+// (the file) or ENOTDIR (a folder on the way), "." and ".." are refused.
+// The descriptor of the file, or -1 with errno.
+int OuvrirNomParNomSansLien(int ADossier, const std::string& APartie) {
+  int dossier = ADossier;
+  size_t debut = 0;
+  for (;;) {
+    const size_t barre = APartie.find('/', debut);
+    const std::string nom = APartie.substr(debut, barre == std::string::npos ? std::string::npos : barre - debut);
+    debut = barre == std::string::npos ? APartie.size() : APartie.find_first_not_of('/', barre);
+    if (debut == std::string::npos) debut = APartie.size();
+    const bool dernier = debut >= APartie.size();
+    int ouvert = -1;
+    if (nom.empty() || nom == "." || nom == "..") {
+      errno = ENOENT;
+    } else {
+      const int drapeaux = dernier ? kDrapeauxOuverture | O_NOFOLLOW : O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+      do {
+        ouvert = ::openat(dossier, nom.c_str(), drapeaux);
+      } while (ouvert < 0 && errno == EINTR);
+    }
+    const int code = errno;
+    if (dossier != ADossier) ::close(dossier);
+    errno = code;
+    if (ouvert < 0 || dernier) return ouvert;
+    dossier = ouvert;
+  }
+}
+
 }  // namespace
 
 MK_DEFINIR_CLASSE(TFluxFichierSousRacine, TFileStream, nullptr)
+
+std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::OuvrirSansLien(ChaineVue ARacine, ChaineVue AFichier) {
+  if (ARacine.empty() || AFichier.empty()) return nullptr;
+  std::string racine;
+  std::string partie;
+  if (!PartieSousRacine(CheminNatif(ARacine), CheminNatif(AFichier), racine, partie)) return nullptr;
+  const int dossier = ::open(racine.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dossier < 0) return nullptr;
+  const int descripteur = OuvrirNomParNomSansLien(dossier, partie);
+  const int code = errno;
+  ::close(dossier);
+  if (descripteur < 0) {
+    if (code == ENOENT || code == ENOTDIR || code == ELOOP) return nullptr;
+    throw EFOpenError(MessageFichier(rsErreurOuvertureFichier, Chaine(AFichier), code));
+  }
+  struct stat etat {};
+  if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    ::close(descripteur);
+    return nullptr;
+  }
+  return SurDescripteur(descripteur, AFichier, etat);
+}
+
+std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::SurDescripteur(int ADescripteur, ChaineVue AFichier,
+                                                                               const struct stat& AEtat) {
+  // Opened without blocking so that a pipe could not hold the caller; the
+  // mode stays, since it changes nothing for a regular file, and two calls
+  // less count for a server sending the same scripts all day.
+  const TDateTime derniereEcriture = DateLocaleDepuisSysteme(AEtat.st_mtim.tv_sec, 0);
+  std::string validateur = std::to_string(AEtat.st_dev) + ":" + std::to_string(AEtat.st_ino) + ":" +
+                           std::to_string(AEtat.st_size) + ":" + std::to_string(AEtat.st_mtim.tv_sec) + "." +
+                           std::to_string(AEtat.st_mtim.tv_nsec) + ":" + std::to_string(AEtat.st_ctim.tv_sec) + "." +
+                           std::to_string(AEtat.st_ctim.tv_nsec);
+  return std::unique_ptr<TFluxFichierSousRacine>(
+      new TFluxFichierSousRacine(ADescripteur, Chaine(AFichier), derniereEcriture, std::move(validateur)));
+}
 
 std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::Ouvrir(ChaineVue ARacine, ChaineVue AFichier) {
   if (ARacine.empty() || AFichier.empty()) return nullptr;
@@ -117,14 +195,5 @@ std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::Ouvrir(ChaineVue
       return nullptr;
     }
   }
-  // Opened without blocking so that a pipe could not hold the caller; the
-  // mode stays, since it changes nothing for a regular file, and two calls
-  // less count for a server sending the same scripts all day.
-  const TDateTime derniereEcriture = DateLocaleDepuisSysteme(etat.st_mtim.tv_sec, 0);
-  std::string validateur = std::to_string(etat.st_dev) + ":" + std::to_string(etat.st_ino) + ":" +
-                           std::to_string(etat.st_size) + ":" + std::to_string(etat.st_mtim.tv_sec) + "." +
-                           std::to_string(etat.st_mtim.tv_nsec) + ":" + std::to_string(etat.st_ctim.tv_sec) + "." +
-                           std::to_string(etat.st_ctim.tv_nsec);
-  return std::unique_ptr<TFluxFichierSousRacine>(
-      new TFluxFichierSousRacine(descripteur, Chaine(AFichier), derniereEcriture, std::move(validateur)));
+  return SurDescripteur(descripteur, AFichier, etat);
 }

@@ -16,6 +16,8 @@
 #include "platform/DateHeure.h"
 #include "platform/Flux.h"
 
+struct stat;
+
 class TFluxFichierSousRacine : public TFileStream {
   MK_CLASSE(TFluxFichierSousRacine);
 
@@ -25,6 +27,13 @@ class TFluxFichierSousRacine : public TFileStream {
   // empty. A file that exists inside the root but cannot be opened raises
   // EFOpenError naming AFichier. "\" is taken as "/" in both names.
   static std::unique_ptr<TFluxFichierSousRacine> Ouvrir(ChaineVue ARacine, ChaineVue AFichier);
+  // The same, for a file that no link may lead to: nil as well when any
+  // name of AFichier below ARacine (a folder on the way, or the file) is a
+  // symbolic link, whatever it points to; ARacine itself, and the folders
+  // above it, may be links. Each name is opened beneath the folder opened
+  // before it, never followed, so that a link put in place meanwhile is
+  // refused as well.
+  static std::unique_ptr<TFluxFichierSousRacine> OuvrirSansLien(ChaineVue ARacine, ChaineVue AFichier);
 
   // The file's last write as the system gave it at opening, local time, cut
   // to the whole second.
@@ -35,6 +44,9 @@ class TFluxFichierSousRacine : public TFileStream {
   const std::string& Validateur() const { return FValidateur; }
 
  private:
+  // The stream over an opened regular file (its state in AEtat).
+  static std::unique_ptr<TFluxFichierSousRacine> SurDescripteur(int ADescripteur, ChaineVue AFichier,
+                                                                const struct stat& AEtat);
   TFluxFichierSousRacine(int ADescripteur, const Chaine& ANomFichier, TDateTime ADerniereEcriture,
                          std::string AValidateur)
       : TFileStream(ADescripteur, ANomFichier),

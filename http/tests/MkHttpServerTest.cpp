@@ -270,17 +270,22 @@ TEST(MkHttpServer, Head501EtMethodeInconnue) {
 
 TEST(MkHttpServer, VersionNormalisee) {
   Essai e;
-  // A version of the form the status line keeps but that is not 1.0 or
-  // 1.1 is refused, in 1.1.
+  // A version "HTTP/x.y" that is not 1.0 or 1.1 is refused, in 1.1; one
+  // that is not of that form (nor a lone major digit), or words after it,
+  // are a bad request.
   const struct {
     const char* version;
     const char* statut;
-  } cas[] = {{"HTTP/1.10", "HTTP/1.0 200 OK"},
-             {"FOO/1.1", "HTTP/1.0 200 OK"},
+  } cas[] = {{"HTTP/1.10", "HTTP/1.1 400 Bad Request"},
+             {"FOO/1.1", "HTTP/1.1 400 Bad Request"},
+             {"HTTP/1.1x", "HTTP/1.1 400 Bad Request"},
+             {"HTTP/11", "HTTP/1.1 400 Bad Request"},
+             {"HTTP/1.1 extra", "HTTP/1.1 400 Bad Request"},
+             {"XHTTP/11", "HTTP/1.1 400 Bad Request"},
              {"", "HTTP/1.0 200 OK"},
+             {"HTTP/2", "HTTP/1.0 200 OK"},
              {"HTTP/1.1", "HTTP/1.1 200 OK"},
-             {"HTTP/2.0", "HTTP/1.1 505 HTTP Version Not Supported"},
-             {"XHTTP/11", "HTTP/1.1 505 HTTP Version Not Supported"}};
+             {"HTTP/2.0", "HTTP/1.1 505 HTTP Version Not Supported"}};
   for (const auto& c : cas) {
     const ReponseBruteEssai r =
         e.Echanger(std::string("GET /page.html ") + c.version + "\r\nConnection: close\r\n\r\n");
@@ -599,6 +604,83 @@ TEST(MkHttpServer, PlafondParAdresse) {
   // And a cap on all connections: the two held ones and this one.
   e.Serveur.Limites.NombreMaxConnexions = 2;
   EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Statut, 503);
+}
+
+// At the cap on all connections, the address holding the most gives up its
+// connection idle for the longest and the newcomer is served; a connection
+// with a head on its way never gives way; refusals are journaled once a
+// minute, the next line counting those left out.
+TEST(MkHttpServer, PlafondAtteintLAdresseLaPlusGourmandeCede) {
+  Essai e;
+  e.Serveur.Limites.NombreMaxConnexions = 4;
+  e.Serveur.KeepAliveTimeSec = 100000;
+  e.Serveur.Limites.DelaiEntete = 100000;
+  e.Serveur.Limites.DelaiRequete = 100000;
+  e.Serveur.Limites.DebitMinimum = 0;
+  const uint16_t port = e.Serveur.PortEcoute();
+  const std::set<std::string> descripteurs = DescripteursOuvertsEssai();
+  TDateTime instant = Now();
+  const auto ouvrir = [&](const char* ASource) {
+    const size_t avant = e.Serveur.ClientCount();
+    auto client = std::make_unique<TClientHttpEssai>(port, ASource);
+    TraiterMessagesJusqua([&] { return e.Serveur.ClientCount() == avant + 1; }, std::chrono::seconds(5));
+    EXPECT_EQ(e.Serveur.ClientCount(), avant + 1) << ASource;
+    instant += 1.0 / 86400.0;
+    FixerHorloge(instant);
+    return client;
+  };
+  {
+    std::vector<std::unique_ptr<TClientHttpEssai>> gourmand;
+    for (int i = 0; i < 3; ++i) gourmand.push_back(ouvrir("127.0.0.2"));
+    auto autre = ouvrir("127.0.0.3");
+    // The oldest one has a head on its way.
+    gourmand[0]->Envoyer("GET /page.html HTTP/1.1\r\n");
+    ASSERT_TRUE(gourmand[0]->Silencieux());
+
+    TClientHttpEssai nouveau(port, "127.0.0.4");
+    nouveau.Envoyer("GET /page.html HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(nouveau.Reponse().substr(0, 15), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(gourmand[1]->AttendreFermeture());
+    EXPECT_TRUE(gourmand[0]->Silencieux());
+    EXPECT_TRUE(gourmand[2]->Silencieux());
+    EXPECT_TRUE(autre->Silencieux());
+
+    // Nobody holds two more than 127.0.0.2 now: it is refused, as a flood
+    // of others once the heads left hold every place.
+    autre->Envoyer("GET /page.html HTTP/1.1\r\n");
+    gourmand[2]->Envoyer("GET /page.html HTTP/1.1\r\n");
+    ASSERT_TRUE(gourmand[2]->Silencieux());
+    const auto refuser = [&](const char* ASource) {
+      TClientHttpEssai refuse(port, ASource);
+      EXPECT_EQ(refuse.Reponse().substr(0, 33), "HTTP/1.0 503 Service Unavailable\r") << ASource;
+      EXPECT_TRUE(refuse.AttendreFermeture()) << ASource;
+    };
+    refuser("127.0.0.2");
+    for (int i = 0; i < 19; ++i) refuser("127.0.0.5");
+    const auto lignes = [&](const std::string& AMotif) {
+      const std::string journal = e.Journal();
+      int nombre = 0;
+      for (size_t p = journal.find(AMotif); p != std::string::npos; p = journal.find(AMotif, p + 1)) ++nombre;
+      return nombre;
+    };
+    const std::string refus = VersUtf8(u"refusé : 4 connexions ouvertes, le maximum autorisé");
+    EXPECT_EQ(lignes(refus), 1) << e.Journal();
+    instant += 61.0 / 86400.0;
+    FixerHorloge(instant);
+    refuser("127.0.0.5");
+    EXPECT_EQ(lignes(refus), 2) << e.Journal();
+    EXPECT_EQ(lignes(VersUtf8(u"19 refus de plus depuis la ligne précédente")), 1) << e.Journal();
+    // The heads on their way were never cut.
+    gourmand[0]->Envoyer("\r\n");
+    EXPECT_EQ(gourmand[0]->Reponse().substr(0, 15), "HTTP/1.1 200 OK");
+  }
+  // Every client gone: the server gives back every socket it took (the
+  // journal's file stays open for the next line).
+  TraiterMessagesJusqua(
+      [&] { return e.Serveur.ClientCount() == 0 && NouveauxDescripteursEssai(descripteurs, "socket:") == 0; },
+      std::chrono::seconds(5));
+  EXPECT_EQ(e.Serveur.ClientCount(), 0u);
+  EXPECT_EQ(NouveauxDescripteursEssai(descripteurs, "socket:"), 0u);
 }
 
 // A head or a body sent a few bytes at a time (slowloris) is closed once it

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -554,6 +555,33 @@ TEST_F(MkServeurHttp, CadrageStrictDeLEntete) {
   EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
 }
 
+// A request line whose version is not "HTTP/" then a digit, a dot and a
+// digit (or a lone major digit, read as 1.0), or with words after it, is
+// refused: its sender speaks something else, and a reader that guesses may
+// split the head differently from a proxy in front.
+TEST_F(MkServeurHttp, VersionMalFormee) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  Demarrer();
+  const char* malFormees[] = {"HTTP/1.1x", "FOO/1.0",  "HTTP/11",  "HTTP/1.1 extra", "http/1.1",  "HTTP/1.",
+                              "HTTP/1.10", "HTTP/x.y", "XHTTP/11", "HTTP/",          "HTTP/1.1/", "HTTP/+1.1"};
+  for (const char* version : malFormees) {
+    const std::string reponse =
+        VerifierRefus(std::string("GET /a ") + version + "\r\nConnection: keep-alive\r\n\r\n", "400 Bad Request");
+    EXPECT_EQ(reponse.substr(0, 9), "HTTP/1.1 ") << version;
+  }
+  const struct {
+    const char* Ligne;
+    const char* VersionReponse;
+  } servies[] = {{"GET /a HTTP/1.1", "HTTP/1.1"}, {"GET /a HTTP/1.0", "HTTP/1.0"}, {"GET /a", "HTTP/1.0"},
+                 {"GET /a HTTP/2", "HTTP/1.0"},    {"GET  /a   HTTP/1.1 ", "HTTP/1.1"}};
+  for (const auto& c : servies) {
+    TClientHttpEssai client(Port);
+    client.Envoyer(std::string(c.Ligne) + "\r\n\r\n");
+    const std::string reponse = client.Reponse();
+    EXPECT_EQ(reponse.substr(0, reponse.find("\r\n")), std::string(c.VersionReponse) + " 200 OK") << c.Ligne;
+  }
+}
+
 // Routes and the room for bodies: a body is refused from its head, before
 // a byte of it is held.
 TEST_F(MkServeurHttp, PlafondsDesCorps) {
@@ -910,6 +938,188 @@ TEST_F(MkServeurHttpDelais, PlafondDesConnexions) {
   TClientHttpEssai suivant(Port);
   suivant.Envoyer("GET /a HTTP/1.1\r\n\r\n");
   EXPECT_NE(suivant.Reponse().find("200 OK"), std::string::npos);
+}
+
+// Connections at the cap: what a few addresses holding idle connections,
+// reopened as they close, did to every other client.
+class MkServeurHttpPlafond : public MkServeurHttpDelais {
+ protected:
+  void SetUp() override {
+    MkServeurHttpDelais::SetUp();
+    RouteTexte(GRH_Get, u"/a", u"a");
+    // Nothing closes a connection during the test but the cap.
+    Serveur->Limites.DelaiEntete = 100000;
+    Serveur->Limites.DelaiCorps = 100000;
+    Serveur->Limites.DelaiMaintien = 100000;
+    Serveur->Limites.DelaiRequete = 100000;
+    Serveur->Limites.DebitMinimum = 0;
+  }
+  // A client of ASource, once the server holds its connection; a second
+  // later.
+  std::unique_ptr<TClientHttpEssai> Ouvrir(const char* ASource) {
+    const size_t avant = Serveur->NombreConnexions();
+    auto client = std::make_unique<TClientHttpEssai>(Port, ASource);
+    TraiterMessagesJusqua([&] { return Serveur->NombreConnexions() == avant + 1; }, std::chrono::seconds(5));
+    EXPECT_EQ(Serveur->NombreConnexions(), avant + 1) << ASource;
+    Avancer(1);
+    return client;
+  }
+  // Every client gone: the server gives back every descriptor it took.
+  void AttendreDescripteurs(const std::set<std::string>& AAvant) {
+    TraiterMessagesJusqua([&] { return Serveur->NombreConnexions() == 0 && NouveauxDescripteursEssai(AAvant) == 0; },
+                          std::chrono::seconds(5));
+    EXPECT_EQ(Serveur->NombreConnexions(), 0u);
+    EXPECT_EQ(NouveauxDescripteursEssai(AAvant), 0u);
+  }
+  static void Ferme(TClientHttpEssai& AClient, const char* ANom) { EXPECT_TRUE(AClient.AttendreFermeture()) << ANom; }
+  static void Tenu(TClientHttpEssai& AClient, const char* ANom) { EXPECT_TRUE(AClient.Silencieux()) << ANom; }
+};
+
+// The address holding the most connections gives up the one idle for the
+// longest, and the newcomer is served; the greedy address reconnecting is
+// refused rather than taking a place back from the others.
+TEST_F(MkServeurHttpPlafond, LAdresseLaPlusGourmandeCede) {
+  Serveur->Limites.NombreMaxConnexions = 12;
+  Demarrer();
+  const std::set<std::string> descripteurs = DescripteursOuvertsEssai();
+  {
+    // 127.0.0.2 holds five: the first one has a head on its way, the
+    // second has just been answered; 127.0.0.3 holds four, 127.0.0.4 three.
+    std::vector<std::unique_ptr<TClientHttpEssai>> gourmand, moyen, petit;
+    for (int i = 0; i < 5; ++i) gourmand.push_back(Ouvrir("127.0.0.2"));
+    for (int i = 0; i < 4; ++i) moyen.push_back(Ouvrir("127.0.0.3"));
+    for (int i = 0; i < 3; ++i) petit.push_back(Ouvrir("127.0.0.4"));
+    gourmand[0]->Envoyer("GET /a HTTP/1.1\r\nX-A: b\r\n");
+    gourmand[1]->Envoyer("GET /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+    EXPECT_NE(gourmand[1]->Reponse().find("200 OK"), std::string::npos);
+    ASSERT_EQ(Serveur->NombreConnexions(), 12u);
+
+    TClientHttpEssai nouveau(Port, "127.0.0.5");
+    nouveau.Envoyer("GET /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+    EXPECT_NE(nouveau.Reponse().find("200 OK"), std::string::npos);
+    // The third of 127.0.0.2 had waited the longest.
+    Ferme(*gourmand[2], "troisieme du gourmand");
+    for (size_t i : {0u, 1u, 3u, 4u}) Tenu(*gourmand[i], "gourmand");
+    for (auto& client : moyen) Tenu(*client, "moyen");
+    for (auto& client : petit) Tenu(*client, "petit");
+    EXPECT_EQ(Serveur->NombreConnexions(), 12u);
+
+    // 127.0.0.2 (four now, as 127.0.0.3) reopens: nobody holds two more
+    // than it, it is refused.
+    TClientHttpEssai retour(Port, "127.0.0.2");
+    EXPECT_NE(retour.Reponse().find("503 Service Unavailable"), std::string::npos);
+    EXPECT_TRUE(retour.AttendreFermeture());
+    for (size_t i : {0u, 1u, 3u, 4u}) Tenu(*gourmand[i], "gourmand apres refus");
+    nouveau.Envoyer("GET /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+    EXPECT_NE(nouveau.Reponse().find("200 OK"), std::string::npos);
+
+    // Another newcomer: of the two addresses holding four, the one whose
+    // idle connection waited the longest gives it up.
+    TClientHttpEssai second(Port, "127.0.0.6");
+    second.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+    EXPECT_NE(second.Reponse().find("200 OK"), std::string::npos);
+    Ferme(*gourmand[3], "quatrieme du gourmand");
+    for (auto& client : moyen) Tenu(*client, "moyen apres le second");
+    // The head on its way was never cut.
+    gourmand[0]->Envoyer("\r\n");
+    EXPECT_NE(gourmand[0]->Reponse().find("200 OK"), std::string::npos);
+    // Said once each within the minute.
+    EXPECT_EQ(LignesIcs(u"sa place donnée au client 127.0.0.5"), 1);
+    EXPECT_EQ(LignesIcs(u"sa place donnée"), 1);
+    EXPECT_EQ(LignesIcs(u"refusé : 12 connexions ouvertes, le maximum autorisé"), 1);
+  }
+  AttendreDescripteurs(descripteurs);
+}
+
+// A connection whose request is on its way (a head, a body, a handler
+// running the main loop) never gives way; once answered and idle, it does.
+TEST_F(MkServeurHttpPlafond, UneRequeteEnCoursNEstJamaisFermee) {
+  RouteTexte(GRH_Post, u"/poste", u"ok");
+  std::string reponseDuNouveau;
+  Route(GRH_Get, u"/long", [&](TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
+    // A client comes while this handler runs the main loop.
+    TClientHttpEssai nouveau(Port, "127.0.0.9");
+    reponseDuNouveau = nouveau.Reponse();
+    AReponse.Corps = u"long";
+  });
+  Serveur->Limites.NombreMaxConnexions = 4;
+  Demarrer();
+  const std::set<std::string> descripteurs = DescripteursOuvertsEssai();
+  {
+    auto entete = Ouvrir("127.0.0.2");
+    auto corps = Ouvrir("127.0.0.2");
+    auto attente = Ouvrir("127.0.0.2");
+    auto long_ = Ouvrir("127.0.0.2");
+    entete->Envoyer("GET /a HTTP/1.1\r\nX-A: b\r\n");
+    corps->Envoyer("POST /poste HTTP/1.1\r\nContent-Length: 5\r\n\r\nab");
+    attente->Envoyer("G");
+    ASSERT_TRUE(attente->Silencieux());
+    long_->Envoyer("GET /long HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+    EXPECT_NE(long_->Reponse().find("200 OK"), std::string::npos);
+    EXPECT_NE(reponseDuNouveau.find("503 Service Unavailable"), std::string::npos) << reponseDuNouveau;
+    Tenu(*entete, "entete");
+    Tenu(*corps, "corps");
+    Tenu(*attente, "un octet");
+    // Answered, the long one waits for its next request: it gives way.
+    TClientHttpEssai suivant(Port, "127.0.0.9");
+    suivant.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+    EXPECT_NE(suivant.Reponse().find("200 OK"), std::string::npos);
+    Ferme(*long_, "long");
+    entete->Envoyer("\r\n");
+    EXPECT_NE(entete->Reponse().find("200 OK"), std::string::npos);
+    corps->Envoyer("cde");
+    EXPECT_NE(corps->Reponse().find("200 OK"), std::string::npos);
+    attente->Envoyer("ET /a HTTP/1.1\r\n\r\n");
+    EXPECT_NE(attente->Reponse().find("200 OK"), std::string::npos);
+  }
+  AttendreDescripteurs(descripteurs);
+}
+
+// A flood of clients at the cap writes one line, then one line a minute
+// with the count of the refusals since the line before; quiet again, the
+// next refusal is said at once.
+TEST_F(MkServeurHttpPlafond, RefusJournalisesUneFoisParIntervalle) {
+  Serveur->Limites.NombreMaxConnexions = 2;
+  Demarrer();
+  const std::set<std::string> descripteurs = DescripteursOuvertsEssai();
+  const auto refuser = [&](int ANombre) {
+    for (int i = 0; i < ANombre; ++i) {
+      TClientHttpEssai refuse(Port, "127.0.0.3");
+      EXPECT_NE(refuse.Reponse().find("503 Service Unavailable"), std::string::npos) << i;
+      EXPECT_TRUE(refuse.AttendreFermeture()) << i;
+    }
+  };
+  const ChaineVue refus = u"refusé : 2 connexions ouvertes, le maximum autorisé";
+  const auto attendreLignes = [&](ChaineVue AMotif, int ANombre) {
+    TraiterMessagesJusqua([&] { return LignesIcs(AMotif) >= ANombre; }, std::chrono::seconds(5));
+    return LignesIcs(AMotif);
+  };
+  {
+    auto premier = Ouvrir("127.0.0.2");
+    auto second = Ouvrir("127.0.0.2");
+    // Heads on their way: neither gives way.
+    premier->Envoyer("GET /a HTTP/1.1\r\n");
+    second->Envoyer("GET /a HTTP/1.1\r\n");
+    ASSERT_TRUE(second->Silencieux());
+    refuser(40);
+    EXPECT_EQ(LignesIcs(refus), 1);
+    EXPECT_EQ(LignesIcs(u"refus de plus"), 0);
+    Avancer(61);
+    EXPECT_EQ(attendreLignes(u"Clients refusés : 39 refus de plus depuis la ligne précédente", 1), 1);
+    // Still within the minute of that line: counted.
+    refuser(1);
+    EXPECT_EQ(LignesIcs(refus), 1);
+    Avancer(61);
+    EXPECT_EQ(attendreLignes(u"Clients refusés : 1 refus de plus", 1), 1);
+    // A quiet minute, then a refusal: said at once.
+    Avancer(61);
+    refuser(1);
+    EXPECT_EQ(LignesIcs(refus), 2);
+    EXPECT_EQ(LignesIcs(u"refus de plus"), 2);
+    Tenu(*premier, "premier");
+    Tenu(*second, "second");
+  }
+  AttendreDescripteurs(descripteurs);
 }
 
 }  // namespace MkServeurHttpTest

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <stdexcept>
 
@@ -110,6 +111,28 @@ void TClientHttpEssai::Lire() {
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Ferme = true;
     return;
   }
+}
+
+std::set<std::string> DescripteursOuvertsEssai() {
+  std::set<std::string> descripteurs;
+  std::error_code erreur;
+  for (const auto& entree : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const std::string cible = std::filesystem::read_symlink(entree.path(), erreur).string();
+    // The listing's own.
+    if (cible.rfind("/proc/", 0) == 0) continue;
+    descripteurs.insert(entree.path().filename().string() + " " + cible);
+  }
+  return descripteurs;
+}
+
+size_t NouveauxDescripteursEssai(const std::set<std::string>& AAvant, std::string_view AGenre) {
+  size_t nombre = 0;
+  for (const std::string& descripteur : DescripteursOuvertsEssai()) {
+    const size_t cible = descripteur.find(' ') + 1;
+    if (descripteur.compare(cible, AGenre.size(), AGenre) != 0) continue;
+    nombre += AAvant.count(descripteur) == 0 ? 1 : 0;
+  }
+  return nombre;
 }
 
 std::string EncoderValeurFormulaire(std::string_view AValeur) {

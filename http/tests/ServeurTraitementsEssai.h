@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,14 @@ class TClientHttpEssai {
   void Lire();
   int FSocket = -1;
 };
+
+// The descriptors the process holds, each with what it is open on (a
+// socket's inode, a file's path), so that a number taken again is told
+// apart; and how many of those of now (open on what begins with AGenre,
+// "socket:" say) were not in AAvant: none once a test gave back all it
+// opened (descriptors of earlier tests may close meanwhile).
+std::set<std::string> DescripteursOuvertsEssai();
+size_t NouveauxDescripteursEssai(const std::set<std::string>& AAvant, std::string_view AGenre = {});
 
 // A form value as a browser encodes it in a POST body: every byte of its
 // UTF-8 text but letters and digits as %XX.

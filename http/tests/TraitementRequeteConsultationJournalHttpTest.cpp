@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "http/AiguilleurHttp.h"
 #include "http/JournauxEvenementsHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "platform/BoucleMessages.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/ListeJournauxHttp.h"
 #include "shell/PersistanceParametresApplicatif.h"
@@ -256,6 +258,40 @@ TEST(TraitementRequeteConsultationJournalHttp, FichiersDUnJournalLectureEtEfface
   EXPECT_EQ(ConsultationEssai::SansJeton(
                 essai.Post("n=Saisie&a=effacer&d=2012-06-26&jeton=" + ConsultationEssai::Jeton(efface.Corps)).Corps),
             ConsultationEssai::SansJeton(efface.Corps));
+}
+
+// A symbolic link in a journal's folder (to the parameter file, with its
+// scrambled passwords and keys) or a journal's folder that is one: what it
+// leads to is never served, whatever the journal lists; the journal's own
+// files still are, and nothing opened stays open.
+TEST(TraitementRequeteConsultationJournalHttp, LiensSymboliquesNonSuivis) {
+  ConsultationEssai essai;
+  essai.SaisieAvecDeuxJours();
+  DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("Serveur.xcfg"), "<MOTDEPASSE>secret</MOTDEPASSE>");
+  std::filesystem::create_symlink("../../../Serveur.xcfg", essai.Saisies("2012-06-25.log"));
+  std::filesystem::create_symlink(essai.Dossier.Chemin("Serveur.xcfg"), essai.Saisies("2012-06-24.log"));
+  // The folder of "Exceptions" replaced by a link to a folder of files.
+  DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("ailleurs/2012-06-20.log"), "ailleurs");
+  std::filesystem::create_directory_symlink(essai.Dossier.Chemin("ailleurs"),
+                                            essai.Dossier.Chemin("Journaux/ServeurHttp/Exceptions"));
+  const std::set<std::string> avant = DescripteursOuvertsEssai();
+  for (const char* requete : {"?n=Saisie&d=2012-06-25", "?n=Saisie&d=2012-06-24", "?n=Exceptions&d=2012-06-20"}) {
+    const ReponseBruteEssai reponse = essai.Get(requete);
+    EXPECT_EQ(reponse.Statut, 404) << requete;
+    EXPECT_EQ(reponse.Corps.find("secret"), std::string::npos) << requete;
+    EXPECT_EQ(reponse.Corps.find("ailleurs"), std::string::npos) << requete;
+  }
+  const ReponseBruteEssai fichier = essai.Get("?n=Saisie&d=2012-06-26");
+  EXPECT_EQ(fichier.Statut, 200);
+  EXPECT_EQ(fichier.Corps, "hier\r\n");
+  // Every descriptor opened meanwhile is closed (the test's connections
+  // included, once the server saw them go).
+  TraiterMessagesJusqua([&] { return NouveauxDescripteursEssai(avant) == 0; }, std::chrono::seconds(5));
+  EXPECT_EQ(NouveauxDescripteursEssai(avant), 0u);
+  // Deleting a link takes the link away, never what it leads to.
+  essai.Post("n=Saisie&a=effacer&d=2012-06-25&jeton=" + ConsultationEssai::Jeton(essai.Get("?n=Saisie").Corps));
+  EXPECT_FALSE(std::filesystem::is_symlink(essai.Saisies("2012-06-25.log")));
+  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("Serveur.xcfg")), "<MOTDEPASSE>secret</MOTDEPASSE>");
 }
 
 TEST(TraitementRequeteConsultationJournalHttp, TypeDuJournalEtJournalNonAdministrable) {

@@ -113,6 +113,51 @@ TEST(FluxFichierSousRacine, RefuseCeQuiEnSortOuNEstPasUnFichier) {
   for (const Cas& c : cas) EXPECT_EQ(TFluxFichierSousRacine::Ouvrir(c.racine, c.fichier), nullptr) << c.nom;
 }
 
+// Without any link: what lies in the root is opened, but nothing a link
+// leads to, a folder on the way or the file, inside the root or out of it;
+// the root itself may be named through a link.
+TEST(FluxFichierSousRacine, SansLienNeSuitAucunLien) {
+  DossierRacineEssai dossier;
+  std::filesystem::create_directory_symlink("sous", dossier.Chemin("racine/lien-sous"));
+  const struct {
+    const char* nom;
+    const char* racine;
+    const char* fichier;
+    const char* contenu;  // nullptr: refused
+  } cas[] = {
+      {"fichier", "racine", "racine/a.txt", "contenu de a"},
+      {"sous-dossier", "racine", "racine/sous/b.txt", "contenu de b"},
+      {"racine nommée par un lien", "racine-par-lien", "racine-par-lien/a.txt", "contenu de a"},
+      {"racine et fichier en barres inverses", "racine\\", "racine\\sous\\b.txt", "contenu de b"},
+      {"lien restant dans la racine", "racine", "racine/lien-interne.txt", nullptr},
+      {"lien absolu restant dans la racine", "racine", "racine/lien-absolu-interne.txt", nullptr},
+      {"lien absolu vers l'extérieur", "racine", "racine/lien-secret.txt", nullptr},
+      {"lien relatif vers l'extérieur", "racine", "racine/lien-relatif.txt", nullptr},
+      {"dossier lié à l'extérieur", "racine", "racine/lien-dossier/secret.txt", nullptr},
+      {"dossier lié à l'intérieur", "racine", "racine/lien-sous/b.txt", nullptr},
+      {"détour par ..", "racine", "racine/sous/../a.txt", nullptr},
+      {"remontée par ..", "racine", "racine/../secret.txt", nullptr},
+      {"absent", "racine", "racine/absent.txt", nullptr},
+      {"dossier", "racine", "racine/sous", nullptr},
+      {"la racine elle-même", "racine", "racine", nullptr},
+      {"tube nommé (sans attendre)", "racine", "racine/tube", nullptr},
+      {"racine voisine au même préfixe", "racine", "racine2/c.txt", nullptr},
+      {"racine absente", "absente", "absente/a.txt", nullptr},
+  };
+  for (const auto& c : cas) {
+    auto flux = TFluxFichierSousRacine::OuvrirSansLien(dossier.Nom(c.racine), dossier.Nom(c.fichier));
+    if (c.contenu == nullptr) {
+      EXPECT_EQ(flux, nullptr) << c.nom;
+      continue;
+    }
+    ASSERT_NE(flux, nullptr) << c.nom;
+    EXPECT_EQ(ToutLireSousRacine(*flux), c.contenu) << c.nom;
+    EXPECT_EQ(flux->FileName(), dossier.Nom(c.fichier)) << c.nom;
+  }
+  EXPECT_EQ(TFluxFichierSousRacine::OuvrirSansLien(Chaine(), dossier.Nom("racine/a.txt")), nullptr);
+  EXPECT_EQ(TFluxFichierSousRacine::OuvrirSansLien(dossier.Nom("racine"), Chaine()), nullptr);
+}
+
 // The validator is the same while the file stays as it is, and changes
 // when it is written, even at the same size and time, or replaced.
 TEST(FluxFichierSousRacine, ValidateurDeLEtatDuFichier) {
