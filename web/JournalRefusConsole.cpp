@@ -24,7 +24,7 @@ const TResourceString rsConsoleRefusAlgorithme{
     u"Console : connexion refusée au client %0:s : authentification autre que Digest MD5 (qop \"auth\")."};
 const TResourceString rsConsoleQuarantaine{
     "web.Console.Quarantaine",
-    u"Console : client %0:s en quarantaine pendant %1:d minutes après trop de mots de passe faux : toute requête "
+    u"Console : client %0:s en quarantaine pendant %1:d min après trop de mots de passe faux : toute requête "
     u"de sa part reçoit 403 d'ici là."};
 const TResourceString rsConsoleRefusNonJournalises{"web.Console.RefusNonJournalises",
                                                      u"Console : %d refus de plus, non journalisés."};

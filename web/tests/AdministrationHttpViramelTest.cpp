@@ -624,7 +624,7 @@ TEST_F(Console, RefusDitsDansLeJournalBlacklist) {
   // before any check from then on.
   EXPECT_EQ(echanger("127.0.0.2", kLogin, u"Faux2Passe"), 403);
   EXPECT_EQ(echanger("127.0.0.2", kLogin, u"Faux2Passe"), 403);
-  const std::string quarantaine = "Console : client 127.0.0.2 en quarantaine pendant 30 minutes après trop de mots "
+  const std::string quarantaine = "Console : client 127.0.0.2 en quarantaine pendant 30 min après trop de mots "
                                   "de passe faux : toute requête de sa part reçoit 403 d'ici là.";
   EXPECT_EQ(compter(lignes(), quarantaine), 0u) << lignes();
   EXPECT_EQ(echanger("127.0.0.2", kLogin, u"Faux2Passe"), 403);
