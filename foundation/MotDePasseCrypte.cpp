@@ -7,6 +7,9 @@
 #include "platform/Chaines.h"
 #include "platform/Crypto.h"
 
+const TResourceString rsMotDePasseTropLong{
+    "fondation.MotDePasseTropLong", u"Le mot de passe ne peut pas être enregistré : %d caractères au plus, sans caractère nul."};
+
 MK_DEFINIR_CLASSE(TComparerMotDePasseCrypte, TComparerDecl, nullptr)
 MK_DEFINIR_CLASSE(TStringReprMotDePasseCrypte, TStringReprDecl, nullptr)
 
@@ -30,6 +33,20 @@ void TypeMotDePasseCrypte::SetMotDePasse(ChaineVue AMotDePasse) {
 
 void TypeMotDePasseCrypte::SetMotDePasseBrut(ChaineVue AMotDePasse) {
   Cryptage::CrypterChaine(AMotDePasse, FValeurCryptee, sizeof FValeurCryptee);
+}
+
+bool TypeMotDePasseCrypte::EssayerSetMotDePasse(ChaineVue AMotDePasse) {
+  Chaine majuscules = AnsiUpperCase(AMotDePasse);
+  const bool garde = EssayerSetMotDePasseBrut(majuscules);
+  EffacerSecret(majuscules);
+  return garde;
+}
+
+bool TypeMotDePasseCrypte::EssayerSetMotDePasseBrut(ChaineVue AMotDePasse) {
+  if (AMotDePasse.size() > static_cast<size_t>(cLongueurMax) || AMotDePasse.find(u'\0') != ChaineVue::npos)
+    return false;
+  SetMotDePasseBrut(AMotDePasse);
+  return true;
 }
 
 int32_t TypeMotDePasseCrypte::Longueur() const {

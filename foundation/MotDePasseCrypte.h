@@ -2,7 +2,10 @@
 // Passwords as row records and base files keep them: a fixed 28-byte field
 // scrambled with a fresh random prefix at each store (see Cryptage.h), and
 // exchanged with the main server as 56 upper-case hexadecimal characters.
-// The field holds up to 12 characters; a longer text is cut.
+// The field holds up to 12 UTF-16 code units and stops at a NUL; the plain
+// setters cut a longer text, as stored fields always have. A password that
+// comes from outside (a tool, a dialog, the console) goes through the
+// Essayer... setters, which refuse what they would have to cut.
 //
 // The scrambled bytes keep their format for the main server, but they are
 // never written to a journal or a trace: their text form is a mask.
@@ -11,17 +14,28 @@
 
 #include "foundation/ComparateurSerialiseur.h"
 #include "foundation/DefautsParType.h"
+#include "platform/Ressources.h"
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
 
 struct TypeMotDePasseCrypte {
   uint8_t FValeurCryptee[28] = {};
 
+  // The longest password the field gives back whole, in UTF-16 code units:
+  // an accented letter counts one, a character beyond the first plane two.
+  static constexpr int32_t cLongueurMax = 12;
+
   Chaine GetMotDePasse() const;
   // Upper-cased in French before it is stored.
   void SetMotDePasse(ChaineVue AMotDePasse);
   // Stored as given.
   void SetMotDePasseBrut(ChaineVue AMotDePasse);
+  // As SetMotDePasse and SetMotDePasseBrut, when the field keeps whole the
+  // text it would store (the upper-cased one for the first: "ß" becomes
+  // "SS"): at most cLongueurMax units, no NUL. Otherwise false, and the
+  // field left as it was; the caller refuses with rsMotDePasseTropLong.
+  bool EssayerSetMotDePasse(ChaineVue AMotDePasse);
+  bool EssayerSetMotDePasseBrut(ChaineVue AMotDePasse);
   int32_t Longueur() const;
   Chaine EnHexa() const;
   // Exactly 56 upper-case hexadecimal characters; anything else raises
@@ -35,6 +49,11 @@ struct TypeMotDePasseCrypte {
 };
 
 static_assert(sizeof(TypeMotDePasseCrypte) == 28 && offsetof(TypeMotDePasseCrypte, FValeurCryptee) == 0);
+static_assert(TypeMotDePasseCrypte::cLongueurMax == (sizeof(TypeMotDePasseCrypte::FValeurCryptee) - 4) / 2);
+
+// "Le mot de passe ne peut pas être enregistré : %d caractères au plus,
+// sans caractère nul.", formatted with TypeMotDePasseCrypte::cLongueurMax.
+extern const TResourceString rsMotDePasseTropLong;
 
 // The stored password of older base files: 12 single-byte characters.
 struct TypeMotDePasseCrypteAvant1600 {

@@ -51,13 +51,6 @@ TypeRessourceENT RessourceENT(TypeGenreRessourceENTSvcW AGenre) {
   }
 }
 
-// The longest password the scrambled field keeps whole.
-int32_t LongueurMaxMotDePasseENT() {
-  TypeMotDePasseCrypte essai;
-  essai.SetMotDePasseBrut(Chaine(64, u'x'));
-  return essai.Longueur();
-}
-
 }  // namespace
 
 const TInterfaceSoap& IJvAdminServeurHttpPublicationENT::Description() { return kENTInterface; }
@@ -160,12 +153,11 @@ void TJvAdminServeurHttpPublicationENT::SetNomIdentifiantENT(const Chaine& ANom)
 
 void TJvAdminServeurHttpPublicationENT::SetMotDePasseIdentifiantENT(const Chaine& AMotDePasse) {
   TypeMotDePasseCrypte motDePasse;
-  motDePasse.SetMotDePasseBrut(AMotDePasse);
-  // The field keeps a limited number of characters and stops at a NUL: a
-  // password it cannot give back whole would refuse the partner's every
-  // call.
-  if (motDePasse.GetMotDePasse() != AMotDePasse)
-    PortsAdminServeurHttp::Refuser(Format(LoadResString(rsAdminMotDePasseTropLong), {LongueurMaxMotDePasseENT()}));
+  // A password the field cannot give back whole would refuse the partner's
+  // every call.
+  if (!motDePasse.EssayerSetMotDePasseBrut(AMotDePasse))
+    PortsAdminServeurHttp::Refuser(
+        Format(LoadResString(rsMotDePasseTropLong), {TypeMotDePasseCrypte::cLongueurMax}));
   if (IPtr<IGestionParametresENT> ent = GestionParametresENT()) ent->SetMotDePasseWebService(motDePasse);
 }
 

@@ -228,13 +228,21 @@ bool TAdministrationHttpViramel::Authentifier(TMkConnexionHttp& AConnexion) {
         if (blacklist) blacklist->AjouterEvenementSurBlackList(AConnexion, E_A_AuthentificationAccepte);
         return true;
       case VerdictChallengePerime: perime = true; break;
-      default:
+      default: {
+        const Chaine client = TBlackListServeurHttp::CleClient(TBlackListServeurHttp::ClientDeConnexion(AConnexion));
+        FJournalRefus.Refus(verdict, client, login);
         // A wrong password or account is a guess; the other refusals are
         // answers to challenges the server no longer holds.
-        if (blacklist && (verdict == VerdictReponseFausse || verdict == VerdictIdentifiantInconnu))
+        if (blacklist && (verdict == VerdictReponseFausse || verdict == VerdictIdentifiantInconnu)) {
           blacklist->AjouterEvenementSurBlackList(AConnexion, E_A_AuthentificationRefuse);
+          // The address was not in quarantine, or this request would not
+          // have been checked: refused from now on, it has just entered it.
+          if (blacklist->EnBlackList(AConnexion))
+            FJournalRefus.Quarantaine(client, TBlackListServeurHttp::DureeEnMinutes(blacklist->FDureeQuarantaineIPSuspecte));
+        }
         RefuserRequete(AConnexion, &TReponseHttp::Forbidden);
         return false;
+      }
     }
   }
   std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);

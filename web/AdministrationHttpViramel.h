@@ -13,7 +13,9 @@
 // them the answer is 401, with wrong ones 403, and the connection closes.
 // Wrong passwords are scored in the program's blacklist as the spaces'
 // refused logins are, and an address it holds in quarantine is refused
-// (403) before any check, the right password included.
+// (403) before any check, the right password included. The journal
+// "Blacklist" says why each login was refused and when its refusals put an
+// address in quarantine (web/JournalRefusConsole.h).
 // Whether that account may be used at all is the registered
 // IAdministrationAuthentification's answer (its password long enough):
 // while it says no, or while none is registered, nobody gets in.
@@ -32,6 +34,7 @@
 #include "http/MkServeurHttp.h"
 #include "http/TraitementRequeteSoap.h"
 #include "platform/Texte.h"
+#include "web/JournalRefusConsole.h"
 
 class ICompresseurHttp;
 class IInvocateurSoap;
@@ -174,6 +177,7 @@ class TAdministrationHttpViramel : public TMkServeurHttp {
   bool FPortsRecenses = false;
   bool FSansCompteSignale = false;
   std::unique_ptr<TAuthentificationDigest> FDigest;
+  TJournalRefusConsole FJournalRefus;
   std::unique_ptr<IInvocateurSoap> FInvocateurSoap;
   std::unique_ptr<TListeJournauxHttp> FListeJournaux;
   // Owned by the server, registered as the default POST handler only while

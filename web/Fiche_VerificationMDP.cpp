@@ -1,7 +1,9 @@
 #include "web/Fiche_VerificationMDP.h"
 
+#include "foundation/MotDePasseCrypte.h"
 #include "platform/Chaines.h"
 #include "platform/Crypto.h"
+#include "platform/Format.h"
 
 TDlgVerificationMDP::TDlgVerificationMDP(const Chaine& ACaption) : FCaption(ACaption) {}
 
@@ -32,14 +34,27 @@ void TDlgVerificationMDP::Afficher() {
     FGestion->IdentiteParDefaut(caption, FCompte, FCompteModifiable);
     if (!caption.empty()) FCaption = caption;
   }
+  FRefus.clear();
   FVisible = true;
   AutoriserSaisie();
 }
 
 void TDlgVerificationMDP::Valider(const Chaine& AMotDePasse) {
+  FRefus.clear();
   InterdireSaisie();
   // The upper-cased copy is wiped once handed on.
   const TTexteSecret motDePasse(UpperCase(AMotDePasse));
+  // The main server and the service keep the password in the stored field:
+  // one it would cut is refused here rather than sent cut.
+  TypeMotDePasseCrypte essai;
+  const bool garde = essai.EssayerSetMotDePasse(motDePasse.Texte);
+  EffacerMemoireCrypto(essai.FValeurCryptee, sizeof essai.FValeurCryptee);
+  if (!garde) {
+    FRefus = Format(LoadResString(rsMotDePasseTropLong), {TypeMotDePasseCrypte::cLongueurMax});
+    AutoriserSaisie();
+    if (OnRefus) OnRefus(FRefus);
+    return;
+  }
   if (FGestion != nullptr) FGestion->ValiderSaisie(FCompte, motDePasse.Texte);
 }
 

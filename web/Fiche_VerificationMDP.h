@@ -47,7 +47,10 @@ class TDlgVerificationMDP {
   // The account typed, when it may be edited.
   void SetCompte(const Chaine& ACompte) { FCompte = ACompte; }
   // OK: the input forbidden (until allowed again), then the account and the
-  // upper-cased password handed on. The typed password is not kept.
+  // upper-cased password handed on. The typed password is not kept. A
+  // password the stored field would cut (more than 12 characters once
+  // upper-cased, a NUL) is handed nowhere: the refusal's text goes to
+  // OnRefus and stays in Refus(), and the input is allowed again.
   void Valider(const Chaine& AMotDePasse);
   // Cancel and the title's close button.
   void Annuler();
@@ -64,12 +67,17 @@ class TDlgVerificationMDP {
   bool BtnOKEnabled() const { return FBtnOKEnabled; }
   bool BtnCancelEnabled() const { return FBtnCancelEnabled; }
   bool EditMotDePasseEnabled() const { return FEditMotDePasseEnabled; }
+  // The last refusal of Valider; emptied when the dialog is shown and at
+  // each Valider.
+  const Chaine& Refus() const { return FRefus; }
 
   // After each change of the state above (shown, hidden, input allowed or
   // forbidden): what a window showing it follows.
   std::function<void()> OnChangement;
   // The state is being freed.
   std::function<void()> OnLiberation;
+  // Valider refused the password: what a window shows its user.
+  std::function<void(const Chaine&)> OnRefus;
 
  private:
   void DefinirSaisie(bool AAutorisee);
@@ -78,6 +86,7 @@ class TDlgVerificationMDP {
   IGestionVerificationMDPReseau* FGestion = nullptr;
   Chaine FCaption;
   Chaine FCompte;
+  Chaine FRefus;
   bool FCompteModifiable = true;
   bool FVisible = false;
   bool FEnabled = true;

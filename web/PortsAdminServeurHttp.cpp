@@ -11,8 +11,6 @@ const TResourceString rsAdminAdresseVide{"web.AdminAdresseVide",
                                          u"L'adresse \"%s\" ne contient aucun caractère autorisé."};
 const TResourceString rsAdminNombreTropGrand{"web.AdminNombreTropGrand",
                                              u"Valeur incorrecte : %d (2147483647 au plus)."};
-const TResourceString rsAdminMotDePasseTropLong{"web.AdminMotDePasseTropLong",
-                                                u"Le mot de passe ne peut pas être enregistré : %d caractères au plus, sans caractère nul."};
 const TResourceString rsAdminCategorieIncorrecte{"web.AdminCategorieIncorrecte",
                                                  u"Nom de catégorie incorrect : \"%s\"."};
 const TResourceString rsAdminAucuneBase{"web.AdminAucuneBase", u"Aucune base n'est chargée."};

@@ -12,7 +12,6 @@
 extern const TResourceString rsAdminPortIncorrect;
 extern const TResourceString rsAdminAdresseVide;
 extern const TResourceString rsAdminNombreTropGrand;
-extern const TResourceString rsAdminMotDePasseTropLong;
 extern const TResourceString rsAdminCategorieIncorrecte;
 extern const TResourceString rsAdminAucuneBase;
 extern const TResourceString rsAdminEtablissementPrincipalAbsent;

@@ -3,7 +3,8 @@
 # test build's programs with a small school and a short life: it prints the
 # spaces' addresses and three accounts of the login fixture; each of them
 # logs in to its space through the spaces' client, and the pupil's
-# timetable of week 11 comes back with his courses; nothing is written
+# timetable of week 11 comes back with his courses; the console opens to
+# the password it prints, and says why it refuses another; nothing is written
 # beside the programs; on SIGINT (Ctrl-C) the program stops first, then the
 # simulated main server, and the demonstration ends with status 0 leaving
 # neither running.
@@ -91,6 +92,59 @@ if racine.tag != "PageEmploiDuTempsReponse" or len(cours) < 10:
     sys.exit(1)
 FIN
 
+# The console with the password printed: its page with that password, in
+# any case (the users base ignores case); a wrong one is refused, and the
+# journal Blacklist, read through the spaces' "log.html", says why; more
+# wrong ones put the address in quarantine, which it says too, and the
+# right password is refused from then on (the last step of the test that
+# speaks HTTP).
+ligne_console=$(grep "^Console *: " "$essai/sortie.txt")
+port_console=$(printf '%s\n' "$ligne_console" | sed -n 's|.*http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p')
+mdp_console=$(printf '%s\n' "$ligne_console" | sed -n 's|.*(SPR, mot de passe \(.*\))$|\1|p')
+[ -n "$port_console" ] && [ -n "$mdp_console" ] || echec "console : $ligne_console"
+[ "${#mdp_console}" -le 12 ] || echec "mot de passe de la console de ${#mdp_console} caractères : $mdp_console"
+console() {
+  python3 - "$port_console" "$1" <<'FIN'
+import sys, urllib.request, urllib.error
+port, mot = sys.argv[1], sys.argv[2]
+adresse = "http://127.0.0.1:%s/administration.serveurhttp.html" % port
+gestion = urllib.request.HTTPPasswordMgrWithDefaultRealm()
+gestion.add_password(None, "http://127.0.0.1:%s/" % port, "SPR", mot)
+ouvreur = urllib.request.build_opener(urllib.request.HTTPDigestAuthHandler(gestion))
+try:
+    with ouvreur.open(adresse, timeout=60) as reponse:
+        print(reponse.status)
+except urllib.error.HTTPError as e:
+    print(e.code)
+FIN
+}
+journal_blacklist() {
+  python3 - "$port_web" <<'FIN'
+import re, sys, urllib.request
+base = "http://127.0.0.1:%s/log.html?n=Blacklist" % sys.argv[1]
+with urllib.request.urlopen(base, timeout=60) as r:
+    page = r.read().decode("utf-8", "replace")
+for d in sorted(set(re.findall(r"[?&;]d=([0-9-]+)", page))):
+    with urllib.request.urlopen(base + "&d=" + d, timeout=60) as r:
+        sys.stdout.write(r.read().decode("utf-8", "replace"))
+FIN
+}
+[ "$(console "$mdp_console")" = 200 ] || echec "la console refuse le mot de passe qu'affiche la démonstration"
+minuscules=$(printf '%s' "$mdp_console" | tr 'A-Z' 'a-z')
+[ "$(console "$minuscules")" = 200 ] || echec "la console refuse le mot de passe en minuscules"
+[ "$(console "${mdp_console}x")" = 403 ] || echec "la console accepte un mot de passe faux"
+refus="Console : connexion refusée au client 127.0.0.1 : mot de passe faux pour le compte « SPR »"
+journal_blacklist > "$essai/blacklist.html" || echec "log.html?n=Blacklist illisible"
+grep -q "$refus" "$essai/blacklist.html" || echec "le journal Blacklist ne dit pas le refus : $(tail -c 600 "$essai/blacklist.html")"
+grep -q -- "$mdp_console" "$essai/blacklist.html" && echec "le journal Blacklist montre le mot de passe"
+# The quarantine holds the address for the whole program, the spaces'
+# "log.html" included: the journal's file itself is read.
+for i in 1 2 3 4; do console "faux$i" > /dev/null; done
+cat "$essai"/demo/programme/Journaux/ServeurHttp/Blacklist/*.log > "$essai/blacklist.html"
+grep -q "Console : client 127.0.0.1 en quarantaine pendant 1 min " "$essai/blacklist.html" ||
+  echec "le journal Blacklist ne dit pas la quarantaine : $(tail -c 600 "$essai/blacklist.html")"
+[ "$(console "$mdp_console")" = 403 ] || echec "l'adresse en quarantaine entre encore"
+
 # Ctrl-C: the program first, then the simulated server; status 0.
 pids=$(pids_enfants)
 [ "$(echo $pids | wc -w)" -eq 2 ] || echec "pids du serveur et du programme : $pids"
@@ -106,6 +160,16 @@ grep -rq "Arrêt de l'application" "$essai"/demo/programme/Journaux/ServeurHttp/
 grep -q "^DECONNEXION tcp 1$" "$essai/demo/serveur-principal.log" ||
   echec "le programme ne s'est pas déconnecté avant l'arrêt du serveur principal"
 tail -n 1 "$essai/sortie.txt" | grep -q "^Arrêté\.$" || echec "fin : $(tail -n 1 "$essai/sortie.txt")"
+
+# A password kept for the supervisor that the users base would cut is
+# refused with the reason before anything starts, never cut.
+mkdir -p "$essai/long"
+printf 'Abcdef1234567\n' > "$essai/long/mot-de-passe-spr"
+python3 "$racine_source/scripts/demonstration" --programmes "$programmes" --dossier "$essai/long" \
+  --taille petite --duree 5 > "$essai/long.txt" 2>&1 && echec "la démonstration prend un mot de passe de 13 caractères"
+grep -q "^ÉCHEC : le mot de passe de $essai/long/mot-de-passe-spr a 13 caractères : la base des utilisateurs en garde 12 au plus" \
+  "$essai/long.txt" || echec "refus du mot de passe long : $(cat "$essai/long.txt")"
+[ ! -e "$essai/long/ecole" ] || echec "la démonstration a commencé malgré le mot de passe refusé"
 
 # Nothing was written beside the programs.
 etat_programmes > "$essai/apres.txt"

@@ -63,6 +63,46 @@ TEST(MotDePasseCrypte, CoupeADouzeCaracteres) {
   EXPECT_EQ(m.Longueur(), 0);
 }
 
+// A password from outside is stored only when the field gives it back
+// whole: 12 UTF-16 units, counted as the field counts them (an accented
+// letter one, a character beyond the first plane two, "ß" two once
+// upper-cased), and no NUL. A refused one leaves the field as it was.
+TEST(MotDePasseCrypte, EssayerRefuseCeQueLeChampCouperait) {
+  const struct {
+    const char16_t* Texte;
+    bool Majuscules;
+    bool Garde;
+    const char16_t* Lu;
+  } cas[] = {
+      {u"abcdefghijkl", true, true, u"ABCDEFGHIJKL"},
+      {u"abcdefghijklm", true, false, nullptr},
+      {u"abcdefghijklm", false, false, nullptr},
+      {u"Abcdefghijklmnop", true, false, nullptr},
+      {u"éèàùçôîêâëïü", true, true, u"ÉÈÀÙÇÔÎÊÂËÏÜ"},
+      {u"éèàùçôîêâëïüé", true, false, nullptr},
+      {u"ß2345678901", true, true, u"SS2345678901"},
+      {u"ß23456789012", true, false, nullptr},
+      {u"ß23456789012", false, true, u"ß23456789012"},
+      {u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", false, true,
+       u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
+      {u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600a", false, false, nullptr},
+      {u"", true, true, u""},
+  };
+  for (const auto& c : cas) {
+    TypeMotDePasseCrypte m;
+    m.SetMotDePasseBrut(u"avant");
+    const bool garde = c.Majuscules ? m.EssayerSetMotDePasse(c.Texte) : m.EssayerSetMotDePasseBrut(c.Texte);
+    EXPECT_EQ(garde, c.Garde) << VersUtf8(c.Texte);
+    EXPECT_EQ(m.GetMotDePasse(), c.Garde ? Chaine(c.Lu) : Chaine(u"avant")) << VersUtf8(c.Texte);
+  }
+  TypeMotDePasseCrypte m;
+  m.SetMotDePasseBrut(u"avant");
+  EXPECT_FALSE(m.EssayerSetMotDePasseBrut(Chaine(u"ab\0cd", 5)));
+  EXPECT_FALSE(m.EssayerSetMotDePasse(Chaine(u"ab\0cd", 5)));
+  EXPECT_EQ(m.GetMotDePasse(), u"avant");
+  EXPECT_EQ(TypeMotDePasseCrypte::cLongueurMax, 12);
+}
+
 TEST(MotDePasseCrypte, HexadecimalAllerRetour) {
   TypeMotDePasseCrypte m;
   m.SetMotDePasse(u"mdp");

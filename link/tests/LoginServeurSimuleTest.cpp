@@ -330,6 +330,9 @@ TEST_F(LoginServeurSimule, OrdresDeModificationDesUtilisateurs) {
     ~TDesenregistrement() { NotificationsBaseUtilisateurs::Desenregistrer(NBU_Utilisateurs, Gestionnaire); }
   } desenregistrement{gestionnaire};
 
+  // A password its users base would cut is refused, nobody created.
+  EXPECT_EQ(FServeur.Commande("utilisateur creer LONG Long Abcdef1234567"),
+            "ERREUR Le mot de passe ne peut pas être enregistré : 12 caractères au plus, sans caractère nul.");
   ASSERT_EQ(FServeur.Commande("utilisateur creer DURAND Durand pass"), "OK");
   const std::string cree = FServeur.AttendreLigne("UTILISATEUR creer");
   ASSERT_EQ(cree.rfind("UTILISATEUR creer ", 0), 0u) << cree;

@@ -1,20 +1,33 @@
 #include "services/s17-school-life/ImplServiceTrv_DocJointEtablissement.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "foundation/FluxSerialisable.h"
+#include "link/ResultatsServices.h"
+#include "platform/Format.h"
+#include "platform/Ressources.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/ServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_DocJointEtablissement.h"
 #include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
 #include "tables/reference/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
 
 MK_DEFINIR_CLASSE(TServiceDocJointEtablissement, TServiceLocal, nullptr)
+
+namespace {
+
+const TResourceString rsDocJointEtablissementTropGrand{
+    "services.DocJointEtablissementTropGrand",
+    u"Le document ne peut pas être enregistré : les documents de l'établissement font %d Ko au plus."};
+
+}  // namespace
 
 TServiceDocJointEtablissement::TServiceDocJointEtablissement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
                                                              TNetBase* ANetBase)
@@ -39,6 +52,13 @@ Chaine TServiceDocJointEtablissement::NomFichier(const Chaine& ALibellePublie) c
   return Xi().GetRepertoire() + ALibellePublie;
 }
 
+void TServiceDocJointEtablissement::VerifierTaille(TFluxSerialisable* AStream) const {
+  const int32_t limite = BaseTrv().ParametresConfiguration()->GetTailleMaxDocJointEtablissement();
+  const int64_t taille = AStream != nullptr ? AStream->GetSize() : 0;
+  if (taille > static_cast<int64_t>(std::max(limite, 0)) * 1024)
+    throw EArgumentInvalide(Format(LoadResString(rsDocJointEtablissementTropGrand), {limite}));
+}
+
 IPtr<IResultat> TServiceDocJointEtablissement::RecupererSurLeClient(uint32_t ANumeroDocJointEtablissement,
                                                                     TFluxSerialisable*& AStream) {
   AStream = nullptr;
@@ -60,6 +80,7 @@ void TServiceDocJointEtablissement::Creer(const TypeLienExterne& ALienExterne, u
 
 void TServiceDocJointEtablissement::CreerPieceJointe(const Chaine& AAdressePhysique, const Chaine& ALibellePublie,
                                                      TFluxSerialisable* AStream, uint32_t& ANumeroCree) {
+  VerifierTaille(AStream);
   DansTransaction([&] {
     TypeLienExterne lien;
     lien.NatureDocument = DJ_Fichier;
@@ -82,6 +103,7 @@ void TServiceDocJointEtablissement::CreerPieceJointe(const Chaine& AAdressePhysi
 void TServiceDocJointEtablissement::Modifier(uint32_t ANumeroDocJointEtablissement, const Chaine& AAdressePhysique,
                                              TFluxSerialisable* AStream) {
   Verifier(&Xi(), ANumeroDocJointEtablissement, Controle::Modifiable);
+  VerifierTaille(AStream);
   TypeDocJointEtablissement document;
   Xi().LireArticle(ANumeroDocJointEtablissement, document);
   DansTransaction([&] {

@@ -6,6 +6,12 @@
 // a deletion takes first. The label names the file: renaming a file
 // document renames its file with it, in one transaction.
 //
+// A file the base's limit of the establishment's documents does not take
+// (TailleMaxDocJointEtablissement, in KiB: 10,240 by default, the 10 MiB a
+// space's upload takes; 0 or less takes only an empty file) is refused
+// before anything is written: the document, its row and its file stay as
+// they were.
+//
 // IServiceDocJointEtablissement registers only when the list holds nothing
 // under its GUID (a published base keeps the main server's, where every
 // change of documents runs); IServiceDocJointEtablissementServeur always
@@ -74,4 +80,7 @@ class TServiceDocJointEtablissement final : public TServiceLocal,
   // The relative name of a document's file: the documents' folder followed
   // by the label.
   Chaine NomFichier(const Chaine& ALibellePublie) const;
+  // EArgumentInvalide, naming the limit, for a stream larger than the base
+  // takes.
+  void VerifierTaille(TFluxSerialisable* AStream) const;
 };

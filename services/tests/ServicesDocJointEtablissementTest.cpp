@@ -38,6 +38,7 @@
 #include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_DocJointEtablissement.h"
 #include "tables/reference/TableTrv_InternetEvenement.h"
@@ -315,6 +316,58 @@ TEST_F(DocsEtablissement, LibelleUniqueRefuseSansRienStocker) {
   EXPECT_EQ(LireFichierEssai(Racine() / "plan.pdf"), "plan");
   EXPECT_FALSE(fs::exists(Racine() / "site"));
   EXPECT_EQ(Lu(fichier), "plan");
+}
+
+// The base's size limit of the establishment's documents, in KiB: a file
+// of the limit is stored, one byte more is refused with the limit named
+// and changes nothing (no row, no file, the replaced content kept), in a
+// new document and in a replaced one. The default limit is 10,240 KiB;
+// with a limit of 0, only an empty file is taken.
+TEST_F(DocsEtablissement, TailleMaximaleDesDocuments) {
+  const uint32_t existant = Publier(u"existant.pdf", "v1");
+  const struct {
+    const char* nom;
+    int32_t limite;
+    size_t taille;
+    bool stocke;
+  } cas[] = {
+      {"à la limite", 2, 2048, true},
+      {"un octet de trop", 2, 2049, false},
+      {"bien au-delà", 2, 100000, false},
+      {"limite nulle, fichier vide", 0, 0, true},
+      {"limite nulle, un octet", 0, 1, false},
+      {"limite par défaut atteinte", 10240, 10485760, true},
+      {"limite par défaut dépassée", 10240, 10485761, false},
+  };
+  int rang = 0;
+  for (const auto& c : cas) {
+    Base().ParametresConfiguration()->SetTailleMaxDocJointEtablissement(c.limite);
+    const std::string contenu(c.taille, 'x');
+    const std::string refus = "Le document ne peut pas être enregistré : les documents de l'établissement font " +
+                              std::to_string(c.limite) + " Ko au plus.";
+    const Chaine libelle = u"document " + IntToStr(++rang) + u".pdf";
+    const std::string avant = Etat();
+    if (c.stocke) {
+      const uint32_t numero = Publier(libelle, contenu);
+      EXPECT_EQ(LireFichierEssai(Racine() / VersUtf8(libelle)).size(), c.taille) << c.nom;
+      S->Supprimer(numero);
+    } else {
+      EXPECT_EQ(VersUtf8(MessageDe([&] { Publier(libelle, contenu); })), refus) << c.nom;
+      EXPECT_EQ(Etat(), avant) << c.nom;
+      EXPECT_FALSE(fs::exists(Racine() / VersUtf8(libelle))) << c.nom;
+    }
+    auto flux = FluxEssai(contenu);
+    if (c.stocke) {
+      S->Modifier(existant, Chaine(), flux.get());
+      EXPECT_EQ(Lu(existant).size(), c.taille) << c.nom;
+    } else {
+      const std::string lu = Lu(existant);
+      const std::string avantModification = Etat();
+      EXPECT_EQ(VersUtf8(MessageDe([&] { S->Modifier(existant, u"ailleurs.pdf", flux.get()); })), refus) << c.nom;
+      EXPECT_EQ(Etat(), avantModification) << c.nom;
+      EXPECT_TRUE(Lu(existant) == lu) << c.nom;
+    }
+  }
 }
 
 TEST_F(DocsEtablissement, SuppressionDesLiensDuDocumentPuisDuFichier) {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # MotDePasseService writes the scrambled password, the address and the port
-# into a parameter file readable by its owner only, never in clear, and
-# refuses to run without a password or a file.
+# into a parameter file readable by its owner only, never in clear; it
+# refuses a password the field would cut, and to run without a password or
+# a file.
 set -eu
 outil="$1"
 dossier=$(mktemp -d)
@@ -18,6 +19,32 @@ if grep -qi 'secret' "$fichier"; then echo "mot de passe en clair" >&2; exit 1; 
 
 # The program's folder from the environment.
 printf 'Autre\n' | MK_DOSSIER_PROGRAMME="$dossier" "$outil" | grep -qx OK
+
+# The reserved account's password field keeps 12 characters (UTF-16 units,
+# once upper-cased): one that fits is written, a longer one is refused with
+# the reason and leaves the file as it was, never cut.
+avant=$(cat "$fichier")
+while IFS='|' read -r cas mot attendu; do
+  [ -n "$cas" ] || continue
+  sortie=$(printf '%s\n' "$mot" | "$outil" --fichier "$fichier" 2>&1) && statut=0 || statut=$?
+  case "$attendu" in
+    OK) [ "$statut" -eq 0 ] && [ "$sortie" = OK ] || { echo "$cas : $statut $sortie" >&2; exit 1; }
+        avant=$(cat "$fichier") ;;
+    *) [ "$statut" -eq 1 ] || { echo "$cas : statut $statut ($sortie)" >&2; exit 1; }
+       [ "$sortie" = "ERREUR Le mot de passe ne peut pas être enregistré : 12 caractères au plus, sans caractère nul." ] ||
+         { echo "$cas : $sortie" >&2; exit 1; }
+       [ "$(cat "$fichier")" = "$avant" ] || { echo "$cas : fichier changé" >&2; exit 1; } ;;
+  esac
+done <<'CAS'
+douze|Abcdef123456|OK
+treize|Abcdef1234567|refus
+seize|l1FzCD3SXhtydluG|refus
+douze accentués|éèàùçôîêâëïü|OK
+treize accentués|éèàùçôîêâëïüé|refus
+eszett doublé en majuscules|ß23456789012|refus
+hors du premier plan|😀😀😀😀😀😀|OK
+hors du premier plan, treize unités|😀😀😀😀😀😀a|refus
+CAS
 
 # No password, no file: refused.
 if "$outil" --fichier "$fichier" </dev/null 2>/dev/null; then exit 1; fi

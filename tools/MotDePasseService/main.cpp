@@ -11,6 +11,9 @@
 // --dossier, else $MK_DOSSIER_PROGRAMME) or the one given by --fichier; it
 // is saved readable by its owner only.
 //
+// A password the field cannot keep whole (more than 12 characters once
+// upper-cased, a NUL) is refused, never cut.
+//
 // Prints "OK", or "ERREUR <text>" on the standard error with status 1; a bad
 // option prints the usage with status 2. The password is never printed.
 #include <algorithm>
@@ -22,9 +25,11 @@
 #include "foundation/InformationApplication.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/CheminsSysteme.h"
+#include "platform/Crypto.h"
 #include "platform/Encodage.h"
 #include "platform/Environnement.h"
 #include "platform/Exceptions.h"
+#include "platform/Format.h"
 #include "shell/ParametresServeurHttp.h"
 #include "shell/PersistanceParametresApplicatif.h"
 #include "shell/RecuperateurConfiguration.h"
@@ -84,8 +89,14 @@ int main(int argc, char** argv) {
   if (!std::getline(std::cin, ligne)) return Erreur("aucun mot de passe sur l'entrée standard");
   if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
   TypeMotDePasseCrypte motDePasse;
-  motDePasse.SetMotDePasse(DepuisUtf8(ligne));
+  Chaine clair = DepuisUtf8(ligne);
   std::fill(ligne.begin(), ligne.end(), '\0');
+  // The main server keeps the reserved account's password in the same
+  // field: a longer one would be cut here and there, and typed whole
+  // anywhere else it would be refused.
+  const bool garde = motDePasse.EssayerSetMotDePasse(clair);
+  EffacerSecret(clair);
+  if (!garde) return Erreur(VersUtf8(Format(LoadResString(rsMotDePasseTropLong), {TypeMotDePasseCrypte::cLongueurMax})));
 
   try {
     // The file's root carries the program's version: the server's own

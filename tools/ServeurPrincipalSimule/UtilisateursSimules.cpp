@@ -17,6 +17,7 @@
 #include "link/ProxyServiceInvocable.h"
 #include "link/TypesReseau.h"
 #include "platform/Conversions.h"
+#include "platform/Format.h"
 #include "platform/Texte.h"
 #include "services/interfaces/ServiceGestionLiveEdu.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
@@ -71,6 +72,13 @@ class TServiceGestionLiveEduSimule : public TObjetInterfacable, public IServiceG
 };
 
 }  // namespace
+
+bool TUtilisateursSimules::MotDePasseAccepte(const Chaine& AMotDePasse, std::string& ARefus) {
+  TypeMotDePasseCrypte essai;
+  if (essai.EssayerSetMotDePasse(AMotDePasse)) return true;
+  ARefus = VersUtf8(Format(LoadResString(rsMotDePasseTropLong), {TypeMotDePasseCrypte::cLongueurMax}));
+  return false;
+}
 
 TUtilisateursSimules::TUtilisateursSimules(TServeurPrincipalSimule& AServeur, const Chaine& AMotDePasseSpr)
     : FServeur(AServeur), FInfosLiveEdu(std::make_shared<TypeInfosLiveEdu>()) {
@@ -331,6 +339,11 @@ bool TUtilisateursSimules::CommandeUtilisateur(const std::vector<std::string>& A
   const std::string action = AArguments.size() > 1 ? AArguments[1] : "";
   int32_t ident = 0;
   if (action == "creer" && AArguments.size() == 5) {
+    std::string refus;
+    if (!MotDePasseAccepte(DepuisUtf8(AArguments[4]), refus)) {
+      AReponse = "ERREUR " + refus;
+      return true;
+    }
     TypeUtilisateur u{};
     table->InitialiserArticle(u);
     u.LoginUtilisateur.SetLogin(DepuisUtf8(AArguments[2]));

@@ -39,6 +39,10 @@ struct TypeInfosEchange;
 
 class TUtilisateursSimules {
  public:
+  // Whether a users base password fits its field whole (12 characters once
+  // upper-cased, no NUL); otherwise false and the refusal's text.
+  static bool MotDePasseAccepte(const Chaine& AMotDePasse, std::string& ARefus);
+
   TUtilisateursSimules(TServeurPrincipalSimule& AServeur, const Chaine& AMotDePasseSpr);
   ~TUtilisateursSimules();
   TUtilisateursSimules(const TUtilisateursSimules&) = delete;

@@ -286,7 +286,16 @@ int main(int argc, char** argv) {
     serveur.SurBaseOuverte.push_back([&programmesSimules](TBaseXiVlm* ABase) { programmesSimules->ServirBase(ABase); });
   }
   std::unique_ptr<TUtilisateursSimules> utilisateurs;
-  if (avecUtilisateurs) utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));
+  if (avecUtilisateurs) {
+    // Its users base keeps passwords as every stored field does: one it
+    // would cut is refused, so that what the caller prints is what logs in.
+    std::string refus;
+    if (!TUtilisateursSimules::MotDePasseAccepte(DepuisUtf8(motDePasseSpr), refus)) {
+      Ecrire("ERREUR --mot-de-passe-spr : " + refus);
+      return 2;
+    }
+    utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));
+  }
   if (!versionHost.empty()) {
     uint32_t numeros[4] = {};
     if (std::sscanf(versionHost.c_str(), "%u.%u.%u.%u", &numeros[0], &numeros[1], &numeros[2], &numeros[3]) != 4) {

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "link/MessagesAvecDelai.h"
 #include "platform/Chaines.h"
 #include "platform/Crypto.h"
 #include "ui/kit/Fenetrage.h"
@@ -90,6 +91,7 @@ void TFicheVerificationMDP::Detacher() {
   if (FEtat == nullptr) return;
   FEtat->OnChangement = nullptr;
   FEtat->OnLiberation = nullptr;
+  FEtat->OnRefus = nullptr;
   FEtat = nullptr;
 }
 
@@ -101,6 +103,9 @@ void TFicheVerificationMDP::SetEtat(TDlgVerificationMDP* AEtat) {
     FEtat->OnLiberation = [this] {
       Detacher();
       Actualiser();
+    };
+    FEtat->OnRefus = [](const Chaine& ARefus) {
+      MKMessagesAvecDelai::AfficherMessageNCheckBox(true, ARefus, Chaine(), GBM_Alerte, BM_Fermer);
     };
   }
   Actualiser();

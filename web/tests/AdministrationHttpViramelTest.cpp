@@ -28,6 +28,7 @@
 #include "platform/ProcessusEnfant.h"
 #include "shell/CmdLine.h"
 #include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/JournalHttpCommun.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/ListeFournisseurLogStatistiques.h"
 #include "shell/ListeJournauxHttp.h"
@@ -552,6 +553,106 @@ TEST_F(Console, MauvaisMotsDePasseEnListeNoire) {
   EXPECT_EQ(echanger("127.0.0.2", kMotDePasse), 200);
   console->Arreter();
   ServicesEchangeWeb() = TServicesEchangeWeb();
+}
+
+// Each refused login is said in the journal "Blacklist" with its reason
+// and the client, never with the password or what the client sent as an
+// account: a wrong password (with what the account's password field
+// keeps), another account, an answer to a challenge the console does not
+// hold; then the quarantine the wrong passwords put the address in, said
+// once. A flood of refusals writes 20 lines a minute, and the count of the
+// others with the next minute's first line.
+TEST_F(Console, RefusDitsDansLeJournalBlacklist) {
+  const fs::path dossierJournal = Dossier / "Journaux/ServeurHttp/Blacklist";
+  IPtr<TJournalHttpHtml> journal(new TJournalHttpHtml(u"Blacklist", u"", false, 20, u"", u"",
+                                                      DepuisUtf8((dossierJournal / ".log").string())));
+  journal->SetActif(true);
+  TBlackListNavigateurEssai blacklist;
+  blacklist.SetNombreDeTentativesAvantBlacklistage(4);
+  ServicesEchangeWeb().BlackList = &blacklist;
+  auto console = Demarree();
+  const uint16_t port = console->PortEcoute();
+  const std::string requete = "GET /AdminServeurHttp.wsdl HTTP/1.1\r\nHost: x\r\n\r\n";
+  const auto echanger = [&](const char* ASource, const Chaine& ALogin, const Chaine& AMotDePasse,
+                            const char* ANonce = nullptr) {
+    std::string challenge;
+    {
+      TClientHttpEssai client(port, ASource);
+      client.Envoyer(requete);
+      const std::string reponse = client.Reponse();
+      if (reponse.rfind("HTTP/1.1 401 ", 0) != 0) return std::stoi(reponse.substr(9, 3));
+      const size_t debut = reponse.find("WWW-Authenticate: ") + 18;
+      challenge = reponse.substr(debut, reponse.find("\r\n", debut) - debut);
+    }
+    std::string autorisation = AutorisationDigest(requete, challenge, ALogin, AMotDePasse);
+    if (ANonce) {
+      const size_t debut = autorisation.find("nonce=\"") + 7;
+      autorisation.replace(debut, autorisation.find('"', debut) - debut, ANonce);
+    }
+    TClientHttpEssai client(port, ASource);
+    std::string avecReponse = requete;
+    avecReponse.insert(avecReponse.find("\r\n") + 2, "Authorization: " + autorisation + "\r\n");
+    client.Envoyer(avecReponse);
+    return std::stoi(client.Reponse().substr(9, 3));
+  };
+  const auto lignes = [&] {
+    std::ifstream f(dossierJournal / "2026-12-16.log", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  const auto compter = [](const std::string& ATexte, const std::string& AMotif) {
+    size_t n = 0;
+    for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1)) ++n;
+    return n;
+  };
+  const std::string motDePasseFaux =
+      "Console : connexion refusée au client 127.0.0.2 : mot de passe faux pour le compte « ADMIN » (le compte "
+      "garde au plus 12 caractères de son mot de passe, majuscules et minuscules confondues).";
+  EXPECT_EQ(echanger("127.0.0.2", kLogin, u"Faux2Passe"), 403);
+  EXPECT_EQ(compter(lignes(), "09:00:00 " + motDePasseFaux + "</DIV>"), 1u) << lignes();
+  EXPECT_EQ(echanger("127.0.0.2", u"<b>INTRUS</b>", kMotDePasse), 403);
+  EXPECT_EQ(compter(lignes(), "Console : connexion refusée au client 127.0.0.2 : compte inconnu (la console s'ouvre "
+                              "au compte « ADMIN » seulement)."),
+            1u)
+      << lignes();
+  EXPECT_EQ(echanger("127.0.0.2", kLogin, kMotDePasse, "00000000000000000000000000000000"), 403);
+  EXPECT_EQ(compter(lignes(), "Console : connexion refusée au client 127.0.0.2 : réponse à un défi que la console "
+                              "ne tient pas ou plus (rechargez la page)."),
+            1u)
+      << lignes();
+  // The other account counted as a wrong password: two more (800, the
+  // threshold, not passed), then a third: quarantine, said once; refused
+  // before any check from then on.
+  EXPECT_EQ(echanger("127.0.0.2", kLogin, u"Faux2Passe"), 403);
+  EXPECT_EQ(echanger("127.0.0.2", kLogin, u"Faux2Passe"), 403);
+  const std::string quarantaine = "Console : client 127.0.0.2 en quarantaine pendant 30 min après trop de mots "
+                                  "de passe faux : toute requête de sa part reçoit 403 d'ici là.";
+  EXPECT_EQ(compter(lignes(), quarantaine), 0u) << lignes();
+  EXPECT_EQ(echanger("127.0.0.2", kLogin, u"Faux2Passe"), 403);
+  EXPECT_EQ(compter(lignes(), quarantaine), 1u) << lignes();
+  EXPECT_EQ(echanger("127.0.0.2", kLogin, kMotDePasse), 403);
+  EXPECT_EQ(compter(lignes(), motDePasseFaux), 4u) << lignes();
+  EXPECT_EQ(compter(lignes(), quarantaine), 1u) << lignes();
+  // Neither password nor the account the client named.
+  EXPECT_EQ(lignes().find("Faux2Passe"), std::string::npos);
+  EXPECT_EQ(lignes().find("Mot2Passe"), std::string::npos);
+  EXPECT_EQ(lignes().find("INTRUS"), std::string::npos);
+  EXPECT_EQ(echanger("127.0.0.3", kLogin, kMotDePasse), 200);
+
+  // A flood of answers to unknown challenges (counted by no blacklist):
+  // 20 lines in the minute, the 7 written above included.
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(echanger("127.0.0.4", kLogin, kMotDePasse, "0123"), 403);
+  EXPECT_EQ(compter(lignes(), "<DIV class=\"message\">"), 20u) << lignes();
+  FixerHorloge(EncodeDate(2026, 12, 16) + EncodeTime(9, 1, 0, 0));
+  EXPECT_EQ(echanger("127.0.0.4", kLogin, u"Faux2Passe"), 403);
+  const std::string fin = lignes();
+  const size_t compte = fin.find("09:01:00 Console : 17 refus de plus, non journalisés.</DIV>");
+  EXPECT_NE(compte, std::string::npos) << fin;
+  EXPECT_NE(fin.find("09:01:00 Console : connexion refusée au client 127.0.0.4 : mot de passe faux", compte),
+            std::string::npos)
+      << fin;
+  console->Arreter();
+  ServicesEchangeWeb() = TServicesEchangeWeb();
+  journal.reset();
 }
 
 // An administrator's password of fewer than 8 characters, or no account at
