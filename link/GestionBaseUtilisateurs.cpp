@@ -10,6 +10,8 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionNet.h"
+#include "foundation/ExceptionResultat.h"
+#include "foundation/I_Resultat.h"
 #include "link/GestionnairesArticlesInitiauxUTI.h"
 #include "link/InstanciateursBaseUTI.h"
 #include "link/RessourcesUtilisateurs.h"
@@ -177,13 +179,22 @@ bool TGestionBaseUtilisateurs::EnregistrerSiModifiable() {
   if (FNetBase == nullptr) return true;
   const TypeModeOuvertureFichier mode = FNetBase->GetModeOuvertureCourant();
   if (mode == GOF_Aucun || mode == GOF_LectureSeule || mode == GOF_LectureSeuleExclusive) return true;
+  // A save refused by one of its data returns its error without raising
+  // (the file keeps its old content): a failure all the same.
+  IPtr<IResultat> erreur;
+  Chaine message;
   try {
-    IPtr<IResultat> erreur;
     FNetBase->Enregistrer(0, 0, erreur, FNetBase->GetGestionResultatVerrouillage().get(), 0, nullptr);
-    return true;
+    if (!erreur || !erreur->EstErreur()) return true;
+    I_Resultat::MessageComplet(erreur, true, u"\n", message);
+  } catch (EResultat& e) {
+    I_Resultat::MessageComplet(ResultatOuErreur(e), true, u"\n", message);
+  } catch (const std::exception& e) {
+    message = MessageDe(e);
   } catch (...) {
-    return false;
   }
+  if (!message.empty()) Journaliser(message);
+  return false;
 }
 
 bool TGestionBaseUtilisateurs::RemplacerFichier(const Chaine& ANomFichier) {

@@ -72,7 +72,8 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable, public IGestionNetBa
   // failing step's message.
   bool RemplacerFichier(const Chaine& ANomFichier);
   // True without writing when the base is open read-only or not at all;
-  // otherwise saves, False when the save raised.
+  // otherwise saves: False when the save raised or returned an error (the
+  // file then keeps its old content), the error going to the event journal.
   bool EnregistrerSiModifiable();
   // The merge: every article of the copy in AFormatter written over the
   // live article of the same ident or created; the initial rows made; then

@@ -3,9 +3,14 @@
 // the live numbers, and the initial rows of this product.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "datacore/CommandeArticle.h"
 #include "datacore/NetBase.h"
@@ -235,6 +240,76 @@ TEST_F(GestionBaseUtilisateurs, FusionGardeLesNumerosEtSupprimeLesAbsents) {
   lue->Utilisateurs()->LireArticle(numeroMartin, u);
   EXPECT_EQ(u.NomUtilisateur, u"Martin-Durand");
   EXPECT_EQ(lue->ProfilsServeur()->NbArticles(), 1u);
+}
+
+namespace {
+
+std::vector<uint8_t> LireOctets(const std::filesystem::path& AChemin) {
+  std::ifstream flux(AChemin, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
+}
+
+// A fresh folder of the test's own, removed with the object.
+struct TDossierTemporaire {
+  TDossierTemporaire() {
+    char modele[] = "/tmp/gestion-uti-XXXXXX";
+    if (mkdtemp(modele) != nullptr) Chemin = modele;
+  }
+  ~TDossierTemporaire() {
+    std::error_code erreur;
+    std::filesystem::remove_all(Chemin, erreur);
+  }
+  TDossierTemporaire(const TDossierTemporaire&) = delete;
+  TDossierTemporaire& operator=(const TDossierTemporaire&) = delete;
+  std::filesystem::path Chemin;
+};
+
+// A manager over its own users-base file, created empty on disk.
+IPtr<TGestionBaseUtilisateurs> GestionnaireSurFichier(const std::filesystem::path& AChemin) {
+  IPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire();
+  gestion->SetNomFichier(DepuisUtf8(AChemin.string()));
+  EXPECT_TRUE(gestion->Ouvrir(false)) << AChemin;
+  return gestion;
+}
+
+}  // namespace
+
+// A save whose datum reports an error keeps the file and is a failure: the
+// caller hears false and the journal says why.
+TEST_F(GestionBaseUtilisateurs, EnregistrerSiModifiableEchoueQuandLaSauvegardeRenvoieUneErreur) {
+  struct Cas {
+    const char* Nom;
+    uint32_t NumeroLiveEdu;  // a number no LiveEdu row has: its writer reports an error
+    bool Reussite;
+  };
+  const Cas kCas[] = {{"sauvegarde saine", 0, true}, {"compte LiveEdu inexistant", 999, false}};
+  for (const Cas& c : kCas) {
+    SCOPED_TRACE(c.Nom);
+    TDossierTemporaire dossier;
+    ASSERT_FALSE(dossier.Chemin.empty());
+    const std::filesystem::path chemin = dossier.Chemin / "Utilisateurs.profils";
+    IPtr<TGestionBaseUtilisateurs> gestion = GestionnaireSurFichier(chemin);
+    const std::vector<uint8_t> avant = LireOctets(chemin);
+    ASSERT_FALSE(avant.empty());
+    TBaseXiUtilisateurs* base = gestion->GetBaseUtilisateurs();
+    const uint32_t dupont = CreerUtilisateur(base, u"DUPONT", GU_Standard);
+    // The table refuses such a reference on creation: the row is changed in
+    // place, as a row brought by a copy whose account is gone would hold it.
+    static_cast<TypeUtilisateur*>(const_cast<void*>(base->Utilisateurs()->RecordDeNumero(dupont)))->NumeroLiveEdu =
+        c.NumeroLiveEdu;
+    FJournaux.Journaux->Lignes.clear();
+
+    EXPECT_EQ(gestion->EnregistrerSiModifiable(), c.Reussite);
+    if (c.Reussite) {
+      EXPECT_NE(LireOctets(chemin), avant);
+      EXPECT_TRUE(FJournaux.Journaux->Lignes.empty());
+    } else {
+      EXPECT_EQ(LireOctets(chemin), avant);
+      ASSERT_EQ(FJournaux.Journaux->Lignes.size(), 1u);
+      EXPECT_NE(VersUtf8(FJournaux.Journaux->Lignes[0]).find("Erreur écriture base"), std::string::npos)
+          << VersUtf8(FJournaux.Journaux->Lignes[0]);
+    }
+  }
 }
 
 TEST_F(GestionBaseUtilisateurs, ArticlesInitiauxDuProduit) {
