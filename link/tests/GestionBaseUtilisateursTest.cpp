@@ -5,9 +5,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,6 +274,34 @@ IPtr<TGestionBaseUtilisateurs> GestionnaireSurFichier(const std::filesystem::pat
   return gestion;
 }
 
+// Every row of the users tables, by table: its ident, and the names and
+// settings of the users and profiles.
+std::map<std::string, std::vector<std::string>> Lignes(TBaseXiUtilisateurs* ABase) {
+  std::map<std::string, std::vector<std::string>> lignes;
+  TXiUtilisateur* utilisateurs = ABase->Utilisateurs();
+  for (const uint32_t numero : *utilisateurs) {
+    TypeUtilisateur u{};
+    utilisateurs->LireArticle(numero, u);
+    lignes["Utilisateur"].push_back(std::to_string(utilisateurs->GetIdentDeNumero(numero)) + "|" +
+                                   VersUtf8(u.NomUtilisateur) + "|" + VersUtf8(u.LoginUtilisateur.GetLogin()) + "|" +
+                                   std::to_string(static_cast<int>(u.GenreUtilisateur)));
+  }
+  TXiProfilServeur* profils = ABase->ProfilsServeur();
+  for (const uint32_t numero : *profils) {
+    TypeProfilServeur p{};
+    profils->LireArticle(numero, p);
+    lignes["ProfilServeur"].push_back(std::to_string(profils->GetIdentDeNumero(numero)) + "|" + VersUtf8(p.Nom) +
+                                     "|" + VersUtf8(p.PortTcpEcoute));
+  }
+  for (const uint32_t numero : *ABase->GroupesUtilisateurs())
+    lignes["GroupeUtilisateurs"].push_back(std::to_string(ABase->GroupesUtilisateurs()->GetIdentDeNumero(numero)));
+  for (const uint32_t numero : *ABase->AffectationsUtilisateurs())
+    lignes["AffectationUtilisateur"].push_back(
+        std::to_string(ABase->AffectationsUtilisateurs()->GetIdentDeNumero(numero)));
+  for (auto& [table, texte] : lignes) std::sort(texte.begin(), texte.end());
+  return lignes;
+}
+
 }  // namespace
 
 // A save whose datum reports an error keeps the file and is a failure: the
@@ -310,6 +340,40 @@ TEST_F(GestionBaseUtilisateurs, EnregistrerSiModifiableEchoueQuandLaSauvegardeRe
           << VersUtf8(FJournaux.Journaux->Lignes[0]);
     }
   }
+}
+
+// Putting another users file in place of the manager's own writes a copy of
+// the users base: it reads back with every row of the other file.
+TEST_F(GestionBaseUtilisateurs, RemplacerFichierGardeLesLignesDeLAutreFichier) {
+  TDossierTemporaire dossier;
+  ASSERT_FALSE(dossier.Chemin.empty());
+  const std::filesystem::path autre = dossier.Chemin / "Autre.profils";
+  std::map<std::string, std::vector<std::string>> lignesAutre;
+  {
+    IPtr<TGestionBaseUtilisateurs> source = GestionnaireSurFichier(autre);
+    TBaseXiUtilisateurs* base = source->GetBaseUtilisateurs();
+    CreerProfil(base, u"Premier", u"49502");
+    CreerProfil(base, u"Second", u"49501");
+    CreerUtilisateur(base, u"DUPONT", GU_Standard);
+    CreerUtilisateur(base, u"MARTIN", GU_Standard);
+    ASSERT_TRUE(source->EnregistrerSiModifiable());
+    source->Liberer();
+    IPtr<TGestionBaseUtilisateurs> lecteur = GestionnaireSurFichier(autre);
+    lignesAutre = Lignes(lecteur->GetBaseUtilisateurs());
+    lecteur->Liberer();
+  }
+  ASSERT_GE(lignesAutre["Utilisateur"].size(), 2u);
+  ASSERT_GE(lignesAutre["ProfilServeur"].size(), 2u);
+
+  const std::filesystem::path propre = dossier.Chemin / "Propre.profils";
+  IPtr<TGestionBaseUtilisateurs> gestion = GestionnaireSurFichier(propre);
+  EXPECT_TRUE(gestion->RemplacerFichier(DepuisUtf8(autre.string())));
+  EXPECT_EQ(Lignes(gestion->GetBaseUtilisateurs()), lignesAutre);
+  gestion->Liberer();
+
+  // The file written holds them too, read by a manager of its own.
+  IPtr<TGestionBaseUtilisateurs> relu = GestionnaireSurFichier(propre);
+  EXPECT_EQ(Lignes(relu->GetBaseUtilisateurs()), lignesAutre);
 }
 
 TEST_F(GestionBaseUtilisateurs, ArticlesInitiauxDuProduit) {

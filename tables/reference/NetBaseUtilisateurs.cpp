@@ -62,6 +62,15 @@ int32_t TNetBaseUtilisateurs::VerifierVersionFichier(int32_t ACodeEntete, IPtr<I
 
 void TNetBaseUtilisateurs::MemoriserBase() {}
 
+TNetBase* TNetBaseUtilisateurs::CreerInstance(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
+                                              TNetFichierParametresClass AClasseFichierParametres,
+                                              TMulticastEventsManager* AEvenementsProgramme,
+                                              IInterface* AInstanciateurBase, TCustomFormatterClass AClasseFormatter,
+                                              uint32_t AOperationsInitiales, TBaseXi* ABaseXi) {
+  return new TNetBaseUtilisateurs(ANumeroBase, AClasseSession, AClasseFichierParametres, AEvenementsProgramme,
+                                  AInstanciateurBase, AClasseFormatter, AOperationsInitiales, ABaseXi);
+}
+
 TypeVersion TNetBaseUtilisateurs::GetVersionProgramme() { return FVersionDeclaree; }
 
 void TNetBaseUtilisateurs::DeclarerVersion(const Chaine& ANomApplication, uint8_t ADernierNumero) {

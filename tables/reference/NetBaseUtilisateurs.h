@@ -73,6 +73,16 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   TBaseXiUtilisateurs* GetBaseUtilisateurs() const { return FBaseUtilisateurs; }
   const TypeVersion& GetVersionDeclaree() const { return FVersionDeclaree; }
 
+ protected:
+  // A users base: a copy (CreerCopie, behind every save of a copy) then
+  // registers the users tables, which a base of another class does not
+  // have, and takes the declared version with the other settings.
+  TNetBase* CreerInstance(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
+                          TNetFichierParametresClass AClasseFichierParametres,
+                          TMulticastEventsManager* AEvenementsProgramme, IInterface* AInstanciateurBase,
+                          TCustomFormatterClass AClasseFormatter, uint32_t AOperationsInitiales,
+                          TBaseXi* ABaseXi) override;
+
  private:
   TypeVersion FVersionDeclaree;
   IPtr<IGestionnaireArticlesInitiaux> FGestionnaireProfils;
