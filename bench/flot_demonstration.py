@@ -70,17 +70,17 @@ FICHIERS_PAR_SESSION = 8
 ENVOIS_SIMULTANES = 6
 # Inputs: sessions of the pupil, each from its own thread.
 SESSIONS_SAISIE = 4
-SAISIES_PAR_SESSION = 1500
+SAISIES_PAR_SESSION = 4000
 # Slots: addresses, each keeping as many idle connections as the program
 # lets it (CONNEXIONSMAXPARADRESSE, 128), reopened as they close, until so
 # many openings were made in all (or the deadline).
 ADRESSES_PLACES = 10
 CONNEXIONS_PAR_ADRESSE = 128
-OUVERTURES_PLACES = 4000
+OUVERTURES_PLACES = 100000
 DELAI_MAX_PLACES_S = 240
 # Identifications: addresses, each one session making so many calls.
-ADRESSES_IDENTIFICATION = 60
-IDENTIFICATIONS_PAR_ADRESSE = 20
+ADRESSES_IDENTIFICATION = 200
+IDENTIFICATIONS_PAR_ADRESSE = 25
 
 
 def signature(onglet):
@@ -145,7 +145,8 @@ class Temoin(threading.Thread):
         self.connexions.append(time.monotonic() - debut)
         debut = time.monotonic()
         page = client.appeler("PageInfosPerso", "<PageInfosPerso>%s</PageInfosPerso>" % signature(ONGLET_INFOS_PERSO))
-        if page.corps is None or page.erreur is not None or ET.fromstring(page.corps).tag != "PageInfosPerso":
+        racine = ET.fromstring(page.corps) if page.corps is not None and page.erreur is None else None
+        if racine is None or racine.tag != "PageInfosPersoReponse" or racine.find("Informations") is None:
             raise RuntimeError("page refusée : %r" % page.brut[:120])
         self.pages.append(time.monotonic() - debut)
 
@@ -274,7 +275,7 @@ def flot_places(port):
     """Each address keeps its connections open without a byte sent, and
     opens another as soon as the program closes one; ends after so many
     openings in all."""
-    ouvertures, refus, echecs = [0], [0], [0]
+    ouvertures, refus, fermees, echecs = [0], [0], [0], [0]
     ouvertes = {}
     selecteur = selectors.DefaultSelector()
     fin = time.monotonic() + DELAI_MAX_PLACES_S
@@ -291,7 +292,8 @@ def flot_places(port):
             return
         ouvertures[0] += 1
         ouvertes[s] = adresse
-        selecteur.register(s, selectors.EVENT_READ, adresse)
+        # The address, and whether the program answered 503.
+        selecteur.register(s, selectors.EVENT_READ, [adresse, False])
 
     adresses = ["127.0.0.%d" % (i + 2) for i in range(ADRESSES_PLACES)]
     for _ in range(CONNEXIONS_PAR_ADRESSE):
@@ -305,22 +307,26 @@ def flot_places(port):
                 donnees = s.recv(4096)
             except OSError:
                 donnees = b""
-            if donnees.startswith(b"HTTP/1.1 503") or donnees.startswith(b"HTTP/1.0 503"):
-                refus[0] += 1
             if donnees:
+                if donnees.startswith(b"HTTP/1.1 503") or donnees.startswith(b"HTTP/1.0 503"):
+                    refus[0] += 1
+                    cle.data[1] = True
                 continue
+            if not cle.data[1]:
+                fermees[0] += 1
             selecteur.unregister(s)
             del ouvertes[s]
             s.close()
             if ouvertures[0] < OUVERTURES_PLACES:
-                ouvrir(cle.data)
+                ouvrir(cle.data[0])
         maximum = max(maximum, len(ouvertes))
     duree = DELAI_MAX_PLACES_S - (fin - time.monotonic())
     for s in list(ouvertes):
         selecteur.unregister(s)
         s.close()
-    return ("%d ouvertures depuis %d adresses en %.0f s (%d refusées par 503, %d en échec local), "
-            "%d ouvertes au plus à la fois" % (ouvertures[0], ADRESSES_PLACES, duree, refus[0], echecs[0], maximum))
+    return ("%d ouvertures depuis %d adresses en %.0f s (%d refusées par 503, %d fermées sans réponse, "
+            "%d en échec local), %d ouvertes au plus à la fois"
+            % (ouvertures[0], ADRESSES_PLACES, duree, refus[0], fermees[0], echecs[0], maximum))
 
 
 def flot_identifications(port, comptes):
