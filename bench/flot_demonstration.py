@@ -7,6 +7,11 @@ p50 and p99 of the login and of the page).
 
     bench/flot-demonstration.sh [build folder]      (build/release)
 
+The build folder holds what `make build-release` makes; at the least the
+targets ServeurPublicationWeb, ServeurPrincipalSimule,
+GenerateurBaseScolaire, MotDePasseService and RessourcesFichiersWeb.
+Exits 1 when the control user failed once or the program stopped badly.
+
 The demonstration (scripts/demonstration's own start) runs in a temporary
 folder of its own, on free ports, and is stopped at the end, with the
 simulated main server, by their process numbers.
