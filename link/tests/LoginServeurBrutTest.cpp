@@ -35,17 +35,8 @@ using AidesReseau::TrameServeur;
 
 constexpr int32_t kConnexion = 1;
 
-TypeLoginCrypte Login(const char16_t* ATexte) {
-  TypeLoginCrypte login{};
-  login.SetLogin(ATexte);
-  return login;
-}
-
-TypeMotDePasseCrypte MotDePasse(const char16_t* ATexte) {
-  TypeMotDePasseCrypte motDePasse{};
-  motDePasse.SetMotDePasse(ATexte);
-  return motDePasse;
-}
+using AidesReseau::Login;
+using AidesReseau::MotDePasse;
 
 // The main server's side of one connection: it accepts the client, reads
 // its frames one at a time in the reception mode of the moment, and writes
