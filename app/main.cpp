@@ -1,6 +1,8 @@
 // The program's entry: makes the start-up declarations, creates the one
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
+#include <cstdlib>
+
 #include "app/ApplicationConfigHttpFenetree.h"
 #include "app/ApplicationServeurHttp.h"
 #include "datacore/CommandeArticle.h"
@@ -20,6 +22,7 @@
 #include "link/ResultatsSaisieHttp.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/ArgumentsProcessus.h"
 #include "services/s17-school-life/ResultatSse.h"
 #include "shell/DictionnaireTraductions.h"
@@ -35,6 +38,8 @@
 #include "verification/import/VlmResultatImportTessarin.h"
 
 int main() {
+  // A stop asked while the program starts takes the way of a later one.
+  ApplicationPlateforme::SurveillerSignaux();
   // Every text of the program through the language module.
   InitialiserTraductions();
   // The service's hooks first: whether the program runs as a service
@@ -91,6 +96,9 @@ int main() {
     application = new TApplicationServeurHttp();
   TInstanceApplicationMorvane::Enregistrer(application);
   application->Executer();
+  // A start that failed ends with a failure status: a service manager then
+  // sees the failure (and restarts the program when asked to).
+  const int statut = application->DemarrageEchoue() ? EXIT_FAILURE : EXIT_SUCCESS;
   ExecuterFinalisations();
-  return 0;
+  return statut;
 }

@@ -7,7 +7,8 @@ MK_DEFINIR_CLASSE(TMKPartition, TClasseNonInstanciable, nullptr)
 
 bool TMKPartition::EstDisqueDistant(const Chaine& ADossier) {
   if (ADossier.empty()) return false;
-  return GetDriveType(ADossier) != DRIVE_FIXED;
+  const uint32_t type = GetDriveType(ADossier);
+  return type == DRIVE_REMOTE || type == DRIVE_NO_ROOT_DIR;
 }
 
 uint32_t TMKPartition::GetVolumeInformation(const Chaine& AChemin) {

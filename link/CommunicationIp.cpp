@@ -184,6 +184,13 @@ bool TCommunicationIp::ReceptionHostServeur(int32_t AIdentConnexion, const TSock
   return SurReceptionHostServeur(this, AIdentConnexion, AHost);
 }
 
+TypeIssueReception TCommunicationIp::TraiterDonneesRecues(
+    TBufferDynamique& AFile, const TSockAddrIn& AAdresseDistant, const Chaine& ANomDistant,
+    const ReceptionMessages::TLectureParametresReception& AReception) {
+  return ReceptionMessages::TraiterDonneesRecues(*this, FOrdres, ParametresReception, AFile, AAdresseDistant,
+                                                 ANomDistant, AReception);
+}
+
 TypeIssueReception TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AFile,
                                                           const TSockAddrIn& AAdresseDistant,
                                                           const Chaine& ANomDistant,

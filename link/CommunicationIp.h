@@ -116,7 +116,12 @@ class TCommunicationIp : public TObject, public IComposantMessages {
                             const TypeEnvoiHostServeur& AHost);
 
   // Reading: what a transport calls after appending bytes to a
-  // connection's reception queue.
+  // connection's reception queue. AReception gives the reception's cipher
+  // settings before each frame (ReceptionMessages.h); the second form is for
+  // a reception whose settings no handler changes.
+  TypeIssueReception TraiterDonneesRecues(TBufferDynamique& AFile, const TSockAddrIn& AAdresseDistant,
+                                          const Chaine& ANomDistant,
+                                          const ReceptionMessages::TLectureParametresReception& AReception);
   TypeIssueReception TraiterDonneesRecues(TBufferDynamique& AFile, const TSockAddrIn& AAdresseDistant,
                                           const Chaine& ANomDistant, const TypeParametresChiffrement& AReception);
   // Calls SurMauvaisFormatEchangeDonnees when set.

@@ -113,6 +113,16 @@ void TCommunicationTcp::ErreurLecture(TCustomSocketTcp* ASocket, const Exception
 void TCommunicationTcp::FermerSurErreur(TCustomSocketTcp*) {}
 
 void TCommunicationTcp::SurLectureSocket(TCustomSocketTcp* ASocket) {
+  // The channel's settings are taken again for each frame: a handler may
+  // change the mode (the authentication reply enciphers the link, a logout
+  // makes it plain), and the frames behind it in this arrival follow it.
+  const auto receptionCourante = [this, ASocket] {
+    Chaine nomCanal;
+    TBufferDynamique* fileCanal = nullptr;
+    TypeParametresChiffrement parametres;
+    ParametresCanal(ASocket, CanalReception, nomCanal, fileCanal, parametres);
+    return parametres;
+  };
   Chaine nom;
   TBufferDynamique* file = nullptr;
   TypeParametresChiffrement reception;
@@ -123,7 +133,7 @@ void TCommunicationTcp::SurLectureSocket(TCustomSocketTcp* ASocket) {
     TSocketFluxTcp flux(*ASocket);
     file->LireSocket(flux);
     const TSockAddrIn adresse = ASocket->AdresseDistante();
-    if (TraiterDonneesRecues(*file, adresse, nom, reception) == IR_Rupture) FermerSurErreur(ASocket);
+    if (TraiterDonneesRecues(*file, adresse, nom, receptionCourante) == IR_Rupture) FermerSurErreur(ASocket);
   } catch (const Exception& e) {
     ErreurLecture(ASocket, e);
   }

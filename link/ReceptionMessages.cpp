@@ -171,7 +171,7 @@ bool TraiterOrdreReseau(IComposantMessages& AComposant, const TXiOrdreReseau& AO
 TypeIssueReception TraiterDonneesRecues(IComposantMessages& AComposant, const TXiOrdreReseau& AOrdres,
                                         const TypeParametresReception& AParametres, TBufferDynamique& AFile,
                                         const TSockAddrIn& AAdresseDistant, const Chaine& ANomDistant,
-                                        const TypeParametresChiffrement& AReception) {
+                                        const TLectureParametresReception& AReception) {
   if (AFile.GetSize() > AParametres.TailleMaxFileReception) {
     const uint64_t enAttente = AFile.GetSize();
     AFile.Clear();
@@ -185,7 +185,7 @@ TypeIssueReception TraiterDonneesRecues(IComposantMessages& AComposant, const TX
   while (AComposant.ComposantActif()) {
     TypeMessageOrdre message;
     Chaine rapport;
-    switch (DecoderTrame(AFile, AReception, AParametres, message, rapport)) {
+    switch (DecoderTrame(AFile, AReception(), AParametres, message, rapport)) {
       case RDT_Attente:
         return IR_Attente;
       case RDT_Erreur:
@@ -200,6 +200,14 @@ TypeIssueReception TraiterDonneesRecues(IComposantMessages& AComposant, const TX
       return IR_Arret;
   }
   return IR_Arret;
+}
+
+TypeIssueReception TraiterDonneesRecues(IComposantMessages& AComposant, const TXiOrdreReseau& AOrdres,
+                                        const TypeParametresReception& AParametres, TBufferDynamique& AFile,
+                                        const TSockAddrIn& AAdresseDistant, const Chaine& ANomDistant,
+                                        const TypeParametresChiffrement& AReception) {
+  return TraiterDonneesRecues(AComposant, AOrdres, AParametres, AFile, AAdresseDistant, ANomDistant,
+                              [&AReception] { return AReception; });
 }
 
 }  // namespace ReceptionMessages

@@ -15,6 +15,7 @@
 // The reports and the "Reseau" trace carry codes, names and sizes only:
 // never a key text, a payload or cipher settings. Main thread only.
 #include <cstdint>
+#include <functional>
 
 #include "link/BufferDynamique.h"
 #include "link/ChiffreurClientServeur.h"
@@ -96,9 +97,20 @@ bool TraiterOrdreReseau(IComposantMessages& AComposant, const TXiOrdreReseau& AO
                         const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId, const uint8_t* AParametre,
                         uint32_t ATaille);
 
+// The connection's reception cipher settings as they stand now.
+using TLectureParametresReception = std::function<TypeParametresChiffrement()>;
+
 // The reading loop, run by the transport after new bytes were appended to
 // the queue. The caller holds a count on the queue while it runs: a handler
-// may close the connection.
+// may close the connection. AReception is asked again before each frame: a
+// handler may change the reception's mode (the authentication reply
+// enciphers the link, a logout makes it plain again), and the frames behind
+// it in the same arrival are read in the new mode.
+TypeIssueReception TraiterDonneesRecues(IComposantMessages& AComposant, const TXiOrdreReseau& AOrdres,
+                                        const TypeParametresReception& AParametres, TBufferDynamique& AFile,
+                                        const TSockAddrIn& AAdresseDistant, const Chaine& ANomDistant,
+                                        const TLectureParametresReception& AReception);
+// The same for a reception whose settings no handler changes.
 TypeIssueReception TraiterDonneesRecues(IComposantMessages& AComposant, const TXiOrdreReseau& AOrdres,
                                         const TypeParametresReception& AParametres, TBufferDynamique& AFile,
                                         const TSockAddrIn& AAdresseDistant, const Chaine& ANomDistant,

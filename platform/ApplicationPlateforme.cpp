@@ -19,16 +19,24 @@ TGestionnaireIdle gOnIdle;
 boost::asio::signal_set* gSignaux = nullptr;
 
 boost::asio::signal_set* gFinDeSession = nullptr;
+std::function<void()> gSurFinDeSession;
+// Between SurveillerSignaux and Initialize, a signal's stop is kept here:
+// Initialize would clear the terminated flag it sets.
+bool gInitialise = false;
+bool gArretAvantInitialisation = false;
 
 void AttendreFinDeSession() {
   gFinDeSession->async_wait([](const boost::system::error_code& AErreur, int) {
-    if (!AErreur) AttendreFinDeSession();
+    if (AErreur) return;  // the watch was cancelled
+    AttendreFinDeSession();
+    if (gSurFinDeSession) gSurFinDeSession();
   });
 }
 
 void AttendreSignal() {
   gSignaux->async_wait([](const boost::system::error_code& AErreur, int) {
     if (AErreur) return;  // the watch was cancelled
+    if (!gInitialise) gArretAvantInitialisation = true;
     Terminate();
     AttendreSignal();
   });
@@ -36,15 +44,22 @@ void AttendreSignal() {
 
 }  // namespace
 
+void SurveillerSignaux() {
+  if (gSignaux != nullptr) return;
+  gSignaux = new boost::asio::signal_set(ContexteBouclePrincipale(), SIGTERM, SIGINT);
+  AttendreSignal();
+}
+
 void Initialize() {
-  gTerminated.store(false);
-  if (gSignaux == nullptr) {
-    gSignaux = new boost::asio::signal_set(ContexteBouclePrincipale(), SIGTERM, SIGINT);
-    AttendreSignal();
-  }
+  gTerminated.store(gArretAvantInitialisation);
+  gArretAvantInitialisation = false;
+  gInitialise = true;
+  SurveillerSignaux();
 }
 
 void Finalize() {
+  gInitialise = false;
+  gArretAvantInitialisation = false;
   if (gSignaux == nullptr) return;
   boost::system::error_code erreur;
   gSignaux->clear(erreur);
@@ -53,7 +68,8 @@ void Finalize() {
   gSignaux = nullptr;
 }
 
-void IgnorerFinDeSession(bool AIgnorer) {
+void IgnorerFinDeSession(bool AIgnorer, std::function<void()> ASurFinDeSession) {
+  gSurFinDeSession = AIgnorer ? std::move(ASurFinDeSession) : std::function<void()>();
   if (AIgnorer && gFinDeSession == nullptr) {
     gFinDeSession = new boost::asio::signal_set(ContexteBouclePrincipale(), SIGHUP);
     AttendreFinDeSession();

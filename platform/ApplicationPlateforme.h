@@ -17,12 +17,20 @@ using TGestionnaireIdle = std::function<void(bool& ADone)>;
 
 inline constexpr std::chrono::milliseconds kIntervalleTic{100};
 
-// Clears the terminated flag and starts watching SIGTERM and SIGINT.
+// Starts watching SIGTERM and SIGINT, ahead of Initialize: the program
+// calls it first thing, so that a stop asked while it starts takes the same
+// way as one asked later (the loop ends at its first pass). Already
+// watching: nothing.
+void SurveillerSignaux();
+// Clears the terminated flag, but for a stop a signal asked for before it,
+// and starts watching SIGTERM and SIGINT.
 void Initialize();
 // Stops watching the signals (their default action comes back).
 void Finalize();
-// While on, the end of the user's session (SIGHUP) does not stop the program.
-void IgnorerFinDeSession(bool AIgnorer);
+// While on, the end of the user's session (SIGHUP) does not stop the
+// program; each one received runs ASurFinDeSession (when set) on the main
+// thread, from the loop.
+void IgnorerFinDeSession(bool AIgnorer, std::function<void()> ASurFinDeSession = {});
 // Posts a quit request. Any thread.
 void Terminate();
 bool Terminated();

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "platform/ErreurSysteme.h"
 
 extern char** environ;
@@ -90,6 +92,27 @@ bool LancerProgramme(const std::vector<Chaine>& AArguments, int32_t& APid) {
   }
   APid = static_cast<int32_t>(pid);
   return true;
+}
+
+bool AttendreProgramme(int32_t APid, std::chrono::milliseconds ADelai) {
+  const auto fin = std::chrono::steady_clock::now() + ADelai;
+  for (;;) {
+    const pid_t fini = ::waitpid(APid, nullptr, WNOHANG);
+    // Ended, or not (or no longer) this process's child: nothing to reap.
+    if (fini != 0 && !(fini < 0 && errno == EINTR)) return true;
+    if (std::chrono::steady_clock::now() >= fin) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  RecolterEnArrierePlan(APid);
+  return false;
+}
+
+void RecolterEnArrierePlan(int32_t APid) {
+  std::thread([APid] {
+    int statut = 0;
+    while (::waitpid(APid, &statut, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
 }
 
 bool RendreExecutable(ChaineVue AFichier) {

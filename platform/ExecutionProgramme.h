@@ -3,6 +3,7 @@
 // over as they are (no shell), so that no argument is ever read as a command.
 // Used for the calls to the service manager (systemctl) and to start the
 // setup program of an update.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution
 // arguments and does not wait for it; APid receives its process number. False,
 // with the system's reason in GetLastError(), when it could not be started.
 bool LancerProgramme(const std::vector<Chaine>& AArguments, int32_t& APid);
+
+// Waits at most ADelai for the child APid (from LancerProgramme) to end and
+// reaps it: true when it ended in time. Past the delay it is left to run and
+// reaped in the background once it ends (RecolterEnArrierePlan).
+bool AttendreProgramme(int32_t APid, std::chrono::milliseconds ADelai);
+
+// Reaps the child APid in the background once it ends, whenever that is: a
+// child nobody waits for no longer stays a zombie until the program ends.
+void RecolterEnArrierePlan(int32_t APid);
 
 // Gives the file's owner the right to run it (mode 0700). False, with the
 // system's reason in GetLastError(), on failure.

@@ -1,10 +1,10 @@
 #include "platform/OuvertureAdresses.h"
 
 #include <spawn.h>
-#include <sys/wait.h>
 
 #include <mutex>
-#include <thread>
+
+#include "platform/ExecutionProgramme.h"
 
 extern char** environ;
 
@@ -46,9 +46,6 @@ bool OuvrirAvecXdgOpen(const std::string& AUrl) {
   // Where no desktop hands the address on, the opener runs the browser
   // itself and lasts as long as it: it is collected apart, and leaves no
   // zombie behind.
-  std::thread([pid] {
-    int statut = 0;
-    ::waitpid(pid, &statut, 0);
-  }).detach();
+  RecolterEnArrierePlan(static_cast<int32_t>(pid));
   return true;
 }

@@ -11,16 +11,64 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "platform/CheminsSysteme.h"
 
 namespace {
 
 // File-system magic numbers (statfs f_type).
-constexpr uint32_t kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42, kFuse = 0x65735546,
-                   k9p = 0x01021997, kAfs = 0x5346414F, kAfsFs = 0x6B414653, kCeph = 0x00C36400, kCoda = 0x73757245,
-                   kIso9660 = 0x9660, kUdf = 0x15013346, kTmpfs = 0x01021994, kRamfs = 0x858458F6;
+constexpr uint32_t kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42, kNcp = 0x564C,
+                   kFuse = 0x65735546, k9p = 0x01021997, kAfs = 0x5346414F, kAfsFs = 0x6B414653, kCeph = 0x00C36400,
+                   kCoda = 0x73757245, kLustre = 0x0BD00BD0, kOrangeFs = 0x20030528, kGpfs = 0x47504653,
+                   kVboxSf = 0x786F4256, kIso9660 = 0x9660, kUdf = 0x15013346, kTmpfs = 0x01021994, kRamfs = 0x858458F6;
+
+// The FUSE file systems that reach another machine, by the subtype of their
+// mount ("fuse.<subtype>").
+constexpr std::string_view kFuseReseau[] = {
+    "sshfs",     "glusterfs", "ceph-fuse",  "s3fs",     "rclone",    "gcsfuse", "goofys",     "blobfuse",
+    "blobfuse2", "curlftpfs", "davfs",      "smbnetfs", "afpfs",     "juicefs", "mfs",        "moosefs",
+    "lizardfs",  "seaweedfs", "gvfsd-fuse", "fuse-nfs", "onedriver", "cephfs",  "sshfs-fuse", "httpdirfs"};
+
+// The mount type that /proc/self/mountinfo gives the mount at
+// APointDeMontage (the last one mounted there); empty when it gives none.
+std::string TypeDuMontage(const std::string& APointDeMontage) {
+  FILE* table = std::fopen("/proc/self/mountinfo", "r");
+  if (table == nullptr) return std::string();
+  std::string type;
+  char* ligne = nullptr;
+  size_t capacite = 0;
+  while (::getline(&ligne, &capacite, table) > 0) {
+    // "<id> <parent> <maj:min> <root> <mount point> <options> [optional...] - <type> <source> <options>"
+    std::istringstream champs(ligne);
+    std::string champ, point;
+    for (int i = 0; i < 5 && champs >> champ; ++i)
+      if (i == 4) point = champ;
+    std::string typeLigne;
+    while (champs >> champ)
+      if (champ == "-") {
+        champs >> typeLigne;
+        break;
+      }
+    // Blanks and backslashes of a mount point are written in octal (\040).
+    std::string decode;
+    for (size_t i = 0; i < point.size(); ++i) {
+      if (point[i] == '\\' && i + 3 < point.size() &&
+          point.substr(i + 1, 3).find_first_not_of("01234567") == std::string::npos) {
+        decode.push_back(static_cast<char>(std::stoi(point.substr(i + 1, 3), nullptr, 8)));
+        i += 3;
+        continue;
+      }
+      decode.push_back(point[i]);
+    }
+    if (decode == APointDeMontage && !typeLigne.empty()) type = typeLigne;
+  }
+  std::free(ligne);
+  std::fclose(table);
+  return type;
+}
 
 std::string Parent(const std::string& AChemin) {
   const size_t barre = AChemin.find_last_of('/');
@@ -55,17 +103,39 @@ Chaine PointDeMontage(ChaineVue AChemin) {
 uint32_t GetDriveType(ChaineVue ARacine) {
   struct statfs infos {};
   if (ARacine.empty() || ::statfs(CheminNatif(ARacine).c_str(), &infos) != 0) return DRIVE_NO_ROOT_DIR;
-  switch (static_cast<uint32_t>(infos.f_type)) {
+  const auto magique = static_cast<uint32_t>(infos.f_type);
+  std::string type;
+  if (magique == kFuse) type = TypeDuMontage(CheminNatif(PointDeMontage(ARacine)));
+  return TypeLecteurSystemeFichiers(magique, type);
+}
+
+uint32_t TypeLecteurSystemeFichiers(uint32_t AMagique, std::string_view ATypeMontage) {
+  switch (AMagique) {
     case kNfs:
     case kSmb:
     case kCifs:
     case kSmb2:
-    case kFuse:
+    case kNcp:
     case k9p:
     case kAfs:
     case kAfsFs:
     case kCeph:
-    case kCoda: return DRIVE_REMOTE;
+    case kCoda:
+    case kLustre:
+    case kOrangeFs:
+    case kGpfs:
+    case kVboxSf: return DRIVE_REMOTE;
+    case kFuse: {
+      // Without its mount's type a FUSE file system may be anything: taken
+      // as remote, the careful side.
+      if (ATypeMontage.empty()) return DRIVE_REMOTE;
+      constexpr std::string_view prefixe = "fuse.";
+      if (ATypeMontage.substr(0, prefixe.size()) != prefixe) return DRIVE_FIXED;
+      const std::string_view sousType = ATypeMontage.substr(prefixe.size());
+      for (const std::string_view reseau : kFuseReseau)
+        if (sousType == reseau) return DRIVE_REMOTE;
+      return DRIVE_FIXED;
+    }
     case kIso9660:
     case kUdf: return DRIVE_CDROM;
     case kTmpfs:

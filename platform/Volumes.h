@@ -3,6 +3,7 @@
 // drives. A path's "drive" is the folder where the file system holding it is
 // mounted; its type and state come from statfs/statvfs.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Texte.h"
 
@@ -23,10 +24,20 @@ enum : uint32_t {
 Chaine PointDeMontage(ChaineVue AChemin);
 
 // The drive type of the volume holding ARacine: DRIVE_NO_ROOT_DIR when the
-// folder does not exist; DRIVE_REMOTE for network file systems (NFS,
-// CIFS/SMB, FUSE such as sshfs, 9P, AFS, Ceph, Coda); DRIVE_CDROM for ISO 9660
-// and UDF; DRIVE_RAMDISK for tmpfs and ramfs; DRIVE_FIXED otherwise.
+// folder does not exist, else the type its file system gives
+// (TypeLecteurSystemeFichiers), a FUSE file system told apart by the type
+// the mount table gives it.
 uint32_t GetDriveType(ChaineVue ARacine);
+
+// The drive type of a file system from its statfs magic number (f_type):
+// DRIVE_REMOTE for the network file systems (NFS, CIFS/SMB, NCP, AFS, Ceph,
+// Coda, 9P, Lustre, OrangeFS, GPFS, VirtualBox shared folders); DRIVE_CDROM
+// for ISO 9660 and UDF; DRIVE_RAMDISK for tmpfs and ramfs; DRIVE_FIXED
+// otherwise. A FUSE file system is DRIVE_REMOTE when the type of its mount
+// ("fuse.sshfs": ATypeMontage, from the mount table) names a network one
+// (sshfs, GlusterFS, ceph-fuse, s3fs, rclone, ...) or is unknown (empty), and
+// DRIVE_FIXED when it names any other (fuseblk, fuse-overlayfs, ...).
+uint32_t TypeLecteurSystemeFichiers(uint32_t AMagique, std::string_view ATypeMontage);
 
 enum class TResultatSondage : uint8_t { Entrees, Vide, Echec };
 // Probes a volume's root folder: asks statvfs (a dead network mount fails

@@ -11,6 +11,7 @@
 #include "platform/Environnement.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "shell/I_JournalEvenements.h"
 #include "shell/OptionsLibrairies.h"
 #include "shell/RessourcesShell.h"
 #include "shell/ServicesApplication.h"
@@ -28,6 +29,13 @@ TApplicationMorvane::TRoutineAfficherFenetre gRoutineAfficherFenetre = nullptr;
 TApplicationMorvane* gApplication = nullptr;
 
 Chaine NomProgrammeSansExtension() { return NomExecutableSansExtension(); }
+
+void JournaliserFinDeSession() {
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
+                               LoadResString(I_JournalEvenements_RS_PrioriteInfo), LoadResString(rsFinDeSessionTitre),
+                               LoadResString(rsFinDeSessionIgnoree), 1);
+}
 
 Chaine AvecSeparateur(Chaine ADossier) {
   if (!ADossier.empty() && ADossier.back() != u'/' && ADossier.back() != u'\\') ADossier += u'/';
@@ -118,11 +126,14 @@ bool TApplicationMorvane::EstLanceEnServiceNT() const {
 
 void TApplicationMorvane::Executer() {
   if (TraiterLigneDeCommande()) return;
+  // Failed until the start has gone through, whatever way it leaves.
+  FDemarrageEchoue = true;
   try {
     try {
       try {
         Initialiser();
         Demarrer();
+        FDemarrageEchoue = false;
       } catch (const EAbort&) {
         AP::Terminate();
       } catch (const Exception& E) {
@@ -149,8 +160,9 @@ void TApplicationMorvane::Initialiser() {
   FOnIdlePrecedent = AP::OnIdle();
   AP::SetOnIdle([this](bool& ADone) { Idle(ADone); });
   if (EstLanceEnServiceNT() && gCrochetsServiceNT.Demarrer != nullptr) gCrochetsServiceNT.Demarrer();
-  // The end of the user's session must not stop a server.
-  AP::IgnorerFinDeSession(true);
+  // The end of the user's session must not stop a server; it is said in the
+  // event journal.
+  AP::IgnorerFinDeSession(true, &JournaliserFinDeSession);
   AP::Initialize();
 }
 

@@ -72,6 +72,12 @@ class TApplicationMorvane : public TObjetInterfacable {
   virtual void InstallerServiceNT(const Chaine& ANomProduit = Chaine());
   virtual void DesinstallerServiceNT(const Chaine& ANomProduit = Chaine());
 
+  // True once Executer has run a start (Initialiser then Demarrer) that
+  // raised: the program ends with a failure status, so that a service
+  // manager sees the failure. False after a start that went through, and
+  // after a command-line action.
+  bool DemarrageEchoue() const { return FDemarrageEchoue; }
+
   bool EstLanceEnServiceNT() const;
   bool EstSurDisqueDistant() const { return FSurDisqueDistant; }
   const Chaine& NomApplication() const { return FNomApplication; }
@@ -112,6 +118,7 @@ class TApplicationMorvane : public TObjetInterfacable {
 
  private:
   bool FPremierPassageFait = false;
+  bool FDemarrageEchoue = false;
 };
 
 // The holder of the single application object; its finaliser frees it.

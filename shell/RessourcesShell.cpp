@@ -824,6 +824,8 @@ const TResourceString rsMSXMLMisesAJour{"shell.MSXMLMisesAJour", u"Veuillez effe
 const TResourceString rsServiceNTInstalle{"shell.ServiceNTInstalle", u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows."};
 const TResourceString rsServiceNTDesinstalle{"shell.ServiceNTDesinstalle", u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service Windows."};
 const TResourceString rsServiceNTRenouveler{"shell.ServiceNTRenouveler", u"Veuillez renouveler l'opération plus tard."};
+const TResourceString rsFinDeSessionTitre{"shell.FinDeSessionTitre", u"Fin de session"};
+const TResourceString rsFinDeSessionIgnoree{"shell.FinDeSessionIgnoree", u"Signal SIGHUP reçu et ignoré : le programme continue. Ses journaux n'ont pas à être rouverts : un fichier de journal déplacé ou supprimé est recréé à l'écriture suivante."};
 const TResourceString rsCategorieSauvegarde{"shell.CategorieSauvegarde", u"Sauvegarde"};
 const TResourceString rsCategorieArchivage{"shell.CategorieArchivage", u"Archivage"};
 const TResourceString rsCategorieBase{"shell.CategorieBase", u"Base de données"};

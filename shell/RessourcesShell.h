@@ -777,6 +777,9 @@ extern const TResourceString rsMSXMLMisesAJour;
 extern const TResourceString rsServiceNTInstalle;
 extern const TResourceString rsServiceNTDesinstalle;
 extern const TResourceString rsServiceNTRenouveler;
+// The end of a session (SIGHUP), journalled and ignored.
+extern const TResourceString rsFinDeSessionTitre;
+extern const TResourceString rsFinDeSessionIgnoree;
 // Event journal categories declared by the application.
 extern const TResourceString rsCategorieSauvegarde;
 extern const TResourceString rsCategorieArchivage;

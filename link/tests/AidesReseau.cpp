@@ -68,6 +68,18 @@ std::vector<TTrameLue> LireTrames(const Octets& AOctets) {
   return trames;
 }
 
+TypeLoginCrypte Login(const char16_t* ATexte) {
+  TypeLoginCrypte login{};
+  login.SetLogin(ATexte);
+  return login;
+}
+
+TypeMotDePasseCrypte MotDePasse(const char16_t* ATexte) {
+  TypeMotDePasseCrypte motDePasse{};
+  motDePasse.SetMotDePasse(ATexte);
+  return motDePasse;
+}
+
 Octets TrameServeur(uint32_t ACode, const Octets& AParametre, int32_t AIdent) {
   TypeInfosEchange infos;
   infos.IdentConnexion = AIdent;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/ProcessusEnfant.h"
 #include "platform/SocketsTcp.h"
@@ -44,6 +46,10 @@ std::vector<TTrameLue> LireTrames(const Octets& AOctets);
 
 // A message the server sends to connection AIdent, as a plain frame.
 Octets TrameServeur(uint32_t ACode, const Octets& AParametre = {}, int32_t AIdent = 7);
+
+// Credentials as the login carries them, scrambled.
+TypeLoginCrypte Login(const char16_t* ATexte);
+TypeMotDePasseCrypte MotDePasse(const char16_t* ATexte);
 
 // A socket the test drives: it records what it is asked to send, takes at
 // most Accepte bytes per write (-1: it would block), may fail its writes,

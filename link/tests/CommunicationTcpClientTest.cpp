@@ -47,6 +47,8 @@ class TClientTcpEssai final : public TCommunicationTcpClient {
   std::vector<std::pair<int, TDateTime>> DeconnexionsApplicatives;
   std::vector<TypeEnvoiHostServeur> Hosts;
   std::vector<TErrorEvent> ErreursVues;
+  // Run after each host record, as a handler that changes the link.
+  std::function<void()> ApresHost;
 
   using TCommunicationTcpClient::InfosEchangeParDefaut;
 
@@ -73,6 +75,7 @@ class TClientTcpEssai final : public TCommunicationTcpClient {
   }
   bool HostServeur(TObject*, int32_t, const TypeEnvoiHostServeur& AHost) {
     Hosts.push_back(AHost);
+    if (ApresHost) ApresHost();
     return true;
   }
 };
@@ -397,6 +400,51 @@ TEST_F(CommunicationTcpClient, ReceptionChiffreeAcceptee) {
   EXPECT_EQ(FClient->Hosts.size(), 2u);
   EXPECT_TRUE(FClient->Rapports.empty());
   EXPECT_TRUE(FClient->Actif());
+}
+
+void RendreLaReceptionClaire(TClientTcpEssai& AClient) {
+  TypeParametresChiffrement emission, reception;
+  AClient.LireParametresChiffrement(emission, reception);
+  AClient.EcrireParametresChiffrement(emission, TypeParametresChiffrement());
+}
+
+struct CasChangementDeMode {
+  const char* nom;
+  // The reception before the first frame.
+  bool chiffreeAvant;
+  // What the first frame's handler does to the reception.
+  std::function<void(TClientTcpEssai&)> changer;
+  Octets premiere, seconde;
+};
+
+// Two frames in one arrival, the first one's handler changing the
+// reception's mode: each is read in the mode of its own moment, as after a
+// logout (enciphered, then plain) or an authentication (plain, then
+// enciphered).
+TEST_F(CommunicationTcpClient, ChaqueTrameEstLueDansLeModeDeSonMoment) {
+  const Octets host(402, 0);
+  const CasChangementDeMode cas[] = {
+      {"chiffrée puis claire", true, [](TClientTcpEssai& AClient) { RendreLaReceptionClaire(AClient); },
+       TrameServeurChiffree(u"clé du lien", CM_ENVOYER_HOST, host), TrameServeur(CM_ENVOYER_HOST, host)},
+      {"claire puis chiffrée", false, [](TClientTcpEssai& AClient) { ChiffrerLaReception(AClient, u"clé du lien"); },
+       TrameServeur(CM_ENVOYER_HOST, host), TrameServeurChiffree(u"clé du lien", CM_ENVOYER_HOST, host)},
+  };
+  for (const CasChangementDeMode& c : cas) {
+    FClient = std::make_unique<TClientTcpEssai>();
+    TSocketTcpEssai& socket = Connecter();
+    if (c.chiffreeAvant) ChiffrerLaReception(*FClient, u"clé du lien");
+    TClientTcpEssai& client = *FClient;
+    client.ApresHost = [&client, &c] {
+      if (client.Hosts.size() == 1) c.changer(client);
+    };
+    Octets segment = c.premiere;
+    segment.insert(segment.end(), c.seconde.begin(), c.seconde.end());
+    socket.Recevoir(segment);
+    EXPECT_TRUE(FClient->Rapports.empty())
+        << c.nom << ": " << (FClient->Rapports.empty() ? "" : VersUtf8(FClient->Rapports[0]));
+    EXPECT_EQ(FClient->Hosts.size(), 2u) << c.nom;
+    EXPECT_TRUE(FClient->Actif()) << c.nom;
+  }
 }
 
 TEST_F(CommunicationTcpClient, LesClesNAtteignentNiLaTraceNiLeJournal) {

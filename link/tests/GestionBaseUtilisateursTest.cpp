@@ -41,11 +41,7 @@ IPtr<TGestionBaseUtilisateurs> NouveauGestionnaire(const Chaine& AFichier = Chai
   return gestion;
 }
 
-TypeLoginCrypte Login(const char16_t* ATexte) {
-  TypeLoginCrypte login{};
-  login.SetLogin(ATexte);
-  return login;
-}
+using AidesReseau::Login;
 
 uint32_t CreerUtilisateur(TBaseXiUtilisateurs* ABase, const char16_t* ALogin, TypeGenreUtilisateur AGenre) {
   TypeUtilisateur u{};

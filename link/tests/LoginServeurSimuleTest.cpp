@@ -45,17 +45,8 @@ namespace LoginServeurSimuleTest {
 using namespace std::chrono_literals;
 using AidesReseau::TServeurSimuleEssai;
 
-TypeLoginCrypte Login(const char16_t* ATexte) {
-  TypeLoginCrypte login{};
-  login.SetLogin(ATexte);
-  return login;
-}
-
-TypeMotDePasseCrypte MotDePasse(const char16_t* ATexte) {
-  TypeMotDePasseCrypte motDePasse{};
-  motDePasse.SetMotDePasse(ATexte);
-  return motDePasse;
-}
+using AidesReseau::Login;
+using AidesReseau::MotDePasse;
 
 // The main server's interlocutors, with the list of its own services.
 class TInterlocuteurServeurEssaiLSS : public TInterlocuteurServeur {

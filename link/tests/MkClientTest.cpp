@@ -21,17 +21,8 @@ namespace MkClientTest {
 
 using namespace Type_ProduitMorvaneKelsa;
 
-TypeLoginCrypte Login(const char16_t* ATexte) {
-  TypeLoginCrypte login{};
-  login.SetLogin(ATexte);
-  return login;
-}
-
-TypeMotDePasseCrypte MotDePasse(const char16_t* ATexte) {
-  TypeMotDePasseCrypte motDePasse{};
-  motDePasse.SetMotDePasse(ATexte);
-  return motDePasse;
-}
+using AidesReseau::Login;
+using AidesReseau::MotDePasse;
 
 // Opens the handlers and counts the orders that reach execution.
 class TClientEssaiMC final : public TMkClientDonnees {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ class ComposantEssai final : public IComposantMessages {
   std::vector<RecuEssai> Recus;
   bool Reponse = true;
   bool Lever = false;
+  // Run after each message handled, as a handler that changes the link.
+  std::function<void()> ApresTraitement;
   TXiOrdreReseau Ordres;
   TypeParametresReception Parametres;
   TypeParametresChiffrement Reception;
@@ -124,13 +127,16 @@ class ComposantEssai final : public IComposantMessages {
   bool Traiter(const TSockAddrIn&, const TypeInfosEchange& AInfos, uint32_t ACode, const uint8_t* AParametre,
                uint32_t ATaille) {
     Recus.push_back(RecuEssai{ACode, AInfos.IdentConnexion, Octets(AParametre, AParametre + ATaille)});
+    if (ApresTraitement) ApresTraitement();
     if (Lever) throw Exception(u"échec du traitement");
     return Reponse;
   }
 
   TypeIssueReception Recevoir(const Octets& AOctets) {
     File->Put(AOctets.data(), static_cast<int32_t>(AOctets.size()));
-    return ReceptionMessages::TraiterDonneesRecues(*this, Ordres, Parametres, *File, TSockAddrIn{}, u"", Reception);
+    // The settings as they stand when each frame is read.
+    return ReceptionMessages::TraiterDonneesRecues(*this, Ordres, Parametres, *File, TSockAddrIn{}, u"",
+                                                   [this] { return Reception; });
   }
 
   void ChiffrerReception(const Chaine& ATexteCle) {
@@ -151,6 +157,38 @@ TEST(ReceptionMessages, DeuxTramesDansUnSegment) {
   EXPECT_EQ(composant.Recus[1].Parametre, Octets(277, 0xEE));
   EXPECT_TRUE(composant.Rapports.empty());
   EXPECT_TRUE(composant.File->EstVide());
+}
+
+// A handler that changes the reception's mode changes it for the frames
+// behind it in the same arrival: the settings are asked for each frame.
+TEST(ReceptionMessages, LeModeDeReceptionEstLuPourChaqueTrame) {
+  const Octets claire = TrameEssai(MessageEssai(CM_DECONNEXION, 7, Octets(16, 0)));
+  const Octets chiffree = OctetsReception(kTrameChiffreeDebutRequete);
+  struct Cas {
+    const char* nom;
+    bool chiffreeAvant;
+    Octets premiere, seconde;
+  };
+  const Cas cas[] = {
+      {"claire puis chiffrée (authentification)", false, claire, chiffree},
+      {"chiffrée puis claire (délogin)", true, chiffree, claire},
+  };
+  for (const Cas& c : cas) {
+    ComposantEssai composant;
+    if (c.chiffreeAvant) composant.ChiffrerReception(u"Clé du lien");
+    composant.ApresTraitement = [&composant, &c] {
+      if (composant.Recus.size() != 1) return;
+      if (c.chiffreeAvant)
+        composant.Reception = TypeParametresChiffrement();
+      else
+        composant.ChiffrerReception(u"Clé du lien");
+    };
+    EXPECT_EQ(composant.Recevoir(Concatener(c.premiere, c.seconde)), IR_Attente) << c.nom;
+    EXPECT_TRUE(composant.Rapports.empty()) << c.nom;
+    ASSERT_EQ(composant.Recus.size(), 2u) << c.nom;
+    EXPECT_EQ(composant.Recus[c.chiffreeAvant ? 0 : 1].Code, CM_DEBUT_REQUETE) << c.nom;
+    EXPECT_EQ(composant.Recus[c.chiffreeAvant ? 1 : 0].Code, CM_DECONNEXION) << c.nom;
+  }
 }
 
 TEST(ReceptionMessages, TrameEnPlusieursSegments) {

@@ -56,6 +56,17 @@ class TProgressionFluxEssai : public ProgressionEssai::TProgressionMuette, publi
   }
 };
 
+// A progress window as the program's are: no byte counter, its own
+// maximum and value.
+class TProgressionFenetreEssai : public ProgressionEssai::TProgressionMuette {
+ public:
+  TProgressionFenetreEssai() : TProgressionMuette(true) {}
+  void SetValeurMax(uint32_t AValeur) override { Appels.push_back("valeur max " + std::to_string(AValeur)); }
+  void SetValeur(uint32_t AValeur) override { Appels.push_back("valeur " + std::to_string(AValeur)); }
+  void Avancer(uint32_t) override { Appels.push_back("avancer"); }
+  std::vector<std::string> Appels;
+};
+
 class TransfertFluxServeurSimule : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(FLiaison.Connecter()); }
@@ -106,6 +117,18 @@ TEST_F(TransfertFluxServeurSimule, DeuxMorceauxSansCompression) {
             (std::vector<std::string>{"texte Initialisation du transfert ...", "texte Transfert en cours ...",
                                       "maximum 65537", "position 0", "afficher", "position 65536", "position 65537",
                                       "masquer"}));
+}
+
+// Without a byte counter the window's own maximum and value take the bytes
+// (never a count of pieces).
+TEST_F(TransfertFluxServeurSimule, UneFenetreSansCompteurDOctetsCompteLesOctets) {
+  ASSERT_EQ(FLiaison.Serveur.Commande("flux 65537"), "OK");
+  std::vector<uint8_t> octets;
+  IPtr<TProgressionFenetreEssai> fenetre(new TProgressionFenetreEssai());
+  EXPECT_EQ(Recuperer(true, octets, fenetre.get()), "");
+  EXPECT_EQ(octets, Motif(65537));
+  EXPECT_EQ(fenetre->Appels,
+            (std::vector<std::string>{"valeur max 65537", "valeur 0", "valeur 65536", "valeur 65537"}));
 }
 
 TEST_F(TransfertFluxServeurSimule, FluxCompresseDecompresse) {

@@ -75,18 +75,46 @@ TEST_F(ApplicationPlateformeEssai, SignauxArretentLaBoucle) {
   }
 }
 
+// A stop asked while the program starts, before its initialisation: the
+// loop ends at its first pass, whether the signal was seen before the
+// initialisation or only after it.
+TEST_F(ApplicationPlateformeEssai, SignalAvantLInitialisationArreteLaBoucle) {
+  for (const bool vuAvant : {true, false}) {
+    AP::Finalize();
+    AP::SurveillerSignaux();
+    std::raise(SIGTERM);
+    if (vuAvant) {
+      while (TraiterMessagePret()) {
+      }
+      ASSERT_TRUE(AP::Terminated());
+    }
+    AP::Initialize();
+    EXPECT_TRUE(TournerJusquATerminaison()) << vuAvant;
+    // The next initialisation starts afresh.
+    AP::Finalize();
+    AP::Initialize();
+    EXPECT_FALSE(AP::Terminated()) << vuAvant;
+  }
+}
+
 }  // namespace
 
 namespace {
 
 TEST_F(ApplicationPlateformeEssai, FinDeSessionIgnoree) {
-  AP::IgnorerFinDeSession(true);
+  int fins = 0;
+  AP::IgnorerFinDeSession(true, [&fins] { ++fins; });
   std::raise(SIGHUP);
   bool passe = false;
   PosterSurThreadPrincipal([&] { passe = true; });
   for (int i = 0; i < 5; ++i) AP::HandleMessage();
   EXPECT_TRUE(passe);
   EXPECT_FALSE(AP::Terminated());
+  // Each end of session is told, on the main thread.
+  EXPECT_EQ(fins, 1);
+  std::raise(SIGHUP);
+  for (int i = 0; i < 5 && fins < 2; ++i) AP::HandleMessage();
+  EXPECT_EQ(fins, 2);
   AP::IgnorerFinDeSession(false);
 }
 

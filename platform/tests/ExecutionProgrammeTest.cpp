@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/ConnexiteReseau.h"
 #include "platform/ErreurSysteme.h"
@@ -59,6 +61,43 @@ TEST(ExecutionProgramme, LancementSansAttente) {
   EXPECT_FALSE(LancerProgramme({}, pid));
   EXPECT_FALSE(RendreExecutable(DepuisUtf8(dossier + "/absent")));
   std::filesystem::remove_all(dossier);
+}
+
+// Whether the process APid has left the process table: ended and reaped
+// (a zombie is still there), waited for with one deadline.
+bool RecolteAvant(int32_t APid, std::chrono::seconds ADelai) {
+  const std::string entree = "/proc/" + std::to_string(APid);
+  const auto fin = std::chrono::steady_clock::now() + ADelai;
+  while (std::filesystem::exists(entree)) {
+    if (std::chrono::steady_clock::now() >= fin) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// A child that ends within the wait is reaped by it; one that outlives the
+// wait is left to run, then reaped once it ends: no zombie either way.
+TEST(ExecutionProgramme, AttenteBorneePuisRecolte) {
+  int32_t pid = 0;
+  ASSERT_TRUE(LancerProgramme({u"/bin/sh", u"-c", u"exit 0"}, pid));
+  EXPECT_TRUE(AttendreProgramme(pid, std::chrono::seconds(60)));
+  EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), -1) << "already reaped";
+
+  const std::string dossier = std::filesystem::temp_directory_path() / ("attente-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  const std::string fin = dossier + "/fin";
+  ASSERT_TRUE(LancerProgramme(
+      {u"/bin/sh", u"-c", DepuisUtf8("while [ ! -e '" + fin + "' ] && [ -d '" + dossier + "' ]; do sleep 0.05; done")},
+      pid));
+  // The child ends on its own once its folder goes, whatever the test finds.
+  struct TFin {
+    std::string Dossier;
+    ~TFin() { std::filesystem::remove_all(Dossier); }
+  } garde{dossier};
+  EXPECT_FALSE(AttendreProgramme(pid, std::chrono::milliseconds(200)));
+  EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(pid))) << "still running";
+  std::ofstream(fin).put('1');
+  EXPECT_TRUE(RecolteAvant(pid, std::chrono::seconds(60))) << "left a zombie";
 }
 
 TEST(ConnexiteReseau, HoteJoignable) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,9 @@
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "shell/ApplicationMorvane.h"
+#include "shell/RessourcesShell.h"
 #include "shell/ServicesApplication.h"
+#include "shell/tests/JournauxEvenementsEssai.h"
 
 namespace ApplicationMorvaneTest {
 
@@ -33,6 +38,8 @@ class TApplicationEssai : public TApplicationMorvane {
   bool FActionLigneDeCommande = false;
   TPanne FPanneDemarrage = Aucune;
   std::vector<Chaine> FErreursAffichees;
+  // Run at start, before the loop is asked to end.
+  std::function<void()> FAuDemarrage;
 
   bool TraiterLigneDeCommande() override {
     gJournal.push_back("ligne");
@@ -51,6 +58,7 @@ class TApplicationEssai : public TApplicationMorvane {
       case Autre: throw 42;
       case Aucune: break;
     }
+    if (FAuDemarrage) FAuDemarrage();
     AP::Terminate();
   }
   void BoucleDeMessages() override {
@@ -356,6 +364,57 @@ TEST_F(ApplicationMorvaneEssai, ServiceSuitLaVieDeLApplication) {
   }
   TApplicationMorvane::DefinirCrochetsServiceNT(TCrochetsServiceNT{});
   EXPECT_EQ(gService, (TJ{"demarrer", "arreter", "description", "thread"}));
+}
+
+// Whether the start failed, which the program's exit status says: any way
+// out of Initialiser or Demarrer but the normal one is a failure.
+TEST_F(ApplicationMorvaneEssai, DemarrageEchoueSelonSaFin) {
+  struct Cas {
+    const char* nom;
+    TApplicationEssai::TPanne panne;
+    bool actionLigneDeCommande;
+    bool echoue;
+  };
+  const Cas cas[] = {
+      {"démarrage complet", TApplicationEssai::Aucune, false, false},
+      {"action de la ligne de commande", TApplicationEssai::Aucune, true, false},
+      {"abandon", TApplicationEssai::Abandon, false, true},
+      {"erreur", TApplicationEssai::Erreur, false, true},
+      {"erreur sans message", TApplicationEssai::ErreurSansMessage, false, true},
+      {"autre panne", TApplicationEssai::Autre, false, true},
+  };
+  for (const Cas& c : cas) {
+    TApplicationEssai application;
+    application.FPanneDemarrage = c.panne;
+    application.FActionLigneDeCommande = c.actionLigneDeCommande;
+    testing::internal::CaptureStderr();
+    application.Executer();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(application.DemarrageEchoue(), c.echoue) << c.nom;
+  }
+}
+
+// The end of the session (SIGHUP) neither stops the program nor passes in
+// silence: it is written to the event journal.
+TEST_F(ApplicationMorvaneEssai, FinDeSessionJournaliseeEtIgnoree) {
+  TJournauxEvenementsRemplaces journaux;
+  TApplicationEssai application;
+  bool journalisee = false;
+  application.FAuDemarrage = [&] {
+    ASSERT_EQ(std::raise(SIGHUP), 0);
+    journalisee = TraiterMessagesJusqua([&] { return !journaux.Evenements().empty(); }, std::chrono::seconds(20));
+    EXPECT_FALSE(AP::Terminated());
+  };
+  application.Executer();
+  ASSERT_TRUE(journalisee);
+  ASSERT_EQ(journaux.Evenements().size(), 1u);
+  const TEvenementEssai& evenement = journaux.Evenements()[0];
+  EXPECT_EQ(evenement.Categorie, LoadResString(ConstJournalEvenements_RS_IdAnalyse));
+  EXPECT_EQ(evenement.Priorite, LoadResString(I_JournalEvenements_RS_PrioriteInfo));
+  EXPECT_EQ(VersUtf8(evenement.Description), "Fin de session");
+  EXPECT_EQ(VersUtf8(evenement.Detail).rfind("Signal SIGHUP reçu et ignoré : le programme continue.", 0), 0u);
+  EXPECT_FALSE(application.DemarrageEchoue());
+  EXPECT_EQ(gJournal, (TJ{"ligne", "initialiser", "demarrer", "boucle", "arreter"}));
 }
 
 }  // namespace

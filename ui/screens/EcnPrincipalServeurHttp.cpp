@@ -1,6 +1,5 @@
 #include "ui/screens/EcnPrincipalServeurHttp.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QtCore/QEvent>
@@ -17,7 +16,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "datacore/ListeNetBases.h"
@@ -255,11 +253,8 @@ void ActionServiceElevee(bool AInstaller, const Chaine& ANomProduit) {
   arguments.insert(arguments.end(), {u"-NomApplication", ANomProduit});
   int32_t pid = 0;
   if (!LancerProgramme(arguments, pid)) return;
-  const auto fin = std::chrono::steady_clock::now() + cAttenteElevation;
-  while (::waitpid(pid, nullptr, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= fin) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  // One that takes longer is left to finish, and reaped when it does.
+  AttendreProgramme(pid, cAttenteElevation);
 }
 
 // The program runs as the service (never without an application object).

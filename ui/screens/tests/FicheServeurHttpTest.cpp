@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/DictionnaireExtensions.h"
@@ -595,7 +595,8 @@ TEST_F(FicheServeurHttp, MenuDuService) {
 
 // Not root, the service menu runs the program again through the pkexec of
 // PATH with the installer's switches, and waits for it at most five
-// seconds: a helper that takes longer is left to finish on its own.
+// seconds: a helper that takes longer is left to finish on its own, and is
+// reaped when it ends.
 TEST_F(FicheServeurHttp, MenuDuServiceSansRootPassePkexec) {
   SystemctlEssai systemctl;
   BrancherServiceNTApplication();
@@ -672,8 +673,14 @@ TEST_F(FicheServeurHttp, MenuDuServiceSansRootPassePkexec) {
       f >> pid;
       ASSERT_GT(pid, 0);
       EXPECT_EQ(::kill(pid, 0), 0);
+      // Once ended, the program reaps it: it leaves the process table (a
+      // zombie would stay there).
       ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
+      const std::string entree = "/proc/" + std::to_string(pid);
+      const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (std::filesystem::exists(entree) && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_FALSE(std::filesystem::exists(entree)) << "the helper left a zombie";
       std::filesystem::remove(dossier + "/lent");
     } else {
       EXPECT_LT(duree, std::chrono::seconds(5));
