@@ -627,9 +627,14 @@ void TApplicationServeurHttp::AttendreSaisies() {
   THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer();
   const int32_t secondes = FPublication ? FPublication->GetAttenteSaisiesArret()
                                         : TAdminGestionPublicationServeurHttp::cAttenteSaisiesArretParDefaut;
-  // The queued inputs reach the main server while the loop still runs.
-  TraiterMessagesJusqua([this, buffer] { return FPeutTerminer() && (buffer == nullptr || buffer->GetEstVide()); },
-                        std::chrono::seconds(secondes));
+  // The queued inputs reach the main server while the loop still runs:
+  // their waits for the main server's replies are given the same time,
+  // the stop being already asked for.
+  {
+    const ApplicationPlateforme::TSursisArret sursis{std::chrono::seconds(secondes)};
+    TraiterMessagesJusqua([this, buffer] { return FPeutTerminer() && (buffer == nullptr || buffer->GetEstVide()); },
+                          std::chrono::seconds(secondes));
+  }
   if (buffer == nullptr || FJournalApplication == nullptr) return;
   for (const THttpBufferSaisieClientLeger::TypeSaisieRetenue& saisie : buffer->SaisiesRetenues())
     FJournalApplication->EcrireSiActif(Format(LoadResString(rsSaisieNonTransmise),

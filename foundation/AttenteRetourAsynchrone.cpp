@@ -1,6 +1,7 @@
 #include "foundation/AttenteRetourAsynchrone.h"
 
 #include "foundation/RessourcesFondation.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Exceptions.h"
 
@@ -13,10 +14,11 @@ bool TAttenteRetourAsynchrone::ChercherInterface(const TGUID& AIID, void** AObj)
 
 void TAttenteRetourAsynchrone::Attendre() {
   if (FInterrompu != 0) throw EAbort(LoadResString(rsTraitementInterrompu));
-  // A closing application waits no more: its loop is being wound up.
-  if (FermetureEnCours()) throw EAbort(LoadResString(rsFermetureApplicationEnCours));
+  // A closing application, or one asked to stop, waits no more: its loop
+  // is being wound up.
+  if (ApplicationPlateforme::ArretDemande()) throw EAbort(LoadResString(rsFermetureApplicationEnCours));
   TraiterMessages();
-  if (FermetureEnCours()) throw EAbort(LoadResString(rsFermetureApplicationEnCours));
+  if (ApplicationPlateforme::ArretDemande()) throw EAbort(LoadResString(rsFermetureApplicationEnCours));
 }
 
 void TAttenteRetourAsynchrone::Signaler() { ReveillerThreadPrincipal(); }

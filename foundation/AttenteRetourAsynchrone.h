@@ -14,7 +14,8 @@ class IAttenteRetourAsynchrone : public virtual IInterface {
   // Main thread. Raises EAbort "Le traitement a été interrompu." once
   // interrupted (without handling messages), otherwise handles the pending
   // messages once, waiting for the next one when none is there; raises EAbort
-  // "Fermeture de l'application en cours" when the application is closing.
+  // "Fermeture de l'application en cours" when the application is closing
+  // or asked to stop (ApplicationPlateforme::ArretDemande).
   virtual void Attendre() = 0;
   // Any thread: wakes the main loop.
   virtual void Signaler() = 0;

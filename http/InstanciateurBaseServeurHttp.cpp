@@ -80,7 +80,11 @@ void TInstanciateurBaseServeurHttp::ApresLectureBase(TNetBase* ANetBase) {
   if (locaux) ANetBase->SetProxiesLocaux(locaux.release());
 }
 
-void TInstanciateurBaseServeurHttp::SurDechargementBase(TNetBase*) {
+void TInstanciateurBaseServeurHttp::SurDechargementBase(TNetBase* ANetBase) {
+  // Only the published base's unloading is news for the main server: a
+  // copy read beside it and freed (its save order's read-back copy) leaves
+  // the published base loaded.
+  if (ANetBase != nullptr && ANetBase->GetNumeroBase() != 0) return;
   // The main server's interlocutor of the published base (identifier 1),
   // when there is one, is told without waiting.
   CommandeSignalerDechargementBase::SignalerDechargementBase();

@@ -28,8 +28,9 @@ class TInstanciateurBaseServeurHttp : public TCustomInstanciateurBase {
   // integrity services of the local set also answer in the remote set, and
   // the base takes both sets.
   void ApresLectureBase(TNetBase* ANetBase) override;
-  // Tells the main server, through the interlocutor of kind 1, that the base
-  // is unloaded; nothing waits for an answer.
+  // Tells the main server, through the interlocutor of kind 1, that the
+  // published base (number 0) is unloaded; nothing waits for an answer. A
+  // base of another number (a copy read beside it) is not told.
   void SurDechargementBase(TNetBase* ANetBase) override;
   // A new registry of the product's formatters.
   void GetListeFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override;

@@ -94,11 +94,17 @@ void TVlmNetBaseServeurHttp::SurEvenementNetBase(TNetBase*, TypeEvenementNetBase
       if (const IPtr<IFabriqueVerificateurBaseVlm> fabrique = GetExtensionTypee<IFabriqueVerificateurBaseVlm>())
         SetVerificateur(fabrique->CreerVerificateur(GetBaseXi(), 1U << OV_AvecMessage));
       break;
+    // The publication serves the published base only: a copy read beside
+    // it (the main server's save order reads one at a free rank and frees
+    // it at once) must neither take its place nor, when freed, leave the
+    // publication without a base.
     case evt_FinLectureBase:
+      if (!EstBasePubliee()) break;
       if (const IPtr<IGestionPublicationServeurHttp> publication = GetExtensionTypee<IGestionPublicationServeurHttp>())
         publication->SetBaseXi(GetBaseXi());
       break;
     case evt_DestructionBase:
+      if (!EstBasePubliee()) break;
       if (const IPtr<IGestionPublicationServeurHttp> publication = GetExtensionTypee<IGestionPublicationServeurHttp>())
         publication->SetBaseXi(nullptr);
       break;

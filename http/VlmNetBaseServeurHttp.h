@@ -30,7 +30,10 @@ class TVlmNetBaseServeurHttp : public TNetBaseClientServeurVLM {
   // (as its destruction does when it is freed still loaded).
   void LibererBase() override;
 
-  // The handler the base instanciator subscribes to the base's events.
+  // The handler the base instanciator subscribes to the base's events: the
+  // published base's end of reading gives its base object to the
+  // publication control, its destruction takes it back; a copy's events
+  // leave the publication alone.
   void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
 
   TGestionnaireCacheFichiersExternes* GetGestionnaireCacheFichiersExternes() const {

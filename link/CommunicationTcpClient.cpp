@@ -7,6 +7,7 @@
 #include "link/IPAddress.h"
 #include "link/RessourcesLien.h"
 #include "link/TraceReseau.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Environnement.h"
 #include "platform/Format.h"
@@ -271,9 +272,10 @@ void TCommunicationTcpClient::Attendre(std::chrono::milliseconds ADelai) {
     delai = std::make_unique<TMinuterie>(ADelai, [this] { TerminerAttenteEchec(); });
     delai->SetActif(true);
   }
-  do {
-    TraiterMessages();
-  } while (!FAttenteTerminee && !FermetureEnCours());
+  while (!FAttenteTerminee && !ApplicationPlateforme::ArretDemande()) TraiterMessages();
+  // Given up for the stop: no answer is an answer that failed, not the
+  // previous wait's result.
+  if (!FAttenteTerminee) TerminerAttenteEchec();
 }
 
 bool TCommunicationTcpClient::EnvoyerOrdreEtAttendre(const TypeInfosEchange& ADestination, uint32_t AOrdreId,

@@ -86,13 +86,16 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   // ---- synchronous waits
 
   // Runs the main loop one message at a time (waiting for each) until the
-  // wait is done or the program is closing; the condition is tested after
-  // each message. With ADelai not 0, a timer ends the wait with failure
-  // after ADelai. The timer runs on the timers' clock (Minuterie.h).
+  // wait is done or a stop of the program is asked for
+  // (ApplicationPlateforme::ArretDemande), which ends it with failure: a
+  // server that no longer answers must not hold the stop back. The
+  // condition is tested before each message. With ADelai not 0, a timer
+  // ends the wait with failure after ADelai. The timer runs on the timers'
+  // clock (Minuterie.h).
   void Attendre(std::chrono::milliseconds ADelai);
   // Lets a pending wait end first, then sends the message and waits for its
-  // answer; answers how the wait ended (false on time-out, failed send or
-  // deactivation), the previous result being kept for the wait it
+  // answer; answers how the wait ended (false on time-out, failed send,
+  // deactivation or stop), the previous result being kept for the wait it
   // interrupted.
   bool EnvoyerOrdreEtAttendre(const TypeInfosEchange& ADestination, uint32_t AOrdreId,
                               std::chrono::milliseconds ADelai, uint8_t AVersion = 0);

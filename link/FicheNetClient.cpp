@@ -219,7 +219,7 @@ void TFicheNetClient::AfficherMessage(const Chaine& ATitre, const Chaine& ATexte
   }
   // Nobody can close the box: it stays its self-closing time, the sockets
   // served meanwhile; a stop of the program cuts it short.
-  if (DelaiMessage.count() > 0) TraiterMessagesJusqua([] { return FermetureEnCours() || ApplicationPlateforme::Terminated(); }, DelaiMessage);
+  if (DelaiMessage.count() > 0) TraiterMessagesJusqua([] { return ApplicationPlateforme::ArretDemande(); }, DelaiMessage);
 }
 
 int32_t TFicheNetClient::PoserQuestion(const Chaine& ATitre, const Chaine& ATexte, int32_t ADefaut) {
@@ -558,8 +558,9 @@ bool TFicheNetClient::DemanderOuQuitterModeExclusif(bool AQuitter, uint8_t AActi
   // are served until the reply (or the loss of the link) ends it.
   FAttenteModeExclusif = true;
   FClient->DemanderModeExclusif(AAction);
-  TraiterMessagesJusqua([this] { return !FAttenteModeExclusif || !FClient->TcpActif() || FermetureEnCours(); },
-                        std::chrono::hours(24));
+  TraiterMessagesJusqua(
+      [this] { return !FAttenteModeExclusif || !FClient->TcpActif() || ApplicationPlateforme::ArretDemande(); },
+      std::chrono::hours(24));
   FAttenteModeExclusif = false;
   return true;
 }

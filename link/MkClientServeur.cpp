@@ -8,11 +8,14 @@
 #include "foundation/ExceptionSerialisable.h"
 #include "foundation/MetaInfo.h"
 #include "foundation/OutilsSerialisation.h"
+#include "foundation/RessourcesFondation.h"
 #include "link/CodesOrdreReseau.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/RessourcesLien.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Chaines.h"
+#include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Format.h"
 #include "platform/RessourcesPlateforme.h"
@@ -357,7 +360,7 @@ void TMkClientServeur::ApresEnvoiSynchrone() {}
 
 bool TMkClientServeur::OrdreSynchroneEnAttente() const {
   for (const TInfosOrdreEnAttente& infos : FOrdresEnAttente)
-    if (infos.FMode == MEO_Synchrone) return true;
+    if (infos.FMode == MEO_Synchrone && infos.FOrdre != nullptr) return true;
   return false;
 }
 
@@ -400,6 +403,13 @@ void TMkClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AProtocole, const Typ
   if (FReponsePresente) {
     LireReponseSynchrone(AOrdre, AResultat);
     return;
+  }
+  // Neither a reply, nor the link lost, nor the time out: the stop ended
+  // the wait, the link still up, and the reply may yet come.
+  if (envoye && !FReponseArrivee && AOrdre->ReponseAttendue()) {
+    for (TInfosOrdreEnAttente& infos : FOrdresEnAttente)
+      if (infos.FOrdre == AOrdre) infos.FOrdre = nullptr;
+    throw EAbort(LoadResString(rsFermetureApplicationEnCours));
   }
   if (AOrdre->ReponseAttendue()) throw Exception(LoadResString(rsLienPerteConnexion));
 }
@@ -466,14 +476,16 @@ void TMkClientServeur::AttendreReponse() {
       Indicateur.reset();
     }
   } fin{*this, indicateur};
-  do {
+  // Tested before each message: a wait begun once the stop is asked for
+  // would otherwise block until something else comes.
+  while (!FReponseArrivee && !ApplicationPlateforme::ArretDemande()) {
     TraiterMessages();
     if (!indicateur && avecIndicateur && FIndicateurDu) {
       FTimerIndicateur.SetActif(false);
       indicateur = IndicateurAttente();
       if (indicateur) indicateur->Afficher();
     }
-  } while (!FReponseArrivee && !FermetureEnCours());
+  }
   if (FDelaiDepasse && !FReponsePresente) FermerLiaison();
 }
 
@@ -625,6 +637,8 @@ void TMkClientServeur::TraiterReponseOrdre(const TypeInfosEchange&, const TypeRe
   }
   const TInfosOrdreEnAttente infos = FOrdresEnAttente.front();
   FOrdresEnAttente.pop_front();
+  // The reply of a synchronous order given up for the stop: nobody reads it.
+  if (infos.FMode == MEO_Synchrone && infos.FOrdre == nullptr) return;
   if (infos.FMode == MEO_Synchrone) {
     // The waiting sender checks the class itself and raises in its caller.
     FOctetsReponse.assign(ADonnees, ADonnees + ATaille);

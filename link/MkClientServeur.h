@@ -22,8 +22,14 @@
 // the program, and a late one would be taken for the next order's. For the
 // same reason a reply of neither the waiting order's class nor the
 // exception order's closes the link with "Réponse inattendue du serveur
-// \"%0:s\" au lieu de \"%1:s\"". After 1,500 ms of waiting the wait
-// indicator (IndicateurAttente) is shown.
+// \"%0:s\" au lieu de \"%1:s\"". A stop of the program asked for
+// (ApplicationPlateforme::ArretDemande: SIGTERM, the service's stop) ends the
+// wait too, with "Fermeture de l'application en cours" (EAbort): a main
+// server that no longer answers must not hold the stop back. The given-up
+// order keeps its place in the waiting list, so that the replies stay in
+// step: its reply, when it comes, is dropped, and it does not hold back the
+// next synchronous send. After 1,500 ms of waiting the wait indicator
+// (IndicateurAttente) is shown.
 //
 // Orders from the server run only when SurTraitementOrdreReseauAutorise
 // lets them (every one when it is empty); a refused order whose sender
@@ -54,7 +60,8 @@ enum TypeModeEnvoiOrdre : uint8_t { MEO_Synchrone, MEO_Asynchrone };
 struct TInfosOrdreEnAttente {
   TypeModeEnvoiOrdre FMode = MEO_Synchrone;
   // The synchronous order, which its sender keeps through the wait; nil for
-  // an asynchronous one (its sender has freed it).
+  // an asynchronous one (its sender has freed it), and for a synchronous
+  // one whose wait a stop ended (its reply is dropped).
   TOrdreReseau* FOrdre = nullptr;
   // The class whose reply is awaited.
   Chaine FNomClasse;

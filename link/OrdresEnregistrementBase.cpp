@@ -35,6 +35,7 @@ const TResourceString rsLienNomCopieBaseInvalide{"lien.NomCopieBaseInvalide",
                                                  u"Nom de copie de la base invalide : %s"};
 const TResourceString rsLienCopieBaseNonEcrite{"lien.CopieBaseNonEcrite",
                                                u"Copie de la base non écrite : %s"};
+const TResourceString rsLienCopieBaseEcrite{"lien.CopieBaseEcrite", u"Copie de la base écrite : %s"};
 
 // The main server's interlocutor; nil when none is registered.
 IPtr<IInterlocuteur> InterlocuteurServeur() {
@@ -70,17 +71,18 @@ Chaine RepertoireTemp() {
   return RepertoireTemporaireSysteme();
 }
 
-// The order that asks the copies answers nothing of their fate: a copy that
-// could not be written (a full disk, a folder that refuses it) is told in
-// the program's journal, with the reason.
-void JournaliserCopieNonEcrite(const Chaine& AChemin, const IPtr<IResultat>& AErreur) {
+// The order that asks the copies answers nothing of their fate: each copy
+// is told in the program's journal, where it went, or, when it could not be
+// written (a full disk, a folder that refuses it), the reason.
+void JournaliserCopie(const Chaine& AChemin, const IPtr<IResultat>& AErreur) {
   const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
   if (!journaux) return;
   Chaine detail;
-  I_Resultat::MessageComplet(AErreur, false, u"\r\n", detail);
-  journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
-                             LoadResString(I_JournalEvenements_RS_PrioriteErreur),
-                             Format(LoadResString(rsLienCopieBaseNonEcrite), {AChemin}), detail, 1);
+  if (AErreur) I_Resultat::MessageComplet(AErreur, false, u"\r\n", detail);
+  journaux->AjouterEvenement(
+      LoadResString(ConstJournalEvenements_RS_IdBase),
+      LoadResString(AErreur ? I_JournalEvenements_RS_PrioriteErreur : I_JournalEvenements_RS_PrioriteInfo),
+      Format(LoadResString(AErreur ? rsLienCopieBaseNonEcrite : rsLienCopieBaseEcrite), {AChemin}), detail, 1);
 }
 
 // The main server's copy is asked first, then this side's is written. The
@@ -282,7 +284,7 @@ void TCommandeEnregistrerBaseClientEtServeur::Traiter(IPtr<IResultat>& AResultat
     AResultat = NouvelleErreur(e.Message());
   }
   base->TerminerOperation(onb_IdentifiantMasque);
-  if (AResultat) JournaliserCopieNonEcrite(chemin, AResultat);
+  JournaliserCopie(chemin, AResultat);
 }
 
 void DeclarerOrdresEnregistrementBase() {

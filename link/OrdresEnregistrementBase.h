@@ -15,8 +15,9 @@
 //   copy to the folder named by TEMP (the system's temporary folder when
 //   TEMP is not set). The copy goes through the atomic writer: one that
 //   cannot be written whole leaves an earlier copy of the same name as it
-//   was. A failed write is the order's error result, and is told in the
-//   program's journal (the order that asks the copies answers nothing).
+//   was. Each copy is told in the program's journal (the order that asks
+//   the copies answers nothing): where it went, or why it could not be
+//   written, which is also the order's error result.
 //
 // The folder is chosen by the main server: the file name built in it never
 // leaves it (a suffix or base name holding a path is refused). Main thread
@@ -78,7 +79,8 @@ class TCommandeEnregistrerBaseClientEtServeur : public TCommandeReseau {
   // its identifier is left out). No open base of that number, a suffix or
   // base name that is not a plain name, or a host name the system cannot
   // give raise; a failed write becomes an error result with its message,
-  // journalled in category "Base" with the copy's path and the reason.
+  // journalled in category "Base" with the copy's path and the reason; a
+  // written copy is journalled there with its path.
   void Traiter(IPtr<IResultat>& AResultat) override;
 
   // The host name, then "_" and the data client's connection when it exists.

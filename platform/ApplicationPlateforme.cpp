@@ -3,7 +3,9 @@
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <csignal>
+#include <optional>
 
 #include "platform/BoucleMessages.h"
 
@@ -86,6 +88,37 @@ void Terminate() {
 }
 
 bool Terminated() { return gTerminated.load(); }
+
+namespace {
+
+// The deadline of the innermost respite; none outside every respite.
+std::optional<std::chrono::steady_clock::time_point> gFinSursis;
+
+}  // namespace
+
+bool ArretDemande() {
+  if (FermetureEnCours()) return true;
+  if (!gTerminated.load()) return false;
+  return !gFinSursis || std::chrono::steady_clock::now() >= *gFinSursis;
+}
+
+struct TSursisArret::TImpl {
+  explicit TImpl(std::chrono::milliseconds ADelai) : FReveil(ContexteBouclePrincipale(), ADelai) {}
+  std::optional<std::chrono::steady_clock::time_point> FPrecedent;
+  // Its end wakes a wait blocked in the loop, which then looks again.
+  boost::asio::steady_timer FReveil;
+};
+
+TSursisArret::TSursisArret(std::chrono::milliseconds ADelai) : FImpl(std::make_unique<TImpl>(ADelai)) {
+  FImpl->FPrecedent = gFinSursis;
+  gFinSursis = std::chrono::steady_clock::now() + ADelai;
+  FImpl->FReveil.async_wait([](const boost::system::error_code&) {});
+}
+
+TSursisArret::~TSursisArret() {
+  gFinSursis = FImpl->FPrecedent;
+  FImpl->FReveil.cancel();
+}
 
 void SetRunning(bool ARunning) { gRunning = ARunning; }
 bool Running() { return gRunning; }

@@ -9,6 +9,7 @@
 // messages would. Everything but Terminate runs on the main thread.
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace ApplicationPlateforme {
 
@@ -34,6 +35,30 @@ void IgnorerFinDeSession(bool AIgnorer, std::function<void()> ASurFinDeSession =
 // Posts a quit request. Any thread.
 void Terminate();
 bool Terminated();
+
+// Whether a stop is asked for: the application is closing (BoucleMessages.h)
+// or terminated, outside the respite of a TSursisArret. A wait that runs
+// the loop for an answer (a main server's reply, a box left open) gives up
+// then: a peer that no longer answers must not hold the stop back. Main
+// thread.
+bool ArretDemande();
+
+// The respite the stop gives its own work (the queued inputs sent to the
+// main server before the program ends): while one lives, a termination
+// does not count as a stop asked for until ADelai has passed, and the loop
+// is woken then, so that a wait begun meanwhile gives up at that moment.
+// Respites nest; the innermost one holds. Main thread.
+class TSursisArret {
+ public:
+  explicit TSursisArret(std::chrono::milliseconds ADelai);
+  ~TSursisArret();
+  TSursisArret(const TSursisArret&) = delete;
+  TSursisArret& operator=(const TSursisArret&) = delete;
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> FImpl;
+};
 
 void SetRunning(bool ARunning);
 bool Running();

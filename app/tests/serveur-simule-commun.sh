@@ -39,6 +39,10 @@
 # saisir_mot_de_passe_connexion) and waits for "Démarrage OK." in its
 # journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
+# arreter_sous_5_s <pid> <what>: SIGTERM to process <pid> (a copy of the
+# program), which must end within 5 s ($duree: the milliseconds it took),
+# with status 0 and through its stop sequence ("Arrêt de l'application"
+# once more in $journal); <what> names it in the failures.
 # commande_serveur <command>: a command to the simulated server, its answer
 # waited for; anything but "OK" fails the test.
 # verifier_page_professeurs: the spaces answer on $port_web with the
@@ -160,6 +164,23 @@ arreter_programme() {
   statut=$?
   pid_p=
   [ "$statut" -eq 0 ] || echec "arrêt avec le statut $statut"
+}
+
+# The stop sequences the program's journal tells; the monotonic clock in ms.
+arrets_journalises() { cat "$journal"/*.log 2> /dev/null | grep -c " : Arrêt de l'application"; }
+maintenant_ms() { awk '{ printf "%d\n", $1 * 1000 }' /proc/uptime; }
+
+arreter_sous_5_s() {
+  _arrets=$(arrets_journalises)
+  _debut=$(maintenant_ms)
+  kill -TERM "$1"
+  attendre "! kill -0 $1 2>/dev/null" 600 || echec "$2 : SIGTERM ne l'arrête pas"
+  duree=$(($(maintenant_ms) - _debut))
+  wait "$1"
+  _statut=$?
+  [ "$duree" -le 5000 ] || echec "$2 : arrêté en $duree ms au lieu de 5 s au plus"
+  [ "$_statut" -eq 0 ] || echec "$2 : fin avec le statut $_statut"
+  [ "$(arrets_journalises)" -gt "$_arrets" ] || echec "$2 : l'arrêt ne passe pas par sa séquence"
 }
 
 commande_serveur() {

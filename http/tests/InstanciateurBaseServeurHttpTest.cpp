@@ -216,9 +216,15 @@ TEST_F(ServeurEssai, SecondeBasePublieeRefuseeAvantLesServices) {
   EXPECT_EQ(FFabriques->FNombreLocaux, 2);
 }
 
+// The published base's unloading is told to the main server; a copy read
+// beside it at another rank (the save order's read-back copy) and unloaded
+// is not, the published base being still loaded.
 TEST_F(ServeurEssai, DechargementSignaleAuServeurPrincipal) {
   Enregistrer(true);
   IPtr<TInstanciateurBaseServeurHttp> instanciateur(new TInstanciateurBaseServeurHttp());
+  Couple copie = Instancier(*instanciateur, 2);
+  instanciateur->SurDechargementBase(copie.NetBase.get());
+  EXPECT_EQ(FInterlocuteur->FOrdresAsynchrones, std::vector<Chaine>{});
   Couple couple = Instancier(*instanciateur, 0);
   instanciateur->SurDechargementBase(couple.NetBase.get());
   // The command goes to the main server's interlocutor, without waiting.

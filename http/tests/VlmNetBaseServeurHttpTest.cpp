@@ -163,15 +163,20 @@ TEST(VlmNetBaseServeurHttp, ApresLectureLeCacheSuitLaTable) {
 
 // A copy read beside the published base (the main server's save order reads
 // one at a free rank) neither takes over the published files nor empties
-// them; the published base freed still loaded stops them.
+// them, nor the publication's base: its end of reading and its destruction
+// leave the publication alone; the published base freed still loaded stops
+// them.
 TEST(VlmNetBaseServeurHttp, SeuleLaBasePublieeMeneLesFichiersPublies) {
   TApplicationEssai application;
   std::unique_ptr<TBaseXiTrvEssai> baseXiCopie = NouvelleBaseXiTrvEssai(3);
   {
-    TVlmNetBaseServeurHttp copie(3, nullptr, nullptr, nullptr, nullptr, 0, baseXiCopie.get());
+    auto copie = std::make_unique<TVlmNetBaseServeurHttp>(3, nullptr, nullptr, nullptr, nullptr, 0, baseXiCopie.get());
+    copie->EvenementNetBase().Add(TEvenementNetBase(copie.get(), &TVlmNetBaseServeurHttp::SurEvenementNetBase));
     IPtr<IResultat> erreur;
-    copie.ApresLectureBase(nullptr, erreur);
-    copie.LibererBase();
+    copie->ApresLectureBase(nullptr, erreur);
+    copie->SurEvenementNetBase(copie.get(), evt_FinLectureBase);
+    copie->LibererBase();
+    copie.reset();
   }
   EXPECT_EQ(application.Appels, std::vector<std::string>{});
 

@@ -18,6 +18,7 @@
 #include "link/OrdreDeclencherException.h"
 #include "link/TrameReseau.h"
 #include "link/tests/AidesReseau.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
@@ -215,6 +216,23 @@ TEST_F(CommunicationTcpClientRequetes, AttenteTermineeParLaReponseOuLaDeconnexio
   EXPECT_EQ(FClient->ReponseTraitementLong(), 9);
   PosterSurThreadPrincipal([&] { FClient->Desactiver(MDA_Aucun, true); });
   EXPECT_FALSE(FClient->EnvoyerOrdreEtAttendre(FClient->InfosPourServeur(0), CodeLiberationModeExclusif, 0ms));
+}
+
+// A stop asked for ends a wait without time-out, with failure even when the
+// previous wait succeeded; a wait begun once the stop is asked for gives up
+// at once, its message sent all the same.
+TEST_F(CommunicationTcpClientRequetes, AttenteFinieParLArretDemande) {
+  ApplicationPlateforme::Initialize();
+  PosterSurThreadPrincipal(
+      [&] { FClient->Socket->Recevoir(TrameServeur(CM_REPONDRE_ORDRE_UTIL, DepuisHexa("04" "2A000000"))); });
+  EXPECT_TRUE(FClient->EnvoyerOrdreEtAttendre(FClient->InfosPourServeur(0), CodeLiberationModeExclusif, 0ms));
+  PosterSurThreadPrincipal([] { ApplicationPlateforme::Terminate(); });
+  EXPECT_FALSE(FClient->EnvoyerOrdreEtAttendre(FClient->InfosPourServeur(0), CodeLiberationModeExclusif, 0ms));
+  EXPECT_TRUE(FClient->AttenteTerminee());
+  EXPECT_FALSE(FClient->EnvoyerOrdreEtAttendre(FClient->InfosPourServeur(0), CodeLiberationModeExclusif, 0ms));
+  EXPECT_EQ(FClient->Socket->Trames().size(), 3u);
+  ApplicationPlateforme::Initialize();
+  ApplicationPlateforme::Finalize();
 }
 
 TEST_F(CommunicationTcpClientRequetes, EtatsPartagesEtLeursEvenements) {

@@ -32,6 +32,7 @@
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/tests/AidesReseau.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Exceptions.h"
 #include "platform/Minuterie.h"
@@ -322,6 +323,50 @@ TEST_F(MkClientServeur, DeconnexionPendantLAttente) {
   ordre.Envoyer(TComportementSynchrone::Classe(), 0, resultat);
   ASSERT_TRUE(resultat);
   EXPECT_EQ(resultat->GetMessage(), u"Tentative d'envoi sur connexion close");
+}
+
+// A stop asked for ends a synchronous wait at once with "Fermeture de
+// l'application en cours"; the link stays up and in step: the given-up
+// order's reply, when it comes, is dropped, and the next synchronous order
+// is neither refused nor answered with it. Within the stop's respite (the
+// queued inputs' last sends) a wait goes on to its reply.
+TEST_F(MkClientServeur, ArretDemandeFinitLAttente) {
+  Connecter();
+  ApplicationPlateforme::Initialize();
+  ASSERT_EQ(FServeur.Commande("retenir"), "OK");
+  TOrdreSimuleEcho abandonne(Serveur().get());
+  abandonne.SetTexte(u"abandonné");
+  PosterSurThreadPrincipal([] { ApplicationPlateforme::Terminate(); });
+  IPtr<IResultat> resultat;
+  EXPECT_EQ(Leve([&] { abandonne.Envoyer(TComportementSynchrone::Classe(), 0, resultat); }),
+            "Fermeture de l'application en cours");
+  EXPECT_TRUE(FClient->TcpActif());
+  EXPECT_EQ(FClient->NombreOrdresEnAttente(), 1u);
+  EXPECT_FALSE(FClient->OrdreSynchroneEnAttente());
+
+  TOrdreSimuleEcho sursis(Serveur().get());
+  sursis.SetTexte(u"sursis");
+  {
+    const ApplicationPlateforme::TSursisArret delai(std::chrono::hours(1));
+    PosterSurThreadPrincipal([&] { EXPECT_EQ(FServeur.Commande("liberer"), "OK"); });
+    sursis.Envoyer(TComportementSynchrone::Classe(), 0, resultat);
+  }
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), u"écho sursis 0");
+  EXPECT_EQ(FClient->NombreOrdresEnAttente(), 0u);
+
+  // Once the stop counts again, a new wait gives up before it blocks.
+  TOrdreSimuleEcho apres(Serveur().get());
+  EXPECT_EQ(Leve([&] { apres.Envoyer(TComportementSynchrone::Classe(), 0, resultat); }),
+            "Fermeture de l'application en cours");
+  ApplicationPlateforme::Initialize();
+  ApplicationPlateforme::Finalize();
+  TOrdreSimuleEcho suivant(Serveur().get());
+  suivant.SetTexte(u"suivant");
+  suivant.Envoyer(TComportementSynchrone::Classe(), 0, resultat);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), u"écho suivant 0");
+  EXPECT_EQ(FClient->NombreOrdresEnAttente(), 0u);
 }
 
 TEST_F(MkClientServeur, ReponseIllisible) {

@@ -236,7 +236,8 @@ TEST_F(OrdresEnregistrementBase, CopieNonEcriteGardeLaPrecedenteEtVaAuJournal) {
   AidesReseau::TJournauxReseauInscrits journaux;
   const Chaine nom = u"Base_" + DepuisUtf8(Hote) + u"_MEMOIRE.SAV";
   const Chaine copie = FDossier.Chemin() + nom;
-  // The size of a copy, and the steps of its write.
+  // The size of a copy, and the steps of its write; the journal tells
+  // where a written copy went.
   size_t taille = 0;
   int etapes = 0;
   {
@@ -245,9 +246,10 @@ TEST_F(OrdresEnregistrementBase, CopieNonEcriteGardeLaPrecedenteEtVaAuJournal) {
     Executer(ailleurs.Chemin(), false);
     etapes = comptage.NombreEtapes();
     taille = AidesBaseFlux::LireOctets(ailleurs.Chemin() + nom).size();
+    EXPECT_EQ(journaux.Journaux->Lignes,
+              std::vector<Chaine>{u"Base|Informations|Copie de la base écrite : " + ailleurs.Chemin() + nom + u"|"});
   }
   ASSERT_GT(taille, 0u);
-  EXPECT_TRUE(journaux.Journaux->Lignes.empty());
   const std::vector<uint8_t> precedente(100, 'P');
   AidesBaseFlux::EcrireOctets(copie, precedente);
 

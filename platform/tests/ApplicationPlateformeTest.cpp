@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -116,6 +117,43 @@ TEST_F(ApplicationPlateformeEssai, FinDeSessionIgnoree) {
   for (int i = 0; i < 5 && fins < 2; ++i) AP::HandleMessage();
   EXPECT_EQ(fins, 2);
   AP::IgnorerFinDeSession(false);
+}
+
+// A stop asked for is what the waits look at: the termination once the loop
+// reached it, or the closing state; a respite holds the termination (not the
+// closing) back until its deadline, and wakes a wait blocked meanwhile.
+TEST_F(ApplicationPlateformeEssai, ArretDemandeEtSursis) {
+  EXPECT_FALSE(AP::ArretDemande());
+  DefinirFermetureEnCours(true);
+  EXPECT_TRUE(AP::ArretDemande());
+  {
+    const AP::TSursisArret sursis(std::chrono::hours(1));
+    EXPECT_TRUE(AP::ArretDemande());
+  }
+  DefinirFermetureEnCours(false);
+  while (TraiterMessagePret()) {
+  }
+  std::raise(SIGTERM);
+  ASSERT_TRUE(TournerJusquATerminaison());
+  EXPECT_TRUE(AP::ArretDemande());
+  {
+    const auto debut = std::chrono::steady_clock::now();
+    const AP::TSursisArret sursis(std::chrono::milliseconds(300));
+    EXPECT_FALSE(AP::ArretDemande());
+    {
+      // The innermost respite holds.
+      const AP::TSursisArret court(std::chrono::milliseconds(0));
+      EXPECT_TRUE(AP::ArretDemande());
+    }
+    EXPECT_FALSE(AP::ArretDemande());
+    // A wait that blocks in the loop comes back at the deadline, and the
+    // stop then counts again.
+    while (!AP::ArretDemande()) TraiterMessages();
+    EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(300));
+  }
+  EXPECT_TRUE(AP::ArretDemande());
+  AP::Initialize();
+  EXPECT_FALSE(AP::ArretDemande());
 }
 
 }  // namespace

@@ -448,10 +448,17 @@ void TServeurPrincipalSimule::Repondre(int32_t AConnexion, const Chaine& ANomCla
                            static_cast<uint32_t>(ADonnees.size()));
 }
 
-void TServeurPrincipalSimule::MourirSiDemande(const Chaine& ANomClasse) {
-  if (FRangMort == 0) return;
+void TServeurPrincipalSimule::CompterOrdreDuChargement(const Chaine& ANomClasse) {
+  if (FRangMort == 0 && FRangRetenue == 0) return;
   if (FOrdresDepuisFlux == 0 && ANomClasse != u"TCommandeDemanderInfosFlux") return;
-  if (++FOrdresDepuisFlux < FRangMort) return;
+  ++FOrdresDepuisFlux;
+  if (FRangRetenue != 0 && FOrdresDepuisFlux == FRangRetenue) {
+    // From this order on nothing is answered: its sender waits.
+    FRangRetenue = 0;
+    FRetenir = true;
+    Ecrire("RETENU " + std::to_string(FOrdresDepuisFlux) + " classe=" + Utf8(ANomClasse));
+  }
+  if (FRangMort == 0 || FOrdresDepuisFlux < FRangMort) return;
   Ecrire("MORT " + std::to_string(FOrdresDepuisFlux) + " classe=" + Utf8(ANomClasse));
   // As a crash ends a main server: nothing answered, nothing closed in
   // order; the system closes its sockets.
@@ -461,7 +468,7 @@ void TServeurPrincipalSimule::MourirSiDemande(const Chaine& ANomClasse) {
 void TServeurPrincipalSimule::ExecuterOrdre(int32_t AConnexion, const Chaine& ANomClasse,
                                             int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees,
                                             uint32_t ATaille) {
-  MourirSiDemande(ANomClasse);
+  CompterOrdreDuChargement(ANomClasse);
   IInterlocuteur* interlocuteur = nullptr;
   for (const IPtr<IInterlocuteur>& candidat : FInterlocuteurs)
     if (candidat->Identifiant() == AIdentifiantInterlocuteur) interlocuteur = candidat.get();
@@ -507,18 +514,18 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
                               static_cast<uint32_t>(octets.size()));
   };
   if (FServices->ExecuterCommande(AArguments, AReponse)) return true;
-  if (commande == "retenir") {
+  if (commande == "retenir" && AArguments.size() == 1) {
     FRetenir = true;
     AReponse = "OK";
     return true;
   }
-  if (commande == "mourir") {
+  if (commande == "mourir" || commande == "retenir") {
     int32_t rang = 0;
     if (!entier(1, rang) || rang < 1) {
       AReponse = "ERREUR rang invalide";
       return true;
     }
-    FRangMort = rang;
+    (commande == "mourir" ? FRangMort : FRangRetenue) = rang;
     FOrdresDepuisFlux = 0;
     AReponse = "OK";
     return true;

@@ -20,6 +20,8 @@
 //   ERREUR ordre <text>                           an order that raised
 //   MAUVAIS <tcp|udp> <n> <report>                a bad frame or message
 //   MORT <n> classe=<c>                           the order that ends it ("mourir")
+//   RETENU <n> classe=<c>                         the order from which the replies
+//                                                 are held back ("retenir <n>")
 //   OK / ERREUR <text>                            the answer to a command
 // Its commands, one per line on the standard input (README.md).
 //
@@ -233,8 +235,10 @@ class TServeurPrincipalSimule {
   };
   // Sends, or keeps while replies are held back.
   void Repondre(int32_t AConnexion, const Chaine& ANomClasse, TypeOctets ADonnees);
-  // The death the command "mourir" asked for, when this order is its moment.
-  void MourirSiDemande(const Chaine& ANomClasse);
+  // One more order of the load counted: the death the command "mourir"
+  // asked for, or the holding back "retenir <n>" asked for, when this
+  // order is its moment.
+  void CompterOrdreDuChargement(const Chaine& ANomClasse);
   // The script's commands about orders; true when ACommande is one of them.
   bool ExecuterCommandeOrdres(const std::vector<std::string>& AArguments, std::string& AReponse);
 
@@ -245,9 +249,11 @@ class TServeurPrincipalSimule {
   bool FRetenir = false;
   std::deque<TReponseRetenue> FReponsesRetenues;
   // "mourir <n>": the rank of the order that kills the server (0: none),
-  // counted from the next stream request (its rank 1); the orders counted
-  // so far (0: no stream asked for yet).
+  // and "retenir <n>": the rank of the order from which the replies are
+  // held back (0: none), both counted from the next stream request (its
+  // rank 1); the orders counted so far (0: no stream asked for yet).
   int32_t FRangMort = 0;
+  int32_t FRangRetenue = 0;
   int32_t FOrdresDepuisFlux = 0;
   // The server's own interlocutors 1 and 8.
   IPtr<IInterlocuteur> FInterlocuteurs[2];

@@ -22,8 +22,10 @@
 #include <tuple>
 
 #include "foundation/ChaineUtil.h"
+#include "platform/ApplicationPlateforme.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
+#include "ui/kit/SurveillanceArretModale.h"
 
 MK_DEFINIR_CLASSE(TOpenDialog, TComponent, nullptr)
 MK_DEFINIR_CLASSE(TSaveDialog, TOpenDialog, nullptr)
@@ -135,7 +137,14 @@ bool TOpenDialog::Execute() {
     if (ApresAffichage) ApresAffichage(*this);
   });
   F->EnCours = true;
-  const bool confirme = d.exec() == QDialog::Accepted;
+  bool confirme = false;
+  {
+    // A stop of the program cancels the dialog.
+    const TSurveillanceArretModale surveillance([garde] {
+      if (garde) garde->reject();
+    });
+    confirme = !ApplicationPlateforme::ArretDemande() && d.exec() == QDialog::Accepted;
+  }
   F->EnCours = false;
   if (!garde) return false;
   DoClose();

@@ -3,7 +3,9 @@
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
 
+#include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
+#include "ui/kit/SurveillanceArretModale.h"
 #include "ui/kit/WidgetControle.h"
 
 MK_DEFINIR_CLASSE(TCustomForm, TWinControl, nullptr)
@@ -78,8 +80,10 @@ int32_t TCustomForm::ShowModal() {
   // loop, even when the form was opened from one of them.
   const int32_t attentes = SuspendreAttentes();
   // Closed or given its result while showing: no loop to wait in (a loop
-  // asked to end before it runs would never end).
-  if (Widget()->isVisible() && FModalResult == mrNone) boucle.exec();
+  // asked to end before it runs would never end). Nor once the program is
+  // to stop: a box left open must not hold the stop back.
+  const TSurveillanceArretModale surveillance([this] { SetModalResult(mrCancel); });
+  if (Widget()->isVisible() && FModalResult == mrNone && !ApplicationPlateforme::ArretDemande()) boucle.exec();
   RetablirAttentes(attentes);
   FBoucle = nullptr;
   Widget()->setWindowModality(Qt::NonModal);

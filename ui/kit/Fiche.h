@@ -24,6 +24,8 @@ class TCustomForm : public TWinControl {
   void Close();
   // Shows the window modally and runs a loop until it is closed or given a
   // modal result; the loop keeps the main loop's work and idle passes going.
+  // A stop of the program asked for closes it with mrCancel (no loop at all
+  // when it was asked for before).
   int32_t ShowModal();
   int32_t ModalResult() const { return FModalResult; }
   void SetModalResult(int32_t AResultat);

@@ -234,7 +234,7 @@ void TFichePatience::TerminerTraitement() {
   // Nobody can press a button of a screen that is not up, and a closing
   // application waits for nobody.
   const auto fini = [this] {
-    return Interrompu || !Showing() || FermetureEnCours() || ApplicationPlateforme::Terminated();
+    return Interrompu || !Showing() || ApplicationPlateforme::ArretDemande();
   };
   while (!fini()) TraiterMessagesJusqua(fini, std::chrono::hours(1));
 }

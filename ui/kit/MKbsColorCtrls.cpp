@@ -2,8 +2,10 @@
 
 #include <QtWidgets/QColorDialog>
 
+#include "platform/ApplicationPlateforme.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/QtKit.h"
+#include "ui/kit/SurveillanceArretModale.h"
 
 MK_DEFINIR_CLASSE(TMKbsSkinColorDialog, TComponent, nullptr)
 
@@ -47,7 +49,12 @@ bool TMKbsSkinColorDialog::Execute() {
     QColorDialog::setCustomColor(i, QtKit::CouleurQt(CustomColors[static_cast<size_t>(i)]));
   QColorDialog dialogue(QtKit::CouleurQt(Color));
   dialogue.setOption(QColorDialog::DontUseNativeDialog, true);
-  const bool confirme = dialogue.exec() == QDialog::Accepted;
+  bool confirme = false;
+  {
+    // A stop of the program cancels the dialog.
+    const TSurveillanceArretModale surveillance([&dialogue] { dialogue.reject(); });
+    confirme = !ApplicationPlateforme::ArretDemande() && dialogue.exec() == QDialog::Accepted;
+  }
   for (int i = 0; i < static_cast<int>(CustomColors.size()) && i < QColorDialog::customCount(); ++i)
     CustomColors[static_cast<size_t>(i)] = QtKit::DepuisCouleurQt(QColorDialog::customColor(i));
   if (confirme) Color = QtKit::DepuisCouleurQt(dialogue.selectedColor());

@@ -20,10 +20,12 @@
 #include <chrono>
 
 #include "foundation/JeuxCouleurs.h"
+#include "platform/ApplicationPlateforme.h"
 #include "ui/kit/MKPopupMenu.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/SkinEdits.h"
+#include "ui/kit/SurveillanceArretModale.h"
 #include "ui/kit/WidgetControle.h"
 
 MK_DEFINIR_CLASSE(TQeLStringList, TWinControl, nullptr)
@@ -929,7 +931,11 @@ TQeLFinSaisie TQeLStringList::SaisieEnPlace(int32_t ACol, int32_t ARow, int32_t 
   editeur->OnExit = [&] { terminer(TQeLFinSaisie::qfsFocusPerdu); };
   editeur->SetFocus();
   std::shared_ptr<bool> vivante = F->Vivante;
-  boucle.exec();
+  {
+    // A stop of the program cancels the input.
+    const TSurveillanceArretModale surveillance([&] { terminer(TQeLFinSaisie::qfsAnnulee); });
+    if (!ApplicationPlateforme::ArretDemande()) boucle.exec();
+  }
   // The grid may have gone with its window while the input ran.
   if (!*vivante) return TQeLFinSaisie::qfsAnnulee;
   F->BoucleSaisie = nullptr;

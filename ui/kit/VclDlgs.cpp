@@ -17,8 +17,10 @@
 #include <algorithm>
 
 #include "platform/Conversions.h"
+#include "platform/ApplicationPlateforme.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
+#include "ui/kit/SurveillanceArretModale.h"
 
 MK_DEFINIR_CLASSE(TChoixRepertoireDialog, TOpenDialog, nullptr)
 MK_DEFINIR_CLASSE(TCustomConteneursOpenDialog, TOpenDialog, nullptr)
@@ -98,7 +100,11 @@ bool TChoixRepertoireDialog::Execute() {
   dialogue.setFileMode(QFileDialog::Directory);
   dialogue.setWindowTitle(QtKit::VersQt(Title));
   dialogue.setDirectory(InitialDir.empty() ? QDir::currentPath() : VersQt(InitialDir));
-  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
+  // A stop of the program cancels the dialog.
+  const TSurveillanceArretModale surveillance([&dialogue] { dialogue.reject(); });
+  if (ApplicationPlateforme::ArretDemande() || dialogue.exec() != QDialog::Accepted ||
+      dialogue.selectedFiles().isEmpty())
+    return false;
   FullPath = DepuisQt(QDir::cleanPath(dialogue.selectedFiles().first()));
   return true;
 }

@@ -15,6 +15,7 @@
 #include "foundation/Repertoire.h"
 #include "link/MessagesAvecDelai.h"
 #include "link/ParametresClient.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Environnement.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/QeLStringList.h"
 #include "ui/kit/SkinEdits.h"
+#include "ui/kit/SurveillanceArretModale.h"
 #include "ui/screens/EcnParametresConnexionClient.h"
 #include "ui/screens/RessourcesEcrans.h"
 
@@ -262,7 +264,11 @@ bool SaisirPort(Chaine& ATexte, TypeGenrePort AGenre, TWinControl& AControle, bo
   };
   edit->OnExit = [&saisie] { saisie.Boucle->quit(); };
   if (edit->CanFocus()) edit->SetFocus();
-  boucle.exec();
+  {
+    // A stop of the program ends the input as Escape does.
+    const TSurveillanceArretModale surveillance([&saisie] { saisie.Boucle->quit(); });
+    if (!ApplicationPlateforme::ArretDemande()) boucle.exec();
+  }
   GSaisie = nullptr;
   edit->OnKeyDown = nullptr;
   edit->OnExit = nullptr;
