@@ -31,7 +31,6 @@
 #include "foundation/BaseCourante.h"
 #include "foundation/ChiffreurAES128.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "foundation/Soap.h"
 #include "platform/Conversions.h"
@@ -41,7 +40,6 @@
 #include "queries/Requetes_AuthentifiantEleve.h"
 #include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "queries/Requetes_AuthentifiantResponsable.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
@@ -95,14 +93,7 @@ TChiffreurAES128 Chiffreur() { return TChiffreurAES128(kMotDePasse, TChiffreurAE
 // The person's ENT credential, for the identifier type 1.
 template <class TRequetes>
 uint32_t Authentifiant(TBaseXiTrv& ABase, TRequetes& ARequetes, const Chaine& ALogin) {
-  TXiAuthentifiant& authentifiants = *ABase.XiAuthentifiant();
-  TypeAuthentifiant authentifiant;
-  authentifiants.InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = GAut_ENT;
-  authentifiant.GenreConnexion = ARequetes.GenreConnexion();
-  authentifiant.Login.SetLogin(ALogin);
-  authentifiant.Ident = authentifiants.NouvelIdent();
-  return authentifiants.CreerArticle(authentifiant);
+  return BaseScolaireFuzz::CreerAuthentifiantENT(ABase, ARequetes.GenreConnexion(), ALogin);
 }
 
 template <class TTable, class T>
