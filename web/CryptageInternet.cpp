@@ -125,6 +125,19 @@ Chaine EssayerDecoder(TDecodeur ADecodeur) {
   }
 }
 
+// Frames that come from the network: one that does not even read (no
+// length, a body that is not hexadecimal or Base64) is refused like one
+// under a wrong key, by the empty text, rather than failing the request
+// that carried it.
+template <class TDecodeur>
+Chaine DecoderOuVide(TDecodeur ADecodeur) {
+  try {
+    return ADecodeur();
+  } catch (const EConvertError&) {
+    return Chaine();
+  }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ random texts
@@ -326,22 +339,19 @@ Chaine DecoderSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, int32_t AGenr
 }  // namespace
 
 Chaine DecrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAleatoire, int32_t AGenre) {
-  Chaine texte;
-  try {
-    texte = DecoderSelonGenreCryptage(ATexte, ACle, AGenre);
-  } catch (const EConvertError&) {
-    // Order numbers and parameters come from the network: a frame that
-    // does not even read (no length, a body that is not hexadecimal) is
-    // refused like one under a wrong key, and the session answers with its
-    // error code rather than failing the request.
-    texte.clear();
-  }
+  // Order numbers and parameters: the session answers a frame that does
+  // not read with its error code.
+  const Chaine texte = DecoderOuVide([&] { return DecoderSelonGenreCryptage(ATexte, ACle, AGenre); });
   return AAvecAleatoire ? TCryptageInternet::EnleverTexteAleatoire(texte) : texte;
 }
 
 Chaine DecrypterTrameAESComplete(ChaineVue ATexte, ChaineVue ACle) {
   if (!EstTrameAESComplete(ATexte)) return Chaine();
   return DecrypterSelonGenreCryptage(ATexte, ACle, false, GenreCryptage_AES);
+}
+
+Chaine DecrypterTrameWebService(ChaineVue ATexte, TChiffreurAES128& AChiffreur) {
+  return DecoderOuVide([&] { return TCryptageInternet::TryFluxDecrypteStringWebService(ATexte, AChiffreur); });
 }
 
 // ------------------------------------------------------- gadget parameters

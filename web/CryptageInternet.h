@@ -111,6 +111,11 @@ Chaine DecrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecA
 // that is not a frame of the AES form (a short or clear value included),
 // for a bad digest and for a frame that does not read.
 Chaine DecrypterTrameAESComplete(ChaineVue ATexte, ChaineVue ACle);
+// The web-service form of a text from outside (an ENT partner's
+// identifier): its clear text, or the empty text for a bad digest and for
+// a frame that does not read at all (empty, shorter than its header, a
+// length that is no number, a body that is not Base64).
+Chaine DecrypterTrameWebService(ChaineVue ATexte, TChiffreurAES128& AChiffreur);
 
 namespace CryptageInternet {
 

@@ -50,7 +50,11 @@ Chaine PremierePageDuGenre(const TypeGenreOperation& AGenre, const Chaine& AIden
   // partner with: the call fails rather than answer under an empty key.
   if (!ent) throw Exception(LoadResString(rsServiceWebENTParametresAbsents));
   TChiffreurAES128 chiffreur(ent->GetMotDePasseWebService().GetMotDePasse(), TChiffreurAES128::ModeECB);
-  const Chaine clair = TCryptageInternet::TryFluxDecrypteStringWebService(AIdentifiant, chiffreur);
+  // An identifier that does not decipher, whatever the reason (another
+  // password, or a text no partner could have enciphered), names nobody:
+  // the kind's error page, answered like a success. A fault would tell the
+  // caller what in its text the reader refused.
+  const Chaine clair = DecrypterTrameWebService(AIdentifiant, chiffreur);
   Chaine identifiant;
   Chaine aleas;
   Chaine resultat;

@@ -50,6 +50,7 @@ void EspaceServeurSimuleEssai::AppelerSurLaBase(const std::function<void()>& AAc
 }
 
 IXMLDocument EspaceServeurSimuleEssai::Executer(const Chaine& AFonction, const Chaine& AXml) {
+  if (Authentifie()) PagesEssai::EnregistrerRequeteEspace(FCas, FEspace, AFonction, AXml);
   Chaine texte;
   AppelerSurLaBase([&] {
     typeEvenementAccesSurSite evenement = E_A_AccesSurPagePublique;
@@ -74,6 +75,8 @@ IXMLDocument EspaceServeurSimuleEssai::Connecter(ChaineVue ALogin, TypeGenreEspa
   for (const GenerateurBaseScolaire::TCompteEssai& c : GenerateurBaseScolaire::ComptesEssai())
     if (Chaine(c.Login) == ALogin) compte = &c;
   if (compte == nullptr) return IXMLDocument();
+  FCas = compte->Cas;
+  FEspace = AEspace;
   TGestionnaireRequetesHttp* registre = FRegistre.get();
   FSession = std::make_unique<Objet_SessionutilisateurXML>(u"12", u"CleDeSession1234", u"ChallengeABCDEFG",
                                                            [registre]() { return registre; });

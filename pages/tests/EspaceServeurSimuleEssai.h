@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "domain/tests/CopiesServeurSimule.h"
 #include "platform/DocumentXml.h"
@@ -59,4 +60,7 @@ class EspaceServeurSimuleEssai : public ::testing::Test {
   TListeProxiesServicesInvocables* FListe = nullptr;
   std::unique_ptr<TGestionnaireRequetesHttp> FRegistre;
   std::unique_ptr<Objet_SessionutilisateurXML> FSession;
+  // Who the session logged in (the login fixture's "cas") and where.
+  std::string FCas;
+  TypeGenreEspace FEspace{};
 };

@@ -65,6 +65,17 @@ TCoupleBaseScolaire& CoupleCommun() {
   return *couple;
 }
 
+uint32_t CreerAuthentifiantENT(TBaseXiTrv& ABase, TypeGenreConnexion AConnexion, const Chaine& ALogin) {
+  TXiAuthentifiant& authentifiants = *ABase.XiAuthentifiant();
+  TypeAuthentifiant authentifiant;
+  authentifiants.InitialiserArticle(authentifiant);
+  authentifiant.GenreAuthentifiant = GAut_ENT;
+  authentifiant.GenreConnexion = AConnexion;
+  authentifiant.Login.SetLogin(ALogin);
+  authentifiant.Ident = authentifiants.NouvelIdent();
+  return authentifiants.CreerArticle(authentifiant);
+}
+
 std::vector<uint8_t> OctetsBaseScolaire(bool AAvecCommandes) {
   TCoupleBaseScolaire couple;
   const Chaine chemin = Fuzz::DossierFichiers() + couple.NomFichier();

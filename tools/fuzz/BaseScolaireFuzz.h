@@ -11,6 +11,7 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/Interface.h"
 #include "storage/NetBaseClientServeurVLM.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
 
 namespace BaseScolaireFuzz {
 
@@ -37,6 +38,10 @@ class TCoupleBaseScolaire {
 // and reused from input to input, as the server reuses its base object when
 // it reloads a base (making one takes longer than most reads).
 TCoupleBaseScolaire& CoupleCommun();
+
+// A person's ENT credential in the base: of the connection AConnexion,
+// holding the login ALogin; its row number.
+uint32_t CreerAuthentifiantENT(TBaseXiTrv& ABase, TypeGenreConnexion AConnexion, const Chaine& ALogin);
 
 // A school base created, given rows and saved by the program; its file's
 // bytes. AvecCommandes: change commands appended after the save, as a

@@ -13,17 +13,14 @@
 
 #include "datacore/CommandeArticle.h"
 #include "datacore/ResultatsBase.h"
-#include "foundation/DeclarationsFondation.h"
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/I_InformationApplicationJV.h"
-#include "foundation/InformationApplication.h"
+#include "foundation/I_InformationApplication.h"
 #include "foundation/ObjRegistre.h"
 #include "foundation/Repertoire.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
+#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace Fuzz {
 
@@ -70,19 +67,17 @@ void SupprimerDossierTravail() {
 // What the program's entry makes before anything else: every serialisable
 // class and command it knows is declared, the application's information is
 // registered (the layers name their files after it), and the registry of
-// settings lives in the work folder.
+// settings lives in the work folder. The generated school's preparation
+// does the first two, once a process: the targets over that school find
+// them made.
 void DemarrerProgramme() {
   CreerDossierTravail();
   setenv("MK_DOSSIER_PROGRAMME", VersUtf8(gDossierTravail).c_str(), 1);
   setenv("MK_RACINE_DONNEES", VersUtf8(gDossierTravail).c_str(), 1);
   TDirectory::FixerRacineDonnees(gDossierTravail);
-  DeclarerAvantBase();
-  IPtr<IInformationApplication> information(
-      new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA"));
-  TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationJV::IID},
-                                                     information);
+  GenerateurBaseScolaire::PreparerProgramme();
   TypeVersion version;
-  information->GetVersion(version);
+  I_InformationApplication::InformationApplication()->GetVersion(version);
   ObjRegistre::InitialiserRegistre(version, 40);
   std::atexit(SupprimerDossierTravail);
 }

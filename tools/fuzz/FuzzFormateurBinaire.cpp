@@ -140,8 +140,12 @@ int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
   std::unique_ptr<TBinaryFormatter> formateur = Formateur(flux, entree.AvecTaille, entree.LeverExceptions);
   // A short or malformed stream is EReadError; an enumeration or set out of
   // its range ERangeError; an unknown class name the plain error "Les
-  // méta-informations de nom ... sont incomplètes ou manquantes.".
-  Fuzz::Tolerer({EReadError::StaticClass(), ERangeError::StaticClass(), Exception::StaticClass()},
+  // méta-informations de nom ... sont incomplètes ou manquantes."; an
+  // article command read without the stored table its article belongs to
+  // EExceptionDeserialisationArticle ("Article sérialisé sans table
+  // stockée"): nothing here gives a command its table.
+  Fuzz::Tolerer({EReadError::StaticClass(), ERangeError::StaticClass(), Exception::StaticClass(),
+                 EExceptionDeserialisationArticle::StaticClass()},
                 [&] { Lire(formateur.get(), entree); });
   return 0;
 }

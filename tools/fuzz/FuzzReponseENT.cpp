@@ -93,15 +93,9 @@ std::string Cle(const TGUID& AService) { return VersUtf8(GUIDToString(AService))
 template <class T, class TTable>
 void CreerPersonne(TBaseXiTrv& ABase, TTable& ATable, TRequetesAuthentifiant& ARequetes, const TGUID& AService,
                    const Chaine& AIdentifiant, T APersonne = {}) {
-  TXiAuthentifiant& authentifiants = *ABase.XiAuthentifiant();
-  TypeAuthentifiant authentifiant;
-  authentifiants.InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = GAut_ENT;
-  authentifiant.GenreConnexion = ARequetes.GenreConnexion();
-  authentifiant.Login.SetLogin(AIdentifiant);
-  authentifiant.Ident = authentifiants.NouvelIdent();
   APersonne.Nom = AIdentifiant;
-  APersonne.NumeroAuthentifiantENT = authentifiants.CreerArticle(authentifiant);
+  APersonne.NumeroAuthentifiantENT =
+      BaseScolaireFuzz::CreerAuthentifiantENT(ABase, ARequetes.GenreConnexion(), AIdentifiant);
   APersonne.Ident = ATable.NouvelIdent();
   GPersonnes.insert({Cle(AService), ATable.CreerArticle(APersonne)});
 }

@@ -12,10 +12,13 @@
 // that many bytes plus one, 0 for all at once), the rest is what the client
 // sends. Besides crashes, a finding is an answer that is not an HTTP status
 // line, or a server that keeps the connection open 10 s after the client
-// ended its sending.
+// ended its sending. The client's own calls that a signal interrupts (the
+// fuzzer's timers) are taken up again: what the target reports is the
+// server's doing only.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +26,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -71,14 +75,36 @@ void Graine(const std::string& ANom, uint8_t AMorceaux, const std::string& ARequ
   Fuzz::EcrireGraine(ANom, graine);
 }
 
+// Whether a connect interrupted by a signal (the fuzzer's timers deliver
+// some) went on to connect: the kernel completes it meanwhile, and the
+// socket becomes writable once it has, with its outcome in SO_ERROR. The
+// server's loop runs while it waits, in case the connection waits for the
+// server to accept the ones before it.
+bool ConnexionAchevee(int APrise) {
+  pollfd attente{APrise, POLLOUT, 0};
+  int pretes = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (pretes == 0 || (pretes < 0 && errno == EINTR)) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    while (TraiterMessagePret()) {
+    }
+    pretes = ::poll(&attente, 1, 10);
+  }
+  int erreur = 0;
+  socklen_t taille = sizeof(erreur);
+  return pretes == 1 && ::getsockopt(APrise, SOL_SOCKET, SO_ERROR, &erreur, &taille) == 0 && erreur == 0;
+}
+
 // A client socket connected to the server, not blocking; -1 on failure.
 int Connecter() {
   const int prise = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (prise < 0) return -1;
   sockaddr_in adresse{};
   adresse.sin_family = AF_INET;
   adresse.sin_port = htons(gPort);
   adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0) {
+  if (::connect(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0 &&
+      (errno != EINTR || !ConnexionAchevee(prise))) {
     ::close(prise);
     return -1;
   }
@@ -95,6 +121,7 @@ bool Lire(int APrise, std::string& ARecu) {
       ARecu.append(tampon, static_cast<size_t>(n));
       continue;
     }
+    if (n < 0 && errno == EINTR) continue;
     return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   }
 }
@@ -142,7 +169,7 @@ int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille < 1) return 0;
   const size_t morceau = (AOctets[0] & 0x7F) == 0 ? ATaille : static_cast<size_t>(AOctets[0] & 0x7F) + 1;
   const int prise = Connecter();
-  if (prise < 0) Fuzz::Signaler("connexion au serveur impossible");
+  if (prise < 0) Fuzz::Signaler(std::string("connexion au serveur impossible : ") + std::strerror(errno));
   std::string recu;
   bool ouverte = true;
   // The server's loop runs between the pieces, as when they come apart.
@@ -152,7 +179,7 @@ int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
       const size_t taille = std::min(morceau, ATaille - position);
       const ssize_t n = ::send(prise, AOctets + position, taille, MSG_NOSIGNAL);
       if (n > 0) position += static_cast<size_t>(n);
-      else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
+      else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
       while (TraiterMessagePret()) {
       }
       ouverte = Lire(prise, recu);

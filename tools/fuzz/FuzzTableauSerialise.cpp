@@ -10,6 +10,7 @@
 #include "foundation/ArrayOfNumero.h"
 #include "foundation/ArrayOfString.h"
 #include "foundation/BinaryFormatter.h"
+#include "foundation/ExceptionNet.h"
 #include "foundation/FormatsSerialisation.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
@@ -89,9 +90,12 @@ int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
   // A short stream, a negative count or one larger than what is left is
   // EReadError; the comparison parameter or an element naming an unknown
   // class is the plain meta-information error; an enumeration or set out of
-  // range ERangeError.
+  // range ERangeError; an element that is an article command, read without
+  // the stored table its article belongs to, EExceptionDeserialisationArticle
+  // ("Article sérialisé sans table stockée").
   const std::initializer_list<TClass> erreurs = {EReadError::StaticClass(), ERangeError::StaticClass(),
-                                                 Exception::StaticClass()};
+                                                 Exception::StaticClass(),
+                                                 EExceptionDeserialisationArticle::StaticClass()};
   if (mode == mtsObjetLu) {
     Fuzz::Tolerer(erreurs, [&] { std::unique_ptr<TObject> objet(formateur.ReadObject(TFSComplet::Classe())); });
     return 0;

@@ -291,6 +291,28 @@ TEST(CryptageInternet, FormesParNumero) {
   EXPECT_EQ(DecrypterSelonGenreCryptage(duNavigateur, u"cle", true, GenreCryptage_AES), u"abc");
 }
 
+// A partner's identifier: whatever does not decipher reads as the empty
+// text, the frames that do not even read included.
+TEST(CryptageInternet, TrameServiceWebOuVide) {
+  TChiffreurAES128 chiffreur(u"secret", TChiffreurAES128::ModeECB);
+  const Chaine code = TCryptageInternet::FluxCrypteStringWebService(u"Bonjour", chiffreur);
+  EXPECT_EQ(DecrypterTrameWebService(code, chiffreur), u"Bonjour");
+  struct Cas {
+    Chaine texte;
+    const char* motif;
+  };
+  TChiffreurAES128 autre(u"autre", TChiffreurAES128::ModeECB);
+  const Cas refuses[] = {
+      {u"", "le texte vide"},
+      {Chaine(1, u'\x01'), "un octet"},
+      {Chaine(code.substr(0, 32)), "l'empreinte seule"},
+      {Chaine(code.substr(0, 32)) + u"0000$00008" + Chaine(code.substr(42)), "une longueur qui n'est pas un nombre"},
+      {Chaine(code.substr(0, 42)) + u"$$$$", "un corps qui n'est pas du Base64"},
+      {TCryptageInternet::FluxCrypteStringWebService(u"Bonjour", autre), "un autre mot de passe"},
+  };
+  for (const Cas& c : refuses) EXPECT_EQ(DecrypterTrameWebService(c.texte, chiffreur), u"") << c.motif;
+}
+
 // Where only a whole frame proves anything: what passes form 1 unchanged
 // (a clear or short value, an empty frame of 42 characters, a body that is
 // not a multiple of 16) is the empty text, as is a frame under another key.

@@ -1,15 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "foundation/ChiffreurAES128.h"
 #include "foundation/MotDePasseCrypte.h"
+#include "foundation/Soap.h"
+#include "http/InvocateurSoapHttp.h"
+#include "http/MkHttpServer.h"
+#include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Texte.h"
+#include "shell/tests/ProgrammeEssai.h"
 #include "web/CryptageInternet.h"
 #include "web/JvSvcWPage.h"
 #include "web/JvSvcWPageImpl.h"
+#include "web/SvcWConnexion.h"
 #include "web/VlmHttpEnt.h"
+#include "web/VlmWebService.h"
+#include "web/WebServiceAuthentification.h"
 #include "web/tests/EcoleENTEssai.h"
 #include "web/tests/ParametresENTEssai.h"
 
@@ -72,6 +84,47 @@ uint32_t JetonDeLaPage(const Chaine& APage) {
 }
 
 using TOperation = Chaine (IJvSvcWPageImpl::*)(const Chaine&, const TParametresMarquageXITI&);
+
+// The service as the program publishes it for the partners: its own
+// listener on a free port of 127.0.0.1, the program's SOAP layer over the
+// registered first-page interface; the HTTP credentials are not what these
+// tests are about, none is asked.
+struct TServiceEnEcoute : TServiceEssai {
+  TServiceEnEcoute() {
+    const char* source = std::getenv("MK_SOURCE_DIR");
+    std::ifstream wsdl(std::string(source ? source : "../..") + "/wwwroot/ServiceWeb/SVCWDOCUMENTWSDL",
+                       std::ios::binary);
+    Programme.Ecrire("ressources/RCDATA/SVCWDOCUMENTWSDL", std::string(std::istreambuf_iterator<char>(wsdl), {}));
+    DeclarerJvSvcWPage(Registre);
+    auto serveur = std::make_unique<TMkHttpServer>();
+    serveur->Addr = u"127.0.0.1";
+    Service = std::make_unique<TVlmWebService>(std::move(serveur),
+                                               std::make_unique<TWebServiceAuthentification>(
+                                                   u"partenaire", TypeAuthentification::AuthAucune,
+                                                   u"Web Services Viramel", TypeMotDePasseCrypte()),
+                                               u"", u"SvcWDocumentWSDL",
+                                               TVlmSvcWConnexion::Classe(), u"127.0.0.1", u"0",
+                                               std::make_unique<TInvocateurSoapHttp>(Registre));
+    Service->SetActif(true);
+    Service->DemarrerServeur();
+  }
+  // The partner's POST of the pupils' operation with that identifier: the
+  // answer's body.
+  std::string AppelerEleve(Chaine AIdentifiant) {
+    TParametresMarquageXITI marquage;
+    void* arguments[] = {&AIdentifiant, &marquage};
+    const std::string corps =
+        Registre.EnveloppeAppel(IJvSvcWPage, OperationJvSvcWPage_GetPremierePageEleve, arguments);
+    return EchangerAvecServeurEssai(Service->ServeurHttp().PortEcoute(),
+                                    "POST /IJvSvcWPage HTTP/1.1\r\nHost: ent\r\nSOAPAction: "
+                                    "\"urn:JvSvcWDonnees-PortPage#GetPremierePageEleve\"\r\nContent-Length: " +
+                                        std::to_string(corps.size()) + "\r\n\r\n" + corps)
+        .Corps;
+  }
+  ProgrammeEssai Programme;
+  TRegistreSoap Registre;
+  std::unique_ptr<TVlmWebService> Service;
+};
 
 }  // namespace
 
@@ -193,6 +246,46 @@ TEST(JvSvcWPageImpl, AutreMotDePasse) {
   EXPECT_EQ(TCryptageInternet::TryFluxDecrypteStringWebService(
                 e.Service.GetPremierePageEleve(Chiffrer(u"INE1"), {}), autre),
             u"");
+}
+
+// An identifier the partner could not have enciphered (empty, too short
+// for its header, or whose length field is no number) reads as nothing,
+// like one under another password: through the service's listener, the
+// pupils' identification error page enciphered with a fresh random text,
+// never a fault that repeats what was sent.
+TEST(JvSvcWPageImpl, IdentifiantIndechiffrableParLeServiceEnEcoute) {
+  TServiceEnEcoute e;
+  const Chaine empreinte(32, u'a');
+  const struct {
+    const char* Nom;
+    Chaine Identifiant;
+  } cas[] = {
+      {"vide", u""},
+      {"un octet", Chaine(1, u'\x01')},
+      {"longueur sans chiffres", empreinte + u"0000$00008" + u"QUJD"},
+      {"en-tete seul", empreinte + u"0000$0000"},
+  };
+  for (const auto& c : cas) {
+    const std::string reponse = e.AppelerEleve(c.Identifiant);
+    EXPECT_EQ(reponse.find("Fault"), std::string::npos) << c.Nom << " " << reponse;
+    EXPECT_EQ(reponse.find("0000$"), std::string::npos) << c.Nom << " " << reponse;
+    Chaine resultat;
+    try {
+      e.Registre.LireReponse(IJvSvcWPage, OperationJvSvcWPage_GetPremierePageEleve, reponse, &resultat);
+    } catch (const Exception& E) {
+      ADD_FAILURE() << c.Nom << " " << U8(E.Message());
+      continue;
+    }
+    const TReponse page = Dechiffrer(resultat);
+    EXPECT_EQ(U8(page.Page), "<HTML><BODY>Erreur Identifiant Eleve. <BR>Connexion impossible.</BODY></HTML>") << c.Nom;
+    EXPECT_EQ(page.Aleas.size(), 16u) << c.Nom;
+  }
+  EXPECT_EQ(VlmHttpEnt::NombreJetons(), 0u);
+  // A partner's identifier still opens the space by the same way.
+  Chaine resultat;
+  e.Registre.LireReponse(IJvSvcWPage, OperationJvSvcWPage_GetPremierePageEleve, e.AppelerEleve(Chiffrer(u"INE1")),
+                         &resultat);
+  EXPECT_NE(JetonDeLaPage(Dechiffrer(resultat, 4).Page), 0u);
 }
 
 TEST(JvSvcWPageImpl, InvoquerParIndice) {
