@@ -16,17 +16,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serveur_essai import RAPPORTS_SANITIZER, Client, Echecs  # noqa: E402
+# A port drawn below the ephemeral range, which outgoing connections take
+# from (the other tests' connections among them).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "tests"))
+from port_libre import port_libre  # noqa: E402
 
 BINAIRE = sys.argv[1]
 echecs = Echecs()
-
-
-def port_libre():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 class ServeurRappel:
