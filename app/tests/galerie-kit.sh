@@ -42,13 +42,13 @@ for skin in 0 1; do
   avant=$(position)
   attendue="$((${avant% *} + 40)) $((${avant#* } + 30))"
   xdotool mousemove --window "$id" 60 10 mousedown 1 sleep 0.2 mousemove_relative 40 30 sleep 0.2 mouseup 1
-  attendre '[ "$(position)" = "$attendue" ]' 50 ||
+  attendre '[ "$(position)" = "$attendue" ]' 300 ||
     echec "$nom : glisser la bande ne déplace pas la fenêtre ($avant puis $(position), $attendue attendu)"
   xdotool mousemove 1270 1010
   capturer_jusqua "$id" "galerie-$nom-deplacee" "galerie-$nom-case.png" || echec "$nom : la galerie déplacée n'est plus la même"
 
   touche "$id" Escape
-  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : Échap ne ferme pas la galerie"
+  attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "$nom : Échap ne ferme pas la galerie"
   wait "$pid"
   statut=$?
   pid=

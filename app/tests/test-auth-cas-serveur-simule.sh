@@ -62,7 +62,7 @@ pid_p=$!
 question=$(fenetre_du_processus "$pid_p" 300) ||
   echec "la question du fichier d'options n'est pas posée"
 # Clicked until the box goes (a click before it is drawn is lost).
-attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep 0.3; ! xdotool getwindowname "$question" > /dev/null 2>&1' 100 ||
+attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep 0.3; ! xdotool getwindowname "$question" > /dev/null 2>&1' 300 ||
   echec "« Oui » ne ferme pas la question"
 connecter_programme
 # Windowed, the reserved account's password is asked in "Connexion".
@@ -85,8 +85,7 @@ etape 1
 xdotool mousemove --window "$principale" 675 44 sleep 0.2 click 1
 admin=$(fenetre_par_titre "Connexion de l'administrateur" 300) || { etape 2; echec "le mot de passe de l'administrateur n'est pas demandé"; }
 touche "$admin" $(printf '%s' "$mot_de_passe" | sed 's/./& /g') Return Return
-attendre '! xdotool getwindowname "$admin" > /dev/null 2>&1' 100 || { etape 3; echec "la connexion de l'administrateur ne se ferme pas"; }
-sleep 1
+attendre '! xdotool getwindowname "$admin" > /dev/null 2>&1' 300 || { etape 3; echec "la connexion de l'administrateur ne se ferme pas"; }
 etape 4
 # The test's button lies below what the main window shows of the frame,
 # which scrolls. The wheel over the frame's left margin (ten notches of 24
@@ -97,11 +96,13 @@ molette() {
   for _m in 1 2 3 4 5 6 7 8 9 10; do xdotool click "$1" sleep 0.05; done
   sleep 0.3
 }
+# The frame is drawn a moment after the administrator's dialog has gone
+# (longer on a loaded machine): the wheel and the click again until the
+# window opens. A click that came while it was opening finds the main
+# window behind a modal one, and does nothing.
 ouvrir_test_souris() {
-  molette 5
-  etape 5
-  xdotool mousemove --window "$principale" 576 465 sleep 0.2 click 1
-  test_cas=$(fenetre_par_titre "Test d'authentification par un serveur CAS" 300) ||
+  attendre 'molette 5; etape 5; xdotool mousemove --window "$principale" 576 465 sleep 0.2 click 1
+            test_cas=$(fenetre_par_titre "Test d.authentification par un serveur CAS" 100)' 10 ||
     { etape test; echec "la fenêtre de test ne s'ouvre pas (souris)"; }
 }
 # By the keyboard, the frame at its top: six tab stops after the read-only
@@ -169,7 +170,7 @@ suivre_lien_connexion() {
 }
 # Read until the copy has reached the clipboard (a loaded machine copies
 # late: the clipboard still holds the log).
-attendre 'page_chromium > "$essai/accueil.txt"; grep -q "Page d.authentification du serveur CAS" "$essai/accueil.txt"' 100 ||
+attendre 'page_chromium > "$essai/accueil.txt"; grep -q "Page d.authentification du serveur CAS" "$essai/accueil.txt"' 300 ||
   { cat "$essai/accueil.txt" >&2; echec "la page d'accueil n'a pas le lien de connexion"; }
 grep -q "Page de déconnexion du serveur CAS" "$essai/accueil.txt" || echec "la page d'accueil n'a pas le lien de déconnexion"
 
@@ -180,7 +181,7 @@ attendre_journal "^<< Fin du chargement de ${validation}?ticket=ST-" "la validat
 grep -q "^>> Début du chargement de https://127.0.0.1:$port_cas/login?service=" "$essai/journal.txt" ||
   echec "la connexion au serveur CAS n'est pas tracée"
 grep -q "^== Redirection vers ${validation}?ticket=ST-" "$essai/journal.txt" || echec "la redirection du serveur CAS n'est pas tracée"
-attendre 'page_chromium > "$essai/debogage.txt"; grep -q "$login_cas" "$essai/debogage.txt"' 100 ||
+attendre 'page_chromium > "$essai/debogage.txt"; grep -q "$login_cas" "$essai/debogage.txt"' 300 ||
   { cat "$essai/debogage.txt" >&2; echec "la page de débogage ne donne pas l'identifiant"; }
 for attribut in nom prenom dateNaissance categories; do
   grep -qw "$attribut" "$essai/debogage.txt" || { cat "$essai/debogage.txt" >&2; echec "la page de débogage ne liste pas l'attribut $attribut"; }
@@ -196,7 +197,7 @@ capture_test() {
     convert "$captures/test-auth-cas.png" -fill white -draw "rectangle 6,190 761,411" "$captures/test-auth-cas.png"
 }
 # Until drawn again without the pointer (a loaded machine repaints late).
-attendre 'capture_test && comparer test-auth-cas test-auth-cas.png 2> /dev/null' 100 ||
+attendre 'capture_test && comparer test-auth-cas test-auth-cas.png 2> /dev/null' 300 ||
   { comparer test-auth-cas test-auth-cas.png; echec "la fenêtre de test n'est pas telle que sa référence"; }
 
 # A double answering garbage: the error page, and its load traced.
@@ -209,7 +210,7 @@ attendre '[ "$(journal_test | grep -c "^<< Fin du chargement de $accueil")" -ge 
 suivre_lien_connexion
 attendre '[ "$(journal_test | tee "$essai/journal.txt" | grep -c "^<< Fin du chargement de ${validation}?ticket=ST-")" -ge 2 ]' 300 ||
   { cat "$essai/journal.txt" >&2; echec "la validation refusée ne se charge pas"; }
-attendre 'page_chromium > "$essai/erreur.txt"; grep -q "Échec de l.authentification par le serveur CAS" "$essai/erreur.txt"' 100 ||
+attendre 'page_chromium > "$essai/erreur.txt"; grep -q "Échec de l.authentification par le serveur CAS" "$essai/erreur.txt"' 300 ||
   { cat "$essai/erreur.txt" >&2; echec "pas de page d'erreur pour une réponse illisible du serveur CAS"; }
 grep -q "$login_cas" "$essai/erreur.txt" && echec "la réponse illisible a été validée"
 etape 7

@@ -45,6 +45,14 @@ class ServeurRappel:
     def traces(self):
         return [ligne[6:] for ligne in self.journal().splitlines() if ligne.startswith("TRACE ")]
 
+    def attendre_trace(self, trace, depuis=0, delai=60):
+        """The traces from the rank depuis on, once they hold trace (the
+        server writes them from its own threads, after the answer)."""
+        fin = time.monotonic() + delai
+        while trace not in self.traces()[depuis:] and time.monotonic() < fin and self.processus.poll() is None:
+            time.sleep(0.05)
+        return self.traces()[depuis:]
+
     def appels(self, genre):
         return [ligne.split()[2:] for ligne in self.journal().splitlines() if ligne.startswith("APPEL " + genre + " ")]
 
@@ -201,8 +209,7 @@ try:
     # The traces of one GET, in order.
     avant = len(serveur.traces())
     _, sortie, _ = curl("-i", base + "/test/trace")
-    time.sleep(0.3)
-    traces = serveur.traces()[avant:]
+    traces = serveur.attendre_trace("Réponse envoyée (%d octets)" % len(sortie), avant)
     echecs.verifier(sous_suite(traces, ["Requête entrante - Entêtes disponibles", "Requête entrante - Corps reçu",
                                         "Réponse prête à être envoyée", "Réponse envoyée (%d octets)" % len(sortie)]),
                     "traces d'un GET : %r" % traces)
@@ -211,9 +218,10 @@ try:
     echecs.verifier(any(t == "Requête entrante - Buffer agrandi" for t in serveur.traces()), "trace du tampon agrandi")
 
     # Stopping while a body is awaited: released unanswered.
+    avant = len(serveur.traces())
     c = Client(port)
     c.envoyer(b"POST /test/attente HTTP/1.1\r\nHost: a\r\nContent-Length: 1000\r\n\r\n0123456789")
-    time.sleep(0.5)
+    serveur.attendre_trace("Requête entrante - Entêtes disponibles", avant)
     code = serveur.arreter()
     echecs.egal(code, 0, "arrêt : code de sortie")
     echecs.verifier(c.ferme_par_le_serveur(5) and c.tampon == b"", "arrêt : connexion fermée sans réponse : %r" % c.tampon)
