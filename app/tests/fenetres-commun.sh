@@ -205,8 +205,12 @@ sortie_de_l_outil() {
   }
 }
 
+# The output emptied before the tool starts, here: emptied by the redirection
+# of the tool's own process, it could still hold the previous run's "PRET"
+# when the wait below reads it.
 lancer_outil() {
-  "$outil" "$@" < /dev/null > "$sortie" 2>&1 &
+  : > "$sortie"
+  "$outil" "$@" < /dev/null >> "$sortie" 2>&1 &
   pid=$!
   attendre 'grep -q "^PRET" "$sortie"' 300
 }
