@@ -438,7 +438,9 @@ TEST(ApplicationServeurHttp, SaisiesNonTransmisesJournaliseesApresLAttente) {
     THttpThreadSaisieClientLeger* thread = TSaisieClientLeger::Thread();
     ASSERT_NE(thread, nullptr);
     thread->Arreter();
-    for (int i = 0; i < 200 && thread->EstVivant(); ++i) usleep(10000);
+    // Its end, within a deadline that holds on a loaded machine.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (thread->EstVivant() && std::chrono::steady_clock::now() < limite) usleep(10000);
     ASSERT_FALSE(thread->EstVivant());
     THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer();
     uint32_t premiere = 0;

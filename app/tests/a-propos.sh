@@ -20,7 +20,7 @@ for lien in WEB MAIL MENTIONS; do
   point=$(point_de_l_outil "LIEN $lien") || echec "le lien $lien n'est pas placé"
   avant=$(grep -c "^OUVRIR" "$sortie")
   xdotool mousemove --window "$id" $point click 1
-  attendre '[ "$(grep -c "^OUVRIR" "$sortie")" -gt "$avant" ]' 50 || echec "le lien $lien n'ouvre rien"
+  attendre '[ "$(grep -c "^OUVRIR" "$sortie")" -gt "$avant" ]' 300 || echec "le lien $lien n'ouvre rien"
 done
 xdotool mousemove 1270 1010
 grep -qx "OUVRIR https://www.editeur.test" "$sortie" || echec "le site web n'est pas ouvert"

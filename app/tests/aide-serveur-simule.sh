@@ -44,19 +44,19 @@ attendre_publication
 # (the visible one: the hidden server selection screen bears it too).
 id=
 attendre 'id=$(fenetre_visible "VIRAMEL \.net .*"); [ -n "$id" ]' 300 || echec "pas de fenêtre principale"
-xdotool windowactivate --sync "$id" 2> /dev/null
+premier_plan "$id"
 xdotool mousemove --window "$id" $bouton_publication click 1
 dialogue=$(fenetre_par_titre "Connexion de l'administrateur" 300) || echec "l'administrateur n'est pas demandé"
-attendre 'montree "Connexion de l.administrateur"' 100 || echec "le dialogue de l'administrateur ne se montre pas"
+attendre 'montree "Connexion de l.administrateur"' 300 || echec "le dialogue de l'administrateur ne se montre pas"
 touche "$dialogue" S u p e r v i s e u r 1 Return Return
-attendre '! montree "Connexion de l.administrateur"' 100 ||
+attendre '! montree "Connexion de l.administrateur"' 300 ||
   echec "le dialogue de l'administrateur ne se ferme pas"
 # The frame shown: its help button no longer the home's background.
-attendre 'capturer "$id" aide-cadre && [ "$(pixel aide-cadre $bouton_aide)" != "$(pixel aide-cadre 774 300)" ]' 100 ||
+attendre 'capturer "$id" aide-cadre && [ "$(pixel aide-cadre $bouton_aide)" != "$(pixel aide-cadre 774 300)" ]' 300 ||
   echec "le cadre de publication ne s'ouvre pas"
 # The pointer off the window, the frame as it stays.
 xdotool mousemove 1270 1010
-attendre 'capturer "$id" aide-avant && identiques aide-cadre aide-avant || { cp "$captures/aide-avant.png" "$captures/aide-cadre.png"; false; }' 50 ||
+attendre 'capturer "$id" aide-avant && identiques aide-cadre aide-avant || { cp "$captures/aide-avant.png" "$captures/aide-cadre.png"; false; }' 300 ||
   echec "le cadre ne se stabilise pas"
 avant=$(fenetres_visibles)
 # The pointer on the help button: no hint shows, however long it rests.
@@ -66,7 +66,7 @@ attendre '[ "$(fenetres_visibles)" != "$avant" ]' 20 && echec "une bulle ou une 
 xdotool click 1
 attendre '[ "$(fenetres_visibles)" != "$avant" ]' 20 && echec "le clic sur le bouton d'aide ouvre une fenêtre"
 xdotool mousemove 1270 1010
-attendre 'capturer "$id" aide-apres && identiques aide-avant aide-apres' 50 ||
+attendre 'capturer "$id" aide-apres && identiques aide-avant aide-apres' 300 ||
   echec "le clic sur le bouton d'aide change la fenêtre"
 kill -0 "$pid_p" 2> /dev/null || echec "le programme s'est arrêté"
 
@@ -79,9 +79,9 @@ printf '%s\r\n' "object MFicheTestPagesNet: TMKTraductionEditeur" \
   "  Titre = 'Test des pages'" "end" > "$essai/prog/ressources/DFM/MFICHETESTPAGESNET"
 xdotool mousemove --window "$id" $bouton_aide click 1
 boite=$(fenetre_par_titre "Test des pages" 300) || echec "le service d'aide ne fait pas la boîte décrite"
-attendre 'montree "Test des pages"' 100 || echec "le service d'aide ne montre pas la boîte décrite"
+attendre 'montree "Test des pages"' 300 || echec "le service d'aide ne montre pas la boîte décrite"
 touche "$boite" Escape
-attendre '! montree "Test des pages"' 100 ||
+attendre '! montree "Test des pages"' 300 ||
   echec "la boîte d'aide ne se ferme pas"
 arreter_programme
 grep -q "AddressSanitizer\|runtime error" "$essai/programme.err" && echec "$(head -5 "$essai/programme.err")"

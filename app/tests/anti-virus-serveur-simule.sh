@@ -105,7 +105,7 @@ evenements="$essai/prog/JournalEvenements"
 attendre 'grep -rqs "Fichier infecté" "$evenements"' 600 || echec "pas d'événement \"Fichier infecté\""
 grep -rs "Fichier infecté" "$evenements" | grep -q "Eicar-Test-Signature.UNOFFICIAL" ||
   echec "l'événement ne nomme pas le virus : $(grep -rs "Fichier infecté" "$evenements")"
-attendre 'grep -rs "Eicar-Test-Signature.UNOFFICIAL" "$essai/prog/JournalCache" | grep -q "${cible##*/}"' 100 ||
+attendre 'grep -rs "Eicar-Test-Signature.UNOFFICIAL" "$essai/prog/JournalCache" | grep -q "${cible##*/}"' 300 ||
   echec "le journal du cache n'a pas l'erreur de réception : $(tail -c 600 "$essai"/prog/JournalCache/* 2>&1)"
 # Its URL serves nothing, the others still do.
 curl -s --max-time 10 -o /dev/null -w '%{http_code}' "$(url "$cible")" > "$essai/statut"

@@ -48,9 +48,9 @@ touche "$selection" ctrl+a 4
 clic "$selection" 130 148
 touche "$selection" ctrl+a 2
 clic "$selection" 243 147
-attendre '! xdotool search --name "^Pages à imprimer\$" > /dev/null 2>&1' 50 || echec "la sélection ne se ferme pas"
+attendre '! xdotool search --name "^Pages à imprimer\$" > /dev/null 2>&1' 300 || echec "la sélection ne se ferme pas"
 xdotool windowmove "$id" 40 30
-attendre '[ "$(position "$id")" = 40,30 ]' 50 || echec "l'aperçu ne se déplace pas"
+attendre '[ "$(position "$id")" = 40,30 ]' 300 || echec "l'aperçu ne se déplace pas"
 clic "$id" 980 715
 fin_de_l_outil apercu "Imprimer"
 grep -q "^REPONSE 1\$" "$sortie" || echec "l'impression ne répond pas 1"
@@ -64,7 +64,7 @@ clic "$id" 345 41
 touche "$id" ctrl+a a b c Return
 boite=$(fenetre_par_titre "Saisie invalide") || echec "pas de boîte « Saisie invalide »"
 touche "$boite" Escape
-attendre '! xdotool search --name "^Saisie invalide\$" > /dev/null 2>&1' 50 || echec "la boîte ne se ferme pas"
+attendre '! xdotool search --name "^Saisie invalide\$" > /dev/null 2>&1' 300 || echec "la boîte ne se ferme pas"
 sleep 0.5
 if xdotool search --name "^Saisie invalide\$" > /dev/null 2>&1; then echec "la boîte revient"; fi
 kill -0 "$pid" 2>/dev/null || echec "l'aperçu s'est fermé avec la boîte"

@@ -120,7 +120,7 @@ xdotool mousemove 1270 1010
 capturer_jusqua "$id" programme-versions programme-versions.png ||
   echec "la boîte des versions n'est pas telle que sa référence"
 # Nobody touches it: it goes by itself, about 5 s after it was asked.
-attendre '! xdotool search --name "^$titre_information\$" > /dev/null 2>&1' 150 ||
+attendre '! xdotool search --name "^$titre_information\$" > /dev/null 2>&1' 300 ||
   echec "la boîte des versions ne se ferme pas d'elle-même"
 duree=$(($(date +%s) - debut))
 [ "$duree" -ge 2 ] || echec "la boîte des versions se ferme après $duree s au lieu d'environ 5 s"

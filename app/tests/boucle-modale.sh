@@ -15,14 +15,13 @@ attendre 'grep -q "^PRET " "$sortie"' 300 || echec "la fiche modale ne s'ouvre p
 port=$(sed -n 's/^PRET \([0-9]*\)$/\1/p' "$sortie")
 id=$(fenetre_par_titre "Essai modal") || echec "pas de fenêtre « Essai modal »"
 premier=$(curl -sS --max-time 10 "http://127.0.0.1:$port/etat") || echec "le serveur HTTP ne répond pas pendant la boucle modale"
-sleep 1
-second=$(curl -sS --max-time 10 "http://127.0.0.1:$port/etat") || echec "le serveur HTTP ne répond plus"
 n1=${premier#idle }
-n2=${second#idle }
-[ "$n2" -gt "$n1" ] || echec "pas de passe inactive pendant la boucle modale ($premier puis $second)"
+# Until an idle pass has come since.
+attendre 'second=$(curl -sS --max-time 10 "http://127.0.0.1:$port/etat") && [ "${second#idle }" -gt "$n1" ]' 300 ||
+  echec "pas de passe inactive pendant la boucle modale ($premier puis ${second:-pas de réponse})"
 touche "$id" Escape
-attendre 'grep -q "^FIN idle " "$sortie"' 100 || echec "Échap ne termine pas la boucle modale"
-attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "le programme ne se termine pas"
+attendre 'grep -q "^FIN idle " "$sortie"' 300 || echec "Échap ne termine pas la boucle modale"
+attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "le programme ne se termine pas"
 wait "$pid"
 statut=$?
 pid=

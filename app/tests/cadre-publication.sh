@@ -30,7 +30,7 @@ avant=$(grep -c "^MODIFIERPUBLIE" "$sortie")
 # The parents' "Publier" box: its row is the fourth of the spaces' group.
 point=$(point_de_l_outil "CASE PARENTS") || echec "la case des parents n'est pas placée"
 xdotool mousemove --window "$id" $point click 1
-attendre '[ "$(grep -c "^MODIFIERPUBLIE" "$sortie")" -gt "$avant" ]' 50 || echec "le serveur n'est pas sollicité"
+attendre '[ "$(grep -c "^MODIFIERPUBLIE" "$sortie")" -gt "$avant" ]' 300 || echec "le serveur n'est pas sollicité"
 tail -n 1 "$sortie" | grep -q "^MODIFIERPUBLIE [0-9]* 1\$" || echec "l'espace des parents n'est pas publié"
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" cadre-publication-parents cadre-publication-parents.png ||

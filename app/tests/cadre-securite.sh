@@ -48,11 +48,11 @@ xdotool mousemove 1270 1010
 capturer_jusqua "$id" cadre-securite-publie cadre-securite-publie.png ||
   echec "le cadre publié ne s'ouvre pas tel que sa référence"
 xdotool mousemove --window "$id" $utilisateurs click 1
-attendre 'grep -q "^OUVRIR" "$sortie"' 50 || echec "la page des utilisateurs ne s'ouvre pas"
+attendre 'grep -q "^OUVRIR" "$sortie"' 300 || echec "la page des utilisateurs ne s'ouvre pas"
 grep -qx "OUVRIR http://localhost:8080/connexionencours.html" "$sortie" ||
   echec "la page des utilisateurs n'est pas celle du port 8080"
 xdotool mousemove --window "$id" $debloquer click 1
-attendre 'grep -q "^BLACKLIST" "$sortie"' 50 || echec "le déblocage n'est pas demandé"
+attendre 'grep -q "^BLACKLIST" "$sortie"' 300 || echec "le déblocage n'est pas demandé"
 grep -qx "BLACKLIST 0" "$sortie" || echec "la blacklist n'est pas vidée"
 xdotool mousemove 1270 1010
 fermer publie

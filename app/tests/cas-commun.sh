@@ -18,7 +18,7 @@ fichiers_echec="$essai/prog/Journaux/*/*.log $essai/prog/Journaux/*/*/*.log $ess
 racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
 login_cas=eleve.cas.essai
 pid_d=
-trap 'kill $pid_p $pid_s $pid_d 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
+trap 'finir_processus_essai; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
 
 command -v openssl > /dev/null || echec "openssl n'est pas installé"
 /usr/bin/python3 -c "import selenium" 2> /dev/null || echec "python3-selenium n'est pas installé (scripts/install-deps)"

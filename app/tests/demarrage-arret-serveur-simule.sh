@@ -116,7 +116,7 @@ saisie 127.0.4.2
 arreter_programme
 [ "$(grep -c "^SAISIE <SaisiePresence>" "$essai/serveur.out")" -eq 2 ] ||
   echec "la saisie envoyée avant SIGTERM n'atteint pas le serveur principal"
-attendre 'grep -q "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out"' 100 ||
+attendre 'grep -q "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out"' 300 ||
   echec "le serveur n'apprend pas le déchargement de la base"
 ligne_saisie=$(grep -n "^SAISIE <SaisiePresence>" "$essai/serveur.out" | tail -n 1 | cut -d: -f1)
 ligne_dechargement=$(grep -n "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out" | head -n 1 | cut -d: -f1)

@@ -36,7 +36,7 @@ while IFS='|' read -r nom titre taille fermeture reponse; do
   xdotool mousemove 1270 1010
   capturer_jusqua "$id" "dialogue-$nom" "dialogue-$nom.png" || echec "$nom : le dialogue n'est pas tel que sa référence"
   touche "$id" "$fermeture"
-  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : le dialogue ne se ferme pas ($fermeture)"
+  attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "$nom : le dialogue ne se ferme pas ($fermeture)"
   wait "$pid"
   statut=$?
   pid=

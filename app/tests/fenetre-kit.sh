@@ -26,10 +26,10 @@ position() { xdotool getwindowgeometry "$id" | sed -n 's/ *Position: \([0-9]*\),
 avant=$(position)
 attendue="$((${avant% *} + 40)) $((${avant#* } + 30))"
 xdotool mousemove --window "$id" 60 10 mousedown 1 sleep 0.2 mousemove_relative 40 30 sleep 0.2 mouseup 1
-attendre '[ "$(position)" = "$attendue" ]' 50 ||
+attendre '[ "$(position)" = "$attendue" ]' 300 ||
   echec "glisser la bande ne déplace pas la fenêtre ($avant puis $(position), $attendue attendu)"
 touche "$id" Escape
-attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "Échap ne ferme pas la fenêtre"
+attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "Échap ne ferme pas la fenêtre"
 wait "$pid"
 statut=$?
 pid=

@@ -85,7 +85,7 @@ connecter_programme
 # Connected: the dialog, the main window disabled behind it.
 attendre '[ -n "$(fenetre_visible Connexion)" ]' 600 || echec "pas de dialogue « Connexion »"
 dialogue=$(fenetre_visible Connexion)
-attendre '[ -n "$(fenetre_visible "$titre_fenetre")" ]' 100 || echec "la fenêtre principale n'est pas montrée"
+attendre '[ -n "$(fenetre_visible "$titre_fenetre")" ]' 300 || echec "la fenêtre principale n'est pas montrée"
 fenetre=$(fenetre_visible "$titre_fenetre")
 xdotool mousemove --window "$fenetre" $bouton_activation click 1
 # What the click would have opened by now, the window enabled.
@@ -119,7 +119,7 @@ attendre 'grep -q "^CONNEXION tcp 2" "$essai/serveur.out"' 600 || echec "pas de 
 echo identifier >&3
 echo envoyerhost >&3
 attendre '[ -n "$(fenetre_visible Connexion)" ]' 600 || echec "le dialogue n'est pas montré après le refus"
-attendre '[ -n "$(fenetre_visible "$titre_fenetre")" ]' 100 || echec "la fenêtre principale n'est pas montrée"
+attendre '[ -n "$(fenetre_visible "$titre_fenetre")" ]' 300 || echec "la fenêtre principale n'est pas montrée"
 fenetre=$(fenetre_visible "$titre_fenetre")
 
 # The right one: logged in, the base loaded, the window enabled at home.
@@ -154,7 +154,7 @@ attendre 'grep -q "^SERVICE IServicePublicationSurInternet.ModifierPublie " "$es
   echec "le cadre de publication ne réécrit pas les espaces publiés"
 xdotool mousemove 1270 1010
 attendre 'capturer "$fenetre" programme-cadre-publication && masquer_cadre programme-cadre-publication &&
-  comparer programme-cadre-publication programme-cadre-publication.png 2> /dev/null' 100 || {
+  comparer programme-cadre-publication programme-cadre-publication.png 2> /dev/null' 300 || {
   comparer programme-cadre-publication programme-cadre-publication.png
   echec "le cadre de publication n'est pas tel que sa référence"
 }
@@ -162,7 +162,7 @@ attendre 'capturer "$fenetre" programme-cadre-publication && masquer_cadre progr
 # "Quitter" while connected: asked, the publication stopped, status 0.
 visibles=$(fenetres_visibles | wc -l)
 xdotool mousemove --window "$fenetre" $menu_fichier click 1
-attendre '[ "$(fenetres_visibles | wc -l)" -gt "$visibles" ]' 100 ||
+attendre '[ "$(fenetres_visibles | wc -l)" -gt "$visibles" ]' 300 ||
   echec "le menu « Fichier » ne s'ouvre pas"
 # Its last item, "Quitter".
 xdotool key --delay 100 Up Return

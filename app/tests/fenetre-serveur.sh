@@ -18,7 +18,7 @@ sortie_de_l_outil dossier
 pid=$!
 attendre 'grep -q "^BOUTON" "$sortie"' 300 || echec "la fenêtre ne s'ouvre pas"
 id=$(fenetre_par_titre "VIRAMEL.net") || echec "pas de fenêtre « VIRAMEL.net »"
-attendre '[ "$(taille_fenetre "$id")" = 800x585 ]' 50 ||
+attendre '[ "$(taille_fenetre "$id")" = 800x585 ]' 300 ||
   echec "taille $(taille_fenetre "$id") au lieu de 800x585"
 # The pointer off the window: no button drawn as hovered.
 xdotool mousemove 1270 1010

@@ -3,7 +3,9 @@
 # (xvfb-run -a: a free display number; one screen of 1280 x 1024 x 24 at
 # 96 dots per inch, never reset); without xvfb-run it is skipped (77).
 #   fenetre_par_titre <title> [tenths]: the X id of the window of that exact
-#                  title, once it exists (echoed); fails after the time.
+#                  title, once it exists (echoed); fails after the time
+#                  (30 s by default; the waits here count tries of a tenth
+#                  of a second, longer on a loaded machine).
 #   fenetre_visible <title>: the X id of a shown window of that exact title
 #                  (a pattern of xdotool), echoed; fails when none is shown.
 #   fenetre_de_taille <part of a title> <size> [tenths]: the X id of a shown
@@ -20,8 +22,12 @@
 #                  "ae <pixels>": at most that many pixels differ by more
 #                  than that fuzz); the differences in $captures/<name>-diff.png.
 #   capturer_jusqua <id> <name> <reference>: captures and compares until
-#                  they agree (the window painted whole), at most 5 s; then
+#                  they agree (the window painted whole), at most 200 tries; then
 #                  the last comparison says why, and it fails.
+#   premier_plan <id>: the window raised above the others, so that the
+#                  pointer's clicks and the keys (the focus follows the
+#                  pointer: the display has no window manager, which
+#                  "xdotool windowactivate" needs) reach it.
 #   touche <id> <keys...>: once the window is viewable, it is focused and
 #                  the keys typed (xdotool).
 #   saisir_mot_de_passe <title> <password>: the visible password dialog of
@@ -45,7 +51,8 @@
 #   fin_de_l_outil <name> <what closes it>: the window closed, the tool
 #                  ended with 0.
 # The captures go to $MK_DOSSIER_CAPTURES (Testing/captures of the build
-# folder under ctest).
+# folder under ctest). A failing test leaves the whole screen there too
+# (<$nom_essai>-echec.png) and lists the windows shown (ecran_echec).
 set -u
 if [ -z "${MK_SOUS_XVFB:-}" ]; then
   command -v xvfb-run > /dev/null || { echo "xvfb-run absent : essai sauté"; exit 77; }
@@ -81,9 +88,19 @@ references="$(cd "$(dirname "$0")" && pwd)/references"
 
 . "$(dirname "$0")/attendre.sh"
 
+# What the screen showed when a test failed: its capture, and the shown
+# windows' titles and sizes on the error output.
+ecran_echec() {
+  import -window root "$captures/$nom_essai-echec.png" 2> /dev/null &&
+    echo "--- écran : $captures/$nom_essai-echec.png" >&2
+  for _ee_id in $(fenetres_visibles); do
+    echo "fenêtre visible : $(xdotool getwindowname "$_ee_id" 2> /dev/null) ($(taille_fenetre "$_ee_id" 2> /dev/null))"
+  done >&2
+}
+
 fenetre_par_titre() {
   _titre="$1"
-  _fois="${2:-100}"
+  _fois="${2:-300}"
   while [ "$_fois" -gt 0 ]; do
     _id=$(xdotool search --name "^$_titre\$" 2> /dev/null | head -1)
     [ -n "$_id" ] && { echo "$_id"; return 0; }
@@ -101,7 +118,7 @@ fenetre_visible() {
 # The hidden windows of the same title (the program's server selection
 # screen, say) are left out by the size.
 fenetre_de_taille() {
-  _ft_fois="${3:-100}"
+  _ft_fois="${3:-300}"
   while :; do
     for _ft_id in $(xdotool search --onlyvisible --name "$1" 2> /dev/null); do
       [ "$(taille_fenetre "$_ft_id" 2> /dev/null)" = "$2" ] && { echo "$_ft_id"; return 0; }
@@ -114,7 +131,7 @@ fenetre_de_taille() {
 
 fenetre_du_processus() {
   _fp_pid="$1"
-  attendre '_fp_id=$(xdotool search --onlyvisible --pid "$_fp_pid" 2> /dev/null | head -1); [ -n "$_fp_id" ]' "${2:-100}" &&
+  attendre '_fp_id=$(xdotool search --onlyvisible --pid "$_fp_pid" 2> /dev/null | head -1); [ -n "$_fp_id" ]' "${2:-300}" &&
     echo "$_fp_id"
 }
 
@@ -155,12 +172,16 @@ capturer_jusqua() {
     { comparer "$_cj_nom" "$_cj_reference"; return 1; }
 }
 
+premier_plan() {
+  xdotool windowraise "$1" 2> /dev/null
+}
+
 touche() {
   _id="$1"
   shift
   # A window found by its title may not be mapped yet: focusing it would
   # fail (BadMatch).
-  attendre 'xwininfo -id "$_id" 2> /dev/null | grep -q "Map State: IsViewable"' 50 &&
+  attendre 'xwininfo -id "$_id" 2> /dev/null | grep -q "Map State: IsViewable"' 300 &&
     xdotool windowfocus --sync "$_id" && xdotool key --delay 50 "$@"
 }
 
@@ -178,13 +199,18 @@ sortie_de_l_outil() {
   fi
   echec() {
     echo "ECHEC : $*" >&2
+    ecran_echec
     cat "$sortie" >&2
     exit 1
   }
 }
 
+# The output emptied before the tool starts, here: emptied by the redirection
+# of the tool's own process, it could still hold the previous run's "PRET"
+# when the wait below reads it.
 lancer_outil() {
-  "$outil" "$@" < /dev/null > "$sortie" 2>&1 &
+  : > "$sortie"
+  "$outil" "$@" < /dev/null >> "$sortie" 2>&1 &
   pid=$!
   attendre 'grep -q "^PRET" "$sortie"' 300
 }
@@ -207,12 +233,14 @@ montrer_fenetre() {
 
 capturer_fenetre() {
   xdotool mousemove 1270 1010
-  # Until painted whole (at most 5 s).
+  # Until painted whole.
   capturer_jusqua "$id" "$2" "$2.png" || echec "$1 : la fenêtre ne s'ouvre pas telle que sa référence"
 }
 
 fin_de_l_outil() {
-  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$1 : la fenêtre ne se ferme pas ($2)"
+  # A sanitized program's end (the leak check included) takes seconds on
+  # a loaded machine.
+  attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "$1 : la fenêtre ne se ferme pas ($2)"
   wait "$pid"
   _fo_statut=$?
   pid=

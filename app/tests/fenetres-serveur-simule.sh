@@ -28,7 +28,7 @@ preparer_publication "Superviseur1"
 "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
 pid_p=$!
 attendre liste_clients 300 || echec "xlsclients ne nomme pas le programme"
-attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage $DISPLAY" "$evenements"' 100 ||
+attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage $DISPLAY" "$evenements"' 300 ||
   echec "le journal des événements ne dit pas l'affichage"
 # The kit's own pictures come from the resources; one it lacks is said.
 grep -rqs 'TBitmap-#crayon' "$evenements" && echec "l'image « crayon » du kit n'est pas lue"
@@ -51,12 +51,14 @@ liste_clients && echec "le service a ouvert l'affichage"
 grep -rqs "Fenêtres ouvertes" "$evenements" && echec "le service dit avoir ouvert des fenêtres"
 arreter_programme
 
-# A display of its own, which goes away under the program.
-numero=$((200 + $$ % 500))
-while [ -e "/tmp/.X$numero-lock" ]; do numero=$((numero + 1)); done
-Xvfb ":$numero" -screen 0 640x480x24 -nolisten tcp > "$essai/xvfb.err" 2>&1 &
+# A display of its own, which goes away under the program. Xvfb takes a
+# free number itself and writes it once it accepts clients (-displayfd): a
+# number checked free here could be taken by another test's server before
+# this one starts, and its socket then taken for this one's.
+Xvfb -displayfd 5 -screen 0 640x480x24 -nolisten tcp 5> "$essai/affichage" > "$essai/xvfb.err" 2>&1 &
 pid_x=$!
-attendre '[ -e "/tmp/.X11-unix/X$numero" ]' 100 || echec "Xvfb :$numero ne démarre pas"
+attendre '[ -s "$essai/affichage" ]' 300 || echec "Xvfb ne démarre pas : $(cat "$essai/xvfb.err")"
+numero=$(head -n 1 "$essai/affichage")
 DISPLAY=":$numero" "$exe" 127.0.0.1 "$port" 2> "$essai/perdu.err" &
 pid_p=$!
 attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage :$numero" "$evenements"' 300 ||

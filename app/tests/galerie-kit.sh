@@ -24,7 +24,10 @@ for skin in 0 1; do
     0) nom=fraise ;;
     1) nom=souris ;;
   esac
-  "$outil" --skin "$skin" > "$sortie" 2>&1 &
+  # Emptied here, not by the tool's redirection, which could come after
+  # the wait has read the previous run's "PRET".
+  : > "$sortie"
+  "$outil" --skin "$skin" >> "$sortie" 2>&1 &
   pid=$!
   attendre 'grep -q "^PRET" "$sortie"' 300 || echec "$nom : la galerie ne s'ouvre pas"
   id=$(fenetre_par_titre "Galerie du kit") || echec "$nom : pas de fenêtre « Galerie du kit »"
@@ -32,7 +35,7 @@ for skin in 0 1; do
   [ "$taille" = "568x419" ] || echec "$nom : taille $taille au lieu de 568x419"
   # The pointer off the form: no control drawn as hovered.
   xdotool mousemove 1270 1010
-  # Captured until painted whole (at most 5 s).
+  # Captured until painted whole.
   capturer_jusqua "$id" "galerie-$nom" "galerie-$nom.png" || echec "$nom : la galerie ne s'ouvre pas telle que sa référence"
 
   touche "$id" Tab space
@@ -42,13 +45,13 @@ for skin in 0 1; do
   avant=$(position)
   attendue="$((${avant% *} + 40)) $((${avant#* } + 30))"
   xdotool mousemove --window "$id" 60 10 mousedown 1 sleep 0.2 mousemove_relative 40 30 sleep 0.2 mouseup 1
-  attendre '[ "$(position)" = "$attendue" ]' 50 ||
+  attendre '[ "$(position)" = "$attendue" ]' 300 ||
     echec "$nom : glisser la bande ne déplace pas la fenêtre ($avant puis $(position), $attendue attendu)"
   xdotool mousemove 1270 1010
   capturer_jusqua "$id" "galerie-$nom-deplacee" "galerie-$nom-case.png" || echec "$nom : la galerie déplacée n'est plus la même"
 
   touche "$id" Escape
-  attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "$nom : Échap ne ferme pas la galerie"
+  attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "$nom : Échap ne ferme pas la galerie"
   wait "$pid"
   statut=$?
   pid=

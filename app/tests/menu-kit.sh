@@ -31,13 +31,15 @@ xdotool mousemove $((${coin% *} + 60)) $((${coin#* } + 29))
 capturer_jusqua "$popup" menu-affichage menu-affichage.png || echec "le menu « Affichage » n'est pas tel que sa référence"
 
 xdotool key Escape
-attendre '[ -z "$(xdotool search --onlyvisible --name "^Menu Affichage\$" 2>/dev/null)" ]' 50 ||
+attendre '[ -z "$(xdotool search --onlyvisible --name "^Menu Affichage\$" 2>/dev/null)" ]' 300 ||
   echec "Échap ne ferme pas le menu « Affichage »"
 coin=$(position "$fiche")
+# The keys once the popup of "Fichier" is shown (a window more).
+avant=$(fenetres_visibles)
 xdotool mousemove $((${coin% *} + 10)) $((${coin#* } + 12)) click 1
-sleep 0.5
+attendre '[ "$(fenetres_visibles)" != "$avant" ]' 300 || echec "un clic sur « Fichier » n'ouvre pas son menu"
 xdotool key --delay 100 Up Return
-attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "« Fichier » puis « Quitter » ne ferment pas le programme"
+attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "« Fichier » puis « Quitter » ne ferment pas le programme"
 wait "$pid"
 statut=$?
 pid=

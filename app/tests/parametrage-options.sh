@@ -28,7 +28,7 @@ capturer_jusqua "$id" parametrage-defauts parametrage-defauts.png ||
   echec "les valeurs par défaut ne sont pas telles que leur référence"
 # "Fermer".
 xdotool mousemove --window "$id" 780 308 sleep 0.1 click 1
-attendre '! kill -0 "$pid" 2>/dev/null' 100 || echec "l'éditeur ne se ferme pas"
+attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "l'éditeur ne se ferme pas"
 wait "$pid"
 statut=$?
 pid=

@@ -5,9 +5,9 @@
 #                  when the link cannot be made): its folder holds its
 #                  parameter file, trace and journals
 #   port           the simulated server's TCP port, once it serves its base
-#   pid_s, pid_p   the server and the program, killed at exit (with the
-#                  window tests' runtime folder, fenetres-commun.sh's,
-#                  removed)
+#   pid_s, pid_p   the server and the program, killed at exit with what
+#                  they left running (finir_processus_essai), the window
+#                  tests' runtime folder (fenetres-commun.sh's) removed
 #   fichiers_echec files whose end a failure shows, besides the server's
 #                  output and the program's standard error
 # demarrer_serveur_simule <password>: a small generated base served by the
@@ -60,9 +60,23 @@ fi
 pid_s= pid_p=
 fichiers_echec=
 essai=$(mktemp -d "$(dirname "$programme")/$nom_essai.XXXXXX")
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" ${dossier_execution_essai:+"$dossier_execution_essai"}' EXIT
+# At the end: the program and the server by their numbers, then what they
+# started in turn and left running, found by the test's folder on its
+# command line (the CAS test window's browser and its crash handler, which
+# run in process groups and sessions of their own).
+finir_processus_essai() {
+  kill $pid_p $pid_s ${pid_d:-} 2>/dev/null
+  for _fp in /proc/[0-9]*; do
+    _fp_pid=${_fp#/proc/}
+    [ "$_fp_pid" = "$$" ] && continue
+    tr '\0' ' ' 2> /dev/null < "$_fp/cmdline" | grep -qF "$essai/" && kill -KILL "$_fp_pid" 2> /dev/null
+  done
+}
+trap 'finir_processus_essai; exec 3>&- 2>/dev/null; rm -rf "$essai" ${dossier_execution_essai:+"$dossier_execution_essai"}' EXIT
 echec() {
   echo "ECHEC : $*" >&2
+  # Under a display of the window tests, the screen as it was.
+  [ -n "${MK_SOUS_XVFB:-}" ] && command -v ecran_echec > /dev/null 2>&1 && ecran_echec
   for f in "$essai"/serveur.out "$essai"/programme.err $fichiers_echec; do
     [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
   done

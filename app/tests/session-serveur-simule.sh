@@ -68,7 +68,7 @@ parametres="$essai/prog/$(basename "$programme").xcfg"
 # A change pushed by the server reaches the loaded base; both sides then
 # write their copy, equal table by table.
 echo "pousser matiere 1 Lettres modernes" >&3
-attendre 'grep -q "^POUSSE " "$essai/serveur.out"' 100 || echec "le changement n'est pas poussé"
+attendre 'grep -q "^POUSSE " "$essai/serveur.out"' 300 || echec "le changement n'est pas poussé"
 mkdir "$essai/copies"
 # With the read-back, the program also writes the copy of its base read back
 # from its own stream ("FICHIER"): the base it holds has no file of its own.
@@ -89,7 +89,7 @@ differences=$(grep "^DIFFERENCE\|^ABSENTE" "$essai/serveur.out")
 [ "$(grep -c "^COMPARAISON .* tables=[1-9]" "$essai/serveur.out")" -eq 2 ] || echec "aucune table comparée"
 
 arreter_programme
-attendre 'grep -q "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out"' 100 ||
+attendre 'grep -q "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out"' 300 ||
   echec "le serveur n'apprend pas le déchargement de la base"
 echo quitter >&3
 exit 0

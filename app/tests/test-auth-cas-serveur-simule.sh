@@ -26,7 +26,7 @@ options_generateur="--identite ESSAI.ELEVE"
 . "$(dirname "$0")/fenetres-commun.sh"
 . "$(dirname "$0")/serveur-simule-commun.sh"
 . "$(dirname "$0")/cas-commun.sh"
-trap 'kill $pid_p $pid_s $pid_d 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
+trap 'finir_processus_essai; exec 3>&- 2>/dev/null; rm -rf "$essai" "$XDG_RUNTIME_DIR"' EXIT
 command -v certutil > /dev/null || echec "certutil n'est pas installé (libnss3-tools, scripts/install-deps)"
 command -v xclip > /dev/null || echec "xclip n'est pas installé (scripts/install-deps)"
 command -v chromium > /dev/null || echec "chromium n'est pas installé (scripts/install-deps)"
@@ -62,7 +62,7 @@ pid_p=$!
 question=$(fenetre_du_processus "$pid_p" 300) ||
   echec "la question du fichier d'options n'est pas posée"
 # Clicked until the box goes (a click before it is drawn is lost).
-attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep 0.3; ! xdotool getwindowname "$question" > /dev/null 2>&1' 100 ||
+attendre 'xdotool mousemove --window "$question" 662 176 sleep 0.2 click 1 sleep 0.3; ! xdotool getwindowname "$question" > /dev/null 2>&1' 300 ||
   echec "« Oui » ne ferme pas la question"
 connecter_programme
 # Windowed, the reserved account's password is asked in "Connexion".
@@ -85,8 +85,7 @@ etape 1
 xdotool mousemove --window "$principale" 675 44 sleep 0.2 click 1
 admin=$(fenetre_par_titre "Connexion de l'administrateur" 300) || { etape 2; echec "le mot de passe de l'administrateur n'est pas demandé"; }
 touche "$admin" $(printf '%s' "$mot_de_passe" | sed 's/./& /g') Return Return
-attendre '! xdotool getwindowname "$admin" > /dev/null 2>&1' 100 || { etape 3; echec "la connexion de l'administrateur ne se ferme pas"; }
-sleep 1
+attendre '! xdotool getwindowname "$admin" > /dev/null 2>&1' 300 || { etape 3; echec "la connexion de l'administrateur ne se ferme pas"; }
 etape 4
 # The test's button lies below what the main window shows of the frame,
 # which scrolls. The wheel over the frame's left margin (ten notches of 24
@@ -97,11 +96,13 @@ molette() {
   for _m in 1 2 3 4 5 6 7 8 9 10; do xdotool click "$1" sleep 0.05; done
   sleep 0.3
 }
+# The frame is drawn a moment after the administrator's dialog has gone
+# (longer on a loaded machine): the wheel and the click again until the
+# window opens. A click that came while it was opening finds the main
+# window behind a modal one, and does nothing.
 ouvrir_test_souris() {
-  molette 5
-  etape 5
-  xdotool mousemove --window "$principale" 576 465 sleep 0.2 click 1
-  test_cas=$(fenetre_par_titre "Test d'authentification par un serveur CAS" 300) ||
+  attendre 'molette 5; etape 5; xdotool mousemove --window "$principale" 576 465 sleep 0.2 click 1
+            test_cas=$(fenetre_par_titre "Test d.authentification par un serveur CAS" 100)' 10 ||
     { etape test; echec "la fenêtre de test ne s'ouvre pas (souris)"; }
 }
 # By the keyboard, the frame at its top: six tab stops after the read-only
@@ -117,7 +118,7 @@ ouvrir_test() {
 }
 # The log of the test window, read through the clipboard.
 journal_test() {
-  xdotool windowactivate --sync "$test_cas" 2> /dev/null
+  premier_plan "$test_cas"
   set -- $(taille_fenetre "$test_cas" | tr x ' ')
   xdotool mousemove --window "$test_cas" $(($1 / 2)) $(($2 - 100)) sleep 0.1 click 1 sleep 0.1 key ctrl+a ctrl+c
   sleep 0.3
@@ -134,21 +135,19 @@ ouvrir_test_souris
 chromium_id() {
   xdotool search --onlyvisible --class chromium 2> /dev/null | tail -1
 }
-# Without chromium's window: the screen captured and its windows listed, to
-# say what came instead.
-sans_chromium() {
-  import -window root "$captures/test-auth-cas-sans-chromium.png"
-  for _sc_id in $(fenetres_visibles); do
-    echo "fenêtre visible : $(xdotool getwindowname "$_sc_id" 2> /dev/null) ($(taille_fenetre "$_sc_id"))"
-  done >&2
-  echec "$1"
-}
-attendre '[ -n "$(chromium_id)" ]' 900 || sans_chromium "chromium ne s'ouvre pas"
+attendre '[ -n "$(chromium_id)" ]' 900 || echec "chromium ne s'ouvre pas"
 # Side by side: chromium at the top right, the test window at the bottom
-# left, so that a click meant for one never lands on the other.
+# left, so that a click meant for one never lands on the other. Chromium
+# sets the bounds of its window itself while it starts (over most of the
+# screen): they are set again until both windows stand where asked.
+position_fenetre() {
+  xdotool getwindowgeometry "$1" 2> /dev/null | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p'
+}
 placer_fenetres() {
-  xdotool windowsize "$(chromium_id)" 600 500 windowmove "$(chromium_id)" 680 0
-  xdotool windowmove "$test_cas" 0 520
+  attendre '_pf_id=$(chromium_id)
+            xdotool windowsize "$_pf_id" 600 500 windowmove "$_pf_id" 680 0 windowmove "$test_cas" 0 520 2> /dev/null
+            [ "$(taille_fenetre "$_pf_id")" = 600x500 ] && [ "$(position_fenetre "$_pf_id")" = 680,0 ] &&
+              [ "$(position_fenetre "$test_cas")" = 0,520 ]' 300 || echec "les fenêtres ne se placent pas"
 }
 placer_fenetres
 accueil="http://localhost:$port_rappel/viramel.net/cas/accueil/"
@@ -159,18 +158,21 @@ attendre_journal "^Version du navigateur : Mozilla/5.0 .*Chrome/" "version du na
 etape 6
 # The page chromium shows, through the clipboard.
 page_chromium() {
-  xdotool windowactivate --sync "$(chromium_id)" 2> /dev/null
+  premier_plan "$(chromium_id)"
   xdotool mousemove --window "$(chromium_id)" 300 400 sleep 0.1 click 1 sleep 0.1 key ctrl+a ctrl+c
   sleep 0.3
   xclip -o -selection clipboard 2> /dev/null
 }
 # The home page's first link (the CAS login), by the keyboard.
 suivre_lien_connexion() {
-  xdotool windowactivate --sync "$(chromium_id)" 2> /dev/null
+  premier_plan "$(chromium_id)"
   xdotool mousemove --window "$(chromium_id)" 300 400 sleep 0.1 click 1 sleep 0.1 key Tab Return
 }
-page_chromium | grep -q "Page d'authentification du serveur CAS" || echec "la page d'accueil n'a pas le lien de connexion"
-page_chromium | grep -q "Page de déconnexion du serveur CAS" || echec "la page d'accueil n'a pas le lien de déconnexion"
+# Read until the copy has reached the clipboard (a loaded machine copies
+# late: the clipboard still holds the log).
+attendre 'page_chromium > "$essai/accueil.txt"; grep -q "Page d.authentification du serveur CAS" "$essai/accueil.txt"' 300 ||
+  { cat "$essai/accueil.txt" >&2; echec "la page d'accueil n'a pas le lien de connexion"; }
+grep -q "Page de déconnexion du serveur CAS" "$essai/accueil.txt" || echec "la page d'accueil n'a pas le lien de déconnexion"
 
 # The login at the double: back to "/validationcas/", the debug page.
 suivre_lien_connexion
@@ -179,7 +181,7 @@ attendre_journal "^<< Fin du chargement de ${validation}?ticket=ST-" "la validat
 grep -q "^>> Début du chargement de https://127.0.0.1:$port_cas/login?service=" "$essai/journal.txt" ||
   echec "la connexion au serveur CAS n'est pas tracée"
 grep -q "^== Redirection vers ${validation}?ticket=ST-" "$essai/journal.txt" || echec "la redirection du serveur CAS n'est pas tracée"
-attendre 'page_chromium > "$essai/debogage.txt"; grep -q "$login_cas" "$essai/debogage.txt"' 100 ||
+attendre 'page_chromium > "$essai/debogage.txt"; grep -q "$login_cas" "$essai/debogage.txt"' 300 ||
   { cat "$essai/debogage.txt" >&2; echec "la page de débogage ne donne pas l'identifiant"; }
 for attribut in nom prenom dateNaissance categories; do
   grep -qw "$attribut" "$essai/debogage.txt" || { cat "$essai/debogage.txt" >&2; echec "la page de débogage ne liste pas l'attribut $attribut"; }
@@ -190,17 +192,17 @@ grep -q "^Erreur\|== Erreur" "$essai/journal.txt" && echec "erreur tracée : $(c
 # the capture before it is compared.
 xdotool mousemove 1270 1010
 capture_test() {
+  premier_plan "$test_cas"
   capturer "$test_cas" test-auth-cas &&
     convert "$captures/test-auth-cas.png" -fill white -draw "rectangle 6,190 761,411" "$captures/test-auth-cas.png"
 }
 # Until drawn again without the pointer (a loaded machine repaints late).
-attendre 'capture_test && comparer test-auth-cas test-auth-cas.png 2> /dev/null' 100 ||
+attendre 'capture_test && comparer test-auth-cas test-auth-cas.png 2> /dev/null' 300 ||
   { comparer test-auth-cas test-auth-cas.png; echec "la fenêtre de test n'est pas telle que sa référence"; }
 
 # A double answering garbage: the error page, and its load traced.
 sed -i 's|^{"identifiant"|{"faute": "pasxml", "identifiant"|' "$essai/cas.json"
-lignes=$(wc -l < "$essai/journal.txt")
-xdotool windowactivate --sync "$test_cas" 2> /dev/null
+premier_plan "$test_cas"
 set -- $(taille_fenetre "$test_cas" | tr x ' ')
 # "Accueil", left of "Fermer" at the bottom right.
 xdotool mousemove --window "$test_cas" $(($1 - 185)) $(($2 - 20)) sleep 0.1 click 1
@@ -208,25 +210,32 @@ attendre '[ "$(journal_test | grep -c "^<< Fin du chargement de $accueil")" -ge 
 suivre_lien_connexion
 attendre '[ "$(journal_test | tee "$essai/journal.txt" | grep -c "^<< Fin du chargement de ${validation}?ticket=ST-")" -ge 2 ]' 300 ||
   { cat "$essai/journal.txt" >&2; echec "la validation refusée ne se charge pas"; }
-attendre 'page_chromium > "$essai/erreur.txt"; grep -q "Échec de l.authentification par le serveur CAS" "$essai/erreur.txt"' 100 ||
+attendre 'page_chromium > "$essai/erreur.txt"; grep -q "Échec de l.authentification par le serveur CAS" "$essai/erreur.txt"' 300 ||
   { cat "$essai/erreur.txt" >&2; echec "pas de page d'erreur pour une réponse illisible du serveur CAS"; }
 grep -q "$login_cas" "$essai/erreur.txt" && echec "la réponse illisible a été validée"
 etape 7
 
-# "Fermer": chromium ends, its profile is removed.
+# "Fermer": chromium ends, its profile is removed. The program gives the
+# browser 5 s to close, then ends its process group (at most 12 s in all):
+# the waits below are longer.
 pid_chromium=$(xdotool getwindowpid "$(chromium_id)")
-xdotool windowactivate --sync "$test_cas" 2> /dev/null
-set -- $(taille_fenetre "$test_cas" | tr x ' ')
-xdotool mousemove --window "$test_cas" $(($1 - 65)) $(($2 - 20)) sleep 0.1 click 1
-attendre '! xdotool getwindowname "$test_cas" > /dev/null 2>&1' 100 || echec "« Fermer » ne ferme pas la fenêtre de test"
-attendre '[ -z "$(chromium_id)" ]' 100 || echec "chromium reste ouvert après la fermeture"
-attendre '[ -z "$(ls -A "$essai/tmp")" ]' 100 || echec "profil de chromium laissé : $(ls "$essai/tmp")"
+fermer_test() {
+  _fe_cas="${1:-}"
+  premier_plan "$test_cas"
+  set -- $(taille_fenetre "$test_cas" | tr x ' ')
+  xdotool mousemove --window "$test_cas" $(($1 - 65)) $(($2 - 20)) sleep 0.1 click 1
+  attendre '! xdotool getwindowname "$test_cas" > /dev/null 2>&1' 600 ||
+    echec "« Fermer » ne ferme pas la fenêtre de test$_fe_cas"
+  attendre '[ -z "$(chromium_id)" ]' 600 || echec "chromium reste ouvert après la fermeture$_fe_cas"
+  attendre '[ -z "$(ls -A "$essai/tmp")" ]' 300 || echec "profil de chromium laissé : $(ls "$essai/tmp")"
+}
+fermer_test
 
 # The substitution: the configured callback address sent to the computed
 # one.
 sed -i 's|^{"faute": "pasxml", |{|' "$essai/cas.json"
 ouvrir_test space
-attendre '[ -n "$(chromium_id)" ]' 900 || sans_chromium "chromium ne s'ouvre pas (substitution)"
+attendre '[ -n "$(chromium_id)" ]' 900 || echec "chromium ne s'ouvre pas (substitution)"
 placer_fenetres
 attendre_journal "^-- Usurpation de $accueil\$" "la substitution n'est pas tracée"
 attendre_journal "^<< Fin du chargement de http://127.0.0.1:$port_rappel/viramel.net/cas/accueil/\$" \
@@ -234,10 +243,10 @@ attendre_journal "^<< Fin du chargement de http://127.0.0.1:$port_rappel/viramel
 grep -q "^>> Début du chargement de http://127.0.0.1:$port_rappel/viramel.net/cas/accueil/\$" "$essai/journal.txt" ||
   { cat "$essai/journal.txt" >&2; echec "le chargement de l'adresse calculée n'est pas tracé"; }
 etape 8
-set -- $(taille_fenetre "$test_cas" | tr x ' ')
-xdotool mousemove --window "$test_cas" $(($1 - 65)) $(($2 - 20)) sleep 0.1 click 1
-attendre '[ -z "$(chromium_id)" ]' 100 || echec "chromium reste ouvert après la fermeture (substitution)"
-attendre '[ -z "$(ls -A "$essai/tmp")" ]' 100 || echec "profil de chromium laissé : $(ls "$essai/tmp")"
-kill -0 "$pid_chromium" 2> /dev/null && echec "le processus de chromium reste"
+pid_chromium_substitution=$(xdotool getwindowpid "$(chromium_id)")
+fermer_test " (substitution)"
+for _pc in "$pid_chromium" "$pid_chromium_substitution"; do
+  kill -0 "$_pc" 2> /dev/null && echec "le processus de chromium $_pc reste"
+done
 arreter_programme
 exit 0

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -152,7 +153,14 @@ std::string TexteDeNote(TypeNote ANote) {
 }
 
 std::vector<std::vector<std::string>> LignesAttendues() {
-  std::ifstream fichier(std::filesystem::path(__FILE__).parent_path() / "data" / "moyennes-attendues.csv");
+  // Found through the source folder that ctest names, wherever the test
+  // runs from (the path the compiler gives this file is relative to the
+  // build folder).
+  const char* sources = std::getenv("MK_SOURCE_DIR");
+  EXPECT_NE(sources, nullptr) << "MK_SOURCE_DIR (the source folder) is not set";
+  std::ifstream fichier(std::filesystem::path(sources ? sources : "") / "domain" / "tests" / "data" /
+                        "moyennes-attendues.csv");
+  EXPECT_TRUE(fichier) << "domain/tests/data/moyennes-attendues.csv not found";
   std::vector<std::vector<std::string>> lignes;
   std::string ligne;
   while (std::getline(fichier, ligne)) {

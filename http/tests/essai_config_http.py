@@ -12,7 +12,6 @@ import os
 import select
 import shutil
 import signal
-import socket
 import stat
 import subprocess
 import sys
@@ -21,6 +20,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serveur_essai import RAPPORTS_SANITIZER, Echecs  # noqa: E402
+# A port drawn below the ephemeral range, which outgoing connections take
+# from (the other tests' connections among them).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "tests"))
+from port_libre import port_libre  # noqa: E402
 
 PROGRAMME = sys.argv[1]
 RAPPEL = sys.argv[2]
@@ -107,14 +110,6 @@ def lire(nom, defaut=None):
 
 def fichiers_magasin():
     return sorted(os.listdir(magasin)) if os.path.isdir(magasin) else []
-
-
-def port_libre():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 # The certificates: a test authority; the callback server's certificate

@@ -152,7 +152,12 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
     options = webdriver.ChromeOptions()
     for option in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
         options.add_argument(option)
-    service = Service(executable_path=shutil.which("chromedriver"))
+    # chromedriver's port drawn below the ephemeral range: Selenium's own
+    # choice, from bind(0), can be taken by another test's outgoing connection
+    # before chromedriver listens on it.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "tests"))
+    from port_libre import port_libre
+    service = Service(executable_path=shutil.which("chromedriver"), port=port_libre())
     navigateur = webdriver.Chrome(options=options, service=service)
     try:
         # The page's own form, clicked: "Saisie" on, then off again.

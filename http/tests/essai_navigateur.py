@@ -16,6 +16,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serveur_essai import Echecs, Serveur  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "tests"))
+from port_libre import port_libre  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.options import Options  # noqa: E402
@@ -49,7 +51,10 @@ with Serveur(BINAIRE, "--fichiers-internet", "--journal", echecs=echecs) as serv
                      "--window-size=1000,700", "--user-data-dir=" + os.path.join(programme, "profil")]:
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    pilote = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    # chromedriver's port drawn below the ephemeral range: Selenium's own
+    # choice, from bind(0), can be taken by another test's outgoing connection
+    # before chromedriver listens on it.
+    pilote = webdriver.Chrome(service=Service("/usr/bin/chromedriver", port=port_libre()), options=options)
     try:
         charger(pilote, serveur.url + "/page-espace-1.html")
         source = pilote.page_source

@@ -16,17 +16,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serveur_essai import RAPPORTS_SANITIZER, Client, Echecs  # noqa: E402
+# A port drawn below the ephemeral range, which outgoing connections take
+# from (the other tests' connections among them).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "tests"))
+from port_libre import port_libre  # noqa: E402
 
 BINAIRE = sys.argv[1]
 echecs = Echecs()
-
-
-def port_libre():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 class ServeurRappel:
@@ -48,6 +44,14 @@ class ServeurRappel:
 
     def traces(self):
         return [ligne[6:] for ligne in self.journal().splitlines() if ligne.startswith("TRACE ")]
+
+    def attendre_trace(self, trace, depuis=0, delai=60):
+        """The traces from the rank depuis on, once they hold trace (the
+        server writes them from its own threads, after the answer)."""
+        fin = time.monotonic() + delai
+        while trace not in self.traces()[depuis:] and time.monotonic() < fin and self.processus.poll() is None:
+            time.sleep(0.05)
+        return self.traces()[depuis:]
 
     def appels(self, genre):
         return [ligne.split()[2:] for ligne in self.journal().splitlines() if ligne.startswith("APPEL " + genre + " ")]
@@ -205,8 +209,7 @@ try:
     # The traces of one GET, in order.
     avant = len(serveur.traces())
     _, sortie, _ = curl("-i", base + "/test/trace")
-    time.sleep(0.3)
-    traces = serveur.traces()[avant:]
+    traces = serveur.attendre_trace("Réponse envoyée (%d octets)" % len(sortie), avant)
     echecs.verifier(sous_suite(traces, ["Requête entrante - Entêtes disponibles", "Requête entrante - Corps reçu",
                                         "Réponse prête à être envoyée", "Réponse envoyée (%d octets)" % len(sortie)]),
                     "traces d'un GET : %r" % traces)
@@ -215,9 +218,10 @@ try:
     echecs.verifier(any(t == "Requête entrante - Buffer agrandi" for t in serveur.traces()), "trace du tampon agrandi")
 
     # Stopping while a body is awaited: released unanswered.
+    avant = len(serveur.traces())
     c = Client(port)
     c.envoyer(b"POST /test/attente HTTP/1.1\r\nHost: a\r\nContent-Length: 1000\r\n\r\n0123456789")
-    time.sleep(0.5)
+    serveur.attendre_trace("Requête entrante - Entêtes disponibles", avant)
     code = serveur.arreter()
     echecs.egal(code, 0, "arrêt : code de sortie")
     echecs.verifier(c.ferme_par_le_serveur(5) and c.tampon == b"", "arrêt : connexion fermée sans réponse : %r" % c.tampon)

@@ -33,8 +33,10 @@ import time
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "http", "tests"))
+sys.path.insert(0, os.path.join(ICI, "..", "..", "app", "tests"))
 
 from serveur_essai import Echecs, ServeurCommande  # noqa: E402,F401
+from port_libre import port_libre  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.options import Options  # noqa: E402
@@ -75,7 +77,10 @@ class Navigateur:
             # ready state) still do.
             options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.pilote = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        # chromedriver's port drawn below the ephemeral range: Selenium's own
+        # choice, from bind(0), can be taken by another test's outgoing connection
+        # before chromedriver listens on it.
+        self.pilote = webdriver.Chrome(service=Service(CHROMEDRIVER, port=port_libre()), options=options)
 
     def charger(self, url):
         """Opens the address and waits until the document is loaded."""

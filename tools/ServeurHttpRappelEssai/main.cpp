@@ -20,9 +20,6 @@
 // is answered 404 from VerifierEntetes; any other
 // path describes the request (prefix, method, path, query, body size and
 // byte sum, head buffer size, body buffer size).
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -42,6 +39,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/SignauxArret.h"
+#include "platform/tests/PortLibreEssai.h"
 #include "shell/OptionsLibrairies.h"
 
 namespace {
@@ -173,18 +171,6 @@ class TServeurHttpEssai : public TServeurHttp {
   }
 };
 
-uint16_t PortLibre() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse));
-  socklen_t taille = sizeof(adresse);
-  getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille);
-  close(s);
-  return ntohs(adresse.sin_port);
-}
-
 int Usage() {
   std::cerr << "usage : ServeurHttpRappelEssai (--prefixe P ... | --port 0) [--traces] [--donnees DOSSIER]\n"
                "        [--delai-entete S] [--delai-corps S] [--delai-maintien S] [--connexions-max N] [--corps-max N]\n";
@@ -203,7 +189,7 @@ int main(int argc, char** argv) {
     auto nombre = [&]() { return std::atoll(valeur().c_str()); };
     if (argument == "--prefixe") prefixes.push_back(DepuisUtf8(valeur()));
     else if (argument == "--port" && nombre() == 0)
-      prefixes.push_back(u"http://127.0.0.1:" + IntToStr(PortLibre()) + u"/");
+      prefixes.push_back(u"http://127.0.0.1:" + IntToStr(PortLibreEssai()) + u"/");
     else if (argument == "--traces") traces = true;
     else if (argument == "--donnees") TDirectory::FixerRacineDonnees(DepuisUtf8(valeur()));
     else if (argument == "--delai-entete") limites.DelaiEntete = static_cast<int32_t>(nombre());

@@ -98,7 +98,9 @@ struct TAnneauSansThread {
   TAnneauSansThread() {
     TSaisieClientLeger::Demarrer();
     TSaisieClientLeger::Thread()->Arreter();
-    for (int i = 0; i < 500 && TSaisieClientLeger::Thread()->EstVivant(); ++i)
+    // Its end, within a deadline that holds on a loaded machine.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (TSaisieClientLeger::Thread()->EstVivant() && std::chrono::steady_clock::now() < limite)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ~TAnneauSansThread() { TSaisieClientLeger::Finaliser(); }

@@ -18,7 +18,6 @@ one validation of that service.
 import json
 import re
 import os
-import socket
 import ssl
 import subprocess
 import sys
@@ -28,6 +27,10 @@ import urllib.request
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 RACINE = os.path.join(ICI, "..", "..")
+# A port drawn below the ephemeral range, which outgoing connections take
+# from (the other tests' connections among them).
+sys.path.insert(0, os.path.join(RACINE, "app", "tests"))
+from port_libre import port_libre  # noqa: E402
 sys.path.insert(0, os.path.join(RACINE, "http", "tests"))
 sys.path.insert(0, os.path.join(RACINE, "tools", "NavigateurEssai"))
 
@@ -38,14 +41,6 @@ DELAI = 30
 IDENTITE = {"identifiant": "ezola.cas",
             "attributs": {"nom": ["ZOLA"], "prenom": ["Émile"], "dateNaissance": ["12/03/2008"],
                           "codePostal": ["75005"], "categories": ["National_1"]}}
-
-
-def port_libre():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 def autorite(dossier):

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ class FicheTestAuthCas : public KitEssai::TEssaiFenetres {
     char modele[] = "/tmp/fiche-test-cas-XXXXXX";
     FDossier = mkdtemp(modele);
     setenv("FAUX_CHROMIUM_ARGUMENTS", (FDossier + "/arguments").c_str(), 1);
+    setenv("FAUX_CHROMIUM_REPONSES", (FDossier + "/reponses").c_str(), 1);
     unsetenv("FAUX_CHROMIUM_AGENT");
     unsetenv("FAUX_CHROMIUM_COOKIES");
     TFicheTestAuthCas::DefinirNavigateur(Source("ui/screens/tests/faux_chromium.py"), {});
@@ -77,6 +79,7 @@ class FicheTestAuthCas : public KitEssai::TEssaiFenetres {
     FClient.reset();
     TFicheTestAuthCas::DefinirNavigateur("", {});
     unsetenv("FAUX_CHROMIUM_ARGUMENTS");
+    unsetenv("FAUX_CHROMIUM_REPONSES");
     unsetenv("FAUX_CHROMIUM_AGENT");
     unsetenv("FAUX_CHROMIUM_COOKIES");
     fs::remove_all(FDossier);
@@ -91,6 +94,11 @@ class FicheTestAuthCas : public KitEssai::TEssaiFenetres {
     if (!APrefixe.empty()) FFiche->SetSubstitution(APrefixe, ARemplacement);
     FFiche->Show();
     return *FFiche;
+  }
+  // The methods the stand-in browser has answered, a line each.
+  std::string Reponses() const {
+    std::ifstream fichier(FDossier + "/reponses");
+    return std::string(std::istreambuf_iterator<char>(fichier), {});
   }
   std::vector<std::string> Lignes() const {
     std::vector<std::string> lignes;
@@ -253,6 +261,7 @@ TEST_F(FicheTestAuthCas, VerificationDuNavigateur) {
   for (const TCas& c : cas) {
     setenv("FAUX_CHROMIUM_AGENT", c.Agent, 1);
     setenv("FAUX_CHROMIUM_COOKIES", c.Cookies, 1);
+    fs::remove(FDossier + "/reponses");
     GMessages.clear();
     TFicheTestAuthCas& fiche = Ouvrir();
     if (c.Message) {
@@ -261,7 +270,9 @@ TEST_F(FicheTestAuthCas, VerificationDuNavigateur) {
       EXPECT_EQ(GMessages, std::vector<std::string>{c.Message}) << c.Agent;
     } else {
       ASSERT_TRUE(AttendreLigne("Version du navigateur : ")) << c.Agent;
-      // The cookie check's answer comes after the version's.
+      // The cookie check's answer comes after the version's: once the
+      // browser has written it, a few passes of the loop read it.
+      ASSERT_TRUE(Attendre([&] { return Reponses().find("Runtime.evaluate\n") != std::string::npos; })) << c.Agent;
       Attendre([] { return false; }, 300ms);
       EXPECT_EQ(fiche.ModalResult(), mrNone) << c.Agent;
       EXPECT_TRUE(GMessages.empty()) << c.Agent;

@@ -10,6 +10,8 @@ started with --remote-debugging-pipe does, without loading anything.
 - Browser.getVersion answers $FAUX_CHROMIUM_AGENT; Runtime.evaluate answers
   the cookies as $FAUX_CHROMIUM_COOKIES ("0": off).
 - Browser.close, or the end of its commands, ends it.
+- Once an answer is written, its method is added as a line to
+  $FAUX_CHROMIUM_REPONSES: a test knows the answer waits in the pipe.
 """
 import json
 import os
@@ -75,6 +77,10 @@ def traiter(commande):
         envoyer(reponse)
         return False
     envoyer(reponse)
+    reponses = os.environ.get("FAUX_CHROMIUM_REPONSES")
+    if reponses:
+        with open(reponses, "a", encoding="utf-8") as f:
+            f.write(methode + "\n")
     return True
 
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -796,7 +797,14 @@ TEST_F(ImportBoutEnBout, ArbreEtComptesDeReference) {
   const TFusion& f = Fusion();
   const std::string obtenu = std::string("AReussi ") + (f.Issue.Reussi ? "True" : "False") + "\n" +
                              TexteArbreIndente(f.Issue.Resultat) + "--\n" + TexteInfos(*f.Issue.Infos);
-  std::ifstream lecture("attendu/ImportBoutEnBout.txt", std::ios::binary);
+  // Found through the source folder that ctest names, wherever the test
+  // runs from.
+  const char* sources = std::getenv("MK_SOURCE_DIR");
+  ASSERT_NE(sources, nullptr) << "MK_SOURCE_DIR (the source folder) is not set";
+  const std::filesystem::path reference =
+      std::filesystem::path(sources) / "verification" / "import" / "tests" / "attendu" / "ImportBoutEnBout.txt";
+  std::ifstream lecture(reference, std::ios::binary);
+  ASSERT_TRUE(lecture) << "reference not found: " << reference.string();
   std::ostringstream attendu;
   attendu << lecture.rdbuf();
   // What was obtained is left beside the temporary files, to be read
