@@ -39,7 +39,7 @@ attendre 'grep -rq " : Démarrage \"manuel\"" "$journal" 2>/dev/null' 600 || ech
 pid_b=$!
 id=$(fenetre_par_titre "$titre_information" 600) || echec "la seconde copie ne montre pas de boîte"
 kill -0 "$pid_b" 2> /dev/null || echec "la seconde copie n'attend pas qu'on ferme sa boîte"
-arreter_sous_5_s "$pid_b" "la seconde copie, sa boîte ouverte"
+arreter_sous_5_s "$pid_b" "la seconde copie, sa boîte ouverte" 1
 pid_b=
 xdotool search --name "^$titre_information\$" > /dev/null 2>&1 && echec "la boîte reste à l'écran"
 grep -q "AddressSanitizer\|runtime error" "$essai/seconde.err" && echec "seconde copie : $(head -5 "$essai/seconde.err")"

@@ -70,7 +70,8 @@ attendre '! kill -0 "$pid_b" 2>/dev/null' 300 || echec "« Fermer » n'arrête p
 wait "$pid_b"
 statut=$?
 pid_b=
-[ "$statut" -eq 0 ] || echec "seconde copie : fin avec le statut $statut au lieu de 0"
+# Its start was refused: a failed start ends with status 1.
+[ "$statut" -eq 1 ] || echec "seconde copie : fin avec le statut $statut au lieu de 1"
 grep -q "AddressSanitizer\|runtime error" "$essai/seconde.err" && echec "seconde copie : $(head -5 "$essai/seconde.err")"
 # The message went to the box, not to the error output.
 grep -q "Cette application ne peut" "$essai/seconde.err" && echec "la seconde copie écrit son message au lieu de le montrer"
@@ -86,7 +87,8 @@ attendre '! kill -0 "$pid_sv" 2>/dev/null' 600 || echec "le service ne s'arrête
 wait "$pid_sv"
 statut=$?
 pid_sv=
-[ "$statut" -eq 0 ] || echec "service : fin avec le statut $statut au lieu de 0"
+# Refused like the copy: status 1, so that systemd sees a failed start.
+[ "$statut" -eq 1 ] || echec "service : fin avec le statut $statut au lieu de 1"
 apres=$(grep -rc ". : Démarrage en Service" "$journal" | awk -F: '{ n += $NF } END { print n + 0 }')
 [ "$apres" -gt "$avant" ] || echec "le service ne journalise pas son démarrage"
 [ "$(clients_du_programme)" -eq 1 ] || echec "le service a ouvert l'affichage"

@@ -39,10 +39,11 @@
 # saisir_mot_de_passe_connexion) and waits for "Démarrage OK." in its
 # journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
-# arreter_sous_5_s <pid> <what>: SIGTERM to process <pid> (a copy of the
-# program), which must end within 5 s ($duree: the milliseconds it took),
-# with status 0 and through its stop sequence ("Arrêt de l'application"
-# once more in $journal); <what> names it in the failures.
+# arreter_sous_5_s <pid> <what> [status]: SIGTERM to process <pid> (a copy
+# of the program), which must end within 5 s ($duree: the milliseconds it
+# took), with that status (0 by default; a copy whose start was refused
+# ends with 1 even when stopped) and through its stop sequence ("Arrêt de
+# l'application" once more in $journal); <what> names it in the failures.
 # commande_serveur <command>: a command to the simulated server, its answer
 # waited for; anything but "OK" fails the test.
 # verifier_page_professeurs: the spaces answer on $port_web with the
@@ -193,7 +194,7 @@ arreter_sous_5_s() {
   wait "$1"
   _statut=$?
   [ "$duree" -le 5000 ] || echec "$2 : arrêté en $duree ms au lieu de 5 s au plus"
-  [ "$_statut" -eq 0 ] || echec "$2 : fin avec le statut $_statut"
+  [ "$_statut" -eq "${3:-0}" ] || echec "$2 : fin avec le statut $_statut au lieu de ${3:-0}"
   [ "$(arrets_journalises)" -gt "$_arrets" ] || echec "$2 : l'arrêt ne passe pas par sa séquence"
 }
 
