@@ -250,7 +250,8 @@ IPtr<IResultat> TServiceResponsable::ModifierLoginENT(uint32_t ANumeroResponsabl
 IPtr<IResultat> TServiceResponsable::ModifierLoginENTTableau(TOpenArray<uint32_t> ATableauResponsables,
                                                              TypeOptionOperationTableau AOption) {
   return TableauAuthentifiantsDetenteurs(Xi(), ATableauResponsables, AOption, [&](uint32_t ANumero) {
-    ModifierLoginENTInterne(ANumero, ResponsableAuthentifiants::LoginGenere(BaseTrv(), ANumero, MCL_Aleatoire, GAut_ENT));
+    ModifierLoginENTInterne(ANumero,
+                            ResponsableAuthentifiants::LoginGenere(BaseTrv(), ANumero, MCL_Aleatoire, GAut_ENT));
   });
 }
 

@@ -498,7 +498,8 @@ TEST_F(ResponsableEssai, TableauxDeValeursGenereesComptentLesResponsablesModifie
     if (numero == propreB || numero == entB) throw EResultat(IPtr<IResultat>(new TErreurAnnulation(u"abandonné")));
   });
   for (const Cas& c : cas) {
-    const IPtr<IResultatOperationTableau> partiel = Partiel(c.Appel(*Service, {a, b}, OOT_ContinuerSiErreurRetourSucces));
+    const IPtr<IResultatOperationTableau> partiel =
+        Partiel(c.Appel(*Service, {a, b}, OOT_ContinuerSiErreurRetourSucces));
     ASSERT_TRUE(partiel) << c.Nom;
     EXPECT_EQ(partiel->NombreReussites(), 1) << c.Nom;
     EXPECT_EQ(Numeros(partiel->NumerosAnnules()), (std::vector<uint32_t>{b})) << c.Nom;
