@@ -153,6 +153,7 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   void RetirerEleveDeSession(uint32_t ANumeroEleve, uint32_t ANumeroSession);
   void SupprimerRencontresHorsEquipe(uint32_t ANumeroSession);
   void SeparerRencontre(uint32_t ANumeroRencontre, uint32_t ANumeroResponsable);
-  void RecalerPlace(uint32_t ANumeroRencontre, int64_t ADecalage);
+  // The meeting at its new place (written, then the calculator asked).
+  void RecalerPlace(uint32_t ANumeroRencontre, uint32_t APlace);
   void DepositionnerRencontresDeSession(uint32_t ANumeroSession, bool AHorsSessionSeulement);
 };
