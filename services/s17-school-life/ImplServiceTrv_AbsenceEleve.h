@@ -93,6 +93,11 @@ class TServiceAbsenceEleve final : public TServiceLocal, public IServiceAbsenceE
   // The meal service told of the span of the absence (nothing when it no
   // longer exists): planned for a creation, unplanned otherwise.
   void AvertirRepas(uint32_t ANumeroAbsenceEleve, bool APourCreation);
+  // The deletion with its cascade (incident-file elements, follow-ups) in
+  // one transaction; the meal service told when AAvertirRepas. Without it
+  // for the absence a merge takes into the one before.
+  void SupprimerAvecCascade(uint32_t ANumeroAbsenceEleve, bool AAvertirRepas);
+  void SupprimerSansRepas(uint32_t ANumeroAbsenceEleve);
   // The count the settings give to an open absence, in hundredths.
   int32_t DemiJourneesBulletinBrutesOuCalculees(uint32_t ANumeroAbsenceEleve, bool ABrutes);
 };
