@@ -11,11 +11,9 @@
 // operations that do not run the array loop are called as they are, the
 // second element a number of no row.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +36,7 @@
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/registry/ProxiesServicesLocaux.h"
+#include "services/tests/BaseGenereeEssai.h"
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/TableTrv_EleveGEP.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
@@ -52,8 +51,6 @@
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace OperationsTableauRegistreTest {
-
-namespace fs = std::filesystem;
 
 // One argument of a call: raw storage holding a live value of its type.
 class TValeur {
@@ -527,34 +524,10 @@ std::string AttenduBoucle(bool ACompte, bool AProcedure, const TIssue& AIssue, T
   return "rendu(" + std::to_string(reussites) + ",[second])";
 }
 
-class OperationsTableauRegistre : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    FDossier = fs::temp_directory_path() / ("mk-operations-tableau-" + std::to_string(::getpid()));
-    fs::create_directories(FDossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 7;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((FDossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    FFichier = options.Sortie;
-  }
-  static void TearDownTestSuite() {
-    std::error_code erreur;
-    fs::remove_all(FDossier, erreur);
-  }
-
-  static fs::path FDossier;
-  static Chaine FFichier;
-};
-
-fs::path OperationsTableauRegistre::FDossier;
-Chaine OperationsTableauRegistre::FFichier;
-
-TEST_F(OperationsTableauRegistre, ChaqueOperationCompteCeQueDitSonContrat) {
+TEST(OperationsTableauRegistre, ChaqueOperationCompteCeQueDitSonContrat) {
   DeclarerServicesInterfaces();
-  GenerateurBaseScolaire::TBaseScolaireRelue relue(FFichier, 0);
+  const TBaseGenereeEssai generee("mk-operations-tableau", 7);
+  GenerateurBaseScolaire::TBaseScolaireRelue relue(generee.Fichier(), 0);
   relue.NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(relue.Base(), relue.NetBase()));
   GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases pret(relue);
   TListeProxiesServicesInvocables& liste = *relue.NetBase()->GetProxies();
