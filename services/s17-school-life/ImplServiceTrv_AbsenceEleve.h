@@ -8,7 +8,8 @@
 // open days and holidays. Creating an absence opens its follow-up row and
 // plans the meals it covers; deleting one removes its follow-ups and
 // incident-file elements and unplans its meals (the meal service is the
-// school base's own). Plain registration, mask 10. Main thread only.
+// school base's own). A merge leaves the meals alone: the pupil is absent
+// when he was before it. Plain registration, mask 10. Main thread only.
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
 

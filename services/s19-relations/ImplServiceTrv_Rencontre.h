@@ -120,7 +120,9 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   void DepositionnerHorsSession(uint32_t ANumeroSession) override;
   void DepositionnerSession(uint32_t ANumeroSession) override;
   // The placed meetings follow a new start of the session (the stored start
-  // is the old one); one that would start before midnight is unplaced.
+  // is the old one), their states kept (one taken before midnight keeps its
+  // distance from it); a start that would take one past midnight or across
+  // it is refused (EArgumentInvalide) before any place moves.
   void RecalerPlaceApresModifDebutSession(uint32_t ANumeroSession, uint32_t ADebut) override;
 
   // ---- Deletion (each in one transaction)
