@@ -2,6 +2,7 @@
 
 #include "foundation/LoginCrypte.h"
 #include "queries/Requetes_Authentifiant.h"
+#include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
@@ -79,4 +80,11 @@ void ModifierLoginCASDetenu(IServiceAuthentifiant& AService, TRequetesAuthentifi
   authentifiant.Login = ALogin;
   AService.Creer(authentifiant, ANumeroAuthentifiantCAS);
   AEcrire();
+}
+
+IPtr<IResultat> TableauAuthentifiantsDetenteurs(TXiClientServeur_& ADetenteurs, TOpenArray<uint32_t> ANumeros,
+                                                TypeOptionOperationTableau AOption,
+                                                const std::function<void(uint32_t)>& AChangement) {
+  return TServiceLocal::OperationTableau(GenreTableau::Modification, Comptage::Succes, ADetenteurs, ANumeros, AOption,
+                                         AChangement);
 }

@@ -1,20 +1,24 @@
 #pragma once
 // What the services of the people who hold one contact row and their own
-// credential rows (pupils, teachers, internship masters) do alike with them:
-// the person row keeps only the numbers; the rows themselves change through
-// the contact and credentials services, and a missing contact row or CAS
-// credential is created on first need. Each routine works in its caller's
+// credential rows (pupils, teachers, staff, guardians, inspectors, internship
+// masters) do alike with them: the person row keeps only the numbers; the
+// rows themselves change through the contact and credentials services, and
+// a missing contact row or CAS credential is created on first need. Each routine works in its caller's
 // transaction and writes the person row through the caller (AEcrire) when
 // one of its numbers changed. Logins reach these routines scrambled only.
 // Main thread only.
 #include <cstdint>
 #include <functional>
 
+#include "foundation/I_Resultat.h"
+#include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
+#include "storage/Type_OptionOperationTableau.h"
 
 class IServiceAuthentifiant;
 class IServiceCoordonnees;
 class TRequetesAuthentifiant;
+class TXiClientServeur_;
 class TXiCoordonnees;
 struct TypeCoordonnees;
 struct TypeLoginCrypte;
@@ -58,3 +62,12 @@ uint32_t CreerAuthentifiantInitial(IServiceAuthentifiant& AService, TRequetesAut
 void ModifierLoginCASDetenu(IServiceAuthentifiant& AService, TRequetesAuthentifiant& ARequetes,
                             uint32_t& ANumeroAuthentifiantCAS, const TypeLoginCrypte& ALogin,
                             const std::function<void()>& AEcrire);
+
+// The array form of a change of the holders' credentials (logins drawn or
+// generated, random passwords), the same for every population:
+// AChangement (holder) for each of ANumeros, first to last, in a
+// modification partial result over the holders' table ADetenteurs, each holder
+// changed counted as one success, a failure recorded under AOption.
+IPtr<IResultat> TableauAuthentifiantsDetenteurs(TXiClientServeur_& ADetenteurs, TOpenArray<uint32_t> ANumeros,
+                                                TypeOptionOperationTableau AOption,
+                                                const std::function<void(uint32_t)>& AChangement);

@@ -23,6 +23,12 @@ MK_DEFINIR_CLASSE(TServiceLocal, TServiceTarvik, nullptr)
 
 namespace {
 
+// Set by the sweeps of the array operations only.
+const TScenarioElementsTableau* GScenarioElements = nullptr;
+
+// Main thread only, as the services.
+int32_t GNombreServicesVivants = 0;
+
 // A new partial result of the kind, over the table.
 IPtr<IEditionResultatOperationTableau> ResultatPartiel(GenreTableau AGenre, TXiClientServeur_& ATable) {
   IPtr<IResultat> resultat;
@@ -37,28 +43,14 @@ IPtr<IEditionResultatOperationTableau> ResultatPartiel(GenreTableau AGenre, TXiC
   return edition;
 }
 
-// Each number's operation in turn; its answer recorded (a nil answer only
-// when successes are counted), its captured throw recorded; under
+// Each number's operation in turn, through the element step; under
 // OOT_AnnulerSiErreur the recording of a failure raises the partial result.
 IPtr<IResultat> BoucleTableau(GenreTableau AGenre, TXiClientServeur_& ATable, TOpenArray<uint32_t> ANumeros,
                               TypeOptionOperationTableau AOption, Comptage AComptage, Capture ACapture,
                               const std::function<IPtr<IResultat>(uint32_t)>& AOperation) {
   const IPtr<IEditionResultatOperationTableau> edition = ResultatPartiel(AGenre, ATable);
-  const bool continuer = AOption != OOT_AnnulerSiErreur;
-  for (const uint32_t numero : ANumeros) {
-    IPtr<IResultat> resultat;
-    try {
-      resultat = AOperation(numero);
-    } catch (EResultat& e) {
-      edition->AjouterException(e, numero, continuer);
-      continue;
-    } catch (Exception& e) {
-      if (ACapture == Capture::EResultatSeul) throw;
-      edition->AjouterException(e, numero, continuer);
-      continue;
-    }
-    if (resultat || AComptage == Comptage::Succes) edition->AjouterResultatElement(resultat, numero, continuer);
-  }
+  for (const uint32_t numero : ANumeros)
+    ElementTableau(*edition, numero, AOption, AComptage, ACapture, [&] { return AOperation(numero); });
   IPtr<IResultat> final;
   edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
   return final;
@@ -66,10 +58,25 @@ IPtr<IResultat> BoucleTableau(GenreTableau AGenre, TXiClientServeur_& ATable, TO
 
 }  // namespace
 
-namespace {
-// Main thread only, as the services.
-int32_t GNombreServicesVivants = 0;
-}  // namespace
+bool ElementTableau(IEditionResultatOperationTableau& AEdition, uint32_t ANumero, TypeOptionOperationTableau AOption,
+                    Comptage AComptage, Capture ACapture, const std::function<IPtr<IResultat>()>& AOperation) {
+  const bool continuer = AOption != OOT_AnnulerSiErreur;
+  IPtr<IResultat> resultat;
+  try {
+    resultat = GScenarioElements != nullptr ? (*GScenarioElements)(ANumero) : AOperation();
+  } catch (EResultat& e) {
+    AEdition.AjouterException(e, ANumero, continuer);
+    return false;
+  } catch (Exception& e) {
+    if (ACapture == Capture::EResultatSeul) throw;
+    AEdition.AjouterException(e, ANumero, continuer);
+    return false;
+  }
+  if (!resultat && AComptage == Comptage::SansSucces) return true;
+  return AEdition.AjouterResultatElement(resultat, ANumero, continuer);
+}
+
+void FixerScenarioElementsTableau(const TScenarioElementsTableau* AScenario) { GScenarioElements = AScenario; }
 
 TServiceLocal::TServiceLocal(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)
     : TServiceTarvik(AListe, ABase, ANetBase) {

@@ -31,6 +31,7 @@
 #include "platform/TableauDynamique.h"
 #include "storage/Type_OptionOperationTableau.h"
 
+class IEditionResultatOperationTableau;
 class TBaseXiTrv;
 class TXi;
 class TXiClientServeur_;
@@ -83,6 +84,25 @@ enum class Capture : uint8_t {
   // failures must reach the caller as they are.
   EResultatSeul,
 };
+
+// One element of an array loop, the step that every loop of the services
+// takes for each of its elements: AOperation run for ANumero; its answer
+// recorded (an error or a cancellation for ANumero, anything else one
+// success, a nil answer only under Comptage::Succes), or its throw that
+// ACapture names recorded for ANumero, any other throw passing through;
+// under OOT_AnnulerSiErreur the recording of a failure raises the partial
+// result. True when the element went through.
+bool ElementTableau(IEditionResultatOperationTableau& AEdition, uint32_t ANumero, TypeOptionOperationTableau AOption,
+                    Comptage AComptage, Capture ACapture, const std::function<IPtr<IResultat>()>& AOperation);
+
+// For the tests that sweep every array operation of a registry: while a
+// scenario is set (non-nil), ElementTableau runs no element's operation but
+// the scenario, which answers for the element (returns) or fails it
+// (throws), so that what an operation's loop makes of one success and one
+// failure can be seen without the rows each element's own work would need.
+// Main thread only; the caller keeps the scenario alive while it is set.
+using TScenarioElementsTableau = std::function<IPtr<IResultat>(uint32_t ANumero)>;
+void FixerScenarioElementsTableau(const TScenarioElementsTableau* AScenario);
 
 class TServiceLocal : public TServiceTarvik {
   MK_CLASSE(TServiceLocal);

@@ -122,12 +122,11 @@ void TServiceEleve::ModifierLoginENT(uint32_t ANumeroEleve, const Chaine& ALogin
 IPtr<IResultat> TServiceEleve::ModifierLoginENTTableau(TOpenArray<uint32_t> ATableauEleves,
                                                        TypeOptionOperationTableau AOption) {
   TBaseXiTrv& base = BaseTrv();
-  return OperationTableau(
-      GenreTableau::Modification, Comptage::Succes, *base.XiEleve(), ATableauEleves, AOption, [&](uint32_t ANumero) {
-        TypeLoginCrypte login{};
-        base.RequetesAuthentifiantEleve()->GenererIdentifiant(Chaine(), Chaine(), GAut_ENT, 0, login);
-        ModifierLoginENT(ANumero, login.EnHexa());
-      });
+  return TableauAuthentifiantsDetenteurs(*base.XiEleve(), ATableauEleves, AOption, [&](uint32_t ANumero) {
+    TypeLoginCrypte login{};
+    base.RequetesAuthentifiantEleve()->GenererIdentifiant(Chaine(), Chaine(), GAut_ENT, 0, login);
+    ModifierLoginENT(ANumero, login.EnHexa());
+  });
 }
 
 void TServiceEleve::ModifierLoginCAS(uint32_t ANumeroEleve, const Chaine& ALoginCAS) {

@@ -7,6 +7,7 @@
 #include "platform/Ressources.h"
 #include "queries/Requetes_AuthentifiantInspecteur.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_InternetEvenement.h"
@@ -258,36 +259,33 @@ void TServiceInspecteurPedagogique::AffecterAuthentifiantInitialDeGenre(uint32_t
 IPtr<IResultat> TServiceInspecteurPedagogique::ModifierLoginSelonModeTableau(
     TOpenArray<uint32_t> ATableauInspecteurPedagogique, TypeModeCalculLogin AMode, TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantInspecteur& requetes = *BaseTrv().RequetesAuthentifiantInspecteur();
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,
-                          [&](uint32_t ANumero) {
-                            TypeAuthentifiant authentifiant;
-                            requetes.AuthentifiantPropre(ANumero, authentifiant);
-                            requetes.GenererIdentifiantIndividu(ANumero, AMode, GAut_Tarvik, authentifiant.Login);
-                            ModifierAuthentifiant(ANumero, authentifiant, false);
-                          });
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauInspecteurPedagogique, AOption, [&](uint32_t ANumero) {
+    TypeAuthentifiant authentifiant;
+    requetes.AuthentifiantPropre(ANumero, authentifiant);
+    requetes.GenererIdentifiantIndividu(ANumero, AMode, GAut_Tarvik, authentifiant.Login);
+    ModifierAuthentifiant(ANumero, authentifiant, false);
+  });
 }
 
 IPtr<IResultat> TServiceInspecteurPedagogique::ModifierLoginENTTableau(TOpenArray<uint32_t> ATableauInspecteurs,
                                                                        TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantInspecteur& requetes = *BaseTrv().RequetesAuthentifiantInspecteur();
-  return OperationTableau(GenreTableau::Modification, Xi(), ATableauInspecteurs, AOption, [&](uint32_t ANumero) {
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauInspecteurs, AOption, [&](uint32_t ANumero) {
     TypeLoginCrypte login;
     requetes.GenererIdentifiantIndividu(ANumero, MCL_Aleatoire, GAut_ENT, login);
     ModifierLoginENT(ANumero, login.EnHexa());
-    return IPtr<IResultat>();
   });
 }
 
 IPtr<IResultat> TServiceInspecteurPedagogique::AffecterMotDePasseAleatoireTableau(
     TOpenArray<uint32_t> ATableauInspecteurPedagogique, TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantInspecteur& requetes = *BaseTrv().RequetesAuthentifiantInspecteur();
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,
-                          [&](uint32_t ANumero) {
-                            TypeAuthentifiant authentifiant;
-                            requetes.AuthentifiantPropre(ANumero, authentifiant);
-                            requetes.ChaineAleatoire(cLongueurMotDePasseAleatoireInspecteur, authentifiant.MotDePasse);
-                            ModifierAuthentifiant(ANumero, authentifiant, true);
-                          });
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauInspecteurPedagogique, AOption, [&](uint32_t ANumero) {
+    TypeAuthentifiant authentifiant;
+    requetes.AuthentifiantPropre(ANumero, authentifiant);
+    requetes.ChaineAleatoire(cLongueurMotDePasseAleatoireInspecteur, authentifiant.MotDePasse);
+    ModifierAuthentifiant(ANumero, authentifiant, true);
+  });
 }
 
 // ---- Deletion

@@ -98,12 +98,11 @@ IPtr<IResultat> TServiceMaitreDeStage::ModifierLoginSelonModeTableau(TOpenArray<
                                                                      TypeModeCalculLogin AMode,
                                                                      TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantMaitreDeStage& requetes = *BaseTrv().RequetesAuthentifiantMaitreDeStage();
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMaitresDeStage, AOption,
-                          [&](uint32_t ANumero) {
-                            TypeLoginCrypte login{};
-                            requetes.GenererIdentifiantIndividu(ANumero, AMode, GAut_Tarvik, login);
-                            ModifierLoginCrypte(ANumero, login);
-                          });
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauMaitresDeStage, AOption, [&](uint32_t ANumero) {
+    TypeLoginCrypte login{};
+    requetes.GenererIdentifiantIndividu(ANumero, AMode, GAut_Tarvik, login);
+    ModifierLoginCrypte(ANumero, login);
+  });
 }
 
 void TServiceMaitreDeStage::ModifierLoginCASCrypte(uint32_t ANumeroMaitreDeStage, const TypeLoginCrypte& ALogin) {
@@ -144,12 +143,11 @@ void TServiceMaitreDeStage::ModifierLoginENT(uint32_t ANumeroMaitreDeStage, cons
 IPtr<IResultat> TServiceMaitreDeStage::ModifierLoginENTTableau(TOpenArray<uint32_t> ATableauMaitresDeStage,
                                                                TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantMaitreDeStage& requetes = *BaseTrv().RequetesAuthentifiantMaitreDeStage();
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMaitresDeStage, AOption,
-                          [&](uint32_t ANumero) {
-                            TypeLoginCrypte login{};
-                            requetes.GenererIdentifiantIndividu(ANumero, MCL_Aleatoire, GAut_ENT, login);
-                            ModifierLoginENTCrypte(ANumero, login);
-                          });
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauMaitresDeStage, AOption, [&](uint32_t ANumero) {
+    TypeLoginCrypte login{};
+    requetes.GenererIdentifiantIndividu(ANumero, MCL_Aleatoire, GAut_ENT, login);
+    ModifierLoginENTCrypte(ANumero, login);
+  });
 }
 
 // ---- Password
@@ -176,11 +174,10 @@ void TServiceMaitreDeStage::ModifierMotDePasse(uint32_t ANumeroMaitreDeStage, co
 IPtr<IResultat> TServiceMaitreDeStage::ModifierMotDePasseAleatoireTableau(TOpenArray<uint32_t> ATableauMaitresDeStage,
                                                                           TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantMaitreDeStage& requetes = *BaseTrv().RequetesAuthentifiantMaitreDeStage();
-  return OperationTableau(
-      GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMaitresDeStage, AOption, [&](uint32_t ANumero) {
-        // Drawn anew for each master.
-        TypeMotDePasseCrypte motDePasse{};
-        requetes.ChaineAleatoire(MaitreDeStageAuthentifiants::cLongueurMotDePasseAleatoire, motDePasse);
-        ModifierMotDePasseCrypte(ANumero, motDePasse, false);
-      });
+  // Drawn anew for each master.
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauMaitresDeStage, AOption, [&](uint32_t ANumero) {
+    TypeMotDePasseCrypte motDePasse{};
+    requetes.ChaineAleatoire(MaitreDeStageAuthentifiants::cLongueurMotDePasseAleatoire, motDePasse);
+    ModifierMotDePasseCrypte(ANumero, motDePasse, false);
+  });
 }

@@ -139,7 +139,6 @@ IPtr<IResultat> TServiceMetaMatiere::SupprimerInutilisees(TypeOptionOperationTab
   ResultatBase::CreerResultatSuppressionTableauPartielle(false, partiel);
   const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(partiel);
   edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&table)));
-  const bool continuer = AOption != OOT_AnnulerSiErreur;
   // Listed once, before anything goes, in ident order; each is judged at
   // its turn, as a deletion before it may have changed what names it. One
   // passed over counts as nothing.
@@ -147,13 +146,10 @@ IPtr<IResultat> TServiceMetaMatiere::SupprimerInutilisees(TypeOptionOperationTab
   table.GetNumerosParIdent(numeros);
   for (const uint32_t numero : numeros) {
     if (!table.EstSupprimable(numero) || table.EstReference(numero)) continue;
-    try {
+    ElementTableau(*edition, numero, AOption, Comptage::Succes, Capture::Exceptions, [&] {
       Supprimer(numero);
-    } catch (Exception& e) {
-      edition->AjouterException(e, numero, continuer);
-      continue;
-    }
-    edition->AjouterReussite();
+      return IPtr<IResultat>();
+    });
   }
   IPtr<IResultat> resultat;
   edition->GetResultatSiNecessaire(resultat, static_cast<uint8_t>(AOption));

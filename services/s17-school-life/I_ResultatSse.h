@@ -20,6 +20,10 @@ struct TypeParametresSse {
   uint16_t FPortIpServeur = 1344;
   // Sent as the User-Agent header.
   Chaine FTypeDeClient;
+  // How long the connection, the sending and the answer may each take, in
+  // milliseconds: a content the server takes longer to scan is not
+  // scanned. The scan holds the calling thread meanwhile.
+  int32_t FDelaiMs = 3000;
 
   // The address in dotted decimal form.
   Chaine GetAdresse() const;
@@ -35,7 +39,7 @@ struct TypeParametresSse {
 };
 
 // No scan, empty name, 0.0.0.0, port 1344, client type
-// "C_ParametresSseParDefaut".
+// "C_ParametresSseParDefaut", 3 s for each step of the exchange.
 extern const TypeParametresSse C_ParametresSseParDefaut;
 
 enum TypeNatureResultatSse : uint8_t {

@@ -353,13 +353,14 @@ IPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve) 
         continue;
       }
       DupliquerSuivisAbsenceRetardFils(suivante, courante);
-      Supprimer(suivante);
+      // The pupil is absent when he was before: the meals either absence
+      // covered are the survivor's now, and the canteen's rows for them
+      // (validated, settled, with their letters) stay as the school left
+      // them. Neither the deletion nor the new end tells the meal service.
+      SupprimerSansRepas(suivante);
       ModifierPlaceFin(courante, r2.PlaceFin);
       ModifierDJBulletin(courante, static_cast<uint32_t>(Requetes().DemiJourneesBulletin(courante)));
       if (r2.NumeroProfesseur > 1) ModifierProfesseur(courante, r2.NumeroProfesseur);
-      // The deleted absence's meals were unplanned with it: the survivor
-      // covers them, so its whole span is planned again.
-      AvertirRepas(courante, true);
     }
   });
   return nullptr;
@@ -386,11 +387,17 @@ void TServiceAbsenceEleve::DupliquerSuivisAbsenceRetardFils(uint32_t AOldAbsence
 
 // ------------------------------------------------------------ deletion
 
-void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
+void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) { SupprimerAvecCascade(ANumeroAbsenceEleve, true); }
+
+void TServiceAbsenceEleve::SupprimerSansRepas(uint32_t ANumeroAbsenceEleve) {
+  SupprimerAvecCascade(ANumeroAbsenceEleve, false);
+}
+
+void TServiceAbsenceEleve::SupprimerAvecCascade(uint32_t ANumeroAbsenceEleve, bool AAvertirRepas) {
   DansTransaction([&] {
     Verifier(&Xi(), ANumeroAbsenceEleve, Controle::Existence);
     DossiersIncidents::SupprimerElementsEtSuivis(*this, ANumeroAbsenceEleve, GE_Absence, GAR_Absence);
-    AvertirRepas(ANumeroAbsenceEleve, false);
+    if (AAvertirRepas) AvertirRepas(ANumeroAbsenceEleve, false);
     Suppression(Xi(), ANumeroAbsenceEleve, Controle::Aucun);
   });
 }

@@ -8,7 +8,8 @@
 // open days and holidays. Creating an absence opens its follow-up row and
 // plans the meals it covers; deleting one removes its follow-ups and
 // incident-file elements and unplans its meals (the meal service is the
-// school base's own). Plain registration, mask 10. Main thread only.
+// school base's own). A merge leaves the meals alone: the pupil is absent
+// when he was before it. Plain registration, mask 10. Main thread only.
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
 
@@ -93,6 +94,11 @@ class TServiceAbsenceEleve final : public TServiceLocal, public IServiceAbsenceE
   // The meal service told of the span of the absence (nothing when it no
   // longer exists): planned for a creation, unplanned otherwise.
   void AvertirRepas(uint32_t ANumeroAbsenceEleve, bool APourCreation);
+  // The deletion with its cascade (incident-file elements, follow-ups) in
+  // one transaction; the meal service told when AAvertirRepas. Without it
+  // for the absence a merge takes into the one before.
+  void SupprimerAvecCascade(uint32_t ANumeroAbsenceEleve, bool AAvertirRepas);
+  void SupprimerSansRepas(uint32_t ANumeroAbsenceEleve);
   // The count the settings give to an open absence, in hundredths.
   int32_t DemiJourneesBulletinBrutesOuCalculees(uint32_t ANumeroAbsenceEleve, bool ABrutes);
 };

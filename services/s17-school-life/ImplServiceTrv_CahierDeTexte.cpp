@@ -153,17 +153,13 @@ IPtr<IResultat> TServiceCahierDeTexte::VerifierTableauSurModificationDerniereDat
   ResultatBase::CreerResultatModificationTableauPartielle(false, resultat);
   const IPtr<IEditionResultatOperationTableau> edition =
       InterfaceComme<IEditionResultatOperationTableau>(resultat.get());
-  const bool continuer = AOption != OOT_AnnulerSiErreur;
   for (const uint32_t numero : ATableauCahierDeTexte) {
     TypeCahierDeTexte cahier;
     if (!Xi().TryLireArticle(numero, cahier) || SeRencontrent(cahier.Domaine, ADomaineAnnee)) continue;
-    try {
+    ElementTableau(*edition, numero, AOption, Comptage::Succes, Capture::Exceptions, [&] {
       Supprimer(numero, true);
-    } catch (Exception& e) {
-      edition->AjouterException(e, numero, continuer);
-      continue;
-    }
-    edition->AjouterResultatElement(IPtr<IResultat>(), numero, continuer);
+      return IPtr<IResultat>();
+    });
   }
   IPtr<IResultat> final;
   edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));

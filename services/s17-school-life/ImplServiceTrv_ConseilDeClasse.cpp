@@ -362,16 +362,13 @@ IPtr<IResultat> TServiceConseilDeClasse::NouveauxParClasseTableau(
         const IPtr<IEditionResultatOperationTableau> edition =
             InterfaceComme<IEditionResultatOperationTableau>(resultat);
         edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(BaseTrv().XiClasse())));
-        const bool continuer = AOption != OOT_AnnulerSiErreur;
-        for (const uint32_t classe : ATableauClasses) {
-          try {
+        for (const uint32_t classe : ATableauClasses)
+          ElementTableau(*edition, classe, AOption, Comptage::SansSucces, Capture::Exceptions, [&] {
             crees.push_back(NouveauPourClasse(ANumeroSession, classe, ATableauPeriodesCalendrier,
                                               ANumeroSessionPourPresence, AAvecTouteLEquipe,
                                               AConserverCritereObligatoire));
-          } catch (Exception& e) {
-            edition->AjouterException(e, classe, continuer);
-          }
-        }
+            return IPtr<IResultat>();
+          });
         IPtr<IResultat> final;
         edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
         return final;

@@ -7,6 +7,7 @@
 #include "link/ResultatsServices.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
+#include "queries/Requetes_Places.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/framework/JournalServices.h"
@@ -16,10 +17,14 @@
 #include "services/interfaces/ServiceTrv_Sanction.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_Communication.h"
+#include "tables/teaching/TableTrv_Dispense.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_Punition.h"
+#include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_Sanction.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDossier, IServiceDossier, DescriptionServiceDossier, cMasqueClientsTrvEtVlm)
@@ -29,12 +34,11 @@ namespace {
 const TResourceString rsElementDossierNonPublie{
     "services.ElementDossierNonPublie",
     u"Publication des éléments du dossier (ident %d) : l'élément (ident %d) n'a pas été modifié"};
+const TResourceString rsGenreElementDossierInconnu{"services.GenreElementDossierInconnu",
+                                                   u"Genre d'élément de dossier inconnu (%d)"};
 const TResourceString rsDossierComportementNonPurge{
     "services.DossierComportementNonPurge",
     u"Suppression des dossiers de comportement de plus d'un an : le dossier (ident %d) n'a pas été supprimé"};
-const TResourceString rsGenreElementDossierRefuse{
-    "services.GenreElementDossierRefuse",
-    u"Un dossier ne peut être créé que pour une punition ou une sanction (genre d'élément %d)"};
 
 // The ident of a row for the journal: its number's ident, or the number
 // itself when the row is gone.
@@ -46,6 +50,48 @@ int64_t IdentJournal(TXiClientServeur_& ATable, uint32_t ANumero) {
 }  // namespace
 
 TXiDossier& TServiceDossier::Xi() const { return *BaseTrv().XiDossier(); }
+
+bool TServiceDossier::LireEvenement(TypeGenreElementDossier AGenre, uint32_t ANumero, uint32_t& AEleve,
+                                    TDateTime& ADate) const {
+  TBaseXiTrv& base = BaseTrv();
+  switch (AGenre) {
+    case GE_Absence: {
+      base.XiAbsenceEleve()->VerifierArticleExiste(ANumero, false);
+      TypeAbsenceEleve absence;
+      base.XiAbsenceEleve()->LireArticle(ANumero, absence);
+      AEleve = absence.NumeroEleve;
+      ADate = base.RequetesPlaces()->DateDePlace(absence.PlaceDebut);
+      return true;
+    }
+    case GE_Retard: {
+      base.XiRetard()->VerifierArticleExiste(ANumero, false);
+      TypeRetard retard;
+      base.XiRetard()->LireArticle(ANumero, retard);
+      AEleve = retard.NumeroEleve;
+      ADate = base.RequetesPlaces()->DateDePlace(retard.Place);
+      return true;
+    }
+    case GE_Dispense: {
+      base.XiDispense()->VerifierArticleExiste(ANumero, false);
+      TypeDispense dispense;
+      base.XiDispense()->LireArticle(ANumero, dispense);
+      AEleve = dispense.NumeroEleve;
+      ADate = dispense.DateDebut;
+      return true;
+    }
+    case GE_Communication: {
+      base.XiCommunication()->VerifierArticleExiste(ANumero, false);
+      TypeCommunication communication;
+      base.XiCommunication()->LireArticle(ANumero, communication);
+      AEleve = communication.NumeroEleve;
+      ADate = communication.Date;
+      return true;
+    }
+    case GE_Punition:
+    case GE_Sanction: return false;
+  }
+  return false;
+}
 
 void TServiceDossier::CreerSurModele(TypeDossier& ADossier, uint32_t& ANumeroCree) {
   ANumeroCree = Creation(Xi(), ADossier);
@@ -84,9 +130,24 @@ void TServiceDossier::CreerPourElementDeGenre(TypeGenreElementDossier AGenreElem
         dossier.DateDossier = sanction.DateDemande;
         break;
       }
-      default:
-        throw EArgumentInvalide(
-            Format(LoadResString(rsGenreElementDossierRefuse), {static_cast<int64_t>(AGenreElementDossier)}));
+      default: {
+        // An absence, a lateness, an exemption or a communication: a file
+        // needs a pupil and an incident object, which the table's defaults
+        // leave empty; it takes, as a sanction's does, the given object and
+        // its category, the event's pupil and the event's day.
+        uint32_t eleve = 0;
+        TDateTime date = 0;
+        if (!LireEvenement(AGenreElementDossier, ANumeroElementDossier, eleve, date))
+          throw EArgumentInvalide(
+              Format(LoadResString(rsGenreElementDossierInconnu), {static_cast<int64_t>(AGenreElementDossier)}));
+        TypeObjetDossier objet;
+        base.XiObjetDossier()->LireArticle(ANumeroObjetDossier, objet);
+        dossier.GenreCategorieDossier = objet.GenreCategorieDossier;
+        dossier.NumeroEleve = eleve;
+        dossier.NumeroObjetDossier = ANumeroObjetDossier;
+        dossier.DateDossier = date;
+        break;
+      }
     }
     dossier.Deploye = Boolean(true);
     dossier.NumeroProfesseur = ANumeroProfesseur;

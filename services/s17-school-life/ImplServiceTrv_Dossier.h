@@ -1,7 +1,7 @@
 #pragma once
 // The pupils' incident files. Plain registration, mask 10. A file can be
-// opened for a punishment or a sanction and linked to it in one
-// transaction; publishing a file can publish its elements; a deletion takes
+// opened for a school-life event (a punishment, a sanction, an absence...)
+// and linked to it in one transaction; publishing a file can publish its elements; a deletion takes
 // the punishments, sanctions and communications that only this file kept
 // (absences, lateness and exemptions never), in one transaction; the behaviour
 // files older than a year can be purged in one call. The one-field changes
@@ -23,11 +23,10 @@ class TServiceDossier final : public TServiceLocal, public IServiceDossier {
 
   void CreerSurModele(TypeDossier& ADossier, uint32_t& ANumeroCree) override;
   // A file for a punishment (behaviour, the punishment's own pupil, object
-  // and date) or a sanction (the given object's category, the sanction's
-  // pupil and date, the given object), expanded, with the teacher given,
-  // and its unpublished element; one transaction. The incident object must
-  // exist whatever the kind; any other kind is refused (EArgumentInvalide),
-  // since nothing would name the file's pupil or object.
+  // and date) or for another event (the given object's category, the
+  // event's pupil and day, the given object), expanded, with the teacher
+  // given, and its unpublished element; one transaction. The incident
+  // object and the event must exist.
   void CreerPourElementDeGenre(TypeGenreElementDossier AGenreElementDossier, uint32_t ANumeroElementDossier,
                                uint32_t ANumeroObjetDossier, uint32_t ANumeroProfesseur,
                                uint32_t& ANumeroCree) override;
@@ -62,4 +61,8 @@ class TServiceDossier final : public TServiceLocal, public IServiceDossier {
 
  private:
   TXiDossier& Xi() const;
+  // The pupil and the day of the event ANumero of an absence, a lateness,
+  // an exemption or a communication (EExceptionArticleInexistant when it is
+  // missing or 0); False for the other kinds.
+  bool LireEvenement(TypeGenreElementDossier AGenre, uint32_t ANumero, uint32_t& AEleve, TDateTime& ADate) const;
 };

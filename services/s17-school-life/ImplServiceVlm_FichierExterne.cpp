@@ -67,11 +67,12 @@ void TServiceFichierExterneVlm::VerifierFlux(const Chaine& ANomFichier, TStream&
   AnalyserDonnees(octets, NomSansChemin(ANomFichier), fournisseur->GetParametresSse(), resultat);
   if (!resultat) return;
   if (resultat->EstAnnulation()) {
-    // The server could not be reached or did not answer: the content is
-    // kept, and the administrator told.
+    // The server could not be reached or did not answer in time: the
+    // content was not scanned, and a scan asked for is not passed over.
+    // The failure of the scan is journaled and the write refused with it.
     Journaliser(I_JournalEvenements_RS_PrioriteErreur, rsAntiVirusEchecAnalyse, resultat->GetMessage());
-    return;
+  } else {
+    Journaliser(I_JournalEvenements_RS_PrioriteWarning, rsAntiVirusFichierInfecte, resultat->GetMessage());
   }
-  Journaliser(I_JournalEvenements_RS_PrioriteWarning, rsAntiVirusFichierInfecte, resultat->GetMessage());
   resultat->Lever();
 }

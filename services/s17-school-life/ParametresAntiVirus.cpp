@@ -18,6 +18,14 @@ const TResourceString rsAntiVirusParametresIncorrects{
     "services.AntiVirusParametresIncorrects",
     u"Paramètres de l'anti-virus incorrects (adresse \"%s\", port \"%s\") : "
     u"les fichiers ne seront pas analysés"};
+const TResourceString rsAntiVirusDelaiIncorrect{
+    "services.AntiVirusDelaiIncorrect",
+    u"Délai de l'anti-virus incorrect (\"%s\") : chaque échange attendra %d secondes au plus"};
+
+// The bounds of the exchange's time-out, in seconds: the scan holds the
+// program's main thread while it waits.
+constexpr int32_t cDelaiMinimal = 1;
+constexpr int32_t cDelaiMaximal = 300;
 
 // The text of the group's child ANom; empty when missing.
 Chaine Valeur(const IDOMElement& AGroupe, const Chaine& ANom) {
@@ -60,5 +68,14 @@ void TParametresAntiVirus::Lire(IPersistanceParametresApplicatif& APersistance) 
   FParametres.FNomServeur = Valeur(groupe, u"NOM");
   const Chaine typeClient = Valeur(groupe, u"TYPECLIENT");
   if (!typeClient.empty()) FParametres.FTypeDeClient = typeClient;
+  const Chaine delai = Valeur(groupe, u"DELAI");
+  int32_t secondes = 0;
+  if (!delai.empty()) {
+    if (TryStrToInt(delai, secondes) && secondes >= cDelaiMinimal && secondes <= cDelaiMaximal)
+      FParametres.FDelaiMs = secondes * 1000;
+    else
+      IncidentsConfiguration::Signaler(Format(LoadResString(rsAntiVirusDelaiIncorrect),
+                                              {delai, static_cast<int64_t>(FParametres.FDelaiMs / 1000)}));
+  }
   FParametres.FInterrogerServeur = true;
 }

@@ -3,7 +3,10 @@
 //   PARAMETRESANTIVIRUS   ACTIF ("1": scan), ADRESSE (the ICAP server's IPv4
 //                         address), PORT (1344 when empty), TYPECLIENT (the
 //                         User-Agent sent; the default set's when empty),
-//                         NOM (the server's display name, may be empty);
+//                         NOM (the server's display name, may be empty),
+//                         DELAI (the seconds each step of the exchange may
+//                         take, 1 to 300; 3 when empty or not valid, which
+//                         is reported as a configuration incident);
 // read when the provider is created (the parameter file only), never written.
 // Scanning is off without the group, without ACTIF "1", or when the address
 // or the port is not valid (reported as a configuration incident). The

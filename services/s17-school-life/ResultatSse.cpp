@@ -18,8 +18,8 @@ const TResourceString rsSseEchecReception{
 const TResourceString rsSseEchecAnalyseReponse{"services.SseEchecAnalyseReponse",
                                                u"Le serveur Symantec Scan Engine %0:s a répondu ceci :\r\n%1:s"};
 
-// Connecting, sending and receiving each end by this deadline.
-constexpr int32_t cDelaiEchangeMs = 3000;
+// The shortest time-out a step of the exchange is given.
+constexpr int32_t cDelaiMinimalMs = 1;
 // The buffer of the exchange is this much longer than the request; the
 // answer is read into it.
 constexpr size_t cMargeReponse = 1000;
@@ -175,16 +175,18 @@ void AnalyserDonnees(const std::vector<uint8_t>& ADonnees, const Chaine& ANomFic
   resultat->SetServeur(AParametres.GetLibelleServeur());
   resultat->SetNomFichier(ANomFichier);
 
+  // Connecting, sending and receiving each end by the parameters' time-out.
+  const int32_t delai = AParametres.FDelaiMs > cDelaiMinimalMs ? AParametres.FDelaiMs : cDelaiMinimalMs;
   TClientTcpBloquant client;
-  if (!client.Connecter(AParametres.FAdresseIpServeur, AParametres.FPortIpServeur, cDelaiEchangeMs)) {
+  if (!client.Connecter(AParametres.FAdresseIpServeur, AParametres.FPortIpServeur, delai)) {
     resultat->SetNature(sseEchecConnexion);
     resultat->SetCodeErreur(client.Erreur());
-  } else if (!client.Envoyer(tampon.data(), longueurRequete, cDelaiEchangeMs)) {
+  } else if (!client.Envoyer(tampon.data(), longueurRequete, delai)) {
     resultat->SetNature(sseEchecEnvoi);
     resultat->SetCodeErreur(client.Erreur());
   } else {
     tampon.resize(longueurRequete + cMargeReponse);
-    const size_t recu = client.Recevoir(tampon.data(), tampon.size(), cFinEntete, cDelaiEchangeMs);
+    const size_t recu = client.Recevoir(tampon.data(), tampon.size(), cFinEntete, delai);
     if (recu == 0) {
       resultat->SetNature(sseEchecReception);
       resultat->SetCodeErreur(client.Erreur());

@@ -3,13 +3,13 @@
 // sends the content to the server in one RESPMOD request (the chunked body of
 // a made-up HTTP response, on a new TCP connection) and reads the status
 // line of the answer: 204 clean, 200 infected, anything else unreadable.
-// The scan blocks the calling thread for the whole exchange (at most 3 s to
-// connect, 3 s to send, 3 s to receive).
+// The scan blocks the calling thread for the whole exchange (connecting,
+// sending and receiving each within the parameters' time-out).
 //
 // TResultatSse is an error whose message names the file and the virus, or
 // the server and the socket error; the failures of the exchange itself
-// (connect, send, receive) are cancellations, so that a caller can let the
-// content through and journal them. Its form over the link: the base
+// (connect, send, receive) are cancellations: the content was not scanned,
+// which a caller tells apart from a verdict. Its form over the link: the base
 // result's form, then the server, the file name, the nature (enumeration),
 // the error code (Integer), the virus and the answer's head.
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "queries/Requetes_AuthentifiantPersonnel.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/s18-pupils/ImplServiceTrv_Personnel.h"
 #include "services/s18-pupils/SecretsEffaces.h"
@@ -194,36 +195,33 @@ void TServicePersonnel::ModifierLoginENT(uint32_t ANumeroPersonnel, const Chaine
 IPtr<IResultat> TServicePersonnel::ModifierLoginENTTableau(TOpenArray<uint32_t> ATableauPersonnel,
                                                            TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantPersonnel& requetes = *BaseTrv().RequetesAuthentifiantPersonnel();
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) {
-                            TSecretEfface<TypeLoginCrypte> login;
-                            requetes.GenererIdentifiantIndividu(N, MCL_Aleatoire, GAut_ENT, login.Valeur);
-                            ModifierLoginENTDecode(N, login.Valeur);
-                          });
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauPersonnel, AOption, [&](uint32_t N) {
+    TSecretEfface<TypeLoginCrypte> login;
+    requetes.GenererIdentifiantIndividu(N, MCL_Aleatoire, GAut_ENT, login.Valeur);
+    ModifierLoginENTDecode(N, login.Valeur);
+  });
 }
 
 IPtr<IResultat> TServicePersonnel::ModifierLoginSelonModeTableau(TOpenArray<uint32_t> ATableauPersonnel,
                                                                  TypeModeCalculLogin AMode,
                                                                  TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantPersonnel& requetes = *BaseTrv().RequetesAuthentifiantPersonnel();
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) {
-                            TSecretEfface<TypeAuthentifiant> propre;
-                            requetes.AuthentifiantPropre(N, propre.Valeur);
-                            requetes.GenererIdentifiantIndividu(N, AMode, GAut_Tarvik, propre.Valeur.Login);
-                            ModifierAuthentifiant(N, propre.Valeur, false);
-                          });
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauPersonnel, AOption, [&](uint32_t N) {
+    TSecretEfface<TypeAuthentifiant> propre;
+    requetes.AuthentifiantPropre(N, propre.Valeur);
+    requetes.GenererIdentifiantIndividu(N, AMode, GAut_Tarvik, propre.Valeur.Login);
+    ModifierAuthentifiant(N, propre.Valeur, false);
+  });
 }
 
 IPtr<IResultat> TServicePersonnel::AffecterMotDePasseAleatoireTableau(TOpenArray<uint32_t> ATableauPersonnel,
                                                                       TypeOptionOperationTableau AOption) {
   TRequetesAuthentifiantPersonnel& requetes = *BaseTrv().RequetesAuthentifiantPersonnel();
   // Drawn anew for each member; the date of the change recorded.
-  return OperationTableau(
-      GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption, [&](uint32_t N) {
-        TSecretEfface<TypeAuthentifiant> propre;
-        requetes.AuthentifiantPropre(N, propre.Valeur);
-        requetes.ChaineAleatoire(PersonnelAuthentifiants::cLongueurMotDePasseAleatoire, propre.Valeur.MotDePasse);
-        ModifierAuthentifiant(N, propre.Valeur, true);
-      });
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauPersonnel, AOption, [&](uint32_t N) {
+    TSecretEfface<TypeAuthentifiant> propre;
+    requetes.AuthentifiantPropre(N, propre.Valeur);
+    requetes.ChaineAleatoire(PersonnelAuthentifiants::cLongueurMotDePasseAleatoire, propre.Valeur.MotDePasse);
+    ModifierAuthentifiant(N, propre.Valeur, true);
+  });
 }

@@ -87,16 +87,13 @@ IPtr<IResultat> TServiceRelationMatiereEleve::CreerDepuisTableauEleves(
     const IPtr<IResultat> resultat(static_cast<IResultat*>(partiel));
     const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(resultat);
     edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(BaseTrv().XiEleve())));
-    const bool continuer = AOption != OOT_AnnulerSiErreur;
-    for (const uint32_t eleve : ATableauEleves) {
-      try {
+    for (const uint32_t eleve : ATableauEleves)
+      ElementTableau(*edition, eleve, AOption, Comptage::SansSucces, Capture::Exceptions, [&] {
         uint32_t cree = 0;
         Creer(ANumeroMatiere, eleve, AOrdre, AGenreAnnee, AModaliteDElection, cree);
         crees.push_back(cree);
-      } catch (Exception& e) {
-        edition->AjouterException(e, eleve, continuer);
-      }
-    }
+        return IPtr<IResultat>();
+      });
     IPtr<IResultat> final;
     edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
     rendre();

@@ -1,7 +1,5 @@
 #include "services/s19-relations/ImplServiceTrv_RelationPersonnelRessource.h"
 
-#include <functional>
-
 #include "base/BaseXiTrv.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
@@ -29,27 +27,6 @@ void TServiceRelationPersonnelRessource::Creer(uint32_t ANumeroPersonnel, TypeGe
   });
 }
 
-namespace {
-
-// One element of the attachment: done and counted, or its failure recorded
-// under ANumero (under OOT_AnnulerSiErreur the recording raises the whole
-// partial result).
-void ElementAffectation(IEditionResultatOperationTableau& AEdition, uint32_t ANumero, bool AContinuer,
-                        const std::function<void()>& AOperation) {
-  try {
-    AOperation();
-  } catch (EResultat& e) {
-    AEdition.AjouterException(e, ANumero, AContinuer);
-    return;
-  } catch (Exception& e) {
-    AEdition.AjouterException(e, ANumero, AContinuer);
-    return;
-  }
-  AEdition.AjouterResultatElement(nullptr, ANumero, AContinuer);
-}
-
-}  // namespace
-
 IPtr<IResultat> TServiceRelationPersonnelRessource::AffecterLesResourcesAuPersonnel(
     TOpenArray<uint32_t> ATableauRessources, TypeGenreRessource AGenreRessource, uint32_t ANumeroPersonnel,
     TypeOptionOperationTableau AOption) {
@@ -57,7 +34,6 @@ IPtr<IResultat> TServiceRelationPersonnelRessource::AffecterLesResourcesAuPerson
   ResultatBase::CreerResultatModificationTableauPartielle(false, partiel);
   const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(partiel);
   edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&Xi())));
-  const bool continuer = AOption != OOT_AnnulerSiErreur;
 
   TypeEnsembleCardinal lies = Xi().GetRessourcesDePersonnel(ANumeroPersonnel, AGenreRessource);
   TypeEnsembleCardinal voulus;
@@ -67,14 +43,20 @@ IPtr<IResultat> TServiceRelationPersonnelRessource::AffecterLesResourcesAuPerson
   TypeEnsembleCardinal aSupprimer = lies;
   aSupprimer.Difference(voulus);
 
+  // Each link made or undone counts one success; a failure is recorded
+  // under its resource or its link.
   for (const uint32_t ressource : aCreer.VersTableau())
-    ElementAffectation(*edition, ressource, continuer, [&] {
+    ElementTableau(*edition, ressource, AOption, Comptage::Succes, Capture::Exceptions, [&] {
       uint32_t cree = 0;
       Creer(ANumeroPersonnel, AGenreRessource, ressource, cree);
+      return IPtr<IResultat>();
     });
   for (const uint32_t ressource : aSupprimer.VersTableau()) {
     const uint32_t relation = Xi().GetNumeroRelation(ANumeroPersonnel, AGenreRessource, ressource);
-    ElementAffectation(*edition, relation, continuer, [&] { Supprimer(relation); });
+    ElementTableau(*edition, relation, AOption, Comptage::Succes, Capture::Exceptions, [&] {
+      Supprimer(relation);
+      return IPtr<IResultat>();
+    });
   }
 
   IPtr<IResultat> final;

@@ -120,7 +120,9 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   void DepositionnerHorsSession(uint32_t ANumeroSession) override;
   void DepositionnerSession(uint32_t ANumeroSession) override;
   // The placed meetings follow a new start of the session (the stored start
-  // is the old one); one that would start before midnight is unplaced.
+  // is the old one), their states kept (one taken before midnight keeps its
+  // distance from it); a start that would take one past midnight or across
+  // it is refused (EArgumentInvalide) before any place moves.
   void RecalerPlaceApresModifDebutSession(uint32_t ANumeroSession, uint32_t ADebut) override;
 
   // ---- Deletion (each in one transaction)
@@ -153,6 +155,7 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   void RetirerEleveDeSession(uint32_t ANumeroEleve, uint32_t ANumeroSession);
   void SupprimerRencontresHorsEquipe(uint32_t ANumeroSession);
   void SeparerRencontre(uint32_t ANumeroRencontre, uint32_t ANumeroResponsable);
-  void RecalerPlace(uint32_t ANumeroRencontre, int64_t ADecalage);
+  // The meeting at its new place (written, then the calculator asked).
+  void RecalerPlace(uint32_t ANumeroRencontre, uint32_t APlace);
   void DepositionnerRencontresDeSession(uint32_t ANumeroSession, bool AHorsSessionSeulement);
 };

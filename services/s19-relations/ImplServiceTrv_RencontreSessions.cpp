@@ -3,12 +3,17 @@
 // meetings of pupils who left the session removed, places moved or handed
 // to the calculator.
 #include <cmath>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/Domaine.h"
 #include "foundation/TypeEnsemble.h"
+#include "link/ResultatsServices.h"
 #include "platform/DateHeure.h"
+#include "platform/Format.h"
+#include "platform/Ressources.h"
 #include "queries/Requetes_EquipePedagogique.h"
 #include "queries/Requetes_Rencontres.h"
 #include "services/framework/Archetypes.h"
@@ -29,6 +34,10 @@
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
 namespace {
+
+const TResourceString rsRencontreHorsJournee{
+    "services.RencontreHorsJournee",
+    u"Le début de session %d ferait sortir la rencontre (ident %d) de sa journée : aucune place n'a été décalée"};
 
 // The pupil's legal guardians (ranks 1 and 2) in the order of his
 // relations with guardians.
@@ -229,30 +238,31 @@ void TServiceRencontre::RecalerPlaceApresModifDebutSession(uint32_t ANumeroSessi
   DansTransaction([&] {
     const int64_t decalage = static_cast<int64_t>(ADebut) - static_cast<int64_t>(session.DebutSession);
     const TypeListeCardinal rencontres = Xi().NumerosRencontresDeSession(ANumeroSession);
-    for (int32_t i = 0; i < rencontres.Count(); ++i) RecalerPlace(rencontres.Element(i), decalage);
+    // Every new place is known before the first is written: a start that
+    // leaves one meeting no room on its day moves none.
+    std::vector<std::pair<uint32_t, uint32_t>> places;
+    for (int32_t i = 0; i < rencontres.Count(); ++i) {
+      TypeRencontre rencontre;
+      Xi().LireArticle(rencontres.Element(i), rencontre);
+      const bool placee = rencontre.Etat == TypeEtatCours::Impose || rencontre.Etat == TypeEtatCours::Pose;
+      if (!placee || rencontre.Place >= TXiRencontre::cPlaceAucune) continue;
+      // A meeting taken before midnight keeps its distance from it.
+      const uint64_t place = static_cast<uint64_t>(std::llabs(static_cast<int64_t>(rencontre.Place) + decalage));
+      // One taken past midnight, or across it, would hold a place that
+      // reads as no place, or a day it does not belong to.
+      if (place != rencontre.Place && place + rencontre.Duree > TXiRencontre::cPlaceAucune)
+        throw EArgumentInvalide(Format(LoadResString(rsRencontreHorsJournee),
+                                       {static_cast<int64_t>(ADebut), static_cast<int64_t>(rencontre.Ident)}));
+      places.emplace_back(rencontres.Element(i), static_cast<uint32_t>(place));
+    }
+    for (const auto& [rencontre, place] : places) RecalerPlace(rencontre, place);
   });
 }
 
-void TServiceRencontre::RecalerPlace(uint32_t ANumeroRencontre, int64_t ADecalage) {
-  TypeRencontre rencontre;
-  Xi().LireArticle(ANumeroRencontre, rencontre);
-  const bool placee = rencontre.Etat == TypeEtatCours::Impose || rencontre.Etat == TypeEtatCours::Pose;
-  if (!placee || rencontre.Place >= TXiRencontre::cPlaceAucune) return;
-  const int64_t place = static_cast<int64_t>(rencontre.Place) + ADecalage;
-  if (place < 0 || place >= TXiRencontre::cPlaceAucune) {
-    // A start moved earlier than the meeting's distance from midnight, or
-    // later than what is left of the day, leaves it no place on the
-    // session's day: it waits to be placed again.
-    ModificationSansControle(Xi(), ANumeroRencontre, [](TypeRencontre& ARencontre) {
-      ARencontre.Place = TXiRencontre::cPlaceAucune;
-      ARencontre.Etat = TypeEtatCours::APoser;
-    });
-    return;
-  }
-  const uint32_t nouvelle = static_cast<uint32_t>(place);
-  ModifierPlace(ANumeroRencontre, nouvelle);
+void TServiceRencontre::RecalerPlace(uint32_t ANumeroRencontre, uint32_t APlace) {
+  ModifierPlace(ANumeroRencontre, APlace);
   const IPtr<ICalculateurRencontres> calculateur = I_CalculateurRencontres::CalculateurRencontres();
-  if (calculateur && (calculateur->DoitDepositionnerPourPlace(BaseTrv(), ANumeroRencontre, nouvelle) ||
+  if (calculateur && (calculateur->DoitDepositionnerPourPlace(BaseTrv(), ANumeroRencontre, APlace) ||
                       Xi().EstAChevalSurDeuxHeures(ANumeroRencontre)))
     Depositionner(ANumeroRencontre);
 }

@@ -190,13 +190,9 @@ IPtr<IResultat> TServiceResponsable::ModifierLogin(uint32_t ANumeroResponsable, 
 IPtr<IResultat> TServiceResponsable::ModifierLoginSelonModeTableau(TOpenArray<uint32_t> ATableauResponsables,
                                                                    TypeModeCalculLogin AMode,
                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) -> IPtr<IResultat> {
-                            ModifierLoginPropre(ANumero, ResponsableAuthentifiants::LoginGenere(
-                                                             BaseTrv(), ANumero, AMode, GAut_Tarvik));
-                            return nullptr;
-                          },
-                          Comptage::SansSucces);
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauResponsables, AOption, [&](uint32_t ANumero) {
+    ModifierLoginPropre(ANumero, ResponsableAuthentifiants::LoginGenere(BaseTrv(), ANumero, AMode, GAut_Tarvik));
+  });
 }
 
 void TServiceResponsable::ModifierMotDePassePropre(uint32_t ANumeroResponsable,
@@ -222,17 +218,13 @@ IPtr<IResultat> TServiceResponsable::ModifierMotDePasse(uint32_t ANumeroResponsa
 
 IPtr<IResultat> TServiceResponsable::ModifierMotDePasseAleatoireTableau(TOpenArray<uint32_t> ATableauResponsables,
                                                                         TypeOptionOperationTableau AOption) {
-  // Drawn anew for each guardian. Here as in the two login arrays, each
-  // element's answer is recorded as its own: none counts as a success.
-  return OperationTableau(GenreTableau::Modification, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) -> IPtr<IResultat> {
-                            TypeMotDePasseCrypte motDePasse{};
-                            BaseTrv().RequetesAuthentifiantResponsable()->ChaineAleatoire(
-                                ResponsableAuthentifiants::cLongueurMotDePasse, motDePasse);
-                            ModifierMotDePassePropre(ANumero, motDePasse, false);
-                            return nullptr;
-                          },
-                          Comptage::SansSucces);
+  // Drawn anew for each guardian.
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauResponsables, AOption, [&](uint32_t ANumero) {
+    TypeMotDePasseCrypte motDePasse{};
+    BaseTrv().RequetesAuthentifiantResponsable()->ChaineAleatoire(ResponsableAuthentifiants::cLongueurMotDePasse,
+                                                                   motDePasse);
+    ModifierMotDePassePropre(ANumero, motDePasse, false);
+  });
 }
 
 // ---- Workspace and CAS logins
@@ -257,13 +249,10 @@ IPtr<IResultat> TServiceResponsable::ModifierLoginENT(uint32_t ANumeroResponsabl
 
 IPtr<IResultat> TServiceResponsable::ModifierLoginENTTableau(TOpenArray<uint32_t> ATableauResponsables,
                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) -> IPtr<IResultat> {
-                            ModifierLoginENTInterne(ANumero, ResponsableAuthentifiants::LoginGenere(
-                                                                 BaseTrv(), ANumero, MCL_Aleatoire, GAut_ENT));
-                            return nullptr;
-                          },
-                          Comptage::SansSucces);
+  return TableauAuthentifiantsDetenteurs(Xi(), ATableauResponsables, AOption, [&](uint32_t ANumero) {
+    ModifierLoginENTInterne(ANumero,
+                            ResponsableAuthentifiants::LoginGenere(BaseTrv(), ANumero, MCL_Aleatoire, GAut_ENT));
+  });
 }
 
 IPtr<IResultat> TServiceResponsable::ModifierLoginCAS(uint32_t ANumeroResponsable, const Chaine& ALoginCAS) {

@@ -1,14 +1,18 @@
 // The anti-virus scan against a real ICAP server (c-icap with ClamAV's
 // engine): a clean content passes, the test string is reported infected
-// with the name the server gives.
+// with the name the server gives, also when the server is slower than 3 s
+// within the time-out of the parameters; a server that never answers is a
+// reception failure.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "services/s17-school-life/ResultatSse.h"
 #include "services/tests/EicarEssai.h"
 #include "services/tests/PairIcapEssai.h"
+#include "services/tests/RelaisIcapEssai.h"
 
 namespace AnalyseAntiVirusPairTest {
 
@@ -63,6 +67,29 @@ TEST_F(AnalyseAntiVirusPair, ChaineDEssaiInfectee) {
   EXPECT_FALSE(resultat->EstAnnulation());
   EXPECT_EQ(VersUtf8(resultat->GetMessage()),
             "Le fichier \"x.txt\" est infecté par le virus \"Eicar-Test-Signature.UNOFFICIAL\".");
+}
+
+// A server that takes longer than 3 s to answer, within the time-out the
+// parameters give: the content is scanned, its verdict read.
+TEST_F(AnalyseAntiVirusPair, PairLentAnalyseDansLeDelaiDesParametres) {
+  TRelaisIcapEssai relais(FPair->Port(), 3500);
+  IPtr<IResultatSse> resultat;
+  AnalyserDonnees(OctetsEicarEssai(), u"x.txt", relais.Parametres(10000), resultat);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetNature(), sseInfecte) << VersUtf8(resultat->GetMessage());
+  EXPECT_EQ(VersUtf8(resultat->GetVirus()), "Eicar-Test-Signature.UNOFFICIAL");
+}
+
+// A server that never answers: a reception failure once the time-out has
+// passed, the content not scanned.
+TEST_F(AnalyseAntiVirusPair, PairMuetEchecDeReception) {
+  TRelaisIcapEssai relais(FPair->Port(), -1);
+  IPtr<IResultatSse> resultat;
+  AnalyserDonnees(OctetsEicarEssai(), u"x.txt", relais.Parametres(1000), resultat);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetNature(), sseEchecReception);
+  EXPECT_EQ(resultat->GetCodeErreur(), ETIMEDOUT);
+  EXPECT_TRUE(resultat->EstAnnulation());
 }
 
 }  // namespace

@@ -327,6 +327,22 @@ TEST(AnalyserDonnees, ServeurMuetEchecDeReceptionAuBoutDeTroisSecondes) {
   EXPECT_LT(duree, std::chrono::milliseconds(6000));
 }
 
+// The answer is awaited as long as the parameters say, not a fixed time.
+TEST(AnalyserDonnees, ServeurMuetEchecDeReceptionAuDelaiDesParametres) {
+  TEcouteurIcapEssai ecouteur({});
+  TypeParametresSse parametres = ecouteur.Parametres();
+  parametres.FDelaiMs = 400;
+  IPtr<IResultatSse> resultat;
+  const auto debut = std::chrono::steady_clock::now();
+  AnalyserDonnees(Octets("contenu"), u"x.txt", parametres, resultat);
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetNature(), sseEchecReception);
+  EXPECT_EQ(resultat->GetCodeErreur(), ETIMEDOUT);
+  EXPECT_GE(duree, std::chrono::milliseconds(350));
+  EXPECT_LT(duree, std::chrono::milliseconds(2500));
+}
+
 TEST(AnalyserDonnees, RienALEcouteEchecDeConnexion) {
   uint16_t port = 0;
   {

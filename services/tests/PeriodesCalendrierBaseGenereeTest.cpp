@@ -7,11 +7,9 @@
 // and every period ends on its own new weeks; a move that makes two
 // periods one is refused whole, the base as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +25,7 @@
 #include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
 #include "services/interfaces/Types_Domaines.h"
 #include "services/registry/ProxiesServicesLocaux.h"
+#include "services/tests/BaseGenereeEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/teaching/TableTrv_Alternance.h"
@@ -36,7 +35,6 @@
 
 namespace PeriodesCalendrierBaseGenereeTest {
 
-namespace fs = std::filesystem;
 using V = std::vector<std::string>;
 
 // The weeks 1 to 52 of a domain as runs, "1-12,27-44"; "-" when none.
@@ -84,26 +82,16 @@ struct TPeriodePropre {
 // services.
 class PeriodesCalendrierBaseGeneree : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    FDossier = fs::temp_directory_path() / ("mk-periodes-base-generee-" + std::to_string(::getpid()));
-    fs::create_directories(FDossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 5;
-    options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-    options.Sortie = DepuisUtf8((FDossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    FFichier = options.Sortie;
-  }
+  static void SetUpTestSuite() { FGeneree = new TBaseGenereeEssai("mk-periodes-base-generee", 5); }
   static void TearDownTestSuite() {
-    std::error_code erreur;
-    fs::remove_all(FDossier, erreur);
+    delete FGeneree;
+    FGeneree = nullptr;
   }
 
   // The base of one case, its services and the second calendar.
   class TCas {
    public:
-    TCas() : FRelue(FFichier, 0) {
+    TCas() : FRelue(FGeneree->Fichier(), 0) {
       FRelue.NetBase()->SetProxiesLocaux(new TProxiesServicesLocauxVlm(FRelue.Base(), FRelue.NetBase()));
       FPret = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases>(FRelue);
     }
@@ -240,12 +228,10 @@ class PeriodesCalendrierBaseGeneree : public ::testing::Test {
     ASSERT_EQ(ACas.Trimestres(), (V{"Trimestre 1 1-13 annee", "Trimestre 2 14-27 annee", "Trimestre 3 28-44 annee"}));
   }
 
-  static fs::path FDossier;
-  static Chaine FFichier;
+  static TBaseGenereeEssai* FGeneree;
 };
 
-fs::path PeriodesCalendrierBaseGeneree::FDossier;
-Chaine PeriodesCalendrierBaseGeneree::FFichier;
+TBaseGenereeEssai* PeriodesCalendrierBaseGeneree::FGeneree = nullptr;
 
 // The school's trimesters come first in number order: one week later or
 // earlier, or two, each of them takes on its way the weeks of the other

@@ -329,19 +329,20 @@ TEST_F(AbsenceEleve, RegroupementCopieLeProfesseurAuDelaDeUn) {
   }
 }
 
-// The merged absence's meals go with it, and the survivor's span is planned
-// again, since it covers them.
-TEST_F(AbsenceEleve, RegroupementReplanifieLesRepasDeLaSurvivante) {
+// A merge changes when the pupil is absent in nothing: the meals neither
+// absence covered stay as they are, and the meal service is not called,
+// neither for the absence that goes nor for the one that stays.
+TEST_F(AbsenceEleve, RegroupementLaisseLesRepasCommeIlsSont) {
   const uint32_t premiere = Absence(Place(cLundi, 0), Place(cLundi, 9), Motif);
   const uint32_t seconde = Absence(Place(cLundi + 1, 0), Place(cLundi + 1, 9), Motif);
   S->RegrouperContinues(Eleve);
-  const std::string repas =
-      "IServiceAbsenceRepas.CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(";
-  EXPECT_EQ(Appels(repas), (std::vector<std::string>{
-                               repas + N(Eleve) + "," + N(Place(cLundi + 1, 0)) + "," + N(Place(cLundi + 1, 9)) + ",0)",
-                               repas + N(Eleve) + "," + N(Place(cLundi, 0)) + "," + N(Place(cLundi + 1, 9)) + ",1)"}));
+  EXPECT_EQ(Appels("IServiceAbsenceRepas."), std::vector<std::string>{});
   EXPECT_FALSE(Base().XiAbsenceEleve()->ArticleExiste(seconde));
   EXPECT_TRUE(Base().XiAbsenceEleve()->ArticleExiste(premiere));
+  EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), premiere).PlaceFin, Place(cLundi + 1, 9));
+  // Its deletion by itself still tells the meal service.
+  S->Supprimer(premiere);
+  EXPECT_EQ(Appels("IServiceAbsenceRepas.").size(), 1u);
 }
 
 // Only the follow-ups that hold something are copied to the survivor.
@@ -523,8 +524,9 @@ TEST_F(AbsenceEleve, LesRepasCouvertsSontAnnonces) {
     }
   }
 
-  // Two continuous absences merged: the deleted one's meals are unplanned
-  // with it, then planned again for the survivor, which covers them.
+  // Two continuous absences merged once their days are past, the canteen
+  // having validated and settled Tuesday's midday absence: every meal row
+  // stays as the school left it.
   const uint32_t eleve = B.CreerEleve(u"FUSION", 0);
   LignesEssai::Changer(*b.XiEleve(), eleve, [&](TypeEleve& AEleve) {
     AEleve.ScolariteActive.NumeroRegimeEleve = deuxRepas;
@@ -539,13 +541,22 @@ TEST_F(AbsenceEleve, LesRepasCouvertsSontAnnonces) {
     uint32_t numero = 0;
     S->Creer(absence, true, numero);
   }
+  const uint32_t mardi = b.XiAbsenceRepas()->NumeroAbsenceRepasDEleveALaDate(eleve, cLundi + 1);
+  ASSERT_NE(mardi, 0u);
+  LignesEssai::Changer(*b.XiAbsenceRepas(), mardi, [](TypeAbsenceRepas& ARepas) {
+    ARepas.GenreAbsenceRepas[RepasMidi] = TypeSetEtatAbsenceRepas{EAR_Prevue, EAR_Effective, EAR_Validee};
+    ARepas.Reglee = Boolean(true);
+  });
+  FixerHorloge(cMercredi + 10.0 / 24);
+  const std::string repas = TBaseServicesEssai::Etat({b.XiAbsenceRepas()});
   S->RegrouperContinues(eleve);
   EXPECT_EQ(b.XiAbsenceEleve()->NumerosAbsencesDEleve(eleve).Count(), 1);
+  EXPECT_EQ(TBaseServicesEssai::Etat({b.XiAbsenceRepas()}), repas);
   for (const TDateTime jour : {cLundi, cLundi + 1}) {
-    TypeAbsenceRepas repas{};
-    b.XiAbsenceRepas()->TryLireArticle(b.XiAbsenceRepas()->NumeroAbsenceRepasDEleveALaDate(eleve, jour), repas);
-    EXPECT_EQ(repas.GenreAbsenceRepas[RepasMidi], annonce);
-    EXPECT_EQ(repas.GenreAbsenceRepas[RepasSoir], annonce);
+    TypeAbsenceRepas lu{};
+    b.XiAbsenceRepas()->TryLireArticle(b.XiAbsenceRepas()->NumeroAbsenceRepasDEleveALaDate(eleve, jour), lu);
+    EXPECT_TRUE(lu.GenreAbsenceRepas[RepasMidi].Contient(EAR_Prevue));
+    EXPECT_TRUE(lu.GenreAbsenceRepas[RepasSoir].Contient(EAR_Prevue));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "queries/Requetes_Places.h"
 #include "services/interfaces/ServiceTrv_ActeurDossier.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_Dossier.h"
@@ -41,9 +42,11 @@
 #include "services/tests/DossiersEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/teaching/TableTrv_ActeurDossier.h"
+#include "tables/teaching/TableTrv_Dispense.h"
 #include "tables/teaching/TableTrv_LieuDossier.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/TableTrv_ReportPunition.h"
+#include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tables/teaching/TableTrv_SuiviStage.h"
 
@@ -163,41 +166,87 @@ TEST_F(DossiersVieScolaire, CreerPourUneSanctionPrendLaCategorieDeLObjetDonne) {
   EXPECT_FALSE(Lire(Elements(), ElementsDe(cree)[0]).PublicationWeb);
 }
 
+// An absence, a lateness, an exemption or a communication gets a file as a
+// sanction does: the given object and its category, the event's pupil and
+// day, expanded, with the teacher given, and its element, not published.
+TEST_F(DossiersVieScolaire, CreerPourUnAutreGenreDonneUnDossierDeLEvenement) {
+  const uint32_t professeur = B.CreerProfesseur(u"MARTIN");
+  const uint32_t absence = Absence();
+  TypeRetard retard{};
+  retard.NumeroEleve = Eleve;
+  retard.Place = 25;
+  TypeDispense dispense{};
+  dispense.NumeroEleve = Eleve;
+  dispense.DateDebut = 46050;
+  TypeCommunication communication{};
+  communication.NumeroEleve = Eleve;
+  communication.Date = 46060.5;
+  const TRequetesPlaces& places = *Base().RequetesPlaces();
+  const struct {
+    TypeGenreElementDossier Genre;
+    uint32_t Element;
+    TDateTime Date;
+  } cas[] = {
+      {GE_Absence, absence, places.DateDePlace(Lire(*Base().XiAbsenceEleve(), absence).PlaceDebut)},
+      {GE_Retard, LigneBrute(*Base().XiRetard(), retard), places.DateDePlace(25)},
+      {GE_Dispense, LigneBrute(*Base().XiDispense(), dispense), 46050},
+      {GE_Communication, LigneBrute(*Base().XiCommunication(), communication), 46060.5},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Genre));
+    uint32_t cree = 0;
+    S->CreerPourElementDeGenre(c.Genre, c.Element, Sante, professeur, cree);
+    ASSERT_NE(cree, 0u);
+    const TypeDossier dossier = Lire(Dossiers(), cree);
+    EXPECT_EQ(dossier.GenreCategorieDossier, CD_Sante);
+    EXPECT_EQ(dossier.NumeroObjetDossier, Sante);
+    EXPECT_EQ(dossier.NumeroEleve, Eleve);
+    EXPECT_EQ(dossier.DateDossier, c.Date);
+    EXPECT_EQ(dossier.NumeroProfesseur, professeur);
+    EXPECT_TRUE(dossier.Deploye);
+    EXPECT_FALSE(dossier.PublicationWeb);
+    ASSERT_EQ(ElementsDe(cree).size(), 1u);
+    const TypeElementDossier element = Lire(Elements(), ElementsDe(cree)[0]);
+    EXPECT_EQ(element.GenreElement, c.Genre);
+    EXPECT_EQ(element.NumeroElement, c.Element);
+    EXPECT_FALSE(element.PublicationWeb);
+  }
+}
+
 TEST_F(DossiersVieScolaire, CreerPourElementDeGenreRefusSansRienCreer) {
   const uint32_t punition = Punition(Obligatoire);
   const uint32_t sanction = Sanction(Comportement);
   const uint32_t absence = Absence();
-  const std::string avant = Etat();
+  const uint32_t communication = Communication();
   struct Cas {
     const char* Nom;
     TypeGenreElementDossier Genre;
     uint32_t Element;
     uint32_t Objet;
-    bool Argument;  // EArgumentInvalide rather than a missing row
   };
+  // An incident object is required whatever the kind, and the event named
+  // must exist in its kind's table.
   const Cas cas[] = {
-      {"punition, objet 0", GE_Punition, punition, 0, false},
-      {"punition, objet absent", GE_Punition, punition, Sante + 100, false},
-      {"punition 0", GE_Punition, 0, Comportement, false},
-      {"punition absente", GE_Punition, punition + 100, Comportement, false},
-      {"sanction, objet 0", GE_Sanction, sanction, 0, false},
-      {"sanction absente", GE_Sanction, sanction + 100, Comportement, false},
-      {"absence", GE_Absence, absence, Comportement, true},
-      {"retard", GE_Retard, 1, Comportement, true},
-      {"dispense", GE_Dispense, 1, Comportement, true},
-      {"communication", GE_Communication, Communication(), Comportement, true},
+      {"punition, objet 0", GE_Punition, punition, 0},
+      {"punition, objet absent", GE_Punition, punition, Sante + 100},
+      {"punition 0", GE_Punition, 0, Comportement},
+      {"punition absente", GE_Punition, punition + 100, Comportement},
+      {"sanction, objet 0", GE_Sanction, sanction, 0},
+      {"sanction absente", GE_Sanction, sanction + 100, Comportement},
+      {"absence, objet 0", GE_Absence, absence, 0},
+      {"absence absente", GE_Absence, absence + 100, Comportement},
+      {"absence 0", GE_Absence, 0, Comportement},
+      {"retard absent", GE_Retard, 1, Comportement},
+      {"dispense absente", GE_Dispense, 1, Comportement},
+      {"communication absente", GE_Communication, communication + 100, Comportement},
   };
-  const std::string avecCommunication = Etat();
+  const std::string avant = Etat();
   for (const Cas& c : cas) {
     uint32_t cree = 0;
-    if (c.Argument)
-      EXPECT_THROW(S->CreerPourElementDeGenre(c.Genre, c.Element, c.Objet, 0, cree), EArgumentInvalide) << c.Nom;
-    else
-      EXPECT_THROW(S->CreerPourElementDeGenre(c.Genre, c.Element, c.Objet, 0, cree), EExceptionArticleInexistant)
-          << c.Nom;
-    EXPECT_EQ(Etat(), avecCommunication) << c.Nom;
+    EXPECT_THROW(S->CreerPourElementDeGenre(c.Genre, c.Element, c.Objet, 0, cree), EExceptionArticleInexistant)
+        << c.Nom;
+    EXPECT_EQ(Etat(), avant) << c.Nom;
   }
-  EXPECT_NE(avant, avecCommunication);
 }
 
 TEST_F(DossiersVieScolaire, CreerPourElementDeGenreAnnuleSiLElementEchoue) {

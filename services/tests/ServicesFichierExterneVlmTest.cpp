@@ -2,8 +2,9 @@
 // contents written as the common service writes them without a provider,
 // with scanning off or when empty; a scripted ICAP server's answers (clean,
 // infected with or without a threat name, unreadable) and a server that is
-// not there, with the events they journal; the real c-icap peer once; and
-// the parameter group from which the program's provider reads the settings.
+// not there, with the events they journal; the real c-icap peer, answering
+// at once, slowly or never, then stopped; and the parameter group from
+// which the program's provider reads the settings.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -26,6 +27,7 @@
 #include "services/tests/EicarEssai.h"
 #include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/PairIcapEssai.h"
+#include "services/tests/RelaisIcapEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/IncidentsConfiguration.h"
@@ -183,8 +185,9 @@ TEST_F(FichierExterneVlm, RefusDUneReecritureEtServeurAbsent) {
               u"(aucune exception)");
     EXPECT_EQ(LireFichierEssai(Fichier("r.txt")), "ancien");
   }
-  // The listener is gone: its port refuses the connection, the content goes
-  // through and the failure is journaled.
+  // The listener is gone: its port refuses the connection. The content
+  // could not be scanned: it is refused all the same, and the failure of
+  // the scan journaled.
   TypeParametresSse absent;
   {
     TEcouteurIcapEssai ecouteur({});
@@ -192,13 +195,18 @@ TEST_F(FichierExterneVlm, RefusDUneReecritureEtServeurAbsent) {
   }
   Fournir(absent);
   Journaux->Evenements.clear();
-  Service->ModifierFichier(1, FluxEssai("nouveau").get(), false);
-  EXPECT_EQ(LireFichierEssai(Fichier("r.txt")), "nouveau");
-  ASSERT_EQ(Journaux->Evenements.size(), 1u);
-  EXPECT_EQ(Journaux->Evenements[0],
-            "AntiVirus|Anomalie|Échec de l'analyse anti-virus|La connexion au serveur "
-            "Symantec Scan Engine 127.0.0.1:" +
-                std::to_string(absent.FPortIpServeur) + " a échoué (111).|1");
+  const std::string echec =
+      "La connexion au serveur Symantec Scan Engine 127.0.0.1:" + std::to_string(absent.FPortIpServeur) +
+      " a échoué (111).";
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierFichier(1, FluxEssai("nouveau").get(), false); })), echec);
+  EXPECT_EQ(LireFichierEssai(Fichier("r.txt")), "ancien");
+  EXPECT_EQ(Journaux->Evenements,
+            std::vector<std::string>{"AntiVirus|Anomalie|Échec de l'analyse anti-virus|" + echec + "|1"});
+  // Nor is a new file written.
+  const uint32_t avant = Lignes();
+  EXPECT_EQ(Creer(u"n.txt", "nouveau"), echec);
+  EXPECT_FALSE(fs::exists(Fichier("n.txt")));
+  EXPECT_EQ(Lignes(), avant);
 }
 
 TEST_F(FichierExterneVlm, PairReel) {
@@ -220,13 +228,40 @@ TEST_F(FichierExterneVlm, PairReel) {
   ASSERT_EQ(Journaux->Evenements.size(), 1u);
   EXPECT_TRUE(Journaux->Evenements[0].starts_with("AntiVirus|Avertissement|Fichier infecté|"))
       << Journaux->Evenements[0];
+
+  // Slower than 3 s, within the time-out of the parameters: scanned, and
+  // found clean (a content that could not be scanned would be refused).
+  {
+    TRelaisIcapEssai lent(pair.Port(), 3500);
+    Fournir(lent.Parametres(10000));
+    Journaux->Evenements.clear();
+    EXPECT_EQ(Creer(u"lent.txt", "hello"), "(aucune exception)");
+    EXPECT_EQ(LireFichierEssai(Fichier("lent.txt")), "hello");
+    EXPECT_TRUE(Journaux->Evenements.empty());
+  }
+  // A server that never answers: once the time-out has passed the content,
+  // not scanned, is refused, and the failure of the scan journaled.
+  {
+    TRelaisIcapEssai muet(pair.Port(), -1);
+    Fournir(muet.Parametres(1000));
+    Journaux->Evenements.clear();
+    const uint32_t lignes = Lignes();
+    const std::string resultat = Creer(u"muet.txt", "hello");
+    EXPECT_NE(resultat.find("n'a pas répondu ou la réponse est incomplète (110)"), std::string::npos) << resultat;
+    EXPECT_FALSE(fs::exists(Fichier("muet.txt")));
+    EXPECT_EQ(Lignes(), lignes);
+    ASSERT_EQ(Journaux->Evenements.size(), 1u);
+    EXPECT_EQ(Journaux->Evenements[0], "AntiVirus|Anomalie|Échec de l'analyse anti-virus|" + resultat + "|1");
+  }
   pair.Arreter();
+  // The peer stopped: the connection is refused, the content with it.
+  Fournir(parametres);
   Journaux->Evenements.clear();
-  EXPECT_EQ(Creer(u"apres.txt", "encore"), "(aucune exception)");
-  EXPECT_EQ(LireFichierEssai(Fichier("apres.txt")), "encore");
+  const std::string apres = Creer(u"apres.txt", "encore");
+  EXPECT_NE(apres.find("a échoué (111)"), std::string::npos) << apres;
+  EXPECT_FALSE(fs::exists(Fichier("apres.txt")));
   ASSERT_EQ(Journaux->Evenements.size(), 1u);
   EXPECT_TRUE(Journaux->Evenements[0].starts_with("AntiVirus|Anomalie|Échec de l'analyse anti-virus|"));
-  EXPECT_NE(Journaux->Evenements[0].find("(111)"), std::string::npos) << Journaux->Evenements[0];
 }
 
 TEST(ParametresAntiVirus, GroupeDuFichierDeParametres) {
@@ -236,6 +271,7 @@ TEST(ParametresAntiVirus, GroupeDuFichierDeParametres) {
     const char* Hote;
     const char* TypeClient;
     bool Incident;
+    int32_t DelaiMs = 3000;
   };
   const Cas cas[] = {
       {"", false, "0.0.0.0", "C_ParametresSseParDefaut", false},
@@ -250,6 +286,12 @@ TEST(ParametresAntiVirus, GroupeDuFichierDeParametres) {
        "C_ParametresSseParDefaut", true},
       {"<PARAMETRESANTIVIRUS><ACTIF>1</ACTIF><ADRESSE>10.0.0.5</ADRESSE><PORT>70000</PORT></PARAMETRESANTIVIRUS>",
        false, "0.0.0.0", "C_ParametresSseParDefaut", true},
+      {"<PARAMETRESANTIVIRUS><ACTIF>1</ACTIF><ADRESSE>10.0.0.5</ADRESSE><DELAI>30</DELAI></PARAMETRESANTIVIRUS>", true,
+       "10.0.0.5", "C_ParametresSseParDefaut", false, 30000},
+      {"<PARAMETRESANTIVIRUS><ACTIF>1</ACTIF><ADRESSE>10.0.0.5</ADRESSE><DELAI>0</DELAI></PARAMETRESANTIVIRUS>", true,
+       "10.0.0.5", "C_ParametresSseParDefaut", true, 3000},
+      {"<PARAMETRESANTIVIRUS><ACTIF>1</ACTIF><ADRESSE>10.0.0.5</ADRESSE><DELAI>dix</DELAI></PARAMETRESANTIVIRUS>", true,
+       "10.0.0.5", "C_ParametresSseParDefaut", true, 3000},
   };
   char modele[] = "/tmp/mk-parametres-antivirus-XXXXXX";
   ASSERT_NE(mkdtemp(modele), nullptr);
@@ -264,6 +306,7 @@ TEST(ParametresAntiVirus, GroupeDuFichierDeParametres) {
     EXPECT_EQ(lus.FInterrogerServeur, c.Actif) << c.Groupe;
     EXPECT_EQ(VersUtf8(lus.GetHote()), c.Hote) << c.Groupe;
     EXPECT_EQ(VersUtf8(lus.FTypeDeClient), c.TypeClient) << c.Groupe;
+    EXPECT_EQ(lus.FDelaiMs, c.DelaiMs) << c.Groupe;
     EXPECT_EQ(IncidentsConfiguration::Liste().size(), c.Incident ? 1u : 0u) << c.Groupe;
   }
   IncidentsConfiguration::Vider();

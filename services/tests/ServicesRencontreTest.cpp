@@ -19,6 +19,7 @@
 #include "datacore/ExceptionsXi.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
+#include "link/ResultatsServices.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -655,13 +656,14 @@ TEST_F(Rencontres, PlacesRecaleesSurLeNouveauDebut) {
   EXPECT_EQ(places(), (std::vector<uint32_t>{1020, 10, 1440, 1030}));
   S->RecalerPlaceApresModifDebutSession(Session, 1050);
   EXPECT_EQ(places(), (std::vector<uint32_t>{1050, 40, 1440, 1030}));
-  // Earlier than the meeting's distance from midnight: unplaced, never a
-  // place turned round.
+  // Earlier than the meeting's distance from midnight: the distance left
+  // over, the meeting still placed; the service moves no state of its own.
   Changer(*Base().XiSessionRencontre(), Session, [](TypeSessionRencontre& A) { A.DebutSession = 1050; });
   S->RecalerPlaceApresModifDebutSession(Session, 1000);
-  EXPECT_EQ(places(), (std::vector<uint32_t>{1000, 1440, 1440, 1030}));
-  EXPECT_EQ(Lire(Xi(), tot).Etat, TypeEtatCours::APoser);
+  EXPECT_EQ(places(), (std::vector<uint32_t>{1000, 10, 1440, 1030}));
+  EXPECT_EQ(Lire(Xi(), tot).Etat, TypeEtatCours::Pose);
   EXPECT_EQ(Lire(Xi(), premiere).Etat, TypeEtatCours::Pose);
+  EXPECT_EQ(Lire(Xi(), aPoser).Etat, TypeEtatCours::APoser);
 
   // With a calculator: asked for each moved meeting; one that now runs into
   // the next hour is unplaced even when the calculator says no.
@@ -670,22 +672,34 @@ TEST_F(Rencontres, PlacesRecaleesSurLeNouveauDebut) {
   Changer(*Base().XiSessionRencontre(), Session, [](TypeSessionRencontre& A) { A.DebutSession = 1000; });
   S->RecalerPlaceApresModifDebutSession(Session, 1010);
   EXPECT_EQ(Lire(Xi(), premiere).Place, 1010u);
-  EXPECT_EQ(calculateur->Journal, (V{"PourPlace(" + N(premiere) + ",1010)", "PourPlace(" + N(aCheval) + ",1070)",
-                                     "Depositionner(" + N(aCheval) + ",1)"}));
+  EXPECT_EQ(calculateur->Journal, (V{"PourPlace(" + N(premiere) + ",1010)", "PourPlace(" + N(tot) + ",20)",
+                                     "PourPlace(" + N(aCheval) + ",1070)", "Depositionner(" + N(aCheval) + ",1)"}));
   EXPECT_THROW(S->RecalerPlaceApresModifDebutSession(999, 0), EExceptionArticleInexistant);
 }
 
-// Later than what is left of the day: unplaced as well, never a place at
-// or past midnight that a placed meeting would keep.
-TEST_F(Rencontres, PlacesRecaleesAuDelaDeMinuitDepositionnees) {
+// A start that would take a placed meeting past midnight, or across it, is
+// refused before anything moves: the meeting keeps its place on its day
+// and its state, with or without a calculator.
+TEST_F(Rencontres, PlacesRecaleesHorsDeLaJourneeRefusees) {
   const uint32_t tard = Placee(1430);
   const uint32_t avant = Placee(1400);
   Changer(*Base().XiSessionRencontre(), Session, [](TypeSessionRencontre& A) { A.DebutSession = 1000; });
-  S->RecalerPlaceApresModifDebutSession(Session, 1039);
-  EXPECT_EQ(Lire(Xi(), avant).Place, 1439u);
-  EXPECT_EQ(Lire(Xi(), avant).Etat, TypeEtatCours::Pose);
-  EXPECT_EQ(Lire(Xi(), tard).Place, TXiRencontre::cPlaceAucune);
-  EXPECT_EQ(Lire(Xi(), tard).Etat, TypeEtatCours::APoser);
+  const std::string etat = Etat();
+  EXPECT_THROW(S->RecalerPlaceApresModifDebutSession(Session, 1039), EArgumentInvalide);
+  EXPECT_EQ(Etat(), etat);
+  // A small move that leaves the last meeting across midnight.
+  EXPECT_THROW(S->RecalerPlaceApresModifDebutSession(Session, 1001), EArgumentInvalide);
+  EXPECT_EQ(Etat(), etat);
+  TCalculateurEssai* calculateur = Calculateur();
+  EXPECT_THROW(S->RecalerPlaceApresModifDebutSession(Session, 1039), EArgumentInvalide);
+  EXPECT_EQ(Etat(), etat);
+  EXPECT_TRUE(calculateur->Journal.empty());
+  // Up to the end of the day the meetings move.
+  Changer(Xi(), tard, [](TypeRencontre& R) { R.Place = 1420; });
+  S->RecalerPlaceApresModifDebutSession(Session, 1010);
+  EXPECT_EQ(Lire(Xi(), tard).Place, 1430u);
+  EXPECT_EQ(Lire(Xi(), avant).Place, 1410u);
+  EXPECT_EQ(Lire(Xi(), tard).Etat, TypeEtatCours::Pose);
 }
 
 TEST_F(Rencontres, DepositionnementParLeCalculateurSeulement) {

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "foundation/Erreur.h"
+#include "foundation/ExceptionResultat.h"
 #include "platform/Exceptions.h"
+#include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/tests/ResponsablesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -20,6 +23,8 @@ namespace ServicesResponsableTest {
 
 using namespace ResponsablesEssai;
 using ResultatsServicesEssai::MessageDe;
+using ResultatsServicesEssai::Numeros;
+using ResultatsServicesEssai::Partiel;
 
 constexpr char16_t kModificationImpossible[] = u"Modification impossible";
 constexpr char16_t kHexaIncorrect[] = u"Valeur héxadécimale incorrecte";
@@ -435,6 +440,72 @@ TEST_F(ResponsableEssai, TableauxDeValeursGenerees) {
   const Chaine entA = Authentifiant(Responsable(a).NumeroAuthentifiantENT).Login.GetLogin();
   EXPECT_EQ(Service->ModifierLoginENTTableau(std::vector<uint32_t>{a}, OOT_AnnulerSiErreur), nullptr);
   EXPECT_NE(Authentifiant(Responsable(a).NumeroAuthentifiantENT).Login.GetLogin(), entA);
+}
+
+// The three arrays of generated credentials count each guardian changed:
+// two changed and one missing give two successes and one failure under
+// every option, and a failure that is a cancellation does not make the
+// whole a cancellation while other guardians went through.
+TEST_F(ResponsableEssai, TableauxDeValeursGenereesComptentLesResponsablesModifies) {
+  const uint32_t a = Creer(u"MARTIN");
+  const uint32_t b = Creer(u"DURAND");
+  const uint32_t absent = 999;
+  struct Cas {
+    const char* Nom;
+    std::function<IPtr<IResultat>(IServiceResponsable&, const std::vector<uint32_t>&, TypeOptionOperationTableau)>
+        Appel;
+  };
+  const Cas cas[] = {
+      {"ModifierLoginSelonModeTableau",
+       [](IServiceResponsable& S, const std::vector<uint32_t>& T, TypeOptionOperationTableau O) {
+         return S.ModifierLoginSelonModeTableau(T, MCL_Nom, O);
+       }},
+      {"ModifierMotDePasseAleatoireTableau",
+       [](IServiceResponsable& S, const std::vector<uint32_t>& T, TypeOptionOperationTableau O) {
+         return S.ModifierMotDePasseAleatoireTableau(T, O);
+       }},
+      {"ModifierLoginENTTableau",
+       [](IServiceResponsable& S, const std::vector<uint32_t>& T, TypeOptionOperationTableau O) {
+         return S.ModifierLoginENTTableau(T, O);
+       }},
+  };
+  for (const Cas& c : cas) {
+    for (const TypeOptionOperationTableau option : {OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+      const IPtr<IResultatOperationTableau> partiel = Partiel(c.Appel(*Service, {a, b, absent}, option));
+      ASSERT_TRUE(partiel) << c.Nom << " " << option;
+      EXPECT_EQ(partiel->NombreReussites(), 2) << c.Nom << " " << option;
+      EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), (std::vector<uint32_t>{absent})) << c.Nom << " " << option;
+    }
+    try {
+      c.Appel(*Service, {a, b, absent}, OOT_AnnulerSiErreur);
+      ADD_FAILURE() << c.Nom << " : aucune exception";
+    } catch (EResultat& e) {
+      const IPtr<IResultatOperationTableau> partiel = Partiel(e.GetResultat());
+      ASSERT_TRUE(partiel) << c.Nom;
+      EXPECT_EQ(partiel->NombreReussites(), 2) << c.Nom;
+    }
+    const IPtr<IResultatOperationTableau> tous = Partiel(c.Appel(*Service, {a, b}, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(tous) << c.Nom;
+    EXPECT_EQ(tous->NombreReussites(), 2) << c.Nom;
+  }
+
+  // The credentials service cancels the change of the second guardian's
+  // own or workspace credential.
+  const uint32_t propreB = Responsable(b).NumeroAuthentifiant;
+  const uint32_t entB = Responsable(b).NumeroAuthentifiantENT;
+  Doubles->Simuler(DescriptionServiceAuthentifiant, [&](int32_t, void* const* AArguments) {
+    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+    if (numero == propreB || numero == entB) throw EResultat(IPtr<IResultat>(new TErreurAnnulation(u"abandonné")));
+  });
+  for (const Cas& c : cas) {
+    const IPtr<IResultatOperationTableau> partiel =
+        Partiel(c.Appel(*Service, {a, b}, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(partiel) << c.Nom;
+    EXPECT_EQ(partiel->NombreReussites(), 1) << c.Nom;
+    EXPECT_EQ(Numeros(partiel->NumerosAnnules()), (std::vector<uint32_t>{b})) << c.Nom;
+    EXPECT_TRUE(partiel->EstErreur()) << c.Nom;
+    EXPECT_FALSE(partiel->EstAnnulation()) << c.Nom;
+  }
 }
 
 }  // namespace ServicesResponsableTest
