@@ -12,6 +12,7 @@
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/tests/LignesEssai.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_NaturePunition.h"
