@@ -67,8 +67,11 @@ inline std::vector<uint32_t> CahiersVidesApres(TXiRelationCahierDeTexteElement& 
   return cahiers;
 }
 
-// The weeks an assignment scans: the year's weeks and the three beyond.
-constexpr uint32_t cDerniereSemaine = 55;
+// The weeks an assignment scans: the school year's. A week set's bits for
+// weeks 53 to 55 are ignored by every comparison of week sets (the entries'
+// index among them), so entries of those weeks could not be told from one
+// another nor from an entry of no week.
+constexpr uint32_t cDerniereSemaine = 52;
 
 // The domain of the week ASemaine alone.
 inline TypeDomaine DomaineDeSemaine(uint32_t ASemaine) {

@@ -361,6 +361,28 @@ TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
   EXPECT_TRUE(Existe(source));
 }
 
+// Weeks past 52 are no weeks of the school year: the base's week sets
+// compare on weeks 1 to 52, so entries of those weeks could not be told
+// from one another. An assignment over them makes no entry there; the
+// year's weeks get theirs.
+TEST_F(ContenusDeCours, AffectationSansLesSemainesHorsDeLAnnee) {
+  CreerService<TServiceCahierDeTexte>(B.Liste(), &B.Base(), B.NetBase());
+  uint32_t source = 0;
+  S->CreerDeDossierProgression(Dossier(u"D"), u"T", source);
+  TypeCoursDomaine affectation;
+  affectation.Cours = TCardinalDynArray{Cours};
+  affectation.Domaines = TDomaineDynArray{Semaines({52, 53, 54, 55})};
+  S->AffecterAuCoursEtDomaine(0, source, tOTC_Titre, affectation);
+  const uint32_t cahier = CahierDeSemaine(Cours, 52);
+  ASSERT_NE(cahier, 0u);
+  EXPECT_EQ(Contenus(cahier).size(), 1u);
+  // One entry for the course, of week 52 alone, and one copy.
+  const TCardinalDynArray cahiers = Base().XiCahierDeTexte()->NumerosCahiersDeTexteDeCours(Cours).VersTableau();
+  ASSERT_EQ(cahiers.Length(), 1);
+  EXPECT_EQ(Lire(*Base().XiCahierDeTexte(), cahiers[0]).Domaine.Image(), Semaines({52}).Image());
+  EXPECT_EQ(Base().XiContenuDeCours()->NbArticles(), 2u);
+}
+
 // With the documents' and external files' own services: a document a
 // content alone held goes with it, its file only when asked.
 TEST_F(ContenusDeCours, AvecLesDocumentsEtLeursFichiers) {
