@@ -157,6 +157,21 @@ TEST_F(ContenusDeCours, DocumentPartageNePerdQueSonLienDocumentSeulPart) {
   EXPECT_FALSE(Base().XiDocumentJoint()->ArticleExiste(document));
 }
 
+// A link to no document (a reference a base's reading could not
+// translate) links nothing: it goes with the content, which would
+// otherwise stay referred to and could not be deleted.
+TEST_F(ContenusDeCours, LienSansDocumentPartAvecLeContenu) {
+  const uint32_t cahier = Cahier(Cours, Semaines({4}));
+  const uint32_t contenu = ContenuDansCahier(cahier, u"Cours");
+  ContenuDansCahier(cahier, u"Autre");
+  const uint32_t sansDocument = Lier(0, tGECDT_ContenuDeCours, contenu);
+  const size_t avant = D.Journal().size();
+  EXPECT_EQ(MessageDe([&] { S->Supprimer(contenu, false); }), u"(aucune exception)");
+  EXPECT_FALSE(Existe(contenu));
+  EXPECT_FALSE(Base().XiRelationDocumentJointTAF()->ArticleExiste(sansDocument));
+  EXPECT_EQ(D.Journal().at(avant), "IServiceRelationDocumentJointTAF.Supprimer(" + N(sansDocument) + ",0)");
+}
+
 // A failing step undoes the whole deletion.
 TEST_F(ContenusDeCours, SuppressionAnnuleeSurEchec) {
   const uint32_t cahier = Cahier(Cours, Semaines({4}));

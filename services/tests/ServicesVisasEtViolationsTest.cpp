@@ -623,6 +623,41 @@ TEST_F(Violations, LienRempliDesPeresDesCours) {
   EXPECT_EQ(Relations().NbArticles(), 4u);
 }
 
+// The fathers are the service's to fill: a link given none (0), or one of
+// no row, is made with its course's father and its accomplice's, on a
+// creation as on a change.
+TEST_F(Violations, LienSansPereOuAPereSansLigneRempli) {
+  const struct {
+    const char* nom;
+    uint32_t pereDonne;
+    uint32_t pereCompliceDonne;
+  } cas[] = {
+      {"aucun père donné", 0, 0},
+      {"pères donnés sans ligne", 999, 998},
+  };
+  for (const auto& c : cas) {
+    TypeRelationViolationCours relation = Lien(ViolationB, FilsF1, FilsG, c.pereCompliceDonne);
+    relation.FNumeroCoursPere = c.pereDonne;
+    uint32_t cree = 0;
+    EXPECT_EQ(MessageDe([&] { S->CreerRelationCoursSurModele(relation, cree); }), u"(aucune exception)") << c.nom;
+    ASSERT_NE(cree, 0u) << c.nom;
+    EXPECT_EQ(relation.FNumeroCoursPere, PereF) << c.nom;
+    EXPECT_EQ(relation.FContribution.FNumeroPereDeCompliceEsclave, PereG) << c.nom;
+    ExpectLiensEgaux(Lire(Relations(), cree), relation, c.nom);
+
+    TypeRelationViolationCours change = Lire(Relations(), cree);
+    change.FNumeroCours = FilsG;
+    change.FNumeroCoursPere = c.pereDonne;
+    change.FContribution.FNumeroCompliceEsclave = FilsF2;
+    change.FContribution.FNumeroPereDeCompliceEsclave = c.pereCompliceDonne;
+    EXPECT_EQ(MessageDe([&] { S->ModifierRelationCoursSurModele(cree, change); }), u"(aucune exception)") << c.nom;
+    EXPECT_EQ(change.FNumeroCoursPere, PereG) << c.nom;
+    EXPECT_EQ(change.FContribution.FNumeroPereDeCompliceEsclave, PereF) << c.nom;
+    ExpectLiensEgaux(Lire(Relations(), cree), change, c.nom);
+    S->SupprimerRelationCours(cree);
+  }
+}
+
 // A reference of no row is named by the check before any read: the
 // referencing exception, nothing made.
 TEST_F(Violations, LienAReferenceSansLigneRefuseAvantTout) {
@@ -634,12 +669,7 @@ TEST_F(Violations, LienAReferenceSansLigneRefuseAvantTout) {
       {"cours absent", Lien(ViolationA, 999)},
       {"complice absent", Lien(ViolationA, FilsF1, 999)},
       {"violation absente", Lien(999, FilsF1)},
-      {"père donné absent",
-       [&] {
-         TypeRelationViolationCours r = Lien(ViolationA, FilsF1);
-         r.FNumeroCoursPere = 999;
-         return r;
-       }()},
+      {"père d'un complice absent donné sans complice", Lien(ViolationA, FilsF1, 0, 999)},
   };
   for (const auto& c : cas) {
     TypeRelationViolationCours relation = c.relation;
