@@ -750,14 +750,18 @@ TEST_F(Violations, SuppressionDefaiteAuPremierRefus) {
   const uint32_t liens[] = {CreerLien(Lien(ViolationA, FilsF2)), CreerLien(Lien(ViolationA, FilsF1, FilsG)),
                             CreerLien(Lien(ViolationA, FilsF1))};
   const std::string avant = Etat();
+  // A refusal of the table's hook is told as a refusal, the row being
+  // there.
   for (const uint32_t refusee : liens) {
     HookRelations->Refusee = refusee;
-    EXPECT_THROW(S->Supprimer(ViolationA), Exception) << refusee;
+    EXPECT_EQ(MessageDe([&] { S->Supprimer(ViolationA); }), u"Suppression impossible") << refusee;
     EXPECT_EQ(Etat(), avant) << refusee;
   }
+  EXPECT_EQ(MessageDe([&] { S->SupprimerRelationCours(liens[2]); }), u"Suppression impossible");
+  EXPECT_EQ(Etat(), avant);
   HookRelations->Refusee = 0;
   HookViolations->Refusee = ViolationA;
-  EXPECT_THROW(S->Supprimer(ViolationA), Exception);
+  EXPECT_EQ(MessageDe([&] { S->Supprimer(ViolationA); }), u"Suppression impossible");
   EXPECT_EQ(Etat(), avant);
   EXPECT_FALSE(B.NetBase()->EnTransaction());
   HookViolations->Refusee = 0;
