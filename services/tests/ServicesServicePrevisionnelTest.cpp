@@ -775,12 +775,24 @@ TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiCon
     bool memeMEF, avecCours, filsManuel;
     bool reutilise;
   };
+  struct CasFils {
+    const char* nom;
+    bool memeMEF, coursDuFils;
+    bool reutilise;
+  };
   const Cas cas[] = {
       {"lie au lien", true, true, false, true},
       {"lie au lien, un fils manuel", true, true, true, true},
       {"lie a un autre MEF", false, true, false, true},
       {"lie a un autre MEF, un fils manuel", false, true, true, false},
       {"sans cours", false, false, false, false},
+  };
+  // A father's course is its sons': one whose son has a course is reused;
+  // one whose sons have none is not.
+  const CasFils casFils[] = {
+      {"fils avec cours, lie au lien", true, true, true},
+      {"fils avec cours, lie a un autre MEF", false, true, true},
+      {"fils sans cours", true, false, false},
   };
   int32_t rang = 0;
   for (const Cas& c : cas) {
@@ -825,6 +837,39 @@ TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiCon
     EXPECT_EQ(Services().NbArticles(), services + (c.reutilise ? 0 : 2));
     if (!c.reutilise) EXPECT_TRUE(S(lies[0]).EstPere && !S(lies[0]).Desactive);
   }
+  for (const CasFils& c : casFils) {
+    SCOPED_TRACE(c.nom);
+    const uint32_t classe = CreerLigne<TypeClassePrev>(*Base().XiClassePrev(), [&](TypeClassePrev& C) {
+      C.Nom = u"R" + Chaine(1, static_cast<char16_t>(u'0' + ++rang));
+      C.NumeroNiveau = Niveau;
+    });
+    const uint32_t lienClasse = CreerLigne<TypeRelationClassePrevMEF>(
+        *Base().XiRelationClassePrevMEF(), [&](TypeRelationClassePrevMEF& L) {
+          L.NumeroClassePrev = classe;
+          L.NumeroMEF = MEF;
+          L.Effectif = 20;
+        });
+    const uint32_t pere = Pere(Heures(2));
+    Changer(Services(), pere, [&](TypeServicePrevisionnel& S) {
+      S.NumeroClassePrev = classe;
+      S.NumeroPonderation = Ponderation;
+    });
+    LigneBrute(*Base().XiRelationServicePrevisionnelMatiereMEF(),
+               TypeRelationServicePrevisionnelMatiereMEF{0, pere, c.memeMEF ? relation : relationAutreMEF});
+    uint32_t fils = 0;
+    Service->CreerFilsEnGroupe(pere, Heures(2), 20, gdpClasse, false, fils);
+    ASSERT_NE(fils, 0u);
+    if (!c.coursDuFils)
+      for (const uint32_t cours : NumerosArticles(*Base().XiCoursPrevisionnel()))
+        if (Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils) == cours)
+          ASSERT_TRUE(Base().XiCoursPrevisionnel()->Supprimer(cours));
+    ASSERT_EQ(Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils) != 0, c.coursDuFils);
+    const size_t services = Services().NbArticles();
+
+    Service->CreerSelonRelationClassePrevMEF(lienClasse, relation);
+    // Reused, nothing is made; otherwise a father comes with its son.
+    EXPECT_EQ(Services().NbArticles(), services + (c.reutilise ? 0 : 2));
+  }
 }
 
 // ---- The three durations at once
@@ -867,8 +912,10 @@ TEST_F(ServicePrevisionnel, ActualisationDureeDesTroisGenres) {
       EXPECT_EQ(Etat(), avant);
     }
   }
-  // The father had no course: it got one of its own, once.
-  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService"), 1u);
+  // A father's teaching runs through its sons' courses: it gets none of its
+  // own.
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService"), 0u);
+  EXPECT_EQ(Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(pere), 0u);
 }
 
 // A son's course is composed anew from its three durations.
