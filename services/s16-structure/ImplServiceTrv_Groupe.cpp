@@ -1,6 +1,5 @@
 #include "services/s16-structure/ImplServiceTrv_Groupe.h"
 
-#include <array>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
