@@ -60,6 +60,18 @@ const Chaine cInexistant = u"Article inexistant";
 
 class ContenusDeCours : public TCahiersDeTexteEssai {
  protected:
+  // With the entries' own service: a new content of a folder assigned to the
+  // course over the weeks; the content.
+  uint32_t AffecterAvecLeServiceDesCahiers(const TypeDomaine& ASemaines) {
+    CreerService<TServiceCahierDeTexte>(B.Liste(), &B.Base(), B.NetBase());
+    uint32_t source = 0;
+    S->CreerDeDossierProgression(Dossier(u"D"), u"T", source);
+    TypeCoursDomaine affectation;
+    affectation.Cours = TCardinalDynArray{Cours};
+    affectation.Domaines = TDomaineDynArray{ASemaines};
+    S->AffecterAuCoursEtDomaine(0, source, tOTC_Titre, affectation);
+    return source;
+  }
   void SetUp() override {
     DeclarerServicesInterfaces();
     CreerService<TServiceContenuDeCours>(B.Liste(), &B.Base(), B.NetBase());
@@ -361,13 +373,7 @@ TEST_F(ContenusDeCours, ModificationsEtTableau) {
 // With the entries' own service: the week's entry made for the copy goes
 // when its only copy is deleted.
 TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
-  CreerService<TServiceCahierDeTexte>(B.Liste(), &B.Base(), B.NetBase());
-  uint32_t source = 0;
-  S->CreerDeDossierProgression(Dossier(u"D"), u"T", source);
-  TypeCoursDomaine affectation;
-  affectation.Cours = TCardinalDynArray{Cours};
-  affectation.Domaines = TDomaineDynArray{Semaines({9})};
-  S->AffecterAuCoursEtDomaine(0, source, tOTC_Titre, affectation);
+  const uint32_t source = AffecterAvecLeServiceDesCahiers(Semaines({9}));
   const uint32_t cahier = CahierDeSemaine(Cours, 9);
   ASSERT_NE(cahier, 0u);
   ASSERT_EQ(Contenus(cahier).size(), 1u);
@@ -381,13 +387,7 @@ TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
 // from one another. An assignment over them makes no entry there; the
 // year's weeks get theirs.
 TEST_F(ContenusDeCours, AffectationSansLesSemainesHorsDeLAnnee) {
-  CreerService<TServiceCahierDeTexte>(B.Liste(), &B.Base(), B.NetBase());
-  uint32_t source = 0;
-  S->CreerDeDossierProgression(Dossier(u"D"), u"T", source);
-  TypeCoursDomaine affectation;
-  affectation.Cours = TCardinalDynArray{Cours};
-  affectation.Domaines = TDomaineDynArray{Semaines({52, 53, 54, 55})};
-  S->AffecterAuCoursEtDomaine(0, source, tOTC_Titre, affectation);
+  AffecterAvecLeServiceDesCahiers(Semaines({52, 53, 54, 55}));
   const uint32_t cahier = CahierDeSemaine(Cours, 52);
   ASSERT_NE(cahier, 0u);
   EXPECT_EQ(Contenus(cahier).size(), 1u);

@@ -761,8 +761,8 @@ TEST_F(ServicePrevisionnel, CreerDeMEFPourClassePrevUnPereParLienActifDuMEF) {
 
 // A father of the class with the link's values is reused when it is linked
 // to the link (or, when all its sons are automatic, to a link of another
-// MEF with the same values) and has a forecast course; otherwise a father
-// is made.
+// MEF with the same values) and has a forecast course, its own or a son's;
+// otherwise a father is made.
 TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiConvient) {
   const uint32_t relation = LienDuMEF(Base(), Matiere, MEF, Ponderation, Discipline);
   const uint32_t autreMEF = CreerLigne<TypeMEF>(*Base().XiMEF(), [this](TypeMEF& M) {
@@ -773,26 +773,21 @@ TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiCon
   struct Cas {
     const char* nom;
     bool memeMEF, avecCours, filsManuel;
-    bool reutilise;
-  };
-  struct CasFils {
-    const char* nom;
-    bool memeMEF, coursDuFils;
+    // A son made automatically, with its course or without.
+    bool filsAuto, coursDuFils;
     bool reutilise;
   };
   const Cas cas[] = {
-      {"lie au lien", true, true, false, true},
-      {"lie au lien, un fils manuel", true, true, true, true},
-      {"lie a un autre MEF", false, true, false, true},
-      {"lie a un autre MEF, un fils manuel", false, true, true, false},
-      {"sans cours", false, false, false, false},
-  };
-  // A father's course is its sons': one whose son has a course is reused;
-  // one whose sons have none is not.
-  const CasFils casFils[] = {
-      {"fils avec cours, lie au lien", true, true, true},
-      {"fils avec cours, lie a un autre MEF", false, true, true},
-      {"fils sans cours", true, false, false},
+      {"lie au lien", true, true, false, false, false, true},
+      {"lie au lien, un fils manuel", true, true, true, false, false, true},
+      {"lie a un autre MEF", false, true, false, false, false, true},
+      {"lie a un autre MEF, un fils manuel", false, true, true, false, false, false},
+      {"sans cours", false, false, false, false, false, false},
+      // A father's course is its sons': one whose son has a course is
+      // reused, one whose son has none is not.
+      {"fils avec cours, lie au lien", true, false, false, true, true, true},
+      {"fils avec cours, lie a un autre MEF", false, false, false, true, true, true},
+      {"fils sans cours", false, false, false, true, false, false},
   };
   int32_t rang = 0;
   for (const Cas& c : cas) {
@@ -824,6 +819,13 @@ TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiCon
       uint32_t manuel = 0;
       Service->CreerFilsEnGroupe(pere, Heures(2), 20, gdpClasse, true, manuel);
     }
+    if (c.filsAuto) {
+      uint32_t fils = 0;
+      Service->CreerFilsEnGroupe(pere, Heures(2), 20, gdpClasse, false, fils);
+      const uint32_t cours = Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils);
+      ASSERT_NE(cours, 0u);
+      if (!c.coursDuFils) ASSERT_TRUE(Base().XiCoursPrevisionnel()->Supprimer(cours));
+    }
     const size_t services = Services().NbArticles();
 
     Service->CreerSelonRelationClassePrevMEF(lienClasse, relation);
@@ -836,39 +838,6 @@ TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiCon
     // A reused father makes nothing; another father comes with its son.
     EXPECT_EQ(Services().NbArticles(), services + (c.reutilise ? 0 : 2));
     if (!c.reutilise) EXPECT_TRUE(S(lies[0]).EstPere && !S(lies[0]).Desactive);
-  }
-  for (const CasFils& c : casFils) {
-    SCOPED_TRACE(c.nom);
-    const uint32_t classe = CreerLigne<TypeClassePrev>(*Base().XiClassePrev(), [&](TypeClassePrev& C) {
-      C.Nom = u"R" + Chaine(1, static_cast<char16_t>(u'0' + ++rang));
-      C.NumeroNiveau = Niveau;
-    });
-    const uint32_t lienClasse = CreerLigne<TypeRelationClassePrevMEF>(
-        *Base().XiRelationClassePrevMEF(), [&](TypeRelationClassePrevMEF& L) {
-          L.NumeroClassePrev = classe;
-          L.NumeroMEF = MEF;
-          L.Effectif = 20;
-        });
-    const uint32_t pere = Pere(Heures(2));
-    Changer(Services(), pere, [&](TypeServicePrevisionnel& S) {
-      S.NumeroClassePrev = classe;
-      S.NumeroPonderation = Ponderation;
-    });
-    LigneBrute(*Base().XiRelationServicePrevisionnelMatiereMEF(),
-               TypeRelationServicePrevisionnelMatiereMEF{0, pere, c.memeMEF ? relation : relationAutreMEF});
-    uint32_t fils = 0;
-    Service->CreerFilsEnGroupe(pere, Heures(2), 20, gdpClasse, false, fils);
-    ASSERT_NE(fils, 0u);
-    if (!c.coursDuFils)
-      for (const uint32_t cours : NumerosArticles(*Base().XiCoursPrevisionnel()))
-        if (Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils) == cours)
-          ASSERT_TRUE(Base().XiCoursPrevisionnel()->Supprimer(cours));
-    ASSERT_EQ(Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils) != 0, c.coursDuFils);
-    const size_t services = Services().NbArticles();
-
-    Service->CreerSelonRelationClassePrevMEF(lienClasse, relation);
-    // Reused, nothing is made; otherwise a father comes with its son.
-    EXPECT_EQ(Services().NbArticles(), services + (c.reutilise ? 0 : 2));
   }
 }
 
