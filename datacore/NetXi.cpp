@@ -567,7 +567,7 @@ void TPersistanceBidonPourIdentsAuto::ModifierArticle(uint32_t ANumero, void* AA
 }
 
 void TPersistanceBidonPourIdentsAuto::SupprimerArticle(uint32_t ANumero) {
-  if (!FXi->TXiCourant::Supprimer(ANumero)) throw EExceptionArticleInexistant(FXi, ANumero);
+  if (!FXi->TXiCourant::Supprimer(ANumero)) RefuserSuppression(FXi, ANumero);
 }
 
 void TPersistanceBidonPourIdentsAuto::GetNom(Chaine& ANom) { ANom = FXi->ClassName() + u"_tmp"; }

@@ -6,6 +6,7 @@
 #include "datacore/ExceptionsXi.h"
 #include "datacore/Referencement.h"
 #include "datacore/RessourcesDatacore.h"
+#include "datacore/ResultatsBase.h"
 #include "foundation/InfosChamps.h"
 
 MK_DEFINIR_CLASSE(TXiClientServeur_, TXiCourant, nullptr)
@@ -142,8 +143,16 @@ bool TXiClientServeur_::Supprimer(uint32_t ANumero) {
     FGestionnaireModifications->SupprimerArticle(ANumero);
     return true;
   }
-  if (!TXiCourant::Supprimer(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+  if (!TXiCourant::Supprimer(ANumero)) RefuserSuppression(this, ANumero);
   return true;
+}
+
+void RefuserSuppression(TXiClientServeur_* ATable, uint32_t ANumero) {
+  // The row still there: a hook of the table refused its deletion, as a
+  // stored table tells it, not as a missing row.
+  if (ATable->ArticleExiste(ANumero))
+    IPtr<IResultat>(new TResultatBaseSuppressionImpossible(nullptr))->Lever();
+  throw EExceptionArticleInexistant(ATable, ANumero);
 }
 
 // ------------------------------------------------------------------- idents

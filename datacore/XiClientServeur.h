@@ -207,3 +207,8 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur, public IXi
   const TInfoChamp* FChampIdent = nullptr;
   TypeModeIndexation FModeIdent;
 };
+
+// A deletion the table declined (its Supprimer answered False): a
+// TResultatBaseSuppressionImpossible (EResultat) when the row is still there
+// (a hook refused it), EExceptionArticleInexistant otherwise. Never returns.
+[[noreturn]] void RefuserSuppression(TXiClientServeur_* ATable, uint32_t ANumero);

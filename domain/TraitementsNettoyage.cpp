@@ -6,6 +6,7 @@
 #include "domain/ServiceTrv_AbsenceEleve.h"
 #include "domain/ServiceTrv_AbsenceInternat.h"
 #include "domain/ServiceTrv_AbsenceRepas.h"
+#include "domain/ServiceTrv_Classe.h"
 #include "domain/ServiceTrv_Dossier.h"
 #include "domain/ServiceTrv_PassageInfirmerie.h"
 #include "domain/ServiceTrv_Punition.h"
@@ -195,6 +196,9 @@ class TOperationsNettoyageDomaine : public TObjetInterfacable, public IOperation
   }
   bool ModifierVolumeHoraire(uint32_t N, uint32_t AVolume) override {
     return ServiceTrv_Service::ModifierVolumeHoraire(N, AVolume);
+  }
+  bool ModifierProfPrincipal(uint32_t N, uint32_t AProfesseur) override {
+    return ServiceTrv_Classe::ModifierProfPrincipal(N, AProfesseur);
   }
   bool ChangerAnneeScolaireEleves(TOpenArray<uint32_t> AEleves, bool AConserverLesEleves,
                                   bool AReinitialiserOptionsEleves, TDateTime AAnciennePremiereDate,

@@ -162,14 +162,19 @@ void TNettoyage::ReinitialiserClasses() {
   for (uint32_t numero : Numeros(&classes)) {
     // The table's built-in class refuses any change: it is left as it is.
     if (!classes.EstModifiable(numero)) continue;
-    Directement([&] {
+    // Through the classes' service, so that the base that serves the copy
+    // loses them too: each call takes the first one away, the second
+    // moving up, so two calls clear both.
+    for (int32_t passe = 0; passe < 2; ++passe) {
       TypeClasse classe;
-      classes.LireArticle(numero, classe);
-      if (classe.NumeroProfPrincipal == 0 && classe.NumeroProfPrincipal2 == 0) return;
-      classe.NumeroProfPrincipal = 0;
-      classe.NumeroProfPrincipal2 = 0;
-      if (!classes.Modifier(numero, classe)) Echec(u"TXiClasse.Modifier " + IntToStr(numero));
-    });
+      if (!classes.TryLireArticle(numero, classe) ||
+          (classe.NumeroProfPrincipal == 0 && classe.NumeroProfPrincipal2 == 0))
+        break;
+      if (!FOperations.ModifierProfPrincipal(numero, 0)) {
+        Echec(u"Classe.ModifierProfPrincipal " + IntToStr(numero));
+        break;
+      }
+    }
   }
   TXiRelationPeriodeNotationClasse& relations = *FBase.XiRelationPeriodeNotationClasse();
   for (uint32_t numero : Numeros(&relations)) {

@@ -98,6 +98,9 @@ class IOperationsNettoyage : public virtual IInterface {
   virtual bool ModifierDateReleve(uint32_t ANumeroRelation, TDateTime ADate) = 0;
   virtual bool ModifierDateBulletin(uint32_t ANumeroRelation, TDateTime ADate) = 0;
   virtual bool ModifierVolumeHoraire(uint32_t ANumeroService, uint32_t AVolumeHoraire) = 0;
+  // The class's first principal teacher (0: the second one, if any, takes
+  // his place).
+  virtual bool ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur) = 0;
   // The pupils' move to the new year (OOT_ContinuerSiErreur, transfer of
   // the schooling, pupils who left and lone guardians not treated apart).
   virtual bool ChangerAnneeScolaireEleves(TOpenArray<uint32_t> AEleves, bool AConserverLesEleves,

@@ -151,7 +151,10 @@ void TNetGroupeQELAvantTarvik::ConvertirDepuisNet(const TypeNetGroupeQELAvantTar
   Chaine nomVIRAMEL = NetTableTrv_GroupeCourte16(&ANet, offsetof(TypeNetGroupeQELAvantTarvik, NomVIRAMEL));
   if (Trim(nomVIRAMEL).empty()) nomVIRAMEL = nom;
   TXiGroupe* groupes = NetTableTrv_GroupeGroupes(this);
-  AArticle.NomVIRAMEL = groupes != nullptr ? groupes->GetNomVIRAMELUnique(nomVIRAMEL, 0) : nomVIRAMEL;
+  // When every candidate is borne, the last one stays: the table's unique
+  // index then refuses the row, which the read reports.
+  if (groupes != nullptr) groupes->ChercherNomVIRAMELUnique(nomVIRAMEL, 0, nomVIRAMEL);
+  AArticle.NomVIRAMEL = nomVIRAMEL;
   AArticle.CreeDansQEL = true;
   AArticle.Effectif = ANet.Effectif;
   AArticle.CreeParRepartition = ANet.CreeParRepartition;

@@ -8,7 +8,6 @@
 #include "foundation/LectureNonAlignee.h"
 #include "foundation/Repertoire.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
-#include "services/interfaces/ServiceCP_LettreType.h"
 #include "services/interfaces/ServiceTrv_LettreType.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableCP_SMSType.h"
@@ -497,8 +496,10 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::CreerLettreTypePredefinie(
       if (table->TryLireArticle(numero, lettre) &&
           (fichiers == nullptr || !fichiers->EstPresentEtSynchronise(lettre.NumeroFichierExterne, present) ||
            !present)) {
-        IPtr<IServiceLettreTypeCP> service;
-        ServiceCP_LettreType::ServiceLettreTypeCP(base->Services(), service);
+        // The school's templates register their own interface only: the
+        // shared methods are reached through it.
+        IPtr<IServiceLettreType> service;
+        ServiceTrv_LettreType::ServiceLettreType(base->Services(), service);
         service->ModifierEnregistrementStreamFichier(numero, flux.get());
       }
     } else {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "datacore/ExceptionsXi.h"
+#include "datacore/NetXi.h"
+#include "foundation/ExceptionResultat.h"
 #include "datacore/tests/HookEssai.h"
 #include "datacore/tests/TablesEssai.h"
 #include "foundation/ObjetInterfacable.h"
@@ -127,6 +130,37 @@ TEST(XiClientServeur, Modifications) {
   EXPECT_THROW(classes.Supprimer(7), EExceptionArticleInexistant);
   EXPECT_TRUE(classes.Supprimer(2));
   EXPECT_EQ(EtatXi(classes), "articles=[1] libres=[]");
+}
+
+// A deletion a hook refuses is told as a refusal ("Suppression impossible"),
+// by the table as by the delegate that stands in for a stored table's
+// identifiers; a number of no row stays a missing article.
+TEST(XiClientServeur, SuppressionRefuseeParUnHook) {
+  TXiClasseT classes;
+  TypeClasseT a = Classe(u"A", 0);
+  classes.Creer(a);
+  // The table frees its hooks.
+  THookEssai* hook = new THookEssai(&classes);
+  hook->FRefuserSuppression = true;
+  const auto message = [](const std::function<void()>& ASuppression) {
+    try {
+      ASuppression();
+    } catch (const EResultat& e) {
+      return "EResultat " + Utf8(e.Message());
+    } catch (const EExceptionArticleInexistant&) {
+      return std::string("EExceptionArticleInexistant");
+    }
+    return std::string("aucune exception");
+  };
+  EXPECT_EQ(message([&] { classes.Supprimer(1); }), "EResultat Suppression impossible");
+  EXPECT_EQ(message([&] { classes.Supprimer(7); }), "EExceptionArticleInexistant");
+  const IPtr<IPersistanceXi> bidon(new TPersistanceBidonPourIdentsAuto(&classes));
+  EXPECT_EQ(message([&] { bidon->SupprimerArticle(1); }), "EResultat Suppression impossible");
+  EXPECT_EQ(message([&] { bidon->SupprimerArticle(7); }), "EExceptionArticleInexistant");
+  EXPECT_EQ(classes.NbArticles(), 1u);
+  hook->FRefuserSuppression = false;
+  EXPECT_TRUE(classes.Supprimer(1));
+  EXPECT_EQ(classes.NbArticles(), 0u);
 }
 
 TEST(XiClientServeur, IdentsNonUniquesEtNonIndexes) {

@@ -1,8 +1,8 @@
 // The new-year cleaning, with the domain's operations replaced by a
 // recorder: the step texts in order, the options (none, every pupil, every
 // service over sub-services), empty tables calling nothing, the label handed
-// for each class-period relation and the dates that come back, the direct
-// resets of the classes, failures gathered without stopping the run and
+// for each class-period relation and the dates that come back, the resets
+// of the classes, failures gathered without stopping the run and
 // journalled once, and the refusals before anything is done.
 #include <gtest/gtest.h>
 
@@ -71,6 +71,20 @@ class TOperationsEssai : public ProgressionEssai::TProgressionMuette, public IOp
   bool ModifierVolumeHoraire(uint32_t N, uint32_t V) override {
     return Noter("volume " + std::to_string(N) + " " + std::to_string(V));
   }
+  // As the classes' service does: the teacher becomes the first principal
+  // teacher; 0 (or the second one) moves the second one up.
+  bool ModifierProfPrincipal(uint32_t N, uint32_t P) override {
+    if (!Noter("profprincipal " + std::to_string(N) + " " + std::to_string(P))) return false;
+    TypeClasse classe;
+    if (Classes == nullptr || !Classes->TryLireArticle(N, classe)) return true;
+    if (P == 0 || P == classe.NumeroProfPrincipal2) {
+      classe.NumeroProfPrincipal = classe.NumeroProfPrincipal2;
+      classe.NumeroProfPrincipal2 = 0;
+    } else {
+      classe.NumeroProfPrincipal = P;
+    }
+    return Classes->ModifierArticle(N, classe);
+  }
   bool ChangerAnneeScolaireEleves(TOpenArray<uint32_t> A, bool AConserver, bool AReinitialiser, TDateTime ADebut,
                                   TDateTime AFin) override {
     return Noter("eleves " + Liste(A) + " " + std::to_string(AConserver) + std::to_string(AReinitialiser) + " " +
@@ -95,6 +109,8 @@ class TOperationsEssai : public ProgressionEssai::TProgressionMuette, public IOp
   std::vector<std::string> Appels;
   std::vector<std::string> Echecs;
   int32_t BaseCouranteAuCalendrier = -1;
+  // The classes ModifierProfPrincipal changes; none: it only records.
+  TXiClasse* Classes = nullptr;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -165,6 +181,7 @@ class NettoyageBase : public ::testing::Test {
     classe.NumeroProfPrincipal = 4;
     classe.NumeroProfPrincipal2 = 5;
     FClasse = b.XiClasse()->CreerArticle(classe);
+    FOperations.Classes = b.XiClasse();
     TypeMotifAbsenceRessource motif{};
     motif.Ident = 1;
     motif.Libelle = u"Maladie";
@@ -270,8 +287,9 @@ TEST_F(NettoyageBase, SansOptionLesTextesDansLOrdreEtLesElevesGardes) {
   EXPECT_TRUE(FJournaux.Journaux->Lignes.empty());
 }
 
-// The class loses its principal teachers and its relations their council
-// dates, in the tables; the relations' closures open, their dates follow
+// The class loses its principal teachers through its service (the first
+// taken away twice, the second moving up in between), its relations their
+// council dates in the table; the relations' closures open, their dates follow
 // their period's label (another label: 0) and period, after the
 // new first date is set on the cleaned base, current during the run.
 TEST_F(NettoyageBase, ClassesPeriodesEtCalendrier) {
@@ -284,6 +302,8 @@ TEST_F(NettoyageBase, ClassesPeriodesEtCalendrier) {
   b.XiClasse()->LireArticle(FClasse, classe);
   EXPECT_EQ(classe.NumeroProfPrincipal, 0u);
   EXPECT_EQ(classe.NumeroProfPrincipal2, 0u);
+  const std::string principal = "profprincipal " + std::to_string(FClasse) + " 0";
+  EXPECT_EQ(std::count(FOperations.Appels.begin(), FOperations.Appels.end(), principal), 2);
   for (uint32_t r : FRelations) {
     TypeRelationPeriodeNotationClasse relation;
     b.XiRelationPeriodeNotationClasse()->LireArticle(r, relation);

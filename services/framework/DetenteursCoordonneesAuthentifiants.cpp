@@ -88,3 +88,22 @@ IPtr<IResultat> TableauAuthentifiantsDetenteurs(TXiClientServeur_& ADetenteurs, 
   return TServiceLocal::OperationTableau(GenreTableau::Modification, Comptage::Succes, ADetenteurs, ANumeros, AOption,
                                          AChangement);
 }
+
+TChangementAuthentifiantsDetenus::TChangementAuthentifiantsDetenus(IServiceAuthentifiant& AService,
+                                                                   TXiAuthentifiant& AAuthentifiants)
+    : FService(AService), FAuthentifiants(AAuthentifiants) {}
+
+void TChangementAuthentifiantsDetenus::Changer(uint32_t AStocke, uint32_t AModele,
+                                               const std::function<uint32_t()>& AChampApres) {
+  FService.FaireSurChangement(AStocke, AModele);
+  const uint32_t reequipe = AChampApres();
+  if (reequipe != AStocke && reequipe != AModele && FAuthentifiants.ArticleExiste(reequipe))
+    FDelaisses.push_back(reequipe);
+}
+
+void TChangementAuthentifiantsDetenus::SupprimerDelaisses() {
+  for (const uint32_t numero : FDelaisses)
+    if (FAuthentifiants.ArticleExiste(numero) && FAuthentifiants.NbReferencements(numero) == 0)
+      FService.Supprimer(numero);
+  FDelaisses.clear();
+}

@@ -3,12 +3,14 @@
 // credential rows (pupils, teachers, staff, guardians, inspectors, internship
 // masters) do alike with them: the person row keeps only the numbers; the
 // rows themselves change through the contact and credentials services, and
-// a missing contact row or CAS credential is created on first need. Each routine works in its caller's
+// a missing contact row or CAS credential is created on first need. Each
+// routine works in its caller's
 // transaction and writes the person row through the caller (AEcrire) when
 // one of its numbers changed. Logins reach these routines scrambled only.
 // Main thread only.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/I_Resultat.h"
 #include "platform/TableauDynamique.h"
@@ -19,6 +21,7 @@ class IServiceAuthentifiant;
 class IServiceCoordonnees;
 class TRequetesAuthentifiant;
 class TXiClientServeur_;
+class TXiAuthentifiant;
 class TXiCoordonnees;
 struct TypeCoordonnees;
 struct TypeLoginCrypte;
@@ -71,3 +74,26 @@ void ModifierLoginCASDetenu(IServiceAuthentifiant& AService, TRequetesAuthentifi
 IPtr<IResultat> TableauAuthentifiantsDetenteurs(TXiClientServeur_& ADetenteurs, TOpenArray<uint32_t> ANumeros,
                                                 TypeOptionOperationTableau AOption,
                                                 const std::function<void(uint32_t)>& AChangement);
+// A whole-row change of a person that moves his credential fields from the
+// stored credentials to the model's. Each move asks the credentials service
+// (FaireSurChangement), which deletes the stored credential; that deletion
+// re-equips its holder, the person himself, whose row still points at it,
+// with a fresh initial credential, and the row then written with the model
+// would leave that one held by no one. Such credentials are noted, and
+// deleted once the person's row holds the model.
+class TChangementAuthentifiantsDetenus {
+ public:
+  TChangementAuthentifiantsDetenus(IServiceAuthentifiant& AService, TXiAuthentifiant& AAuthentifiants);
+
+  // The field moves from AStocke to AModele; AChampApres reads the field of
+  // the person's stored row once the move is made.
+  void Changer(uint32_t AStocke, uint32_t AModele, const std::function<uint32_t()>& AChampApres);
+  // After the person's row is written: the credentials the moves gave him,
+  // now held by no one, deleted through the credentials service.
+  void SupprimerDelaisses();
+
+ private:
+  IServiceAuthentifiant& FService;
+  TXiAuthentifiant& FAuthentifiants;
+  std::vector<uint32_t> FDelaisses;
+};

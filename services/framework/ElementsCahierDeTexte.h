@@ -40,15 +40,17 @@ inline void CopierDocuments(const TServiceLocal& AService, TypeGenreElementCDT A
 
 // The documents of the element deleted: one that other elements share
 // keeps them, losing this link only; one this element alone holds goes,
-// with its stored file when AFichiers.
+// with its stored file when AFichiers. A link to no document (a reference
+// a base's reading could not translate) links nothing and goes: it would
+// keep the element from going.
 inline void SupprimerDocuments(const TServiceLocal& AService, TypeGenreElementCDT AGenre, uint32_t AElement,
                                bool AFichiers) {
   TXiRelationDocumentJointTAF& documents = *AService.BaseTrv().XiRelationDocumentJointTAF();
   for (const uint32_t numero : documents.NumerosRelationsDElement(AElement, AGenre)) {
     const TypeRelationDocumentJointTAF* relation = RecordSiExiste(documents, numero);
-    if (relation == nullptr || relation->NumeroDocumentJoint == 0) continue;
+    if (relation == nullptr) continue;
     const uint32_t document = relation->NumeroDocumentJoint;
-    if (documents.NumerosRelationsDeDocument(document).Length() > 1)
+    if (document == 0 || documents.NumerosRelationsDeDocument(document).Length() > 1)
       AService.Service<IServiceRelationDocumentJointTAF>()->Supprimer(numero, false);
     else
       AService.Service<IServiceDocumentJoint>()->Supprimer(document, AFichiers, false);
@@ -67,8 +69,11 @@ inline std::vector<uint32_t> CahiersVidesApres(TXiRelationCahierDeTexteElement& 
   return cahiers;
 }
 
-// The weeks an assignment scans: the year's weeks and the three beyond.
-constexpr uint32_t cDerniereSemaine = 55;
+// The weeks an assignment scans: the school year's. A week set's bits for
+// weeks 53 to 55 are ignored by every comparison of week sets (the entries'
+// index among them), so entries of those weeks could not be told from one
+// another nor from an entry of no week.
+constexpr uint32_t cDerniereSemaine = 52;
 
 // The domain of the week ASemaine alone.
 inline TypeDomaine DomaineDeSemaine(uint32_t ASemaine) {

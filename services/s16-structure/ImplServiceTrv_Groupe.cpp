@@ -1,6 +1,5 @@
 #include "services/s16-structure/ImplServiceTrv_Groupe.h"
 
-#include <array>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -53,9 +52,6 @@ MK_DEFINIR_CADRE_SERVICE(TServiceGroupe, IServiceGroupe, DescriptionServiceGroup
 
 namespace {
 
-constexpr int32_t cLongueurNomVIRAMEL = TXiGroupe::cLongueurMaxNomVIRAMEL;
-constexpr std::array<char16_t, 2> cRemplissages = {u'_', u'-'};
-constexpr std::array<const char16_t*, 10> cPrefixes = {u"", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
 
 [[noreturn]] void LeverModificationElementImpossible() {
   throw EResultat(IPtr<IResultat>(new TResultatBaseModificationElementImpossible()));
@@ -71,42 +67,9 @@ bool TServiceGroupe::MemesNoms(const Chaine& A, const Chaine& B) {
   return ComparerTextesSansAccents(DepuisAnsi(VersAnsi(A)), DepuisAnsi(VersAnsi(B))) == 0;
 }
 
-bool TServiceGroupe::ChercherNomVIRAMELUnique(const Chaine& ANom, uint32_t ANumeroGroupe, Chaine& ANomVIRAMEL) {
-  TXiGroupe& groupes = Xi();
-  // Free when no group but this one shows it (as the display-name index
-  // compares texts).
-  const auto libre = [&](const Chaine& ACandidat) {
-    TDynArray<uint32_t> numeros;
-    GetNumerosDeCle(groupes.FIndexNomVIRAMEL, {ACandidat}, numeros);
-    for (int32_t i = 0; i < numeros.Length(); ++i)
-      if (numeros[i] != ANumeroGroupe) return false;
-    return true;
-  };
-  for (const char16_t remplissage : cRemplissages) {
-    for (const char16_t* texte : cPrefixes) {
-      const Chaine prefixe(texte);
-      const int32_t place = cLongueurNomVIRAMEL - static_cast<int32_t>(prefixe.size());
-      const Chaine arret = prefixe + StringOfChar(remplissage, place);
-      Chaine candidat = prefixe + Copy(ANom, 1, place);
-      // Shifting puts the filler in front of the whole candidate, prefix
-      // included: with a prefix it never reaches the stop text, so each
-      // prefix gets as many shifts as it leaves room for the name.
-      for (int32_t decalages = 0;; ++decalages) {
-        if (libre(candidat)) {
-          ANomVIRAMEL = candidat;
-          return true;
-        }
-        if (candidat == arret || decalages == place) break;
-        candidat = Chaine(1, remplissage) + Copy(candidat, 1, cLongueurNomVIRAMEL - 1);
-      }
-    }
-  }
-  return false;
-}
-
 Chaine TServiceGroupe::NomVIRAMELUnique(const Chaine& ANom, uint32_t ANumeroGroupe) {
   Chaine nom;
-  if (!ChercherNomVIRAMELUnique(ANom, ANumeroGroupe, nom)) LeverModificationElementImpossible();
+  if (!Xi().ChercherNomVIRAMELUnique(ANom, ANumeroGroupe, nom)) LeverModificationElementImpossible();
   return nom;
 }
 
@@ -156,7 +119,7 @@ void TServiceGroupe::ModifierNomQEL(uint32_t ANumeroGroupe, const Chaine& ANomQE
       // shifted to stay unique) is the one the rule gives again for this
       // group; one the user set apart is not, and stays.
       Chaine derive;
-      suit = ChercherNomVIRAMELUnique(AGroupe.NomQEL, ANumeroGroupe, derive) && derive == AGroupe.NomVIRAMEL;
+      suit = Xi().ChercherNomVIRAMELUnique(AGroupe.NomQEL, ANumeroGroupe, derive) && derive == AGroupe.NomVIRAMEL;
     }
     if (suit) AGroupe.NomVIRAMEL = NomVIRAMELUnique(ANomQEL, ANumeroGroupe);
     AGroupe.NomQEL = ANomQEL;

@@ -90,13 +90,9 @@ class TServiceGroupe final : public TServiceLocal, public IServiceGroupe {
 
   // ---- The name rules
   // A display name of at most 16 characters for the name ANom that no
-  // group but ANumeroGroupe (0: none) shows: filler "_" then "-", for each
-  // the prefixes "", "1" to "9"; a prefix's first candidate is the prefix
-  // with the name cut to fit, each next one the filler in front of the
-  // first 15 characters of the last, at most 16 - (prefix length) times.
-  // False when no candidate is free.
-  bool ChercherNomVIRAMELUnique(const Chaine& ANom, uint32_t ANumeroGroupe, Chaine& ANomVIRAMEL);
-  // The same, raising "Modification impossible" when no candidate is free.
+  // group but ANumeroGroupe (0: none) shows, by the table's rule
+  // (TXiGroupe::ChercherNomVIRAMELUnique); "Modification impossible" when no
+  // candidate is free.
   Chaine NomVIRAMELUnique(const Chaine& ANom, uint32_t ANumeroGroupe);
   // Two names equal once through code page 1252 (what it cannot hold
   // becomes "?"), then compared by the French collator without case or

@@ -65,7 +65,6 @@ TypeInspecteurPedagogique TServiceInspecteurPedagogique::Lire(uint32_t ANumeroIn
 // ---- Logins
 
 void TServiceInspecteurPedagogique::DonnerAuthentifiant(TypeInspecteurPedagogique& AInspecteur,
-                                                        uint32_t ANumeroInspecteurPedagogique,
                                                         TypeGenreAuthentifiant AGenre) {
   // No CAS login is generated: the inspector binds his own from the CAS
   // server (ModifierLoginCAS).
@@ -73,17 +72,9 @@ void TServiceInspecteurPedagogique::DonnerAuthentifiant(TypeInspecteurPedagogiqu
     AInspecteur.NumeroAuthentifiantCAS = 0;
     return;
   }
-  TRequetesAuthentifiantInspecteur& requetes = *BaseTrv().RequetesAuthentifiantInspecteur();
-  TypeAuthentifiant authentifiant;
-  BaseTrv().XiAuthentifiant()->InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = AGenre;
-  authentifiant.GenreConnexion = GConnex_Academie;
-  requetes.GenererIdentifiant(AInspecteur.Nom, AInspecteur.Prenom, AGenre, ANumeroInspecteurPedagogique,
-                              authentifiant.Login);
-  requetes.MotDePasseInitial(AGenre, authentifiant.MotDePasse);
   const IPtr<IServiceAuthentifiant> authentifiants = ServiceListeBase<IServiceAuthentifiant>();
-  uint32_t numero = 0;
-  authentifiants->Creer(authentifiant, numero);
+  const uint32_t numero = CreerAuthentifiantInitial(*authentifiants, *BaseTrv().RequetesAuthentifiantInspecteur(),
+                                                    AGenre, AInspecteur.Nom, AInspecteur.Prenom);
   switch (AGenre) {
     case GAut_Tarvik: AInspecteur.NumeroAuthentifiant = numero; break;
     case GAut_ENT: AInspecteur.NumeroAuthentifiantENT = numero; break;
@@ -95,9 +86,9 @@ void TServiceInspecteurPedagogique::DonnerAuthentifiant(TypeInspecteurPedagogiqu
 
 void TServiceInspecteurPedagogique::CompleterAuthentifiants(TypeInspecteurPedagogique& AInspecteur) {
   const TXiAuthentifiant& authentifiants = *BaseTrv().XiAuthentifiant();
-  if (!authentifiants.ArticleExiste(AInspecteur.NumeroAuthentifiant)) DonnerAuthentifiant(AInspecteur, 0, GAut_Tarvik);
-  if (!authentifiants.ArticleExiste(AInspecteur.NumeroAuthentifiantENT)) DonnerAuthentifiant(AInspecteur, 0, GAut_ENT);
-  if (!authentifiants.ArticleExiste(AInspecteur.NumeroAuthentifiantCAS)) DonnerAuthentifiant(AInspecteur, 0, GAut_CAS);
+  if (!authentifiants.ArticleExiste(AInspecteur.NumeroAuthentifiant)) DonnerAuthentifiant(AInspecteur, GAut_Tarvik);
+  if (!authentifiants.ArticleExiste(AInspecteur.NumeroAuthentifiantENT)) DonnerAuthentifiant(AInspecteur, GAut_ENT);
+  if (!authentifiants.ArticleExiste(AInspecteur.NumeroAuthentifiantCAS)) DonnerAuthentifiant(AInspecteur, GAut_CAS);
 }
 
 // ---- Creation
@@ -251,7 +242,7 @@ void TServiceInspecteurPedagogique::AffecterAuthentifiantInitialDeGenre(uint32_t
                                                                         TypeGenreAuthentifiant AGenreAuthentifiant) {
   TypeInspecteurPedagogique inspecteur = Lire(ANumeroInspecteurPedagogique);
   DansTransaction([&] {
-    DonnerAuthentifiant(inspecteur, ANumeroInspecteurPedagogique, AGenreAuthentifiant);
+    DonnerAuthentifiant(inspecteur, AGenreAuthentifiant);
     Ecriture(Xi(), ANumeroInspecteurPedagogique, inspecteur);
   });
 }

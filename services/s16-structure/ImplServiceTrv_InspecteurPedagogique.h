@@ -97,10 +97,10 @@ class TServiceInspecteurPedagogique final : public TServiceLocal,
  private:
   TXiInspecteurPedagogique& Xi() const;
   TypeInspecteurPedagogique Lire(uint32_t ANumeroInspecteurPedagogique) const;
-  // The record given a login of the kind (ANumeroInspecteurPedagogique: his
-  // number, 0 before he exists); the row is not written.
-  void DonnerAuthentifiant(TypeInspecteurPedagogique& AInspecteur, uint32_t ANumeroInspecteurPedagogique,
-                           TypeGenreAuthentifiant AGenre);
+  // The record given a new login of the kind, which no login of the kind
+  // holds, his own included (the credentials service re-equips him through
+  // this while it deletes his own); the row is not written.
+  void DonnerAuthentifiant(TypeInspecteurPedagogique& AInspecteur, TypeGenreAuthentifiant AGenre);
   // Each login number designating no live login replaced (own, ENT, CAS).
   void CompleterAuthentifiants(TypeInspecteurPedagogique& AInspecteur);
   // The lesson-book visas of the inspector deleted; a failure written to the

@@ -115,22 +115,26 @@ void TServiceMaitreDeStage::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroMai
 void TServiceMaitreDeStage::AppliquerModele(uint32_t ANumeroMaitreDeStage, TypeMaitreDeStage& AMaitreDeStage) {
   DansTransaction([&] {
     const TypeMaitreDeStage stocke = Lire(ANumeroMaitreDeStage);
-    const TXiAuthentifiant& table = *BaseTrv().XiAuthentifiant();
+    TXiAuthentifiant& table = *BaseTrv().XiAuthentifiant();
     Service<IServiceCoordonnees>()->FaireSurChangement(stocke.NumeroCoordonnees, AMaitreDeStage.NumeroCoordonnees,
                                                        true);
     // A credential someone else holds is refused there ("Modification
     // impossible"); the one the master held goes.
     const IPtr<IServiceAuthentifiant> authentifiants = Service<IServiceAuthentifiant>();
+    TChangementAuthentifiantsDetenus changement(*authentifiants, table);
     if (table.ArticleExiste(AMaitreDeStage.NumeroAuthentifiant))
-      authentifiants->FaireSurChangement(stocke.NumeroAuthentifiant, AMaitreDeStage.NumeroAuthentifiant);
+      changement.Changer(stocke.NumeroAuthentifiant, AMaitreDeStage.NumeroAuthentifiant,
+                         [&] { return Lire(ANumeroMaitreDeStage).NumeroAuthentifiant; });
     // A model without a live CAS credential keeps the one he has.
     if (table.ArticleExiste(AMaitreDeStage.NumeroAuthentifiantCAS) ||
         !table.ArticleExiste(stocke.NumeroAuthentifiantCAS))
-      authentifiants->FaireSurChangement(stocke.NumeroAuthentifiantCAS, AMaitreDeStage.NumeroAuthentifiantCAS);
+      changement.Changer(stocke.NumeroAuthentifiantCAS, AMaitreDeStage.NumeroAuthentifiantCAS,
+                         [&] { return Lire(ANumeroMaitreDeStage).NumeroAuthentifiantCAS; });
     else
       AMaitreDeStage.NumeroAuthentifiantCAS = stocke.NumeroAuthentifiantCAS;
     AMaitreDeStage.Ident = stocke.Ident;
     Ecriture(Xi(), ANumeroMaitreDeStage, AMaitreDeStage);
+    changement.SupprimerDelaisses();
   });
 }
 

@@ -64,15 +64,22 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
   const TypeDomaine ancien = annulation.DomaineAnnulation;
   // The set operators keep the school weeks only.
   const TypeDomaine nouveau = (ancien - ADomaineEnleve) + ADomaineAjoute;
+  const bool supprimee = nouveau == DomaineVide;
   DansTransaction([&] {
-    if (ADomaineEnleve != DomaineVide) {
+    if (supprimee || ADomaineEnleve != DomaineVide) {
+      // A cancellation that goes takes all its requests: one of a week
+      // outside the school year lies in no week set, and would keep the
+      // row from going.
+      TXiInfosDemandeRemplacement& infos = *BaseTrv().XiInfosDemandeRemplacement();
       TCardinalDynArray demandes;
-      BaseTrv().XiInfosDemandeRemplacement()->NumerosInfosDAnnulationDansDomaine(ANumeroAnnulationCours, ADomaineEnleve,
-                                                                                 demandes);
+      if (supprimee)
+        infos.NumerosInfosDAnnulation(ANumeroAnnulationCours, demandes);
+      else
+        infos.NumerosInfosDAnnulationDansDomaine(ANumeroAnnulationCours, ADomaineEnleve, demandes);
       Service<IServiceInfosDemandeRemplacement>()->SupprimerTableau(demandes, OOT_ContinuerSiErreur);
     }
     const IPtr<IServiceRelationCoursEtiquette> etiquettes = Service<IServiceRelationCoursEtiquette>();
-    if (nouveau == DomaineVide) {
+    if (supprimee) {
       if (!table.Supprimer(ANumeroAnnulationCours)) LeverResultatArticleParDefaut(&table);
     } else {
       etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(annulation.NumeroCours, ancien, nouveau);

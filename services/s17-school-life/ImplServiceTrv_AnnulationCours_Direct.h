@@ -28,9 +28,9 @@ class TServiceAnnulationCoursDirect final : public TServiceAccesCoursDirect, pub
              const TypeDomaine& ADomaineAnnulation, uint32_t& ANumeroCree) override;
   // In one transaction: the requests of the weeks removed deleted (their
   // failures recorded, not raised), the row rewritten with its new school
-  // weeks (the labels extended to the weeks added) or deleted when none is
-  // left, then the labels dropped on the weeks removed where the course is
-  // no longer cancelled.
+  // weeks (the labels extended to the weeks added) or, when none is left,
+  // deleted with all its requests, then the labels dropped on the weeks
+  // removed where the course is no longer cancelled.
   void ModifierDomaine(uint32_t ANumeroAnnulationCours, const TypeDomaine& ADomaineEnleve,
                        const TypeDomaine& ADomaineAjoute) override;
   // ModifierDomaine over the array, in one transaction of its own: under

@@ -40,7 +40,7 @@ class TServiceContenuDeCours final : public TServiceLocal, public IServiceConten
   void CopierSurDossierProgression(uint32_t ANumeroContenu, uint32_t ANumeroDossierProgression,
                                    uint32_t& ANumeroCree) override;
   // One copy of the content, titled by AOptionTitre, in each course's entry
-  // of each week of its domain (weeks 1 to 55), the entry made when the
+  // of each week of its domain (weeks 1 to 52), the entry made when the
   // course has none for that week alone; a copy of the same progression
   // content already there is deleted first. The teacher takes no part. All
   // or nothing.

@@ -69,7 +69,7 @@ void Retirer(TypeRelationProfMetaMatiere& ARelation, const TContribution& AContr
 // service leads to it and whose stored mean is numeric, ADevoir weighted by
 // ACoefficient (the coefficient it is being given).
 void Reconstruire(TBaseXiTrv& ABase, uint32_t ARelation, TypeRelationProfMetaMatiere& ASommes, uint32_t ADevoir,
-                  TypeNote ACoefficient) {
+                  TypeNote ACoefficient, const std::map<uint32_t, TypeDevoir>& AEnSuppression) {
   ASommes.Moyennes = 0;
   ASommes.EcartsSup = 0;
   ASommes.EcartsInf = 0;
@@ -84,7 +84,11 @@ void Reconstruire(TBaseXiTrv& ABase, uint32_t ARelation, TypeRelationProfMetaMat
       liens.LireArticle(lien, relation);
       if (liens.NumeroServiceDeDevoir(relation.NumeroDevoir) != service) continue;
       TypeDevoir devoir;
-      ABase.XiDevoir()->LireArticle(relation.NumeroDevoir, devoir);
+      const auto enSuppression = AEnSuppression.find(relation.NumeroDevoir);
+      if (enSuppression != AEnSuppression.end())
+        devoir = enSuppression->second;
+      else
+        ABase.XiDevoir()->LireArticle(relation.NumeroDevoir, devoir);
       if (!EstNoteNumerique(devoir.Moyenne)) continue;
       const TypeNote coefficient = relation.NumeroDevoir == ADevoir ? ACoefficient : devoir.Coefficient;
       Ajouter(ASommes, Contribution(devoir.Moyenne, devoir.EcartSup, devoir.EcartInf, coefficient, true));
@@ -207,7 +211,7 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
           Retirer(relation, retiree);
           Ajouter(relation, nouvelle);
         } else {
-          Reconstruire(BaseTrv(), numeroRelation, relation, ANumeroDevoir, ACoefficient);
+          Reconstruire(BaseTrv(), numeroRelation, relation, ANumeroDevoir, ACoefficient, FEnSuppression);
         }
       }
       Service<IServiceRelationProfMetaMatiere>()->Modifier(numeroRelation, relation);
@@ -313,10 +317,17 @@ void TServiceDevoir::ModifierParametrage(uint32_t ANumeroDevoir, TDateTime ADate
   CalculerMoyenneEtEcartType(ANumeroDevoir);
 }
 
+TypeDevoir TServiceDevoir::LireDevoir(uint32_t ANumeroDevoir) const {
+  const auto enSuppression = FEnSuppression.find(ANumeroDevoir);
+  if (enSuppression != FEnSuppression.end()) return enSuppression->second;
+  TypeDevoir devoir;
+  Xi().LireArticle(ANumeroDevoir, devoir);
+  return devoir;
+}
+
 void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
   DansTransaction([&] {
-    TypeDevoir devoir;
-    Xi().LireArticle(ANumeroDevoir, devoir);
+    TypeDevoir devoir = LireDevoir(ANumeroDevoir);
     const TypeNote m0 = devoir.Moyenne;
     const TypeNote s0 = devoir.EcartSup;
     const TypeNote i0 = devoir.EcartInf;
@@ -342,7 +353,11 @@ void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
     devoir.Moyenne = m1;
     devoir.EcartSup = s1;
     devoir.EcartInf = i1;
-    Modifier(ANumeroDevoir, devoir);
+    const auto enSuppression = FEnSuppression.find(ANumeroDevoir);
+    if (enSuppression != FEnSuppression.end())
+      enSuppression->second = devoir;
+    else
+      Modifier(ANumeroDevoir, devoir);
 
     if (!EstNoteNumerique(m0) && !EstNoteNumerique(m1)) return;
     if (m1 == m0 && s1 == s0 && i1 == i0) return;
@@ -364,7 +379,7 @@ void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
         if (Contient(relation, ancienne))
           Retirer(relation, ancienne);
         else
-          Reconstruire(BaseTrv(), numeroRelation, relation, ANumeroDevoir, c);
+          Reconstruire(BaseTrv(), numeroRelation, relation, ANumeroDevoir, c, FEnSuppression);
       } else if (relation.Coefficients == c) {
         relation.Moyennes = nouvelle.Moyenne;
         relation.EcartsSup = nouvelle.EcartSup;
@@ -375,7 +390,7 @@ void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
           Retirer(relation, retiree);
           Ajouter(relation, Contribution(m1, s1, i1, c, false));
         } else {
-          Reconstruire(BaseTrv(), numeroRelation, relation, ANumeroDevoir, c);
+          Reconstruire(BaseTrv(), numeroRelation, relation, ANumeroDevoir, c, FEnSuppression);
         }
       }
     }
@@ -386,6 +401,18 @@ void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
 }
 
 void TServiceDevoir::Supprimer(uint32_t ANumeroDevoir) {
+  // Changing a row about to go would only send a change before its
+  // deletion: the computations the cascade calls for keep its mean aside.
+  Xi().VerifierArticleExiste(ANumeroDevoir, false);
+  struct TMiseDeCote {
+    std::map<uint32_t, TypeDevoir>& EnSuppression;
+    uint32_t Numero;
+    bool Mis;
+    ~TMiseDeCote() {
+      if (Mis) EnSuppression.erase(Numero);
+    }
+  } miseDeCote{FEnSuppression, ANumeroDevoir,
+               FEnSuppression.emplace(ANumeroDevoir, LireDevoir(ANumeroDevoir)).second};
   SuppressionEnCascade(Xi(), ANumeroDevoir, Controle::Existence, [&] {
     for (const uint32_t lien :
          BaseTrv().XiRelationDevoirService()->NumerosRelationsDeDevoir(ANumeroDevoir).VersTableau())

@@ -9,6 +9,7 @@
 // own services; the mark and link services call back the computation.
 // Main thread only.
 #include <cstdint>
+#include <map>
 
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
@@ -73,10 +74,13 @@ class TServiceDevoir final : public TServiceLocal, public IServiceDevoir {
                            TOpenArray<uint32_t> ATableauPeriodesNotation1,
                            TOpenArray<uint32_t> ATableauPeriodesNotation2) override;
   // The mean and spreads from the marks, on the assessment's own scale,
-  // then the teacher link's sums moved; one transaction.
+  // then the teacher link's sums moved; one transaction. The mean of an
+  // assessment this service is deleting is kept aside, not written.
   void CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) override;
   // The links (whose service deletes the class's marks and recomputes),
-  // the remaining marks, the row; one transaction.
+  // the remaining marks, the row; one transaction. The recomputations it
+  // calls for move the sums as usual, but leave the row, which goes, as it
+  // was: it is deleted without being changed first.
   void Supprimer(uint32_t ANumeroDevoir) override;
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDevoirs, TypeOptionOperationTableau AOption) override;
 
@@ -89,4 +93,11 @@ class TServiceDevoir final : public TServiceLocal, public IServiceDevoir {
   // service number among its links), created when the service has none;
   // 0 without a link or when that service is gone.
   uint32_t NumeroRelationProfMetaMatiereDeDevoir(uint32_t ANumeroDevoir);
+  // The assessment as the computation sees it: the record kept aside while
+  // it is being deleted, else its row.
+  TypeDevoir LireDevoir(uint32_t ANumeroDevoir) const;
+
+  // The assessments being deleted, by number, with their mean and spreads
+  // as the computations left them.
+  std::map<uint32_t, TypeDevoir> FEnSuppression;
 };

@@ -38,6 +38,9 @@ void TServicePartition::CreerSurModele(TypePartition& APartition, uint32_t& ANum
 void TServicePartition::Creer(const Chaine& ANom, uint32_t ANumeroClasse,
                               TypeGenreGenerationAutomatiquePartie AGenerationAutomatique, bool AGAEV,
                               uint32_t& ANumeroCree) {
+  // A class of no row is told as such, not as a reference the new row
+  // would break.
+  BaseTrv().XiClasse()->VerifierArticleExiste(ANumeroClasse, false);
   ANumeroCree = CreationInitialisee(Xi(), [&](TypePartition& APartition) {
     APartition.Nom = ANom;
     APartition.NumeroClasse = ANumeroClasse;

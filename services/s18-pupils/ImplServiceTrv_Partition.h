@@ -24,7 +24,8 @@ class TServicePartition final : public TServiceLocal, public IServicePartition {
   // The row as given; no transaction.
   void CreerSurModele(TypePartition& APartition, uint32_t& ANumeroCree) override;
   // The table's defaults with the name, the class, the rule and AGAEV as
-  // Gaev; no transaction, nothing else made.
+  // Gaev; no transaction, nothing else made. A class of no row (0 included)
+  // raises EExceptionArticleInexistant first.
   void Creer(const Chaine& ANom, uint32_t ANumeroClasse, TypeGenreGenerationAutomatiquePartie AGenerationAutomatique,
              bool AGAEV, uint32_t& ANumeroCree) override;
   // In one transaction: the name set, then the class recoloured when the

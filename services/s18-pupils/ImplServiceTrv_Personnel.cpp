@@ -2,6 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_RelationPersonnelRessource.h"
@@ -106,17 +107,23 @@ IPtr<IResultat> TServicePersonnel::ModifierSurModele(uint32_t ANumeroPersonnel, 
     Service<IServiceCoordonnees>()->FaireSurChangement(stocke.NumeroCoordonnees, APersonnel.NumeroCoordonnees, true);
     // A model without live credential keeps the member's: his own and CAS
     // credentials are never lost to a model that does not name one.
-    const TXiAuthentifiant& authentifiants = *BaseTrv().XiAuthentifiant();
+    TXiAuthentifiant& authentifiants = *BaseTrv().XiAuthentifiant();
     const IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>();
+    TChangementAuthentifiantsDetenus changement(*service, authentifiants);
     for (uint32_t TypePersonnel::*champ :
          {&TypePersonnel::NumeroAuthentifiant, &TypePersonnel::NumeroAuthentifiantCAS}) {
       if (authentifiants.ArticleExiste(APersonnel.*champ) || !authentifiants.ArticleExiste(stocke.*champ))
-        service->FaireSurChangement(stocke.*champ, APersonnel.*champ);
+        changement.Changer(stocke.*champ, APersonnel.*champ, [&] {
+          TypePersonnel apres;
+          Xi().LireArticle(ANumeroPersonnel, apres);
+          return apres.*champ;
+        });
       else
         APersonnel.*champ = stocke.*champ;
     }
     APersonnel.Ident = stocke.Ident;
     Ecriture(Xi(), ANumeroPersonnel, APersonnel);
+    changement.SupprimerDelaisses();
   });
   return nullptr;
 }

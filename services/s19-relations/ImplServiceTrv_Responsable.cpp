@@ -133,8 +133,9 @@ void TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable, TypeRes
     const TypeResponsable actuel = Lire(ANumeroResponsable);
     VerifierIdentite(AResponsable, Adresse1De(AResponsable.NumeroCoordonnees), ANumeroResponsable);
     Service<IServiceCoordonnees>()->FaireSurChangement(actuel.NumeroCoordonnees, AResponsable.NumeroCoordonnees, true);
-    const TXiAuthentifiant& authentifiants = *BaseTrv().XiAuthentifiant();
+    TXiAuthentifiant& authentifiants = *BaseTrv().XiAuthentifiant();
     const IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>();
+    TChangementAuthentifiantsDetenus changement(*service, authentifiants);
     for (uint32_t TypeResponsable::*champ : {&TypeResponsable::NumeroAuthentifiant,
                                              &TypeResponsable::NumeroAuthentifiantENT,
                                              &TypeResponsable::NumeroAuthentifiantCAS}) {
@@ -142,13 +143,14 @@ void TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable, TypeRes
       if (!authentifiants.ArticleExiste(AResponsable.*champ) && authentifiants.ArticleExiste(actuel.*champ))
         AResponsable.*champ = actuel.*champ;
       else
-        service->FaireSurChangement(actuel.*champ, AResponsable.*champ);
+        changement.Changer(actuel.*champ, AResponsable.*champ, [&] { return Lire(ANumeroResponsable).*champ; });
     }
     // A guardian neither side gives a credential to gets the defaults, as a
     // new one does.
     Completer(AResponsable, ANumeroResponsable);
     AResponsable.Ident = actuel.Ident;
     Ecriture(Xi(), ANumeroResponsable, AResponsable);
+    changement.SupprimerDelaisses();
   });
 }
 

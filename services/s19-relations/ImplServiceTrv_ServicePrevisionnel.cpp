@@ -77,6 +77,14 @@ TDynArray<uint32_t> TServiceServicePrevisionnel::Fils(uint32_t ANumero) const {
   return fils.VersTableau();
 }
 
+bool TServiceServicePrevisionnel::AvecCours(uint32_t ANumero) const {
+  const TRequetesPrevisionnels& requetes = *BaseTrv().RequetesPrevisionnels();
+  if (requetes.CoursPrevisionnelDuService(ANumero) != 0) return true;
+  for (const uint32_t fils : Fils(ANumero))
+    if (requetes.CoursPrevisionnelDuService(fils) != 0) return true;
+  return false;
+}
+
 void TServiceServicePrevisionnel::VerifierPere(const TypeServicePrevisionnel& AService) const {
   if (!AService.EstPere || AService.EstRegroupement)
     throw EResultat(IPtr<IResultat>(new TResultatBaseOperationTable()));
@@ -288,7 +296,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(uint32_t ANume
       const bool convient =
           memeMEF || (autreMEF && !service.EstRegroupement &&
                       base.XiRelationServicesPrevisionnels()->EstPereSansFilsManuel(candidat));
-      if (convient && base.RequetesPrevisionnels()->CoursPrevisionnelDuService(candidat) != 0) {
+      if (convient && AvecCours(candidat)) {
         n = candidat;
         break;
       }

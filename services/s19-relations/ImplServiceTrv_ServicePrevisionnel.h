@@ -125,6 +125,9 @@ class TServiceServicePrevisionnel final : public TServiceLocal, public IServiceS
   TypeServicePrevisionnel Lire(uint32_t ANumero) const;
   // The sons (or members) of the service, ascending.
   TDynArray<uint32_t> Fils(uint32_t ANumero) const;
+  // The service, or one of its sons, has a forecast course: a father's
+  // teaching runs through its sons' courses, it has none of its own.
+  bool AvecCours(uint32_t ANumero) const;
   // EResultat with a TResultatBaseOperationTable unless a father that is
   // not a grouping.
   void VerifierPere(const TypeServicePrevisionnel& AService) const;
@@ -141,7 +144,8 @@ class TServiceServicePrevisionnel final : public TServiceLocal, public IServiceS
   // The class structures after a change of the duration of that kind.
   void SuivreStructures(uint32_t ANumero, TypeGenreDureePrev AGenreDuree, const TypeDuree& AAncienne,
                         const TypeDuree& ANouvelle);
-  // The forecast course after a change of durations.
+  // The forecast course after a change of durations; none for a father or
+  // a grouping, whose sons have the courses.
   void SuivreCours(uint32_t ANumero);
   // The discipline of the first other forecast service of the subject that
   // has one, in the forecast classes of the MEF in turn; False when none.

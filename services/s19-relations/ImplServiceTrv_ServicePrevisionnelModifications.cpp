@@ -242,6 +242,10 @@ void TServiceServicePrevisionnel::SuivreCours(uint32_t ANumero) {
   TBaseXiTrv& base = BaseTrv();
   TRequetesPrevisionnels& requetes = *base.RequetesPrevisionnels();
   const TypeServicePrevisionnel service = Lire(ANumero);
+  // A father's (or a grouping's) teaching runs through its sons' courses: a
+  // course of its own would count it twice, and the base's verification
+  // takes such a course away.
+  if (service.EstPere || service.EstRegroupement) return;
   const bool avecDuree = DureeTotaleServicePrevModif(service) > 0.0;
   const uint32_t cours = requetes.CoursPrevisionnelDuService(ANumero);
   if (cours != 0) {

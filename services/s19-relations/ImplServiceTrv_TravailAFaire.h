@@ -47,7 +47,7 @@ class TServiceTravailAFaire final : public TServiceLocal, public IServiceTravail
   void CopierSurDossierProgression(uint32_t ANumeroTravail, uint32_t ANumeroDossierProgression,
                                    uint32_t& ANumeroCree) override;
   // One copy of the homework in each course's entry of each week of its
-  // domain (weeks 1 to 55, in order), the entry made when the course has
+  // domain (weeks 1 to 52, in order), the entry made when the course has
   // none for that week alone, due on ANumeroProfesseur's lesson of that
   // week; a copy of the same folder element already there is deleted first
   // (its stored files with it). Each copy remembers the folder element and

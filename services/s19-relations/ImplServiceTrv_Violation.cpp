@@ -18,16 +18,19 @@ void TServiceViolation::CreerSurModele(TypeViolation& AViolation, uint32_t& ANum
 }
 
 void TServiceViolation::RemplirRelationCours(TypeRelationViolationCours& ARelation) const {
-  // A course of no row is told by the reference check, before any read.
-  XiRelations().VerifierReferences(&ARelation);
+  // The fathers are filled before the references are checked: a caller
+  // need not know them (0), nor can he give a wrong one. A course of no row
+  // leaves its father as given and is told by the check; the caller's
+  // record changes only once the check passed.
+  TypeRelationViolationCours rempli = ARelation;
   TXiCours& cours = *BaseTrv().XiCours();
   TypeCours lu;
-  cours.LireArticle(ARelation.FNumeroCours, lu);
-  ARelation.FNumeroCoursPere = lu.NumeroCoursPere;
-  if (ARelation.FContribution.FNumeroCompliceEsclave != 0) {
-    cours.LireArticle(ARelation.FContribution.FNumeroCompliceEsclave, lu);
-    ARelation.FContribution.FNumeroPereDeCompliceEsclave = lu.NumeroCoursPere;
-  }
+  if (cours.TryLireArticle(rempli.FNumeroCours, lu)) rempli.FNumeroCoursPere = lu.NumeroCoursPere;
+  if (rempli.FContribution.FNumeroCompliceEsclave != 0 &&
+      cours.TryLireArticle(rempli.FContribution.FNumeroCompliceEsclave, lu))
+    rempli.FContribution.FNumeroPereDeCompliceEsclave = lu.NumeroCoursPere;
+  XiRelations().VerifierReferences(&rempli);
+  ARelation = rempli;
 }
 
 void TServiceViolation::CreerRelationCoursSurModele(TypeRelationViolationCours& ARelation, uint32_t& ANumeroCree) {

@@ -21,9 +21,9 @@ class TServiceViolation final : public TServiceLocal, public IServiceViolation {
   void EnregistrerProxies() override;
 
   void CreerSurModele(TypeViolation& AViolation, uint32_t& ANumeroCree) override;
-  // The link's references checked (EExceptionReferencementInvalide, nothing
-  // created), its fathers filled in, the link created; the caller's record
-  // comes back filled.
+  // The link's fathers filled in, its references checked
+  // (EExceptionReferencementInvalide, nothing created), the link created;
+  // the caller's record comes back filled.
   void CreerRelationCoursSurModele(TypeRelationViolationCours& ARelation, uint32_t& ANumeroCree) override;
   // The violation must exist; then the caller's record written unchanged.
   void ModifierSurModele(uint32_t ANumeroViolation, TypeViolation& AViolation) override;
@@ -42,9 +42,9 @@ class TServiceViolation final : public TServiceLocal, public IServiceViolation {
  private:
   TXiViolation& Xi() const;
   TXiRelationViolationCours& XiRelations() const;
-  // The steps a course link goes through before it is written: its
-  // references checked as the caller gives them, then FNumeroCoursPere from
-  // its course, and FNumeroPereDeCompliceEsclave from its accomplice when it
-  // names one (left as given otherwise).
+  // The steps a course link goes through before it is written:
+  // FNumeroCoursPere from its course, and FNumeroPereDeCompliceEsclave from
+  // its accomplice when it names one (left as given otherwise), then its
+  // references checked; the record is left as given when the check fails.
   void RemplirRelationCours(TypeRelationViolationCours& ARelation) const;
 };

@@ -44,10 +44,13 @@
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/tests/AttenteNettoyageEssai.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InternetEvenement.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
@@ -223,6 +226,44 @@ TEST_F(NettoyageServeurSimule, ArchiveDesMoyennesParLeServiceDHistorique) {
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_GT(FBase->XiHistorique()->NbArticles(), historiques);
   EXPECT_TRUE(Contient(lignes, "SERVICE IServiceHistorique.CreerSurModele"));
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+// The classes lose their principal teachers through the classes' service,
+// on the base that serves the copy: after the cleaning no class of either
+// copy has one, and both copies agree.
+TEST_F(NettoyageServeurSimule, ProfesseursPrincipauxRetiresSurLeServeur) {
+  TXiClasse& classes = *FBase->XiClasse();
+  TXiProfesseur& professeurs = *FBase->XiProfesseur();
+  uint32_t classe = 0;
+  for (uint32_t numero : Numeros(&classes))
+    if (classe == 0 && classes.EstModifiable(numero)) classe = numero;
+  std::vector<uint32_t> deux;
+  for (uint32_t numero : Numeros(&professeurs))
+    if (deux.size() < 2 && numero != professeurs.GetNumeroProfesseurVide()) deux.push_back(numero);
+  ASSERT_NE(classe, 0u);
+  ASSERT_EQ(deux.size(), 2u);
+  // The class given two principal teachers there, which come back here.
+  const IPtr<IServiceClasse> service = ServicesInvocables::Service<IServiceClasse>(FNetBase->GetProxies());
+  service->ModifierProfPrincipal(classe, deux[0]);
+  service->ModifierProfPrincipal2(classe, deux[1]);
+  TypeClasse avant;
+  classes.LireArticle(classe, avant);
+  ASSERT_EQ(avant.NumeroProfPrincipal, deux[0]);
+  ASSERT_EQ(avant.NumeroProfPrincipal2, deux[1]);
+  LignesServeur();
+
+  TypeOptionsNettoyage options;
+  options.PremiereDate = FBase->ParametresAnnee()->GetPremiereDate() + 364;
+  const IPtr<IResultat> echecs = Nettoyer(options);
+  EXPECT_TRUE(Messages(echecs).empty()) << Messages(echecs).front();
+  EXPECT_TRUE(Contient(LignesServeur(), "SERVICE IServiceClasse.ModifierProfPrincipal "));
+  for (uint32_t numero : Numeros(&classes)) {
+    TypeClasse apres;
+    classes.LireArticle(numero, apres);
+    EXPECT_EQ(apres.NumeroProfPrincipal, 0u) << numero;
+    EXPECT_EQ(apres.NumeroProfPrincipal2, 0u) << numero;
+  }
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_ParametresAbsence.h"
+#include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_ParametresBrevet.h"
 #include "services/interfaces/ServiceTrv_ParametresCalculateur.h"
 #include "services/interfaces/ServiceTrv_ParametresContact.h"
@@ -38,6 +39,7 @@
 #include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/ParametresTrv_Identite.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
@@ -186,6 +188,35 @@ TEST_F(ParametresServeurSimule, LibererUneDemiJourneeSupprimeSesCoursSurLeServeu
   EXPECT_EQ(suppressions, attendues);
   // The client's grid replayed the operation.
   EXPECT_TRUE(grille.GetJoursLibres()[static_cast<size_t>(demiJournee)][jour]);
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+// The weeks of each place frequency changed through the published base's
+// list: changed there, the year block's operation comes back alone and the
+// client's block replays it.
+TEST_F(ParametresServeurSimule, SemainesDesFrequencesChangeesSurLeServeur) {
+  const IPtr<IServiceParametresAnnee> service = ServicesInvocables::Service<IServiceParametresAnnee>(FListe);
+  const TParametresAnnee& annee = *FBase->ParametresAnnee();
+  for (const TypeFrequencePlace frequence :
+       {TypeFrequencePlace::H, TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2}) {
+    SCOPED_TRACE(static_cast<int>(frequence));
+    // The frequency's weeks but its first one.
+    const TypeDomaine avant = annee.GetDomaineFrequence(frequence);
+    ASSERT_NE(avant.PremiereSemaine(), 0u);
+    TypeDomaine premiere;
+    premiere.Inclure(static_cast<uint8_t>(avant.PremiereSemaine()));
+    const TypeDomaine nouveau = avant - premiere;
+    LignesServeur();
+    EXPECT_EQ(MessageDe([&] { service->ModifierDomainesFrequences(frequence, nouveau, true); }),
+              u"(aucune exception)");
+    const std::vector<std::string> lignes = LignesServeur();
+    EXPECT_EQ(Debutant(lignes, "SERVICE "),
+              std::vector<std::string>{"SERVICE IServiceParametresAnnee.ModifierDomainesFrequences"});
+    EXPECT_EQ(OperationsNotifiees(lignes), std::vector<std::string>{"MP:" + NomBloc(&annee) + ":" +
+                                                                    std::to_string(TParametresAnnee::cOperationDomaineFrequence)})
+        << ::testing::PrintToString(lignes);
+    EXPECT_EQ(annee.GetDomaineFrequence(frequence), nouveau);
+  }
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,36 @@ TEST_F(AnnulationsCours, SemainesEnleveesEtAjoutees) {
   EXPECT_EQ(D.NombreAppels(), appels + 3);
   EXPECT_THROW(Direct->ModifierDomaine(a, Semaines({1}), DomaineVide), EExceptionArticleInexistant);
   EXPECT_THROW(Direct->ModifierDomaine(0, Semaines({1}), DomaineVide), EExceptionArticleInexistant);
+}
+
+// A cancellation whose weeks all go takes every request it holds, those of
+// a week outside the school year too (no week set can name them), whichever
+// way it is emptied; a request of another cancellation stays.
+TEST_F(AnnulationsCours, VideeElleEmporteSesDemandesHorsDeLAnnee) {
+  using TVider = std::function<void(uint32_t)>;
+  const struct {
+    const char* nom;
+    TVider vider;
+  } cas[] = {
+      {"ModifierDomaine", [&](uint32_t A) { Direct->ModifierDomaine(A, Semaines({5}), DomaineVide); }},
+      {"ModifierDomaineTableau",
+       [&](uint32_t A) {
+         EXPECT_EQ(Direct->ModifierDomaineTableau({A}, Semaines({5}), DomaineVide, OOT_AnnulerSiErreur), nullptr);
+       }},
+      {"EnleverPourLeCours", [&](uint32_t) { Facade->EnleverPourLeCours(Cours[2], cacManuelle, 0, Semaines({5})); }},
+      {"SupprimerToutesSurDomaine", [&](uint32_t) { Facade->SupprimerToutesSurDomaine(Semaines({5})); }},
+  };
+  const uint32_t autre = Annulation(Cours[1], cacManuelle, 0, Semaines({6}));
+  const uint32_t gardee = Demande(autre, 6);
+  for (const auto& c : cas) {
+    const uint32_t a = Annulation(Cours[2], cacManuelle, 0, Semaines({5}));
+    for (const uint32_t semaine : {5u, 0u, 53u, 300u}) Demande(a, semaine);
+    EXPECT_EQ(MessageDe([&] { c.vider(a); }), u"(aucune exception)") << c.nom;
+    EXPECT_FALSE(Xi().ArticleExiste(a)) << c.nom;
+    EXPECT_EQ(XiDemandes().NbArticles(), 1u) << c.nom;
+    EXPECT_TRUE(XiDemandes().ArticleExiste(gardee)) << c.nom;
+    EXPECT_TRUE(Xi().ArticleExiste(autre)) << c.nom;
+  }
 }
 
 TEST_F(AnnulationsCours, LesLiensQuiEchouentDefontTout) {

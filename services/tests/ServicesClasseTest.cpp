@@ -37,6 +37,7 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
@@ -283,6 +284,25 @@ TEST_F(ClasseEssai, CreationEtapesDansLOrdre) {
   EXPECT_EQ(lu.NumeroNiveau, sixieme);
   EXPECT_NE(lu.NumeroContraintes, Lire(Classes(), vide).NumeroContraintes);
   EXPECT_TRUE(Base().XiContraintesClasse()->ArticleExiste(lu.NumeroContraintes));
+}
+
+// A new class takes no calendar, even when the base has some: the table's
+// defaults give it none (calendar 0, which the calendars' reference allows)
+// until its calendar is set; the full creation takes the one it is given.
+TEST_F(ClasseEssai, CreationSansCalendrierParDefaut) {
+  Niveau(TypeOrigineCreationNiveau::OCN_Pre_6EME, u"6ème");
+  const uint32_t premier = LignesEssai::CreerLigne<TypeCalendrier>(*Base().XiCalendrier(), [](TypeCalendrier& C) {
+    C.Libelle = u"Année";
+    C.Rang = 1;
+  });
+  ASSERT_NE(premier, 0u);
+  EXPECT_EQ(Lire(Classes(), Creer(u"6A")).NumeroCalendrier, 0u);
+  uint32_t classe = 0;
+  TypeContraintesClasse contraintes;
+  Base().XiContraintesClasse()->InitialiserArticle(contraintes);
+  Service->CreerInfosCompletAvecContraintes(u"6B", u"", 0, premier, 0, 0, 0, 0, u"", Principal(), 0, contraintes,
+                                            TypeGenreNotation::Trimestrielle, classe);
+  EXPECT_EQ(Lire(Classes(), classe).NumeroCalendrier, premier);
 }
 
 TEST_F(ClasseEssai, ClasseParDefautSansCopieNiContraintes) {

@@ -60,6 +60,18 @@ const Chaine cInexistant = u"Article inexistant";
 
 class ContenusDeCours : public TCahiersDeTexteEssai {
  protected:
+  // With the entries' own service: a new content of a folder assigned to the
+  // course over the weeks; the content.
+  uint32_t AffecterAvecLeServiceDesCahiers(const TypeDomaine& ASemaines) {
+    CreerService<TServiceCahierDeTexte>(B.Liste(), &B.Base(), B.NetBase());
+    uint32_t source = 0;
+    S->CreerDeDossierProgression(Dossier(u"D"), u"T", source);
+    TypeCoursDomaine affectation;
+    affectation.Cours = TCardinalDynArray{Cours};
+    affectation.Domaines = TDomaineDynArray{ASemaines};
+    S->AffecterAuCoursEtDomaine(0, source, tOTC_Titre, affectation);
+    return source;
+  }
   void SetUp() override {
     DeclarerServicesInterfaces();
     CreerService<TServiceContenuDeCours>(B.Liste(), &B.Base(), B.NetBase());
@@ -155,6 +167,21 @@ TEST_F(ContenusDeCours, DocumentPartageNePerdQueSonLienDocumentSeulPart) {
       std::find(D.Journal().begin(), D.Journal().end(), "IServiceDocumentJoint.Supprimer(" + N(document) + ",0,0)"),
       D.Journal().end());
   EXPECT_FALSE(Base().XiDocumentJoint()->ArticleExiste(document));
+}
+
+// A link to no document (a reference a base's reading could not
+// translate) links nothing: it goes with the content, which would
+// otherwise stay referred to and could not be deleted.
+TEST_F(ContenusDeCours, LienSansDocumentPartAvecLeContenu) {
+  const uint32_t cahier = Cahier(Cours, Semaines({4}));
+  const uint32_t contenu = ContenuDansCahier(cahier, u"Cours");
+  ContenuDansCahier(cahier, u"Autre");
+  const uint32_t sansDocument = Lier(0, tGECDT_ContenuDeCours, contenu);
+  const size_t avant = D.Journal().size();
+  EXPECT_EQ(MessageDe([&] { S->Supprimer(contenu, false); }), u"(aucune exception)");
+  EXPECT_FALSE(Existe(contenu));
+  EXPECT_FALSE(Base().XiRelationDocumentJointTAF()->ArticleExiste(sansDocument));
+  EXPECT_EQ(D.Journal().at(avant), "IServiceRelationDocumentJointTAF.Supprimer(" + N(sansDocument) + ",0)");
 }
 
 // A failing step undoes the whole deletion.
@@ -346,19 +373,29 @@ TEST_F(ContenusDeCours, ModificationsEtTableau) {
 // With the entries' own service: the week's entry made for the copy goes
 // when its only copy is deleted.
 TEST_F(ContenusDeCours, AvecLeServiceDesCahiers) {
-  CreerService<TServiceCahierDeTexte>(B.Liste(), &B.Base(), B.NetBase());
-  uint32_t source = 0;
-  S->CreerDeDossierProgression(Dossier(u"D"), u"T", source);
-  TypeCoursDomaine affectation;
-  affectation.Cours = TCardinalDynArray{Cours};
-  affectation.Domaines = TDomaineDynArray{Semaines({9})};
-  S->AffecterAuCoursEtDomaine(0, source, tOTC_Titre, affectation);
+  const uint32_t source = AffecterAvecLeServiceDesCahiers(Semaines({9}));
   const uint32_t cahier = CahierDeSemaine(Cours, 9);
   ASSERT_NE(cahier, 0u);
   ASSERT_EQ(Contenus(cahier).size(), 1u);
   S->Supprimer(Contenus(cahier)[0], false);
   EXPECT_FALSE(Base().XiCahierDeTexte()->ArticleExiste(cahier));
   EXPECT_TRUE(Existe(source));
+}
+
+// Weeks past 52 are no weeks of the school year: the base's week sets
+// compare on weeks 1 to 52, so entries of those weeks could not be told
+// from one another. An assignment over them makes no entry there; the
+// year's weeks get theirs.
+TEST_F(ContenusDeCours, AffectationSansLesSemainesHorsDeLAnnee) {
+  AffecterAvecLeServiceDesCahiers(Semaines({52, 53, 54, 55}));
+  const uint32_t cahier = CahierDeSemaine(Cours, 52);
+  ASSERT_NE(cahier, 0u);
+  EXPECT_EQ(Contenus(cahier).size(), 1u);
+  // One entry for the course, of week 52 alone, and one copy.
+  const TCardinalDynArray cahiers = Base().XiCahierDeTexte()->NumerosCahiersDeTexteDeCours(Cours).VersTableau();
+  ASSERT_EQ(cahiers.Length(), 1);
+  EXPECT_EQ(Lire(*Base().XiCahierDeTexte(), cahiers[0]).Domaine.Image(), Semaines({52}).Image());
+  EXPECT_EQ(Base().XiContenuDeCours()->NbArticles(), 2u);
 }
 
 // With the documents' and external files' own services: a document a

@@ -17,6 +17,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "datacore/HookXi.h"
 #include "platform/DateHeure.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
@@ -529,6 +530,58 @@ TEST_F(Devoirs, SuppressionEnCascade) {
   D.EchouerAuAppel(D.NombreAppels() + 2, [] { throw Exception(u"refusé"); });
   EXPECT_EQ(MessageDe([&] { S->Supprimer(autre); }), u"refusé");
   EXPECT_EQ(Etat(), avant);
+}
+
+// Notes the changes and deletions of the assessments' table.
+class THookDevoirsEssai final : public THookXi {
+ public:
+  explicit THookDevoirsEssai(TXi* AXi) : THookXi(AXi) { AXi->AjouterHook(this); }
+  bool AvantModification(uint32_t ANumero, const void*, const void*) override {
+    Journal.push_back("modifié " + std::to_string(ANumero));
+    return true;
+  }
+  bool AvantSuppression(uint32_t ANumero, const void*) override {
+    Journal.push_back("supprimé " + std::to_string(ANumero));
+    return true;
+  }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+  std::vector<std::string> Journal;
+};
+
+// The deletion of the assessment's links, as the links' service does it,
+// takes its marks away and has it computed again, mark by mark: the running
+// sums lose its contribution step by step, and the assessment itself, which
+// goes, is deleted without being changed first.
+TEST_F(Devoirs, SuppressionSansChangementDuDevoir) {
+  D.Simuler(DescriptionServiceRelationDevoirService, [this](int32_t ASlot, void* const* A) {
+    if (!Methode(DescriptionServiceRelationDevoirService, ASlot, u"Supprimer")) return;
+    const TypeRelationDevoirService lien = Lire(*Base().XiRelationDevoirService(), ArgumentService<uint32_t>(A, 0));
+    for (const uint32_t note : NumerosArticles(Notes())) {
+      if (Lire(Notes(), note).NumeroDevoir != lien.NumeroDevoir) continue;
+      ASSERT_TRUE(Notes().Supprimer(note));
+      S->CalculerMoyenneEtEcartType(lien.NumeroDevoir);
+    }
+    ASSERT_TRUE(Base().XiRelationDevoirService()->Supprimer(ArgumentService<uint32_t>(A, 0)));
+  });
+  const uint32_t garde = Devoir(ServiceA, N(1), {N(10)});
+  S->CalculerMoyenneEtEcartType(garde);
+  const std::string deGarde = Sommes(ServiceA);
+  const uint32_t devoir = Devoir(ServiceA, N(2), {N(12), N(9), N(15)});
+  S->CalculerMoyenneEtEcartType(devoir);
+  ASSERT_NE(Sommes(ServiceA), deGarde);
+  THookDevoirsEssai* hook = new THookDevoirsEssai(&Xi());
+  S->Supprimer(devoir);
+  EXPECT_FALSE(Xi().ArticleExiste(devoir));
+  EXPECT_EQ(hook->Journal, std::vector<std::string>{"supprimé " + std::to_string(devoir)});
+  // The other assessment's contribution alone is left.
+  EXPECT_EQ(Sommes(ServiceA), deGarde);
+  // The last contributor gone: every sum back to 0.
+  hook->Journal.clear();
+  S->Supprimer(garde);
+  EXPECT_EQ(hook->Journal, std::vector<std::string>{"supprimé " + std::to_string(garde)});
+  EXPECT_EQ(Sommes(ServiceA), "0 0 0 0");
 }
 
 }  // namespace ServicesDevoirTest

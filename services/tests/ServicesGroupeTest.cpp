@@ -244,13 +244,13 @@ TEST_F(Groupes, NomVIRAMELUniqueRemplissagesEtPrefixes) {
     const auto& nomLibere = libere;
     Changer(Xi(), porteurs.at(libere), [&](TypeGroupe& AGroupe) { AGroupe.NomVIRAMEL = u"libre " + Chaine(nomLibere); });
     Chaine nom;
-    ASSERT_TRUE(Impl->ChercherNomVIRAMELUnique(u"A", 0, nom)) << VersUtf8(libere);
+    ASSERT_TRUE(Base().XiGroupe()->ChercherNomVIRAMELUnique(u"A", 0, nom)) << VersUtf8(libere);
     EXPECT_EQ(VersUtf8(nom), VersUtf8(attendu));
   }
   // A candidate that only the group itself holds is free for it.
   const uint32_t porteur = porteurs.at(u"_A");
   Chaine nom;
-  ASSERT_TRUE(Impl->ChercherNomVIRAMELUnique(u"_A", porteur, nom));
+  ASSERT_TRUE(Base().XiGroupe()->ChercherNomVIRAMELUnique(u"_A", porteur, nom));
   EXPECT_EQ(nom, u"_A");
 }
 

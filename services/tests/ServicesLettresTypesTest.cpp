@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "foundation/ResultatOperationTableau.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
+#include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Ressources.h"
@@ -47,6 +49,8 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
+#include "storage/NetTableTrv_LettreType.h"
+#include "tables/reference/CleIndex.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_LettreType.h"
@@ -235,6 +239,49 @@ TEST_F(LettresTypes, NouveauContenuRemetLaPresence) {
   EXPECT_TRUE(Lire(Lettres(), lettre).FichierPresent);
   EXPECT_EQ(MessageDe([&] { S->ModifierStreamFichier(lettre, nullptr, false); }), cContexteIncorrect);
   EXPECT_EQ(MessageDe([&] { S->ModifierEnregistrementStreamFichier(lettre, nullptr); }), cContexteIncorrect);
+}
+
+// ---- The built-in templates
+
+// The default rows make a built-in template from the document the
+// installation put in the templates' folder (the template's own document a
+// copy of it); a template whose document was changed or lost meanwhile gets
+// the installation's one again at the next refresh, through the school's
+// own interface.
+TEST_F(LettresTypes, DocumentDUnModeleFourniRemisParLeRafraichissement) {
+  Ecrire(Document("ABS_ENV.COU"), "modèle installé");
+  const std::unique_ptr<TGestionnaireArticlesInitiauxLettreType> initiaux(
+      new TGestionnaireArticlesInitiauxLettreType(&Base(), PMK_VIRAMEL, false));
+  initiaux->InitialiserArticlesPredefinis(false);
+  const uint32_t lettre =
+      NumeroDeCle(Lettres().FIndexLibelleGenreDestinataire, {u"1er envoi-Absence", int32_t{GIM_Responsable}});
+  ASSERT_NE(lettre, 0u);
+  const uint32_t fichier = Lire(Lettres(), lettre).NumeroFichierExterne;
+  TXiFichierExterne& fichiers = *Base().XiFichierExterne();
+  const fs::path document = CheminNatif(fichiers.GetCheminComplet(fichier));
+  ASSERT_NE(document, Document("ABS_ENV.COU"));
+  const auto synchronise = [&] {
+    bool present = false;
+    return fichiers.EstPresentEtSynchronise(fichier, present) && present;
+  };
+  ASSERT_TRUE(synchronise());
+
+  const struct {
+    const char* nom;
+    std::function<void()> alterer;
+  } cas[] = {
+      {"changé", [&] { Ecrire(document, "changé à la main"); }},
+      {"perdu", [&] { fs::remove(document); }},
+  };
+  for (const auto& c : cas) {
+    c.alterer();
+    ASSERT_FALSE(synchronise()) << c.nom;
+    initiaux->InitialiserArticlesPredefinis(false);
+    EXPECT_EQ(Lettres().NbArticles(), 1u) << c.nom;
+    EXPECT_EQ(Lire(Lettres(), lettre).NumeroFichierExterne, fichier) << c.nom;
+    EXPECT_TRUE(synchronise()) << c.nom;
+    EXPECT_EQ(LireFichierEssai(document), "modèle installé") << c.nom;
+  }
 }
 
 // ---- Field changes

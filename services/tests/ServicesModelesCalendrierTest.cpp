@@ -341,6 +341,35 @@ TEST_F(ModelesCalendrier, SemainesDuModeleHebdomadaire) {
   EXPECT_EQ(PeriodeNommee(u"Semaine 5"), 0u);
 }
 
+// A base without the built-in every-week alternation (H): each model is
+// generated as in any base, in a first calendar and in a second one.
+TEST(ModelesCalendrierSansH, ChaqueModeleGenere) {
+  const struct {
+    TypeModeleCalendrier modele;
+    const char16_t* periode;
+    const char16_t* code;
+  } cas[] = {
+      {TypeModeleCalendrier::Trimestriel, u"Trimestre 1", u"T1"},
+      {TypeModeleCalendrier::Semestriel, u"Semestre 1", u"S1"},
+      {TypeModeleCalendrier::Hebdomadaire, u"Semaine 1", u"1"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(VersUtf8(Chaine(c.periode)));
+    TModelesEssai e;
+    TXiRelationAlternancePeriodeCalendrierCalendrier& liens = e.Liens();
+    ASSERT_TRUE(liens.Supprimer(liens.NumeroRelation(e.H, e.Annee, 0)));
+    e.Alternances().SetNumeroAlternancePredefinie(OCA_Pre_H, 0);
+    ASSERT_TRUE(e.Alternances().Supprimer(e.H));
+    const uint32_t calendrier = e.Calendrier(c.modele, 1);
+    const TDomaineDynArray frequences{Semaines(u"[1..36]"), Semaines(u"[1,3]"), Semaines(u"[2]")};
+    EXPECT_EQ(MessageDe([&] { e.Generer(c.modele, calendrier, frequences); }), u"(aucune exception)");
+    EXPECT_EQ(e.CodeDe(c.periode, calendrier), c.code);
+    const uint32_t autre = e.Calendrier(c.modele, 2);
+    EXPECT_EQ(MessageDe([&] { e.Generer(c.modele, autre, frequences); }), u"(aucune exception)");
+    EXPECT_EQ(e.CodeDe(c.periode, autre), c.code);
+  }
+}
+
 TEST(ModelesCalendrierHebdomadaire, FrequencesManquantesSansSemaine) {
   // Fewer than the three week sets: the missing ones hold no week (week 3
   // is taught, first fortnight, when the sets say so).

@@ -514,6 +514,30 @@ TEST_F(PartiesDeClasse, RenommerUnePartitionAvecPartiesRecoloreLaClasse) {
   EXPECT_EQ(Couleur(pleine), cViolet);
 }
 
+// A partition of a class that exists is made from the table's defaults;
+// one named for no class (0 or a number of no row) is refused as a missing
+// class before anything is made.
+TEST_F(PartiesDeClasse, CreerUnePartitionDemandeUneClasseExistante) {
+  const uint32_t classe = Classe(u"4A");
+  uint32_t cree = 0;
+  Partitions->Creer(u"Demi-groupes", classe, GAPDedoublement, true, cree);
+  ASSERT_NE(cree, 0u);
+  const TypePartition faite = Lire(*Base().XiPartition(), cree);
+  EXPECT_EQ(faite.Nom, u"Demi-groupes");
+  EXPECT_EQ(faite.NumeroClasse, classe);
+  EXPECT_EQ(faite.GenerationAutomatique, GAPDedoublement);
+  EXPECT_TRUE(faite.Gaev);
+
+  const std::string avant = Etat();
+  for (const uint32_t absente : {0u, classe + 100}) {
+    uint32_t refusee = 0;
+    EXPECT_EQ(MessageDe([&] { Partitions->Creer(u"Options", absente, GAPAucun, false, refusee); }),
+              u"Article inexistant")
+        << absente;
+  }
+  EXPECT_EQ(Etat(), avant);
+}
+
 // ---- deletion
 
 struct PartieAvecLignes {

@@ -50,6 +50,7 @@ namespace ServicesRelationsRencontreTest {
 
 using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
+using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
 using ResultatsServicesEssai::Partiel;
 using V = std::vector<uint32_t>;
@@ -242,8 +243,8 @@ TEST_F(RelationsRencontre, NettoyerSurSuppressionMatiereEchoueSansRienChanger) {
   const uint32_t dernier = Lien(Rencontres[3], 0, Maths);
   const std::string avant = Etat();
   Ecoute(LiensMatieres(), dernier);
-  // The table's refusal, as it words it.
-  EXPECT_THROW(Matieres->NettoyerSurSuppressionMatiere(Maths), EExceptionArticleInexistant);
+  // The table's refusal, told as a refusal, the row being there.
+  EXPECT_EQ(MessageDe([&] { Matieres->NettoyerSurSuppressionMatiere(Maths); }), u"Suppression impossible");
   EXPECT_EQ(Etat(), avant);
 }
 

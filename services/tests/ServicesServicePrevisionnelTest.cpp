@@ -761,8 +761,8 @@ TEST_F(ServicePrevisionnel, CreerDeMEFPourClassePrevUnPereParLienActifDuMEF) {
 
 // A father of the class with the link's values is reused when it is linked
 // to the link (or, when all its sons are automatic, to a link of another
-// MEF with the same values) and has a forecast course; otherwise a father
-// is made.
+// MEF with the same values) and has a forecast course, its own or a son's;
+// otherwise a father is made.
 TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiConvient) {
   const uint32_t relation = LienDuMEF(Base(), Matiere, MEF, Ponderation, Discipline);
   const uint32_t autreMEF = CreerLigne<TypeMEF>(*Base().XiMEF(), [this](TypeMEF& M) {
@@ -773,14 +773,21 @@ TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiCon
   struct Cas {
     const char* nom;
     bool memeMEF, avecCours, filsManuel;
+    // A son made automatically, with its course or without.
+    bool filsAuto, coursDuFils;
     bool reutilise;
   };
   const Cas cas[] = {
-      {"lie au lien", true, true, false, true},
-      {"lie au lien, un fils manuel", true, true, true, true},
-      {"lie a un autre MEF", false, true, false, true},
-      {"lie a un autre MEF, un fils manuel", false, true, true, false},
-      {"sans cours", false, false, false, false},
+      {"lie au lien", true, true, false, false, false, true},
+      {"lie au lien, un fils manuel", true, true, true, false, false, true},
+      {"lie a un autre MEF", false, true, false, false, false, true},
+      {"lie a un autre MEF, un fils manuel", false, true, true, false, false, false},
+      {"sans cours", false, false, false, false, false, false},
+      // A father's course is its sons': one whose son has a course is
+      // reused, one whose son has none is not.
+      {"fils avec cours, lie au lien", true, false, false, true, true, true},
+      {"fils avec cours, lie a un autre MEF", false, false, false, true, true, true},
+      {"fils sans cours", false, false, false, true, false, false},
   };
   int32_t rang = 0;
   for (const Cas& c : cas) {
@@ -811,6 +818,13 @@ TEST_F(ServicePrevisionnel, CreerSelonRelationClassePrevMEFReutiliseUnPereQuiCon
     if (c.filsManuel) {
       uint32_t manuel = 0;
       Service->CreerFilsEnGroupe(pere, Heures(2), 20, gdpClasse, true, manuel);
+    }
+    if (c.filsAuto) {
+      uint32_t fils = 0;
+      Service->CreerFilsEnGroupe(pere, Heures(2), 20, gdpClasse, false, fils);
+      const uint32_t cours = Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(fils);
+      ASSERT_NE(cours, 0u);
+      if (!c.coursDuFils) ASSERT_TRUE(Base().XiCoursPrevisionnel()->Supprimer(cours));
     }
     const size_t services = Services().NbArticles();
 
@@ -867,8 +881,10 @@ TEST_F(ServicePrevisionnel, ActualisationDureeDesTroisGenres) {
       EXPECT_EQ(Etat(), avant);
     }
   }
-  // The father had no course: it got one of its own, once.
-  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService"), 1u);
+  // A father's teaching runs through its sons' courses: it gets none of its
+  // own.
+  EXPECT_EQ(Appels("IServiceCoursPrevisionnel.CreerPourService"), 0u);
+  EXPECT_EQ(Base().RequetesPrevisionnels()->CoursPrevisionnelDuService(pere), 0u);
 }
 
 // A son's course is composed anew from its three durations.

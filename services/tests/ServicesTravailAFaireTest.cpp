@@ -550,16 +550,17 @@ TEST_F(TravauxAFaire, AffectationDUnTravailDeDossier) {
   EXPECT_TRUE(Base().XiDocumentJoint()->ArticleExiste(document));
 }
 
-// Weeks run over 1 to 55; a homework outside folders ties no copy to it;
-// the teacher's lesson dates the copy, 0 when he has none that week.
+// Weeks run over the school year's, 1 to 52 (a week past 52 gets no
+// entry); a homework outside folders ties no copy to it; the teacher's
+// lesson dates the copy, 0 when he has none that week.
 TEST_F(TravauxAFaire, AffectationSemainesEtHorsDossier) {
   const uint32_t source = TravailDansCahier(Cahier(AutreCours, Semaines({1})), u"Libre");
   TypeCoursDomaine affectation;
   affectation.Cours = TCardinalDynArray{Cours};
-  affectation.Domaines = TDomaineDynArray{Semaines({1, 55})};
+  affectation.Domaines = TDomaineDynArray{Semaines({1, 52, 55})};
   S->AffecterAuCoursEtDomaine(0, source, affectation);
   S->AffecterAuCoursEtDomaine(0, source, affectation);
-  for (const uint8_t semaine : {uint8_t(1), uint8_t(55)}) {
+  for (const uint8_t semaine : {uint8_t(1), uint8_t(52)}) {
     const uint32_t cahier = CahierDeSemaine(Cours, semaine);
     ASSERT_NE(cahier, 0u) << int(semaine);
     ASSERT_EQ(Travaux(cahier).size(), 2u) << int(semaine);
@@ -568,6 +569,7 @@ TEST_F(TravauxAFaire, AffectationSemainesEtHorsDossier) {
       EXPECT_EQ(Travail(copie).Date, 0.0);
     }
   }
+  EXPECT_EQ(Base().XiCahierDeTexte()->NumerosCahiersDeTexteDeCours(Cours).Count(), 2);
 }
 
 // A failure in the middle of an assignment leaves no week assigned; bad

@@ -623,6 +623,41 @@ TEST_F(Violations, LienRempliDesPeresDesCours) {
   EXPECT_EQ(Relations().NbArticles(), 4u);
 }
 
+// The fathers are the service's to fill: a link given none (0), or one of
+// no row, is made with its course's father and its accomplice's, on a
+// creation as on a change.
+TEST_F(Violations, LienSansPereOuAPereSansLigneRempli) {
+  const struct {
+    const char* nom;
+    uint32_t pereDonne;
+    uint32_t pereCompliceDonne;
+  } cas[] = {
+      {"aucun père donné", 0, 0},
+      {"pères donnés sans ligne", 999, 998},
+  };
+  for (const auto& c : cas) {
+    TypeRelationViolationCours relation = Lien(ViolationB, FilsF1, FilsG, c.pereCompliceDonne);
+    relation.FNumeroCoursPere = c.pereDonne;
+    uint32_t cree = 0;
+    EXPECT_EQ(MessageDe([&] { S->CreerRelationCoursSurModele(relation, cree); }), u"(aucune exception)") << c.nom;
+    ASSERT_NE(cree, 0u) << c.nom;
+    EXPECT_EQ(relation.FNumeroCoursPere, PereF) << c.nom;
+    EXPECT_EQ(relation.FContribution.FNumeroPereDeCompliceEsclave, PereG) << c.nom;
+    ExpectLiensEgaux(Lire(Relations(), cree), relation, c.nom);
+
+    TypeRelationViolationCours change = Lire(Relations(), cree);
+    change.FNumeroCours = FilsG;
+    change.FNumeroCoursPere = c.pereDonne;
+    change.FContribution.FNumeroCompliceEsclave = FilsF2;
+    change.FContribution.FNumeroPereDeCompliceEsclave = c.pereCompliceDonne;
+    EXPECT_EQ(MessageDe([&] { S->ModifierRelationCoursSurModele(cree, change); }), u"(aucune exception)") << c.nom;
+    EXPECT_EQ(change.FNumeroCoursPere, PereG) << c.nom;
+    EXPECT_EQ(change.FContribution.FNumeroPereDeCompliceEsclave, PereF) << c.nom;
+    ExpectLiensEgaux(Lire(Relations(), cree), change, c.nom);
+    S->SupprimerRelationCours(cree);
+  }
+}
+
 // A reference of no row is named by the check before any read: the
 // referencing exception, nothing made.
 TEST_F(Violations, LienAReferenceSansLigneRefuseAvantTout) {
@@ -634,12 +669,7 @@ TEST_F(Violations, LienAReferenceSansLigneRefuseAvantTout) {
       {"cours absent", Lien(ViolationA, 999)},
       {"complice absent", Lien(ViolationA, FilsF1, 999)},
       {"violation absente", Lien(999, FilsF1)},
-      {"père donné absent",
-       [&] {
-         TypeRelationViolationCours r = Lien(ViolationA, FilsF1);
-         r.FNumeroCoursPere = 999;
-         return r;
-       }()},
+      {"père d'un complice absent donné sans complice", Lien(ViolationA, FilsF1, 0, 999)},
   };
   for (const auto& c : cas) {
     TypeRelationViolationCours relation = c.relation;
@@ -720,14 +750,18 @@ TEST_F(Violations, SuppressionDefaiteAuPremierRefus) {
   const uint32_t liens[] = {CreerLien(Lien(ViolationA, FilsF2)), CreerLien(Lien(ViolationA, FilsF1, FilsG)),
                             CreerLien(Lien(ViolationA, FilsF1))};
   const std::string avant = Etat();
+  // A refusal of the table's hook is told as a refusal, the row being
+  // there.
   for (const uint32_t refusee : liens) {
     HookRelations->Refusee = refusee;
-    EXPECT_THROW(S->Supprimer(ViolationA), Exception) << refusee;
+    EXPECT_EQ(MessageDe([&] { S->Supprimer(ViolationA); }), u"Suppression impossible") << refusee;
     EXPECT_EQ(Etat(), avant) << refusee;
   }
+  EXPECT_EQ(MessageDe([&] { S->SupprimerRelationCours(liens[2]); }), u"Suppression impossible");
+  EXPECT_EQ(Etat(), avant);
   HookRelations->Refusee = 0;
   HookViolations->Refusee = ViolationA;
-  EXPECT_THROW(S->Supprimer(ViolationA), Exception);
+  EXPECT_EQ(MessageDe([&] { S->Supprimer(ViolationA); }), u"Suppression impossible");
   EXPECT_EQ(Etat(), avant);
   EXPECT_FALSE(B.NetBase()->EnTransaction());
   HookViolations->Refusee = 0;

@@ -362,8 +362,8 @@ TEST(NetTableTrv_LettreType, ModelesParDefaut) {
   TListeProxiesServicesInvocables liste;
   auto* services = new TServicesLettreTypeEssai(base.get());
   IInterface& proxy = static_cast<IServiceLettreType&>(*services);
+  // As the school's templates register: their own interface only.
   liste.RecenserProxy(IServiceLettreType::IID, &proxy);
-  liste.RecenserProxy(IServiceLettreTypeCP::IID, &proxy);
   base->SetServices(&liste);
   std::unique_ptr<TGestionnaireArticlesInitiauxLettreType> gestionnaire(
       new TGestionnaireArticlesInitiauxLettreType(base.get(), PMK_VIRAMEL, false));

@@ -125,7 +125,7 @@ Chaine TXiGroupe::GetNomQELUnique(const Chaine& ANomSouhaite, uint32_t ANumeroGr
   return candidat;
 }
 
-Chaine TXiGroupe::GetNomVIRAMELUnique(const Chaine& ANomSouhaite, uint32_t ANumeroGroupe) {
+bool TXiGroupe::ChercherNomVIRAMELUnique(const Chaine& ANomSouhaite, uint32_t ANumeroGroupe, Chaine& ANom) {
   static constexpr std::array<const char16_t*, 10> kPrefixes = {u"",  u"1", u"2", u"3", u"4",
                                                                 u"5", u"6", u"7", u"8", u"9"};
   static constexpr std::array<char16_t, 2> kSeparateurs = {u'_', u'-'};
@@ -142,10 +142,14 @@ Chaine TXiGroupe::GetNomVIRAMELUnique(const Chaine& ANomSouhaite, uint32_t ANume
         if (suivant == candidat) break;
         candidat = std::move(suivant);
       }
-      if (!NomPorteParAutre(FIndexNomVIRAMEL, candidat, ANumeroGroupe)) return candidat;
+      if (!NomPorteParAutre(FIndexNomVIRAMEL, candidat, ANumeroGroupe)) {
+        ANom = candidat;
+        return true;
+      }
     }
   }
-  return candidat;
+  ANom = candidat;
+  return false;
 }
 
 TypeGenreNotation TXiGroupe::GetGenreNotation(uint32_t ANumeroGroupe) const {

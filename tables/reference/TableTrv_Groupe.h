@@ -84,7 +84,7 @@ class TXiGroupe : public TXiGroupe_Base {
   MK_CLASSE(TXiGroupe);
 
  public:
-  // The longest name GetNomVIRAMELUnique gives.
+  // The longest name ChercherNomVIRAMELUnique gives.
   static constexpr int32_t cLongueurMaxNomVIRAMEL = 16;
 
   TXiGroupe(TParametresNotation* AParametresNotation, TXiContrat* AContrats, TXiGroupeGEP* AGroupesGEP,
@@ -120,9 +120,10 @@ class TXiGroupe : public TXiGroupe_Base {
   Chaine GetNomQELUnique(const Chaine& ANomSouhaite, uint32_t ANumeroGroupe);
   // A grades-product name of at most 16 characters that no group but
   // ANumeroGroupe bears: the wished name, then with underscores in front,
-  // then with the prefixes "1" to "9", then the same with hyphens; the last
-  // candidate tried when every attempt fails.
-  Chaine GetNomVIRAMELUnique(const Chaine& ANomSouhaite, uint32_t ANumeroGroupe);
+  // then with the prefixes "1" to "9", then the same with hyphens. False
+  // when every candidate is borne (ANom then holds the last one tried, a
+  // name another group bears, which no caller may take).
+  bool ChercherNomVIRAMELUnique(const Chaine& ANomSouhaite, uint32_t ANumeroGroupe, Chaine& ANom);
   // Aucun when the group does not exist.
   TypeGenreNotation GetGenreNotation(uint32_t ANumeroGroupe) const;
   // False when the group does not exist.

@@ -146,7 +146,7 @@ TEST(DescriptionsFormeCommune, Traductions) {
                        {});
   VerifierMethodeEssai(DescriptionServiceLettreTypeCP, 9,
                        "ModifierEntete(ANumeroLettreType: Cardinal; ANumeroEntete: Cardinal): IResultat",
-                       {"ANumeroLettreType: numero TXiLettreType"});
+                       {"ANumeroLettreType: numero TXiLettreType", "ANumeroEntete: numero TXiEntete"});
   VerifierMethodeEssai(DescriptionServiceLettreTypeServeur, 0,
                        "RecupererStreamFichier(ANumeroLettreType: Cardinal; out AStreamFichier: TFluxSerialisable): "
                        "IResultat options 12",

@@ -31,6 +31,12 @@ class TableTrv_GroupeTest : public ::testing::Test {
     const Chaine nomVIRAMEL = u"V" + DepuisUtf8(std::to_string(++FCompteur));
     return FEssai.CreerGroupe(ANom.c_str(), nomVIRAMEL.c_str());
   }
+  // The free grades-product name derived from ANom; "(aucun)" when every
+  // candidate is borne.
+  Chaine NomVIRAMELLibre(const Chaine& ANom, uint32_t AGroupe) {
+    Chaine nom;
+    return FEssai.Groupes->ChercherNomVIRAMELUnique(ANom, AGroupe, nom) ? nom : Chaine(u"(aucun)");
+  }
   // The candidates that the derivation tries with the separator and the
   // prefix, for a short wished name: the prefixed name with 0 to 16
   // separators in front, cut to 16 characters.
@@ -248,17 +254,17 @@ TEST_F(TableTrv_GroupeTest, NomQELUnique) {
 }
 
 TEST_F(TableTrv_GroupeTest, NomVIRAMELUnique) {
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"ANGLAIS", 0), u"ANGLAIS");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"ABCDEFGHIJKLMNOPQRST", 0), u"ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(NomVIRAMELLibre(u"ANGLAIS", 0), u"ANGLAIS");
+  EXPECT_EQ(NomVIRAMELLibre(u"ABCDEFGHIJKLMNOPQRST", 0), u"ABCDEFGHIJKLMNOP");
   const uint32_t anglais = GroupeVIRAMEL(u"ANGLAIS");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"ANGLAIS", anglais), u"ANGLAIS");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"ANGLAIS", 0), u"_ANGLAIS");
+  EXPECT_EQ(NomVIRAMELLibre(u"ANGLAIS", anglais), u"ANGLAIS");
+  EXPECT_EQ(NomVIRAMELLibre(u"ANGLAIS", 0), u"_ANGLAIS");
   GroupeVIRAMEL(u"_ANGLAIS");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"ANGLAIS", 0), u"__ANGLAIS");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"ANGLAIS", anglais), u"ANGLAIS");
+  EXPECT_EQ(NomVIRAMELLibre(u"ANGLAIS", 0), u"__ANGLAIS");
+  EXPECT_EQ(NomVIRAMELLibre(u"ANGLAIS", anglais), u"ANGLAIS");
   // A full-length name is cut back to 16 characters behind the underscore.
   GroupeVIRAMEL(u"ABCDEFGHIJKLMNOP");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"ABCDEFGHIJKLMNOPQRST", 0), u"_ABCDEFGHIJKLMNO");
+  EXPECT_EQ(NomVIRAMELLibre(u"ABCDEFGHIJKLMNOPQRST", 0), u"_ABCDEFGHIJKLMNO");
 }
 
 TEST_F(TableTrv_GroupeTest, NomVIRAMELUniqueAvecPrefixe) {
@@ -269,9 +275,9 @@ TEST_F(TableTrv_GroupeTest, NomVIRAMELUniqueAvecPrefixe) {
     const Chaine porte = (Chaine(k, u'_') + nom).substr(0, 16);
     if (FPortes.insert(porte).second) GroupeVIRAMEL(porte);
   }
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(nom, 0), u"1ABCDEFGHIJKLMNO");
+  EXPECT_EQ(NomVIRAMELLibre(nom, 0), u"1ABCDEFGHIJKLMNO");
   GroupeVIRAMEL(u"1ABCDEFGHIJKLMNO");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(nom, 0), u"_1ABCDEFGHIJKLMN");
+  EXPECT_EQ(NomVIRAMELLibre(nom, 0), u"_1ABCDEFGHIJKLMN");
 }
 
 // With a prefix, the underscored forms end in sixteen underscores, which is
@@ -280,18 +286,21 @@ TEST_F(TableTrv_GroupeTest, NomVIRAMELUniqueAvecPrefixe) {
 TEST_F(TableTrv_GroupeTest, NomVIRAMELUniqueFinDePrefixe) {
   PorterChaine(u'_', u"", u"A");
   PorterChaine(u'_', u"1", u"A");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"A", 0), u"2A");
+  EXPECT_EQ(NomVIRAMELLibre(u"A", 0), u"2A");
 }
 
 TEST_F(TableTrv_GroupeTest, NomVIRAMELUniqueTirets) {
   const Chaine prefixes[] = {u"", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
   for (const Chaine& prefixe : prefixes) PorterChaine(u'_', prefixe, u"A");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"A", 0), u"-A");
+  EXPECT_EQ(NomVIRAMELLibre(u"A", 0), u"-A");
   PorterChaine(u'-', u"", u"A");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"A", 0), u"-1A");
-  // Every attempt fails: the last candidate tried comes back.
+  EXPECT_EQ(NomVIRAMELLibre(u"A", 0), u"-1A");
+  // Every attempt fails: no name is given (the last candidate tried, which
+  // another group bears, is not one).
   for (const Chaine& prefixe : prefixes) PorterChaine(u'-', prefixe, u"A");
-  EXPECT_EQ(FEssai.Groupes->GetNomVIRAMELUnique(u"A", 0), u"----------------");
+  Chaine nom;
+  EXPECT_FALSE(FEssai.Groupes->ChercherNomVIRAMELUnique(u"A", 0, nom));
+  EXPECT_EQ(NomVIRAMELLibre(u"A", 0), u"(aucun)");
 }
 
 }  // namespace
