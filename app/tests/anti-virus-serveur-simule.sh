@@ -122,14 +122,13 @@ publies_sans_cible() {
 }
 publies_sans_cible || echec "les autres fichiers ne sont plus servis"
 
-# The peer stopped: a new content is written all the same, the failure of
-# the scan journaled.
+# The peer stopped: a content that cannot be scanned is refused like an
+# infected one, the failure of the scan journaled, and the file stays unserved.
 kill $pid_pair
 wait $pid_pair
 pid_pair=
 printf 'Nouveau règlement intérieur\n' > "$essai/contenu-propre"
 echo "pousser contenu 7 $essai/contenu-propre ${cible#*/*/}" >&3
-attendre_secondes 'servi "$cible" "$essai/contenu-propre"' 60 || echec "le nouveau contenu n'est pas servi sans le pair"
 refus=$(python3 -c 'import errno; print(errno.ECONNREFUSED)')
 # The journal's page escapes the apostrophe.
 echec_analyse() {
@@ -137,6 +136,9 @@ echec_analyse() {
 }
 attendre echec_analyse 100 ||
   echec "l'échec de l'analyse n'est pas journalé : $(grep -rs "Anti-virus" "$evenements")"
+curl -s --max-time 10 -o /dev/null -w '%{http_code}' "$(url "$cible")" > "$essai/statut"
+[ "$(cat "$essai/statut")" = 404 ] || echec "le contenu non analysé est servi (statut $(cat "$essai/statut"))"
+publies_sans_cible || echec "les autres fichiers ne sont plus servis sans le pair"
 
 arreter_programme
 echo quitter >&3
