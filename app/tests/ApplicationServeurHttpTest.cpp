@@ -32,6 +32,7 @@
 #include "link/ProxiesBaseCliente.h"
 #include "link/TransfertFlux.h"
 #include "pages/GestionnaireGadgets.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
 #include "shell/DictionnaireTraductions.h"
 #include "shell/GestionnaireInterlocuteurs.h"
@@ -240,8 +241,7 @@ void ObserverRetraits() {
 // layer's tests, then one declared script's resource altered (its digest no
 // longer matches); answers the script's resource name.
 std::string AltererFichierDeclare(const ProgrammeServeur& AProgramme) {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const fs::path fixture = fs::path(source != nullptr ? source : "../..") / "http/tests/data/wwwroot";
+  const fs::path fixture = fs::path(DossierSourcesEssai()) / "http/tests/data/wwwroot";
   fs::copy(fixture, AProgramme.Programme.Chemin("wwwroot"), fs::copy_options::recursive);
   std::vector<Chaine> noms = GenerateurRessourcesFichiersInternet::Generer(
       AProgramme.Programme.CheminU(""), u"Espace\\Declaration\\main.xml", u"ServeurHttp",

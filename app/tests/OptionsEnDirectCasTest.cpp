@@ -21,6 +21,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "platform/tests/PortLibreEssai.h"
 #include "shell/I_Journal.h"
 #include "shell/OptionsProduits.h"
@@ -128,9 +129,7 @@ class OptionsEnDirectCas : public ::testing::Test {
     ASSERT_EQ(ErreurPreparation, "");
     Fenetrage::OuvrirHorsEcran();
     GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
-    const char* sources = std::getenv("MK_SOURCE_DIR");
-    const fs::path script = (sources ? fs::path(sources) : fs::path(__FILE__).parent_path().parent_path().parent_path()) /
-                            "tools" / "DoubleCAS" / "double_cas.py";
+    const fs::path script = fs::path(DossierSourcesEssai()) / "tools" / "DoubleCAS" / "double_cas.py";
     ASSERT_TRUE(Double.Lancer({"/usr/bin/python3", script.string(), "--certificat", (Dossier / "cas.pem").string(),
                                "--cle", (Dossier / "cas.key").string(), "--config", (Dossier / "cas.json").string()}));
     std::string ligne;

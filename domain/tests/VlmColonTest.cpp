@@ -11,6 +11,7 @@
 #include "domain/VlmColon.h"
 #include "domain/VlmGlobales.h"
 #include "domain/tests/DomaineEssai.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/ParametresTrv_Monoposte.h"
 
@@ -337,8 +338,7 @@ TEST(VlmColon, RegleDesListesApresReinitialisation) {
 
 // The file of the source tree's test data.
 std::string CheminDonneesColon(const std::string& ANom) {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  return (source != nullptr ? std::string(source) + "/domain/tests/" : std::string()) + "data/" + ANom;
+  return DossierSourcesEssai() + "/domain/tests/data/" + ANom;
 }
 
 std::string LireFichierColon(const std::string& AChemin) {

@@ -10,14 +10,14 @@
 
 #include "platform/SerieVolume.h"
 #include "platform/Volumes.h"
+#include "platform/tests/DossierSourcesEssai.h"
 
 namespace MKPartitionTest {
 
 namespace {
 
 Chaine DossierSources() {
-  const char* dossier = std::getenv("MK_SOURCE_DIR");
-  return DepuisUtf8(dossier != nullptr ? dossier : ".");
+  return DepuisUtf8(DossierSourcesEssai());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "platform/tests/DossierSourcesEssai.h"
+
 namespace ZeepEssai {
 
 inline bool ZeepPresent() { return std::system("/usr/bin/python3 -c 'import zeep' >/dev/null 2>&1") == 0; }
@@ -23,8 +25,7 @@ inline std::string LireWsdl(const std::string& AWsdl, int& AStatut) {
   if (descripteur < 0) return "mkstemp a échoué";
   ::close(descripteur);
   std::ofstream(modele, std::ios::binary) << AWsdl;
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/foundation/tests/data/zeep_operations.py";
+  const std::string script = DossierSourcesEssai() + "/foundation/tests/data/zeep_operations.py";
   std::string texte;
   if (FILE* sortie = ::popen(("/usr/bin/python3 " + script + " " + modele + " 2>&1").c_str(), "r")) {
     char tampon[4096];

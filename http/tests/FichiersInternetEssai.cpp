@@ -1,4 +1,5 @@
 #include "http/tests/FichiersInternetEssai.h"
+#include "platform/tests/DossierSourcesEssai.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +11,7 @@
 namespace {
 
 std::string DossierDonneesFichiersInternet() {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  return source != nullptr ? std::string(source) + "/http/tests/data" : std::string("data");
+  return DossierSourcesEssai() + "/http/tests/data";
 }
 
 }  // namespace

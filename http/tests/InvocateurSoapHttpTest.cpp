@@ -14,6 +14,7 @@
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Flux.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/tests/DossierSourcesEssai.h"
 
 namespace InvocateurSoapHttpTest {
 
@@ -102,8 +103,7 @@ TEST_F(InvocateurSoapHttp, Soap12Refuse) {
 TEST_F(InvocateurSoapHttp, ClientSoapLite) {
   if (std::system("perl -MSOAP::Lite -e 1 >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "libsoap-lite-perl absent (scripts/install-deps l'installe)";
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/http/tests/essai_soap_lite.pl";
+  const std::string script = DossierSourcesEssai() + "/http/tests/essai_soap_lite.pl";
   TProcessusEnfant client;
   ASSERT_TRUE(client.Lancer({"/usr/bin/perl", script, std::to_string(Serveur.Port())}));
   const std::vector<std::string> attendues = {

@@ -20,6 +20,7 @@
 #include "platform/DateHeure.h"
 #include "platform/DatesHttp.h"
 #include "platform/BoucleMessages.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/CustomJournal.h"
 #include "shell/tests/DossierEssaiJournaux.h"
 
@@ -207,8 +208,7 @@ TEST(MkHttpServer, ScriptDeLaPageDesEvenements) {
   if (!std::filesystem::exists("/usr/bin/node")) GTEST_SKIP() << "node (paquet nodejs) absent";
   DossierEssaiJournaux dossier;
   std::ofstream(dossier.Chemin("page.html"), std::ios::binary) << PageEvenementsMkHttp();
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string commande = "node " + std::string(source ? source : "../..") +
+  const std::string commande = "node " + DossierSourcesEssai() +
                                "/http/tests/essai_page_evenements.js " + dossier.Chemin("page.html");
   FILE* sortie = ::popen(commande.c_str(), "r");
   ASSERT_NE(sortie, nullptr);

@@ -34,6 +34,7 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 
@@ -44,8 +45,7 @@ using AidesBaseFlux::TBaseFluxEssai;
 using AidesBaseFlux::TDossierEssai;
 
 std::string CheminDonnee(const std::string& ANom) {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  return (source != nullptr ? std::string(source) + "/link/tests/" : std::string()) + "data/" + ANom;
+  return DossierSourcesEssai() + "/link/tests/data/" + ANom;
 }
 
 TypePaireExposants2048 PaireEssai() {

@@ -22,6 +22,7 @@
 #include "link/tests/AidesReseau.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Exceptions.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_DossierProgression.h"
 #include "storage/NetBaseClientServeurVLM.h"
@@ -36,8 +37,7 @@ using AidesReseau::Hexa;
 using ConnexionServeurSimule::TConnexionServeurSimule;
 
 std::string FichierProgrammes() {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  return std::string(source != nullptr ? source : "../..") + "/tools/ServeurPrincipalSimule/Programmes.xml";
+  return DossierSourcesEssai() + "/tools/ServeurPrincipalSimule/Programmes.xml";
 }
 
 std::string Texte(const TStringMatiereProgrammeDynArray& AMatieres) {

@@ -21,6 +21,7 @@
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Flux.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
@@ -72,8 +73,7 @@ std::string Lire(const std::filesystem::path& AChemin) {
 }
 
 std::string SourceGadget(const char* ANom) {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  return Lire(std::filesystem::path(source ? source : "../..") / "wwwroot" / "Gadgets" / ANom);
+  return Lire(std::filesystem::path(DossierSourcesEssai()) / "wwwroot" / "Gadgets" / ANom);
 }
 
 std::string Contenu(TStream& AFlux) {

@@ -10,6 +10,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "platform/tests/DossierSourcesEssai.h"
 
 namespace PagesEssai {
 
@@ -129,9 +130,7 @@ void Indenter(const IXMLNode& ANoeud, int AProfondeur, std::string& ASortie) {
 }
 
 std::filesystem::path DossierAttendus() {
-  if (const char* source = std::getenv("MK_SOURCE_DIR"); source != nullptr && *source != '\0')
-    return std::filesystem::path(source) / "pages" / "tests" / "donnees";
-  return std::filesystem::path(__FILE__).parent_path() / "donnees";
+  return std::filesystem::path(DossierSourcesEssai()) / "pages" / "tests" / "donnees";
 }
 
 bool Active(const char* AVariable) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/RessourcesProgrammePE.h"
+#include "platform/tests/DossierSourcesEssai.h"
 
 namespace RessourcesProgrammePETest {
 
@@ -23,8 +24,7 @@ namespace fs = std::filesystem;
 using Octets = std::vector<uint8_t>;
 
 std::string DossierOutils() {
-  const char* sources = std::getenv("MK_SOURCE_DIR");
-  return std::string(sources != nullptr ? sources : "../..") + "/tools/ProgrammePEEssai/";
+  return DossierSourcesEssai() + "/tools/ProgrammePEEssai/";
 }
 
 fs::path Temporaire(const std::string& ANom) {

@@ -4,9 +4,8 @@
 // masters) do alike with them: the person row keeps only the numbers; the
 // rows themselves change through the contact and credentials services, and
 // a missing contact row or CAS credential is created on first need. Each
-// routine works in its caller's
-// transaction and writes the person row through the caller (AEcrire) when
-// one of its numbers changed. Logins reach these routines scrambled only.
+// routine works in its caller's transaction and writes the person row
+// through the caller (AEcrire) when one of its numbers changed. Logins reach these routines scrambled only.
 // Main thread only.
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,4 @@
+#include "platform/tests/DossierSourcesEssai.h"
 #include "services/tests/PairIcapEssai.h"
 
 #include <arpa/inet.h>
@@ -23,8 +24,7 @@ bool PortRefuse(uint16_t APort) {
 }  // namespace
 
 bool TPairIcapEssai::Demarrer() {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string racine = source != nullptr ? source : "../..";
+  const std::string racine = DossierSourcesEssai();
   if (!FProcessus.Lancer({"/usr/bin/python3", racine + "/tools/PairIcap/pair_icap.py"})) {
     FErreur = "python3 tools/PairIcap/pair_icap.py ne démarre pas";
     return false;

@@ -22,6 +22,7 @@
 #include "platform/Environnement.h"
 #include "platform/ProcessusEnfant.h"
 #include "platform/SignatureEd25519.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/MajLogicielSW.h"
 #include "shell/OptionsProduits.h"
@@ -39,8 +40,7 @@ std::string Lire(const fs::path& AChemin) {
 }
 
 std::string DossierSources() {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  return source != nullptr ? source : "../..";
+  return DossierSourcesEssai();
 }
 
 // The test authority and the service's certificate for 127.0.0.1, another

@@ -26,6 +26,7 @@
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/CmdLine.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/JournalHttpCommun.h"
@@ -413,8 +414,7 @@ TEST_F(Console, WsdlLuParZeep) {
             404);
   std::ofstream(Dossier / "AdminServeurHttp.wsdl", std::ios::binary) << principal;
 
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/foundation/tests/data/zeep_operations.py";
+  const std::string script = DossierSourcesEssai() + "/foundation/tests/data/zeep_operations.py";
   FILE* sortie = ::popen(
       ("/usr/bin/python3 " + script + " " + (Dossier / "AdminServeurHttp.wsdl").string() + " 2>&1").c_str(), "r");
   ASSERT_NE(sortie, nullptr);
@@ -764,8 +764,7 @@ TEST_F(Console, PortEtatParSoapLite) {
       new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
   TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplicationJV::IID}, information);
   auto console = Demarree();
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/web/tests/essai_console_etat.pl";
+  const std::string script = DossierSourcesEssai() + "/web/tests/essai_console_etat.pl";
   const std::string adresse = "http://127.0.0.1:" + std::to_string(console->PortEcoute()) + "/";
   const auto executer = [&] {
     TProcessusEnfant pair;
@@ -837,8 +836,7 @@ TEST_F(Console, PortsParSoapLite) {
       IGestionPublicationServeurHttp::IID,
       IPtr<IInterface>(static_cast<IGestionPublicationServeurHttp*>(gestion.get())));
   auto console = Demarree();
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/web/tests/essai_console_soap.pl";
+  const std::string script = DossierSourcesEssai() + "/web/tests/essai_console_soap.pl";
   const std::string adresse = "http://127.0.0.1:" + std::to_string(console->PortEcoute()) + "/";
   const auto executer = [&](const std::string& ALogin, const std::string& AMotDePasse) {
     TProcessusEnfant pair;

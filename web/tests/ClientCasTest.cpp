@@ -26,6 +26,7 @@
 #include "platform/DateHeure.h"
 #include "platform/FuseauHoraire.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "platform/tests/PortLibreEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "shell/I_GestionParametresENT.h"
@@ -515,9 +516,7 @@ class ClientCasDouble : public ::testing::Test {
     GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
     GOptionsCommunProduitsServeurHttp.AutoritesServeurCas = DepuisUtf8((Dossier / "ca.pem").string());
     Configurer("");
-    const char* sources = std::getenv("MK_SOURCE_DIR");
-    const fs::path script = (sources ? fs::path(sources) : fs::path(__FILE__).parent_path().parent_path().parent_path()) /
-                            "tools" / "DoubleCAS" / "double_cas.py";
+    const fs::path script = fs::path(DossierSourcesEssai()) / "tools" / "DoubleCAS" / "double_cas.py";
     ASSERT_TRUE(Double.Lancer({"/usr/bin/python3", script.string(), "--certificat", (Dossier / "cas.pem").string(),
                                "--cle", (Dossier / "cas.key").string(), "--config", (Dossier / "cas.json").string()}));
     std::string ligne;

@@ -23,6 +23,7 @@
 #include "platform/Exceptions.h"
 #include "platform/MagasinCertificats.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "web/GestionSSOLiveEdu.h"
 #include "web/GestionnaireRequetesHttp.h"
 #include "web/HttpRessource.h"
@@ -95,8 +96,7 @@ TPki& Pki() {
 }
 
 std::string DossierSources() {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  return source != nullptr ? source : "../..";
+  return DossierSourcesEssai();
 }
 
 // The double on a free port, ended with the test.

@@ -19,6 +19,7 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/ObjetInterfacable.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/I_Journal.h"
 #include "shell/ModulesProgramme.h"
@@ -35,8 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string DossierOutils() {
-  const char* sources = std::getenv("MK_SOURCE_DIR");
-  return std::string(sources != nullptr ? sources : "../..") + "/tools/ProgrammePEEssai/";
+  return DossierSourcesEssai() + "/tools/ProgrammePEEssai/";
 }
 
 // The resource "CONFIGURATION" of language 0 as python3-pefile reads it in

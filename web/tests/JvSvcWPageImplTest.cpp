@@ -14,6 +14,7 @@
 #include "http/MkHttpServer.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Texte.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/tests/ProgrammeEssai.h"
 #include "web/CryptageInternet.h"
 #include "web/JvSvcWPage.h"
@@ -91,8 +92,7 @@ using TOperation = Chaine (IJvSvcWPageImpl::*)(const Chaine&, const TParametresM
 // tests are about, none is asked.
 struct TServiceEnEcoute : TServiceEssai {
   TServiceEnEcoute() {
-    const char* source = std::getenv("MK_SOURCE_DIR");
-    std::ifstream wsdl(std::string(source ? source : "../..") + "/wwwroot/ServiceWeb/SVCWDOCUMENTWSDL",
+    std::ifstream wsdl(DossierSourcesEssai() + "/wwwroot/ServiceWeb/SVCWDOCUMENTWSDL",
                        std::ios::binary);
     Programme.Ecrire("ressources/RCDATA/SVCWDOCUMENTWSDL", std::string(std::istreambuf_iterator<char>(wsdl), {}));
     DeclarerJvSvcWPage(Registre);

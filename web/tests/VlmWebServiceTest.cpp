@@ -20,6 +20,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FluxRessource.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/tests/ProgrammeEssai.h"
 #include "web/ParametresENT.h"
@@ -96,9 +97,8 @@ struct Essai {
                  std::unique_ptr<IInvocateurSoap> AInvocateur = nullptr)
       : Evenements(u"EvenementWeb", Programme.CheminU("journaux/EvenementWeb"), true, false, false, 0, false),
         Traces(u"TracesWeb", Programme.CheminU("journaux/TracesWeb"), true, false, false, 0, false) {
-    const char* source = std::getenv("MK_SOURCE_DIR");
     Programme.Ecrire("ressources/RCDATA/SVCWDOCUMENTWSDL",
-                     LireFichier(DepuisUtf8(std::string(source ? source : "../..") + "/wwwroot/ServiceWeb/SVCWDOCUMENTWSDL")));
+                     LireFichier(DepuisUtf8(DossierSourcesEssai() + "/wwwroot/ServiceWeb/SVCWDOCUMENTWSDL")));
     FixerHorloge(EncodeDate(2012, 6, 27) + EncodeTime(14, 5, 9, 0));
     Evenements.SetActif(true);
     Traces.SetActif(true);
@@ -607,8 +607,7 @@ TEST(VlmWebService, AuthentificationBasic) {
 // with the next count.
 TEST(VlmWebService, ClientDigestLwp) {
   Essai e;
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/web/tests/essai_digest_lwp.pl";
+  const std::string script = DossierSourcesEssai() + "/web/tests/essai_digest_lwp.pl";
   TProcessusEnfant perl;
   ASSERT_TRUE(perl.Lancer({"/usr/bin/perl", script, std::to_string(e.Port()), "partenaire", "secret", "2"}));
   std::vector<std::string> lignes;
@@ -641,8 +640,7 @@ TEST(VlmWebService, ClientDigestLwp) {
 // address is the host it used, the three operations carry their actions.
 TEST(VlmWebService, DescriptionLueParZeep) {
   Essai e;
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/web/tests/essai_wsdl_zeep.py";
+  const std::string script = DossierSourcesEssai() + "/web/tests/essai_wsdl_zeep.py";
   TProcessusEnfant python;
   ASSERT_TRUE(python.Lancer({"/usr/bin/python3", script, "http://127.0.0.1:" + std::to_string(e.Port()) + "/wsdl"}));
   std::vector<std::string> lignes;

@@ -11,14 +11,13 @@
 
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/ParametresTypes.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "tables/reference/NomsGroupesParametres.h"
 
 // ------------------------------------------------------------ environment
 
 std::string FichierVacancesEssai() {
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string chemin = "tables/reference/tests/data/vacances.xml";
-  return source != nullptr ? std::string(source) + "/" + chemin : "data/vacances.xml";
+  return DossierSourcesEssai() + "/tables/reference/tests/data/vacances.xml";
 }
 
 TEnvironnementAnnee::TEnvironnementAnnee(TDateTime AMaintenant) {

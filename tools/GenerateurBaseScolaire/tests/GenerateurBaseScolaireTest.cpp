@@ -31,6 +31,7 @@
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
@@ -746,9 +747,7 @@ TEST_F(GenerationBaseScolaire, LaSemaineDEssaiTientEnsemble) {
 // The fixture's table as the scripts read it, beside the generator: under
 // the checkout that ctest names, else beside this source.
 std::vector<std::vector<std::string>> LignesTsv() {
-  const char* sources = std::getenv("MK_SOURCE_DIR");
-  const fs::path dossier = sources != nullptr ? fs::path(sources) / "tools" / "GenerateurBaseScolaire"
-                                              : fs::path(__FILE__).parent_path().parent_path();
+  const fs::path dossier = fs::path(DossierSourcesEssai()) / "tools" / "GenerateurBaseScolaire";
   std::ifstream flux(dossier / "comptes-essai.tsv");
   std::vector<std::vector<std::string>> lignes;
   std::string ligne;

@@ -22,6 +22,7 @@
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/NavigateurChromium.h"
+#include "platform/tests/DossierSourcesEssai.h"
 #include "platform/tests/PortLibreEssai.h"
 #include "ui/kit/SimulationSaisie.h"
 #include "ui/kit/SkinButton.h"
@@ -44,10 +45,7 @@ constexpr char16_t kBase[] = u"/viramel.net/cas";
 using BoitesEnregistrees::GMessages;
 
 std::string Source(const std::string& AChemin) {
-  const char* sources = std::getenv("MK_SOURCE_DIR");
-  return ((sources ? fs::path(sources) : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path()) /
-          AChemin)
-      .string();
+  return (fs::path(DossierSourcesEssai()) / AChemin).string();
 }
 
 class FicheTestAuthCas : public KitEssai::TEssaiFenetres {
