@@ -168,13 +168,8 @@ FIN
 
 # A browser gets, in place of a blank page, the words that say the spaces'
 # application is not provided and where the README explains what is served.
-python3 - "$port_web" > "$essai/page.html" <<'FIN' || echec "page des professeurs : $(head -c 400 "$essai/page.html")"
-import sys, urllib.request
-requete = urllib.request.Request("http://127.0.0.1:%s/professeur.html" % sys.argv[1],
-                                 headers={"User-Agent": "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"})
-with urllib.request.urlopen(requete, timeout=60) as r:
-    sys.stdout.write(r.read().decode("utf-8"))
-FIN
+python3 "$(dirname "$0")/page_navigateur.py" "$port_web" /professeur.html > "$essai/page.html" ||
+  echec "page des professeurs : $(head -c 400 "$essai/page.html")"
 grep -q "README.md#ce-que-sert-le-programme" "$essai/page.html" || echec "la page des professeurs ne renvoie pas au README"
 grep -q "client_espaces.py" "$essai/page.html" || echec "la page des professeurs ne nomme pas le client des espaces"
 grep -q "traductions.js" "$essai/page.html" && echec "la page des professeurs charge encore une application absente"
