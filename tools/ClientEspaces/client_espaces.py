@@ -788,7 +788,7 @@ def _afficher_page(client, options, authentification, parametres):
         requete = pages.requete_de_page(options.page, parametres, authentification, membre)
     except pages.ErreurRequete as e:
         print("requête impossible : %s" % e)
-        return 2 if options.membre is not None else 1
+        return 2
     reponse = client.appeler(options.page, requete)
     erreur = _erreur_de_reponse(reponse)
     if erreur:
