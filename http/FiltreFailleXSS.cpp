@@ -63,7 +63,10 @@ Chaine TFiltreFailleXSS::FiltrerURL(ChaineVue ATexte, ChaineVue ARemplacement) {
 }
 
 Chaine TFiltreFailleXSS::FiltrerURIPourLog(ChaineVue ATexte, ChaineVue ARemplacement) {
-  static const TExpressionReguliere kExpression(u"[^0-9a-zA-Z.\\\\]");
+  // "-", "_" and "~" are unreserved in a URI and end neither a script
+  // string nor an element: the versioned paths "E_1_C_<version>/..." of the
+  // web files read in the journal as they were asked.
+  static const TExpressionReguliere kExpression(u"[^0-9a-zA-Z.\\\\_~\\-]");
   return kExpression.RemplacerTout(BarresEnDoublesBarresInverses(ATexte), ARemplacement);
 }
 

@@ -26,8 +26,9 @@ class TFiltreFailleXSS : public TClasseNonInstanciable {
   static Chaine AutoriserAlphaNumerique(ChaineVue ATexte, ChaineVue ARemplacement = u"");
   // Letters, digits and : - . _ ? , ' / \ + & % $ # = ~
   static Chaine FiltrerURL(ChaineVue ATexte, ChaineVue ARemplacement = u"");
-  // Each "/" first written as two backslashes, then letters, digits, "."
-  // and "\" kept: "/espace/page.html" gives "\\espace\\page.html".
+  // Each "/" first written as two backslashes, then letters, digits, ".",
+  // "\" and the other characters a URI leaves unreserved ("-", "_", "~")
+  // kept: "/E_1_C_7/page.html" gives "\\E_1_C_7\\page.html".
   static Chaine FiltrerURIPourLog(ChaineVue ATexte, ChaineVue ARemplacement = u"");
   // Each "/" first written as two backslashes, which are themselves outside
   // the class (digits, letters, "_", ";", "-", "."), so each of them is

@@ -36,7 +36,9 @@
 #include "web/InstallClientRiche.h"
 #include "web/JvAdminServeurHttpEtatServeurHttp.h"
 #include "web/JvAdminServeurHttpPublication.h"
+#include "web/PageApplicationAbsente.h"
 #include "web/RessourcesAdminServeurHttp.h"
+#include "web/RessourcesWeb.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TypesAdminServeurHttp.h"
 #include "web/VlmGestionnaireTraductionAdminServeurHttp.h"
@@ -120,6 +122,13 @@ void TTraitementRequeteAdministrationServeurHttp::ComposerReponse(TMkConnexionHt
   // The block puts the profile into its script as it is: what a request
   // gives may only be a string there.
   if (!profil.empty()) profil = u"\"" + TGestionnaireTraductionHttp::EchapperTexteScript(profil) + u"\"";
+  AFlag = hgWillSendMySelf;
+  if (FDeclarationFichiers != nullptr && !FDeclarationFichiers->AvecScriptDEspace(FGenreEspace)) {
+    AReponse.Corps = ComposerPageApplicationAbsente(LoadResString(rsConsoleTitrePage),
+                                                    LoadResString(rsWebApplicationConsoleAbsente),
+                                                    LoadResString(rsWebApplicationConsoleServices));
+    return;
+  }
   Chaine page;
   auto ligne = [&page](const Chaine& ATexte) { page += ATexte + u"\r\n"; };
   ligne(
@@ -143,7 +152,6 @@ void TTraitementRequeteAdministrationServeurHttp::ComposerReponse(TMkConnexionHt
   ligne(u"</body>");
   ligne(u"</html>");
   AReponse.Corps = page;
-  AFlag = hgWillSendMySelf;
 }
 
 // ---------------------------------------------------- the generic server

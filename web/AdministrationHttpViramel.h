@@ -75,7 +75,9 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
 };
 
 // The console's page: the XHTML frame whose scripts are the console's
-// browser application, loaded with the console's translation script.
+// browser application, loaded with the console's translation script; while
+// its declaration holds no script (that application is not installed), the
+// page that says so instead (PageApplicationAbsente.h).
 class TTraitementRequeteAdministrationServeurHttp : public TTraitementRequeteHttp {
   MK_CLASSE(TTraitementRequeteAdministrationServeurHttp);
 

@@ -95,3 +95,27 @@ const TResourceString rsWebDocumentEcritureImpossible{"web.DocumentEcritureImpos
                                                       u"le fichier n'a pas pu être écrit dans le dossier d'attente"};
 const TResourceString rsWebDocumentIdentifiantTropLong{"web.DocumentIdentifiantTropLong",
                                                        u"l'identifiant du fichier ou de sa saisie est trop long"};
+
+const TResourceString rsWebApplicationAbsenteTitre{"web.ApplicationAbsenteTitre",
+                                                   u"%s : application web non installée"};
+const TResourceString rsWebApplicationEspaceAbsente{
+    "web.ApplicationEspaceAbsente",
+    u"Un navigateur n'a rien à afficher ici : l'application web des espaces (les scripts et les styles que le "
+    u"navigateur exécute) ne fait pas partie de ce programme et n'est pas installée à côté de lui."};
+const TResourceString rsWebApplicationEspaceDonnees{
+    "web.ApplicationEspaceDonnees",
+    u"Le serveur publie pourtant les données de l'espace : elles se lisent sans navigateur avec le client des "
+    u"espaces, tools/ClientEspaces/client_espaces.py (l'emploi du temps et le bulletin en texte, les autres pages "
+    u"en XML)."};
+const TResourceString rsWebApplicationConsoleAbsente{
+    "web.ApplicationConsoleAbsente",
+    u"Un navigateur n'a rien à afficher ici : l'application web de la console d'administration ne fait pas partie "
+    u"de ce programme et n'est pas installée à côté de lui."};
+const TResourceString rsWebApplicationConsoleServices{
+    "web.ApplicationConsoleServices",
+    u"La console répond pourtant à ses ports SOAP, que décrit AdminServeurHttp.wsdl, et montre ses journaux "
+    u"dans log.html."};
+const TResourceString rsWebApplicationAbsenteReadme{
+    "web.ApplicationAbsenteReadme",
+    u"Ce que sert le programme et comment s'en servir : le README, section « Ce que sert le programme », "
+    u"README.md#ce-que-sert-le-programme."};

@@ -75,3 +75,12 @@ extern const TResourceString rsWebDocumentsServeurPlein;
 extern const TResourceString rsWebDocumentSaisieEnCours;
 extern const TResourceString rsWebDocumentEcritureImpossible;
 extern const TResourceString rsWebDocumentIdentifiantTropLong;
+
+// The page shown in place of a space's or the console's entry page while
+// their browser application is not installed.
+extern const TResourceString rsWebApplicationAbsenteTitre;
+extern const TResourceString rsWebApplicationEspaceAbsente;
+extern const TResourceString rsWebApplicationEspaceDonnees;
+extern const TResourceString rsWebApplicationConsoleAbsente;
+extern const TResourceString rsWebApplicationConsoleServices;
+extern const TResourceString rsWebApplicationAbsenteReadme;

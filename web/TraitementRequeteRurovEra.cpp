@@ -15,6 +15,7 @@
 #include "shell/VlmGestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/CryptageInternet.h"
+#include "web/PageApplicationAbsente.h"
 #include "web/PublicationEspaces.h"
 #include "web/RessourcesWeb.h"
 #include "web/ServeurHttpViramel.h"
@@ -122,6 +123,20 @@ Chaine TTraitementRequeteRurovEra::ComposerPageEspace(TMkConnexionHttp& AConnexi
                                                       bool AAvecCas) {
   auto* serveur = dynamic_cast<TServeurHttpViramel*>(AConnexion.Serveur());
   const Chaine numeroEspace = IntToStr(AGenreEspace);
+  // The space server's own journal.
+  auto noterAcces = [serveur, &numeroEspace]() {
+    if (!serveur) return;
+    const IPtr<IAdministrationJournal> journal = serveur->ListeJournaux()->GetJournal(u"AccesEspace");
+    if (auto* acces = dynamic_cast<TCustomJournal*>(journal.get())) acces->EcrireSiActif(u"Page Espace " + numeroEspace);
+  };
+  auto* declarations = dynamic_cast<TDeclarationFichiersHttp*>(serveur ? serveur->DeclarationFichiers() : nullptr);
+  if (declarations && !declarations->AvecScriptDEspace(AGenreEspace)) {
+    noterAcces();
+    const Chaine espace = LibelleDEspace(EspaceMobileToEspace(AGenreEspace), true);
+    return ComposerPageApplicationAbsente(espace.empty() ? PublicationEspaces::TitrePage() : espace,
+                                          LoadResString(rsWebApplicationEspaceAbsente),
+                                          LoadResString(rsWebApplicationEspaceDonnees));
+  }
   Chaine page;
   auto ligne = [&page](const Chaine& ATexte) { page += ATexte + u"\r\n"; };
 
@@ -146,8 +161,7 @@ Chaine TTraitementRequeteRurovEra::ComposerPageEspace(TMkConnexionHttp& AConnexi
   AConnexion.LireChampFormulaire(u"redimcadres", false, redimCadres);
   if (!redimCadres.empty())
     ligne(u"<script type=\"text/javascript\">parent.document.getElementById(\"Cadres\").rows = \"0,*,0\";</script>");
-  if (auto* declarations = dynamic_cast<TDeclarationFichiersHttp*>(serveur ? serveur->DeclarationFichiers() : nullptr))
-    ligne(declarations->ComposeCssEtScriptDEspace(AGenreEspace, Chaine()));
+  if (declarations) ligne(declarations->ComposeCssEtScriptDEspace(AGenreEspace, Chaine()));
   const Chaine crc = serveur ? serveur->Traductions()->GetCRC32(AGenreEspace) : Chaine();
   ligne(u"<script type=\"text/javascript\" src=\"E_" + numeroEspace + u"_C_" + crc + u"/traductions.js\"></script>");
   ligne(u"<script type=\"text/javascript\">");
@@ -190,10 +204,6 @@ Chaine TTraitementRequeteRurovEra::ComposerPageEspace(TMkConnexionHttp& AConnexi
   }
   ligne(u"</body>");
   ligne(u"</html>");
-  // The space server's own journal.
-  if (serveur) {
-    const IPtr<IAdministrationJournal> journal = serveur->ListeJournaux()->GetJournal(u"AccesEspace");
-    if (auto* acces = dynamic_cast<TCustomJournal*>(journal.get())) acces->EcrireSiActif(u"Page Espace " + numeroEspace);
-  }
+  noterAcces();
   return page;
 }

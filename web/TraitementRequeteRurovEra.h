@@ -32,7 +32,9 @@ class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
   static bool PublicationActive();
   // The entry page of the space: its head (title, metas, the space's style
   // sheets and scripts, the translation script) and a body whose load calls
-  // the web client's Start. ANumeroJeton is the number of an ENT connection
+  // the web client's Start. While the server's declared files hold no
+  // script for the space (its browser application is not installed), the
+  // page that says so instead (PageApplicationAbsente.h). ANumeroJeton is the number of an ENT connection
   // token (0: none). Values of the request are never written unchecked:
   // "doubleauth" passes only as letters and digits, and a token's secret is
   // never written (it reaches the browser only from the party that asked for

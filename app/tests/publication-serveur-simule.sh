@@ -4,8 +4,9 @@
 # port; against the simulated main server serving a generated base, the
 # program connects, loads the base, and its journal "Application" says
 # "Démarrage OK."; the space server then answers a browser on that port
-# with the teachers' entry page (the web client's scripts of the space, its
-# translations, and the start of the client), and nothing warns of a
+# with the teachers' page, which says in words that the spaces' browser
+# application is not installed beside the program (it declares no script)
+# and where the README explains what is served, and nothing warns of a
 # publication in clear (the loopback only). Every account of the login
 # fixture logs in to each of its spaces, the three mobile ones among them; a
 # teacher's login lists the programmes of the levels, which the main
@@ -35,22 +36,15 @@ grep -rq "Démarrage du ServeurHttp sur le port \"$port_web\" et sur l'interface
   echec "le port de publication n'est pas celui des paramètres"
 grep -rq "en clair" "$journal" && echec "une publication sur la boucle locale est dite en clair"
 
-# A browser gets the teachers' entry page on the publication's port.
-python3 - "$port_web" > "$essai/page.html" <<'FIN' || echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
-import sys, urllib.request
-requete = urllib.request.Request(
-    "http://127.0.0.1:%s/professeur.html" % sys.argv[1],
-    headers={"User-Agent": "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"})
-with urllib.request.urlopen(requete, timeout=30) as r:
-    if r.status != 200:
-        print("statut", r.status)
-        sys.exit(1)
-    sys.stdout.write(r.read().decode("utf-8"))
-FIN
+# A browser gets the teachers' page on the publication's port.
+python3 "$(dirname "$0")/page_navigateur.py" "$port_web" /professeur.html > "$essai/page.html" ||
+  echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
 grep -q "XHTML 1.0 Transitional" "$essai/page.html" ||
   echec "pas de page d'entrée : $(sed 's/<[^>]*>/ /g' "$essai/page.html" | tr -s ' \r\n' ' ' | tail -c 300)"
-grep -q 'E_1_C_[0-9A-Fa-f]*/traductions.js' "$essai/page.html" || echec "pas de traductions de l'espace"
-grep -q "Start(1, false, false, 0, 0, '', '')" "$essai/page.html" || echec "le client web ne démarre pas"
+grep -q "<title>Espace Professeurs : application web non installée</title>" "$essai/page.html" ||
+  echec "la page ne dit pas que l'application des espaces manque : $(head -c 600 "$essai/page.html")"
+grep -q "README.md#ce-que-sert-le-programme" "$essai/page.html" || echec "la page ne renvoie pas au README"
+grep -q "traductions.js\|Start(" "$essai/page.html" && echec "la page charge une application absente"
 
 # Every account of the generated base's login fixture logs in, or gets
 # its refusal, in each of its spaces the program publishes.

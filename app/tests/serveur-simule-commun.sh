@@ -210,12 +210,7 @@ commande_serveur() {
 }
 
 verifier_page_professeurs() {
-  python3 - "$port_web" > "$essai/page.html" <<'FIN' || echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
-import sys, urllib.request
-requete = urllib.request.Request("http://127.0.0.1:%s/professeur.html" % sys.argv[1],
-                                 headers={"User-Agent": "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"})
-with urllib.request.urlopen(requete, timeout=30) as r:
-    sys.stdout.write(r.read().decode("utf-8"))
-FIN
+  python3 "$(dirname "$0")/page_navigateur.py" "$port_web" /professeur.html > "$essai/page.html" ||
+    echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
   grep -q "XHTML 1.0 Transitional" "$essai/page.html" || echec "pas de page d'entrée des professeurs"
 }

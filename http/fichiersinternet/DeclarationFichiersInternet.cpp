@@ -478,10 +478,21 @@ Chaine TDeclarationFichiersHttp::GetCRC32Fichier(TInfosPublicationFichierEspaces
   return TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(empreintes));
 }
 
-Chaine TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint8_t AGenreEspace, const Chaine& AProfilConnexion) {
+std::unique_ptr<TListeFichiersServeurHttp> TDeclarationFichiersHttp::FichiersDEnteteDEspace(uint8_t AGenreEspace) {
   VerifierModeLecture();
   TFiltreFichiersServeurHttpPourCssEtScript filtre(AGenreEspace, true);
-  std::unique_ptr<TListeFichiersServeurHttp> liste = GetListeFichiers(filtre, true);
+  return GetListeFichiers(filtre, true);
+}
+
+bool TDeclarationFichiersHttp::AvecScriptDEspace(uint8_t AGenreEspace) {
+  std::unique_ptr<TListeFichiersServeurHttp> liste = FichiersDEnteteDEspace(AGenreEspace);
+  for (int32_t i = 0; i < liste->Count(); ++i)
+    if (static_cast<TInfosPublicationFichierEspaces*>(liste->Element(i))->FExtension == u".js") return true;
+  return false;
+}
+
+Chaine TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint8_t AGenreEspace, const Chaine& AProfilConnexion) {
+  std::unique_ptr<TListeFichiersServeurHttp> liste = FichiersDEnteteDEspace(AGenreEspace);
   Chaine balises;
   int32_t progressions = 0;
   for (int32_t i = 0; i < liste->Count(); ++i) {

@@ -149,6 +149,10 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   // script written by the page builders (never text from a request): it is
   // put into the block as it is.
   Chaine ComposeCssEtScriptDEspace(uint8_t AGenreEspace, const Chaine& AProfilConnexion);
+  // The block of a space's page head loads at least one script: the browser
+  // application of that space is installed. Without one, the page would
+  // load nothing that runs.
+  bool AvecScriptDEspace(uint8_t AGenreEspace);
   // A group's version: the protected digest of the CRC-32 of its members'
   // digests; any other file's: its declared digest.
   Chaine GetCRC32Fichier(TInfosPublicationFichierEspaces* AFichier, uint8_t AEspace) override;
@@ -159,6 +163,9 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   std::unique_ptr<TStream> GetStreamFichierRegroupe(const Chaine& ANomFichier, uint8_t AEspace) override;
 
  private:
+  // The published records of a space's page-head block, in declaration
+  // order.
+  std::unique_ptr<TListeFichiersServeurHttp> FichiersDEnteteDEspace(uint8_t AGenreEspace);
   // The members of a group for a space, in declaration order.
   std::vector<TInfosPublicationFichierEspaces*> MembresGroupe(const TInfosPublicationFichierEspaces& AGroupe,
                                                               uint8_t AEspace);

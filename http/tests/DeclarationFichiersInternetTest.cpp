@@ -456,6 +456,18 @@ TEST(DeclarationFichiersInternet, EnteteDePageDEspace) {
             FichiersInternetEssai::Source("entete-espace-professeur.txt"));
   const Chaine avecProfil = declaration->ComposeCssEtScriptDEspace(0, u"{genre: 3}");
   EXPECT_NE(avecProfil.find(u"\nvar GProfilConnexion = {genre: 3};\nvar GNbFichiersSources = 2;\n"), Chaine::npos);
+  // A space's application is installed when its page head loads a script:
+  // the fixture's teachers' space has one, some of its spaces none.
+  int avec = 0;
+  int sans = 0;
+  for (uint8_t espace = 0; espace <= 13; ++espace) {
+    const bool script = declaration->ComposeCssEtScriptDEspace(espace, u"").find(u" src=\"") != Chaine::npos;
+    EXPECT_EQ(declaration->AvecScriptDEspace(espace), script) << int(espace);
+    ++(script ? avec : sans);
+  }
+  EXPECT_TRUE(declaration->AvecScriptDEspace(1));
+  EXPECT_GT(sans, 0);
+  EXPECT_GT(avec, 0);
 
   // On disk, without digests, a file's segment ends with "_C_".
   GOptionsCommunProduitsFichiersInternet.ActiverLectureRessource = false;

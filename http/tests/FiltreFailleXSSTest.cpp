@@ -47,7 +47,10 @@ const CasFiltre kFiltres[] = {
 
     {"uri barres doublees", &TFiltreFailleXSS::FiltrerURIPourLog, u"/espace/page.html", u"",
      u"\\\\espace\\\\page.html"},
-    {"uri hors classe", &TFiltreFailleXSS::FiltrerURIPourLog, u"a-b_c?d=e:f", u"", u"abcdef"},
+    {"uri hors classe", &TFiltreFailleXSS::FiltrerURIPourLog, u"a-b_c~?d=e:f\"<>'&;", u"", u"a-b_c~def"},
+    // The versioned paths of the web files keep their separators.
+    {"uri versionnee", &TFiltreFailleXSS::FiltrerURIPourLog, u"/E_1_C_1742661520/traductions.js", u"?",
+     u"\\\\E_1_C_1742661520\\\\traductions.js"},
     {"uri barre inverse gardee", &TFiltreFailleXSS::FiltrerURIPourLog, u"a\\b", u"", u"a\\b"},
     {"uri accent", &TFiltreFailleXSS::FiltrerURIPourLog, u"\u00E9.js", u"?", u"?.js"},
 

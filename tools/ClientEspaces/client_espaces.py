@@ -15,14 +15,22 @@ password (the server's random character after each of its characters, then
 AES form under the same key; the answer's "Cle", deciphered with that key,
 is the session key of every later exchange.
 
-As a program: posts one "FonctionParametres" to a server and prints the
-session number it got, or logs in with --identifiant and --mot-de-passe, e.g.
+As a program (--help lists the spaces, the outputs and the refusals):
+posts one "FonctionParametres" to a server and prints the session number it
+got, or logs in with --identifiant and --mot-de-passe, e.g.
     python3 client_espaces.py --port 8080 --espace 1
     python3 client_espaces.py --port 8080 --espace 1 --identifiant DUPONT --mot-de-passe Secret
-or logs in and prints the XML of a page (--page, its request in JSON with
---parametres, see requete_de_page), e.g. a pupil's timetable of week 11:
-    python3 client_espaces.py --port 8080 --espace 3 --identifiant ESSAI.ELEVE --mot-de-passe Eleve.A1 \\
-        --page PageEmploiDuTemps --parametres '{"Onglet": 16, "Ressource": {"G": 4}, "NumeroSemaine": 11}'
+or logs in and prints the answer of a page (--page, its request in JSON
+with --parametres, the member it is about with --membre, see
+page_espaces.requete_de_page), indented XML or, with --sortie texte, the
+timetable and the report card as text (rendu_espaces), e.g. a teacher's
+timetable of week 11 and a guardian's first child's report card:
+    python3 client_espaces.py --port 8080 --espace 1 --identifiant ESSAI.PROF --mot-de-passe Prof.Essai7 \\
+        --page PageEmploiDuTemps --parametres '{"Onglet": 16, "Ressource": {"G": 3}, "NumeroSemaine": 11}' \\
+        --sortie texte
+    python3 client_espaces.py --port 8080 --espace 2 --identifiant ESSAI.PARENT --mot-de-passe Parent.B2 \\
+        --membre 1 --page PageBulletins --parametres '{"Onglet": 13, "Eleve": {"G": 4}, "Periode": {"G": 2}}' \\
+        --sortie texte
 or replays an attack a hostile client holding a login could make (exit 0
 when the program refuses it, 1 when it passes), e.g.
     python3 client_espaces.py --port 8080 --espace 2 --attaque challenge-en-clair \
@@ -45,6 +53,7 @@ import argparse
 import hashlib
 import http.client
 import json
+import os
 import random
 import struct
 import sys
@@ -53,6 +62,10 @@ import urllib.parse
 import xml.etree.ElementTree as ET
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+
+import page_espaces as pages
+import rendu_espaces as rendu
+import vocabulaire_espaces as voc
 
 ALPHABET = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
 # What the server fills its order numbers with.
@@ -351,89 +364,6 @@ def connexions_par_jeton(port, espace, numero, secret):
     premiere = client.connecter(nom, secret).find("Acces") is None and bool(client.cle)
     seconde = ClientEspaces(port, espace=espace).connecter(nom, secret).find("Acces") is not None
     return premiere, seconde
-
-# --- a page after the login, as the web client asks it
-
-def _valeur_typee(element, valeur):
-    """A JSON scalar as the exchange's typed value: an integer T="1", a
-    boolean T="2", a text T="3"."""
-    if isinstance(valeur, bool):
-        element.set("T", "2")
-        element.text = "true" if valeur else "false"
-    elif isinstance(valeur, int):
-        element.set("T", "1")
-        element.text = str(valeur)
-    elif isinstance(valeur, str):
-        element.set("T", "3")
-        element.text = valeur
-    else:
-        raise ValueError("valeur ni entier, ni booléen, ni texte : %r" % (valeur,))
-
-
-def _ligne_de_la_connexion(authentification, nom, genre):
-    """The token of the first row of that name and kind the login answer
-    names, else of the first "Ressource" of that kind (the user himself, a
-    guardian's first child); None when it names none."""
-    if authentification is None:
-        return None
-    for etiquette in (nom, "Ressource"):
-        for element in authentification.iter(etiquette):
-            if element.get("G") == str(genre) and element.get("N"):
-                return element.get("N")
-    return None
-
-
-def _element_de_json(parent, nom, valeur, authentification):
-    if isinstance(valeur, list):
-        for v in valeur:
-            _element_de_json(parent, nom, v, authentification)
-        return
-    element = ET.SubElement(parent, nom)
-    if not isinstance(valeur, dict):
-        _valeur_typee(element, valeur)
-        return
-    for cle, v in valeur.items():
-        if cle == "#":
-            element.text = str(v)
-        elif isinstance(v, (dict, list)):
-            _element_de_json(element, cle, v, authentification)
-        else:
-            element.set(cle, ("true" if v else "false") if isinstance(v, bool) else str(v))
-    if element.get("G") is not None and element.get("N") is None:
-        jeton = _ligne_de_la_connexion(authentification, nom, element.get("G"))
-        if jeton is None:
-            raise ValueError("la connexion ne nomme aucune ligne %s de genre %s" % (nom, element.get("G")))
-        element.set("N", jeton)
-
-
-def requete_de_page(nom, parametres, authentification=None):
-    """The request of the page function `nom` from a JSON object:
-    "Onglet": n goes to the signature (<_Signature_><Onglet G="n"/>); any
-    other key is an element: an integer, a boolean or a text its typed value
-    (T 1, 2, 3), an object its attributes ("#" its text; an object or a list
-    inside, child elements), a list the element repeated. An element given
-    a "G" but no "N" names the row of that kind the login answer names
-    first (the pupil himself, a guardian's first child, the default period):
-    the session's tokens are not known before the login.
-        {"Onglet": 16, "Ressource": {"G": 4}, "NumeroSemaine": 11}
-    gives <PageEmploiDuTemps><_Signature_><Onglet G="16"/></_Signature_>
-    <Ressource G="4" N="<token>"/><NumeroSemaine T="1">11</NumeroSemaine>
-    </PageEmploiDuTemps>."""
-    racine = ET.Element(nom)
-    parametres = dict(parametres or {})
-    if "Onglet" in parametres:
-        signature = ET.SubElement(racine, "_Signature_")
-        ET.SubElement(signature, "Onglet", G=str(parametres.pop("Onglet")))
-    for cle, valeur in parametres.items():
-        _element_de_json(racine, cle, valeur, authentification)
-    return ET.tostring(racine, encoding="unicode")
-
-
-def demander_page(client, authentification, nom, parametres):
-    """Asks the page of a logged-in client: (answer's XML, error code)."""
-    reponse = client.appeler(nom, requete_de_page(nom, parametres, authentification))
-    return reponse.corps, reponse.erreur
-
 
 # --- attacks of a hostile client holding a login of its own, to replay by
 # hand against a running program; each answers whether the server let it
@@ -753,41 +683,139 @@ ATTAQUES = {"challenge-en-clair": _rejouer_challenge_en_clair, "session-zero": _
             "requete-decalee": _rejouer_suivi_d_une_autre_session, "longueur-enorme": _rejouer_longueur_enorme}
 
 
-def main():
-    arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    arguments.add_argument("--hote", default="127.0.0.1")
-    arguments.add_argument("--port", type=int, required=True)
-    arguments.add_argument("--espace", type=int, default=1)
-    arguments.add_argument("--identifiant")
-    arguments.add_argument("--mot-de-passe", dest="mot_de_passe")
+# What --help says after the options: the spaces, the outputs, the refusals.
+def _epilogue():
+    lignes = ["spaces (--espace):"]
+    lignes += ["  " + voc.texte_espace(numero) for numero in voc.ESPACES_DE_CONNEXION]
+    lignes += ["  In spaces %s a page's request names its member (--membre)."
+               % ", ".join(str(e) for e in sorted(voc.MEMBRE_REQUIS)),
+               "",
+               "outputs of --page (--sortie):",
+               "  xml    the answer indented, the meaning of each G it knows in a comment (default)",
+               "  texte  the timetable (PageEmploiDuTemps) and the report card (PageBulletins) as text;",
+               "         the other pages as with xml",
+               "  brut   the answer as the server sent it, on one line",
+               "",
+               "refusals of a login (Acces G=n):"]
+    lignes += ["  %d  %s" % (g, sens) for g, sens in sorted(voc.ACCES.items())]
+    lignes += ["", "error answers (erreur n):"]
+    lignes += ["  %2d  %s: %s" % (code, nom, sens) for code, (nom, sens) in sorted(voc.ERREURS.items()) if code]
+    lignes += ["", "exit status: 0 done, 1 refused or empty answer or the page's own error, 2 bad options."]
+    return "\n".join(lignes)
+
+
+def _arguments():
+    arguments = argparse.ArgumentParser(description="The spaces' client: logs in to a space of the program as a "
+                                        "browser does and prints the answer of a page readably. It also "
+                                        "replays attacks, for the tests of the program's refusals.",
+                                        epilog=_epilogue(),
+                                        formatter_class=argparse.RawDescriptionHelpFormatter)
+    arguments.add_argument("--hote", default="127.0.0.1", help="the server's address (127.0.0.1)")
+    arguments.add_argument("--port", type=int, required=True, help="the spaces' port, as the program prints it")
+    arguments.add_argument("--espace", type=int, default=1, help="the space logged in to, a number listed below (1)")
+    arguments.add_argument("--identifiant", help="the login; without it, only the parameters request is sent")
+    arguments.add_argument("--mot-de-passe", dest="mot_de_passe", help="the login's password (any case)")
     arguments.add_argument("--source", help="the local address to connect from")
-    arguments.add_argument("--attaque", choices=sorted(ATTAQUES),
+    arguments.add_argument("--page", help="after the login, asks this page function (PageEmploiDuTemps, "
+                           "PageBulletins, ...) and prints its answer (--sortie)")
+    arguments.add_argument("--parametres", default="{}",
+                           help="--page: its request as a JSON object: \"Onglet\" the page's tab (always needed), "
+                           "\"Membre\" the member, any other key an element of the request; an element with a "
+                           "\"G\" and no \"N\" names the first row of that kind the login lists (the member's "
+                           "first), e.g. '{\"Onglet\": 16, \"Ressource\": {\"G\": 4}, \"NumeroSemaine\": 11}'")
+    arguments.add_argument("--membre", help="--page: the member the request is about, in spaces 2, 4, 5 and 7 (a "
+                           "guardian's child, a supervisor's intern, an inspector's teacher): its rank among the "
+                           "login's members (1 the first) or its name, or a part of it")
+    arguments.add_argument("--sortie", choices=("xml", "texte", "brut"), default="xml",
+                           help="--page: how the answer is printed (listed below; xml)")
+    attaques = arguments.add_argument_group("replayed attacks (the program holds when they are refused)")
+    attaques.add_argument("--attaque", choices=sorted(ATTAQUES),
                            help="replays an attack; the program holds when it is refused (exit 0)")
-    arguments.add_argument("--victime", help="challenge-en-clair: the login to take")
-    arguments.add_argument("--session", type=int, help="session-zero: the session to take")
-    arguments.add_argument("--ordre", type=int, default=1, help="session-zero: the first order number tried")
-    arguments.add_argument("--essais", type=int, default=20, help="session-zero: the numbers tried")
-    arguments.add_argument("--fonction", default="PageEmploiDuTemps", help="session-zero: the function called")
-    arguments.add_argument("--parametre", default='<PageEmploiDuTemps><_Signature_><Onglet G="16"/></_Signature_>'
+    attaques.add_argument("--victime", help="challenge-en-clair: the login to take")
+    attaques.add_argument("--session", type=int, help="session-zero: the session to take")
+    attaques.add_argument("--ordre", type=int, default=1, help="session-zero: the first order number tried")
+    attaques.add_argument("--essais", type=int, default=20, help="session-zero: the numbers tried")
+    attaques.add_argument("--fonction", default="PageEmploiDuTemps", help="session-zero: the function called")
+    attaques.add_argument("--parametre", default='<PageEmploiDuTemps><_Signature_><Onglet G="16"/></_Signature_>'
                            '</PageEmploiDuTemps>', help="session-zero: the request, in clear (a teacher's timetable)")
-    arguments.add_argument("--nombre", type=int, default=20,
+    attaques.add_argument("--nombre", type=int, default=20,
                            help="devinette: the identifications of --identifiant asked")
-    arguments.add_argument("--candidats", help="devinette: a file of candidate passwords, one a line, tried on "
+    attaques.add_argument("--candidats", help="devinette: a file of candidate passwords, one a line, tried on "
                            "each challenge served")
-    arguments.add_argument("--genre", type=int, default=3,
+    attaques.add_argument("--genre", type=int, default=3,
                            help="calendrier-ressource: the kind of row named in \"Ressource\" (3 teacher, 4 pupil)")
-    arguments.add_argument("--onglet", type=int, default=16, help="calendrier-ressource: the tab of the request")
-    arguments.add_argument("--compte-victime", dest="compte_victime", nargs=3,
+    attaques.add_argument("--onglet", type=int, default=16, help="calendrier-ressource: the tab of the request")
+    attaques.add_argument("--compte-victime", dest="compte_victime", nargs=3,
                            metavar=("ESPACE", "IDENTIFIANT", "MOT_DE_PASSE"),
                            help="suivi-saisie, requete-decalee: the user whose request the attacker follows")
-    arguments.add_argument("--page", help="after the login, asks this page function (PageEmploiDuTemps, "
-                           "PageBulletins, ...) and prints the answer's XML")
-    arguments.add_argument("--parametres", default="{}",
-                           help="--page: its request as a JSON object (see requete_de_page), e.g. "
-                           "'{\"Onglet\": 16, \"Ressource\": {\"G\": 4}, \"NumeroSemaine\": 11}'")
+    return arguments
+
+
+def _connecter(client, options):
+    """The login; None, with the refusal printed, when it is refused."""
+    try:
+        racine = client.connecter(options.identifiant, options.mot_de_passe or "")
+    except RuntimeError as e:
+        print("connexion impossible : %s" % e)
+        return None
+    acces = racine.find("Acces")
+    if acces is not None:
+        print("accès refusé (%s)" % voc.texte_acces(acces.get("G")))
+        return None
+    return racine
+
+
+def _erreur_de_reponse(reponse):
+    """What an answer that is not a page says went wrong, or None."""
+    if reponse.erreur is not None:
+        return voc.texte_erreur(reponse.erreur)
+    if reponse.corps is None:
+        return "réponse inattendue (statut HTTP %d) : %r" % (reponse.statut, reponse.brut[:200])
+    return None
+
+
+def _afficher_page(client, options, authentification, parametres):
+    """Asks the page and prints its answer; the exit status."""
+    membre = None
+    membres = pages.membres_de_la_connexion(authentification, options.espace)
+    try:
+        if options.membre is not None:
+            if not membres:
+                print("--membre : l'espace %d ne nomme pas de membre dans ses demandes, ou ce compte n'en a aucun"
+                      % options.espace)
+                return 2
+            membre = pages.choisir_membre(membres, options.membre)
+        requete = pages.requete_de_page(options.page, parametres, authentification, membre)
+    except pages.ErreurRequete as e:
+        print("requête impossible : %s" % e)
+        return 2
+    reponse = client.appeler(options.page, requete)
+    erreur = _erreur_de_reponse(reponse)
+    if erreur:
+        print(erreur)
+        return 1
+    racine = ET.fromstring(reponse.corps)
+    if rendu.reponse_vide(racine):
+        print(pages.explication_reponse_vide(requete, options.espace, membres))
+        return 1
+    texte = None
+    if options.sortie == "brut":
+        texte = reponse.corps.rstrip("\n") + "\n"
+    elif options.sortie == "texte":
+        texte = rendu.texte_de_reponse(racine, rendu.Grille.depuis_parametres(client.parametres),
+                                       pages.titre_de_page(authentification, requete))
+    sys.stdout.write(texte if texte is not None else rendu.xml_lisible(racine))
+    return 1 if racine.find("MessageErreur") is not None else 0
+
+
+def main():
+    arguments = _arguments()
     options = arguments.parse_args()
+    if options.espace not in voc.ESPACES:
+        arguments.error("--espace %d : pas un espace (voir la liste de --help)" % options.espace)
     if options.attaque:
         return ATTAQUES[options.attaque](options)
+    parametres = None
     if options.page is not None:
         if options.identifiant is None:
             arguments.error("--page demande --identifiant et --mot-de-passe")
@@ -797,32 +825,23 @@ def main():
             arguments.error("--parametres n'est pas du JSON : %s" % e)
         if not isinstance(parametres, dict):
             arguments.error("--parametres doit être un objet JSON")
+    elif options.membre is not None:
+        arguments.error("--membre sert à --page")
     client = ClientEspaces(options.port, options.hote, options.espace, options.source)
     if options.identifiant is not None:
-        racine = client.connecter(options.identifiant, options.mot_de_passe or "")
-        acces = racine.find("Acces")
-        if acces is not None:
-            print("accès refusé (G=%s)" % acces.get("G"))
+        racine = _connecter(client, options)
+        if racine is None:
             return 1
         if options.page is None:
             print("connecté, session %d" % client.session)
             return 0
-        try:
-            corps, erreur = demander_page(client, racine, options.page, parametres)
-        except ValueError as e:
-            print("requête impossible : %s" % e)
-            return 1
-        if corps is None or erreur is not None:
-            print("erreur %s" % erreur)
-            return 1
-        print(corps)
-        return 0
+        return _afficher_page(client, options, racine, parametres)
     reponse = client.appeler("FonctionParametres", "<FonctionParametres/>")
     if reponse.session is None:
         print("réponse inattendue (%d) : %r" % (reponse.statut, reponse.brut[:200]))
         return 1
     if reponse.erreur is not None:
-        print("erreur %d" % reponse.erreur)
+        print(voc.texte_erreur(reponse.erreur))
         return 1
     print("session %d, numéro d'ordre %d" % (reponse.session, reponse.ordre))
     print(reponse.corps)
@@ -830,4 +849,10 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except BrokenPipeError:
+        # The reader (head, less) closed before the end: nothing is wrong,
+        # and nothing more is written to it at exit.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        sys.exit(0)

@@ -1,6 +1,7 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
 //                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]
-//                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
+//                        [--fichier-mot-de-passe-spr <fichier> | --mot-de-passe-spr <mot de passe>]
+//                        [--version-host <a.b.c.d>]
 //                        [--programmes <fichier>] [--automatique] [--photos <dossier>] [--modele]
 //                        [--host-sans-base]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -57,6 +59,19 @@ void Ecrire(const std::string& ALigne) {
   std::fputs(ALigne.c_str(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+// The first line of the file, the white space around it removed (as the
+// demonstration reads the file it keeps): the supervisor's password, which
+// a command line would show to every user of the machine (ps). False when
+// the file cannot be read.
+bool LirePremiereLigne(const std::string& AChemin, std::string& ALigne) {
+  std::ifstream fichier(AChemin, std::ios::binary);
+  if (!fichier || !std::getline(fichier, ALigne)) return false;
+  const char* const blancs = " \t\r\n\v\f";
+  const size_t debut = ALigne.find_first_not_of(blancs);
+  ALigne = debut == std::string::npos ? std::string() : ALigne.substr(debut, ALigne.find_last_not_of(blancs) - debut + 1);
+  return true;
 }
 
 // A line of the standard input, read a byte at a time: nothing past it is
@@ -121,6 +136,8 @@ int main(int argc, char** argv) {
   // The users base and the login (UtilisateursSimules.h), the host record's
   // version.
   std::string motDePasseSpr, versionHost;
+  // The option that gave the password, which its refusal names.
+  std::string optionMotDePasse;
   bool avecUtilisateurs = false;
   // Its table services work on the served base rather than on the one it
   // builds in memory (NettoyageSimule.h).
@@ -156,6 +173,15 @@ int main(int argc, char** argv) {
       modele = true;
     } else if (argument == "--mot-de-passe-spr" && i + 1 < argc) {
       motDePasseSpr = argv[++i];
+      optionMotDePasse = argument;
+      avecUtilisateurs = true;
+    } else if (argument == "--fichier-mot-de-passe-spr" && i + 1 < argc) {
+      const std::string chemin = argv[++i];
+      if (!LirePremiereLigne(chemin, motDePasseSpr)) {
+        Ecrire("ERREUR --fichier-mot-de-passe-spr : " + chemin + " illisible");
+        return 2;
+      }
+      optionMotDePasse = argument;
       avecUtilisateurs = true;
     } else if (argument == "--version-host" && i + 1 < argc) {
       versionHost = argv[++i];
@@ -166,7 +192,8 @@ int main(int argc, char** argv) {
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
                    " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]"
-                   " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>] [--programmes <fichier>]"
+                   " [--fichier-mot-de-passe-spr <fichier> | --mot-de-passe-spr <mot de passe>]"
+                   " [--version-host <a.b.c.d>] [--programmes <fichier>]"
                    " [--automatique] [--photos <dossier>] [--modele] [--host-sans-base]\n";
       return 2;
     }
@@ -291,7 +318,7 @@ int main(int argc, char** argv) {
     // would cut is refused, so that what the caller prints is what logs in.
     std::string refus;
     if (!TUtilisateursSimules::MotDePasseAccepte(DepuisUtf8(motDePasseSpr), refus)) {
-      Ecrire("ERREUR --mot-de-passe-spr : " + refus);
+      Ecrire("ERREUR " + optionMotDePasse + " : " + refus);
       return 2;
     }
     utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));

@@ -39,6 +39,7 @@
 #include "tables/reference/TableUTI_Utilisateur.h"
 #include "web/AdministrationHttpViramel.h"
 #include "web/AuthentificationDigest.h"
+#include "web/tests/DeclarationApplicationEssai.h"
 #include "web/tests/LienConnecteEssai.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/VlmGestionnaireTraductionAdminServeurHttp.h"
@@ -285,14 +286,8 @@ TEST_F(Console, PageDeLaConsole) {
 // The profile a request gives reaches the page's script as a string, never
 // as script.
 TEST_F(Console, ProfilEnChaine) {
-  fs::create_directories(Dossier / "wwwroot/Console");
-  {
-    std::ofstream f(Dossier / "wwwroot/Console/main.xml", std::ios::binary);
-    f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<declarations><chemin>wwwroot</chemin>"
-         "<espace valeur=\"12\">AdministrationServeurHttp</espace></declarations>\n";
-  }
-  TDeclarationFichiersHttp declaration(u"Console\\main.xml", DepuisUtf8(Dossier.string() + "/"), u"");
-  Contexte.DeclarationFichiers = &declaration;
+  auto declaration = DeclarationApplicationEssai(Dossier, "Console", {"AdministrationServeurHttp"});
+  Contexte.DeclarationFichiers = declaration.get();
   auto console = Demarree();
   const ReponseBruteEssai reponse = EchangerAdministrateur(
       console->PortEcoute(),
@@ -300,6 +295,27 @@ TEST_F(Console, ProfilEnChaine) {
   EXPECT_EQ(reponse.Statut, 200);
   EXPECT_NE(reponse.Corps.find("var GProfilConnexion = \"1;alert(1)<\\/script>\";\n"), std::string::npos)
       << reponse.Corps;
+  console->Arreter();
+}
+
+// Without the console's browser application (its declaration holds no
+// script), its page says so in words and where the README explains what the
+// console serves, and loads nothing that cannot run.
+TEST_F(Console, PageSansApplication) {
+  auto declaration = DeclarationApplicationEssai(Dossier, "Console", {});
+  Contexte.DeclarationFichiers = declaration.get();
+  auto console = Demarree();
+  const ReponseBruteEssai reponse =
+      EchangerAdministrateur(console->PortEcoute(), "GET /administration.serveurhttp.html HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Entete("content-type"), "text/html; charset=UTF-8");
+  for (const char* attendu :
+       {"<title>Console d&#39;Administration du serveur .NET : application web non installée</title>",
+        "l&#39;application web de la console d&#39;administration ne fait pas partie de ce programme",
+        "AdminServeurHttp.wsdl", "log.html", "README.md#ce-que-sert-le-programme"})
+    EXPECT_NE(reponse.Corps.find(attendu), std::string::npos) << attendu << "\n" << reponse.Corps;
+  for (const char* absent : {"<script", "traductions.js", "Main()"})
+    EXPECT_EQ(reponse.Corps.find(absent), std::string::npos) << absent;
   console->Arreter();
 }
 

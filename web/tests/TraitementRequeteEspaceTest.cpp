@@ -29,6 +29,7 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteEspace.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/tests/DeclarationApplicationEssai.h"
 #include "web/tests/PublicationEspacesEssai.h"
 
 namespace TraitementRequeteEspaceTest {
@@ -149,6 +150,50 @@ TEST_F(TraitementRequeteEspace, PageDEntreeDUnEspace) {
     journal += std::string(std::istreambuf_iterator<char>(flux), {});
   }
   EXPECT_TRUE(Contient(journal, " : Page Espace 1")) << journal;
+  EXPECT_TRUE(Contient(journal, " : Page Espace 6")) << journal;
+}
+
+// With a declaration of the browser application, the pages of the spaces it
+// holds a script for load it; the others say in words that it is not
+// installed, what is served all the same and where the README explains it,
+// and load nothing. Each is journaled as a visit of the space's page.
+TEST_F(TraitementRequeteEspace, PageSansApplication) {
+  auto declaration = DeclarationApplicationEssai(Dossier, "Espace", {"Professeur"});
+  Serveur->Arreter();
+  Contexte.DeclarationFichiers = declaration.get();
+  Serveur.reset(new TServeurHttpViramel(Contexte));
+  Serveur->Adresse = u"127.0.0.1";
+  Serveur->Port = u"0";
+  Serveur->Demarrer();
+
+  const ReponseBruteEssai professeur = Lire("/professeur.html");
+  EXPECT_TRUE(Contient(professeur.Corps, "/espace/application.js\"></script>")) << professeur.Corps;
+  EXPECT_TRUE(Contient(professeur.Corps, Start(1)));
+  const struct {
+    const char* Requete;
+    std::string Titre;
+  } cas[] = {{"/parent.html", "Espace Parents"},
+             {"/eleve.html", VersUtf8(u"Espace Élèves")},
+             {"/mobile.eleve.html", VersUtf8(u"Espace Élèves")},
+             {"/connexionent?espace=parent", "Espace Parents"},
+             {"/", "VIRAMEL, Logiciel de gestion de vie scolaire."}};
+  for (const auto& c : cas) {
+    const ReponseBruteEssai r = Lire(c.Requete);
+    EXPECT_EQ(r.Statut, 200) << c.Requete;
+    for (const std::string& attendu :
+         {"<title>" + c.Titre + VersUtf8(u" : application web non installée</title>"),
+          VersUtf8(u"<p>Un navigateur n&#39;a rien à afficher ici : l&#39;application web des espaces"),
+          std::string("tools/ClientEspaces/client_espaces.py"), std::string("README.md#ce-que-sert-le-programme")})
+      EXPECT_TRUE(Contient(r.Corps, attendu)) << c.Requete << " : " << attendu << "\n" << r.Corps;
+    for (const char* absent : {"<script", "traductions.js", "onload"})
+      EXPECT_FALSE(Contient(r.Corps, absent)) << c.Requete << " : " << absent;
+  }
+  std::string journal;
+  for (const auto& fichier : fs::directory_iterator(Dossier / "Journaux/ServeurHttp/AccesEspace")) {
+    std::ifstream flux(fichier.path());
+    journal += std::string(std::istreambuf_iterator<char>(flux), {});
+  }
+  EXPECT_TRUE(Contient(journal, " : Page Espace 2")) << journal;
   EXPECT_TRUE(Contient(journal, " : Page Espace 6")) << journal;
 }
 
