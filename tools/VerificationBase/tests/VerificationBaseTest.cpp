@@ -72,10 +72,11 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
   // article that does not exist, and reads one as 0): a deletion (an
   // assessment's link to its service), a reset to 0 (a pupil's civility), a reset to
   // the value read at creation (a class's report model: the standard one),
-  // a news audience row of a news item that is gone. 12 reports them and changes nothing, 13 repairs them, and
+  // a news audience row of a news item that is gone, a class's level (reset to 0: a class may have no level,
+  // and the base so corrected must be written). 12 reports them and changes nothing, 13 repairs them, and
   // the base is written.
   BaseScolaireVerifieeEssai::CopieDuFichierGenere("reparee.vlm");
-  uint32_t devoir = 0, eleve = 0, classe = 0, publicActualite = 0, maquetteStandard = 0;
+  uint32_t devoir = 0, eleve = 0, classe = 0, classeNiveau = 0, publicActualite = 0, maquetteStandard = 0;
   {
     // What the declarations name, as at the program's start.
     const BaseScolaireVerifieeEssai::TFabriqueEnregistree fabrique;
@@ -85,16 +86,20 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     devoir = DernierArticle(base.XiRelationDevoirService());
     eleve = DernierArticle(base.XiEleve());
     classe = DernierArticle(base.XiClasse());
+    classeNiveau = BaseScolaireVerifieeEssai::Article(base.XiClasse());
     publicActualite = DernierArticle(base.XiInternetRelationActualitePublic());
     ASSERT_NE(devoir, 0u);
     ASSERT_NE(eleve, 0u);
     ASSERT_NE(classe, 0u);
+    ASSERT_NE(classeNiveau, classe);
+    ASSERT_NE(LireValeur(base.XiClasse(), classeNiveau, u"NumeroNiveau"), 0u);
     ASSERT_NE(publicActualite, 0u);
     maquetteStandard = base.XiMaquetteReleve()->NumeroMaquetteStandard();
     ASSERT_NE(LireValeur(base.XiClasse(), classe, u"NumeroMaquetteReleve"), 0u);
     InjecterValeur(base.XiRelationDevoirService(), devoir, u"NumeroService", cNumeroAbsent);
     InjecterValeur(base.XiEleve(), eleve, u"NumeroCivilite", cNumeroAbsent);
     InjecterValeur(base.XiClasse(), classe, u"NumeroMaquetteReleve", cNumeroAbsent);
+    InjecterValeur(base.XiClasse(), classeNiveau, u"NumeroNiveau", cNumeroAbsent);
     InjecterValeur(base.XiInternetRelationActualitePublic(), publicActualite, u"NumeroInternetActualite",
                    cNumeroAbsent);
 
@@ -104,7 +109,7 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     EXPECT_EQ(Compter(rapport, "TABLE TXiClasse"), 1u) << rapport;
     EXPECT_EQ(Compter(rapport, "TABLE TXiInternetRelationActualitePublic"), 1u) << rapport;
     EXPECT_EQ(Compter(rapport, "TABLE "), 4u) << rapport;
-    EXPECT_EQ(Compter(rapport, "Article numéro "), 4u) << rapport;
+    EXPECT_EQ(Compter(rapport, "Article numéro "), 5u) << rapport;
     // The business checks of a table pass over an article whose references
     // are broken, and say only that, in the one business section.
     EXPECT_EQ(Compter(rapport, "DETECTION PROBLEMES VERIFICATIONS METIERS"),
@@ -115,7 +120,7 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     EXPECT_EQ(LireValeur(base.XiRelationDevoirService(), devoir, u"NumeroService"), cNumeroAbsent);
     const std::string correction = VerificationBase::VerifierBase(fautes, 13, *declarations);
     EXPECT_EQ(Compter(correction, "Suppression article effectuée"), 2u) << correction;
-    EXPECT_EQ(Compter(correction, "Modification article effectuée"), 2u) << correction;
+    EXPECT_EQ(Compter(correction, "Modification article effectuée"), 3u) << correction;
     EXPECT_EQ(VerificationBase::VerifierBase(fautes, 12, *declarations), "");
     fautes.Enregistrer();
   }
@@ -126,6 +131,7 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
   TBaseXiVlm& apres = *reparee.BaseXi();
   EXPECT_EQ(LireValeur(apres.XiEleve(), eleve, u"NumeroCivilite"), 0u);
   EXPECT_EQ(LireValeur(apres.XiClasse(), classe, u"NumeroMaquetteReleve"), maquetteStandard);
+  EXPECT_EQ(LireValeur(apres.XiClasse(), classeNiveau, u"NumeroNiveau"), 0u);
   Lignes attendues{"TXiRelationDevoirService " + std::to_string(devoir) + " supprimé",
                    "TXiInternetRelationActualitePublic " + std::to_string(publicActualite) + " supprimé"};
   // A reset to what the clean base holds shows no difference.
@@ -133,6 +139,7 @@ TEST_F(VerificationBaseFichier, FautesSemeesSignaleesPuisReparees) {
     attendues.insert("TXiEleve " + std::to_string(eleve) + " NumeroCivilite");
   if (LireValeur(propre.BaseXi()->XiClasse(), classe, u"NumeroMaquetteReleve") != maquetteStandard)
     attendues.insert("TXiClasse " + std::to_string(classe) + " NumeroMaquetteReleve");
+  attendues.insert("TXiClasse " + std::to_string(classeNiveau) + " NumeroNiveau");
   const Lignes differences = Differences(*propre.BaseXi(), apres);
   Lignes autres;
   for (const std::string& ligne : differences)
