@@ -13,11 +13,26 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "tables/teaching/Type_GenreStructure.h"
+#include "verification/CorrecteurArticle.h"
 #include "verification/VerificationUnitaire.h"
 
 class TBaseXiTrv;
 
 // ---- forecast structures
+
+// The sub-subject of a structure that names no subject: the marker that
+// stands for the structure's own subject (4294967280) given to
+// IServiceStructurePRV.ModifierSousMatiere of the verified base, which
+// writes that subject, the pair of a structure made from a relation without
+// a mother. The table takes no other value for it. "Modification article
+// effectuée", or "Modification article impossible (%s)" with the refusal.
+class TCorrecteurSousMatiereDeStructurePRV : public TCorrecteurArticle {
+  MK_CLASSE(TCorrecteurSousMatiereDeStructurePRV);
+
+ public:
+  using TCorrecteurArticle::TCorrecteurArticle;
+  void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override;
+};
 
 // One of the MEF of the subject's subject-MEF relations is of the
 // structure's level; otherwise the structure is deleted.
@@ -245,5 +260,5 @@ class TVerificateurStructureClassePrev : public TClasseNonInstanciable {
   static void VerifierNbStructuresDedStructureClassePrev(TBaseXiTrv* ABaseXi, IPtr<IErreur>& AErreurMere);
 };
 
-// Registers the checks above under their class names.
+// Registers the checks and the corrector above under their class names.
 void EnregistrerVerificationsStructuresPrevisionnel();
