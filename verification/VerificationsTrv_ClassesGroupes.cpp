@@ -19,10 +19,12 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 #include "tables/reference/TableTrv_RelationGroupeComposante.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 #include "verification/AppelsServicesVerification.h"
@@ -272,19 +274,36 @@ void TCorrecteurContraintesDeClasse::Corriger(uint32_t ANumeroArticle, IPtr<IErr
 
 void TCorrecteurNiveauDeClasseHistorique::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  bool fait = false;
+  auto* historiques = TranstyperObjet<TXiClasseHistorique_Base>(FXiObj);
+  TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(FBaseXi);
+  TCardinalDynArray lignes;
+  base->XiHistorique()->NumerosHistoriquesDeClasse(ANumeroArticle, CH_ClasseHistorique, lignes);
+  uint32_t niveau = 0;
+  bool unSeul = true;
+  for (int32_t i = 0; i < lignes.Length(); ++i) {
+    TypeHistorique ligne;
+    if (!base->XiHistorique()->TryLireArticle(lignes[i], ligne) || !base->XiNiveau()->ArticleExiste(ligne.NumeroNiveau))
+      continue;
+    if (niveau != 0 && ligne.NumeroNiveau != niveau) unSeul = false;
+    niveau = ligne.NumeroNiveau;
+  }
   try {
-    auto* historiques = TranstyperObjet<TXiClasseHistorique_Base>(FXiObj);
+    if (lignes.Length() == 0) {
+      historiques->Supprimer(ANumeroArticle);
+      GenerationErreurStandard(LoadResString(rsVerifSuppressionEffectuee), ANumeroArticle, AErreur);
+      return;
+    }
+    if (niveau == 0 || !unSeul) throw Exception(LoadResString(rsVerifNiveauHistoriqueInconnu));
     TypeClasseHistorique historique;
     historiques->LireArticle(ANumeroArticle, historique);
-    historique.NumeroNiveau = 0;
+    historique.NumeroNiveau = niveau;
     historiques->Modifier(ANumeroArticle, &historique);
-    fait = true;
-  } catch (const Exception&) {
-    // The account says the level is still wrong; the article is as it was.
+    GenerationErreurStandard(LoadResString(rsVerifModificationEffectuee), ANumeroArticle, AErreur);
+  } catch (const Exception& e) {
+    // The class is as it was; the next verification finds it again.
+    GenerationErreurStandard(Format(LoadResString(rsVerifModificationImpossible), {e.Message()}), ANumeroArticle,
+                             AErreur);
   }
-  GenerationErreurStandard(LoadResString(fait ? rsVerifModificationEffectuee : rsVerifModificationImpossibleSeul),
-                           ANumeroArticle, AErreur);
 }
 
 void TVerificateurGroupe::VerifierLiensPartiesDeGroupe(TBaseXiTrv* ABaseXi, IPtr<IErreur>& AErreurMere,

@@ -21,6 +21,7 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Niveau.h"
@@ -29,6 +30,7 @@
 #include "tables/reference/TableTrv_RelationGroupeComposante.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 #include "tables/teaching/TableTrv_Salle.h"
@@ -402,7 +404,8 @@ TEST(ClassesGroupes, MixiteGAEV) {
 }
 
 // The own correctors: a class whose constraints row is gone gets a new
-// default one; a historic class whose level is gone is given level 0.
+// default one; a historic class whose level is gone takes that of its
+// history rows.
 TEST(ClassesGroupes, CorrecteursPropres) {
   TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Classe sans contraintes");
@@ -420,23 +423,63 @@ TEST(ClassesGroupes, CorrecteursPropres) {
   EXPECT_EQ(verification.References(u"TXiClasse", 12), "");
 
   // The level of a historic class is a reference that does not take 0:
-  // the table refuses the repair, which says so, and the row is as it was.
-  TypeClasseHistorique historique;
-  Base()->XiClasseHistorique()->InitialiserArticle(historique);
-  historique.Nom = u"Ancienne 6A";
-  historique.NumeroNiveau = Article(Base()->XiNiveau());
-  const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
-  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", cAbsent);
-  const std::string niveau = verification.References(u"TXiClasseHistorique", 13);
-  EXPECT_NE(niveau.find("NumeroNiveau -> TXiNiveau - Modification article impossible (Table TXiClasseHistorique "
-                        "ArticleNumero " + N(numero) + ")"),
-            std::string::npos)
-      << niveau;
-  Base()->XiClasseHistorique()->LireArticle(numero, historique);
-  EXPECT_EQ(historique.NumeroNiveau, cAbsent);
-  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", Article(Base()->XiNiveau()));
-  EXPECT_EQ(verification.References(u"TXiClasseHistorique", 12), "");
-  Base()->XiClasseHistorique()->Supprimer(numero);
+  // the class takes the level its history rows share; without rows it
+  // goes; rows that tell no level leave it as it was, with the refusal.
+  const std::vector<uint32_t> niveaux = {Article(Base()->XiNiveau(), 0), Article(Base()->XiNiveau(), 1)};
+  ASSERT_NE(niveaux[1], 0u);
+  const uint32_t eleve = Article(Base()->XiEleve());
+  const struct {
+    const char* nom;
+    std::vector<uint32_t> niveauxDesLignes;  // one history row each
+    const char* compte;
+    uint32_t niveauApres;  // 0: the class is gone
+  } cas[] = {
+      {"sans ligne", {}, "Suppression article effectuée", 0},
+      {"deux lignes d'un niveau", {niveaux[1], niveaux[1]}, "Modification article effectuée", niveaux[1]},
+      {"lignes sans niveau", {0}, "Modification article impossible (", cAbsent},
+      {"lignes de deux niveaux", {niveaux[0], niveaux[1]}, "Modification article impossible (", cAbsent},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TypeClasseHistorique historique;
+    Base()->XiClasseHistorique()->InitialiserArticle(historique);
+    historique.Nom = DepuisUtf8(std::string("Ancienne ") + c.nom);
+    historique.NumeroNiveau = niveaux[0];
+    const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
+    std::vector<uint32_t> lignes;
+    uint32_t annee = 2015;
+    for (const uint32_t niveau : c.niveauxDesLignes) {
+      TypeHistorique ligne;
+      Base()->XiHistorique()->InitialiserArticle(ligne);
+      ligne.Ident = Base()->XiHistorique()->NouvelIdent();
+      ligne.IdentHistoriquePere = ligne.Ident;
+      ligne.EstPere = true;
+      ligne.Annee = annee++;
+      ligne.GenreEleveHistorique = EH_Eleve;
+      ligne.NumeroEleve = eleve;
+      ligne.GenreClasseHistorique = CH_ClasseHistorique;
+      ligne.NumeroClasse = numero;
+      ligne.NumeroNiveau = niveau;
+      lignes.push_back(Base()->XiHistorique()->CreerArticle(ligne));
+      ASSERT_NE(lignes.back(), 0u);
+    }
+    InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", cAbsent);
+    const std::string niveau = verification.References(u"TXiClasseHistorique", 13);
+    EXPECT_NE(niveau.find(std::string("NumeroNiveau -> TXiNiveau - ") + c.compte), std::string::npos) << niveau;
+    EXPECT_NE(niveau.find("(Table TXiClasseHistorique ArticleNumero " + N(numero) + ")"), std::string::npos)
+        << niveau;
+    if (c.niveauApres == 0) {
+      EXPECT_FALSE(Base()->XiClasseHistorique()->ArticleExiste(numero));
+    } else {
+      Base()->XiClasseHistorique()->LireArticle(numero, historique);
+      EXPECT_EQ(historique.NumeroNiveau, c.niveauApres);
+    }
+    if (c.niveauApres == cAbsent)
+      InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", niveaux[0]);
+    EXPECT_EQ(verification.References(u"TXiClasseHistorique", 12), "");
+    for (const uint32_t ligne : lignes) Base()->XiHistorique()->Supprimer(ligne);
+    if (c.niveauApres != 0) Base()->XiClasseHistorique()->Supprimer(numero);
+  }
   SupprimerClasse(classe);
 }
 
