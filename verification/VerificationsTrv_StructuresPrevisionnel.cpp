@@ -9,6 +9,7 @@
 #include "queries/Requetes_Previsionnels.h"
 #include "queries/Requetes_RelationMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_AlignementMatierePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_RelationDisciplineStructurePRV.h"
 #include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
@@ -637,6 +638,30 @@ void TVerificateurStructureClassePrev::VerifierNbStructuresDedStructureClassePre
                                                                                   IPtr<IErreur>& AErreurMere) {
   TVerificateurTable::CorrigerUnitaire(ABaseXi, ABaseXi->XiStructureClassePrev(), u"TVerificateurStructureClassePrev",
                                        nullptr, AErreurMere, {new TVerificateurNbStructuresDedStructureClassePrev()});
+}
+
+void TVerificateurCoherenceNiveauDeStructurePRV::SupprimerArticle(uint32_t ANumeroArticle) {
+  IPtr<IServiceStructurePRV> service;
+  ServiceTrv_StructurePRV::ServiceStructurePRV(FBaseXi->Services(), service);
+  service->Supprimer(ANumeroArticle);
+}
+
+void TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  IPtr<IServiceAlignementPrevisionnel> service;
+  ServiceTrv_AlignementPrevisionnel::ServiceAlignementPrevisionnel(FBaseXi->Services(), service);
+  service->Supprimer(ANumeroArticle);
+}
+
+void TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  IPtr<IServiceAlignementPrevisionnel> service;
+  ServiceTrv_AlignementPrevisionnel::ServiceAlignementPrevisionnel(FBaseXi->Services(), service);
+  service->Supprimer(ANumeroArticle);
+}
+
+void TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  IPtr<IServiceAlignementMatierePrevisionnel> service;
+  ServiceTrv_AlignementMatierePrevisionnel::ServiceAlignementMatierePrevisionnel(FBaseXi->Services(), service);
+  service->Supprimer(ANumeroArticle);
 }
 
 void TCorrecteurSousMatiereDeStructurePRV::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {

@@ -41,6 +41,10 @@ class TVerificateurCoherenceNiveauDeStructurePRV : public TVerificationArticleTr
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
 // The discipline rows of each kind are as many as the structure's classes
@@ -137,34 +141,48 @@ class TVerificateurCoherenceCouleurDAlignementPrevisionnel : public TVerificatio
   void CorrigerArticle(void* ARecord) override;
 };
 
-// An alignment has its forecast course; otherwise it is deleted.
+// An alignment has its forecast course; otherwise it is deleted, with its
+// subject alignments.
 class TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel
     : public TVerificationArticleTrvCorrectionSuppression {
   MK_CLASSE(TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
-// An alignment has at least one forecast service; otherwise it is deleted.
+// An alignment has at least one forecast service; otherwise it is deleted,
+// with its course and its subject alignments.
 class TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel
     : public TVerificationArticleTrvCorrectionSuppression {
   MK_CLASSE(TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
 // ---- subject alignments
 
 // A subject alignment has at least one forecast service; otherwise it is
-// deleted.
+// deleted, with its forecast teacher entries.
 class TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel
     : public TVerificationArticleTrvCorrectionSuppression {
   MK_CLASSE(TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
 // A subject alignment has a forecast teacher entry. The first correction

@@ -346,6 +346,23 @@ TEST(Previsionnel, ServicesPrevisionnels) {
        },
        cServices + "Pas de RelationsServiceMatiereMEF numéro {n}\r\nSuppression article effectuée", "",
        [](TBaseXiVlm& B, uint32_t APere, uint32_t) { EXPECT_FALSE(B.XiServicePrevisionnel()->ArticleExiste(APere)); }},
+      {"racine avec fils sans ligne matière-MEF: supprimée avec ses fils par le service",
+       [](TBaseXiVlm& B, uint32_t& AFils) {
+         uint32_t pere = 0;
+         for (uint32_t fils = 1; fils <= 4 && pere == 0; ++fils) pere = Pere(B, fils);
+         EXPECT_NE(pere, 0u);
+         AFils = PremierFils(B, pere);
+         const TypeListeCardinal lignes = B.XiRelationServicePrevisionnelMatiereMEF()->NumerosRelationsDeService(pere);
+         for (int32_t i = 0; i < lignes.Count(); ++i)
+           EXPECT_TRUE(B.XiRelationServicePrevisionnelMatiereMEF()->Supprimer(lignes.Element(i)));
+         return pere;
+       },
+       cServices + "Pas de RelationsServiceMatiereMEF numéro {n}\r\nSuppression article effectuée", "",
+       [](TBaseXiVlm& B, uint32_t APere, uint32_t AFils) {
+         EXPECT_FALSE(B.XiServicePrevisionnel()->ArticleExiste(APere));
+         EXPECT_NE(AFils, 0u);
+         EXPECT_FALSE(B.XiServicePrevisionnel()->ArticleExiste(AFils));
+       }},
       {"boucle père/fils entre deux pères: signalée, réparée, rien de supprimé",
        [](TBaseXiVlm& B, uint32_t& AAutre) {
          const uint32_t premier = Pere(B, 0, 0);
