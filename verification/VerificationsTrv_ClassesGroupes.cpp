@@ -243,9 +243,15 @@ void TVerificateurNonMixitudeGAEVGroupe::Tester(uint32_t ANumeroArticle, IOption
   TBaseXiTrv* base = GetBaseXiTrv();
   TypeRelationGroupeComposante relation;
   if (!base->XiRelationGroupeComposante()->TryLireArticle(ANumeroArticle, relation)) return;
-  TRequetesGAEV* gaev = base->RequetesGAEV();
-  const bool groupeGAEV = gaev->EstRessourceGAEV(TypeGenreRessource::Groupe, relation.NumeroGroupe);
-  const bool composanteGAEV = gaev->EstRessourceGAEV(relation.GenreComposante, relation.NumeroComposante);
+  // The product's queries take every group for a GAEV group: a group is
+  // one here when a GAEV part is among its components, so that the check
+  // finds the groups that mix GAEV parts with anything else.
+  bool groupeGAEV = false;
+  const TypeListeCardinal parties = base->XiRelationGroupeComposante()->GetPartiesDeGroupe(relation.NumeroGroupe);
+  for (int32_t i = 0; i < parties.Count() && !groupeGAEV; ++i)
+    groupeGAEV = base->XiPartieDeClasse()->EstPartieGAEV(parties.Element(i));
+  const bool composanteGAEV =
+      base->RequetesGAEV()->EstRessourceGAEV(relation.GenreComposante, relation.NumeroComposante);
   if (groupeGAEV == composanteGAEV) return;
   TypeGroupe groupe;
   base->XiGroupe()->TryLireArticle(relation.NumeroGroupe, groupe);

@@ -76,7 +76,7 @@ class TVerificateurGenreComposanteDeRelationGroupeComposante : public TVerificat
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
 };
 
-// A GAEV group holds GAEV components only, and the other way round
+// A GAEV group (one that holds a GAEV part) holds GAEV components only
 // (standard form). The correction only stops.
 class TVerificateurNonMixitudeGAEVGroupe : public TVerificationArticleTrv {
   MK_CLASSE(TVerificateurNonMixitudeGAEVGroupe);

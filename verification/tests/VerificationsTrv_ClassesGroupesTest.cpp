@@ -267,11 +267,9 @@ TEST(ClassesGroupes, GenreDeComposante) {
   ASSERT_NE(salle, 0u);
   const uint32_t lien = NouvelleComposante(groupe, TypeGenreRessource::Salle, salle);
   const std::string faute = "GenreComposante incorrecte pour le RelationGroupeComposante numéro " + N(lien);
-  // Every group of the product counts as GAEV: a room is no GAEV
-  // component either, which the next check reports while the link lasts.
-  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12),
-            faute + "\r\nGroupe GAEV : Groupe composantes, avec une composante non GAEV : (Table "
-                    "TXiRelationGroupeComposante ArticleNumero " + N(lien) + ")");
+  // A group without GAEV part is no GAEV group: the room is no mixity
+  // fault of it.
+  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), faute);
   EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 13), faute + "\r\nSuppression article effectuée");
   EXPECT_FALSE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
   EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), "");
@@ -362,43 +360,59 @@ TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
   SupprimerClasse(classe);
 }
 
-// The GAEV status of a group and of its component must agree. The
-// product counts every group as GAEV: a class, or a part outside a GAEV
-// partition, is reported (standard form); the correction only stops.
+// A group that holds a GAEV part is a GAEV group: its other components
+// must be GAEV parts too; each other one is reported (standard form), and
+// the correction only stops. A group of classes or of ordinary parts is no
+// GAEV group and passes.
 TEST(ClassesGroupes, MixiteGAEV) {
   TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Classe GAEV");
   const uint32_t gaev = NouvellePartition(classe, u"GAEV", true);
   const uint32_t ordinaire = NouvellePartition(classe, u"Ordinaire", false);
   const uint32_t partieGaev = NouvellePartie(classe, gaev, u"GAEV 1");
+  const uint32_t partieGaev2 = NouvellePartie(classe, gaev, u"GAEV 2");
   const uint32_t partie = NouvellePartie(classe, ordinaire, u"Demi 1");
-  const uint32_t groupe = NouveauGroupe(u"Groupe mixte");
+  struct TComposante {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    const char* NomSiFaute;  // nullptr: no fault on this link
+  };
   struct TCas {
     const char* Cas;
-    TypeGenreRessource Genre;
-    uint32_t Composante;
-    const char* Nom;  // nullptr: no fault
+    std::vector<TComposante> Composantes;
   };
   const std::vector<TCas> cas = {
-      {"classe", TypeGenreRessource::Classe, classe, "Classe GAEV"},
-      {"partie ordinaire", TypeGenreRessource::PartieDivision, partie, "Demi 1"},
-      {"partie GAEV", TypeGenreRessource::PartieDivision, partieGaev, nullptr},
+      {"une classe", {{TypeGenreRessource::Classe, classe, nullptr}}},
+      {"une partie ordinaire", {{TypeGenreRessource::PartieDivision, partie, nullptr}}},
+      {"deux parties GAEV",
+       {{TypeGenreRessource::PartieDivision, partieGaev, nullptr},
+        {TypeGenreRessource::PartieDivision, partieGaev2, nullptr}}},
+      {"une partie GAEV et la classe",
+       {{TypeGenreRessource::PartieDivision, partieGaev, nullptr}, {TypeGenreRessource::Classe, classe, "Classe GAEV"}}},
+      {"une partie GAEV et une partie ordinaire",
+       {{TypeGenreRessource::PartieDivision, partie, "Demi 1"},
+        {TypeGenreRessource::PartieDivision, partieGaev, nullptr}}},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Cas);
-    const uint32_t lien = NouvelleComposante(groupe, c.Genre, c.Composante);
-    const std::string faute = c.Nom == nullptr ? ""
-                                               : "Groupe GAEV : Groupe mixte, avec une composante non GAEV :" +
-                                                     std::string(c.Nom) + " (Table TXiRelationGroupeComposante ArticleNumero " +
-                                                     N(lien) + ")";
+    const uint32_t groupe = NouveauGroupe(DepuisUtf8(std::string("Groupe ") + c.Cas));
+    std::string faute;
+    std::vector<uint32_t> liens;
+    for (const TComposante& composante : c.Composantes) {
+      liens.push_back(NouvelleComposante(groupe, composante.Genre, composante.Numero));
+      if (composante.NomSiFaute == nullptr) continue;
+      faute += (faute.empty() ? "" : "\r\n") + std::string("Groupe GAEV : Groupe ") + c.Cas +
+               ", avec une composante non GAEV :" + composante.NomSiFaute +
+               " (Table TXiRelationGroupeComposante ArticleNumero " + N(liens.back()) + ")";
+    }
     EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), faute);
     EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 13), faute);
-    EXPECT_TRUE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
-    Supprimer(Base()->XiRelationGroupeComposante(), {lien});
+    for (const uint32_t lien : liens) EXPECT_TRUE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
+    Supprimer(Base()->XiRelationGroupeComposante(), liens);
+    Supprimer(Base()->XiGroupe(), {groupe});
   }
   EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), "");
-  Supprimer(Base()->XiGroupe(), {groupe});
-  Supprimer(Base()->XiPartieDeClasse(), {partieGaev, partie});
+  Supprimer(Base()->XiPartieDeClasse(), {partieGaev, partieGaev2, partie});
   Supprimer(Base()->XiPartition(), {gaev, ordinaire});
   SupprimerClasse(classe);
 }
