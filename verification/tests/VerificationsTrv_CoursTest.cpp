@@ -1148,17 +1148,29 @@ TEST_F(CoursVerifies, VerificationDeLaBaseParLesDeclarations) {
   const uint32_t quinzaine = UnCoursSimple(1);
   Endommager(infos, [](TypeCours& A) { A.InfosCours.Inclure(0); });
   Endommager(quinzaine, [](TypeCours& A) { A.Periode = SemaineQ; });
+  // Each line names the course it speaks of, its number and its ident.
+  const auto contexte = [&](uint32_t ANumero) {
+    return "  " + VerificationBase::ContexteDeLigne(u"TXiCours", ANumero, C()->GetIdentDeNumero(ANumero));
+  };
   const std::string detection = VerificationBase::VerifierBase(*FFichier, 12, *declarations);
   EXPECT_NE(detection.find("DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurCours)"), std::string::npos)
       << detection;
-  EXPECT_NE(detection.find("InfosCours (pour cours fils ou simple)"), std::string::npos) << detection;
-  EXPECT_NE(detection.find("Cours PeriodeQ et placé\r\nCours PeriodeQ et placé"), std::string::npos) << detection;
+  EXPECT_NE(detection.find(contexte(infos) + "InfosCours (pour cours fils ou simple)\n"), std::string::npos)
+      << detection;
+  EXPECT_NE(detection.find(contexte(quinzaine) + "Cours PeriodeQ et placé\n" + contexte(quinzaine) +
+                           "Cours PeriodeQ et placé\n"),
+            std::string::npos)
+      << detection;
   const std::string correction = VerificationBase::VerifierBase(*FFichier, 13, *declarations);
-  EXPECT_NE(correction.find("InfosCours (pour cours fils ou simple)\r\nModification article effectuée"),
+  EXPECT_NE(correction.find(contexte(infos) + "InfosCours (pour cours fils ou simple)\n" + contexte(infos) +
+                            "Modification article effectuée\n"),
             std::string::npos)
       << correction;
-  EXPECT_NE(correction.find("Cours PeriodeQ et placé\r\nModification article effectuée"), std::string::npos)
+  EXPECT_NE(correction.find(contexte(quinzaine) + "Cours PeriodeQ et placé\n" + contexte(quinzaine) +
+                            "Modification article effectuée\n"),
+            std::string::npos)
       << correction;
+  EXPECT_EQ(correction.find('\r'), std::string::npos) << correction;
   EXPECT_EQ(VerificationBase::VerifierBase(*FFichier, 12, *declarations), "");
 }
 

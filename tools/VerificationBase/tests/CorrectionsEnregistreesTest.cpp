@@ -194,13 +194,17 @@ TEST(CorrectionsEnregistrees, ChaqueReferenceReparableSEnregistreEtSeRelitSansPe
   // article to seed.
   EXPECT_GE(semis.size(), 290u) << Texte(ecartes);
 
-  // 12 lists each seeded article under its table.
+  // 12 lists each seeded article under its table, the line naming the
+  // table, the article's number and its ident.
   const std::string rapport = VerificationBase::VerifierBase(*corrigee, 12, declarations);
   Lignes nonSignales;
   for (const TSemis& s : semis) {
-    const size_t section = rapport.find("TABLE " + s.Table + "\r\n");
+    const size_t section = rapport.find("TABLE " + s.Table + "\n");
     const size_t fin = rapport.find("TABLE ", section + 1);
-    const size_t ligne = rapport.find("Article numéro " + std::to_string(s.Numero) + " : ", section);
+    const size_t ligne =
+        rapport.find(VerificationBase::ContexteDeLigne(DepuisUtf8(s.Table), s.Numero, s.Ident) + "Article numéro " +
+                         std::to_string(s.Numero) + " : ",
+                     section);
     if (section == std::string::npos || ligne == std::string::npos || ligne > fin)
       nonSignales.insert(s.Table + " " + std::to_string(s.Numero) + " " + Utf8V(s.Champ));
   }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Entete.h"
+#include "tables/teaching/TableTrv_Famille.h"
 #include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
@@ -43,6 +45,8 @@ uint32_t DernierArticle(TXiClientServeur_* ATable) {
   ATable->GetNumerosArticles(numeros);
   return numeros.Length() > 0 ? numeros[numeros.Length() - 1] : 0;
 }
+
+std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
 size_t Compter(const std::string& ATexte, const std::string& AMotif) {
   size_t n = 0;
@@ -172,6 +176,80 @@ TEST_F(VerificationBaseFichier, EntetePrincipalManquantPromu) {
   EXPECT_EQ(Compter(correction, "Corrections abandonnées"), 0u) << correction;
   EXPECT_EQ(entetes->NumeroEntetePrincipal(), numeros[0]);
   EXPECT_EQ(VerificationBase::VerifierBase(base, 12, *declarations), "");
+}
+
+}  // namespace VerificationBaseTest
+
+namespace VerificationBaseTest {
+
+// The tool's report: one line of text a line of the output, each at its
+// node's depth and without a carriage return; each line of a table's report
+// names the table and the article it speaks of (number and ident), also in
+// the business sections that follow the first one, which carry no title of
+// their own (the lines of a reference report: CorrectionsEnregistreesTest).
+TEST_F(VerificationBaseFichier, ChaqueLigneNommeSaTableEtSonArticle) {
+  BaseScolaireVerifieeEssai::CopieDuFichierGenere("nommee.vlm");
+  uint32_t classe = 0, famille = 0;
+  uint32_t identClasse = 0, identFamille = 0;
+  {
+    VerificationBase::TBaseFichier base(Fichier("nommee.vlm"), true);
+    TBaseXiVlm& B = *base.BaseXi();
+    classe = BaseScolaireVerifieeEssai::Article(B.XiClasse());
+    ASSERT_NE(classe, 0u);
+    TypeClasse c;
+    B.XiClasse()->LireArticle(classe, c);
+    c.Nom = c.Nom + u" ";
+    ASSERT_TRUE(B.XiClasse()->ModifierArticle(classe, c));
+    TypeFamille f;
+    B.XiFamille()->InitialiserArticle(f);
+    f.Ident = B.XiFamille()->NouvelIdent();
+    f.Nom = u"Famille de groupes";
+    f.GenresFamille = {FAM_Groupe};
+    famille = B.XiFamille()->CreerArticle(f);
+    ASSERT_NE(famille, 0u);
+    identClasse = B.XiClasse()->GetIdentDeNumero(classe);
+    identFamille = B.XiFamille()->GetIdentDeNumero(famille);
+    base.Enregistrer();
+  }
+  for (const int32_t option : {12, 13}) {
+    SCOPED_TRACE(option);
+    VerificationBase::TOptionsVerificationBase options{.Base = Fichier("nommee.vlm"), .Option = option};
+    if (option == 13) options.Sortie = Fichier("nommee-corrigee.vlm");
+    const std::string rapport = VerificationBase::Verifier(options).Rapport;
+    EXPECT_EQ(rapport.find('\r'), std::string::npos) << rapport;
+    const auto contexte = [](const char* ATable, uint32_t ANumero, uint32_t AIdent) {
+      return VerificationBase::ContexteDeLigne(DepuisUtf8(ATable), ANumero, AIdent);
+    };
+    EXPECT_NE(rapport.find(contexte("TXiClasse", classe, identClasse) + "Le nom de la classe numéro " + N(classe) +
+                           " contient des espaces\n"),
+              std::string::npos)
+        << rapport;
+    EXPECT_NE(rapport.find(contexte("TXiFamille", famille, identFamille) + "GenreFamille incorrect pour la Famille "
+                                                                            "numéro " +
+                           N(famille) + "\n"),
+              std::string::npos)
+        << rapport;
+    if (option == 13)
+      EXPECT_NE(rapport.find(contexte("TXiFamille", famille, identFamille) + "Suppression article effectuée\n"),
+                std::string::npos)
+          << rapport;
+    // Every line is at a depth, and names its table unless it is a title
+    // or a reference report's heading.
+    std::istringstream lignes(rapport);
+    size_t sansTable = 0;
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      const size_t retrait = ligne.find_first_not_of(' ');
+      ASSERT_NE(retrait, std::string::npos) << rapport;
+      EXPECT_EQ(retrait % 2, 0u) << ligne;
+      const std::string texte = ligne.substr(retrait);
+      if (texte.rfind("Table TXi", 0) == 0) continue;
+      ++sansTable;
+      EXPECT_TRUE(texte.rfind("DETECTION", 0) == 0 || texte.rfind("TABLE TXi", 0) == 0 ||
+                  texte.find_first_not_of('-') == std::string::npos)
+          << ligne;
+    }
+    EXPECT_LE(sansTable, 8u) << rapport;
+  }
 }
 
 }  // namespace VerificationBaseTest
