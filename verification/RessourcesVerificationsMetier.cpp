@@ -145,7 +145,8 @@ const TResourceString rsVerifGenreComposante{"verification.GenreComposanteDeGrou
 const TResourceString rsVerifMixiteGAEV{"verification.MixiteGAEVDeGroupe",
                                         u"Groupe GAEV : %s, avec une composante non GAEV :%s"};
 const TResourceString rsVerifNiveauHistoriqueInconnu{
-    "verification.NiveauHistoriqueInconnu", u"Les lignes d'historique de la classe ne lui donnent pas un niveau unique"};
+    "verification.NiveauHistoriqueInconnu",
+    u"Les lignes d'historique de la classe ne lui donnent pas un niveau unique"};
 // VerificationsTrv_ConseilsReunions
 const TResourceString rsVerifGenreConvoque{"verification.GenreConvoque",
                                            u"GenreConvoque incorrect pour le ConvocationConseil numéro %d"};

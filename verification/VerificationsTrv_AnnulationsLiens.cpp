@@ -175,7 +175,8 @@ std::vector<uint32_t> TCorrecteurViolationsDeLaBase::ViolationsEnFaute(TBaseXiTr
   TVerificateurDomaineVioleDeViolation domaine;
   TVerificationArticle* verifications[] = {&identite, &relations, &domaine};
   for (TVerificationArticle* verification : verifications) verification->Init(ABaseXi, ABaseXi->XiViolation());
-  const IPtr<IOptionsVerification> options = CreerOptionsVerification(TImplOptionsVerification::Ensemble({OV_AvecMessage}));
+  const IPtr<IOptionsVerification> options =
+      CreerOptionsVerification(TImplOptionsVerification::Ensemble({OV_AvecMessage}));
   TDynArray<uint32_t> numeros;
   ABaseXi->XiViolation()->GetNumerosArticles(numeros);
   for (int32_t i = 0; i < numeros.Length(); ++i) {

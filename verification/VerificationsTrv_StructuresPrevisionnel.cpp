@@ -646,16 +646,23 @@ void TVerificateurCoherenceNiveauDeStructurePRV::SupprimerArticle(uint32_t ANume
   service->Supprimer(ANumeroArticle);
 }
 
-void TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+namespace {
+
+// An alignment goes with its subject alignments and its courses.
+void SupprimerAlignementPrevisionnel(TBaseXi* ABaseXi, uint32_t ANumero) {
   IPtr<IServiceAlignementPrevisionnel> service;
-  ServiceTrv_AlignementPrevisionnel::ServiceAlignementPrevisionnel(FBaseXi->Services(), service);
-  service->Supprimer(ANumeroArticle);
+  ServiceTrv_AlignementPrevisionnel::ServiceAlignementPrevisionnel(ABaseXi->Services(), service);
+  service->Supprimer(ANumero);
+}
+
+}  // namespace
+
+void TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  SupprimerAlignementPrevisionnel(FBaseXi, ANumeroArticle);
 }
 
 void TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
-  IPtr<IServiceAlignementPrevisionnel> service;
-  ServiceTrv_AlignementPrevisionnel::ServiceAlignementPrevisionnel(FBaseXi->Services(), service);
-  service->Supprimer(ANumeroArticle);
+  SupprimerAlignementPrevisionnel(FBaseXi, ANumeroArticle);
 }
 
 void TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {

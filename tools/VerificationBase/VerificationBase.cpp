@@ -58,7 +58,8 @@ void Arbre(const IPtr<IResultat>& AResultat, int32_t AProfondeur, std::string& A
     for (const TLigneRapportTable& ligne : rapport->Lignes()) {
       // The empty lines a report leaves between its parts say nothing.
       if (ligne.Texte.empty()) continue;
-      ATexte += retrait + (ligne.Entete ? std::string() : ContexteDeLigne(rapport->Table(), ligne.Numero, ligne.Ident)) +
+      ATexte += retrait +
+                (ligne.Entete ? std::string() : ContexteDeLigne(rapport->Table(), ligne.Numero, ligne.Ident)) +
                 VersUtf8(ligne.Texte) + "\n";
     }
   } else {

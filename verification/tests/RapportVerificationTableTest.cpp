@@ -2,8 +2,6 @@
 // heading, an article's lines (its number and its ident, read when they
 // were begun, even when the article then goes), the whole table's; the
 // message stays the text the verification writes.
-#include "verification/RapportVerificationTable.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "verification/OptionsVerification.h"
+#include "verification/RapportVerificationTable.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationUnitaire.h"
 #include "verification/tests/BaseVerificationEssai.h"
@@ -25,9 +24,9 @@ std::vector<std::string> Decrire(const IPtr<IErreur>& AErreur) {
   const auto* rapport = dynamic_cast<const TErreurRapportTable*>(AErreur.get());
   if (rapport == nullptr) return {"pas un rapport de table"};
   for (const TLigneRapportTable& ligne : rapport->Lignes())
-    lignes.push_back((ligne.Entete ? std::string("entête") : std::to_string(ligne.Numero) + "/" +
-                                                                 std::to_string(ligne.Ident)) +
-                     "|" + Utf8V(ligne.Texte));
+    lignes.push_back(
+        (ligne.Entete ? std::string("entête") : std::to_string(ligne.Numero) + "/" + std::to_string(ligne.Ident)) +
+        "|" + Utf8V(ligne.Texte));
   return lignes;
 }
 
@@ -45,9 +44,7 @@ class TVerificationFaux : public TVerificationArticleTrvCorrectionSuppression {
 // A table-level check that always finds the table wrong.
 class TVerificationTableFausse : public TVerificationTable {
  public:
-  void Tester(IOptionsVerification*, IPtr<IErreur>& AErreur) override {
-    AErreur = ErreurVerification(u"Table fausse");
-  }
+  void Tester(IOptionsVerification*, IPtr<IErreur>& AErreur) override { AErreur = ErreurVerification(u"Table fausse"); }
 };
 
 }  // namespace
@@ -73,9 +70,9 @@ TEST(RapportVerificationTable, LignesDesPartiesDuRapport) {
   EXPECT_EQ(Utf8V(erreur->GetMessage()),
             "---\r\nTABLE TXiEleveV\r\nfaute de Bob\r\n\r\ncompte de Bob\r\n\r\nfaute de la table");
   const std::string bob = std::to_string(b) + "/" + std::to_string(base->Eleves->GetIdentDeNumero(b));
-  EXPECT_EQ(Decrire(erreur), (std::vector<std::string>{"entête|---", "entête|TABLE TXiEleveV", bob + "|faute de Bob",
-                                                        bob + "|", bob + "|compte de Bob", "0/0|",
-                                                        "0/0|faute de la table"}));
+  EXPECT_EQ(Decrire(erreur),
+            (std::vector<std::string>{"entête|---", "entête|TABLE TXiEleveV", bob + "|faute de Bob", bob + "|",
+                                      bob + "|compte de Bob", "0/0|", "0/0|faute de la table"}));
   EXPECT_EQ(Utf8V(dynamic_cast<const TErreurRapportTable*>(erreur.get())->Table()), "TXiEleveV");
 }
 
@@ -99,11 +96,11 @@ TEST(RapportVerificationTable, RapportsDuVerificateurDeTable) {
   IPtr<IErreur> references;
   verificateur.VerifierReferencements(options.get(), nullptr, references);
   const std::string c = std::to_string(casse) + "/" + std::to_string(identCasse);
-  EXPECT_EQ(Decrire(references),
-            (std::vector<std::string>{"entête|---------------------------", "entête|TABLE TXiEleveV",
-                                      "entête|---------------------------",
-                                      c + "|Article numéro " + std::to_string(casse) +
-                                          " :  TXiEleveV : (null_ok) NumeroClasse -> TXiClasseV"}));
+  EXPECT_EQ(
+      Decrire(references),
+      (std::vector<std::string>{
+          "entête|---------------------------", "entête|TABLE TXiEleveV", "entête|---------------------------",
+          c + "|Article numéro " + std::to_string(casse) + " :  TXiEleveV : (null_ok) NumeroClasse -> TXiClasseV"}));
 
   IPtr<IErreur> metier;
   verificateur.VerifierSpecifiques(options.get(), nullptr, metier);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
@@ -58,6 +59,29 @@ class AnnulationsLiens : public ::testing::Test {
     cours.IdentifiantCours = B().XiCours()->NouvelIdentifiantCours();
     return B().XiCours()->Creer(cours);
   }
+  // A violation of a class of its own (each its own identity), with a link
+  // to ACours when given: its number and the link's (0 without).
+  std::pair<uint32_t, uint32_t> Violation(TypeDiagnostic ADiagnostic, uint32_t AContrainte, const TypeDomaine& ADomaine,
+                                          uint32_t ACours) {
+    TypeViolation ligne;
+    B().XiViolation()->InitialiserArticle(ligne);
+    ligne.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
+    ligne.FIdentite.FNumeroRessource = ++FRessourceDeViolation;
+    ligne.FIdentite.FDiagnostic = ADiagnostic;
+    ligne.FIdentite.FNumeroContrainteMatiere = AContrainte;
+    ligne.FDomaineViole = ADomaine;
+    const uint32_t numero = Ecrire(B().XiViolation(), ligne);
+    uint32_t lien = 0;
+    if (ACours != 0) {
+      TypeRelationViolationCours relation;
+      B().XiRelationViolationCours()->InitialiserArticle(relation);
+      relation.FNumeroCours = ACours;
+      relation.FNumeroCoursPere = ACours;
+      relation.FNumeroViolation = numero;
+      lien = Ecrire(B().XiRelationViolationCours(), relation);
+    }
+    return {numero, lien};
+  }
   // A child of the father, tied to it by a father-child link.
   uint32_t Fils(uint32_t APere) {
     const uint32_t fils = Cours(EnseignementNormal, CoursFils);
@@ -94,6 +118,9 @@ class AnnulationsLiens : public ::testing::Test {
   }
 
   BaseScolaireVerifieeEssai::TVerificationEnCours FBase;
+
+ private:
+  uint32_t FRessourceDeViolation = 1000;
 };
 
 }  // namespace
@@ -533,27 +560,9 @@ class TCorrecteurViolationEssai : public TObjetInterfacable, public ICorrecteurV
 // is, unless a repair of the violations is registered, which is then called.
 TEST_F(AnnulationsLiens, Violations) {
   const uint32_t cours = Cours(EnseignementNormal);
-  uint32_t ressource = 1000;
   const auto violation = [&](TypeDiagnostic ADiagnostic, uint32_t AContrainte, const TypeDomaine& ADomaine,
                              bool AAvecRelation) {
-    TypeViolation ligne;
-    B().XiViolation()->InitialiserArticle(ligne);
-    ligne.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
-    // Each its own identity.
-    ligne.FIdentite.FNumeroRessource = ++ressource;
-    ligne.FIdentite.FDiagnostic = ADiagnostic;
-    ligne.FIdentite.FNumeroContrainteMatiere = AContrainte;
-    ligne.FDomaineViole = ADomaine;
-    const uint32_t numero = Ecrire(B().XiViolation(), ligne);
-    if (AAvecRelation) {
-      TypeRelationViolationCours relation;
-      B().XiRelationViolationCours()->InitialiserArticle(relation);
-      relation.FNumeroCours = cours;
-      relation.FNumeroCoursPere = cours;
-      relation.FNumeroViolation = numero;
-      Ecrire(B().XiRelationViolationCours(), relation);
-    }
-    return numero;
+    return Violation(ADiagnostic, AContrainte, ADomaine, AAvecRelation ? cours : 0).first;
   };
   const std::string table = " (Table TXiViolation ArticleNumero ";
   const uint32_t domaineVide = violation(DiagAucun, 0, DomaineVide, true);
@@ -591,28 +600,8 @@ TEST_F(AnnulationsLiens, Violations) {
 // nothing.
 TEST_F(AnnulationsLiens, ViolationsReparees) {
   const uint32_t cours = Cours(EnseignementNormal);
-  uint32_t ressource = 2000;
   const auto violation = [&](TypeDiagnostic ADiagnostic, uint32_t AContrainte, const TypeDomaine& ADomaine,
-                             bool AAvecRelation) {
-    TypeViolation ligne;
-    B().XiViolation()->InitialiserArticle(ligne);
-    ligne.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
-    ligne.FIdentite.FNumeroRessource = ++ressource;
-    ligne.FIdentite.FDiagnostic = ADiagnostic;
-    ligne.FIdentite.FNumeroContrainteMatiere = AContrainte;
-    ligne.FDomaineViole = ADomaine;
-    const uint32_t numero = Ecrire(B().XiViolation(), ligne);
-    uint32_t lien = 0;
-    if (AAvecRelation) {
-      TypeRelationViolationCours relation;
-      B().XiRelationViolationCours()->InitialiserArticle(relation);
-      relation.FNumeroCours = cours;
-      relation.FNumeroCoursPere = cours;
-      relation.FNumeroViolation = numero;
-      lien = Ecrire(B().XiRelationViolationCours(), relation);
-    }
-    return std::make_pair(numero, lien);
-  };
+                             bool AAvecRelation) { return Violation(ADiagnostic, AContrainte, ADomaine, AAvecRelation ? cours : 0); };
   const auto saine = violation(DiagAucun, 0, Semaines(3, 3), true);
   const auto domaineVide = violation(DiagAucun, 0, DomaineVide, true);
   const auto sansRelation = violation(DiagAucun, 0, Semaines(3, 3), false);

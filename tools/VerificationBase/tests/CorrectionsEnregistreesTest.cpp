@@ -201,10 +201,9 @@ TEST(CorrectionsEnregistrees, ChaqueReferenceReparableSEnregistreEtSeRelitSansPe
   for (const TSemis& s : semis) {
     const size_t section = rapport.find("TABLE " + s.Table + "\n");
     const size_t fin = rapport.find("TABLE ", section + 1);
-    const size_t ligne =
-        rapport.find(VerificationBase::ContexteDeLigne(DepuisUtf8(s.Table), s.Numero, s.Ident) + "Article numéro " +
-                         std::to_string(s.Numero) + " : ",
-                     section);
+    const size_t ligne = rapport.find(VerificationBase::ContexteDeLigne(DepuisUtf8(s.Table), s.Numero, s.Ident) +
+                                          "Article numéro " + std::to_string(s.Numero) + " : ",
+                                      section);
     if (section == std::string::npos || ligne == std::string::npos || ligne > fin)
       nonSignales.insert(s.Table + " " + std::to_string(s.Numero) + " " + Utf8V(s.Champ));
   }
@@ -213,8 +212,8 @@ TEST(CorrectionsEnregistrees, ChaqueReferenceReparableSEnregistreEtSeRelitSansPe
   // Every broken reference repaired as declared: none is left, and no
   // repair was refused.
   const std::string correction = VerificationBase::VerifierBase(*corrigee, 13, declarations);
-  for (const char* refus : {" - Modification article impossible", " - Suppression article impossible",
-                            " - Exception sur correction"})
+  for (const char* refus :
+       {" - Modification article impossible", " - Suppression article impossible", " - Exception sur correction"})
     EXPECT_EQ(Compter(correction, refus), 0u) << refus << "\n" << correction;
   const std::string apresCorrection = VerificationBase::VerifierBase(*corrigee, 12, declarations);
   EXPECT_EQ(Compter(apresCorrection, "DETECTION DE PROBLEMES DE REFERENCEMENTS"), 0u) << apresCorrection;

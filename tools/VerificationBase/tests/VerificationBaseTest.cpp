@@ -19,9 +19,9 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Entete.h"
-#include "tables/teaching/TableTrv_Famille.h"
 #include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/teaching/TableTrv_Famille.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "tools/VerificationBase/tests/DifferencesBasesEssai.h"
@@ -224,8 +224,9 @@ TEST_F(VerificationBaseFichier, ChaqueLigneNommeSaTableEtSonArticle) {
                            " contient des espaces\n"),
               std::string::npos)
         << rapport;
-    EXPECT_NE(rapport.find(contexte("TXiFamille", famille, identFamille) + "GenreFamille incorrect pour la Famille "
-                                                                            "numéro " +
+    EXPECT_NE(rapport.find(contexte("TXiFamille", famille, identFamille) +
+                           "GenreFamille incorrect pour la Famille "
+                           "numéro " +
                            N(famille) + "\n"),
               std::string::npos)
         << rapport;
