@@ -738,6 +738,41 @@ TEST(Previsionnel, ProfesseursPrevisionnels) {
   }
 }
 
+// A duplicate entry that a father entry groups: its father/son row refers
+// to it, which the table's own deletion refuses; the entries' service
+// deletes it with that row.
+TEST(Previsionnel, DoublonDeProfesseurDansUnGroupe) {
+  TBaseScolaireVerifiee B;
+  TXiProfesseurPrevisionnel* entrees = B.Base().XiProfesseurPrevisionnel();
+  const uint32_t premiere = Numeros(*entrees).front();
+  TypeProfesseurPrevisionnel e;
+  entrees->LireArticle(premiere, e);
+  e.NumeroProfSouhaite = Numeros(*B.Base().XiProfesseur()).front();
+  ASSERT_TRUE(entrees->ModifierArticle(premiere, e));
+  e.Ident = 0;
+  ASSERT_NE(entrees->Creer(e), 0u);
+  TypeProfesseurPrevisionnel p;
+  entrees->InitialiserArticle(p);
+  p.NumeroAlignementMatiere = 0;
+  p.Duree = e.Duree;
+  const uint32_t pere = entrees->Creer(p);
+  TypeRelationProfesseurPrevisionnel lien;
+  B.Base().XiRelationProfesseurPrevisionnel()->InitialiserArticle(lien);
+  lien.NumeroPere = pere;
+  lien.NumeroFils = premiere;
+  const uint32_t numeroLien = B.Base().XiRelationProfesseurPrevisionnel()->Creer(lien);
+  ASSERT_NE(numeroLien, 0u);
+  const std::string correction = VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cCorrection);
+  EXPECT_NE(correction.find(AvecNumero("Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour "
+                                       "l'alignement matière numéro {n}\r\nSuppression article effectuée",
+                                       premiere)),
+            std::string::npos)
+      << correction;
+  EXPECT_FALSE(entrees->ArticleExiste(premiere));
+  EXPECT_FALSE(B.Base().XiRelationProfesseurPrevisionnel()->ArticleExiste(numeroLien));
+  EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cDetection), "");
+}
+
 // Without correction a father entry without sons is reported by both of
 // its checks; nothing changes.
 TEST(Previsionnel, ProfesseurPereSansFilsSignaleDeuxFois) {
