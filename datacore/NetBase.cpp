@@ -14,6 +14,7 @@
 #include "foundation/Fichier.h"
 #include "foundation/FichiersUtilisateursBase.h"
 #include "foundation/I_InformationApplication.h"
+#include "foundation/InformationApplication.h"
 #include "foundation/ObjRegistre.h"
 #include "platform/Chaines.h"
 #include "platform/CheminsSysteme.h"
@@ -927,6 +928,34 @@ void TNetBase::TexteCauseAbandonLecture(TypeCauseAbandonLecture ACause, Chaine& 
       ATexte = LoadResString(rsNetBaseInstallationNePermetPas);
       break;
   }
+}
+
+namespace {
+
+// The first ANombreNumeros numbers of AVersion as the application
+// information writes them; by its own rule (name, a space, the numbers)
+// when no information is registered.
+Chaine TexteVersionApplication(IInformationApplication* AInformation, const TypeVersion& AVersion,
+                               int32_t ANombreNumeros) {
+  Chaine texte;
+  if (AInformation != nullptr) {
+    AInformation->GetTexteVersion(AVersion, ANombreNumeros, Chaine(), texte);
+    return texte;
+  }
+  if (!AVersion.NomApplication.empty()) texte = AVersion.NomApplication + u" ";
+  return texte + NumerosVersionEnChaine(TronquerVersion(AVersion, ANombreNumeros), u".", 0);
+}
+
+}  // namespace
+
+Chaine TNetBase::TexteBaseMalCompactee(const TypeVersion& AVersionBase) {
+  const IPtr<IInformationApplication> information = I_InformationApplication::InformationApplication();
+  TypeVersion programme = VersionProgramme();
+  if (information) information->GetVersion(programme);
+  Chaine texte;
+  TexteCauseAbandonLecture(TypeCauseAbandonLecture::CommandeSurConversion, texte);
+  return Format(texte, {TexteVersionApplication(information.get(), AVersionBase, 1),
+                        TexteVersionApplication(information.get(), programme, 4)});
 }
 
 // ---- Services and verifier ----------------------------------------------------------

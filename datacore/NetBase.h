@@ -392,6 +392,11 @@ class TNetBase : public TObjetInterfacable,
   // -3 without parameters file, -1 when it is not open.
   int32_t LireEnteteFichierParametres(TypeProduitMorvaneKelsa& AProduit, TypeVersion& AVersion, bool& AExtra);
   static void TexteCauseAbandonLecture(TypeCauseAbandonLecture ACause, Chaine& ATexte);
+  // The text of CommandeSurConversion with its two places filled: the
+  // base's version (its application's name and first number), then the
+  // running program's (its name and first four numbers), as the
+  // application information writes versions.
+  static Chaine TexteBaseMalCompactee(const TypeVersion& AVersionBase);
 
   // --- Services and verifier -------------------------------------------------
   // The base takes the list (the old one is freed) and reinstalls the proxies.

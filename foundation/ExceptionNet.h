@@ -40,17 +40,18 @@ class EExceptionArretServeurNecessaire : public EExceptionNet, public IArretServ
   HRESULT QueryInterface(const TGUID& AIID, void** AObj) override;
 };
 
-// Why the reading of a base was given up.
+// Why the reading of a base was given up. 6 and 7 are causes this program
+// never gives; the numbers of the others are fixed.
 enum class TypeCauseAbandonLecture : uint8_t {
-  PasDErreur,
-  DateModifiee,
-  FinFormation,
-  VersionUlterieure,
-  VersionTropAncienne,
-  BaseNonConsultable,
-  ResterSilencieux,
-  ErreurInconnue,
-  CommandeSurConversion,
+  PasDErreur = 0,
+  DateModifiee = 1,
+  FinFormation = 2,
+  VersionUlterieure = 3,
+  VersionTropAncienne = 4,
+  BaseNonConsultable = 5,
+  ResterSilencieux = 8,
+  ErreurInconnue = 9,
+  CommandeSurConversion = 10,
 };
 
 // The reading of a base given up, with its cause and a title; neither is

@@ -441,7 +441,11 @@ bool TNetBaseClientServeurVLM::TexteErreurOuverture(TypeCauseAbandonLecture ACau
     ATitre.clear();
     return false;
   }
-  TexteCauseAbandonLecture(ACause, AMessage);
+  // The user is told which versions to save the base with, not two places.
+  if (ACause == TypeCauseAbandonLecture::CommandeSurConversion)
+    AMessage = TexteBaseMalCompactee(AVersionDonnees);
+  else
+    TexteCauseAbandonLecture(ACause, AMessage);
   return true;
 }
 

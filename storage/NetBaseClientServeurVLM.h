@@ -39,8 +39,9 @@ class TNetBaseClientServeurVLM : public TNetBaseVlm {
   bool TraitementApresChargement(const TypeVersion& AVersion, bool AFlag, IProgression* AProgression) override;
   void Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression, IPtr<IResultat>& AErreur,
               IGestionResultatVerrouillageFichier* AGestionnaire) override;
-  // The text of the cause (TexteCauseAbandonLecture, no title) and True;
-  // ResterSilencieux gives no text and False.
+  // The text of the cause (TexteCauseAbandonLecture, no title; that of
+  // CommandeSurConversion names AVersionDonnees and the program's version)
+  // and True; ResterSilencieux gives no text and False.
   bool TexteErreurOuverture(TypeCauseAbandonLecture ACause, const TypeVersion& AVersionDonnees, Chaine& AMessage,
                             Chaine& ATitre) override;
   void PreparerBaseXi() override;

@@ -227,7 +227,9 @@ void TNetClasse::ConvertirDepuisNet(const TypeNetClasse& ANet, TypeClasse& AArti
   AArticle.NumeroCalendrier =
       IdentVersNumero(base->XiCalendrier(), ANet.IdentCalendrier, false, 0, false, AErreur, proprietaire);
   AArticle.GenreNotation = NetTableTrv_ClasseGenreNotation(this, AErreur, static_cast<uint8_t>(ANet.GenreNotation));
-  AArticle.NumeroNiveau = IdentVersNumero(base->XiNiveau(), ANet.IdentNiveau, requis, 0, false, AErreur, proprietaire);
+  // A class may have no level (the table allows it, and the verification
+  // clears a level that is gone): ident 0 both ways.
+  AArticle.NumeroNiveau = IdentVersNumero(base->XiNiveau(), ANet.IdentNiveau, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroProfPrincipal =
       IdentVersNumero(base->XiProfesseur(), ANet.IdentProfPrincipal, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroProfPrincipal2 =
@@ -268,7 +270,7 @@ void TNetClasse::ConvertirVersNet(const TypeClasse& AArticle, TypeNetClasse& ANe
   if (commande == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
-  // The built-in empty class has neither level nor report template.
+  // The built-in empty class has no report template.
   const bool requis = commande != TypeNetCommande::C && ANumero != base->XiClasse()->GetNumeroClasseVide();
   ANet.Ident = AArticle.Ident;
   ANet.OrigineCreation = AArticle.OrigineCreation;
@@ -276,7 +278,7 @@ void TNetClasse::ConvertirVersNet(const TypeClasse& AArticle, TypeNetClasse& ANe
   ANet.IdentCalendrier =
       NumeroVersIdent(base->XiCalendrier(), AArticle.NumeroCalendrier, false, 0, false, AErreur, proprietaire);
   ANet.GenreNotation = AArticle.GenreNotation;
-  ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, requis, 0, false, AErreur, proprietaire);
+  ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, false, 0, false, AErreur, proprietaire);
   ANet.IdentProfPrincipal =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfPrincipal, false, 0, false, AErreur, proprietaire);
   ANet.IdentProfPrincipal2 =

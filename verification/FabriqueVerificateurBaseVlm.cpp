@@ -73,9 +73,12 @@ void TFabriqueVerificateurBaseVlm::Enregistrer(const Chaine& ATexte) {
                                                          new TFabriqueVerificateurBaseVlm(std::move(declarations)))));
   // The audience corrections a school base's loading asks for.
   TVerificationsApresChargementTrv::Enregistrer();
+  // The repair the violation checks hand their table to.
+  EnregistrerCorrecteurViolations();
 }
 
 void TFabriqueVerificateurBaseVlm::Retirer() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueVerificateurBaseVlm::IID);
   TVerificationsApresChargementTrv::Retirer();
+  RetirerCorrecteurViolations();
 }

@@ -22,11 +22,12 @@ class TFabriqueVerificateurBaseVlm : public TObjetInterfacable, public IFabrique
 
   // Reads and checks ATexte (the program's own declarations when empty)
   // and registers the factory in the program-wide registry, with the
-  // corrections after a load (TVerificationsApresChargementTrv);
+  // corrections after a load (TVerificationsApresChargementTrv) and the
+  // repair of the violations (TCorrecteurViolationsDeLaBase);
   // EExceptionDeclarationVerification on a bad declaration, nothing
   // registered then.
   static void Enregistrer(const Chaine& ATexte = Chaine());
-  // Withdraws both.
+  // Withdraws all three.
   static void Retirer();
 
  protected:

@@ -4,14 +4,13 @@
 #include <new>
 #include <string_view>
 
+#include "datacore/NetBase.h"
 #include "datacore/NetBaseChemins.h"
 #include "datacore/RessourcesDatacore.h"
 #include "foundation/CheminFichier.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionNet.h"
-#include "foundation/I_InformationApplication.h"
-#include "foundation/InformationApplication.h"
 #include "foundation/Repertoire.h"
 #include "platform/BibliothequeDynamique.h"
 #include "platform/Conversions.h"
@@ -84,29 +83,8 @@ uint32_t Numero(const TypeVersion& AVersion, int32_t AIndex) {
   throw abandon;
 }
 
-// The text of the first ANombreNumeros numbers of AVersion, as the
-// application information gives it; by its own rule (name, a space, the
-// numbers) when no information is registered.
-Chaine TexteVersion(IInformationApplication* AInformation, const TypeVersion& AVersion, int32_t ANombreNumeros) {
-  Chaine texte;
-  if (AInformation != nullptr) {
-    AInformation->GetTexteVersion(AVersion, ANombreNumeros, Chaine(), texte);
-    return texte;
-  }
-  if (!AVersion.NomApplication.empty()) texte = AVersion.NomApplication + u" ";
-  return texte + Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(
-                     Type_ProduitMorvaneKelsa::TronquerVersion(AVersion, ANombreNumeros), u".", 0);
-}
-
 [[noreturn]] void AbandonnerSansBibliotheque(const TypeVersion& AVersion) {
-  const IPtr<IInformationApplication> information = I_InformationApplication::InformationApplication();
-  TypeVersion programme = VersionProgramme();
-  if (information) information->GetVersion(programme);
-  const Chaine message = Format(LoadResString(rsNetBaseMalCompactee) + u"\r\n" +
-                                    LoadResString(rsNetBaseEnregistrerAvecDerniereVersion),
-                                {TexteVersion(information.get(), AVersion, 1),
-                                 TexteVersion(information.get(), programme, 4)});
-  Abandonner(TypeCauseAbandonLecture::CommandeSurConversion, message);
+  Abandonner(TypeCauseAbandonLecture::CommandeSurConversion, TNetBase::TexteBaseMalCompactee(AVersion));
 }
 
 // The progress window shows the compaction for the time of the object, and

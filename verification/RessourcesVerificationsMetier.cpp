@@ -144,6 +144,9 @@ const TResourceString rsVerifGenreComposante{"verification.GenreComposanteDeGrou
                                              u"GenreComposante incorrecte pour le RelationGroupeComposante numéro "};
 const TResourceString rsVerifMixiteGAEV{"verification.MixiteGAEVDeGroupe",
                                         u"Groupe GAEV : %s, avec une composante non GAEV :%s"};
+const TResourceString rsVerifNiveauHistoriqueInconnu{
+    "verification.NiveauHistoriqueInconnu",
+    u"Les lignes d'historique de la classe ne lui donnent pas un niveau unique"};
 // VerificationsTrv_ConseilsReunions
 const TResourceString rsVerifGenreConvoque{"verification.GenreConvoque",
                                            u"GenreConvoque incorrect pour le ConvocationConseil numéro %d"};

@@ -75,6 +75,7 @@ extern const TResourceString rsVerifPartiesLieesDeGroupe;
 extern const TResourceString rsVerifCorrectionPartiesLieesDeGroupe;
 extern const TResourceString rsVerifGenreComposante;
 extern const TResourceString rsVerifMixiteGAEV;
+extern const TResourceString rsVerifNiveauHistoriqueInconnu;
 // VerificationsTrv_ConseilsReunions
 extern const TResourceString rsVerifGenreConvoque;
 extern const TResourceString rsVerifConvocationPersonnel;

@@ -13,6 +13,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/EnvironnementVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RapportVerificationTable.h"
 #include "verification/RessourcesVerification.h"
 #include "verification/VerificationUnitaire.h"
 
@@ -22,12 +23,6 @@ namespace {
 // articles.
 constexpr uint32_t cArticlesEntreSondes = 150;
 
-void AjouterLigne(Chaine& ATexte, const Chaine& ALigne) { ATexte += ALigne + u"\r\n"; }
-
-// Where the report of one table is gathered; answered as one error.
-void Repondre(const Chaine& ATexte, IPtr<IErreur>& AErreur) {
-  if (!ATexte.empty()) AErreur = IPtr<IErreur>(new TErreur(ATexte));
-}
 
 IPtr<ICorrecteurArticle> CreerCorrecteur(const TDeclarationCorrecteur& ADeclaration, TBaseXi* ABaseXi) {
   switch (ADeclaration.Action) {
@@ -131,7 +126,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
   AErreur.reset();
   if (AOptions == nullptr) return;
   const TypeOptionsVerification options = AOptions->GetOptions();
-  Chaine texte;
+  TRapportTable rapport(FXiObj);
   std::set<uint32_t> enErreur;
   TDynArray<uint32_t> numeros;
   FXiObj->GetNumerosArticles(numeros);
@@ -143,13 +138,17 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
     FXiObj->ReferencesInvalides(FXiObj->RecordArticle(article), invalides);
     if (invalides.empty()) continue;
     if (AArticlesEnErreur != nullptr) enErreur.insert(numero);
-    if (texte.empty()) {
+    if (rapport.Texte().empty()) {
       const Chaine separateur = LoadResString(rsVerifSeparateur);
-      texte = separateur + u"\r\n" + LoadResString(rsVerifTable) + GetClassXi() + u"\r\n" + separateur + u"\r\n";
+      rapport.Entete();
+      rapport.AjouterLigne(separateur);
+      rapport.AjouterLigne(LoadResString(rsVerifTable) + GetClassXi());
+      rapport.AjouterLigne(separateur);
     }
+    rapport.Article(numero);
     Chaine ligne = Format(LoadResString(rsVerifArticleNumero), {numero});
     for (size_t r = 0; r < invalides.size(); ++r) ligne += (r == 0 ? u" " : u", ") + invalides[r]->ToString();
-    AjouterLigne(texte, ligne);
+    rapport.AjouterLigne(ligne);
     if (AvecOption(options, OV_ArretSurErreur)) {
       AOptions->SetArret(true);
       break;
@@ -161,11 +160,12 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
       try {
         IPtr<IErreur> compte;
         correcteur->Corriger(numero, compte);
-        AjouterLigne(texte, Format(LoadResString(rsVerifCompteCorrection),
-                                   {reference->ToString(), compte ? compte->GetMessage() : Chaine()}));
+        rapport.AjouterLigne(Format(LoadResString(rsVerifCompteCorrection),
+                                    {reference->ToString(), compte ? compte->GetMessage() : Chaine()}));
       } catch (const Exception& e) {
         // A corrector that fails is reported and the verification goes on.
-        AjouterLigne(texte, Format(LoadResString(rsVerifExceptionSurCorrection), {reference->ToString(), e.Message()}));
+        rapport.AjouterLigne(
+            Format(LoadResString(rsVerifExceptionSurCorrection), {reference->ToString(), e.Message()}));
       }
       if (!FXiObj->ArticleExiste(numero)) break;
     }
@@ -175,7 +175,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
     (*AArticlesEnErreur)[GetClassXi()] =
         TDynArray<uint32_t>(croissants.data(), static_cast<int32_t>(croissants.size()));
   }
-  Repondre(texte, AErreur);
+  AErreur = rapport.Erreur();
 }
 
 void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
@@ -192,7 +192,8 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
   auto* options = static_cast<TOptionsVerificationArticle*>(reference.get());
   // A check that raises leaves the verification; the options object goes
   // with its reference.
-  Chaine texte;
+  TRapportTable rapport(FXiObj);
+  Chaine& texte = rapport.Texte();
   if (!FVerificateursArticles.empty()) {
     if (avecCout)
       for (auto& verification : FVerificateursArticles) verification->FTickCount = 0;
@@ -202,8 +203,9 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
     for (int32_t i = 0; i < numeros.Length() && !arretGeneral; ++i) {
       const uint32_t numero = numeros[i];
       if (!FXiObj->ArticleExiste(numero)) continue;
+      rapport.Article(numero);
       if (ignores.count(numero) != 0) {
-        AjouterLigne(texte, Format(LoadResString(rsVerifArticleNonVerifie), {FNom, numero}));
+        rapport.AjouterLigne(Format(LoadResString(rsVerifArticleNonVerifie), {FNom, numero}));
       } else {
         options->SetArret(false);
         for (auto& verification : FVerificateursArticles) {
@@ -224,10 +226,11 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
     }
     if (arretGeneral) {
       // The business verification ends at once; the report so far is the answer.
-      Repondre(texte, AErreur);
+      AErreur = rapport.Erreur();
       return;
     }
   }
+  rapport.Table();
   for (auto& verification : FVerificateursTable) {
     options->NombreCorrections = 0;
     options->ContinuerArticle = true;
@@ -258,7 +261,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
     }
     if (options->GetArret() && AvecOption(ensemble, OV_ArretSurErreur)) break;
   }
-  Repondre(texte, AErreur);
+  AErreur = rapport.Erreur();
 }
 
 void TVerificateurTable::CorrigerUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj, const Chaine& ANom,

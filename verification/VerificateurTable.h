@@ -58,6 +58,8 @@ class TVerificateurTable {
   // otherwise); a second one for a field raises EListError.
   void DeclarerCorrecteurReference(const IPtr<ICorrecteurArticle>& ACorrecteur);
 
+  // Both answer the table's report as one TErreurRapportTable
+  // (RapportVerificationTable.h), which knows the article of each line.
   void VerifierReferencements(IOptionsVerification* AOptions, TArticlesEnErreur* AArticlesEnErreur,
                               IPtr<IErreur>& AErreur);
   void VerifierSpecifiques(IOptionsVerification* AOptions, const TDynArray<uint32_t>* AArticlesEnErreur,

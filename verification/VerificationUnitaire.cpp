@@ -46,9 +46,11 @@ void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(Chaine& AStrErreu
   AErreurFille.reset();
 }
 
+void TVerificationUnitaire::SupprimerArticle(uint32_t ANumeroArticle) { FXiObj->Supprimer(ANumeroArticle); }
+
 void TVerificationUnitaire::SuppressionArticle(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
   try {
-    FXiObj->Supprimer(ANumeroArticle);
+    SupprimerArticle(ANumeroArticle);
     AErreur = ErreurVerification(LoadResString(rsVerifSuppressionEffectuee));
   } catch (const Exception& e) {
     // A refused deletion is an account of the verification, not a failure of it.

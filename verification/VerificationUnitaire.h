@@ -39,8 +39,8 @@ class TVerificationUnitaire : public TObject {
   // Appends CR LF when AStrErreur is not empty, then the error's message and
   // those of all its sub-results (depth first, each after CR LF); releases it.
   static void ChainerErreurEtDetruireErreurFille(Chaine& AStrErreur, IPtr<IErreur>& AErreurFille);
-  // Deletes the article: "Suppression article effectuée", or "Suppression
-  // article impossible (%s)" with the refusal's message.
+  // Deletes the article (SupprimerArticle): "Suppression article effectuée",
+  // or "Suppression article impossible (%s)" with the refusal's message.
   void SuppressionArticle(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur);
   // Submits ARecord as the article's value: "Modification article
   // effectuée", or "Modification article impossible (%s)".
@@ -50,6 +50,13 @@ class TVerificationUnitaire : public TObject {
   TXiClientServeur_* FXiObj = nullptr;   // not owned
   // Milliseconds spent in this check, measured when the cost option is on.
   uint32_t FTickCount = 0;
+
+ protected:
+  // The table's own deletion, which refuses an article others refer to. A
+  // check whose faulty article is always referred to (a forecast row and
+  // the rows that hang on it) deletes through the table's service instead,
+  // which takes those rows along.
+  virtual void SupprimerArticle(uint32_t ANumeroArticle);
 };
 
 class TVerificationArticle : public TVerificationUnitaire {

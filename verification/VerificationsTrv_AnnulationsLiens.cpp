@@ -5,6 +5,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/XiClientServeur.h"
+#include "domain/VlmSituation.h"
+#include "foundation/BaseCourante.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
@@ -15,6 +17,7 @@
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_Domaines.h"
 #include "queries/Requetes_Substituts.h"
+#include "services/interfaces/ServiceTrv_Violation.h"
 #include "tables/reference/ModeleTableTrv.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -32,12 +35,14 @@
 #include "tables/teaching/TableTrv_RelationViolationCours.h"
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Violation.h"
+#include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
 #include "verification/RessourcesVerification.h"
 #include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
+MK_DEFINIR_CLASSE(TCorrecteurViolationsDeLaBase, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurParenteCoursDeCoursGenantSession, TVerificationArticleTrvCorrectionSuppression, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurGenreTemporaireDAnnulation, TVerificationArticleTrvCorrectionSuppression, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurCoursAnnulableDAnnulation, TVerificationArticleTrvCorrectionSuppression, nullptr)
@@ -152,6 +157,57 @@ void I_CorrecteurViolations::CorrecteurViolations(IPtr<ICorrecteurViolation>& AC
   ACorrecteur =
       Supports<ICorrecteurViolation>(TSingletonDictionnaireExtensions::GetExtension(ICorrecteurViolation::IID));
 }
+
+TCorrecteurViolationsDeLaBase::TCorrecteurViolationsDeLaBase() : TObjetInterfacable(true) {}
+
+bool TCorrecteurViolationsDeLaBase::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TCorrecteurViolationsDeLaBase, ICorrecteurViolation>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+std::vector<uint32_t> TCorrecteurViolationsDeLaBase::ViolationsEnFaute(TBaseXiTrv* ABaseXi) {
+  std::vector<uint32_t> enFaute;
+  if (ABaseXi == nullptr) return enFaute;
+  // The checks themselves say what is wrong, so that the repair removes
+  // exactly what the verification reports.
+  TVerificateurIdentiteDeViolation identite;
+  TVerificateurExisteRelationsDeViolation relations;
+  TVerificateurDomaineVioleDeViolation domaine;
+  TVerificationArticle* verifications[] = {&identite, &relations, &domaine};
+  for (TVerificationArticle* verification : verifications) verification->Init(ABaseXi, ABaseXi->XiViolation());
+  const IPtr<IOptionsVerification> options =
+      CreerOptionsVerification(TImplOptionsVerification::Ensemble({OV_AvecMessage}));
+  TDynArray<uint32_t> numeros;
+  ABaseXi->XiViolation()->GetNumerosArticles(numeros);
+  for (int32_t i = 0; i < numeros.Length(); ++i) {
+    for (TVerificationArticle* verification : verifications) {
+      IPtr<IErreur> faute;
+      verification->Tester(numeros[i], options.get(), faute);
+      if (!faute) continue;
+      enFaute.push_back(numeros[i]);
+      break;
+    }
+  }
+  return enFaute;
+}
+
+void TCorrecteurViolationsDeLaBase::CorrigerViolations() {
+  TBaseXiTrv* base = VlmSituation::GetBaseXiTrv(Stockage::BaseCourante);
+  if (base == nullptr) return;
+  IPtr<IServiceViolation> service;
+  ServiceTrv_Violation::ServiceViolation(base->Services(), service);
+  for (const uint32_t violation : ViolationsEnFaute(base))
+    // A refusal leaves the violation for the next verification to report.
+    AppelReussi([&] { service->Supprimer(violation); });
+}
+
+void EnregistrerCorrecteurViolations() {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      ICorrecteurViolation::IID,
+      IPtr<IInterface>(static_cast<ICorrecteurViolation*>(new TCorrecteurViolationsDeLaBase())));
+}
+
+void RetirerCorrecteurViolations() { TSingletonDictionnaireExtensions::SupprimerExtension(ICorrecteurViolation::IID); }
 
 // ---- Courses that clash with a council session
 

@@ -11,17 +11,20 @@
 // Faults are answered as French texts; corrections delete the article
 // (TVerificationArticleTrvCorrectionSuppression), repair a copy of it
 // (TVerificationArticleTrvCorrectionModification) or, for the violations,
-// end the verification of their table for the run: nothing here changes a
-// violation, whose repair belongs to an ICorrecteurViolation when one is
-// registered (none is in this program). A check is owned by the table
-// verifier it is added to. Main thread only.
+// end the verification of their table for the run and hand the whole table
+// to the registered ICorrecteurViolation (the program registers
+// TCorrecteurViolationsDeLaBase). A check is owned by the table verifier it
+// is added to. Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Interface.h"
+#include "foundation/ObjetInterfacable.h"
 #include "foundation/TypeEnsemble.h"
 #include "verification/VerificationUnitaire.h"
 
 class TBaseXi;
+class TBaseXiTrv;
 
 // The repair of the violations, looked up in the program-wide registry of
 // interfaces (TSingletonDictionnaireExtensions) under its GUID.
@@ -40,6 +43,25 @@ namespace I_CorrecteurViolations {
 void CorrecteurViolations(IPtr<ICorrecteurViolation>& ACorrecteur);
 
 }  // namespace I_CorrecteurViolations
+
+// The program's repair of the violations, over the current base: every
+// violation that fails one of the three violation checks below is deleted
+// with its course links, through the base's violations service. Violations
+// are what the timetable found when it last placed the courses: a wrong one
+// would only be reported on every verification. One the service refuses to
+// delete stays, to be reported by the next verification.
+class TCorrecteurViolationsDeLaBase : public TObjetInterfacable, public ICorrecteurViolation {
+  MK_CLASSE(TCorrecteurViolationsDeLaBase);
+
+ public:
+  TCorrecteurViolationsDeLaBase();
+  void CorrigerViolations() override;
+  // The violations of ABaseXi that fail a check, ascending.
+  static std::vector<uint32_t> ViolationsEnFaute(TBaseXiTrv* ABaseXi);
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+};
 
 // Courses that clash with a council session (TXiCoursGenantSession): the
 // course must be a teaching course (normal, substitute, cancelled or study
@@ -206,8 +228,7 @@ class TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut : public TVerifi
 
 // The checks of the violations (TXiViolation). Their correction stops the
 // article and the rest of the violation table for the run, then calls the
-// registered ICorrecteurViolation, if any; no message, the violation is
-// neither changed nor deleted.
+// registered ICorrecteurViolation, if any; no message.
 class TVerificationArticleViolation : public TVerificationArticleTrv {
   MK_CLASSE(TVerificationArticleViolation);
 
@@ -258,3 +279,7 @@ class TVerificateurParenteCompliceEsclaveDeRelationViolationCours
 
 // Registers the checks above under their class names (TRegistreVerification).
 void EnregistrerVerificationsAnnulationsLiens();
+// Registers a TCorrecteurViolationsDeLaBase as the program's repair of the
+// violations (TSingletonDictionnaireExtensions), and withdraws it.
+void EnregistrerCorrecteurViolations();
+void RetirerCorrecteurViolations();

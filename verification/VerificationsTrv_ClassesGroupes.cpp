@@ -19,10 +19,12 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 #include "tables/reference/TableTrv_RelationGroupeComposante.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 #include "verification/AppelsServicesVerification.h"
@@ -241,9 +243,15 @@ void TVerificateurNonMixitudeGAEVGroupe::Tester(uint32_t ANumeroArticle, IOption
   TBaseXiTrv* base = GetBaseXiTrv();
   TypeRelationGroupeComposante relation;
   if (!base->XiRelationGroupeComposante()->TryLireArticle(ANumeroArticle, relation)) return;
-  TRequetesGAEV* gaev = base->RequetesGAEV();
-  const bool groupeGAEV = gaev->EstRessourceGAEV(TypeGenreRessource::Groupe, relation.NumeroGroupe);
-  const bool composanteGAEV = gaev->EstRessourceGAEV(relation.GenreComposante, relation.NumeroComposante);
+  // The product's queries take every group for a GAEV group: a group is
+  // one here when a GAEV part is among its components, so that the check
+  // finds the groups that mix GAEV parts with anything else.
+  bool groupeGAEV = false;
+  const TypeListeCardinal parties = base->XiRelationGroupeComposante()->GetPartiesDeGroupe(relation.NumeroGroupe);
+  for (int32_t i = 0; i < parties.Count() && !groupeGAEV; ++i)
+    groupeGAEV = base->XiPartieDeClasse()->EstPartieGAEV(parties.Element(i));
+  const bool composanteGAEV =
+      base->RequetesGAEV()->EstRessourceGAEV(relation.GenreComposante, relation.NumeroComposante);
   if (groupeGAEV == composanteGAEV) return;
   TypeGroupe groupe;
   base->XiGroupe()->TryLireArticle(relation.NumeroGroupe, groupe);
@@ -272,19 +280,36 @@ void TCorrecteurContraintesDeClasse::Corriger(uint32_t ANumeroArticle, IPtr<IErr
 
 void TCorrecteurNiveauDeClasseHistorique::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
   AErreur.reset();
-  bool fait = false;
+  auto* historiques = TranstyperObjet<TXiClasseHistorique_Base>(FXiObj);
+  TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(FBaseXi);
+  TCardinalDynArray lignes;
+  base->XiHistorique()->NumerosHistoriquesDeClasse(ANumeroArticle, CH_ClasseHistorique, lignes);
+  uint32_t niveau = 0;
+  bool unSeul = true;
+  for (int32_t i = 0; i < lignes.Length(); ++i) {
+    TypeHistorique ligne;
+    if (!base->XiHistorique()->TryLireArticle(lignes[i], ligne) || !base->XiNiveau()->ArticleExiste(ligne.NumeroNiveau))
+      continue;
+    if (niveau != 0 && ligne.NumeroNiveau != niveau) unSeul = false;
+    niveau = ligne.NumeroNiveau;
+  }
   try {
-    auto* historiques = TranstyperObjet<TXiClasseHistorique_Base>(FXiObj);
+    if (lignes.Length() == 0) {
+      historiques->Supprimer(ANumeroArticle);
+      GenerationErreurStandard(LoadResString(rsVerifSuppressionEffectuee), ANumeroArticle, AErreur);
+      return;
+    }
+    if (niveau == 0 || !unSeul) throw Exception(LoadResString(rsVerifNiveauHistoriqueInconnu));
     TypeClasseHistorique historique;
     historiques->LireArticle(ANumeroArticle, historique);
-    historique.NumeroNiveau = 0;
+    historique.NumeroNiveau = niveau;
     historiques->Modifier(ANumeroArticle, &historique);
-    fait = true;
-  } catch (const Exception&) {
-    // The account says the level is still wrong; the article is as it was.
+    GenerationErreurStandard(LoadResString(rsVerifModificationEffectuee), ANumeroArticle, AErreur);
+  } catch (const Exception& e) {
+    // The class is as it was; the next verification finds it again.
+    GenerationErreurStandard(Format(LoadResString(rsVerifModificationImpossible), {e.Message()}), ANumeroArticle,
+                             AErreur);
   }
-  GenerationErreurStandard(LoadResString(fait ? rsVerifModificationEffectuee : rsVerifModificationImpossibleSeul),
-                           ANumeroArticle, AErreur);
 }
 
 void TVerificateurGroupe::VerifierLiensPartiesDeGroupe(TBaseXiTrv* ABaseXi, IPtr<IErreur>& AErreurMere,

@@ -76,7 +76,7 @@ class TVerificateurGenreComposanteDeRelationGroupeComposante : public TVerificat
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
 };
 
-// A GAEV group holds GAEV components only, and the other way round
+// A GAEV group (one that holds a GAEV part) holds GAEV components only
 // (standard form). The correction only stops.
 class TVerificateurNonMixitudeGAEVGroupe : public TVerificationArticleTrv {
   MK_CLASSE(TVerificateurNonMixitudeGAEVGroupe);
@@ -108,8 +108,13 @@ class TCorrecteurContraintesDeClasse : public TCorrecteurArticle {
   void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override;
 };
 
-// The level of a historic class that names no level: 0, written straight
-// into the table; the same two accounts.
+// The level of a historic class that names no level. The table does not
+// take 0 for it, so the class is given the level its history rows share
+// (each year's row keeps the level of that year), or, when no row refers
+// to it, is deleted; a class its rows keep but tell no level of stays, with
+// the refusal as the account ("Modification article effectuée",
+// "Suppression article effectuée", "Modification article impossible (%s)",
+// standard form).
 class TCorrecteurNiveauDeClasseHistorique : public TCorrecteurArticle {
   MK_CLASSE(TCorrecteurNiveauDeClasseHistorique);
 

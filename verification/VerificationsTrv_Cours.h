@@ -232,7 +232,8 @@ class TVerificateurVerrouJauneSurCoursPlace : public TVerificationArticleTrvCorr
 // ressources pas dans le père". The first correction un-places the father
 // of a placed child and adds each missing resource to the father, or takes
 // it from the child when a tied one is there; "Erreur à la correction
-// TVerificateurRessourcesDeCoursFils" on a refusal; a later one deletes.
+// TVerificateurRessourcesDeCoursFils" on a refusal (of a change, or of the
+// father's un-placing); a later one deletes.
 class TVerificateurRessourcesDeCoursFils : public TVerificationArticleTrv {
   MK_CLASSE(TVerificateurRessourcesDeCoursFils);
 
@@ -277,7 +278,9 @@ class TVerificateurCoenseignementDeCours : public TVerificationArticleTrvCorrect
 // are cleared; a father whose children then collide in a week is made a
 // simple course ("Suppression du mode de répartition impossible pour le
 // cours numéro %d" when that is refused even after un-placing it). A child
-// placed outside its father's duration takes no slot.
+// placed outside its father's duration takes no slot. A service that raises
+// is told ("Modification article impossible (%s)") and the course's checks
+// end there.
 class TVerificateurNomDeGroupePreciseDeCours : public TVerificationArticleTrv {
   MK_CLASSE(TVerificateurNomDeGroupePreciseDeCours);
 
@@ -286,6 +289,10 @@ class TVerificateurNomDeGroupePreciseDeCours : public TVerificationArticleTrv {
   void Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
 
   TypeEnsembleCardinal FRelationsDupliquees;
+
+ private:
+  // The correction proper; what a service refuses raises out of it.
+  void CorrigerNomsDeGroupe(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur);
 };
 
 // 21. A normal course, not a child, with one teacher whose precise group is

@@ -5,6 +5,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_Ressource.h"
@@ -21,6 +22,7 @@
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerification.h"
 #include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 #include "verification/VerificationsTrv_Cours.h"
@@ -163,8 +165,14 @@ void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumeroArticle, IOpti
     SuppressionArticle(ANumeroArticle, AErreur);
     return;
   }
-  if (!CorrigerRessources(ANumeroArticle))
-    AErreur = FauteRessource(LoadResString(rsCoursErreurCorrectionRessourcesFils));
+  bool fait = false;
+  try {
+    fait = CorrigerRessources(ANumeroArticle);
+  } catch (const Exception&) {
+    // A refused un-placing of the father or change of resources is a repair
+    // not done, as a refused change is: the next pass deletes the child.
+  }
+  if (!fait) AErreur = FauteRessource(LoadResString(rsCoursErreurCorrectionRessourcesFils));
   Continuer(AOptions, true);
 }
 
@@ -256,6 +264,19 @@ void TVerificateurNomDeGroupePreciseDeCours::Tester(uint32_t ANumeroArticle, IOp
 void TVerificateurNomDeGroupePreciseDeCours::Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions,
                                                       IPtr<IErreur>& AErreur) {
   AErreur.reset();
+  try {
+    CorrigerNomsDeGroupe(ANumeroArticle, AOptions, AErreur);
+  } catch (const Exception& e) {
+    // A refused rename or change of the course is told, and the run goes
+    // on with the next check.
+    AErreur = FauteRessource(Format(LoadResString(rsVerifModificationImpossible), {e.Message()}));
+    Arreter(AOptions);
+  }
+}
+
+void TVerificateurNomDeGroupePreciseDeCours::CorrigerNomsDeGroupe(uint32_t ANumeroArticle,
+                                                                  IOptionsVerification* AOptions,
+                                                                  IPtr<IErreur>& AErreur) {
   TBaseXiTrv& base = *GetBaseXiTrv();
   TypeCours cours = LireCours(FXiObj, ANumeroArticle);
   IPtr<IServiceRessourceCoursDirect> ressources;

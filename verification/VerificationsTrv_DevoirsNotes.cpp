@@ -197,16 +197,26 @@ void TVerificateurPeriodeNotationDeRelation::Corriger(uint32_t ANumeroArticle, I
   if (!base->XiRelationDevoirService()->TryLireArticle(ANumeroArticle, lien)) return;
   IPtr<IServiceRelationPeriodeNotationService> periodes;
   ServiceTrv_RelationPeriodeNotationService::ServiceRelationPeriodeNotationService(FBaseXi->Services(), periodes);
-  // A refusal of the service leaves the verification, as any raising check.
-  for (const uint32_t periode : {lien.NumeroPeriodeNotationPrincipale, lien.NumeroPeriodeNotationSecondaire}) {
-    bool active = false;
-    const uint32_t relation = LienDePeriodeDevoirsNotes(base, periode, lien.NumeroService, active);
-    if (relation == 0) {
-      uint32_t cree = 0;
-      periodes->Creer(periode, lien.NumeroService, cree);
-    } else if (!active) {
-      periodes->ModifierPeriodeActive(relation, true);
+  try {
+    for (const uint32_t periode : {lien.NumeroPeriodeNotationPrincipale, lien.NumeroPeriodeNotationSecondaire}) {
+      // Period 0 is no period (a link without secondary period): it gets
+      // no period link of the service.
+      if (periode == 0) continue;
+      bool active = false;
+      const uint32_t relation = LienDePeriodeDevoirsNotes(base, periode, lien.NumeroService, active);
+      if (relation == 0) {
+        uint32_t cree = 0;
+        periodes->Creer(periode, lien.NumeroService, cree);
+      } else if (!active) {
+        periodes->ModifierPeriodeActive(relation, true);
+      }
     }
+  } catch (const Exception& e) {
+    // The refusal is told and the verification goes on with the next link.
+    GenerationErreurStandard(Format(LoadResString(rsVerifModificationImpossible), {e.Message()}), ANumeroArticle,
+                             AErreur);
+    TerminerArticle(AOptions);
+    return;
   }
   // What one repair could not mend stays for the next verification: the
   // fault has been told once, the link is not tried again (a part of a

@@ -45,7 +45,10 @@ class TVerificateurServiceRelationDevoirService : public TVerificationArticleTrv
 };
 
 // The principal and secondary periods of a link have an active period link
-// of the service; the correction activates or creates them, once.
+// of the service; the correction activates or creates them, once (period 0,
+// no period, is left alone). A refusal of the service is the account
+// ("Modification article impossible (%s)", standard form) and the run goes
+// on.
 class TVerificateurPeriodeNotationDeRelation : public TVerificationArticleTrv {
   MK_CLASSE(TVerificateurPeriodeNotationDeRelation);
 

@@ -6,14 +6,15 @@
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Format.h"
-#include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_PartieDeClasse.h"
 #include "services/interfaces/ServiceTrv_RelationPartiesDeClasse.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 #include "tables/reference/TableTrv_Partition.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
@@ -179,6 +180,19 @@ void TVerificateurGenerationAutomatiqueDePartieDeClasse::CorrigerArticle(void* A
   partie->ValeurGeneration = 0;
 }
 
+namespace {
+
+// The pupils of a class part over the school year, from the part
+// memberships the base holds: the product's pupil queries answer none for
+// a class part, which would leave the check blind on every base.
+TypeEnsembleCardinal ElevesDePartieSurAnnee(TBaseXiTrv* ABase, uint32_t APartie) {
+  TParametresAnnee* annee = ABase->ParametresAnnee();
+  return ABase->XiRelationRessourceEleve()->GetElevesDeRessourceSurPeriode(
+      APartie, TypeGenreRessource::PartieDivision, annee->GetPremiereDate(), annee->GetDerniereDate());
+}
+
+}  // namespace
+
 void TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                              IPtr<IErreur>& AErreur) {
   AErreur.reset();
@@ -188,16 +202,14 @@ void TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(uint32_t ANumeroArt
   TXiPartieDeClasse* parties = base->XiPartieDeClasse();
   TypePartieDeClasse partie;
   if (!parties->TryLireArticle(ANumeroArticle, partie)) return;
-  TypeEnsembleCardinal eleves;
-  base->RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::PartieDivision, ANumeroArticle, 0, eleves);
+  const TypeEnsembleCardinal eleves = ElevesDePartieSurAnnee(base, ANumeroArticle);
   if (eleves.Count() == 0) return;
   const bool gaev = parties->EstPartieGAEV(ANumeroArticle);
   const TypeListeCardinal autres = parties->GetAutresPartiesDeLaClasse(ANumeroArticle);
   for (int32_t i = 0; i < autres.Count(); ++i) {
     const uint32_t autre = autres.Element(i);
     if (gaev && parties->GetNumeroPartition(autre) == partie.NumeroPartition) continue;
-    TypeEnsembleCardinal elevesAutre;
-    base->RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::PartieDivision, autre, 2, elevesAutre);
+    const TypeEnsembleCardinal elevesAutre = ElevesDePartieSurAnnee(base, autre);
     for (int32_t j = 0; j < elevesAutre.Count() && !FPartiesMalLiees.Contient(autre); ++j) {
       if (!eleves.Contient(elevesAutre.Element(j))) continue;
       bool existe = false, lu = false;

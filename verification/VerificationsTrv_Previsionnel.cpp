@@ -348,6 +348,10 @@ void TVerificateurRelationServicePrevisionnelMatiereMEFServicePrevisionnel::Test
     AErreur = ComptePrevisionnel(rsPrevSansMatiereMEF, ANumeroArticle);
 }
 
+void TVerificateurRelationServicePrevisionnelMatiereMEFServicePrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  ServicesPrev(FBaseXi)->Supprimer(ANumeroArticle);
+}
+
 void TVerificateurDureePositiveServicePrevisionnel::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                            IPtr<IErreur>& AErreur) {
   TypeServicePrevisionnel service;
@@ -735,6 +739,19 @@ void TVerificateurDoublonDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticl
       return;
     }
   }
+}
+
+// An entry goes with its father/son rows.
+void TVerificateurRegroupementDeProfesseurPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  ProfesseursPrev(FBaseXi)->Supprimer(ANumeroArticle);
+}
+
+void TVerificateurRelationDeProfesseurPrevisionnelPere::SupprimerArticle(uint32_t ANumeroArticle) {
+  ProfesseursPrev(FBaseXi)->Supprimer(ANumeroArticle);
+}
+
+void TVerificateurDoublonDeProfesseurPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  ProfesseursPrev(FBaseXi)->Supprimer(ANumeroArticle);
 }
 
 // ---- One-off corrections

@@ -73,6 +73,19 @@ class TVerificationProfesseurPrevisionnelEnDeuxTemps_ : public TVerificationPrev
     __VA_ARGS__                                                                                            \
   };
 
+// A deletion whose row the table refuses to let go while rows hang on it:
+// its service deletes them with it.
+#define MK_VERIFICATION_PREV_SUPPRESSION_PAR_SERVICE(NOM)                                                  \
+  class NOM : public TVerificationArticleTrvCorrectionSuppression {                                        \
+    MK_CLASSE(NOM);                                                                                        \
+                                                                                                           \
+   public:                                                                                                 \
+    void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override; \
+                                                                                                           \
+   protected:                                                                                              \
+    void SupprimerArticle(uint32_t ANumeroArticle) override;                                               \
+  };
+
 #define MK_VERIFICATION_PREV_DEUX_TEMPS(NOM, BASE, ...)                                                    \
   class NOM : public BASE {                                                                                \
     MK_CLASSE(NOM);                                                                                        \
@@ -109,8 +122,9 @@ MK_VERIFICATION_PREV_DEUX_TEMPS(TVerificateurCoursPrevisionnelDuServicePrevision
 // the father/son table gives it; a son without one is reported and kept.
 MK_VERIFICATION_PREV_DEUX_TEMPS(TVerificateurNumeroServicePereServicePrevisionnel,
                                 TVerificationServicePrevisionnelEnDeuxTemps_)
-// A root service has a subject-MEF row, or goes.
-MK_VERIFICATION_PREV_SUPPRESSION(TVerificateurRelationServicePrevisionnelMatiereMEFServicePrevisionnel)
+// A root service has a subject-MEF row, or goes (a root is its own father,
+// so only its service deletes it).
+MK_VERIFICATION_PREV_SUPPRESSION_PAR_SERVICE(TVerificateurRelationServicePrevisionnelMatiereMEFServicePrevisionnel)
 // No negative duration: they become zero, unless none is positive.
 MK_VERIFICATION_PREV_DEUX_TEMPS(TVerificateurDureePositiveServicePrevisionnel,
                                 TVerificationServicePrevisionnelEnDeuxTemps_)
@@ -163,22 +177,23 @@ MK_VERIFICATION_PREV_DEUX_TEMPS(TVerificateurCompositionCoursPrevisionnel, TVeri
 // ---- Forecast teacher entries
 
 // A father entry has descendants.
-MK_VERIFICATION_PREV_SUPPRESSION(TVerificateurRegroupementDeProfesseurPrevisionnel)
+MK_VERIFICATION_PREV_SUPPRESSION_PAR_SERVICE(TVerificateurRegroupementDeProfesseurPrevisionnel)
 // An entry of an alignment lasts as its course.
 MK_VERIFICATION_PREV_DEUX_TEMPS(TVerificateurDureeDeProfesseurPrevisionnel,
                                 TVerificationProfesseurPrevisionnelEnDeuxTemps_, private
                                 : TypeDuree FDureeCoursPrev;)
 // A father entry has sons.
-MK_VERIFICATION_PREV_SUPPRESSION(TVerificateurRelationDeProfesseurPrevisionnelPere)
+MK_VERIFICATION_PREV_SUPPRESSION_PAR_SERVICE(TVerificateurRelationDeProfesseurPrevisionnelPere)
 // A father entry lasts as all its descendants together.
 MK_VERIFICATION_PREV_DEUX_TEMPS(TVerificateurDureePereDeProfesseurPrevisionnel,
                                 TVerificationProfesseurPrevisionnelEnDeuxTemps_, private
                                 : TypeDuree FDureeTotalFils;)
 // One entry per wished teacher in an alignment: the one tested goes.
-MK_VERIFICATION_PREV_SUPPRESSION(TVerificateurDoublonDeProfesseurPrevisionnel)
+MK_VERIFICATION_PREV_SUPPRESSION_PAR_SERVICE(TVerificateurDoublonDeProfesseurPrevisionnel)
 
 #undef MK_VERIFICATION_PREV_MODIFICATION
 #undef MK_VERIFICATION_PREV_SUPPRESSION
+#undef MK_VERIFICATION_PREV_SUPPRESSION_PAR_SERVICE
 #undef MK_VERIFICATION_PREV_DEUX_TEMPS
 
 namespace VerificateurTrv_ServicePrevisionnel {

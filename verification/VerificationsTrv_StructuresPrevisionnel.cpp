@@ -9,6 +9,7 @@
 #include "queries/Requetes_Previsionnels.h"
 #include "queries/Requetes_RelationMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_AlignementMatierePrevisionnel.h"
+#include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_RelationDisciplineStructurePRV.h"
 #include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
@@ -33,9 +34,11 @@
 #include "verification/AppelsServicesVerification.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RessourcesVerification.h"
 #include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificateurTable.h"
 
+MK_DEFINIR_CLASSE(TCorrecteurSousMatiereDeStructurePRV, TCorrecteurArticle, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurCoherenceNiveauDeStructurePRV, TVerificationArticleTrvCorrectionSuppression, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurCoherenceRelationsDisciplineDeStructurePRV, TVerificationArticleTrv, nullptr)
 MK_DEFINIR_CLASSE(TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle, TVerificationArticleTrv, nullptr)
@@ -637,7 +640,56 @@ void TVerificateurStructureClassePrev::VerifierNbStructuresDedStructureClassePre
                                        nullptr, AErreurMere, {new TVerificateurNbStructuresDedStructureClassePrev()});
 }
 
+void TVerificateurCoherenceNiveauDeStructurePRV::SupprimerArticle(uint32_t ANumeroArticle) {
+  IPtr<IServiceStructurePRV> service;
+  ServiceTrv_StructurePRV::ServiceStructurePRV(FBaseXi->Services(), service);
+  service->Supprimer(ANumeroArticle);
+}
+
+namespace {
+
+// An alignment goes with its subject alignments and its courses.
+void SupprimerAlignementPrevisionnel(TBaseXi* ABaseXi, uint32_t ANumero) {
+  IPtr<IServiceAlignementPrevisionnel> service;
+  ServiceTrv_AlignementPrevisionnel::ServiceAlignementPrevisionnel(ABaseXi->Services(), service);
+  service->Supprimer(ANumero);
+}
+
+}  // namespace
+
+void TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  SupprimerAlignementPrevisionnel(FBaseXi, ANumeroArticle);
+}
+
+void TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  SupprimerAlignementPrevisionnel(FBaseXi, ANumeroArticle);
+}
+
+void TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::SupprimerArticle(uint32_t ANumeroArticle) {
+  IPtr<IServiceAlignementMatierePrevisionnel> service;
+  ServiceTrv_AlignementMatierePrevisionnel::ServiceAlignementMatierePrevisionnel(FBaseXi->Services(), service);
+  service->Supprimer(ANumeroArticle);
+}
+
+void TCorrecteurSousMatiereDeStructurePRV::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+  // The marker the service reads as the structure's own subject.
+  constexpr uint32_t cSousMatiereDeLaStructure = 4294967280u;
+  try {
+    IPtr<IServiceStructurePRV> service;
+    ServiceTrv_StructurePRV::ServiceStructurePRV(FBaseXi->Services(), service);
+    service->ModifierSousMatiere(ANumeroArticle, cSousMatiereDeLaStructure);
+    AErreur = IPtr<IErreur>(new TErreur(LoadResString(rsVerifModificationEffectuee)));
+  } catch (const Exception& e) {
+    // As for any reset: the refusal is the account.
+    AErreur = IPtr<IErreur>(new TErreur(Format(LoadResString(rsVerifModificationImpossible), {e.Message()})));
+  }
+}
+
 void EnregistrerVerificationsStructuresPrevisionnel() {
+  TRegistreVerification::DeclarerCorrecteur(u"TCorrecteurSousMatiereDeStructurePRV", [](const Chaine& AChamp) {
+    return IPtr<ICorrecteurArticle>(new TCorrecteurSousMatiereDeStructurePRV(AChamp));
+  });
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceNiveauDeStructurePRV>(
       u"TVerificateurCoherenceNiveauDeStructurePRV");
   TRegistreVerification::DeclarerVerificationParClasse<TVerificateurCoherenceRelationsDisciplineDeStructurePRV>(

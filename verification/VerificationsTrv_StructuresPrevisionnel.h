@@ -13,11 +13,26 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "tables/teaching/Type_GenreStructure.h"
+#include "verification/CorrecteurArticle.h"
 #include "verification/VerificationUnitaire.h"
 
 class TBaseXiTrv;
 
 // ---- forecast structures
+
+// The sub-subject of a structure that names no subject: the marker that
+// stands for the structure's own subject (4294967280) given to
+// IServiceStructurePRV.ModifierSousMatiere of the verified base, which
+// writes that subject, the pair of a structure made from a relation without
+// a mother. The table takes no other value for it. "Modification article
+// effectuée", or "Modification article impossible (%s)" with the refusal.
+class TCorrecteurSousMatiereDeStructurePRV : public TCorrecteurArticle {
+  MK_CLASSE(TCorrecteurSousMatiereDeStructurePRV);
+
+ public:
+  using TCorrecteurArticle::TCorrecteurArticle;
+  void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override;
+};
 
 // One of the MEF of the subject's subject-MEF relations is of the
 // structure's level; otherwise the structure is deleted.
@@ -26,6 +41,10 @@ class TVerificateurCoherenceNiveauDeStructurePRV : public TVerificationArticleTr
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
 // The discipline rows of each kind are as many as the structure's classes
@@ -122,34 +141,48 @@ class TVerificateurCoherenceCouleurDAlignementPrevisionnel : public TVerificatio
   void CorrigerArticle(void* ARecord) override;
 };
 
-// An alignment has its forecast course; otherwise it is deleted.
+// An alignment has its forecast course; otherwise it is deleted, with its
+// subject alignments.
 class TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel
     : public TVerificationArticleTrvCorrectionSuppression {
   MK_CLASSE(TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
-// An alignment has at least one forecast service; otherwise it is deleted.
+// An alignment has at least one forecast service; otherwise it is deleted,
+// with its course and its subject alignments.
 class TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel
     : public TVerificationArticleTrvCorrectionSuppression {
   MK_CLASSE(TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
 // ---- subject alignments
 
 // A subject alignment has at least one forecast service; otherwise it is
-// deleted.
+// deleted, with its forecast teacher entries.
 class TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel
     : public TVerificationArticleTrvCorrectionSuppression {
   MK_CLASSE(TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel);
 
  public:
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // Through the service: the rows that hang on it go with it.
+  void SupprimerArticle(uint32_t ANumeroArticle) override;
 };
 
 // A subject alignment has a forecast teacher entry. The first correction
@@ -245,5 +278,5 @@ class TVerificateurStructureClassePrev : public TClasseNonInstanciable {
   static void VerifierNbStructuresDedStructureClassePrev(TBaseXiTrv* ABaseXi, IPtr<IErreur>& AErreurMere);
 };
 
-// Registers the checks above under their class names.
+// Registers the checks and the corrector above under their class names.
 void EnregistrerVerificationsStructuresPrevisionnel();

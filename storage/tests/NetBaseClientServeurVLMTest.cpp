@@ -301,16 +301,19 @@ const CasTexteAbandonClientServeur kCasTexteAbandonClientServeur[] = {
     {TypeCauseAbandonLecture::BaseNonConsultable, true, kTexteInstallationClientServeur},
     {TypeCauseAbandonLecture::ResterSilencieux, false, ""},
     {TypeCauseAbandonLecture::ErreurInconnue, true, kTexteInstallationClientServeur},
+    // The base's version as its data say (20.1.0.3), and the program's.
     {TypeCauseAbandonLecture::CommandeSurConversion, true,
      "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec la dernière version de "
-     "%s pour pouvoir l'ouvrir dans %s."},
+     "VIRAMEL 20 pour pouvoir l'ouvrir dans VIRAMEL 21.0.0.15."},
 };
+
+const TypeVersion kVersionDonneesAbandon = Type_ProduitMorvaneKelsa::CreerVersion({20, 1, 0, 3}, u"VIRAMEL");
 
 TEST(NetBaseClientServeurVLM, TexteErreurOuvertureParCause) {
   TBaseClientServeurEssai e;
   for (const CasTexteAbandonClientServeur& c : kCasTexteAbandonClientServeur) {
     Chaine message = u"x", titre = u"y";
-    const bool reponse = e.Base.TexteErreurOuverture(c.Cause, TypeVersion(), message, titre);
+    const bool reponse = e.Base.TexteErreurOuverture(c.Cause, kVersionDonneesAbandon, message, titre);
     EXPECT_EQ(reponse, c.Reponse) << int(c.Cause);
     EXPECT_EQ(VersUtf8(message), c.Message) << int(c.Cause);
     EXPECT_TRUE(titre.empty()) << int(c.Cause);
@@ -337,6 +340,7 @@ TEST(NetBaseClientServeurVLM, LectureAbandonneeMontreLeTexteDeLaCause) {
   for (const CasTexteAbandonClientServeur& c : kCasTexteAbandonClientServeur) {
     std::unique_ptr<TBaseXiTrvEssai> xi(NouvelleBaseXiTrvEssai());
     TBaseClientServeurAbandonEssai base(xi.get(), c.Cause);
+    base.SetVersionDonnees(kVersionDonneesAbandon, false);
     IPtr<IResultat> erreur;
     try {
       base.LireBase(nullptr, nullptr, erreur);

@@ -241,11 +241,22 @@ TEST(NetTableTrv_Classe, ReglesSelonLaCommande) {
   base->XiClasse()->SetNumeroClasseVide(numeroVide);
   TypeNetClasse stocke{};
   IPtr<IResultat> erreur;
-  // A modification needs the level and the report template, a creation not.
+  // A modification needs the report template, a creation not; a class of
+  // no level is written and read back with ident 0, whatever the mode.
   net->ConvertirVersNet(classe, stocke, erreur, numero, 1);
   ASSERT_TRUE(erreur);
-  EXPECT_NE(MessagesErreur(erreur).find("TXiNiveau"), std::string::npos) << MessagesErreur(erreur);
+  EXPECT_EQ(MessagesErreur(erreur).find("TXiNiveau"), std::string::npos) << MessagesErreur(erreur);
   EXPECT_NE(MessagesErreur(erreur).find("TXiMaquetteReleve"), std::string::npos) << MessagesErreur(erreur);
+  classe.NumeroMaquetteReleve = l.NumeroMaquette;
+  net->ConvertirVersNet(classe, stocke, erreur, numero, 1);
+  EXPECT_FALSE(erreur) << MessagesErreur(erreur);
+  EXPECT_EQ(stocke.IdentNiveau, 0u);
+  TypeClasse sansNiveau{};
+  sansNiveau.NumeroNiveau = l.NumeroNiveau;
+  net->ConvertirDepuisNet(stocke, sansNiveau, erreur, 1);
+  EXPECT_FALSE(erreur) << MessagesErreur(erreur);
+  EXPECT_EQ(sansNiveau.NumeroNiveau, 0u);
+  classe.NumeroMaquetteReleve = 0;
   net->ConvertirVersNet(classe, stocke, erreur, numero, 0);
   EXPECT_FALSE(erreur) << MessagesErreur(erreur);
   // The built-in empty class has neither.

@@ -126,8 +126,11 @@ bool TXiRelation::EstPeriodeDeCalendrier(uint32_t APeriode, uint32_t ACalendrier
 void TXiRelation::DomaineDAlternance(uint32_t AAlternance, TypeDomaine& ADomaine) {
   TypeDomaine domaine = DomaineVide;
   for (const uint32_t relation : NumerosRelationsPeriodesDAlternance(AAlternance)) {
-    const uint32_t periode = GetArticle(relation, 1)->Contenu.NumeroPeriodeCalendrier;
-    domaine = domaine + FPeriodesCalendrier->GetArticle(periode, 1)->Contenu.DomainePeriode;
+    // A link whose period is gone adds no week: the verification of a base
+    // with broken references asks for the domain before repairing them.
+    const TArticle<TypePeriodeCalendrier>* periode =
+        FPeriodesCalendrier->GetArticle(GetArticle(relation, 1)->Contenu.NumeroPeriodeCalendrier, 0);
+    if (periode != nullptr) domaine = domaine + periode->Contenu.DomainePeriode;
   }
   ADomaine = domaine;
 }

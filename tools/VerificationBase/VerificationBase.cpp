@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeNetBases.h"
@@ -19,6 +20,7 @@
 #include "verification/DeclarationsVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"
+#include "verification/RapportVerificationTable.h"
 #include "verification/VerificateurBase.h"
 
 namespace VerificationBase {
@@ -47,13 +49,44 @@ void LeverSiErreur(const IPtr<IResultat>& AErreur, const Chaine& ATitre) {
   throw Exception(ATitre + u" : " + DepuisUtf8(texte));
 }
 
+// A node's message, one line of the report a line of the message (CR LF or
+// LF in it), each at the node's indentation. A table's report names, before
+// each line, the table and the article the line speaks of.
 void Arbre(const IPtr<IResultat>& AResultat, int32_t AProfondeur, std::string& ATexte) {
-  ATexte += std::string(2 * static_cast<size_t>(AProfondeur), ' ') + VersUtf8(AResultat->GetMessage()) + "\n";
+  const std::string retrait(2 * static_cast<size_t>(AProfondeur), ' ');
+  if (const auto* rapport = dynamic_cast<const TErreurRapportTable*>(AResultat.get())) {
+    for (const TLigneRapportTable& ligne : rapport->Lignes()) {
+      // The empty lines a report leaves between its parts say nothing.
+      if (ligne.Texte.empty()) continue;
+      ATexte += retrait +
+                (ligne.Entete ? std::string() : ContexteDeLigne(rapport->Table(), ligne.Numero, ligne.Ident)) +
+                VersUtf8(ligne.Texte) + "\n";
+    }
+  } else {
+    const std::vector<TLigneTexte> lignes = LignesDuTexte(AResultat->GetMessage());
+    if (lignes.empty()) ATexte += retrait + "\n";
+    for (const TLigneTexte& ligne : lignes) ATexte += retrait + VersUtf8(ligne.Texte) + "\n";
+  }
   const IResultats fils = AResultat->GetResultats();
   for (int32_t i = 0; i < fils.Length(); ++i) Arbre(fils[i], AProfondeur + 1, ATexte);
 }
 
 }  // namespace
+
+std::string ContexteDeLigne(const Chaine& ATable, uint32_t ANumero, uint32_t AIdent) {
+  std::string contexte = "Table " + VersUtf8(ATable);
+  if (ANumero != 0) contexte += " ArticleNumero " + std::to_string(ANumero) + " Ident " + std::to_string(AIdent);
+  return contexte + " : ";
+}
+
+std::string SansContexte(const std::string& ALigne) {
+  const size_t debut = ALigne.find_first_not_of(' ');
+  if (debut == std::string::npos) return std::string();
+  const std::string ligne = ALigne.substr(debut);
+  const size_t fin = ligne.find(" : ");
+  if (ligne.rfind("Table ", 0) != 0 || fin == std::string::npos) return ligne;
+  return ligne.substr(fin + 3);
+}
 
 TBaseFichier::TBaseFichier(const Chaine& AFichier, bool AEcriture, int32_t ANumero)
     : FPersonnalisation(new TPersonnalisationViraMelEssai()),

@@ -65,6 +65,13 @@ class TBaseFichier {
 // 12 or 13): the error tree as the report (above).
 std::string VerifierBase(TBaseFichier& ABase, int32_t AOption, const TDeclarationsVerification& ADeclarations);
 
+// What the report puts before each line of a table's report (its heading
+// aside): "Table <table> ArticleNumero <n> Ident <i> : ", or "Table <table>
+// : " for a line about the whole table (number 0).
+std::string ContexteDeLigne(const Chaine& ATable, uint32_t ANumero, uint32_t AIdent);
+// A line of the report without its indentation and that context.
+std::string SansContexte(const std::string& ALigne);
+
 // Raises Exception with a French text on bad options, an unreadable or
 // corrupt base, a failed write; nothing is written then (a report or base
 // half written is removed).

@@ -131,21 +131,26 @@ Lignes Differences(TBaseXi& AAttendue, TBaseXi& ALue) {
   return differences;
 }
 
+// The generated base as "bases/Generee.vlm", and its copy "bases/Ecole.vlm"
+// with one change journalled after its data (JournaliserChangement).
+uint32_t GenererBaseJournalisee(const TDossierEssai& ADossier, Chaine& ALibelleAvant) {
+  GenerateurBaseScolaire::PreparerProgramme();
+  GenerateurBaseScolaire::TOptionsGeneration options;
+  options.Graine = 11;
+  options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
+  options.Sortie = ADossier.Nom("bases/Generee.vlm");
+  GenerateurBaseScolaire::Generer(options);
+  std::filesystem::copy_file(ADossier.Chemin("bases/Generee.vlm"), ADossier.Chemin("bases/Ecole.vlm"));
+  return JournaliserChangement(ADossier.Nom("bases/Ecole.vlm"), ALibelleAvant);
+}
+
 }  // namespace
 
 TEST(CompactageBaseGeneree, LaBaseConvertieSeRelitAvecLeSeulChangementJournalise) {
   TDossierEssai dossier;
   dossier.Installer(kEntiere, "programme", "ConvBaseSuivante.so", "versions 21.0.0.15\ncible 21.0.1.0\n");
-  GenerateurBaseScolaire::PreparerProgramme();
-  GenerateurBaseScolaire::TOptionsGeneration options;
-  options.Graine = 11;
-  options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-  options.Sortie = dossier.Nom("bases/Generee.vlm");
-  GenerateurBaseScolaire::Generer(options);
-  std::filesystem::copy_file(dossier.Chemin("bases/Generee.vlm"), dossier.Chemin("bases/Ecole.vlm"));
-
   Chaine libelleAvant;
-  const uint32_t numero = JournaliserChangement(dossier.Nom("bases/Ecole.vlm"), libelleAvant);
+  const uint32_t numero = GenererBaseJournalisee(dossier, libelleAvant);
   const std::string ecrite = LireOctets(dossier.Chemin("bases/Ecole.vlm"));
   ASSERT_NE(ecrite, LireOctets(dossier.Chemin("bases/Generee.vlm")));
   ASSERT_NE(ecrite.find("ConvAvant"), std::string::npos);
@@ -197,6 +202,43 @@ TEST(CompactageBaseGeneree, LaBaseConvertieSeRelitAvecLeSeulChangementJournalise
   EXPECT_EQ(LireOctets(dossier.Chemin("bases/Coupee.vlm")), coupee);
   EXPECT_FALSE(std::filesystem::exists(dossier.Chemin("bases/Coupee_CMD.bak")));
   EXPECT_EQ(LireOctets(dossier.Chemin("bases/Ecole_CMD.bak")), ecrite);
+}
+
+// The same journalled file with no library that handles its version: the
+// reading is given up for a base that is not compacted, and the message the
+// user reads names the base's version and the program's, the two places of
+// its text filled.
+TEST(CompactageBaseGeneree, SansBibliothequeLeMessageNommeLesDeuxVersions) {
+  TDossierEssai dossier;
+  dossier.Installer(kEntiere, "programme", "ConvBaseAutre.so", "versions 9.9.9.9\ncible 21.0.1.0\n");
+  Chaine libelleAvant;
+  GenererBaseJournalisee(dossier, libelleAvant);
+  const std::string ecrite = LireOctets(dossier.Chemin("bases/Ecole.vlm"));
+  const TInformationRemplacee versionSuivante(IPtr<IInformationApplication>(new TInformationVersionSuivante()));
+  TCoupleVlm lue(0);
+  lue.Base->SetCompactage(IPtr<ICompactageNetBase>(new TCompactageNetBase()));
+  IPtr<IResultat> erreur;
+  try {
+    lue.Base->Ouvrir(dossier.Nom("bases/Ecole.vlm"), {}, erreur, nullptr, 0, 0, nullptr);
+    ADD_FAILURE() << "ouverte";
+  } catch (const EExceptionAbandonLecture& e) {
+    EXPECT_EQ(e.GetCause(), TypeCauseAbandonLecture::CommandeSurConversion);
+    EXPECT_EQ(VersUtf8(e.Message()),
+              "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec la dernière version "
+              "de VIRAMEL 2011 pour pouvoir l'ouvrir dans VIRAMEL 2011 - 0.1.0.");
+  }
+  EXPECT_FALSE(lue.Base->EstChargee());
+  EXPECT_EQ(LireOctets(dossier.Chemin("bases/Ecole.vlm")), ecrite);
+  EXPECT_FALSE(std::filesystem::exists(dossier.Chemin("bases/Ecole_CMD.bak")));
+}
+
+// The causes the compaction gives up with keep their numbers: 9 for an
+// unknown failure, 10 for a base that is not compacted; 8 is the cause that
+// shows nothing.
+TEST(CompactageBaseGeneree, NumerosDesCausesDAbandon) {
+  EXPECT_EQ(static_cast<int>(TypeCauseAbandonLecture::ResterSilencieux), 8);
+  EXPECT_EQ(static_cast<int>(TypeCauseAbandonLecture::ErreurInconnue), 9);
+  EXPECT_EQ(static_cast<int>(TypeCauseAbandonLecture::CommandeSurConversion), 10);
 }
 
 }  // namespace CompactageBaseGenereeTest

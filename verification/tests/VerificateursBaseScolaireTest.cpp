@@ -128,17 +128,19 @@ TEST(VerificateursBaseScolaire, DeclarationsDuProgramme) {
     for (const TDeclarationCorrecteur& correcteur : verificateur.Correcteurs) ++actionsDeclarees[correcteur.Action];
   EXPECT_EQ(actions[TypeActionCorrecteur::Suppression], 351);
   EXPECT_EQ(actions[TypeActionCorrecteur::Zero], 223);
-  EXPECT_EQ(actions[TypeActionCorrecteur::Valeur], 34);
-  EXPECT_EQ(valeursLues, 33);  // and one number, the forecast structures' sub-subject
-  EXPECT_EQ(actions[TypeActionCorrecteur::Propre], 23);
+  // The forecast structures' sub-subject is repaired by a corrector of its
+  // own: the table takes no fixed number for it.
+  EXPECT_EQ(actions[TypeActionCorrecteur::Valeur], 33);
+  EXPECT_EQ(valeursLues, 33);
+  EXPECT_EQ(actions[TypeActionCorrecteur::Propre], 24);
   EXPECT_EQ(avecCorrecteurs, 226);
   // The own correctors that come with their table's business checks wait
   // as comments; the others are declared.
   EXPECT_EQ(enAttente, 0u);
-  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 23);
+  EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Propre], 24);
   EXPECT_EQ(actionsDeclarees[TypeActionCorrecteur::Suppression] + actionsDeclarees[TypeActionCorrecteur::Zero] +
                 actionsDeclarees[TypeActionCorrecteur::Valeur],
-            608);
+            607);
 
   // The courses repair only their label through the references; the
   // violations nothing, their three checks repairing nothing either.
@@ -353,7 +355,6 @@ TEST_F(VerificateursBaseGeneree, ValeursLuesALaCreation) {
       {u"TXiRelationPeriodeNotationClasse", u"NumeroBulletin", base.XiBulletin()->NumeroBulletinParDefaut()},
       {u"TXiSalle", u"NumeroSite", base.XiSite()->NumeroSitePrincipal()},
       {u"TXiSessionRencontre", u"NumeroPeriodeCalendrier", base.XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete()},
-      {u"TXiStructurePRV", u"NumeroSousMatiere", 4294967280u},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(ValeurDeclaree(*verificateur, c.table, c.champ), c.attendue) << Utf8V(c.table) << "." << Utf8V(c.champ);
@@ -370,7 +371,7 @@ TEST_F(VerificateursBaseGeneree, ValeursLuesALaCreation) {
   const std::unique_ptr<TBaseXiVlm> vide(TBaseXi::Creer<TBaseXiVlm>(3));
   const std::unique_ptr<TVerificateurBase> surVide = VerificateurDe(vide.get(), *declarations);
   for (const auto& c : cas)
-    if (c.attendue != 4294967280u) EXPECT_EQ(ValeurDeclaree(*surVide, c.table, c.champ), 0u) << Utf8V(c.champ);
+    EXPECT_EQ(ValeurDeclaree(*surVide, c.table, c.champ), 0u) << Utf8V(c.champ);
 }
 
 // The generated base verifies clean; then each declared deletion and reset,
@@ -467,11 +468,11 @@ TEST_F(VerificateursBaseGeneree, ChaqueSuppressionEtRemiseAZero) {
       if (rapport) fautes.push_back(nom + " après correction : " + Texte(rapport));
     }
   }
-  EXPECT_EQ(cas, 608);
+  EXPECT_EQ(cas, 607);
   EXPECT_EQ(fautes, Lignes{});
   // Every table takes an article to break a reference in.
   EXPECT_EQ(sansArticle, Lignes{});
-  EXPECT_EQ(comptes["suppression"] + comptes["modification"] + comptes["refus"], 608);
+  EXPECT_EQ(comptes["suppression"] + comptes["modification"] + comptes["refus"], 607);
   EXPECT_GT(comptes["suppression"], 0);
   EXPECT_GT(comptes["modification"], 0);
   // No reference is left broken. The business checks are not asked: the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
@@ -27,6 +28,7 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Violation.h"
 #include "verification/VerificationsTrv_AnnulationsLiens.h"
+#include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 
@@ -56,6 +58,29 @@ class AnnulationsLiens : public ::testing::Test {
     cours.DomainePotentiel = ADomaine;
     cours.IdentifiantCours = B().XiCours()->NouvelIdentifiantCours();
     return B().XiCours()->Creer(cours);
+  }
+  // A violation of a class of its own (each its own identity), with a link
+  // to ACours when given: its number and the link's (0 without).
+  std::pair<uint32_t, uint32_t> Violation(TypeDiagnostic ADiagnostic, uint32_t AContrainte, const TypeDomaine& ADomaine,
+                                          uint32_t ACours) {
+    TypeViolation ligne;
+    B().XiViolation()->InitialiserArticle(ligne);
+    ligne.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
+    ligne.FIdentite.FNumeroRessource = ++FRessourceDeViolation;
+    ligne.FIdentite.FDiagnostic = ADiagnostic;
+    ligne.FIdentite.FNumeroContrainteMatiere = AContrainte;
+    ligne.FDomaineViole = ADomaine;
+    const uint32_t numero = Ecrire(B().XiViolation(), ligne);
+    uint32_t lien = 0;
+    if (ACours != 0) {
+      TypeRelationViolationCours relation;
+      B().XiRelationViolationCours()->InitialiserArticle(relation);
+      relation.FNumeroCours = ACours;
+      relation.FNumeroCoursPere = ACours;
+      relation.FNumeroViolation = numero;
+      lien = Ecrire(B().XiRelationViolationCours(), relation);
+    }
+    return {numero, lien};
   }
   // A child of the father, tied to it by a father-child link.
   uint32_t Fils(uint32_t APere) {
@@ -93,6 +118,9 @@ class AnnulationsLiens : public ::testing::Test {
   }
 
   BaseScolaireVerifieeEssai::TVerificationEnCours FBase;
+
+ private:
+  uint32_t FRessourceDeViolation = 1000;
 };
 
 }  // namespace
@@ -532,27 +560,9 @@ class TCorrecteurViolationEssai : public TObjetInterfacable, public ICorrecteurV
 // is, unless a repair of the violations is registered, which is then called.
 TEST_F(AnnulationsLiens, Violations) {
   const uint32_t cours = Cours(EnseignementNormal);
-  uint32_t ressource = 1000;
   const auto violation = [&](TypeDiagnostic ADiagnostic, uint32_t AContrainte, const TypeDomaine& ADomaine,
                              bool AAvecRelation) {
-    TypeViolation ligne;
-    B().XiViolation()->InitialiserArticle(ligne);
-    ligne.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
-    // Each its own identity.
-    ligne.FIdentite.FNumeroRessource = ++ressource;
-    ligne.FIdentite.FDiagnostic = ADiagnostic;
-    ligne.FIdentite.FNumeroContrainteMatiere = AContrainte;
-    ligne.FDomaineViole = ADomaine;
-    const uint32_t numero = Ecrire(B().XiViolation(), ligne);
-    if (AAvecRelation) {
-      TypeRelationViolationCours relation;
-      B().XiRelationViolationCours()->InitialiserArticle(relation);
-      relation.FNumeroCours = cours;
-      relation.FNumeroCoursPere = cours;
-      relation.FNumeroViolation = numero;
-      Ecrire(B().XiRelationViolationCours(), relation);
-    }
-    return numero;
+    return Violation(ADiagnostic, AContrainte, ADomaine, AAvecRelation ? cours : 0).first;
   };
   const std::string table = " (Table TXiViolation ArticleNumero ";
   const uint32_t domaineVide = violation(DiagAucun, 0, DomaineVide, true);
@@ -582,6 +592,42 @@ TEST_F(AnnulationsLiens, Violations) {
   IPtr<ICorrecteurViolation> aucun;
   I_CorrecteurViolations::CorrecteurViolations(aucun);
   EXPECT_FALSE(aucun);
+}
+
+// The program's repair of the violations, registered at its start: the
+// correction hands it the table, and every faulty violation goes with its
+// course links; a sound one stays, and the next verification finds
+// nothing.
+TEST_F(AnnulationsLiens, ViolationsReparees) {
+  const uint32_t cours = Cours(EnseignementNormal);
+  const auto violation = [&](TypeDiagnostic ADiagnostic, uint32_t AContrainte, const TypeDomaine& ADomaine,
+                             bool AAvecRelation) { return Violation(ADiagnostic, AContrainte, ADomaine, AAvecRelation ? cours : 0); };
+  const auto saine = violation(DiagAucun, 0, Semaines(3, 3), true);
+  const auto domaineVide = violation(DiagAucun, 0, DomaineVide, true);
+  const auto sansRelation = violation(DiagAucun, 0, Semaines(3, 3), false);
+  const auto contrainteAbsente = violation(DiagSuccessionMatiere, 999999, Semaines(3, 3), true);
+  const auto contrainteEnTrop = violation(DiagOccupe, 7, Semaines(3, 3), true);
+  EXPECT_EQ(TCorrecteurViolationsDeLaBase::ViolationsEnFaute(&B()),
+            (std::vector<uint32_t>{domaineVide.first, sansRelation.first, contrainteAbsente.first,
+                                   contrainteEnTrop.first}));
+
+  TFabriqueVerificateurBaseVlm::Enregistrer();
+  IPtr<ICorrecteurViolation> correcteur;
+  I_CorrecteurViolations::CorrecteurViolations(correcteur);
+  EXPECT_NE(dynamic_cast<TCorrecteurViolationsDeLaBase*>(correcteur.get()), nullptr);
+  correcteur.reset();
+  const std::string correction = Verifier(u"TXiViolation", cCorrection);
+  TFabriqueVerificateurBaseVlm::Retirer();
+  EXPECT_EQ(correction, "DomaineViole (Table TXiViolation ArticleNumero " + N(domaineVide.first) + ")");
+  EXPECT_EQ(Verifier(u"TXiViolation", cDetection), "");
+  EXPECT_TRUE(B().XiViolation()->ArticleExiste(saine.first));
+  EXPECT_TRUE(B().XiRelationViolationCours()->ArticleExiste(saine.second));
+  for (const auto& [numero, lien] : {domaineVide, sansRelation, contrainteAbsente, contrainteEnTrop}) {
+    EXPECT_FALSE(B().XiViolation()->ArticleExiste(numero)) << numero;
+    if (lien != 0) EXPECT_FALSE(B().XiRelationViolationCours()->ArticleExiste(lien)) << lien;
+  }
+  I_CorrecteurViolations::CorrecteurViolations(correcteur);
+  EXPECT_FALSE(correcteur);
 }
 
 // The fathers kept by a violation-course link: the course's and the slave

@@ -21,6 +21,7 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Niveau.h"
@@ -29,6 +30,7 @@
 #include "tables/reference/TableTrv_RelationGroupeComposante.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 #include "tables/teaching/TableTrv_Salle.h"
@@ -265,11 +267,9 @@ TEST(ClassesGroupes, GenreDeComposante) {
   ASSERT_NE(salle, 0u);
   const uint32_t lien = NouvelleComposante(groupe, TypeGenreRessource::Salle, salle);
   const std::string faute = "GenreComposante incorrecte pour le RelationGroupeComposante numéro " + N(lien);
-  // Every group of the product counts as GAEV: a room is no GAEV
-  // component either, which the next check reports while the link lasts.
-  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12),
-            faute + "\r\nGroupe GAEV : Groupe composantes, avec une composante non GAEV : (Table "
-                    "TXiRelationGroupeComposante ArticleNumero " + N(lien) + ")");
+  // A group without GAEV part is no GAEV group: the room is no mixity
+  // fault of it.
+  EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), faute);
   EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 13), faute + "\r\nSuppression article effectuée");
   EXPECT_FALSE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
   EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), "");
@@ -360,49 +360,66 @@ TEST(ClassesGroupes, PartiesLieesDansUnGroupe) {
   SupprimerClasse(classe);
 }
 
-// The GAEV status of a group and of its component must agree. The
-// product counts every group as GAEV: a class, or a part outside a GAEV
-// partition, is reported (standard form); the correction only stops.
+// A group that holds a GAEV part is a GAEV group: its other components
+// must be GAEV parts too; each other one is reported (standard form), and
+// the correction only stops. A group of classes or of ordinary parts is no
+// GAEV group and passes.
 TEST(ClassesGroupes, MixiteGAEV) {
   TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Classe GAEV");
   const uint32_t gaev = NouvellePartition(classe, u"GAEV", true);
   const uint32_t ordinaire = NouvellePartition(classe, u"Ordinaire", false);
   const uint32_t partieGaev = NouvellePartie(classe, gaev, u"GAEV 1");
+  const uint32_t partieGaev2 = NouvellePartie(classe, gaev, u"GAEV 2");
   const uint32_t partie = NouvellePartie(classe, ordinaire, u"Demi 1");
-  const uint32_t groupe = NouveauGroupe(u"Groupe mixte");
+  struct TComposante {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    const char* NomSiFaute;  // nullptr: no fault on this link
+  };
   struct TCas {
     const char* Cas;
-    TypeGenreRessource Genre;
-    uint32_t Composante;
-    const char* Nom;  // nullptr: no fault
+    std::vector<TComposante> Composantes;
   };
   const std::vector<TCas> cas = {
-      {"classe", TypeGenreRessource::Classe, classe, "Classe GAEV"},
-      {"partie ordinaire", TypeGenreRessource::PartieDivision, partie, "Demi 1"},
-      {"partie GAEV", TypeGenreRessource::PartieDivision, partieGaev, nullptr},
+      {"une classe", {{TypeGenreRessource::Classe, classe, nullptr}}},
+      {"une partie ordinaire", {{TypeGenreRessource::PartieDivision, partie, nullptr}}},
+      {"deux parties GAEV",
+       {{TypeGenreRessource::PartieDivision, partieGaev, nullptr},
+        {TypeGenreRessource::PartieDivision, partieGaev2, nullptr}}},
+      {"une partie GAEV et la classe",
+       {{TypeGenreRessource::PartieDivision, partieGaev, nullptr}, {TypeGenreRessource::Classe, classe, "Classe GAEV"}}},
+      {"une partie GAEV et une partie ordinaire",
+       {{TypeGenreRessource::PartieDivision, partie, "Demi 1"},
+        {TypeGenreRessource::PartieDivision, partieGaev, nullptr}}},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Cas);
-    const uint32_t lien = NouvelleComposante(groupe, c.Genre, c.Composante);
-    const std::string faute = c.Nom == nullptr ? ""
-                                               : "Groupe GAEV : Groupe mixte, avec une composante non GAEV :" +
-                                                     std::string(c.Nom) + " (Table TXiRelationGroupeComposante ArticleNumero " +
-                                                     N(lien) + ")";
+    const uint32_t groupe = NouveauGroupe(DepuisUtf8(std::string("Groupe ") + c.Cas));
+    std::string faute;
+    std::vector<uint32_t> liens;
+    for (const TComposante& composante : c.Composantes) {
+      liens.push_back(NouvelleComposante(groupe, composante.Genre, composante.Numero));
+      if (composante.NomSiFaute == nullptr) continue;
+      faute += (faute.empty() ? "" : "\r\n") + std::string("Groupe GAEV : Groupe ") + c.Cas +
+               ", avec une composante non GAEV :" + composante.NomSiFaute +
+               " (Table TXiRelationGroupeComposante ArticleNumero " + N(liens.back()) + ")";
+    }
     EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), faute);
     EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 13), faute);
-    EXPECT_TRUE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
-    Supprimer(Base()->XiRelationGroupeComposante(), {lien});
+    for (const uint32_t lien : liens) EXPECT_TRUE(Base()->XiRelationGroupeComposante()->ArticleExiste(lien));
+    Supprimer(Base()->XiRelationGroupeComposante(), liens);
+    Supprimer(Base()->XiGroupe(), {groupe});
   }
   EXPECT_EQ(verification.Metier(u"TXiRelationGroupeComposante", 12), "");
-  Supprimer(Base()->XiGroupe(), {groupe});
-  Supprimer(Base()->XiPartieDeClasse(), {partieGaev, partie});
+  Supprimer(Base()->XiPartieDeClasse(), {partieGaev, partieGaev2, partie});
   Supprimer(Base()->XiPartition(), {gaev, ordinaire});
   SupprimerClasse(classe);
 }
 
 // The own correctors: a class whose constraints row is gone gets a new
-// default one; a historic class whose level is gone is given level 0.
+// default one; a historic class whose level is gone takes that of its
+// history rows.
 TEST(ClassesGroupes, CorrecteursPropres) {
   TVerificationEnCours verification(cPartiesParAppartenances);
   const uint32_t classe = NouvelleClasse(u"Classe sans contraintes");
@@ -420,23 +437,63 @@ TEST(ClassesGroupes, CorrecteursPropres) {
   EXPECT_EQ(verification.References(u"TXiClasse", 12), "");
 
   // The level of a historic class is a reference that does not take 0:
-  // the table refuses the repair, which says so, and the row is as it was.
-  TypeClasseHistorique historique;
-  Base()->XiClasseHistorique()->InitialiserArticle(historique);
-  historique.Nom = u"Ancienne 6A";
-  historique.NumeroNiveau = Article(Base()->XiNiveau());
-  const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
-  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", cAbsent);
-  const std::string niveau = verification.References(u"TXiClasseHistorique", 13);
-  EXPECT_NE(niveau.find("NumeroNiveau -> TXiNiveau - Modification article impossible (Table TXiClasseHistorique "
-                        "ArticleNumero " + N(numero) + ")"),
-            std::string::npos)
-      << niveau;
-  Base()->XiClasseHistorique()->LireArticle(numero, historique);
-  EXPECT_EQ(historique.NumeroNiveau, cAbsent);
-  InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", Article(Base()->XiNiveau()));
-  EXPECT_EQ(verification.References(u"TXiClasseHistorique", 12), "");
-  Base()->XiClasseHistorique()->Supprimer(numero);
+  // the class takes the level its history rows share; without rows it
+  // goes; rows that tell no level leave it as it was, with the refusal.
+  const std::vector<uint32_t> niveaux = {Article(Base()->XiNiveau(), 0), Article(Base()->XiNiveau(), 1)};
+  ASSERT_NE(niveaux[1], 0u);
+  const uint32_t eleve = Article(Base()->XiEleve());
+  const struct {
+    const char* nom;
+    std::vector<uint32_t> niveauxDesLignes;  // one history row each
+    const char* compte;
+    uint32_t niveauApres;  // 0: the class is gone
+  } cas[] = {
+      {"sans ligne", {}, "Suppression article effectuée", 0},
+      {"deux lignes d'un niveau", {niveaux[1], niveaux[1]}, "Modification article effectuée", niveaux[1]},
+      {"lignes sans niveau", {0}, "Modification article impossible (", cAbsent},
+      {"lignes de deux niveaux", {niveaux[0], niveaux[1]}, "Modification article impossible (", cAbsent},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TypeClasseHistorique historique;
+    Base()->XiClasseHistorique()->InitialiserArticle(historique);
+    historique.Nom = DepuisUtf8(std::string("Ancienne ") + c.nom);
+    historique.NumeroNiveau = niveaux[0];
+    const uint32_t numero = Base()->XiClasseHistorique()->Creer(historique);
+    std::vector<uint32_t> lignes;
+    uint32_t annee = 2015;
+    for (const uint32_t niveau : c.niveauxDesLignes) {
+      TypeHistorique ligne;
+      Base()->XiHistorique()->InitialiserArticle(ligne);
+      ligne.Ident = Base()->XiHistorique()->NouvelIdent();
+      ligne.IdentHistoriquePere = ligne.Ident;
+      ligne.EstPere = true;
+      ligne.Annee = annee++;
+      ligne.GenreEleveHistorique = EH_Eleve;
+      ligne.NumeroEleve = eleve;
+      ligne.GenreClasseHistorique = CH_ClasseHistorique;
+      ligne.NumeroClasse = numero;
+      ligne.NumeroNiveau = niveau;
+      lignes.push_back(Base()->XiHistorique()->CreerArticle(ligne));
+      ASSERT_NE(lignes.back(), 0u);
+    }
+    InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", cAbsent);
+    const std::string niveau = verification.References(u"TXiClasseHistorique", 13);
+    EXPECT_NE(niveau.find(std::string("NumeroNiveau -> TXiNiveau - ") + c.compte), std::string::npos) << niveau;
+    EXPECT_NE(niveau.find("(Table TXiClasseHistorique ArticleNumero " + N(numero) + ")"), std::string::npos)
+        << niveau;
+    if (c.niveauApres == 0) {
+      EXPECT_FALSE(Base()->XiClasseHistorique()->ArticleExiste(numero));
+    } else {
+      Base()->XiClasseHistorique()->LireArticle(numero, historique);
+      EXPECT_EQ(historique.NumeroNiveau, c.niveauApres);
+    }
+    if (c.niveauApres == cAbsent)
+      InjecterValeur(Base()->XiClasseHistorique(), numero, u"NumeroNiveau", niveaux[0]);
+    EXPECT_EQ(verification.References(u"TXiClasseHistorique", 12), "");
+    for (const uint32_t ligne : lignes) Base()->XiHistorique()->Supprimer(ligne);
+    if (c.niveauApres != 0) Base()->XiClasseHistorique()->Supprimer(numero);
+  }
   SupprimerClasse(classe);
 }
 

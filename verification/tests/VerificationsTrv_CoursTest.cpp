@@ -17,6 +17,7 @@
 #include "foundation/Erreur.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "platform/Texte.h"
 #include "queries/Requetes_Domaines.h"
 #include "queries/Requetes_Ressource.h"
@@ -67,6 +68,9 @@ struct TJournal {
   // Refusals answered by CoursPereEnSimple, in order (accepted when empty).
   std::vector<bool> RefusPereEnSimple;
   bool RefuserModifierRessource = false;
+  // A service that raises: the un-placing, the precise-group rename.
+  bool LeverDeposer = false;
+  bool LeverModifierPrecision = false;
 };
 
 TypeRefus Refus(bool ARefuse) {
@@ -101,6 +105,7 @@ class TServiceCoursEssai : public TDoubleServiceEssai<IServiceCours> {
   TypeRefus Deposer(uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsDeposeCours AOptions) override {
     FJournal->Appels.push_back("Deposer(" + N(ACours) + "," + Utf8V(ADomaine.VersChaineCourte()) + "," +
                                (AOptions.Contient(cExtraireCoursDepose) ? "extraire" : "") + ")");
+    if (FJournal->LeverDeposer) throw Exception(u"Dépose refusée par l'essai");
     TypeCours cours;
     if (FBase->XiCours()->TryLireArticle(ACours, cours)) {
       VerificateurTrv_Cours::RendreCoursNonPlace(FBase, cours);
@@ -157,6 +162,7 @@ class TServiceRessourceCoursEssai : public TDoubleServiceEssai<IServiceRessource
     FJournal->Appels.push_back("ModifierPrecisionDeRelation(" + N(ARelation) + "," +
                                (APrecisions.Contient(cccNomGroupeRelation) ? "nom" : "") + "," + N(AMatiere) + "," +
                                N(AAlternance) + "," + N(APonderation) + ",\"" + Utf8V(ANomGroupe) + "\")");
+    if (FJournal->LeverModifierPrecision) throw Exception(u"Précision refusée par l'essai");
     TypeRelationCoursRessource lien;
     FBase->XiRelationCoursRessource()->LireArticle(ARelation, lien);
     lien.NomGroupe = ANomGroupe;
@@ -962,6 +968,35 @@ TEST_F(CoursVerifies, RessourcesDeCoursFils) {
   EXPECT_EQ(journal.Appels, (std::vector<std::string>{"ModifierRessource(" + N(pere) + ",4,0," + N(salle) + ")"}));
 }
 
+// Services that raise inside checks 7 and 20 (the father's un-placing, a
+// precise-group rename): each is told as a repair not done, and the
+// verification of the course table goes on to its end.
+TEST_F(CoursVerifies, ServicesQuiLevent) {
+  TJournal& journal = Doubles();
+  const uint32_t pere = UnCoursSimple();
+  const uint32_t fils = CreerFils(pere, 0, 1, SemaineAB);
+  const uint32_t professeur = Ressource(TypeGenreRessource::Professeur, 3);
+  ASSERT_FALSE(B().XiRelationCoursRessource()->NumerosProfesseursDeCours(pere).Contient(professeur));
+  Lien(fils, TypeGenreRessource::Professeur, professeur);
+  journal.LeverDeposer = true;
+  EXPECT_EQ(Passer(Check<TVerificateurRessourcesDeCoursFils>(), cCorrection),
+            "Cours fils avec ressources pas dans le père\r\n"
+            "Erreur à la correction TVerificateurRessourcesDeCoursFils\r\n"
+            "Cours fils avec ressources pas dans le père" +
+                cRefuse);
+  EXPECT_FALSE(B().XiRelationCoursRessource()->NumerosProfesseursDeCours(pere).Contient(professeur));
+
+  const uint32_t n = UnCoursSimple(1);
+  Lien(n, TypeGenreRessource::Groupe, Ressource(TypeGenreRessource::Groupe, 0), u"G1");
+  Lien(n, TypeGenreRessource::Groupe, Ressource(TypeGenreRessource::Groupe, 1), u"G1");
+  journal.LeverModifierPrecision = true;
+  const std::string faute = "Duplication de nom(s) de groupe précisé : \"G1\"";
+  EXPECT_EQ(Passer(Check<TVerificateurNomDeGroupePreciseDeCours>(), cCorrection),
+            faute + "\r\nModification article impossible (Précision refusée par l'essai)");
+  journal.LeverModifierPrecision = false;
+  EXPECT_EQ(Passer(Check<TVerificateurNomDeGroupePreciseDeCours>(), cDetection), faute);
+}
+
 // Check 20: two links named "G1" are reported once; the correction clears
 // the names through the course-resource service.
 TEST_F(CoursVerifies, NomsDeGroupePrecisesDupliques) {
@@ -1113,17 +1148,29 @@ TEST_F(CoursVerifies, VerificationDeLaBaseParLesDeclarations) {
   const uint32_t quinzaine = UnCoursSimple(1);
   Endommager(infos, [](TypeCours& A) { A.InfosCours.Inclure(0); });
   Endommager(quinzaine, [](TypeCours& A) { A.Periode = SemaineQ; });
+  // Each line names the course it speaks of, its number and its ident.
+  const auto contexte = [&](uint32_t ANumero) {
+    return "  " + VerificationBase::ContexteDeLigne(u"TXiCours", ANumero, C()->GetIdentDeNumero(ANumero));
+  };
   const std::string detection = VerificationBase::VerifierBase(*FFichier, 12, *declarations);
   EXPECT_NE(detection.find("DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurCours)"), std::string::npos)
       << detection;
-  EXPECT_NE(detection.find("InfosCours (pour cours fils ou simple)"), std::string::npos) << detection;
-  EXPECT_NE(detection.find("Cours PeriodeQ et placé\r\nCours PeriodeQ et placé"), std::string::npos) << detection;
+  EXPECT_NE(detection.find(contexte(infos) + "InfosCours (pour cours fils ou simple)\n"), std::string::npos)
+      << detection;
+  EXPECT_NE(detection.find(contexte(quinzaine) + "Cours PeriodeQ et placé\n" + contexte(quinzaine) +
+                           "Cours PeriodeQ et placé\n"),
+            std::string::npos)
+      << detection;
   const std::string correction = VerificationBase::VerifierBase(*FFichier, 13, *declarations);
-  EXPECT_NE(correction.find("InfosCours (pour cours fils ou simple)\r\nModification article effectuée"),
+  EXPECT_NE(correction.find(contexte(infos) + "InfosCours (pour cours fils ou simple)\n" + contexte(infos) +
+                            "Modification article effectuée\n"),
             std::string::npos)
       << correction;
-  EXPECT_NE(correction.find("Cours PeriodeQ et placé\r\nModification article effectuée"), std::string::npos)
+  EXPECT_NE(correction.find(contexte(quinzaine) + "Cours PeriodeQ et placé\n" + contexte(quinzaine) +
+                            "Modification article effectuée\n"),
+            std::string::npos)
       << correction;
+  EXPECT_EQ(correction.find('\r'), std::string::npos) << correction;
   EXPECT_EQ(VerificationBase::VerifierBase(*FFichier, 12, *declarations), "");
 }
 

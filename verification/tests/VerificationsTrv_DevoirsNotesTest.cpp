@@ -23,6 +23,7 @@
 #include "queries/Requetes_ServiceNotation.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/Type_Note.h"
@@ -442,6 +443,8 @@ TEST(DevoirsNotes, PeriodesDesRelationsDevoirService) {
     };
     EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cCorrection), attendu(c.Rapport));
     EXPECT_EQ(Verifier(base, u"TXiRelationDevoirService", cDetection), attendu(c.RapportApres));
+    // A link without secondary period gives its service no link of period 0.
+    EXPECT_EQ(base.XiRelationPeriodeNotationService()->NumeroRelation(0, relation.NumeroService), 0u);
     if (!c.RapportApres.empty()) continue;
     bool active = false;
     for (const uint32_t periode : {relation.NumeroPeriodeNotationPrincipale, relation.NumeroPeriodeNotationSecondaire}) {
@@ -455,6 +458,28 @@ TEST(DevoirsNotes, PeriodesDesRelationsDevoirService) {
       EXPECT_TRUE(active) << periode;
     }
   }
+}
+
+// The period links' service refusing the repair: the refusal is the
+// account, the link is as it was, and the verification goes on to the
+// other links.
+TEST(DevoirsNotes, PeriodesDesRelationsRefuseesParLeService) {
+  TBaseScolaireVerifiee B;
+  TBaseXiVlm& base = B.Base();
+  const TDevoirDeClasse d = DevoirDeClasse(base);
+  const uint32_t annee = base.XiPeriodeNotation()->PremierePeriodeDeGenreNotation(TypeGenreNotation::Annuelle);
+  ASSERT_EQ(base.XiRelationPeriodeNotationService()->NumeroRelation(annee, d.Service), 0u);
+  InjecterValeur(base.XiRelationDevoirService(), d.Lien, u"NumeroPeriodeNotationPrincipale", annee);
+  const ServiceRefuseEssai::TRefus<IServiceRelationPeriodeNotationService> refus(base);
+  const std::string rapport = Verifier(base, u"TXiRelationDevoirService", cCorrection);
+  const std::string table = " (Table TXiRelationDevoirService ArticleNumero " + std::to_string(d.Lien) + ")";
+  EXPECT_NE(rapport.find("Il n'y a pas de RelationPeriodeNotationService pour la période principale (" +
+                         std::to_string(annee) + ") et le service (" + std::to_string(d.Service) + ")" + table +
+                         "\r\nModification article impossible ("),
+            std::string::npos)
+      << rapport;
+  EXPECT_EQ(base.XiRelationPeriodeNotationService()->NumeroRelation(annee, d.Service), 0u);
+  EXPECT_EQ(PeriodeDuLien(base, d.Lien, true), annee);
 }
 
 // A principal period 0 is the references' fault, which the own corrector

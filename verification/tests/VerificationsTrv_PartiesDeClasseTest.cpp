@@ -318,6 +318,32 @@ TEST(PartiesDeClasse, LiensSiEleveCommun) {
   }
 }
 
+// On the base as the server holds it, whose pupil queries answer no pupil
+// for a class part, the check reads the part memberships themselves: two
+// parts that share a pupil without an obligatory link are found and linked.
+TEST(PartiesDeClasse, LiensSiEleveCommunSurLaBasePubliee) {
+  TVerificationEnCours verification;
+  const TGestionParEleves gestion(true);
+  const uint32_t eleve = Article(Base()->XiEleve());
+  TClasseEssai a(u"Classe publiée");
+  const uint32_t p = a.Partie(a.Partition(u"Langues", false), u"Allemand");
+  const uint32_t q = a.Partie(a.Partition(u"Options", false), u"Latin");
+  a.Membre(p, eleve);
+  a.Membre(q, eleve);
+  TypeEnsembleCardinal eleves;
+  Base()->RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::PartieDivision, p, 0, eleves);
+  EXPECT_EQ(eleves.Count(), 0);
+  const std::string faute = "Les parties Allemand et Latin n'ont pas de lien obligatoire et des élèves en communs";
+  EXPECT_EQ(verification.Metier(u"TXiPartieDeClasse", 12),
+            faute + "\r\nLes parties Latin et Allemand n'ont pas de lien obligatoire et des élèves en communs");
+  EXPECT_EQ(verification.Metier(u"TXiPartieDeClasse", 13),
+            faute + "\r\nCorrection des liens de parties pour la partie Allemand");
+  bool existe = false;
+  EXPECT_TRUE(LireLien(p, q, existe).Obligatoire);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(verification.Metier(u"TXiPartieDeClasse", 12), "");
+}
+
 // When the service refuses the links, the next pass deletes the part
 // (with its memberships), with the table's deletion pair; the other part
 // then has nobody to share its pupil with.

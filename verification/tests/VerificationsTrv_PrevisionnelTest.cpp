@@ -346,6 +346,23 @@ TEST(Previsionnel, ServicesPrevisionnels) {
        },
        cServices + "Pas de RelationsServiceMatiereMEF numéro {n}\r\nSuppression article effectuée", "",
        [](TBaseXiVlm& B, uint32_t APere, uint32_t) { EXPECT_FALSE(B.XiServicePrevisionnel()->ArticleExiste(APere)); }},
+      {"racine avec fils sans ligne matière-MEF: supprimée avec ses fils par le service",
+       [](TBaseXiVlm& B, uint32_t& AFils) {
+         uint32_t pere = 0;
+         for (uint32_t fils = 1; fils <= 4 && pere == 0; ++fils) pere = Pere(B, fils);
+         EXPECT_NE(pere, 0u);
+         AFils = PremierFils(B, pere);
+         const TypeListeCardinal lignes = B.XiRelationServicePrevisionnelMatiereMEF()->NumerosRelationsDeService(pere);
+         for (int32_t i = 0; i < lignes.Count(); ++i)
+           EXPECT_TRUE(B.XiRelationServicePrevisionnelMatiereMEF()->Supprimer(lignes.Element(i)));
+         return pere;
+       },
+       cServices + "Pas de RelationsServiceMatiereMEF numéro {n}\r\nSuppression article effectuée", "",
+       [](TBaseXiVlm& B, uint32_t APere, uint32_t AFils) {
+         EXPECT_FALSE(B.XiServicePrevisionnel()->ArticleExiste(APere));
+         EXPECT_NE(AFils, 0u);
+         EXPECT_FALSE(B.XiServicePrevisionnel()->ArticleExiste(AFils));
+       }},
       {"boucle père/fils entre deux pères: signalée, réparée, rien de supprimé",
        [](TBaseXiVlm& B, uint32_t& AAutre) {
          const uint32_t premier = Pere(B, 0, 0);
@@ -719,6 +736,41 @@ TEST(Previsionnel, ProfesseursPrevisionnels) {
     EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cDetection), "");
     c.Verifier(B.Base(), e);
   }
+}
+
+// A duplicate entry that a father entry groups: its father/son row refers
+// to it, which the table's own deletion refuses; the entries' service
+// deletes it with that row.
+TEST(Previsionnel, DoublonDeProfesseurDansUnGroupe) {
+  TBaseScolaireVerifiee B;
+  TXiProfesseurPrevisionnel* entrees = B.Base().XiProfesseurPrevisionnel();
+  const uint32_t premiere = Numeros(*entrees).front();
+  TypeProfesseurPrevisionnel e;
+  entrees->LireArticle(premiere, e);
+  e.NumeroProfSouhaite = Numeros(*B.Base().XiProfesseur()).front();
+  ASSERT_TRUE(entrees->ModifierArticle(premiere, e));
+  e.Ident = 0;
+  ASSERT_NE(entrees->Creer(e), 0u);
+  TypeProfesseurPrevisionnel p;
+  entrees->InitialiserArticle(p);
+  p.NumeroAlignementMatiere = 0;
+  p.Duree = e.Duree;
+  const uint32_t pere = entrees->Creer(p);
+  TypeRelationProfesseurPrevisionnel lien;
+  B.Base().XiRelationProfesseurPrevisionnel()->InitialiserArticle(lien);
+  lien.NumeroPere = pere;
+  lien.NumeroFils = premiere;
+  const uint32_t numeroLien = B.Base().XiRelationProfesseurPrevisionnel()->Creer(lien);
+  ASSERT_NE(numeroLien, 0u);
+  const std::string correction = VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cCorrection);
+  EXPECT_NE(correction.find(AvecNumero("Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour "
+                                       "l'alignement matière numéro {n}\r\nSuppression article effectuée",
+                                       premiere)),
+            std::string::npos)
+      << correction;
+  EXPECT_FALSE(entrees->ArticleExiste(premiere));
+  EXPECT_FALSE(B.Base().XiRelationProfesseurPrevisionnel()->ArticleExiste(numeroLien));
+  EXPECT_EQ(VerifierTable(B.Base(), u"TXiProfesseurPrevisionnel", cDetection), "");
 }
 
 // Without correction a father entry without sons is reported by both of

@@ -78,10 +78,8 @@ class StagesVieScolaire : public ::testing::Test {
     Lignes lignes;
     for (std::string ligne : BaseScolaireVerifieeEssai::Lignes(
              VerificationBase::VerifierBase(*FBase->Fichier(), AOption, Fabrique->Declarations()))) {
-      const size_t texte = ligne.find_first_not_of(' ');
-      if (texte == std::string::npos) continue;
-      ligne = ligne.substr(texte);
-      if (ligne.rfind("DETECTION PROBLEMES", 0) == 0) continue;
+      ligne = VerificationBase::SansContexte(ligne);
+      if (ligne.empty() || ligne.rfind("DETECTION PROBLEMES", 0) == 0) continue;
       lignes.push_back(ligne);
     }
     return lignes;

@@ -252,7 +252,7 @@ TEST(StructuresPrevisionnel, StructuresPRV) {
   const std::string nombre =
       "Le nombre de Relations DisciplineStructurePRV n'est pas cohérent pour la StructurePRV numéro {s}";
   const std::vector<TCas> cas = {
-      {"a level that none of its subject's MEF has, unlinked: deleted", u"TXiStructurePRV",
+      {"a level that none of its subject's MEF has: deleted with its links and discipline rows", u"TXiStructurePRV",
        [](TBaseXiVlm& B, TNumeros& N) {
          N["s"] = StructureAvecLiens(B, gdpClasse, 2);
          TypeStructurePRV structure;
@@ -260,14 +260,19 @@ TEST(StructuresPrevisionnel, StructuresPRV) {
          for (const uint32_t niveau : Numeros(*B.XiNiveau()))
            if (niveau != structure.NumeroNiveau) N["niveau"] = niveau;
          ASSERT_NE(N["niveau"], 0u);
-         // Unlinked, so that nothing refuses its deletion.
-         for (const uint32_t lien : Liste(B.XiRelationStructureMatiereMEF()->NumerosRelationsDeStructure(N["s"])))
-           B.XiRelationStructureMatiereMEF()->Supprimer(lien);
+         // Its links and discipline rows refer to it: the table alone would
+         // refuse to let it go.
+         ASSERT_EQ(B.XiRelationStructureMatiereMEF()->NumerosRelationsDeStructure(N["s"]).Count(), 2);
+         N["ligne"] = LigneDiscipline(B, N["s"], 1, GS_Groupe, 0);
          Changer<TXiStructurePRV, TypeStructurePRV>(*B.XiStructurePRV(), N["s"],
                                                     [&](TypeStructurePRV& S) { S.NumeroNiveau = N["niveau"]; });
        },
        entete + "Cohérence niveau incorrecte  pour la StructurePRV numéro {s}\r\nSuppression article effectuée",
-       [](TBaseXiVlm& B, const TNumeros& N) { EXPECT_FALSE(B.XiStructurePRV()->ArticleExiste(N.at("s"))); }},
+       [](TBaseXiVlm& B, const TNumeros& N) {
+         EXPECT_FALSE(B.XiStructurePRV()->ArticleExiste(N.at("s")));
+         EXPECT_EQ(B.XiRelationStructureMatiereMEF()->NumerosRelationsDeStructure(N.at("s")).Count(), 0);
+         EXPECT_FALSE(B.XiRelationDisciplineStructurePRV()->ArticleExiste(N.at("ligne")));
+       }},
       {"three classes, one class row, relations of disciplines d1 then d2: rows 2 and 3 made with d1",
        u"TXiStructurePRV",
        [](TBaseXiVlm& B, TNumeros& N) {
@@ -542,21 +547,24 @@ TEST(StructuresPrevisionnel, AlignementsPrevisionnels) {
 }
 
 // An alignment that has its course but no service: its course refers to
-// it, so the table refuses the deletion; the refusal is reported and the
-// alignment kept, and found again by the next verification.
+// it, which the table's own deletion refuses; the alignment's service
+// deletes it with its course, and the next verification finds nothing.
 TEST(StructuresPrevisionnel, AlignementSansServiceAvecCours) {
   TBaseScolaireVerifiee B;
   const uint32_t a = AlignementAUnService(B.Base());
   ASSERT_NE(a, 0u);
   ViderAlignement(B.Base(), a);
+  const uint32_t cours = B.Base().XiCoursPrevisionnel()->NumeroCoursPrevisionnelDAlignement(a);
+  ASSERT_NE(cours, 0u);
   const std::string faute = Remplir(Entete("TVerificateurAlignementPrevisionnel") +
                                         "AlignementPrevisionnel fantôme (utilisé par aucun service prévisionnel) "
                                         "Numéro = {a}",
                                     {{"a", a}});
-  EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cCorrection),
-            faute + "\r\nSuppression article impossible (Tentative de suppression d'un article référencé)");
-  EXPECT_TRUE(B.Base().XiAlignementPrevisionnel()->ArticleExiste(a));
   EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cDetection), faute);
+  EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cCorrection), faute + "\r\nSuppression article effectuée");
+  EXPECT_FALSE(B.Base().XiAlignementPrevisionnel()->ArticleExiste(a));
+  EXPECT_FALSE(B.Base().XiCoursPrevisionnel()->ArticleExiste(cours));
+  EXPECT_EQ(Verifier(B.Base(), u"TXiAlignementPrevisionnel", cDetection), "");
 }
 
 // Repairs the services refuse: the swallowed refusal shows at the re-test,
@@ -665,13 +673,15 @@ TEST(StructuresPrevisionnel, AlignementsMatierePrevisionnels) {
          Changer<TXiServicePrevisionnel, TypeServicePrevisionnel>(
              *B.XiServicePrevisionnel(), ServiceDAlignement(B, a),
              [](TypeServicePrevisionnel& S) { S.NumeroAlignementMatiere = 0; });
-         // Its teacher entries refer to it: without them it can go.
-         SupprimerProfesseursDAlignementMatiere(B, N["m"]);
+         // Its teacher entries refer to it: the table alone would refuse to
+         // let it go.
+         ASSERT_GT(B.XiProfesseurPrevisionnel()->NumerosProfesseursDAlignementMatiere(N["m"]).Count(), 0);
        },
        entete + "AlignementMatierePrevisionnel fantôme (Table TXiAlignementMatierePrevisionnel ArticleNumero {m})\r\n"
                 "Suppression article effectuée",
        [](TBaseXiVlm& B, const TNumeros& N) {
          EXPECT_FALSE(B.XiAlignementMatierePrevisionnel()->ArticleExiste(N.at("m")));
+         EXPECT_EQ(B.XiProfesseurPrevisionnel()->NumerosProfesseursDAlignementMatiere(N.at("m")).Count(), 0);
        }},
       {"no teacher entry: one made for the alignment's course, without wished teacher",
        u"TXiAlignementMatierePrevisionnel",

@@ -127,6 +127,15 @@ TEST_F(RelationsTest, DomaineDAlternance) {
   EXPECT_TRUE(domaine == DomaineCoursEssai(1, 13) + DomaineCoursEssai(27, 40));
   FTable->DomaineDAlternance(FAltH, domaine);
   EXPECT_TRUE(domaine == DomaineVide);
+  // A link whose period is gone (written below the table's checks, as a
+  // damaged base holds it) adds no week, and raises nothing.
+  const uint32_t perdue = FBase.CreerRelation(alt, FBase.CreerPeriode(u"T4", DomaineCoursEssai(41, 45)), c1);
+  TypeRelationAlternancePeriodeCalendrierCalendrier relation;
+  FTable->LireArticle(perdue, relation);
+  relation.NumeroPeriodeCalendrier = 0x0FFFFFF0u;
+  ASSERT_TRUE(FTable->TXiCourant::Modifier(perdue, &relation));
+  FTable->DomaineDAlternance(alt, domaine);
+  EXPECT_TRUE(domaine == DomaineCoursEssai(1, 13) + DomaineCoursEssai(27, 40));
 }
 
 TEST_F(RelationsTest, PeriodesDeCalendrierSelonLeMode) {

@@ -451,8 +451,9 @@ TEST_F(VerificationEmploiDuTempsFichier, FautesSemeesSignaleesPuisReparees) {
 
 // One precise group name on the class and the room of a course: 12 reports
 // it. The repair clears the names through the course-resource service,
-// which the product's local services do not implement: its exception ends
-// the verification, and 13 writes no corrected base.
+// which the product's local services do not implement: each course's
+// repair is told as not done, the verification goes on to its end, and 13
+// writes the corrected base, where the names are still reported.
 TEST_F(VerificationEmploiDuTempsFichier, NomsDeGroupeDupliquesSignalesNonRepares) {
   std::vector<uint32_t> cours;
   {
@@ -473,13 +474,12 @@ TEST_F(VerificationEmploiDuTempsFichier, NomsDeGroupeDupliquesSignalesNonRepares
   const std::string rapport = Dossier.Signaler("groupes.vlm");
   EXPECT_EQ(Compter(rapport, "Duplication de nom(s) de groupe précisé :"), cours.size()) << rapport;
   EXPECT_TRUE(ALaLigne(rapport, "Duplication de nom(s) de groupe précisé : \"G1\"")) << rapport;
-  try {
-    Dossier.Corriger("groupes.vlm", "groupes-corrigee.vlm");
-    ADD_FAILURE() << "aucune exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(Utf8V(e.Message()), "méthode de service non implémentée sur Viramel");
-  }
-  EXPECT_FALSE(fs::exists(Utf8V(Dossier.Fichier("groupes-corrigee.vlm"))));
+  const std::string correction = Dossier.Corriger("groupes.vlm", "groupes-corrigee.vlm");
+  EXPECT_EQ(Compter(correction, "Modification article impossible (méthode de service non implémentée sur Viramel)"),
+            cours.size())
+      << correction;
+  EXPECT_EQ(Compter(Dossier.Signaler("groupes-corrigee.vlm"), "Duplication de nom(s) de groupe précisé :"),
+            cours.size());
   // The input is left as it was.
   EXPECT_EQ(Dossier.Signaler("groupes.vlm"), rapport);
 }
@@ -682,8 +682,11 @@ TEST_F(VerificationEmploiDuTempsFichier, CoursPeresEtFilsFautesSemeesSignaleesPu
 
 // A placed child taught by a teacher its father lacks: 12 reports it. The
 // repair takes the father off the grid through the course service, whose
-// placement service the product's local services do not hold: the
-// exception ends the verification, and 13 writes no corrected base.
+// placement service the product's local services do not hold: the repair
+// is told as not done, the child that still fails is then to be deleted
+// (refused while its links refer to it), the verification goes on to its
+// end, and 13 writes the corrected base, where the child is still
+// reported.
 TEST_F(VerificationEmploiDuTempsFichier, ProfesseurDeCoursFilsAbsentDuPereSignaleNonRepare) {
   const std::vector<TPereEtFils>& peres = BaseAvecPeres(Dossier);
   ASSERT_EQ(peres.size(), 4u);
@@ -709,13 +712,9 @@ TEST_F(VerificationEmploiDuTempsFichier, ProfesseurDeCoursFilsAbsentDuPereSignal
   const std::string rapport = Dossier.Signaler("etranger.vlm");
   EXPECT_EQ(Compter(rapport, "Cours fils avec ressources pas dans le père"), 1u) << rapport;
   EXPECT_EQ(Compter(rapport, "DETECTION PROBLEMES VERIFICATIONS METIERS"), 1u) << rapport;
-  try {
-    Dossier.Corriger("etranger.vlm", "etranger-corrigee.vlm");
-    ADD_FAILURE() << "aucune exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(Utf8V(e.Message()), "Service non recensé {040F665B-B507-45C3-B8F7-9FA748FEA9C5}");
-  }
-  EXPECT_FALSE(fs::exists(Utf8V(Dossier.Fichier("etranger-corrigee.vlm"))));
+  const std::string correction = Dossier.Corriger("etranger.vlm", "etranger-corrigee.vlm");
+  EXPECT_EQ(Compter(correction, "Erreur à la correction TVerificateurRessourcesDeCoursFils"), 1u) << correction;
+  EXPECT_EQ(Compter(Dossier.Signaler("etranger-corrigee.vlm"), "Cours fils avec ressources pas dans le père"), 1u);
   EXPECT_EQ(Dossier.Signaler("etranger.vlm"), rapport);
 }
 

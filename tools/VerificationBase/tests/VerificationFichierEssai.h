@@ -34,14 +34,12 @@ inline size_t Compter(const std::string& ATexte, const std::string& AMotif) {
   return n;
 }
 
-// The report's line that holds the text, blanks of the indentation left out.
+// The report's line that holds the text, blanks of the indentation and the
+// table and article it names left out.
 inline bool ALaLigne(const std::string& ARapport, const std::string& ATexte) {
   std::istringstream lignes(ARapport);
-  for (std::string ligne; std::getline(lignes, ligne);) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    const size_t debut = ligne.find_first_not_of(' ');
-    if (debut != std::string::npos && ligne.compare(debut, std::string::npos, ATexte) == 0) return true;
-  }
+  for (std::string ligne; std::getline(lignes, ligne);)
+    if (VerificationBase::SansContexte(ligne) == ATexte) return true;
   return false;
 }
 
