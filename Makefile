@@ -1,9 +1,10 @@
 # make test : installs what is missing, builds with the sanitizers, runs every test
 #             (the fuzz targets included: each runs over its seeds and the
 #             inputs of past faults, without libFuzzer; ctest Fuzz.<target>).
-# make run  : installs what is missing, builds optimised, starts the demonstration
-#             (a generated school, the simulated main server, the server); with
-#             ARGS="ADDRESS PORT" (or ARGS="") the server alone.
+# make run  : installs what the program and its demonstration need, builds
+#             them optimised (the program and three tools), starts the
+#             demonstration (a generated school, the simulated main server,
+#             the server); with ARGS="ADDRESS PORT" (or ARGS="") the server alone.
 # make build-test CIBLES="a b": builds only those targets of the sanitized build.
 # make bench: builds the benchmarks of bench/ optimised (build/bench).
 # make fuzz : installs clang, builds the fuzz targets (build/fuzz), writes their
@@ -21,7 +22,8 @@ export CCACHE_NOHASHDIR ?= 1
 # Lets ccache cache the precompiled headers and their users.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: test run deps build-test configure-release build-release clean fuzz fuzz-build fuzz-deps bench
+.PHONY: test run deps deps-programme build-test configure-release build-release build-run clean fuzz fuzz-build \
+        fuzz-deps bench
 
 # scripts/mesurer-construction sets CHRONO to time each phase of a build.
 CHRONO ?=
@@ -29,6 +31,10 @@ phase = $(if $(CHRONO),$(CHRONO) $(1))
 
 deps:
 	$(call phase,dependances) ./scripts/install-deps
+
+# What `make run` needs, none of the tests' packages.
+deps-programme:
+	./scripts/install-deps --programme
 
 # Both builds compile the same batches of sources with the same precompiled
 # headers and the same compiler, so that what the tests build is what `make
@@ -51,12 +57,23 @@ test: build-test
 
 # CI configures the release build too (.ci/run), so that a broken release
 # configuration fails it without the cost of a second build.
+CONFIGURATION_RELEASE = cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+                        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF
 configure-release: deps
 	$(call compilateur,build/release)
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF
+	$(CONFIGURATION_RELEASE)
 
+# Every program and tool, optimised (the benchmarks of bench/ run some).
 build-release: configure-release
 	cmake --build build/release -j $(JOBS)
+
+# What `make run` runs: the program (its build lays its language module and
+# resources beside it) and the three tools of the demonstration.
+CIBLES_RUN = ServeurPublicationWeb ServeurPrincipalSimule GenerateurBaseScolaire MotDePasseService
+build-run: deps-programme
+	$(call compilateur,build/release)
+	$(CONFIGURATION_RELEASE)
+	cmake --build build/release -j $(JOBS) --target $(CIBLES_RUN)
 
 # The benchmarks of bench/, optimised and without sanitizers, in a build of
 # their own (the tests are not built there); run them by hand, for instance
@@ -70,9 +87,10 @@ bench: deps
 # school served by the simulated main server, the program publishing its
 # spaces on 127.0.0.1 (PORT= to choose their port), everything under
 # build/demo/; Ctrl-C stops it. With ARGS (even empty), the program alone
-# against a real main server: ARGS="ADDRESS PORT", or ARGS="" to search
-# main servers over UDP.
-run: build-release
+# against a real main server: ARGS="ADDRESS PORT", or ARGS="" for the one
+# its parameter file names (PARAMETRESSERVICENT), else a search over UDP.
+# In a terminal it says there each step it takes.
+run: build-run
 ifeq ($(origin ARGS),undefined)
 	./scripts/demonstration --programmes build/release --dossier build/demo $(if $(PORT),--port $(PORT))
 else

@@ -68,6 +68,7 @@
 #include "shell/ParametresServeurHttp.h"
 #include "shell/RessourcesShell.h"
 #include "shell/ServiceNTMorvane.h"
+#include "shell/SuiviTerminal.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/AdministrationHttpViramel.h"
 #include "web/AnalyseRequeteXML.h"
@@ -501,6 +502,9 @@ void TApplicationServeurHttp::Demarrer() {
   FServeurAdministration = std::make_unique<TAdministrationHttpViramelServeurHttp>(contexteAdministration);
   FServeurAdministration->Configurer(false, u"8001");
   FServeurAdministration->Demarrer();
+  if (const uint16_t portConsole = FServeurAdministration->PortEcoute())
+    SuiviTerminal::Ecrire(Format(LoadResString(rsSuiviConsole),
+                                 {FServeurAdministration->Adresse, static_cast<int32_t>(portConsole)}));
   // 20. Compression, keep-alive and the support's access from the
   //     publication settings.
   FPublication->SetServeurHttp(FServeurEspaces.get());

@@ -22,3 +22,5 @@ const TResourceString rsPortServeurPrincipalIncorrect{
     "app.PortServeurPrincipalIncorrect", u"Port du serveur principal incorrect : \"%s\" (un entier de 1 à 65535)"};
 const TResourceString rsTemporaireLaisseSupprime{
     "app.TemporaireLaisseSupprime", u"Fichier temporaire d'une écriture interrompue supprimé : %s"};
+const TResourceString rsSuiviConsole{"app.SuiviConsole",
+                                     u"Console d'administration sur http://%s:%d/administration.serveurhttp.html"};

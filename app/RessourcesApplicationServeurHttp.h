@@ -17,3 +17,5 @@ extern const TResourceString rsSaisieNonTransmise;
 extern const TResourceString rsPortServeurPrincipalIncorrect;
 // A temporary that a save killed before its end left, removed at start.
 extern const TResourceString rsTemporaireLaisseSupprime;
+// Where the console listens, for a terminal that watches the program.
+extern const TResourceString rsSuiviConsole;

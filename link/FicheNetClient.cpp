@@ -1,5 +1,6 @@
 #include "link/FicheNetClient.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "datacore/ListeNetBases.h"
@@ -23,6 +24,7 @@
 #include "link/MkClient.h"
 #include "link/NetUser.h"
 #include "link/ParametresClient.h"
+#include "link/ProgressionTerminal.h"
 #include "link/RessourcesFicheNetClient.h"
 #include "link/ServeurHttpLien.h"
 #include "link/TelechargeurNetBase.h"
@@ -43,6 +45,7 @@
 #include "shell/ParametresServeurHttp.h"
 #include "shell/ServiceControlManager.h"
 #include "shell/ServiceNTMorvane.h"
+#include "shell/SuiviTerminal.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
 
@@ -76,6 +79,26 @@ TypeVersion VersionProgrammeFiche() {
 Chaine TexteVersionFiche(const TypeVersion& AVersion) { return Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(AVersion, u".", 0); }
 
 IPtr<IMachineAEtatsClientMorvane> MachineDeLaFiche() { return I_MachineAEtatsClientMorvane::MachineAEtatsClientMorvane(); }
+
+// A message on one line of the terminal: its title, then its lines joined.
+Chaine LigneTerminal(const Chaine& ATitre, const Chaine& ATexte) {
+  Chaine texte;
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if (ATexte[i] != u'\r' && ATexte[i] != u'\n') {
+      texte += ATexte[i];
+    } else if (!texte.empty() && texte.back() != u' ') {
+      texte += u' ';
+    }
+  }
+  while (!texte.empty() && texte.back() == u' ') texte.pop_back();
+  return ATitre.empty() ? texte : Format(LoadResString(rsLienTitreEtTexte), {ATitre, texte});
+}
+
+// The main server the TCP link goes to, as "address, port".
+Chaine ServeurDuLien(const TMkClientDonnees& AClient) {
+  const TCommunicationTcpClient* tcp = AClient.CommunicationTcp();
+  return tcp != nullptr ? Format(LoadResString(rsLienSuiviServeur), {tcp->AdresseServeur, tcp->PortServeur}) : Chaine();
+}
 
 // The application's idle processing is off for the life of the object (and
 // back on in every case), so that the state machine does not move.
@@ -209,8 +232,13 @@ void TFicheNetClient::EcrireJournal(const Chaine& ATexte) {
 }
 
 void TFicheNetClient::AfficherMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t AGenre) {
+  MontrerMessage(ATitre, ATexte, AGenre, true);
+}
+
+void TFicheNetClient::MontrerMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t AGenre, bool AJournaliser) {
   TIdleSuspenduFiche suspendu;
-  EcrireJournal(ATitre.empty() ? ATexte : Format(LoadResString(rsLienTitreEtTexte), {ATitre, ATexte}));
+  if (AJournaliser) EcrireJournal(ATitre.empty() ? ATexte : Format(LoadResString(rsLienTitreEtTexte), {ATitre, ATexte}));
+  SuiviTerminal::Ecrire(LigneTerminal(ATitre, ATexte));
   if (SurMessageAffiche) SurMessageAffiche(ATitre, ATexte);
   if (MKMessagesAvecDelai::BoitesFenetrees()) {
     MKMessagesAvecDelai::AfficherMessageAvecDelai(ATexte, ATitre, static_cast<int32_t>(DelaiMessage.count()),
@@ -231,23 +259,38 @@ int32_t TFicheNetClient::PoserQuestion(const Chaine& ATitre, const Chaine& AText
   return ADefaut;
 }
 
-void TFicheNetClient::DefinirMessageDiffere(const Chaine& ATitre, const Chaine& ATexte) {
+void TFicheNetClient::DefinirMessageDiffere(const Chaine& ATitre, const Chaine& ATexte, bool AJournalise) {
   FTitreMessageDiffere = ATitre;
   FMessageDiffere = ATexte;
+  FMessageDiffereJournalise = AJournalise;
 }
 
 void TFicheNetClient::AfficherMessageDiffere() {
   if (FMessageDiffere.empty()) return;
   const Chaine titre = FTitreMessageDiffere;
   const Chaine texte = FMessageDiffere;
+  const bool journalise = FMessageDiffereJournalise;
   FTitreMessageDiffere.clear();
   FMessageDiffere.clear();
-  AfficherMessage(titre, texte, cGenreInformation);
+  FMessageDiffereJournalise = false;
+  // A failure the journal already tells is not told a second time.
+  MontrerMessage(titre, texte, cGenreInformation, !journalise);
 }
 
-void TFicheNetClient::AfficherProgression(const Chaine&, uint8_t) {}
+void TFicheNetClient::AfficherProgression(const Chaine& ATexte, uint8_t) {
+  // Without a wait window, the terminal that watches the program shows the
+  // progress.
+  if (!FProgression && SuiviTerminal::Actif())
+    FProgression = IPtr<IProgression>(static_cast<IProgression*>(new TProgressionTerminal(ATexte)));
+}
 
-void TFicheNetClient::MettreAJourProgression(const Chaine&, int32_t, int32_t, bool) {}
+void TFicheNetClient::MettreAJourProgression(const Chaine& ATexte, int32_t AValeur, int32_t AMax, bool ACreer) {
+  if (!FProgression && ACreer) AfficherProgression(ATexte, 0);
+  if (!FProgression) return;
+  if (!ATexte.empty()) FProgression->SetTexte(ATexte);
+  FProgression->SetValeurMax(static_cast<uint32_t>(std::max(AMax, 0)));
+  FProgression->SetValeur(static_cast<uint32_t>(std::max(AValeur, 0)));
+}
 
 void TFicheNetClient::MasquerProgression() { FProgression.reset(); }
 
@@ -274,6 +317,7 @@ void TFicheNetClient::ClientSurDesactivationTcp(TObject*) {
 }
 
 void TFicheNetClient::ClientConnexionServeur(TObject*, int32_t, int32_t) {
+  FConnecteAuServeur = true;
   MasquerProgression();
   DefinirEtatServeurHttp(EPS_ConnecteAuServeur);
   EcrireJournal(LoadResString(rsLienConnecteAuServeur));
@@ -286,7 +330,14 @@ void TFicheNetClient::ClientSurDeconnexionServeur(TObject*, int32_t, int32_t) {
   NetUser::SetNomBaseChargee(Chaine());
   UtilisateurConnecteDomaine::Oublier();
   if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserDeconnecte();
-  EcrireJournal(LoadResString(rsLienDeconnecteDuServeur));
+  // A connection that never opened (refused, unreachable) closes its socket
+  // too: only the end of one that opened is a disconnection. The failure
+  // of the other is the socket error's line.
+  if (FConnecteAuServeur) {
+    FConnecteAuServeur = false;
+    EcrireJournal(LoadResString(rsLienDeconnecteDuServeur));
+    SuiviTerminal::Ecrire(Format(LoadResString(rsLienSuiviDeconnecte), {ServeurDuLien(*FClient)}));
+  }
   FermerServeursPublication();
 }
 
@@ -299,15 +350,19 @@ bool TFicheNetClient::ClientSurReceptionHostServeur(TObject*, int32_t AIdentConn
     FIdentifiantBase = AHost.IdentifiantBase.EnChaine();
     NetUser::SetNomBaseChargee(FNomFichierBase);
     if (SurNomBase) SurNomBase(FNomFichierBase);
+    SuiviTerminal::Ecrire(Format(LoadResString(rsLienSuiviConnecte), {ServeurDuLien(*FClient), FNomFichierBase}));
     if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserConnecte();
   } else if (FClient->UdpActif() && FServeursSignales.insert(AIdentConnexion).second) {
     // A server found by the discovery, once (it answers every 5 s): the
     // line the client screen's list would show.
     const TypeServeurIP* serveur = FClient->CommunicationUdp()->ServeursPresents().TrouverParIdent(AIdentConnexion);
-    EcrireJournal(Format(LoadResString(rsLienServeurTrouve),
-                         {AHost.Host.EnChaine(), serveur != nullptr ? TexteIPv4(serveur->Adresse.sin_addr) : Chaine(),
-                          static_cast<int32_t>(AHost.PortTCP), AHost.NomFichier.EnChaine(),
-                          TexteVersionFiche(AHost.VersionBase.EnTypeVersion())}));
+    const Chaine ligne = Format(LoadResString(rsLienServeurTrouve),
+                                {AHost.Host.EnChaine(),
+                                 serveur != nullptr ? TexteIPv4(serveur->Adresse.sin_addr) : Chaine(),
+                                 static_cast<int32_t>(AHost.PortTCP), AHost.NomFichier.EnChaine(),
+                                 TexteVersionFiche(AHost.VersionBase.EnTypeVersion())});
+    EcrireJournal(ligne);
+    SuiviTerminal::Ecrire(ligne);
   }
   return true;
 }
@@ -316,10 +371,13 @@ void TFicheNetClient::JournaliserServeursConnus() {
   const TXiServeursIP* serveurs = ParametresClient::ServeursIP();
   if (serveurs == nullptr) return;
   for (const TypeServeursIP& serveur : serveurs->Lignes())
-    if (serveur.HorsEtablissement == 0 && !serveur.NomMachine.EnChaine().empty())
-      EcrireJournal(Format(LoadResString(rsLienServeurConnu), {serveur.NomMachine.EnChaine(),
-                                                               serveur.NomPort.EnChaine(),
-                                                               serveur.Designation.EnChaine()}));
+    if (serveur.HorsEtablissement == 0 && !serveur.NomMachine.EnChaine().empty()) {
+      const Chaine ligne = Format(LoadResString(rsLienServeurConnu), {serveur.NomMachine.EnChaine(),
+                                                                      serveur.NomPort.EnChaine(),
+                                                                      serveur.Designation.EnChaine()});
+      EcrireJournal(ligne);
+      SuiviTerminal::Ecrire(ligne);
+    }
 }
 
 void TFicheNetClient::TraiterMauvaisFormatEchangeDonneesTcp(const TSockAddrIn&, const Chaine&, const Chaine&) {
@@ -346,7 +404,7 @@ void TFicheNetClient::ClientSurErreurSocketTcp(TObject*, TCustomSocketTcp* ASock
     case eeDisconnect: titre = &rsLienTitreConnexionInterrompue; break;
     default: break;
   }
-  DefinirMessageDiffere(LoadResString(*titre), Format(LoadResString(*texte), {ACode}));
+  DefinirMessageDiffere(LoadResString(*titre), Format(LoadResString(*texte), {ACode}), true);
   EcrireJournal(Format(LoadResString(rsLienTitreEtTexte), {FTitreMessageDiffere, FMessageDiffere}));
 }
 
@@ -626,6 +684,7 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
       MasquerProgression();
       if (lue) {
         ANetBase->SetNomAffiche(nom);
+        SuiviTerminal::Ecrire(Format(LoadResString(rsLienSuiviBaseChargee), {nom}));
         DefinirEtatServeurHttp(EPS_BaseChargee);
         if (fluxParametres && fluxParametres->GetSize() > 0) {
           fluxParametres->SetPosition(0);

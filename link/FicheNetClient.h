@@ -12,7 +12,16 @@
 //
 // Failures of the connection are not shown at once: they are kept as one
 // deferred message (a newer failure replaces an older one), which the state
-// machine shows when it comes back to a disconnected state.
+// machine shows when it comes back to a disconnected state. A socket error
+// is journalled as it happens; its message, shown later, is not journalled
+// again. "Deconnecté du serveur" is journalled only at the end of a
+// connection that had opened: a refused one is said by its socket error.
+//
+// Watched in a terminal (SuiviTerminal), the module says each message on
+// one line, the servers the search knows or finds, the main server it is
+// connected to or disconnected from, the download and reading of the base
+// by quarters (TProgressionTerminal, in place of the wait windows), and the
+// base loaded.
 //
 // Without screens, a message box is a line of the application's journal
 // followed by the self-closing box's pause (DelaiMessage, 5,000 ms) during
@@ -90,7 +99,7 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   // A message box: journalled, then DelaiMessage with idle processing off
   // (the box of kind AGenre for that time with windows).
   void AfficherMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t AGenre);
-  // Wait windows: none without screens.
+  // Wait windows: none; the terminal's progress when a terminal watches.
   void AfficherProgression(const Chaine& ATexte, uint8_t AMode);
   void MettreAJourProgression(const Chaine& ATexte, int32_t AValeur, int32_t AMax, bool ACreer);
   void MasquerProgression();
@@ -149,9 +158,12 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   virtual int32_t PoserQuestion(const Chaine& ATitre, const Chaine& ATexte, int32_t ADefaut);
   // Line of the application's journal, when it is active.
   void EcrireJournal(const Chaine& ATexte);
-  void DefinirMessageDiffere(const Chaine& ATitre, const Chaine& ATexte);
+  // AJournalise: the journal already holds the failure.
+  void DefinirMessageDiffere(const Chaine& ATitre, const Chaine& ATexte, bool AJournalise = false);
 
  private:
+  // AfficherMessage, its journal line left out unless AJournaliser.
+  void MontrerMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t AGenre, bool AJournaliser);
   // Handlers of the data client.
   void ClientSurActivationTcp(TObject* ASender);
   void ClientSurDesactivationTcp(TObject* ASender);
@@ -196,6 +208,9 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   int32_t FDemandeurModeExclusif = 0;
   Chaine FMessageDiffere;
   Chaine FTitreMessageDiffere;
+  bool FMessageDiffereJournalise = false;
+  // The TCP link to the main server opened, and has not closed since.
+  bool FConnecteAuServeur = false;
   TDateTime FDateFinSuspension = 0;
   bool FIndicateurEcranClient = false;
   // An exclusive-mode request waits for its reply.

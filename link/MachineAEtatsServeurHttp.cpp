@@ -17,6 +17,7 @@
 #include "link/MessagesAvecDelai.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
+#include "link/RessourcesFicheNetClient.h"
 #include "link/ServeurHttpLien.h"
 #include "link/TelechargeurNetBase.h"
 #include "platform/DateHeure.h"
@@ -26,6 +27,8 @@
 #include "shell/CmdLine.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
 #include "shell/ParametresServeurHttp.h"
+#include "shell/PersistanceParametresApplicatif.h"
+#include "shell/SuiviTerminal.h"
 
 MK_DEFINIR_CLASSE(TEtatServeurHttpEnRechercheDeServeurs, TEtatTarvikEnRechercheDeServeurs, nullptr)
 MK_DEFINIR_CLASSE(TEtatServeurHttpRechercheDeServeursSuspendue, TEtatTarvikRechercheDeServeursSuspendue, nullptr)
@@ -131,7 +134,10 @@ void TEtatServeurHttpEnRechercheDeServeurs::SurArrivee(TEtatConnexionClient*) {
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   if (!machine->ModeService()) {
-    // The discovery runs; the choice of a server is the screens'.
+    // The discovery runs; the choice of a server is the screens'. Without
+    // them, whoever watches is told how to name one.
+    SuiviTerminal::Ecrire(LoadResString(rsLienSuiviRecherche));
+    if (!I_MachineAEtatsServeurHttp::AvecEcranClient()) SuiviTerminal::Ecrire(LoadResString(rsLienSuiviSansChoix));
     if (TFicheNetClient* fiche = FicheDeLaMachine(machine)) fiche->JournaliserServeursConnus();
     return;
   }
@@ -143,6 +149,7 @@ void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
   DefinirEtatServeurHttp(EPS_ConnexionPrete);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
+  machine->ConnexionEtablie();
   try {
     machine->RecupererBaseUtilisateurs();
   } catch (const std::exception&) {
@@ -278,6 +285,14 @@ bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
   // With the client screen the discovery fills its list and the user
   // chooses (the two arguments only connect at the first arrival).
   if (I_MachineAEtatsServeurHttp::AvecEcranClient()) return false;
+  // Without it nobody picks a server the discovery finds: given none on the
+  // command line, the program connects to the one its service parameters
+  // name, as the service does, and searches only when they name none.
+  if (!DeuxArguments() && !ServeurDonne()) {
+    const IPtr<IGestionParametresServiceNT> parametres = GetExtensionTypee<IGestionParametresServiceNT>();
+    if (parametres && !parametres->GetAdresseIPServeur().empty() && !parametres->GetPortTCPServeur().empty())
+      CopierParametresService();
+  }
   return ServeurDonne();
 }
 
@@ -289,6 +304,16 @@ void TMachineAEtatsServeurHttp::SeLoguerCommeService() {
   DefinirEtatServeurHttp(EPS_EnCoursDeSaisieDuLogin);
   Chaine motDePasse;
   GetMotDePasseService(motDePasse);
+  if (motDePasse.empty() && !FSansMotDePasseSignale) {
+    // The main server will refuse the account, again at each attempt: said
+    // once, with where the password goes.
+    FSansMotDePasseSignale = true;
+    Chaine fichier;
+    if (auto* persistance = dynamic_cast<TPersistanceParametresApplicatif*>(
+            GetExtensionTypee<IPersistanceParametresApplicatif>().get()))
+      fichier = persistance->NomFichier();
+    SuiviTerminal::Ecrire(Format(LoadResString(rsLienSuiviSansMotDePasse), {fichier}));
+  }
   infos->SetLogin(LoginMachineHttp(u"INV"));
   infos->SetMotDePasse(MotDePasseMachineHttp(u""));
   infos->SetLoginEtendu(LoginMachineHttp(u"SPR"));
@@ -304,6 +329,17 @@ void TMachineAEtatsServeurHttp::EffectuerConnexion() {
   // Before the data client is asked: its connection may be reported from
   // within the request.
   DefinirEtatServeurHttp(EPS_EnCoursDeConnexion);
+  const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
+  if (FEssaisConnexion++ == 0) {
+    SuiviTerminal::Ecrire(Format(LoadResString(rsLienSuiviConnexion), {infos->GetAdresse(), infos->GetPort()}));
+  } else {
+    // The pause between two attempts is the message that the failure shows.
+    const TFicheNetClient* fiche = FicheDeLaMachine(this);
+    const int32_t secondes =
+        static_cast<int32_t>((fiche != nullptr ? fiche->DelaiMessage : TFicheNetClient::cDelaiMessage).count() / 1000);
+    SuiviTerminal::Ecrire(
+        Format(LoadResString(rsLienSuiviNouvelEssai), {infos->GetAdresse(), infos->GetPort(), secondes}));
+  }
   TMachineAEtatsClientTarvik::EffectuerConnexion();
 }
 

@@ -9,7 +9,8 @@
 // Without the client screen nobody picks a discovered server or types a
 // password: the connection is direct (ConnexionDirecte) in service mode and
 // whenever the connection information holds an address and a port (the two
-// command-line arguments); the connected state then logs in as a service
+// command-line arguments, else the main server the service parameters of
+// the parameter file name); the connected state then logs in as a service
 // does ("INV", then "SPR" with the service password). With the client
 // screen (windowed, AfficherEcranClient installed) the discovery fills its
 // list, the user chooses and the screen asks SeConnecter; two arguments
@@ -35,7 +36,12 @@
 // Created and registered by the application at initialisation, started with
 // the data module at start. There is no timer: the pace of reconnection is
 // that of the idle passes, and a message (5,000 ms with idle processing
-// off) sits between two attempts. Main thread only.
+// off) sits between two attempts.
+//
+// Watched in a terminal (SuiviTerminal), the machine says when it searches
+// servers, which server it connects to (and that it tries again), and, once,
+// that no service password is stored for the login it makes. Main thread
+// only.
 #include <cstdint>
 
 #include "link/MachineAEtatsClientMorvane.h"
@@ -131,6 +137,8 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik, public IMac
   bool SansEcran();
   // The login under the reserved account with the service password.
   void SeLoguerCommeService();
+  // The connection succeeded: the next attempt is a first one again.
+  void ConnexionEtablie() { FEssaisConnexion = 0; }
   // The service parameters' address and port into the connection
   // information.
   void CopierParametresService();
@@ -169,6 +177,10 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik, public IMac
   bool FDialogueExiste = true;
   bool FDialogueVisible = false;
   bool FSaisieAutorisee = false;
+  // The connections asked since the last one that succeeded.
+  int32_t FEssaisConnexion = 0;
+  // The missing service password was said.
+  bool FSansMotDePasseSignale = false;
 };
 
 namespace I_MachineAEtatsServeurHttp {

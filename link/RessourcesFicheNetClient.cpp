@@ -104,3 +104,23 @@ const TResourceString rsLienVersionsLueEtProgramme{"lien.VersionsLueEtProgramme"
 const TResourceString rsLienServeurTrouve{"lien.ServeurTrouve",
                                           u"Serveur trouvé sur le réseau : %s (%s, port TCP %d), base \"%s\", version %s"};
 const TResourceString rsLienServeurConnu{"lien.ServeurConnu", u"Serveur connu de Client.cfg : %s, port TCP %s (%s)"};
+
+const TResourceString rsLienSuiviProgression{"lien.SuiviProgression", u"%s %d %%"};
+const TResourceString rsLienSuiviRecherche{"lien.SuiviRecherche", u"Recherche des serveurs principaux sur le réseau..."};
+const TResourceString rsLienSuiviSansChoix{
+    "lien.SuiviSansChoix",
+    u"Sans écran, le programme ne choisit aucun des serveurs trouvés : donnez l'adresse et le port du serveur "
+    u"principal en arguments, ou dans ADRESSEIPSERVEUR et PORTTCPSERVEUR du groupe PARAMETRESSERVICENT du fichier "
+    u"de paramètres."};
+const TResourceString rsLienSuiviConnexion{"lien.SuiviConnexion", u"Connexion au serveur principal %s, port %s..."};
+const TResourceString rsLienSuiviNouvelEssai{"lien.SuiviNouvelEssai",
+                                             u"Nouvel essai de connexion au serveur principal %s, port %s, toutes "
+                                             u"les %d s..."};
+const TResourceString rsLienSuiviServeur{"lien.SuiviServeur", u"%s, port %s"};
+const TResourceString rsLienSuiviConnecte{"lien.SuiviConnecte", u"Connecté au serveur principal %s : base « %s »"};
+const TResourceString rsLienSuiviDeconnecte{"lien.SuiviDeconnecte", u"Déconnecté du serveur principal %s"};
+const TResourceString rsLienSuiviSansMotDePasse{
+    "lien.SuiviSansMotDePasse",
+    u"Aucun mot de passe de service n'est enregistré : le serveur principal refusera le compte SPR. Écrivez-le "
+    u"avec MotDePasseService --fichier %s (le mot de passe sur son entrée standard)."};
+const TResourceString rsLienSuiviBaseChargee{"lien.SuiviBaseChargee", u"Base « %s » chargée."};

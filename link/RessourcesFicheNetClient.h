@@ -66,3 +66,15 @@ extern const TResourceString rsLienVersionsLueEtProgramme;
 // The search for servers without screens.
 extern const TResourceString rsLienServeurTrouve;
 extern const TResourceString rsLienServeurConnu;
+
+// The lines a terminal that watches the program shows (SuiviTerminal).
+extern const TResourceString rsLienSuiviProgression;
+extern const TResourceString rsLienSuiviRecherche;
+extern const TResourceString rsLienSuiviSansChoix;
+extern const TResourceString rsLienSuiviConnexion;
+extern const TResourceString rsLienSuiviNouvelEssai;
+extern const TResourceString rsLienSuiviServeur;
+extern const TResourceString rsLienSuiviConnecte;
+extern const TResourceString rsLienSuiviDeconnecte;
+extern const TResourceString rsLienSuiviSansMotDePasse;
+extern const TResourceString rsLienSuiviBaseChargee;

@@ -22,3 +22,5 @@ TEchoTerminalMasque::~TEchoTerminalMasque() {
 }
 
 bool EntreeStandardEstTerminal() { return ::isatty(STDIN_FILENO) != 0; }
+
+bool SortieStandardEstTerminal() { return ::isatty(STDOUT_FILENO) != 0; }

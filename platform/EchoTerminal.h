@@ -17,3 +17,6 @@ class TEchoTerminalMasque {
 
 // The standard input is a terminal.
 bool EntreeStandardEstTerminal();
+// The standard output is a terminal (not a file, a pipe, or the socket of
+// the system's journal that a service writes to).
+bool SortieStandardEstTerminal();

@@ -10,6 +10,7 @@
 #include "http/CompresseurHttp.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "shell/CustomJournal.h"
@@ -17,6 +18,7 @@
 #include "shell/I_JournalEvenements.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/OptionsProduits.h"
+#include "shell/SuiviTerminal.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/BufferSaisieClientLeger.h"
@@ -474,13 +476,17 @@ void TAdminGestionPublicationServeurHttp::Publier() {
   try {
     if (FServiceWeb) FServiceWeb->ArreterServeur();
     DemarrerServeurs();
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
     Arreter();
     Journaliser(LoadResString(rsPublicationEchecDemarrage));
     JournalEvenement(LoadResString(rsPublicationPrioriteAnomalie));
+    SuiviTerminal::Ecrire(Format(LoadResString(rsPublicationSuiviEchec), {MessageException(E)}));
     throw;
   }
   Journaliser(LoadResString(rsPublicationDemarrageOK));
+  // The spaces the base publishes are read only for whoever watches.
+  if (SuiviTerminal::Actif())
+    SuiviTerminal::Ecrire(Format(LoadResString(rsPublicationSuiviEspaces), {AdresseDesEspaces(), PagesPubliees()}));
   JournalEvenement(LoadResString(rsPublicationPrioriteInformations));
   FPublicationActive = true;
   if (FServiceWeb) {
@@ -648,8 +654,23 @@ void TAdminGestionPublicationServeurHttp::LibererClientCas(bool AArreterServeur)
 void TAdminGestionPublicationServeurHttp::PublierAutomatique(bool ARechargement) {
   Journaliser(u"TAdminGestionPublicationServeurHttp.PublierAutomatique");
   if (ARechargement || (FContexte.EnServiceNT && FContexte.EnServiceNT())) return;
-  if (FPublicationAutomatique)
+  if (FPublicationAutomatique) {
     Publier();
-  else
+  } else {
+    SuiviTerminal::Ecrire(LoadResString(rsPublicationSuiviSansPublicationAutomatique));
     Arreter();
+  }
+}
+
+Chaine TAdminGestionPublicationServeurHttp::AdresseDesEspaces() const {
+  if (!FAdresse.empty() && FAdresse != u"0.0.0.0") return Format(u"http://%s:%d/", {FAdresse, PortEnNombre(FPort)});
+  // Listening on every address: the loopback's is one of them.
+  return Format(LoadResString(rsPublicationSuiviToutesAdresses), {Format(u"http://127.0.0.1:%d/", {PortEnNombre(FPort)})});
+}
+
+Chaine TAdminGestionPublicationServeurHttp::PagesPubliees() {
+  Chaine pages;
+  for (TypeGenreEspace espace : kEspacesBureau)
+    if (EspacePublie(espace)) pages += (pages.empty() ? Chaine() : Chaine(u", ")) + NomPageEspace(espace);
+  return pages.empty() ? LoadResString(rsPublicationSuiviAucunEspace) : pages;
 }

@@ -32,7 +32,12 @@
 // start fails and says so in the journal. With the ENT without CAS on, a
 // start also opens the ENT partners' web service on its private port (never
 // the publication's) and makes it answer; a stop makes it refuse and stops
-// it. Main thread only.
+// it.
+//
+// A terminal that watches the program (SuiviTerminal) is told where the
+// spaces are published once a start succeeds, why a start failed, and that
+// nothing is published when a loaded base finds automatic publication off.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -205,6 +210,10 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   void DemarrerServiceWeb(const Chaine& APort, const Chaine& AAdresses);
   void Journaliser(const Chaine& ATexte);
   void JournalEvenement(const Chaine& APriorite);
+  // For the terminal: the spaces' address, and their entry pages the base
+  // publishes.
+  Chaine AdresseDesEspaces() const;
+  Chaine PagesPubliees();
   void NotifierChangement();
   // The exit hook while inputs remain queued.
   bool AttendreFinSaisies();

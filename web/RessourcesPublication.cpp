@@ -85,3 +85,15 @@ const TResourceString rsPublicationCryptageCASDesactive{
     "publication.CryptageCASDesactive",
     u"Attention : le chiffrement des échanges avec le connecteur CAS est désactivé ; ses messages et les jetons de "
     u"connexion qu'il reçoit circulent en clair."};
+
+const TResourceString rsPublicationSuiviEspaces{"publication.SuiviEspaces", u"Espaces publiés sur %s : %s"};
+const TResourceString rsPublicationSuiviToutesAdresses{"publication.SuiviToutesAdresses",
+                                                       u"%s et les autres adresses de la machine"};
+const TResourceString rsPublicationSuiviAucunEspace{"publication.SuiviAucunEspace",
+                                                    u"aucun, la base n'en publie aucun"};
+const TResourceString rsPublicationSuiviEchec{"publication.SuiviEchec",
+                                              u"La publication des espaces n'a pas démarré : %s"};
+const TResourceString rsPublicationSuiviSansPublicationAutomatique{
+    "publication.SuiviSansPublicationAutomatique",
+    u"Rien n'est publié : la publication automatique est arrêtée (AUTOPUBLICATION sous OPTIONS du groupe "
+    u"PARAMETRESPUBLICATION du fichier de paramètres)."};

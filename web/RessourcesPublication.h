@@ -43,3 +43,9 @@ extern const TResourceString rsPublicationPrioriteInformations;
 extern const TResourceString rsPublicationPrioriteAnomalie;
 extern const TResourceString rsPublicationSource;
 extern const TResourceString rsPublicationCryptageCASDesactive;
+// The lines a terminal that watches the program shows (SuiviTerminal).
+extern const TResourceString rsPublicationSuiviEspaces;
+extern const TResourceString rsPublicationSuiviToutesAdresses;
+extern const TResourceString rsPublicationSuiviAucunEspace;
+extern const TResourceString rsPublicationSuiviEchec;
+extern const TResourceString rsPublicationSuiviSansPublicationAutomatique;

@@ -27,6 +27,7 @@
 #include "platform/Texte.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/CustomJournal.h"
+#include "shell/SuiviTerminal.h"
 
 namespace FicheNetClientTest {
 
@@ -221,6 +222,40 @@ TEST_F(FicheNetClient, ErreursDeSocketDifferees) {
   EXPECT_FALSE(FMessages[0].IdleActif);
   EXPECT_TRUE(FApplication->IdleActif());
   EXPECT_TRUE(FFiche->MessageDiffere().empty());
+}
+
+// A connection refused: its socket error is one journal line, which the
+// message shown later does not repeat, and its socket's closing is no
+// disconnection; only the end of a connection that opened is. A terminal
+// that watches gets the message on one line.
+TEST_F(FicheNetClient, UneConnexionRefuseeEstUneLigneDuJournal) {
+  std::vector<std::string> terminal;
+  SuiviTerminal::DefinirSortie([&terminal](const Chaine& ALigne) { terminal.push_back(VersUtf8(ALigne)); });
+  TMkClientDonnees* client = FFiche->Client();
+  TCommunicationTcpClient* tcp = client->CommunicationTcp();
+  FJournal.Lignes.clear();
+  tcp->SurErreurSocket(tcp, nullptr, eeConnect, 111);
+  client->SurDeconnexionServeur(client, 0, 0);
+  FFiche->AfficherMessageDiffere();
+  ASSERT_EQ(FMessages.size(), 1u);
+  ASSERT_EQ(FJournal.Lignes.size(), 1u);
+  EXPECT_EQ(FJournal.Lignes[0].rfind("Connexion impossible : Le serveur est introuvable (erreur n° 111).\r\n", 0), 0u)
+      << FJournal.Lignes[0];
+  ASSERT_EQ(terminal.size(), 1u);
+  EXPECT_EQ(terminal[0], "Connexion impossible : Le serveur est introuvable (erreur n° 111). Vérifiez : - les "
+                         "paramètres de connexion - l'état du serveur - la configuration du  réseau");
+  // A message deferred without its journal line gets it when shown.
+  client->SurMauvaisFormatEchangeDonnees(TSockAddrIn{}, u"x", u"y");
+  FFiche->AfficherMessageDiffere();
+  ASSERT_EQ(FJournal.Lignes.size(), 2u);
+  EXPECT_EQ(FJournal.Lignes[1].rfind("Connexion impossible : Le serveur choisi n'est pas compatible", 0), 0u);
+  // A connection that opened, then closed.
+  client->SurConnexionServeur(client, 0, 0);
+  client->SurDeconnexionServeur(client, 0, 0);
+  client->SurDeconnexionServeur(client, 0, 0);
+  EXPECT_EQ(FJournal.Compter("Deconnecté du serveur"), 1u);
+  EXPECT_EQ(terminal.back(), "Déconnecté du serveur principal 127.0.0.1, port 49200");
+  SuiviTerminal::DefinirSortie(nullptr);
 }
 
 struct TCasDeconnexion {

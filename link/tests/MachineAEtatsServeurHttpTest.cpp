@@ -207,6 +207,31 @@ TEST_F(MachineAEtatsServeurHttp, ConnexionDirecte) {
   EXPECT_EQ(VersUtf8(FInfos->GetPort()), "49300");
 }
 
+TEST_F(MachineAEtatsServeurHttp, SansEcranNiArgumentsLeServeurDesParametresDuService) {
+  // Nothing given anywhere: the discovery.
+  EXPECT_FALSE(FMachine->ConnexionDirecte());
+  // The service parameters name a main server: nobody would choose another.
+  FParametres->Adresse = u"192.168.1.5";
+  FParametres->Port = u"49300";
+  EXPECT_TRUE(FMachine->ConnexionDirecte());
+  EXPECT_EQ(VersUtf8(FInfos->GetAdresse()), "192.168.1.5");
+  EXPECT_EQ(VersUtf8(FInfos->GetPort()), "49300");
+  // The two arguments win over them.
+  FInfos->SetAdresse(u"10.0.0.1");
+  FInfos->SetPort(u"49200");
+  FMachine->DeuxArgumentsForces = 1;
+  EXPECT_TRUE(FMachine->ConnexionDirecte());
+  EXPECT_EQ(VersUtf8(FInfos->GetAdresse()), "10.0.0.1");
+  // With the client screen the user chooses among the servers found.
+  FInfos->SetAdresse(Chaine());
+  FInfos->SetPort(Chaine());
+  FMachine->DeuxArgumentsForces = 0;
+  I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient([](bool) {});
+  EXPECT_FALSE(FMachine->ConnexionDirecte());
+  I_MachineAEtatsServeurHttp::InstallerAffichageEcranClient(nullptr);
+  EXPECT_TRUE(FInfos->GetAdresse().empty());
+}
+
 TEST_F(MachineAEtatsServeurHttp, PremiereArriveeAvecDeuxArguments) {
   IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
   FInfos->SetAdresse(u"127.0.0.1");
