@@ -256,30 +256,36 @@ void TMKFicheParametrageMorvane::AjusterColonnes(const TOptionsWrapper& AWrapper
     return P::LargeurTextesColonne(AWrapper, AColonne, FListeParam->Font()) + TQeLStringList::cMargesTexteCellule;
   };
   // The identifiers, types and values whole, at least at the widths the
-  // editor starts from.
+  // editor starts from: each record is laid out afresh, whatever the one
+  // shown before needed.
+  const std::vector<int32_t>& depart = P::LargeursColonnes();
   int32_t autres = 0;
   for (int32_t c : {0, 2, 3}) {
-    const int32_t largeur = std::max(FListeParam->LargeurColonne(P::kColonnes[c]), contenu(c));
+    const int32_t largeur = std::max(depart[static_cast<size_t>(c)], contenu(c));
     FListeParam->SetLargeurColonne(P::kColonnes[c], largeur);
     autres += largeur;
   }
   // The descriptions whole too: the window grows for them (never shrinks),
   // within the screen's work area; what it still cannot show, the cells'
-  // hints do.
+  // hints do. The column is set first: the window's growth shares out what
+  // is left over (Resize).
   const int32_t description = contenu(1);
-  int32_t place = FListeParam->ClientWidth() - autres;
+  const int32_t place = FListeParam->ClientWidth() - autres;
+  int32_t ajout = 0;
   if (description > place) {
     const QScreen* ecran = Widget()->screen() != nullptr ? Widget()->screen() : QGuiApplication::primaryScreen();
     const QRect zone = ecran != nullptr ? ecran->availableGeometry() : QRect();
-    const int32_t ajout = std::min(description - place, zone.width() - Width());
+    ajout = std::max(0, std::min(description - place, zone.width() - Width()));
+    FListeParam->SetLargeurColonne(P::kColonnes[1], std::max(depart[1], std::min(description, place + ajout)));
     if (ajout > 0) {
+      // The grid fills the window: it grows as much.
       SetClientWidth(ClientWidth() + ajout);
-      if (Left() + Width() > zone.x() + zone.width()) SetLeft(std::max<int32_t>(zone.x(), zone.x() + zone.width() - Width()));
-      place = FListeParam->ClientWidth() - autres;
+      if (Left() + Width() > zone.x() + zone.width())
+        SetLeft(std::max<int32_t>(zone.x(), zone.x() + zone.width() - Width()));
     }
+    return;
   }
-  FListeParam->SetLargeurColonne(P::kColonnes[1],
-                                 std::max(FListeParam->LargeurColonne(P::kColonnes[1]), std::min(description, place)));
+  FListeParam->SetLargeurColonne(P::kColonnes[1], std::max(depart[1], description));
 }
 
 void TMKFicheParametrageMorvane::ElargirColonnes() {

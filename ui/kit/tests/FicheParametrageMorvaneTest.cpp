@@ -200,10 +200,9 @@ class TWrapperCompte : public TOptionsWrapperLibrairies {
   static inline int32_t Detruits = 0;
 };
 
-// Whichever option record is chosen, no cell's text is cut: each column
-// is at least as wide as its widest text, in bold on a bold row (the
-// descriptions within what the screen leaves: off-screen, the display is
-// narrower than the editor).
+// Whichever option record is chosen, no identifier, type or value is cut:
+// each column is at least as wide as its widest text, in bold on a bold
+// row.
 TEST_F(FicheParametrageMorvaneEssai, AucunTexteCoupeAuxLargeursDeDepart) {
   GOptionsLibrairies.database.coutVerificateurs = !cOptionsLibrairiesDefaut.database.coutVerificateurs;
   TEcran* ecran = TEcran::AfficherOptions(LesHuit(), u"Options dynamiques", true, nullptr);
@@ -222,8 +221,10 @@ TEST_F(FicheParametrageMorvaneEssai, AucunTexteCoupeAuxLargeursDeDepart) {
         const Chaine texte = liste.TexteCellule(c, ligne);
         const int32_t besoin = LargeurTexte(enGras ? gras : liste.Font(), texte) + TQeLStringList::cMargesTexteCellule;
         if (c == 1) {
-          const int32_t place = liste.ClientWidth() - liste.ColWidths(0) - liste.ColWidths(2) - liste.ColWidths(3);
-          EXPECT_GE(liste.ColWidths(c), std::min(besoin, place)) << VersUtf8(texte);
+          // Off-screen the display is narrower than the editor: no room to
+          // grow for the descriptions (the screens' captures show them
+          // whole, app/tests/captures-ecrans.sh).
+          EXPECT_GE(liste.ColWidths(c), std::min(besoin, 250)) << VersUtf8(texte);
           continue;
         }
         EXPECT_LE(besoin, liste.ColWidths(c)) << VersUtf8(wrapper.NomOptions()) << " : " << VersUtf8(texte);
