@@ -31,17 +31,17 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
-#include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "shell/OptionsProduits.h"
 #include "shell/PersistanceParametresApplicatif.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tools/OutilsFenetres/OutilFenetre.h"
+#include "tools/OutilsFenetres/PublicationOutil.h"
 #include "platform/Bitmap.h"
 #include "ui/kit/CaptureEcran.h"
 #include "ui/kit/FicheParametrageMorvane.h"
@@ -54,34 +54,6 @@
 #include "web/ParametresENT.h"
 
 namespace {
-
-// The main server's publication service: the spaces' rows stay as they are
-// (the frame asks again, at its creation, for what they already hold).
-class TServicePublicationOutil : public TObjetInterfacable, public IServicePublicationSurInternet {
- public:
-  TServicePublicationOutil() : TObjetInterfacable(true) {}
-  void Creer(uint32_t, const Chaine&, uint32_t, TypeHttpVariable, const Chaine&, uint32_t, bool, uint32_t&) override {}
-  void ModifierValeur(uint32_t, const Chaine&, bool) override {}
-  void ModifierRang(uint32_t, uint32_t, bool) override {}
-  void ModifierPublie(uint32_t, bool, bool) override {}
-  void Supprimer(uint32_t) override {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServicePublicationOutil, IServicePublicationSurInternet>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-void Espace(TXiPublicationSurInternet& ATable, TypeGenreEspace AEspace, bool APublie) {
-  TypePublicationSurInternet e{};
-  e.Nom = u"Espace";
-  e.Indice = AEspace;
-  e.TypeVariable = TypeHttpCategorie;
-  e.Publie = Boolean(APublie);
-  e.Ident = ATable.NouvelIdent();
-  ATable.CreerArticle(e);
-}
 
 struct TTolerance {
   int Fuzz = -1;
@@ -181,13 +153,11 @@ struct TContexte {
 
     Base = NouvelleBaseXiTrvEssai();
     TXiPublicationSurInternet& table = *Base->XiPublicationSurInternet();
-    Espace(table, Espace_Professeur, true);
-    Espace(table, Mobile_Professeur, true);
-    Espace(table, Espace_Eleve, true);
-    Espace(table, Mobile_Eleve, true);
-    Espace(table, Espace_Parent, false);
-    Espace(table, Mobile_Parent, false);
-    Service = IPtr<TServicePublicationOutil>(new TServicePublicationOutil());
+    for (const auto& [espace, publie] :
+         {std::pair{Espace_Professeur, true}, std::pair{Mobile_Professeur, true}, std::pair{Espace_Eleve, true},
+          std::pair{Mobile_Eleve, true}, std::pair{Espace_Parent, false}, std::pair{Mobile_Parent, false}})
+      OutilFenetre::CreerEspace(table, espace, publie);
+    Service = IPtr<OutilFenetre::TServicePublicationOutil>(new OutilFenetre::TServicePublicationOutil(table));
     Services.RecenserProxy(IServicePublicationSurInternet::IID,
                            static_cast<IServicePublicationSurInternet*>(Service.get()));
     Base->SetServices(&Services);
@@ -229,7 +199,7 @@ struct TContexte {
   IPtr<IPersistanceParametresApplicatif> Persistance;
   std::unique_ptr<TBaseXiTrvEssai> Base;
   TListeProxiesServicesInvocables Services;
-  IPtr<TServicePublicationOutil> Service;
+  IPtr<OutilFenetre::TServicePublicationOutil> Service;
   IPtr<TAdminGestionPublicationServeurHttp> Publication;
   IPtr<TParametresENT> ENT;
 };
