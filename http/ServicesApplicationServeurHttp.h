@@ -44,6 +44,9 @@ class IGestionPublicationServeurHttp : public virtual IInterface {
   virtual TPublisherServeurHttp* GetPublisher() = 0;
   virtual void SetPort(const Chaine& AValeur) = 0;
   virtual Chaine GetPort() = 0;
+  // The address the space server listens on ("0.0.0.0": all of the
+  // machine's).
+  virtual Chaine GetAdresse() = 0;
   virtual void SetPublicationAutomatique(bool AValeur) = 0;
   virtual bool GetPublicationAutomatique() = 0;
   // The maker's support may read the journals.

@@ -3,6 +3,7 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/BaseXiTrv.h"
 #include "datacore/XiClientServeur.h"
+#include "foundation/CompteurModificationsBases.h"
 #include "foundation/Erreur.h"
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
@@ -131,6 +132,9 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& 
   }
   const TypeOptionsVerification ensemble = options->GetOptions();
   if (!FVerificationActive && !AvecOption(ensemble, OV_InvocationManuelle)) return;
+  const bool automatique = CedeAuTravailEnAttente(ensemble);
+  if (automatique && FModificationsVerifiees == CompteurModificationsBases::Valeur()) return;
+  bool complete = true;
   std::unique_ptr<TArticlesEnErreur> articlesEnErreur;
   if (!AvecOption(ensemble, OV_AvecCorrection)) articlesEnErreur = std::make_unique<TArticlesEnErreur>();
   const bool arretSurErreur = AvecOption(ensemble, OV_ArretSurErreur);
@@ -148,7 +152,10 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& 
       erreurReferences->AjouterResultat(IPtr<IResultat>(rapport));
       if (arretSurErreur) break;
     }
-    if (CedeAuTravailEnAttente(ensemble) && TEnvironnementVerification::TravailEnAttente()) break;
+    if (automatique && TEnvironnementVerification::TravailEnAttente()) {
+      complete = false;
+      break;
+    }
   }
 
   if (erreurReferences && arretSurErreur) {
@@ -168,6 +175,7 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& 
       }
       IPtr<IErreur> rapport;
       verificateur->VerifierSpecifiques(options.get(), numeros, rapport);
+      if (verificateur->ACede()) complete = false;
       if (rapport) {
         if (!erreurMetiers)
           erreurMetiers =
@@ -175,7 +183,10 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& 
         erreurMetiers->AjouterResultat(IPtr<IResultat>(rapport));
         if (arretSurErreur) break;
       }
-      if (CedeAuTravailEnAttente(ensemble) && TEnvironnementVerification::TravailEnAttente()) break;
+      if (automatique && TEnvironnementVerification::TravailEnAttente()) {
+        complete = false;
+        break;
+      }
     }
     if (avecCout) ClasserCouts(TEnvironnementVerification::Millisecondes() - debut);
     if (erreurReferences && erreurMetiers) {
@@ -186,7 +197,13 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, IPtr<IErreur>& 
       AErreur = erreurReferences ? erreurReferences : erreurMetiers;
     }
   }
-  if (AErreur) ErreurDetectee(options.get(), AErreur.get());
+  if (AErreur) {
+    ErreurDetectee(options.get(), AErreur.get());
+  } else if (complete) {
+    // At the end: a check that made or freed a table of its own moved the
+    // count, and the next run would go again for nothing.
+    FModificationsVerifiees = CompteurModificationsBases::Valeur();
+  }
 }
 
 void TVerificateurBase::ClasserCouts(uint32_t ADuree) {

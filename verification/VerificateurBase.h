@@ -4,7 +4,11 @@
 // runs, over the tables in the base's own order, first the reference
 // verification of every table, then its business verification, each
 // through the table verifier registered under the table's class name; any
-// fault found switches it off. Three layers fill it from the program's
+// fault found switches it off. A run nobody asked for (no correction, not
+// manual) does nothing while no base has changed since the last pass that
+// went through every table and found nothing (CompteurModificationsBases):
+// the application invokes its verifiers whenever its queue is empty, and a
+// clean base would otherwise be verified again without end. Three layers fill it from the program's
 // declarations: the common layer (TVerificateurBaseCP), the school layer
 // (TVerificateurBaseTrv, a school base required) and the product layer
 // (TVerificateurBaseVlm, the product's base required). A base verifier is
@@ -12,6 +16,7 @@
 // verifiers. Main thread only.
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "datacore/Verifiable.h"
 #include "foundation/ObjetInterfacable.h"
@@ -94,6 +99,9 @@ class TVerificateurBase : public TCustomVerifiable {
   void ClasserCouts(uint32_t ADuree);
 
   std::map<Chaine, std::unique_ptr<TVerificateurTable>> FVerificateursTables;
+  // The count of the bases' changes at the end of the last complete pass
+  // that found nothing; empty before one.
+  std::optional<uint64_t> FModificationsVerifiees;
   TBaseXi* FBaseXi;                                   // not owned
   const TDeclarationsVerification* FDeclarations;     // not owned
 };

@@ -181,6 +181,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
 void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
                                              const TDynArray<uint32_t>* AArticlesEnErreur, IPtr<IErreur>& AErreur) {
   AErreur.reset();
+  FACede = false;
   if (FVerificateursArticles.empty() && FVerificateursTable.empty()) return;
   if (AOptions == nullptr || AOptions->GetOptions() == 0) return;
   const TypeOptionsVerification ensemble = AOptions->GetOptions();
@@ -221,8 +222,10 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
         if (!options->ContinuerTable) break;
       }
       if ((numero + 1) % cArticlesEntreSondes == 0 && CedeAuTravailEnAttente(ensemble) &&
-          TEnvironnementVerification::TravailEnAttente())
+          TEnvironnementVerification::TravailEnAttente()) {
+        FACede = true;
         break;
+      }
     }
     if (arretGeneral) {
       // The business verification ends at once; the report so far is the answer.

@@ -64,6 +64,9 @@ class TVerificateurTable {
                               IPtr<IErreur>& AErreur);
   void VerifierSpecifiques(IOptionsVerification* AOptions, const TDynArray<uint32_t>* AArticlesEnErreur,
                            IPtr<IErreur>& AErreur);
+  // The last VerifierSpecifiques stopped to give way to work waiting in
+  // the main loop: articles of the table may be left unchecked.
+  bool ACede() const { return FACede; }
 
   // Runs AVerifications alone (no corrector) over the table with the
   // options 13, or the table's declared correctors and checks when none
@@ -90,4 +93,5 @@ class TVerificateurTable {
   std::map<const TInfoChamp*, IPtr<ICorrecteurArticle>> FCorrecteursArticles;
   std::vector<std::unique_ptr<TVerificationArticle>> FVerificateursArticles;
   std::vector<std::unique_ptr<TVerificationTable>> FVerificateursTable;
+  bool FACede = false;
 };

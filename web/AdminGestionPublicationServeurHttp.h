@@ -128,7 +128,6 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   // The journal of the steps, when it comes after the manager (nil: none).
   void SetJournal(TJournalHttpPeriodiqueSimple* AJournal) { FContexte.Journal = AJournal; }
 
-  Chaine GetAdresse() const { return FAdresse; }
   // Kept and saved for the blacklist's own lists.
   const std::vector<Chaine>& ListeIPProxyInterdites() const { return FIPProxyInterdites; }
 
@@ -145,6 +144,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   TPublisherServeurHttp* GetPublisher() override { return &FPublisher; }
   void SetPort(const Chaine& AValeur) override;
   Chaine GetPort() override { return FPort; }
+  Chaine GetAdresse() override { return FAdresse; }
   void SetPublicationAutomatique(bool AValeur) override;
   bool GetPublicationAutomatique() override { return FPublicationAutomatique; }
   void SetAccesSupport(bool AValeur) override;

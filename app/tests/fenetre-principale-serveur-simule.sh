@@ -56,11 +56,13 @@ capturer_pendant() {
   attendre 'capturer "$_cp_id" "$_cp_nom" && comparer "$_cp_nom" "$_cp_nom.png" 2> /dev/null' "$3" ||
     { comparer "$_cp_nom" "$_cp_nom.png"; return 1; }
 }
-# The publication frame's machine address, port and addresses vary with
-# the machine and the free port: masked in the capture (and its reference).
+# The publication frame's address, port and addresses vary with the free
+# port (always of five digits, the system's ephemeral range: the columns,
+# as wide as their texts, stay in place): masked in the capture (and its
+# reference).
 masquer_cadre() {
   convert "$captures/$1.png" -fill black -draw "rectangle 250,126 345,152" -draw "rectangle 462,127 518,153" \
-    -draw "rectangle 204,176 424,350" -draw "rectangle 520,176 799,350" "$captures/$1.png"
+    -draw "rectangle 186,176 375,350" -draw "rectangle 479,176 799,350" "$captures/$1.png"
 }
 lignes_journal() {
   cat "$journal"/*.log 2> /dev/null

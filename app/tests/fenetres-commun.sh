@@ -1,7 +1,8 @@
 # What the window tests share; sourced after they set $nom_essai.
 # Run outside a display of their own, a test runs itself again under Xvfb
-# (xvfb-run -a: a free display number; one screen of 1280 x 1024 x 24 at
-# 96 dots per inch, never reset); without xvfb-run it is skipped (77).
+# (xvfb-run -a: a free display number; one screen of 1280 x 1024, or of
+# $taille_ecran ("<w>x<h>") when the test sets it, x 24 at 96 dots per
+# inch, never reset); without xvfb-run it is skipped (77).
 #   fenetre_par_titre <title> [tenths]: the X id of the window of that exact
 #                  title, once it exists (echoed); fails after the time
 #                  (30 s by default; the waits here count tries of a tenth
@@ -63,7 +64,7 @@ if [ -z "${MK_SOUS_XVFB:-}" ]; then
   mkdir -p "$_jx"
   _jx="$_jx/xvfb-$nom_essai.log"
   : > "$_jx"
-  MK_SOUS_XVFB=1 xvfb-run -a -e "$_jx" -s "-screen 0 1280x1024x24 -dpi 96 -noreset" "$0" "$@"
+  MK_SOUS_XVFB=1 xvfb-run -a -e "$_jx" -s "-screen 0 ${taille_ecran:-1280x1024}x24 -dpi 96 -noreset" "$0" "$@"
   _sx=$?
   if [ "$_sx" -ne 0 ] && [ "$_sx" -ne 77 ] && [ -s "$_jx" ]; then
     echo "--- messages de Xvfb ($_jx)"

@@ -17,8 +17,9 @@ sortie_de_l_outil
 
 lancer_outil || echec "l'éditeur ne s'ouvre pas"
 id=$(fenetre_par_titre "Options dynamiques") || echec "pas de fenêtre « Options dynamiques »"
+# Wider than its 829 x 333: it grows to show its descriptions whole.
 obtenue=$(taille_fenetre "$id")
-[ "$obtenue" = "829x333" ] || echec "taille $obtenue au lieu de 829x333"
+[ "$obtenue" = "925x333" ] || echec "taille $obtenue au lieu de 925x333"
 # The pointer off the window: no button drawn as hovered.
 xdotool mousemove 1270 1010
 capturer_jusqua "$id" parametrage-gras parametrage-gras.png || echec "l'éditeur n'est pas tel que sa référence"
@@ -26,8 +27,8 @@ capturer_jusqua "$id" parametrage-gras parametrage-gras.png || echec "l'éditeur
 xdotool mousemove --window "$id" 115 270 sleep 0.1 click 1 sleep 0.1 mousemove 1270 1010
 capturer_jusqua "$id" parametrage-defauts parametrage-defauts.png ||
   echec "les valeurs par défaut ne sont pas telles que leur référence"
-# "Fermer".
-xdotool mousemove --window "$id" 780 308 sleep 0.1 click 1
+# "Fermer", at the right.
+xdotool mousemove --window "$id" 876 308 sleep 0.1 click 1
 attendre '! kill -0 "$pid" 2>/dev/null' 600 || echec "l'éditeur ne se ferme pas"
 wait "$pid"
 statut=$?

@@ -20,6 +20,7 @@ class TGestionPublicationEssai : public IGestionPublicationServeurHttp {
   TPublisherServeurHttp* GetPublisher() override { return nullptr; }
   void SetPort(const Chaine& AValeur) override { Port = AValeur; }
   Chaine GetPort() override { return Port; }
+  Chaine GetAdresse() override { return Adresse; }
   void SetPublicationAutomatique(bool AValeur) override { Automatique = AValeur; }
   bool GetPublicationAutomatique() override { return Automatique; }
   void SetAccesSupport(bool AValeur) override { AccesSupport = AValeur; }
@@ -76,6 +77,7 @@ class TGestionPublicationEssai : public IGestionPublicationServeurHttp {
   std::set<int> NonPublies;
   TBaseXi* BaseXi = nullptr;
   Chaine Port = u"80";
+  Chaine Adresse = u"0.0.0.0";
   bool Automatique = false;
   bool AccesSupport = false;
   bool ControleNavigateur = true;

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
@@ -33,6 +34,7 @@
 #include "shell/PersistanceParametresApplicatif.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tools/OutilsFenetres/OutilFenetre.h"
+#include "tools/OutilsFenetres/PublicationOutil.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/FormArrondie.h"
 #include "ui/kit/I_GestionSkin.h"
@@ -47,54 +49,21 @@ namespace {
 
 using OutilFenetre::Dire;
 
-class TServicePublicationOutil : public TObjetInterfacable, public IServicePublicationSurInternet {
- public:
-  explicit TServicePublicationOutil(TXiPublicationSurInternet& ATable) : TObjetInterfacable(true), FTable(ATable) {}
-  void Creer(uint32_t, const Chaine&, uint32_t, TypeHttpVariable, const Chaine&, uint32_t, bool, uint32_t&) override {}
-  void ModifierValeur(uint32_t, const Chaine&, bool) override {}
-  void ModifierRang(uint32_t, uint32_t, bool) override {}
-  void ModifierPublie(uint32_t ANumero, bool APublie, bool) override {
-    Dire("MODIFIERPUBLIE " + std::to_string(ANumero) + " " + (APublie ? "1" : "0"));
-    TypePublicationSurInternet ligne{};
-    FTable.LireArticle(ANumero, ligne);
-    ligne.Publie = Boolean(APublie);
-    FTable.ModifierArticle(ANumero, ligne);
-  }
-  void Supprimer(uint32_t) override {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServicePublicationOutil, IServicePublicationSurInternet>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiPublicationSurInternet& FTable;
-};
-
-void Espace(TXiPublicationSurInternet& ATable, TypeGenreEspace AEspace, bool APublie) {
-  TypePublicationSurInternet e{};
-  e.Nom = u"Espace";
-  e.Indice = AEspace;
-  e.TypeVariable = TypeHttpCategorie;
-  e.Publie = Boolean(APublie);
-  e.Ident = ATable.NouvelIdent();
-  ATable.CreerArticle(e);
-}
-
 int Montrer(const std::string& ADossier) {
   TFicheParametres::SourceAdressesIPv4 = [] {
     return std::vector<uint32_t>{inet_addr("127.0.0.1"), inet_addr("192.0.2.10")};
   };
   std::unique_ptr<TBaseXiTrvEssai> base = NouvelleBaseXiTrvEssai();
   TXiPublicationSurInternet& table = *base->XiPublicationSurInternet();
-  Espace(table, Espace_Professeur, true);
-  Espace(table, Espace_Eleve, true);
-  Espace(table, Mobile_Eleve, true);
-  Espace(table, Espace_Parent, false);
-  Espace(table, Mobile_Parent, false);
+  for (const auto& [espace, publie] : {std::pair{Espace_Professeur, true}, std::pair{Espace_Eleve, true},
+                                       std::pair{Mobile_Eleve, true}, std::pair{Espace_Parent, false},
+                                       std::pair{Mobile_Parent, false}})
+    OutilFenetre::CreerEspace(table, espace, publie);
   TListeProxiesServicesInvocables services;
-  IPtr<TServicePublicationOutil> service(new TServicePublicationOutil(table));
+  IPtr<OutilFenetre::TServicePublicationOutil> service(
+      new OutilFenetre::TServicePublicationOutil(table, [](uint32_t ANumero, bool APublie) {
+        Dire("MODIFIERPUBLIE " + std::to_string(ANumero) + " " + (APublie ? "1" : "0"));
+      }));
   services.RecenserProxy(IServicePublicationSurInternet::IID, static_cast<IServicePublicationSurInternet*>(service.get()));
   base->SetServices(&services);
 

@@ -36,23 +36,6 @@ namespace {
 
 using OutilFenetre::Dire;
 
-class TAdministrateurOutil : public TObjetInterfacable, public IAdministrationAuthentification {
- public:
-  TAdministrateurOutil() : TObjetInterfacable(true) {}
-  bool Authentifier() override {
-    Dire("ADMINISTRATEUR");
-    return true;
-  }
-  bool MotDePasseAdministrateurValide() override { return true; }
-  bool EstAdministrateurDelegue() override { return false; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAdministrateurOutil, IAdministrationAuthentification>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
 // Says each change of publication; the loop ends once a start was stopped.
 struct TSuivi {
   TFicheServeurHttp* Fiche = nullptr;
@@ -101,7 +84,8 @@ int main(int argc, char** argv) {
         IPtr<IInterface>(static_cast<IGestionPublicationServeurHttp*>(publication.get())));
     TSingletonDictionnaireExtensions::AjouterExtension(
         IAdministrationAuthentification::IID,
-        IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(new TAdministrateurOutil())));
+        IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(
+            new OutilFenetre::TAdministrateurOutil([] { Dire("ADMINISTRATEUR"); }))));
 
     TSuivi suivi;
     const std::vector<Chaine> sujet = TPublisherServeurHttp::EvenementServeurHttp(ESHTTP_OnChangementPublication);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/JeuxCouleurs.h"
@@ -95,6 +96,19 @@ TMKbsSkinData* HabillerFenetre(TCustomForm& AFenetre) {
   if (!skins) return nullptr;
   skins->AppliquerSkin(&AFenetre, 0);
   return skins->GetSkinData(0);
+}
+
+TAdministrateurOutil::TAdministrateurOutil(std::function<void()> ASurQuestion)
+    : TObjetInterfacable(true), FSurQuestion(std::move(ASurQuestion)) {}
+
+bool TAdministrateurOutil::Authentifier() {
+  if (FSurQuestion) FSurQuestion();
+  return true;
+}
+
+bool TAdministrateurOutil::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TAdministrateurOutil, IAdministrationAuthentification>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
 }  // namespace OutilFenetre

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/ObjetInterfacable.h"
+#include "link/I_AdministrationAuthentification.h"
 #include "platform/Texte.h"
 
 class TControl;
@@ -53,5 +55,21 @@ TMKSkinFormArrondie* FenetreCadre(const Chaine& ATitre, bool& AFermee, bool AEch
 // Gives AFenetre skin 0 of the program's skin manager; that skin's data, or
 // null without a manager.
 TMKbsSkinData* HabillerFenetre(TCustomForm& AFenetre);
+
+// The administrator's gate of a tool: every question accepted, after
+// ASurQuestion (may be empty) is told.
+class TAdministrateurOutil : public TObjetInterfacable, public IAdministrationAuthentification {
+ public:
+  explicit TAdministrateurOutil(std::function<void()> ASurQuestion = {});
+  bool Authentifier() override;
+  bool MotDePasseAdministrateurValide() override { return true; }
+  bool EstAdministrateurDelegue() override { return false; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  std::function<void()> FSurQuestion;
+};
 
 }  // namespace OutilFenetre

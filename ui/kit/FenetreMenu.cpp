@@ -75,6 +75,10 @@ void TFenetreMenu::Disposer() {
 }
 
 void TFenetreMenu::Montrer(int32_t AX, int32_t AY) {
+  // The item whose sub-items open is clicked first, as a menu's parent
+  // item is: its handler may set their state (a check mark) to what it is
+  // now, before they are measured.
+  FItems->Click();
   FBordure = true;
   SetRegion(TRegion());
   Disposer();

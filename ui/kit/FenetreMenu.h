@@ -60,8 +60,9 @@ class TFenetreMenu : public TCustomForm {
 
   // Measures the visible items, then sizes the window round them.
   void Disposer();
-  // Lays the items out, shows the window with its top-left corner at the
-  // screen point (moved back inside the screen) and gives it the focus.
+  // Clicks the item whose sub-items it shows (TMenuItem::Click), lays the
+  // items out, shows the window with its top-left corner at the screen
+  // point (moved back inside the screen) and gives it the focus.
   void Montrer(int32_t AX, int32_t AY);
   // Closes the windows it opened, then itself.
   void Fermer();

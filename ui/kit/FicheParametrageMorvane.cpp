@@ -1,5 +1,9 @@
 #include "ui/kit/FicheParametrageMorvane.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -149,16 +153,7 @@ void TMKFicheParametrageMorvane::Construire() {
                                    const int32_t option = P::OptionDeLigne(ARow);
                                    if (wrapper == nullptr || option < 0 || option >= wrapper->GetNbOptions())
                                      return Chaine();
-                                   switch (c) {
-                                     case 0:
-                                       return wrapper->GetNomOptionNumero(option);
-                                     case 1:
-                                       return wrapper->GetDescriptionOptionNumero(option);
-                                     case 2:
-                                       return wrapper->GetTypeOptionNumero(option);
-                                     default:
-                                       return wrapper->GetValeurOptionNumero(option);
-                                   }
+                                   return P::TexteOption(*wrapper, c, option);
                                  });
   // A row whose option is not at its default is drawn in bold, and so is
   // the hint of its cells (the grid gives the cell's weight).
@@ -247,10 +242,50 @@ void TMKFicheParametrageMorvane::DoShow() {
 void TMKFicheParametrageMorvane::ComboOptionsChange() {
   FSelection = FComboOptions->ItemIndex();
   TOptionsWrapper* wrapper = WrapperCourant();
-  if (wrapper != nullptr) wrapper->Initialiser();
+  if (wrapper != nullptr) {
+    wrapper->Initialiser();
+    AjusterColonnes(*wrapper);
+  }
   ElargirColonnes();
   FListeParam->SetRowCount(1 + (wrapper != nullptr ? wrapper->GetNbOptions() : 0));
   Redessiner();
+}
+
+void TMKFicheParametrageMorvane::AjusterColonnes(const TOptionsWrapper& AWrapper) {
+  auto contenu = [&](int32_t AColonne) {
+    return P::LargeurTextesColonne(AWrapper, AColonne, FListeParam->Font()) + TQeLStringList::cMargesTexteCellule;
+  };
+  // The identifiers, types and values whole, at least at the widths the
+  // editor starts from: each record is laid out afresh, whatever the one
+  // shown before needed.
+  const std::vector<int32_t>& depart = P::LargeursColonnes();
+  int32_t autres = 0;
+  for (int32_t c : {0, 2, 3}) {
+    const int32_t largeur = std::max(depart[static_cast<size_t>(c)], contenu(c));
+    FListeParam->SetLargeurColonne(P::kColonnes[c], largeur);
+    autres += largeur;
+  }
+  // The descriptions whole too: the window grows for them (never shrinks),
+  // within the screen's work area; what it still cannot show, the cells'
+  // hints do. The column is set first: the window's growth shares out what
+  // is left over (Resize).
+  const int32_t description = contenu(1);
+  const int32_t place = FListeParam->ClientWidth() - autres;
+  int32_t ajout = 0;
+  if (description > place) {
+    const QScreen* ecran = Widget()->screen() != nullptr ? Widget()->screen() : QGuiApplication::primaryScreen();
+    const QRect zone = ecran != nullptr ? ecran->availableGeometry() : QRect();
+    ajout = std::max(0, std::min(description - place, zone.width() - Width()));
+    FListeParam->SetLargeurColonne(P::kColonnes[1], std::max(depart[1], std::min(description, place + ajout)));
+    if (ajout > 0) {
+      // The grid fills the window: it grows as much.
+      SetClientWidth(ClientWidth() + ajout);
+      if (Left() + Width() > zone.x() + zone.width())
+        SetLeft(std::max<int32_t>(zone.x(), zone.x() + zone.width() - Width()));
+    }
+    return;
+  }
+  FListeParam->SetLargeurColonne(P::kColonnes[1], std::max(depart[1], description));
 }
 
 void TMKFicheParametrageMorvane::ElargirColonnes() {

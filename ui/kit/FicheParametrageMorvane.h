@@ -69,6 +69,10 @@ class TMKFicheParametrageMorvane : public TMKSkinFormArrondie, public IOptionSai
   // The handlers, as the controls call them.
   void ComboOptionsChange();
   void ElargirColonnes();
+  // The identifiers, types and values of AWrapper's options as wide as
+  // their widest text; the descriptions too, the window growing for them
+  // within the screen.
+  void AjusterColonnes(const TOptionsWrapper& AWrapper);
   void EditerLigne(int32_t ALigne);
   void BtnValeursParDefautClick();
   void CmdValeurParDefautClick();

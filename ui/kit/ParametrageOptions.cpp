@@ -1,7 +1,10 @@
 #include "ui/kit/ParametrageOptions.h"
 
+#include <algorithm>
+
 #include "platform/Chaines.h"
 #include "shell/OptionsWrapper.h"
+#include "ui/kit/Controles.h"
 
 namespace ParametrageOptions {
 
@@ -17,6 +20,29 @@ std::vector<int32_t>& LargeursColonnes() {
 }
 
 void ReinitialiserLargeursColonnes() { LargeursColonnes() = kLargeursDepart; }
+
+Chaine TexteOption(const TOptionsWrapper& AWrapper, int32_t AColonne, int32_t AOption) {
+  switch (AColonne) {
+    case 0:
+      return AWrapper.GetNomOptionNumero(AOption);
+    case 1:
+      return AWrapper.GetDescriptionOptionNumero(AOption);
+    case 2:
+      return AWrapper.GetTypeOptionNumero(AOption);
+    default:
+      return AWrapper.GetValeurOptionNumero(AOption);
+  }
+}
+
+int32_t LargeurTextesColonne(const TOptionsWrapper& AWrapper, int32_t AColonne, const TFont& APolice) {
+  TFont gras = APolice;
+  gras.Style.Inclure(fsBold);
+  int32_t largeur = 0;
+  for (int32_t option = 0; option < AWrapper.GetNbOptions(); ++option)
+    largeur = std::max(largeur, LargeurTexte(AWrapper.EstValeurParDefautOptionNumero(option) ? APolice : gras,
+                                             TexteOption(AWrapper, AColonne, option)));
+  return largeur;
+}
 
 int32_t LigneSaisie(const TOptionsWrapper& AWrapper, const Chaine& ATexte) {
   const int32_t nombre = AWrapper.GetNbOptions();

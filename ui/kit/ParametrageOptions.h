@@ -12,6 +12,7 @@
 #include "platform/Texte.h"
 
 class TOptionsWrapper;
+struct TFont;
 
 namespace ParametrageOptions {
 
@@ -24,6 +25,14 @@ inline constexpr int32_t kPoidsColonnes[] = {3, 2, 2, 2};
 // The program-wide widths, in the columns' order: 150, 250, 70, 120 at
 // start; each editor starts from them and writes its own back on closing.
 std::vector<int32_t>& LargeursColonnes();
+
+// What option AOption shows in the column at AColonne (kColonnes' order):
+// its path, its description, its type, its value.
+Chaine TexteOption(const TOptionsWrapper& AWrapper, int32_t AColonne, int32_t AOption);
+// The widest text of that column over the wrapper's options, each in
+// APolice, in bold for an option whose row is (its value is not its
+// default).
+int32_t LargeurTextesColonne(const TOptionsWrapper& AWrapper, int32_t AColonne, const TFont& APolice);
 // For the tests: the widths of the start.
 void ReinitialiserLargeursColonnes();
 

@@ -753,6 +753,7 @@ void TQeLStringList::PeindreCellule(QPainter& APeintre, const TRect& ARect, int3
     APeintre.setPen(QtKit::CouleurQt(encre));
     const QString texte = QtKit::VersQt(TexteCellule(origine, ARow));
     const QRect place = QtKit::RectQt(zone).adjusted(2, 0, -2, 0);
+    static_assert(cMargesTexteCellule == 2 + 2 + 1, "the text's margins and the grid's line");
     // A text of several lines starts at the top of its cell.
     const int alignement =
         texte.contains(u'\n') ? int(Qt::AlignLeft | Qt::AlignTop) : int(Qt::AlignLeft | Qt::AlignVCenter);

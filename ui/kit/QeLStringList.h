@@ -101,6 +101,9 @@ class TQeLStringList : public TWinControl {
   void SetDefaultColWidth(int32_t ALargeur) { FDefaultColWidth = ALargeur; }
   // The sum of the shown columns' widths.
   int32_t LargeurColonnes() const;
+  // What a cell's width takes beside its text: the text's margins (2
+  // pixels a side) and the grid's line.
+  static constexpr int32_t cMargesTexteCellule = 5;
   // The user may change the widths by dragging a column's right border in
   // the fixed rows.
   bool RedimensionColonnes = false;

@@ -1,5 +1,6 @@
 #include "ui/screens/EcnHttpParametres.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -29,16 +30,19 @@ MK_DEFINIR_CLASSE(TFicheParametres, TMKSkinFrame, nullptr)
 namespace {
 
 constexpr int32_t cLongueurPortMax = 5;
-constexpr int32_t cLargeurCadre = 740;
+// The main window's central panel: the rows of the longest addresses
+// (a dotted address of 15 characters, a port of 5, the teachers' mobile
+// page) need all of it.
+constexpr int32_t cLargeurCadre = 784;
 constexpr int32_t cMarge = 8;
 constexpr int32_t cHauteurLigneEspace = 24;
-constexpr int32_t cLargeurLibelleEspace = 124;
-constexpr int32_t cLargeurCase = 66;
-constexpr int32_t cLargeurCaseMobile = 110;
-// The address of a space with a mobile version; the mobile one takes the
-// rest of the row.
-constexpr int32_t cLargeurUrl = 214;
+// A space row spans its group; its columns, this far apart, start this far
+// from its left.
+constexpr int32_t cMargeLigne = 2;
+constexpr int32_t cGaucheLigne = 4;
+constexpr int32_t cEcartColonnes = 6;
 constexpr const char16_t* cPortSansNumero = u"80";
+constexpr const char16_t* cAdresseToutes = u"0.0.0.0";
 
 struct TypeLigneEspace {
   const TResourceString* Libelle;
@@ -99,6 +103,11 @@ Chaine TFicheParametres::ConstruireUrl(const Chaine& AAdresse, const Chaine& APo
 }
 
 TFicheParametres::TSourceAdressesIPv4 TFicheParametres::SourceAdressesIPv4 = &AdressesIPv4Locales;
+
+Chaine TFicheParametres::AdressePublication(const Chaine& AAdresseEcoute) {
+  const Chaine adresse = Trim(AAdresseEcoute);
+  return adresse.empty() || adresse == cAdresseToutes ? AdresseIPPoste() : adresse;
+}
 
 Chaine TFicheParametres::AdresseIPPoste() {
   for (uint32_t adresse : SourceAdressesIPv4())
@@ -164,7 +173,7 @@ void TFicheParametres::MKSkinFrameCreate() {
   FGroupeEspaces->SetCaption(LoadResString(rsEcrGroupeParametresPublication));
   FGroupeEspaces->SetBounds(cMarge, haut, cLargeurCadre - 2 * cMarge,
                             static_cast<int32_t>(kLignesEspaces.size()) * cHauteurLigneEspace + 30);
-  const int32_t largeurLigne = FGroupeEspaces->ClientWidth() - 8;
+  const int32_t largeurLigne = FGroupeEspaces->ClientWidth() - 2 * cMargeLigne;
   for (size_t i = 0; i < kLignesEspaces.size(); ++i) {
     const TypeLigneEspace& modele = kLignesEspaces[i];
     TPrive::TLigne& ligne = F->Lignes[i];
@@ -173,33 +182,27 @@ void TFicheParametres::MKSkinFrameCreate() {
     ligne.Panel->SetParent(FGroupeEspaces);
     ligne.Panel->SetParentColor(true);
     ligne.Panel->SetCouleurSkin(TCouleurSkin::tcsAucune);
-    ligne.Panel->SetBounds(4, 4 + static_cast<int32_t>(i) * cHauteurLigneEspace, largeurLigne, cHauteurLigneEspace);
+    ligne.Panel->SetBounds(cMargeLigne, 4 + static_cast<int32_t>(i) * cHauteurLigneEspace, largeurLigne,
+                           cHauteurLigneEspace);
+    // Placed by DisposerLignesEspaces once their texts are known.
     ligne.Libelle = new TLibelleEcran(this);
     ligne.Libelle->SetParent(ligne.Panel);
     ligne.Libelle->SetCaption(LoadResString(*modele.Libelle));
-    ligne.Libelle->SetBounds(4, 1, cLargeurLibelleEspace, cHauteurLigneEspace - 3);
-    int32_t gauche = 4 + cLargeurLibelleEspace;
     ligne.Case = new TMKSkinCheckBox(this);
     ligne.Case->Name = u"CaseEspace" + IntToStr(static_cast<int32_t>(modele.Espace));
     ligne.Case->SetParent(ligne.Panel);
-    ligne.Case->SetBounds(gauche, 3, cLargeurCase, cHauteurLigneEspace - 7);
-    gauche += cLargeurCase;
+    ligne.Case->SetAutoSize(true);
     ligne.Url = new TLibelleEcran(this);
     ligne.Url->Name = u"LabelUrl" + IntToStr(static_cast<int32_t>(modele.Espace));
     ligne.Url->SetParent(ligne.Panel);
-    ligne.Url->SetBounds(gauche, 1, modele.Mobile == Mobile_Commun ? largeurLigne - gauche : cLargeurUrl,
-                         cHauteurLigneEspace - 3);
     if (modele.Mobile != Mobile_Commun) {
-      gauche += cLargeurUrl;
       ligne.CaseMobile = new TMKSkinCheckBox(this);
       ligne.CaseMobile->Name = u"CaseEspace" + IntToStr(static_cast<int32_t>(modele.Mobile));
       ligne.CaseMobile->SetParent(ligne.Panel);
-      ligne.CaseMobile->SetBounds(gauche, 3, cLargeurCaseMobile - 10, cHauteurLigneEspace - 7);
-      gauche += cLargeurCaseMobile - 10;
+      ligne.CaseMobile->SetAutoSize(true);
       ligne.UrlMobile = new TLibelleEcran(this);
       ligne.UrlMobile->Name = u"LabelUrl" + IntToStr(static_cast<int32_t>(modele.Mobile));
       ligne.UrlMobile->SetParent(ligne.Panel);
-      ligne.UrlMobile->SetBounds(gauche, 1, largeurLigne - gauche, cHauteurLigneEspace - 3);
     }
     ligne.Separateur = new TMKSkinPanel(this);
     ligne.Separateur->SetParent(ligne.Panel);
@@ -261,7 +264,7 @@ void TFicheParametres::MKSkinFrameCreate() {
     if (F->Lignes[i].CaseMobile != nullptr) F->Lignes[i].CaseMobile->Tag = kLignesEspaces[i].Mobile;
   }
 
-  F->AdresseIP = AdresseIPPoste();
+  F->AdresseIP = AdressePublication(FGestionPublication ? FGestionPublication->GetAdresse() : Chaine());
   FLabelAdresseIP->SetCaption(F->AdresseIP);
   FPortHttp->AfficherTexte(FGestionPublication ? FGestionPublication->GetPort() : Chaine(cPortSansNumero));
 
@@ -375,6 +378,35 @@ void TFicheParametres::ActualiserUrls() {
     if (TLibelleEcran* url = LabelUrlEspace(espace))
       url->SetCaption(
           ConstruireUrl(F->AdresseIP, port, FGestionPublication ? FGestionPublication->NomPageEspace(espace) : Chaine()));
+  }
+  DisposerLignesEspaces();
+}
+
+void TFicheParametres::DisposerLignesEspaces() {
+  int32_t libelles = 0, cases = 0, casesMobiles = 0, urls = 0;
+  for (const TPrive::TLigne& ligne : F->Lignes) {
+    libelles = std::max(libelles, LargeurTexte(ligne.Libelle->Font(), ligne.Libelle->Caption()));
+    cases = std::max(cases, ligne.Case->Width());
+    if (ligne.CaseMobile == nullptr) continue;
+    casesMobiles = std::max(casesMobiles, ligne.CaseMobile->Width());
+    urls = std::max(urls, LargeurTexte(ligne.Url->Font(), ligne.Url->Caption()));
+  }
+  const int32_t gaucheCase = cGaucheLigne + libelles + cEcartColonnes;
+  const int32_t gaucheUrl = gaucheCase + cases + cEcartColonnes;
+  const int32_t gaucheCaseMobile = gaucheUrl + urls + cEcartColonnes;
+  const int32_t gaucheUrlMobile = gaucheCaseMobile + casesMobiles + cEcartColonnes;
+  auto centrer = [](TControl& ACase, int32_t AGauche) {
+    ACase.SetBounds(AGauche, (cHauteurLigneEspace - ACase.Height()) / 2, ACase.Width(), ACase.Height());
+  };
+  for (TPrive::TLigne& ligne : F->Lignes) {
+    const int32_t largeurLigne = ligne.Panel->Width();
+    ligne.Libelle->SetBounds(cGaucheLigne, 1, libelles, cHauteurLigneEspace - 3);
+    centrer(*ligne.Case, gaucheCase);
+    ligne.Url->SetBounds(gaucheUrl, 1, ligne.CaseMobile != nullptr ? urls : largeurLigne - gaucheUrl,
+                         cHauteurLigneEspace - 3);
+    if (ligne.CaseMobile == nullptr) continue;
+    centrer(*ligne.CaseMobile, gaucheCaseMobile);
+    ligne.UrlMobile->SetBounds(gaucheUrlMobile, 1, largeurLigne - gaucheUrlMobile, cHauteurLigneEspace - 3);
   }
 }
 

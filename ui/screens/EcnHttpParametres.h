@@ -1,9 +1,11 @@
 #pragma once
 // TFicheParametres: the "Paramètres de publication" frame the main window
 // shows in its central panel, over the publication manager
-// (IGestionPublicationServeurHttp): the machine's address and the HTTP port,
-// one row per web space with its "Publier" box (and "Version mobile" box)
-// and the address a browser opens, and the publication's options. The frame
+// (IGestionPublicationServeurHttp): the address the spaces are reached at
+// and the HTTP port, one row per web space with its "Publier" box (and
+// "Version mobile" box) and the address a browser opens, and the
+// publication's options. The rows' columns are as wide as their widest
+// text, laid out again as the addresses change: no address is cut. The frame
 // keeps no copy: each change goes to the manager at once, which saves it
 // (the port and options in PARAMETRESPUBLICATION, the spaces in the
 // published base through the main server). The kit's check boxes report a
@@ -54,6 +56,10 @@ class TFicheParametres : public TMKSkinFrame, public IAffichageTemporaire {
   // The machine's first IPv4 address that is not a loop-back one; the
   // loop-back address when it has none.
   static Chaine AdresseIPPoste();
+  // The address a browser reaches the spaces at: the one the server listens
+  // on (PARAMETRESPUBLICATION/ADRESSE), the machine's own (AdresseIPPoste)
+  // when it listens on all of them (empty or "0.0.0.0").
+  static Chaine AdressePublication(const Chaine& AAdresseEcoute);
   // Where the machine's IPv4 addresses come from (AdressesIPv4Locales; a
   // tool or a test puts its own list in).
   using TSourceAdressesIPv4 = std::vector<uint32_t> (*)();
@@ -101,6 +107,7 @@ class TFicheParametres : public TMKSkinFrame, public IAffichageTemporaire {
   void AfficherEspaces();
   void ActualiserVisibiliteUrls();
   void ActualiserUrls();
+  void DisposerLignesEspaces();
   void ActiverSaisies(bool APublie);
   // The "Page commune" row shows only while more than one space is
   // published.

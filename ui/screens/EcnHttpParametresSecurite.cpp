@@ -35,7 +35,9 @@ constexpr int32_t cSecMarge = 8;
 constexpr int32_t cSecHauteurLigne = 21;
 constexpr int32_t cSecLargeurListeDeroulante = 130;
 constexpr int32_t cSecLargeurListeAdresses = 260;
-constexpr int32_t cSecHauteurListeAdresses = 140;
+// The main window's central panel, which the frame fills without
+// scrolling: the list of addresses takes the height the rest leaves.
+constexpr int32_t cSecHauteurCadre = 414;
 constexpr int32_t cSecHauteurBouton = 25;
 // An IPv4 address in its dotted text.
 constexpr int32_t cSecLongueurAdresseMax = 15;
@@ -138,21 +140,14 @@ void TFicheParametresSecurite::MKSkinFrameCreate() {
   FListeAdressesPrivilegiees = new TMKSkinListe(this);
   FListeAdressesPrivilegiees->Name = u"ListeAdressesPrivilegiees";
   FListeAdressesPrivilegiees->SetParent(FGroupBoxIP);
-  FListeAdressesPrivilegiees->SetBounds(cSecMarge, hautListe + cSecHauteurLigne + 2, cSecLargeurListeAdresses,
-                                        cSecHauteurListeAdresses);
   FMKbsSkinButtonViderListeIPSuspendues1 = BoutonSecurite(this, FGroupBoxIP, u"MKbsSkinButtonViderListeIPSuspendues1");
-  FMKbsSkinButtonViderListeIPSuspendues1->SetBounds(2 * cSecMarge + cSecLargeurListeAdresses,
-                                                    FListeAdressesPrivilegiees->Top(), 220, cSecHauteurBouton);
-  FGroupBoxIP->SetHeight(FGroupBoxIP->Height() - FGroupBoxIP->ClientHeight() + FListeAdressesPrivilegiees->Top() +
-                         cSecHauteurListeAdresses + cSecMarge);
 
-  // The proxies' group.
+  // The proxies' group, placed below the first once the list's height is known.
   FGroupBoxProxy = new TMKSkinCheckBoxGroupBox(this);
   FGroupBoxProxy->Name = u"GroupBoxProxy";
   FGroupBoxProxy->SetParent(this);
   FGroupBoxProxy->SetCaption(LoadResString(rsEcrSecInterdireProxys));
-  FGroupBoxProxy->SetBounds(cSecMarge, FGroupBoxIP->Top() + FGroupBoxIP->Height() + 2 * cSecMarge,
-                            cSecLargeurCadre - 2 * cSecMarge, 60);
+  FGroupBoxProxy->SetBounds(cSecMarge, 0, cSecLargeurCadre - 2 * cSecMarge, 60);
   FLabelProxy = LibelleSecurite(this, FGroupBoxProxy, u"LabelProxy", LoadResString(rsEcrSecExplicationProxy));
   FLabelProxy->SetBounds(cSecMarge, cSecMarge, FGroupBoxProxy->ClientWidth() - 2 * cSecMarge, cSecHauteurLigne);
   FCheckBoxLog = new TMKSkinCheckBox(this);
@@ -161,6 +156,17 @@ void TFicheParametresSecurite::MKSkinFrameCreate() {
   FCheckBoxLog->SetBounds(cSecMarge, cSecMarge + cSecHauteurLigne + 4, FGroupBoxProxy->ClientWidth() - 2 * cSecMarge, 17);
   FGroupBoxProxy->SetHeight(FGroupBoxProxy->Height() - FGroupBoxProxy->ClientHeight() + FLabelProxy->Top() +
                             cSecHauteurLigne + cSecMarge);
+
+  // The list takes what the rest leaves of the frame's height.
+  const int32_t hautListeAdresses = hautListe + cSecHauteurLigne + 2;
+  const int32_t margesIP = FGroupBoxIP->Height() - FGroupBoxIP->ClientHeight();
+  const int32_t hauteurListe = cSecHauteurCadre - FGroupBoxIP->Top() - margesIP - hautListeAdresses - cSecMarge -
+                               2 * cSecMarge - FGroupBoxProxy->Height() - 2 * cSecMarge - cSecHauteurBouton - cSecMarge;
+  FListeAdressesPrivilegiees->SetBounds(cSecMarge, hautListeAdresses, cSecLargeurListeAdresses, hauteurListe);
+  FMKbsSkinButtonViderListeIPSuspendues1->SetBounds(2 * cSecMarge + cSecLargeurListeAdresses, hautListeAdresses, 220,
+                                                    cSecHauteurBouton);
+  FGroupBoxIP->SetHeight(margesIP + hautListeAdresses + hauteurListe + cSecMarge);
+  FGroupBoxProxy->SetTop(FGroupBoxIP->Top() + FGroupBoxIP->Height() + 2 * cSecMarge);
 
   // The pages of the running server.
   const int32_t hautBoutons = FGroupBoxProxy->Top() + FGroupBoxProxy->Height() + 2 * cSecMarge;

@@ -20,6 +20,7 @@
 
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
+#include "datacore/SingletonVerifiables.h"
 #include "datacore/Verifiable.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/I_InformationApplication.h"
@@ -263,6 +264,15 @@ bool EnServiceNT() {
   return application != nullptr && application->EstLanceEnServiceNT();
 }
 
+// The verification of the base runs: the registry of verifiables is on and
+// so is the current base's verifier.
+bool VerificateurBaseActif() {
+  if (!TSingletonVerifiables::GetServiceActif()) return false;
+  TNetBase* base = ListeNetBases::NetBaseCourante();
+  const IPtr<IVerifiable> verifiable = base != nullptr ? base->GetVerificateur() : IPtr<IVerifiable>();
+  return verifiable && verifiable->GetVerificationActive();
+}
+
 Chaine NomProduit() {
   const IPtr<IInformationApplication> information = I_InformationApplication::InformationApplication();
   return information ? information->GetNomProduit() : Chaine();
@@ -313,7 +323,10 @@ void TFicheServeurHttp::Construire() {
   // settings of its own.
   FMenuAssistance = item(FMainMenu1->Items(), u"MenuAssistance", LoadResString(rsEcrAssistance), nullptr);
   FMenuAssistance->Visible = false;
-  FCmdMenuMORVANE = item(FMainMenu1->Items(), u"CmdMenuMORVANE", LoadResString(rsEcrMenuMorvane), nullptr);
+  // The verifier switches itself off when a run finds faults, telling
+  // nobody: its tick is read again each time the menu opens.
+  FCmdMenuMORVANE = item(FMainMenu1->Items(), u"CmdMenuMORVANE", LoadResString(rsEcrMenuMorvane),
+                         [this] { FCmdActiverDesactiverVerificateurBase->Checked = VerificateurBaseActif(); });
   FCmdTestHebergements =
       item(*FCmdMenuMORVANE, u"CmdTestHebergements", LoadResString(rsEcrTestsHebergements), nullptr);
   FCmdBoucleInfinie = item(*FCmdTestHebergements, u"CmdBoucleInfinie", LoadResString(rsEcrBoucleInfinie),
@@ -321,7 +334,7 @@ void TFicheServeurHttp::Construire() {
   FCmdActiverDesactiverVerificateurBase =
       item(*FCmdMenuMORVANE, u"CmdActiverDesactiverVerificateurBase", LoadResString(rsEcrVerificateurBase),
            [this] { CmdActiverDesactiverVerificateurBaseClick(); });
-  FCmdActiverDesactiverVerificateurBase->Checked = true;
+  FCmdActiverDesactiverVerificateurBase->Checked = VerificateurBaseActif();
   FCmdDebug = item(FMainMenu1->Items(), u"CmdDebug", LoadResString(rsEcrDebug), nullptr);
   FCmdOptionsDebug =
       item(*FCmdDebug, u"CmdOptionsDebug", LoadResString(rsEcrOptionsDebug), [this] { CmdOptionsDebugClick(); });

@@ -240,6 +240,50 @@ TEST_F(VerificateurBase, TravailEnAttente) {
   }
 }
 
+// A run nobody asked for goes through the base again only once it has
+// changed since the last pass that ended without faults and without giving
+// way; a person's runs always go through it.
+TEST_F(VerificateurBase, NouvellePasseSurChangement) {
+  const std::unique_ptr<TVerificateurBaseCP> verificateur = Verificateur(kEleves);
+  for (int32_t i = 0; i < 200; ++i) FBase->CreerEleve(u"E" + IntToStr(i), FClasse);
+  auto automatique = [&] {
+    FScenario.Testes.clear();
+    IPtr<IErreur> erreur;
+    verificateur->Verifier(nullptr, erreur);
+    EXPECT_FALSE(erreur);
+    return FScenario.Testes.size();
+  };
+  // Given way after article 149: the pass is not complete, the next goes again.
+  FTravailEnAttente = true;
+  EXPECT_EQ(automatique(), 149u);
+  EXPECT_EQ(automatique(), 149u);
+  FTravailEnAttente = false;
+  EXPECT_EQ(automatique(), 200u);
+  EXPECT_EQ(automatique(), 0u);
+  EXPECT_EQ(automatique(), 0u);
+  EXPECT_TRUE(verificateur->GetVerificationActive());
+  // A person's verification still goes through.
+  FScenario.Testes.clear();
+  EXPECT_FALSE(Verifier(*verificateur, 12));
+  EXPECT_EQ(FScenario.Testes.size(), 200u);
+  EXPECT_EQ(automatique(), 0u);
+  // Any change of a base, then another pass.
+  FBase->CreerEleve(u"Nouveau", FClasse);
+  EXPECT_EQ(automatique(), 201u);
+  EXPECT_EQ(automatique(), 0u);
+  // A pass that found faults leaves the verifier off; switched on again
+  // over the same base, it goes through it and finds them again.
+  FScenario.EnFaute = [](uint32_t) { return true; };
+  FBase->CreerEleve(u"Fautif", FClasse);
+  IPtr<IErreur> erreur;
+  verificateur->Verifier(nullptr, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_FALSE(verificateur->GetVerificationActive());
+  verificateur->SetVerificationActive(true);
+  verificateur->Verifier(nullptr, erreur);
+  EXPECT_TRUE(erreur);
+}
+
 // The stop flag is lowered before each article: a check that raises it
 // (without OV_ArretSurErreur) skips the next checks of that article only.
 // A check that clears ContinuerTable ends the table after its article.

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/BoucleMessages.h"
+#include "platform/Conversions.h"
 #include "shell/OptionsJeuxDeTests.h"
 #include "shell/OptionsLibrairies.h"
 #include "shell/OptionsProduits.h"
@@ -111,25 +113,18 @@ TEST_F(FicheParametrageMorvaneEssai, LesHuitEnregistrementsEnModeDirect) {
   for (TOptionsWrapper* wrapper : ecran->Wrappers())
     EXPECT_EQ(static_cast<void*>(wrapper->OptionSaisiesDiverses().get()),
               static_cast<void*>(static_cast<IOptionSaisiesDiverses*>(ecran)));
-  // The columns from the program-wide widths, then widened by the grid's
-  // spare width, shared 3, 2, 2, 2 (each its share of what is left). The
-  // widening comes before the rows, so that the columns take the grid's
-  // whole width, the vertical scroll bar not counted.
+  // The columns from the program-wide widths, wider where their texts
+  // are (AucunTexteCoupeAuxLargeursDeDepart), then widened by the grid's
+  // spare width (ElargissementColonne's tests share it out): they fill the
+  // grid's whole width, the vertical scroll bar not counted.
   TMKSkinListe& liste = *ecran->ListeParam();
   ASSERT_EQ(liste.ColCount(), 4);
   const Chaine titres[] = {u"Identifiant", u"Description", u"Type", u"Valeur"};
-  EXPECT_GE(liste.LargeurColonnes(), liste.ClientWidth());
-  int32_t reste = liste.LargeurColonnes() - (150 + 250 + 70 + 120);
-  ASSERT_GT(reste, 0);
-  int32_t poids = 9;
   const int32_t depart[] = {150, 250, 70, 120};
-  const int32_t coeffs[] = {3, 2, 2, 2};
+  EXPECT_GE(liste.LargeurColonnes(), liste.ClientWidth());
   for (int32_t c = 0; c < 4; ++c) {
     EXPECT_EQ(liste.TexteCellule(c, 0), titres[c]);
-    const int32_t gain = reste * coeffs[c] / poids;
-    EXPECT_EQ(liste.ColWidths(c), depart[c] + gain) << c;
-    reste -= gain;
-    poids -= coeffs[c];
+    EXPECT_GE(liste.ColWidths(c), depart[c]) << c;
   }
   EXPECT_EQ(liste.DefaultRowHeight(), 17);
   EXPECT_TRUE(liste.SelectionPlage);
@@ -204,6 +199,42 @@ class TWrapperCompte : public TOptionsWrapperLibrairies {
   ~TWrapperCompte() override { ++Detruits; }
   static inline int32_t Detruits = 0;
 };
+
+// Whichever option record is chosen, no identifier, type or value is cut:
+// each column is at least as wide as its widest text, in bold on a bold
+// row.
+TEST_F(FicheParametrageMorvaneEssai, AucunTexteCoupeAuxLargeursDeDepart) {
+  GOptionsLibrairies.database.coutVerificateurs = !cOptionsLibrairiesDefaut.database.coutVerificateurs;
+  TEcran* ecran = TEcran::AfficherOptions(LesHuit(), u"Options dynamiques", true, nullptr);
+  TMKSkinListe& liste = *ecran->ListeParam();
+  TFont gras = liste.Font();
+  gras.Style.Inclure(fsBold);
+  int32_t lignesGras = 0;
+  for (int32_t choix = 0; choix < static_cast<int32_t>(ecran->Wrappers().size()); ++choix) {
+    ecran->ComboOptions()->SetItemIndex(choix);
+    ecran->ComboOptionsChange();
+    const TOptionsWrapper& wrapper = *ecran->WrapperCourant();
+    for (int32_t ligne = 1; ligne < liste.RowCount(); ++ligne) {
+      const bool enGras = Gras(*ecran, ligne);
+      lignesGras += enGras ? 1 : 0;
+      for (int32_t c = 0; c < 4; ++c) {
+        const Chaine texte = liste.TexteCellule(c, ligne);
+        const int32_t besoin = LargeurTexte(enGras ? gras : liste.Font(), texte) + TQeLStringList::cMargesTexteCellule;
+        if (c == 1) {
+          // Off-screen the display is narrower than the editor: no room to
+          // grow for the descriptions (the screens' captures show them
+          // whole, app/tests/captures-ecrans.sh).
+          EXPECT_GE(liste.ColWidths(c), std::min(besoin, 250)) << VersUtf8(texte);
+          continue;
+        }
+        EXPECT_LE(besoin, liste.ColWidths(c)) << VersUtf8(wrapper.NomOptions()) << " : " << VersUtf8(texte);
+      }
+    }
+  }
+  // The cost option's row, not at its default, is among them.
+  EXPECT_GE(lignesGras, 1);
+  Fermer(ecran);
+}
 
 TEST_F(FicheParametrageMorvaneEssai, UnSeulWrapperSansChoixEtLargeursDUnEcranALAutre) {
   TWrapperCompte::Detruits = 0;

@@ -467,6 +467,46 @@ TEST_F(MKMainMenu, LaBoucleDuMenuSousMenusEtChoix) {
   EXPECT_EQ(Menu->Fenetre(), nullptr);
 }
 
+// An item with sub-items is clicked as they open, before they are
+// measured: its handler gives them the state they show (a check mark).
+TEST_F(MKMainMenu, LeParentEstCliqueAvantQueSesItemsSOuvrent) {
+  auto* outils = Item(Menu->Items(), u"Outils", false);
+  auto* tests = Item(*outils, u"Tests", false);
+  auto* verificateur = Item(*outils, u"Vérificateur");
+  Item(*tests, u"Boucle");
+  bool actif = true;
+  std::vector<bool> vus;
+  verificateur->OnMeasureItem = [&](TMenuItem& AItem, QPainter&, int32_t& AWidth, int32_t& AHeight) {
+    vus.push_back(AItem.Checked);
+    AWidth = 100;
+    AHeight = 17;
+  };
+  outils->OnClick = [&] {
+    Clics.push_back("Outils");
+    verificateur->Checked = actif;
+  };
+  tests->OnClick = [&] { Clics.push_back("Tests"); };
+  TCustomForm& popup = Ouvrir(*outils);
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus, std::vector<bool>(vus.size(), true));
+  S::Deplacer(popup, Milieu(*tests).X, Milieu(*tests).Y);
+  ASSERT_NE(Menu->Fenetre(1), nullptr);
+  EXPECT_EQ(Clics, (std::vector<std::string>{"Outils", "Tests"}));
+  Menu->Fermer();
+  actif = false;
+  vus.clear();
+  Ouvrir(*outils);
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus, std::vector<bool>(vus.size(), false));
+  Menu->Fermer();
+  // A disabled parent opens nothing and is not clicked.
+  outils->Enabled = false;
+  const TRect r = Menu->ItemRect(*outils);
+  S::Presser(*Menu->Barre(), mbLeft, r.Left + 2, r.Top + 2);
+  EXPECT_EQ(Menu->Fenetre(), nullptr);
+  EXPECT_EQ(Clics.size(), 3u);
+}
+
 TEST_F(MKMainMenu, LesAnimationsDesMenusCoupeesPendantLaBoucle) {
   auto* menu = Item(Menu->Items(), u"Menu", false);
   Item(*menu, u"Commande");

@@ -228,6 +228,58 @@ TEST_F(CadrePublication, AdressesSelonLePort) {
   EXPECT_EQ(Cadre->PortHttp()->Caption(), u"80");
 }
 
+// The address shown is the one the server listens on, the machine's own
+// when it listens on all of them; every address of every space shows
+// whole, the longest ones too (a 15-character address, a port of 5).
+TEST_F(CadrePublication, AdresseDEcouteEtAdressesEntieres) {
+  EXPECT_EQ(TFicheParametres::AdressePublication(u"127.0.0.1"), u"127.0.0.1");
+  EXPECT_EQ(TFicheParametres::AdressePublication(u" 10.1.2.3 "), u"10.1.2.3");
+  EXPECT_EQ(TFicheParametres::AdressePublication(u"0.0.0.0"), TFicheParametres::AdresseIPPoste());
+  EXPECT_EQ(TFicheParametres::AdressePublication(u""), TFicheParametres::AdresseIPPoste());
+  for (TypeGenreEspace e : {Espace_Professeur, Espace_Parent, Espace_Eleve, Mobile_Eleve, Mobile_Parent,
+                            Mobile_Professeur, Espace_Entreprise, Espace_Academie, Espace_Etablissement})
+    Espace(e, true);
+  const struct {
+    const char* Adresse;
+    const char16_t* Port;
+    const char16_t* Montree;
+  } cas[] = {{"127.0.0.1", u"80", u"127.0.0.1"},
+             {"0.0.0.0", u"80", nullptr},
+             {"255.255.255.255", u"65535", u"255.255.255.255"},
+             {"192.168.100.200", u"8080", u"192.168.100.200"}};
+  for (const auto& c : cas) {
+    EcrireGroupe(std::string("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>") + VersUtf8(c.Port) + "</PORT><ADRESSE>" +
+                 c.Adresse + "</ADRESSE></PARAMETRESPUBLICATION>");
+    delete Cadre;
+    Cadre = nullptr;
+    delete Hote;
+    Hote = nullptr;
+    Ouvrir();
+    const Chaine adresse = c.Montree != nullptr ? Chaine(c.Montree) : TFicheParametres::AdresseIPPoste();
+    EXPECT_EQ(Cadre->LabelAdresseIP()->Caption(), adresse) << c.Adresse;
+    EXPECT_EQ(Url(Mobile_Professeur),
+              TFicheParametres::ConstruireUrl(adresse, c.Port, u"mobile.professeur.html")) << c.Adresse;
+    for (int32_t genre = 0; genre < 14; ++genre) {
+      const TLibelleEcran* url = Cadre->LabelUrlEspace(static_cast<TypeGenreEspace>(genre));
+      if (url == nullptr || !url->Visible()) continue;
+      EXPECT_LE(LargeurTexte(url->Font(), url->Caption()), url->Width()) << VersUtf8(url->Caption());
+      EXPECT_LE(url->Left() + url->Width(), url->Parent()->ClientWidth()) << VersUtf8(url->Caption());
+      // Nothing of the row lies over the address.
+      for (int32_t i = 0; i < url->Parent()->ControlCount(); ++i) {
+        const TControl* autre = url->Parent()->Controls(i);
+        if (autre == url || !autre->Visible() || autre->Top() >= url->Top() + url->Height() ||
+            autre->Top() + autre->Height() <= url->Top())
+          continue;
+        EXPECT_TRUE(autre->Left() >= url->Left() + url->Width() || autre->Left() + autre->Width() <= url->Left())
+            << VersUtf8(url->Caption()) << " sous " << VersUtf8(autre->Name);
+      }
+    }
+    // The rows' panels within their group.
+    EXPECT_LE(Cadre->PanelEspace(Espace_Professeur)->Left() + Cadre->PanelEspace(Espace_Professeur)->Width(),
+              Cadre->GroupeEspaces()->ClientWidth());
+  }
+}
+
 TEST_F(CadrePublication, PageCommuneSelonLesEspacesPublies) {
   Espace(Espace_Commun, true);
   const uint32_t eleve = Espace(Espace_Eleve, true);

@@ -15,19 +15,27 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/tests/BaseXiTrvEssai.h"
+#include "datacore/ListeNetBases.h"
+#include "datacore/NetBase.h"
+#include "datacore/SingletonVerifiables.h"
+#include "foundation/BaseCourante.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/I_AdministrationAuthentification.h"
 #include "link/InformationsConnexion.h"
 #include "link/MenuMorvane.h"
 #include "link/MessagesAvecDelai.h"
+#include "platform/Bitmap.h"
 #include "platform/Conversions.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
+#include "shell/ModulesProgramme.h"
 #include "shell/OptionsProduits.h"
 #include "shell/OptionsWrapper.h"
 #include "shell/ParametresServeurHttp.h"
@@ -39,6 +47,7 @@
 #include "ui/kit/EditionEnPlace.h"
 #include "ui/kit/FicheParametrageMorvane.h"
 #include "ui/kit/FlatBoutonImage.h"
+#include "ui/kit/MKMainMenu.h"
 #include "ui/kit/MKMenuItem.h"
 #include "ui/kit/SimulationSaisie.h"
 #include "ui/kit/SkinButton.h"
@@ -46,9 +55,11 @@
 #include "ui/kit/SkinPanel.h"
 #include "ui/kit/SkinScrollBar.h"
 #include "ui/kit/SkinScrollBox.h"
+#include "ui/kit/TraitementImage.h"
 #include "ui/kit/tests/KitEssai.h"
 #include "ui/screens/EcnHttpParametres.h"
 #include "ui/screens/EcnHttpParametresENT.h"
+#include "ui/screens/EcnHttpParametresSecurite.h"
 #include "ui/screens/EcnPrincipalServeurHttp.h"
 #include "ui/screens/LibelleEcran.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
@@ -151,6 +162,10 @@ class FicheServeurHttp : public KitEssai::TEssaiFenetres {
     TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Publication, &TCadreEssai::Creer);
     TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_ENT, &TCadreEssai::Creer);
     TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Securite, &TCadreEssai::Creer);
+    CreerFiche();
+  }
+  void CreerFiche() {
+    Fiche.reset();
     TFicheServeurHttp::TypeContexte fiche;
     fiche.EstConnecte = [this] { return Connecte; };
     fiche.DonneesClientExistent = [] { return false; };
@@ -233,7 +248,8 @@ TEST_F(FicheServeurHttp, EtatADemarrageEtBandeau) {
   EXPECT_EQ(VersUtf8(Fiche->Fichier1()->Caption), "Fichier");
   EXPECT_EQ(VersUtf8(Fiche->CmdEnregistrerLeService()->Caption), "Créer le service Windows associé");
   EXPECT_EQ(VersUtf8(Fiche->CmdDesEnregistrerLeService()->Caption), "Supprimer le service Windows associé");
-  EXPECT_TRUE(Fiche->CmdActiverDesactiverVerificateurBase()->Checked);
+  // The registry of verifiables starts off: so does the tick.
+  EXPECT_FALSE(Fiche->CmdActiverDesactiverVerificateurBase()->Checked);
   EXPECT_EQ(Fiche->CmdDebug()->Visible, Fiche->CmdMenuMORVANE()->Visible);
   EXPECT_EQ(Fiche->CmdMenuMORVANE()->Visible, TMenuMorvane::EstVisible());
 
@@ -254,6 +270,39 @@ TEST_F(FicheServeurHttp, EtatADemarrageEtBandeau) {
   EXPECT_EQ(Administrateur->Questions, 0);
   EXPECT_EQ(Fiche->BtnAccueil()->Font().Color, 0x00FFFF);
   EXPECT_EQ(Fiche->BtnParametres()->Font().Color, 0xFFFFFF);
+}
+
+// The home picture is the program's JPEG resource "AccueilReseauNet", of
+// the size of the panel it fills, drawn in the home page's centre.
+TEST_F(FicheServeurHttp, ImageDAccueil) {
+  // The program's resources as the build makes them, in the test's program
+  // folder.
+  std::ifstream fichier(MK_RESSOURCES_PROGRAMME "/JPEG/ACCUEILRESEAUNET", std::ios::binary);
+  ASSERT_TRUE(fichier) << "pas d'image d'accueil construite";
+  Dossier.Ecrire("programme/ressources/JPEG/ACCUEILRESEAUNET", std::string(std::istreambuf_iterator<char>(fichier), {}));
+  ModulesProgramme::Reinitialiser();
+  CreerFiche();
+  const std::unique_ptr<TGraphic> image = TTraitementImage::Charger(ClassesGraphiques::JPEGImage(), u"AccueilReseauNet");
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->Width(), Fiche->PanelPere()->Width());
+  EXPECT_EQ(image->Height(), Fiche->PanelPere()->Height());
+  EXPECT_EQ(image->Width(), 784);
+  EXPECT_EQ(image->Height(), 414);
+  Cliquer(*Fiche->BtnAccueil());
+  S::TraiterEvenements();
+  ASSERT_TRUE(Fiche->Image1()->Visible());
+  TBitmap capture;
+  S::Capturer(*Fiche->Image1(), capture);
+  // Its server in the middle, in the main windows' darkest shades, on a
+  // background of the lightest: not the panel's plain colour.
+  const TColor milieu = S::Pixel(*Fiche->Image1(), Fiche->Image1()->Width() / 2, Fiche->Image1()->Height() / 2);
+  EXPECT_NE(milieu, Fiche->PanelPere()->Color());
+  std::set<uint32_t> couleurs;
+  for (int32_t y = 0; y < capture.Height(); y += 7)
+    for (int32_t x = 0; x < capture.Width(); x += 7) couleurs.insert(capture.GetPixel(x, y));
+  EXPECT_GT(couleurs.size(), 50u);
+  // The next tests find the resources of their own program folder.
+  ModulesProgramme::Reinitialiser();
 }
 
 TEST_F(FicheServeurHttp, CadresDuBandeau) {
@@ -462,6 +511,69 @@ TEST_F(FicheServeurHttp, OptionsDebugOuvreLEditeur) {
   EXPECT_EQ(Administrateur->Questions, 0);
   editeur->Close();
   S::TraiterEvenements();
+}
+
+namespace {
+
+// The current base's verifier: its switch only.
+class TVerifiableEssai : public TObjetInterfacable, public IVerifiable {
+ public:
+  TVerifiableEssai() : TObjetInterfacable(false) {}
+  void ErreurDetectee(IOptionsVerification*, IErreur*) override { Active = false; }
+  bool GetVerificationActive() override { return Active; }
+  void SetVerificationActive(bool AValue) override { Active = AValue; }
+  void Verifier(IOptionsVerification*, IPtr<IErreur>& AErreur) override { AErreur.reset(); }
+  bool Active = true;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TVerifiableEssai, IVerifiable>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+}  // namespace
+
+// The verifier's tick shows whether the verification runs, read again each
+// time the internal menu opens: the command switches it on and off, and a
+// verifier that switched itself off (a run found faults) shows unticked.
+TEST_F(FicheServeurHttp, LaCocheDuVerificateurSuitSonEtat) {
+  constexpr int32_t cRang = 7;
+  TBaseXiTrvEssai* baseXi = NouvelleBaseXiTrvEssai(cRang).release();
+  auto* base = new TNetBase(cRang, nullptr, nullptr, nullptr, nullptr, nullptr, 0, baseXi);
+  ListeNetBases::ListeNetBases()->AjouterNetBase(cRang, {base, baseXi});
+  const int32_t rangAvant = Stockage::BaseCourante;
+  Stockage::ChangerBaseCourante(cRang);
+  auto* verifiable = new TVerifiableEssai();
+  base->SetVerificateur(verifiable);
+  TMenuItem& coche = *Fiche->CmdActiverDesactiverVerificateurBase();
+  auto ouvrirMenu = [&] {
+    Fiche->MainMenu1()->Ouvrir(*Fiche->CmdMenuMORVANE());
+    EXPECT_NE(Fiche->MainMenu1()->Fenetre(), nullptr);
+    const bool cochee = coche.Checked;
+    Fiche->MainMenu1()->Fermer();
+    return cochee;
+  };
+  Fiche->CmdMenuMORVANE()->Visible = true;
+  Fiche->MainMenu1()->MettreAJour();
+  EXPECT_FALSE(ouvrirMenu());
+  coche.Click();
+  EXPECT_TRUE(TSingletonVerifiables::GetServiceActif());
+  EXPECT_TRUE(ouvrirMenu());
+  // A run that found faults switches the verifier off by itself.
+  verifiable->ErreurDetectee(nullptr, nullptr);
+  EXPECT_FALSE(ouvrirMenu());
+  // Chosen again: the verifier is on again, the registry still on.
+  coche.Click();
+  EXPECT_TRUE(verifiable->Active);
+  EXPECT_TRUE(ouvrirMenu());
+  coche.Click();
+  EXPECT_FALSE(TSingletonVerifiables::GetServiceActif());
+  EXPECT_FALSE(ouvrirMenu());
+  base->SetVerificateur(nullptr);
+  EXPECT_FALSE(ouvrirMenu());
+  Stockage::ChangerBaseCourante(rangAvant);
+  ListeNetBases::ListeNetBases()->FreeNetBase(cRang);
 }
 
 TEST_F(FicheServeurHttp, FermerFenetresSaufLaFicheGardee) {
@@ -837,6 +949,57 @@ TEST_F(FicheServeurHttp, UnCadrePlusHautQueLePanneauDefile) {
   Cliquer(*Fiche->BtnAccueil());
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
   GOptionsCommunProduitsServeurHttp = options;
+}
+
+namespace {
+
+// The shown controls of AControle's tree that are cut: partly outside their
+// parent's client area or the visible part of the window's frame box, or
+// a static text narrower than its caption. "<name> (<class>)" each.
+void ControlesCoupes(const TFicheServeurHttp& AFiche, const TControl& AControle, std::vector<std::string>& ACoupes) {
+  // Within its parent's whole area (a group box's title check box sits on
+  // its frame, above its client area).
+  const auto* parent = AControle.Parent();
+  bool horsParent = false;
+  if (parent != nullptr) {
+    const TPoint coin = AControle.ClientToScreen({0, 0});
+    const TPoint coinParent = parent->ClientToScreen({0, 0});
+    horsParent = coin.X < coinParent.X || coin.Y < coinParent.Y ||
+                 coin.X + AControle.Width() > coinParent.X + parent->Width() ||
+                 coin.Y + AControle.Height() > coinParent.Y + parent->Height();
+  }
+  const auto* libelle = dynamic_cast<const TLibelleEcran*>(&AControle);
+  const bool texteCoupe = libelle != nullptr && LargeurTexte(libelle->Font(), libelle->Caption()) > libelle->Width();
+  if (horsParent || texteCoupe || !Visible(AFiche, AControle))
+    ACoupes.push_back(VersUtf8(AControle.Name) + " (" + VersUtf8(AControle.ClassName()) + ")" +
+                      (horsParent ? " hors de son parent" : "") + (texteCoupe ? " texte coupé" : "") +
+                      (Visible(AFiche, AControle) ? "" : " hors du panneau"));
+  if (const auto* conteneur = dynamic_cast<const TWinControl*>(&AControle))
+    for (int32_t i = 0; i < conteneur->ControlCount(); ++i)
+      if (conteneur->Controls(i)->Visible()) ControlesCoupes(AFiche, *conteneur->Controls(i), ACoupes);
+}
+
+}  // namespace
+
+// The publication and security frames fit the window's panel whole: no bar
+// to scroll, no control cut by the panel's edge or by its parent's, no text
+// wider than its label.
+TEST_F(FicheServeurHttp, LesCadresTiennentDansLePanneau) {
+  TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Publication, &TFicheParametres::Construire);
+  TFicheServeurHttp::EnregistrerCadre(TypeCadreBandeau::CB_Securite, &TFicheParametresSecurite::Construire);
+  Fiche->Actualiser();
+  for (TMKFlatBoutonImage* bouton : {Fiche->BtnParametres(), Fiche->BtnParametresSecurite()}) {
+    Administrateur->Reponses = {true};
+    Cliquer(*bouton);
+    ASSERT_NE(Fiche->FrameCourante(), nullptr) << VersUtf8(bouton->Name);
+    S::TraiterEvenements();
+    EXPECT_FALSE(Fiche->BarreCadre()->Visible()) << VersUtf8(bouton->Name);
+    EXPECT_LE(Fiche->FrameCourante()->Height(), Fiche->BoiteCadre()->ClientHeight()) << VersUtf8(bouton->Name);
+    std::vector<std::string> coupes;
+    ControlesCoupes(*Fiche, *Fiche->FrameCourante(), coupes);
+    EXPECT_EQ(coupes, std::vector<std::string>{}) << VersUtf8(bouton->Name);
+  }
+  Cliquer(*Fiche->BtnAccueil());
 }
 
 }  // namespace FicheServeurHttpTest
