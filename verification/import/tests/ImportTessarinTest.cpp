@@ -1,6 +1,6 @@
 // The import of a teacher's grade book through its service: its place in
-// the product's registry (and off the link), hostile streams refused with
-// the school base untouched, a grade book made from the school and left
+// the product's registry, a call that comes from the link served, hostile
+// streams refused with the school base untouched, a grade book made from the school and left
 // unchanged merged with nothing to report, one field changed written and
 // counted once by each importer that writes over school articles, a
 // failure at the top undoing what the merge did, the owner's lookup
@@ -8,6 +8,7 @@
 // school base), and an exception escaping the driver answered as an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -31,7 +32,10 @@
 #include "foundation/InfosChamps.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/PublisherStd.h"
+#include "datacore/SessionDeTravail.h"
+#include "link/InvocationService.h"
 #include "link/ProxyServiceInvocable.h"
+#include "link/tests/InvocateurBouclageEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
@@ -55,6 +59,7 @@
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
 #include "verification/import/FabriqueImportateurs.h"
 #include "verification/import/ImportTessarin.h"
@@ -279,8 +284,8 @@ TImportTessarinTable* FabriqueNiveauxEssai(const Chaine& AClasse, TNetXi* ANetXi
 
 // Every service of the school registry and of the product's, the import's
 // last, registered in the registry of a base; the import's proxy is
-// announced to the product's clients but refuses a call from the link.
-TEST(ImportTessarin, RecenseDansLeRegistreEtRefuseHorsDuPoste) {
+// announced to the product's clients.
+TEST(ImportTessarin, RecenseDansLeRegistreEtAnnonceAuxClients) {
   DeclarerImport();
   const TGlobalesBases globales;
   TBaseScolaireVerifiee ecole;
@@ -313,17 +318,89 @@ TEST(ImportTessarin, RecenseDansLeRegistreEtRefuseHorsDuPoste) {
   const IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(registre->Proxy(cGUIDImport).get());
   ASSERT_TRUE(proxy);
   EXPECT_EQ(proxy->GetTypesClient(), 8);
-  // A call that arrives from the link, whatever its position.
-  for (const int32_t position : {3, 4, 0}) {
-    TypeOctetsService reponse;
-    try {
-      proxy->Invoquer(position, nullptr, TypeOctetsService(), reponse);
-      ADD_FAILURE() << "no exception at " << position;
-    } catch (const Exception& e) {
-      EXPECT_EQ(VersUtf8(e.Message()), "L'invocation à distance n'est pas autorisée pour ce type de service");
+  // Offered to the product's clients, and to them only.
+  const auto offert = [&](int32_t ATypeClient) {
+    for (const IPtr<IProxyServiceInvocable>& annonce : registre->TableauProxies(ATypeClient)) {
+      TGUID guid;
+      annonce->GetService(guid);
+      if (guid == cGUIDImport) return true;
     }
-    EXPECT_TRUE(reponse.empty());
+    return false;
+  };
+  EXPECT_TRUE(offert(8));
+  EXPECT_FALSE(offert(16));
+}
+
+// A call that arrives from the link: the stub's bytes handed to the
+// registry's proxy as the link hands them, the answer read back from its
+// bytes. The grade book's new sub-subject is merged and counted; a method
+// position the interface does not have, and a stream that is no grade book
+// (the read failure comes back whole, AReussi False), merge nothing.
+TEST(ImportTessarin, AppelVenuDuLienFusionneLeCarnet) {
+  DeclarerImport();
+  // The link's classes, as the program declares them at start.
+  DeclarerInvocationServices();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  GenerateurCarnetDeNotes::TOptionsCarnet options = OptionsCarnet();
+  options.Editions.NouvelleSousMatiere = u"Oral venu par le lien";
+  const std::vector<uint8_t> carnet = [&] {
+    GenerateurCarnetDeNotes::TCarnetDeNotes c(ecole.Base(), options);
+    return c.Flux();
+  }();
+  IPtr<TInvocateurBouclageEssai> invocateur(new TInvocateurBouclageEssai(
+      ecole.Base().Services(), new TContexteSerialisationNetBase(NetBaseEcole()),
+      new TContexteSerialisationNetBase(NetBaseEcole())));
+  IPtr<TProxyAutoServiceInvocable> client(
+      new TProxyAutoServiceInvocable(DescriptionServiceImportTessarin, &ecole.Base()));
+  client->SetService(cGUIDImport);
+  client->SetInvocateur(invocateur.get());
+  const IPtr<IServiceImportTessarin> distant =
+      InterfaceComme<IServiceImportTessarin>(static_cast<IProxyServiceInvocable*>(client.get()));
+  ASSERT_TRUE(distant);
+  const auto sousMatieres = [&] {
+    std::vector<std::string> libelles;
+    TXiSousMatiere* table = ecole.Base().XiSousMatiere();
+    TDynArray<uint32_t> numeros;
+    table->GetNumerosArticles(numeros);
+    for (const uint32_t numero : numeros) {
+      TypeSousMatiere ligne;
+      table->LireArticle(numero, ligne);
+      libelles.push_back(VersUtf8(ligne.Libelle));
+    }
+    return std::count(libelles.begin(), libelles.end(), "Oral venu par le lien");
+  };
+  ASSERT_EQ(sousMatieres(), 0);
+
+  const TReponse reponse = Importer(*distant, carnet);
+  ASSERT_EQ(invocateur->Requetes.size(), 1u);
+  EXPECT_GT(invocateur->Requetes[0].size(), carnet.size());
+  EXPECT_TRUE(reponse.Reussi);
+  EXPECT_EQ(TexteArbre(reponse.Resultat), "");
+  ASSERT_TRUE(reponse.Infos);
+  TypeInfosFusionClient comptes;
+  reponse.Infos->GetInfos(u"TXiSousMatiere", comptes);
+  EXPECT_EQ(comptes.NombreArticlesCrees, 1);
+  EXPECT_GT(comptes.NombreDansBaseTessarin, 0);
+  EXPECT_EQ(sousMatieres(), 1);
+
+  const std::vector<std::string> avant = Instantane(ecole.Base());
+  for (const int32_t position : {4, 0}) {
+    TypeOctetsService resultat;
+    EXPECT_THROW(ecole.Base().Services()->InvoquerViaProxy(cGUIDImport, position, nullptr, invocateur->Requetes[0],
+                                                           {}, resultat),
+                 Exception)
+        << position;
   }
+  const TReponse illisible = Importer(*distant, std::vector<uint8_t>(64, 0x5A));
+  EXPECT_FALSE(illisible.Reussi);
+  ASSERT_TRUE(illisible.Resultat);
+  EXPECT_TRUE(illisible.Resultat->EstErreur());
+  const std::vector<std::string> messages = Lignes(illisible.Resultat);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Erreur dans TImportTessarin.Importer");
+  EXPECT_EQ(messages[1].rfind("Echec de lecture de la base Tessarin", 0), 0u) << messages[1];
+  EXPECT_EQ(Instantane(ecole.Base()), avant);
 }
 
 // Streams that are no readable grade book: a read failure under the
