@@ -434,6 +434,8 @@ void TImportTessarin::AjouterResultatImport(const IPtr<IResultat>& ASousResultat
 
 void TImportTessarin::InitialiserInfosFusion() {
   FInfosFusionClient->Vider();
+  FArticlesCrees.clear();
+  FArticlesModifies.clear();
   for (int32_t rang = 0; rang < FBaseXiTessarin->NbTables(); ++rang) {
     TXiClientServeur_* table = FBaseXiTessarin->GetTableParRang(rang);
     const uint32_t nombre = table->NbArticles();
@@ -452,12 +454,14 @@ void TImportTessarin::CompterOperation(TPublisher*, TOpenArray<Chaine> ASuffixe,
   if (nomTable.empty()) return;
   TypeInfosFusionClient infos;
   FInfosFusionClient->GetInfos(nomTable, infos);
+  const std::pair<Chaine, int32_t> cle(nomTable, article);
   switch (operation) {
     case cNotifApresCreation:
       ++infos.NombreArticlesCrees;
+      FArticlesCrees.insert(cle);
       break;
     case cNotifApresModification:
-      ++infos.NombreArticlesModifies;
+      if (!FArticlesCrees.contains(cle) && FArticlesModifies.insert(cle).second) ++infos.NombreArticlesModifies;
       break;
     case cNotifApresSuppression:
       ++infos.NombreArticlesSupprimes;

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "foundation/I_Resultat.h"
@@ -106,4 +108,10 @@ class TImportTessarin {
   std::map<Chaine, std::unique_ptr<TImportTessarinTable>> FDictionnaireImportTessarinTable;
   IPtr<IResultat> FResultat;
   std::unique_ptr<TVlmInfosFusionClient> FInfosFusionClient;
+  // The school articles (table class name, number) the merge created and
+  // those it counted as modified: the counts are of articles, however many
+  // writes a service makes of one, and a created article is no modified
+  // one.
+  std::set<std::pair<Chaine, int32_t>> FArticlesCrees;
+  std::set<std::pair<Chaine, int32_t>> FArticlesModifies;
 };

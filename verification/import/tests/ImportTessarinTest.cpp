@@ -520,7 +520,6 @@ struct TCasModification {
   std::function<uint32_t(TBaseXiVlm& ACarnet, uint32_t AProprietaire)> Changer;
   // AEcole after the merge, ACarnet the grade book as read back.
   std::function<bool(TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent)> Verifier;
-  int32_t Ecritures = 1;  // the writes of the school's services for the change
 };
 
 template <class T>
@@ -541,8 +540,10 @@ const Chaine cAutreTexte = u"Texte changé dans le carnet";
 }  // namespace
 
 // Each importer that writes over a school article: one field changed in
-// the grade book is written and counted once, and the table's other
-// articles, equal, are neither written nor counted; nothing else changes.
+// the grade book is written and counted once (one article modified, however
+// many writes the services make of it: the owner's credential takes two),
+// and the table's other articles, equal, are neither written nor counted;
+// nothing else changes.
 TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
   DeclarerImport();
   const TGlobalesBases globales;
@@ -628,9 +629,7 @@ TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
          ACarnet.RequetesAuthentifiantProfesseur()->AuthentifiantTessarin(
              ACarnet.XiProfesseur()->GetNumeroDIdent(AIdent), carnet);
          return ecole.MotDePasse.EnHexa() == carnet.MotDePasse.EnHexa();
-       },
-       // The credentials' service writes the password, then the masking.
-       2},
+       }},
       {"lien période-service : volume horaire", u"TXiRelationPeriodeNotationService",
        [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
          TXiRelationPeriodeNotationService& table = *ACarnet.XiRelationPeriodeNotationService();
@@ -679,7 +678,7 @@ TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
     EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
     ASSERT_TRUE(reponse.Infos);
     for (const auto& [table, infos] : reponse.Infos->GetListe()) {
-      EXPECT_EQ(infos.NombreArticlesModifies, table == c.Table ? c.Ecritures : 0) << VersUtf8(table);
+      EXPECT_EQ(infos.NombreArticlesModifies, table == c.Table ? 1 : 0) << VersUtf8(table);
       EXPECT_EQ(infos.NombreArticlesCrees, 0) << VersUtf8(table);
       EXPECT_EQ(infos.NombreArticlesSupprimes, 0) << VersUtf8(table);
     }
