@@ -108,16 +108,23 @@ uint32_t ParLaCle(TXiClientServeur_& ATable, TIndexComparaison_* AIndex, const v
 // service or may change the other teachers' appreciations; the period's
 // appreciations are open for the class; a general appreciation (no
 // service) needs the grade book's permission of general appreciations.
-bool PeutImporterAppreciation(TBaseXiTrv& AEcole, uint32_t AProprietaire, uint32_t AClasse, uint32_t APeriode,
-                              uint32_t AService) {
+// Why the owner may not: empty when he may.
+Chaine RefusAppreciation(TBaseXiTrv& AEcole, uint32_t AProprietaire, uint32_t AClasse, uint32_t APeriode,
+                         uint32_t AService) {
   if (AService != 0 && !VlmEleve::AutoriseModifAppAutresProfsInternet(AProprietaire) &&
       !TService::EstProfesseurDuService(AProprietaire, AService))
-    return false;
+    return LoadResString(rsImportRaisonSaisieNonPermise);
   if (AEcole.XiRelationPeriodeNotationClasse() != nullptr &&
       AEcole.XiRelationPeriodeNotationClasse()->AppreciationsCloturees(APeriode, AClasse))
-    return false;
-  if (AService == 0 && !VlmEleve::AutoriseSaisieAppGenerale(AProprietaire, true, false)) return false;
-  return true;
+    return LoadResString(rsImportRaisonAppreciationsCloturees);
+  if (AService == 0 && !VlmEleve::AutoriseSaisieAppGenerale(AProprietaire, true, false))
+    return LoadResString(rsImportRaisonSaisieNonPermise);
+  return Chaine();
+}
+
+bool PeutImporterAppreciation(TBaseXiTrv& AEcole, uint32_t AProprietaire, uint32_t AClasse, uint32_t APeriode,
+                              uint32_t AService) {
+  return RefusAppreciation(AEcole, AProprietaire, AClasse, APeriode, AService).empty();
 }
 
 bool PeutImporterAppreciationAnnuelle(uint32_t AProprietaire, uint32_t AService) {
@@ -216,6 +223,14 @@ IPtr<IResultat> ResultatImport(const TResourceString& ATexte, std::initializer_l
   return IPtr<IResultat>(new TVlmResultatImportTessarin(Format(LoadResString(ATexte), AArguments)));
 }
 
+// The appreciation the grade book holds would change the school's found
+// one (ANumero, 0 when none): a new one, another text, another trend.
+bool AppreciationChangee(TXiAppreciation& ATable, uint32_t ANumero, const TypeAppreciation& ACarnet) {
+  TypeAppreciation ecole;
+  if (ANumero == 0 || !ATable.TryLireArticle(ANumero, ecole)) return true;
+  return ACarnet.Rang == cRangEvolution ? ecole.Evolution != ACarnet.Evolution : ecole.Intitule != ACarnet.Intitule;
+}
+
 }  // namespace ImportateursAppreciations
 
 // ---------------------------------------------------------------- Appreciation
@@ -236,9 +251,18 @@ void TImportTessarinAppreciation::ImportDepuisTessarin(TNetXi* ANetXiSource, uin
   bool autorise = false;
   uint32_t numero = 0;
   Executer(TypeExceptions::Converties, AResultat, [&] {
-    autorise = PeutImporterAppreciation(ecole, proprietaire, appreciation.NumeroClasse,
-                                        appreciation.NumeroPeriodeNotation, appreciation.NumeroService);
-    if (!autorise) return;
+    const Chaine refus = RefusAppreciation(ecole, proprietaire, appreciation.NumeroClasse,
+                                           appreciation.NumeroPeriodeNotation, appreciation.NumeroService);
+    autorise = refus.empty();
+    if (!autorise) {
+      // What the teacher wrote and the school does not hold is not lost
+      // without a word.
+      if (AppreciationChangee(table, ParLaCle(table, table.FIndexCle, &appreciation), appreciation))
+        AResultat = ResultatImport(rsImportAppreciationNonImportee,
+                                   {refus, NomClasseTableDest(), appreciation.NumeroEleve, appreciation.NumeroClasse,
+                                    appreciation.NumeroService, appreciation.NumeroPeriodeNotation, appreciation.Rang});
+      return;
+    }
     numero = ParLaCle(table, table.FIndexCle, &appreciation);
     const TypeGenreNotation genre = ecole.XiClasse()->ArticleExiste(appreciation.NumeroClasse)
                                         ? TClasse::LaClasseEstDeGenreNotation(appreciation.NumeroClasse)
@@ -290,10 +314,17 @@ void TImportTessarinAppreciation::SupprimerArticleImportTessarin(TNetXi* ANetXiS
         resolution.Reference(gardee.NumeroService, ParComparateur(FComparateurs, u"TXiService", gardee.NumeroService));
     cle.NumeroPeriodeNotation =
         resolution.Reference(gardee.NumeroPeriodeNotation, PeriodeEcole(carnet, gardee.NumeroPeriodeNotation));
-    if (!PeutImporterAppreciation(ecole, proprietaire, cle.NumeroClasse, cle.NumeroPeriodeNotation, cle.NumeroService))
-      return;
     auto& table = static_cast<TXiAppreciation&>(*TableDest());
     const uint32_t numero = resolution.Complete ? ParLaCle(table, table.FIndexCle, &cle) : 0;
+    const Chaine refus =
+        RefusAppreciation(ecole, proprietaire, cle.NumeroClasse, cle.NumeroPeriodeNotation, cle.NumeroService);
+    if (!refus.empty()) {
+      if (numero != 0)
+        AResultat = ResultatImport(rsImportAppreciationNonSupprimee,
+                                   {refus, NomClasseTableDest(), cle.NumeroEleve, cle.NumeroClasse, cle.NumeroService,
+                                    cle.NumeroPeriodeNotation, cle.Rang});
+      return;
+    }
     if (numero == 0) {
       AResultat =
           ResultatImport(rsImportAppreciationNonTrouvee, {NomClasseTableDest(), cle.NumeroEleve, cle.NumeroClasse,
@@ -326,9 +357,19 @@ void TImportTessarinAppreciationAnnuelle::ImportDepuisTessarin(TNetXi* ANetXiSou
   uint32_t numero = 0;
   Executer(TypeExceptions::Remontees, AResultat, [&] {
     numero = ParLaCle(table, table.FIndexCle, &appreciation);
-    autorise = appreciation.NumeroEleve != 0 && ecole.XiEleve()->ArticleExiste(appreciation.NumeroEleve) &&
-               PeutImporterAppreciationAnnuelle(proprietaire, appreciation.NumeroService);
-    if (!autorise) return;
+    const bool eleve = appreciation.NumeroEleve != 0 && ecole.XiEleve()->ArticleExiste(appreciation.NumeroEleve);
+    autorise = eleve && PeutImporterAppreciationAnnuelle(proprietaire, appreciation.NumeroService);
+    if (!autorise) {
+      TypeAppreciationAnnuelle trouvee;
+      if (numero == 0 || !table.TryLireArticle(numero, trouvee) || trouvee.Libelle != appreciation.Libelle ||
+          trouvee.Prioritaire != appreciation.Prioritaire)
+        AResultat = ResultatImport(
+            rsImportAppreciationAnnuelleNonImportee,
+            {LoadResString(eleve ? rsImportRaisonSaisieNonPermise : rsImportRaisonEleveAbsent), NomClasseTableDest(),
+             appreciation.NumeroEleve, appreciation.NumeroNiveau, appreciation.NumeroMetaMatiere,
+             appreciation.NumeroService});
+      return;
+    }
     IPtr<IServiceAppreciationAnnuelle> service;
     ServiceTrv_AppreciationAnnuelle::ServiceAppreciationAnnuelle(ServicesDest(), service);
     if (numero != 0) {
@@ -367,9 +408,15 @@ void TImportTessarinAppreciationAnnuelle::SupprimerArticleImportTessarin(TNetXi*
     cle.NumeroService =
         resolution.Reference(gardee.NumeroService, ParComparateur(FComparateurs, u"TXiService", gardee.NumeroService));
     cle.NumeroNiveau = resolution.Reference(gardee.NumeroNiveau, NiveauEcole(carnet, ecole, gardee.NumeroNiveau));
-    if (!PeutImporterAppreciationAnnuelle(proprietaire, cle.NumeroService)) return;
     auto& table = static_cast<TXiAppreciationAnnuelle&>(*TableDest());
     const uint32_t numero = resolution.Complete ? ParLaCle(table, table.FIndexCle, &cle) : 0;
+    if (!PeutImporterAppreciationAnnuelle(proprietaire, cle.NumeroService)) {
+      if (numero != 0)
+        AResultat = ResultatImport(rsImportAppreciationAnnuelleNonSupprimee,
+                                   {LoadResString(rsImportRaisonSaisieNonPermise), NomClasseTableDest(),
+                                    cle.NumeroEleve, cle.NumeroNiveau, cle.NumeroMetaMatiere, cle.NumeroService});
+      return;
+    }
     if (numero == 0) {
       AResultat = ResultatImport(
           rsImportAppreciationAnnuelleNonTrouvee,
@@ -498,9 +545,18 @@ void TImportTessarinOrientationEleve::ImportDepuisTessarin(TNetXi* ANetXiSource,
   TBaseXiTrv& ecole = BaseTrv(FNetXiDest->GetBaseXi());
   TraduireReferencesImport(table, ANetXiSource->GetBaseXi(), &orientation, ATranslateur);
   TypeEleve eleve;
-  if (!LireSource(ecole.XiEleve(), orientation.NumeroEleve, eleve) ||
-      !PeutSaisirOrientationEleve(proprietaire, eleve.Ident))
+  const bool eleveLu = LireSource(ecole.XiEleve(), orientation.NumeroEleve, eleve);
+  if (!eleveLu || !PeutSaisirOrientationEleve(proprietaire, eleve.Ident)) {
+    // A wish the school does not hold as the grade book has it is not lost
+    // without a word.
+    const uint32_t trouve = eleveLu ? ParLaCle(table, table.FIndexEleveGenreOrdre, &orientation) : 0;
+    if (trouve == 0 || !ArticleInchange(table, trouve, &orientation))
+      AResultat = ResultatImport(rsImportOrientationEleveNonImportee,
+                                 {LoadResString(eleveLu ? rsImportRaisonSaisieNonPermise : rsImportRaisonEleveAbsent),
+                                  NomClasseTableDest(), orientation.NumeroEleve,
+                                  static_cast<int>(orientation.GenreOrientation), orientation.Ordre});
     return;
+  }
   uint32_t numero = 0;
   Executer(TypeExceptions::Remontees, AResultat, [&] {
     numero = ParLaCle(table, table.FIndexEleveGenreOrdre, &orientation);
@@ -532,9 +588,15 @@ void TImportTessarinOrientationEleve::SupprimerArticleImportTessarin(TNetXi* ANe
     TResolution resolution;
     TypeOrientationEleve cle = gardee;
     cle.NumeroEleve = resolution.Reference(gardee.NumeroEleve, eleveLu ? TEleve::GetArticleNumero(eleveCarnet) : 0);
-    if (!eleveLu || !PeutSaisirOrientationEleve(proprietaire, eleveCarnet.Ident)) return;
     auto& table = static_cast<TXiOrientationEleve&>(*TableDest());
     const uint32_t numero = resolution.Complete ? ParLaCle(table, table.FIndexEleveGenreOrdre, &cle) : 0;
+    if (!eleveLu || !PeutSaisirOrientationEleve(proprietaire, eleveCarnet.Ident)) {
+      if (numero != 0)
+        AResultat = ResultatImport(rsImportOrientationEleveNonSupprimee,
+                                   {LoadResString(rsImportRaisonSaisieNonPermise), NomClasseTableDest(),
+                                    cle.NumeroEleve, static_cast<int>(cle.GenreOrientation), cle.Ordre});
+      return;
+    }
     if (numero == 0) {
       AResultat =
           ResultatImport(rsImportOrientationEleveNonTrouvee,

@@ -58,6 +58,9 @@
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
@@ -499,6 +502,53 @@ TEST(ImportTessarin, CarnetInchangeSansResultat) {
   EXPECT_EQ(Stockage::BaseCourante, 0);
 }
 
+// A school assessment whose services are all gone (another teacher's, the
+// grade book knows nothing of it) keeps its marks through an import: the
+// post-treatments re-establish the assessments' links, they do not delete
+// an assessment for the want of one.
+TEST(ImportTessarin, DevoirSansServiceVivantGardeSesNotes) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  std::vector<uint8_t> flux;
+  uint32_t proprietaire = 0;
+  {
+    GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+    proprietaire = carnet.ProfesseurEcole();
+    flux = carnet.Flux();
+  }
+  TXiDevoir& devoirs = *ecole.Base().XiDevoir();
+  TXiRelationDevoirService& liens = *ecole.Base().XiRelationDevoirService();
+  uint32_t orphelin = 0;
+  for (const uint32_t numero : devoirs) {
+    TypeDevoir devoir;
+    devoirs.LireArticle(numero, devoir);
+    TypeService service;
+    if (orphelin == 0 && ecole.Base().XiNoteDEleve()->NumerosNotesDeDevoir(numero).Count() > 0 &&
+        ecole.Base().XiService()->TryLireArticle(devoir.NumeroService, service) &&
+        service.NumeroProfesseur != proprietaire)
+      orphelin = numero;
+  }
+  ASSERT_NE(orphelin, 0u);
+  // Its services gone as a base of an older version may hold them: every
+  // number it names of a service is one no service has.
+  constexpr uint32_t cServiceDisparu = 999999;
+  CarnetDeNotesEssai::Changer<TypeDevoir>(devoirs, orphelin,
+                                          [](TypeDevoir& A) { A.NumeroService = cServiceDisparu; });
+  for (const uint32_t lien : liens.NumerosRelationsDeDevoir(orphelin).VersTableau())
+    CarnetDeNotesEssai::Changer<TypeRelationDevoirService>(
+        liens, lien, [](TypeRelationDevoirService& A) { A.NumeroService = cServiceDisparu; });
+  const int32_t notes = ecole.Base().XiNoteDEleve()->NumerosNotesDeDevoir(orphelin).Count();
+  const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+  EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+  ASSERT_TRUE(devoirs.ArticleExiste(orphelin));
+  EXPECT_EQ(ecole.Base().XiNoteDEleve()->NumerosNotesDeDevoir(orphelin).Count(), notes);
+  ASSERT_TRUE(reponse.Infos);
+  TypeInfosFusionClient comptes;
+  reponse.Infos->GetInfos(u"TXiDevoir", comptes);
+  EXPECT_EQ(comptes.NombreArticlesSupprimes, 0);
+}
+
 namespace {
 
 // The first article of the table that APredicat accepts; 0 when none.
@@ -817,9 +867,14 @@ TEST(ImportTessarin, ProprietaireAbsentDeLaBaseScolaire) {
   const IPtr<IResultat> postTraitement = Noeud(import.Resultat(), "Erreur Post traitement Import base\r\n Tessarin");
   ASSERT_TRUE(postTraitement) << TexteArbre(import.Resultat());
   EXPECT_TRUE(postTraitement->EstErreur());
-  EXPECT_EQ(Lignes(postTraitement),
-            (std::vector<std::string>{"Erreur Post traitement Import base\r\n Tessarin",
-                                      "Professeur propriétaire non trouvé dans la base Tessarin"}));
+  // The lookup's error first; what the merge reported before it (the
+  // appreciations the owner, unknown, may not enter) under it, its error
+  // being the top's.
+  ASSERT_GE(postTraitement->GetResultats().Length(), 1);
+  EXPECT_EQ(Lignes(postTraitement->GetResultats()[0]),
+            (std::vector<std::string>{"Professeur propriétaire non trouvé dans la base Tessarin"}));
+  for (int32_t i = 1; i < postTraitement->GetResultats().Length(); ++i)
+    EXPECT_FALSE(postTraitement->GetResultats()[i]->EstErreur()) << TexteArbre(postTraitement->GetResultats()[i]);
   EXPECT_EQ(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
   EXPECT_EQ(Stockage::BaseCourante, 0);
 }
@@ -858,8 +913,9 @@ TEST(ImportTessarin, ExceptionDuPiloteRendueEnErreurEtJournalisee) {
 
 // The driver alone, with an importer of the levels only: each article of
 // the table is handed over in turn, an exception stops only its article
-// and an alert stays a non-error at every level; the deletions kept by the
-// grade book go first, table by table.
+// and an alert stays a non-error at every level, while an error after an
+// alert still makes the top an error; the deletions kept by the grade book
+// go first, table by table.
 TEST(ImportTessarin, ArbreDesResultatsDuPilote) {
   DeclarerImport();
   const TGlobalesBases globales;
@@ -895,13 +951,14 @@ TEST(ImportTessarin, ArbreDesResultatsDuPilote) {
         "Erreur sur l'article " + std::to_string(n2), "alerte"},
        false},
       {"une panne puis une alerte", true,
-       {"Erreur dans TImportTessarin.Importer", "Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin",
-        suppressions, "niveau supprimé", "Erreur dans TImportTessarin.ImporterBase", "Erreur sur la table " + table,
-        "Exception dans TImportTessarin.ImporterDonneesTable " + table, "panne",
-        "Erreur sur l'article " + std::to_string(n2), "alerte"},
-       // Each wrapper takes the kind of the first result it receives: the
-       // deletions' alert came first, so the top stays no error.
-       false},
+       {"Erreur dans TImportTessarin.Importer", "Erreur dans TImportTessarin.ImporterBase",
+        "Erreur sur la table " + table, "Exception dans TImportTessarin.ImporterDonneesTable " + table, "panne",
+        "Erreur sur l'article " + std::to_string(n2), "alerte",
+        "Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin", suppressions, "niveau supprimé"},
+       // An error never goes under an alert that came first (the
+       // deletions'), which would hide it: it becomes the top, the alert
+       // under it, and the merge is undone.
+       true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
