@@ -563,6 +563,8 @@ void TImportTessarinOrientationEleve::ImportDepuisTessarin(TNetXi* ANetXiSource,
     IPtr<IServiceOrientationEleve> service;
     ServiceTrv_OrientationEleve::ServiceOrientationEleve(ServicesDest(), service);
     if (numero != 0) {
+      // Under the school row's ident, as for every row written over.
+      orientation.Ident = table.GetIdentDeNumero(numero);
       if (!ArticleInchange(table, numero, &orientation)) service->Modifier(numero, orientation);
       return;
     }

@@ -595,6 +595,12 @@ void TImportTessarinRelationPeriodeNotationService::ImportDepuisTessarin(TNetXi*
       IPtr<IServiceRelationPeriodeNotationService> service;
       ServiceTrv_RelationPeriodeNotationService::ServiceRelationPeriodeNotationService(ServicesDest(), service);
       if (trouve) {
+        // The school's link keeps its identity: the grade book's record is
+        // written over it under the school's ident, so that a link the
+        // grade book made again (another ident, the same period and
+        // service) is neither taken for a change nor refused as one of
+        // its ident.
+        relation.Ident = relations.GetIdentDeNumero(numero);
         if (!ArticleInchange(relations, numero, &relation)) service->Modifier(numero, relation);
       } else
         service->CreerSurModele(relation, numero);

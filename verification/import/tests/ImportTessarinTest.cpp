@@ -61,6 +61,8 @@
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_ECTSEleve.h"
+#include "tables/teaching/TableTrv_RelationEleveService.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
@@ -733,6 +735,63 @@ TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
       EXPECT_EQ(infos.NombreArticlesSupprimes, 0) << VersUtf8(table);
     }
     EXPECT_TRUE(c.Verifier(ecole.Base(), relu.Base(), ident));
+  }
+}
+
+// A period-service link the grade book made again (another ident, the same
+// period and service) is the school's link: written over under the
+// school's ident when the grade book changed it, neither written nor
+// counted when it holds what the school's does.
+TEST(ImportTessarin, LienPeriodeRefaitDansLeCarnetGardeLIdentDeLEcole) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "volume horaire changé" : "inchangé");
+    TBaseScolaireVerifiee ecole;
+    std::vector<uint8_t> flux;
+    uint32_t identCarnet = 0;
+    uint32_t identEcole = 0;
+    uint32_t volume = 0;
+    {
+      GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+      TBaseXiVlm& livre = carnet.Base();
+      const uint32_t proprietaire = livre.XiProfesseur()->GetNumeroDIdent(
+          livre.ParametresPropriete()->GetIdentProfesseurProprietaire());
+      TXiRelationPeriodeNotationService& liens = *livre.XiRelationPeriodeNotationService();
+      // A link of the owner's that no grade-book row refers to, taken out
+      // and made again.
+      const uint32_t numero =
+          Premier<TypeRelationPeriodeNotationService>(liens, [&](const TypeRelationPeriodeNotationService& A) {
+            const uint32_t n = liens.GetNumeroDIdent(A.Ident);
+            TCardinalDynArray ects;
+            livre.XiECTSEleve()->NumerosECTSDeRelationPeriodeNotationService(n, ects);
+            return DuProprietaire(livre, A.NumeroService, proprietaire) &&
+                   livre.XiRelationEleveService()->NumerosRelationsDeRelationPeriodeNotationService(n).Count() == 0 &&
+                   ects.Length() == 0;
+          });
+      ASSERT_NE(numero, 0u);
+      TypeRelationPeriodeNotationService lien;
+      liens.LireArticle(numero, lien);
+      identEcole = lien.Ident;
+      CarnetDeNotesEssai::Retirer(liens, numero);
+      if (change) lien.VolumeHoraire += 7;
+      volume = lien.VolumeHoraire;
+      identCarnet = liens.GetIdentDeNumero(CarnetDeNotesEssai::Ajouter(liens, &lien));
+      flux = carnet.Flux();
+    }
+    ASSERT_NE(identCarnet, identEcole);
+    const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+    EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+    EXPECT_FALSE(reponse.Resultat && reponse.Resultat->EstErreur()) << TexteArbre(reponse.Resultat);
+    ASSERT_TRUE(reponse.Infos);
+    TypeInfosFusionClient comptes;
+    reponse.Infos->GetInfos(u"TXiRelationPeriodeNotationService", comptes);
+    EXPECT_EQ(comptes.NombreArticlesModifies, change ? 1 : 0);
+    EXPECT_EQ(comptes.NombreArticlesCrees, 0);
+    TXiRelationPeriodeNotationService& liensEcole = *ecole.Base().XiRelationPeriodeNotationService();
+    ASSERT_NE(liensEcole.GetNumeroDIdent(identEcole), 0u);
+    EXPECT_EQ(liensEcole.GetNumeroDIdent(identCarnet), 0u);
+    EXPECT_EQ(Lu(liensEcole, identEcole).VolumeHoraire, volume);
   }
 }
 
