@@ -29,6 +29,7 @@
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Simulation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -158,6 +159,36 @@ uint32_t ServiceCorrespondantConserve(TComparateurBasesImportTessarin* AComparat
   comparateur->RechercheDepuisArticleConserve(
       &AGarde, AGarde.Ident, parametres != nullptr ? parametres->GetArticlesSupprimes() : nullptr, numero, erreur);
   return erreur ? 0 : numero;
+}
+
+// The ident of the row that reference AChamp of the kept record of ident
+// AIdentGarde (a copy of ATable's rows in the grade book's deleted-article
+// lists) names: the live row's, or that of a row deleted with it, whose
+// number a copy read back no longer holds; 0 when the lists hold no such
+// copy.
+uint32_t IdentReferenceConservee(TBaseXiTrv& ACarnet, TXiClientServeur_* ATable, uint32_t AIdentGarde,
+                                 const Chaine& AChamp) {
+  TParametresTessarin* parametres = ACarnet.ParametresTessarin();
+  const TArticlesSupprimes* listes = parametres != nullptr ? parametres->GetArticlesSupprimes() : nullptr;
+  TXiClientServeur_* copies = listes != nullptr ? listes->GetArticles(ATable) : nullptr;
+  const uint32_t copie = copies != nullptr && AIdentGarde != 0 ? copies->GetNumeroDIdent(AIdentGarde) : 0;
+  return copie != 0 ? listes->IdentReference(ATable, copie, AChamp) : 0;
+}
+
+// The grade-book row of that ident: the live one, else its kept copy in the
+// deleted-article lists (AConserve then True); False when neither is.
+template <class T>
+bool LireVivantOuConserve(TBaseXiTrv& ACarnet, TXiClientServeur<T>& ATable, uint32_t AIdent, T& ARecord,
+                          bool& AConserve) {
+  AConserve = false;
+  if (AIdent == 0) return false;
+  if (const uint32_t vivant = ATable.GetNumeroDIdent(AIdent)) return ATable.TryLireArticle(vivant, ARecord);
+  TParametresTessarin* parametres = ACarnet.ParametresTessarin();
+  TXiClientServeur_* copies =
+      parametres != nullptr ? parametres->GetArticlesSupprimes()->GetArticles(&ATable) : nullptr;
+  const uint32_t copie = copies != nullptr ? copies->GetNumeroDIdent(AIdent) : 0;
+  AConserve = copie != 0 && copies->CopierArticle(copie, &ARecord);
+  return AConserve;
 }
 
 // The school's grade-book credential of the teacher already holds that
@@ -673,15 +704,36 @@ void TImportTessarinRelationEleveService::SupprimerArticleImportTessarin(TNetXi*
                                : 0;
     uint32_t periode = 0;
     uint32_t service = 0;
+    // The kept bonus names its link by the lists' ident when the teacher
+    // deleted the link with it: the link is then its own kept copy, and so
+    // may its service be.
+    TXiRelationPeriodeNotationService& liensCarnet = *carnet.XiRelationPeriodeNotationService();
+    uint32_t identLien = IdentReferenceConservee(carnet, carnet.XiRelationEleveService(), garde.Ident,
+                                                 u"NumeroRelationPeriodeNotationService");
+    if (identLien == 0 && garde.NumeroRelationPeriodeNotationService != 0)
+      identLien = liensCarnet.GetIdentDeNumero(garde.NumeroRelationPeriodeNotationService);
     TypeRelationPeriodeNotationService lienCarnet;
-    if (garde.NumeroRelationPeriodeNotationService != 0 &&
-        carnet.XiRelationPeriodeNotationService()->TryLireArticle(garde.NumeroRelationPeriodeNotationService,
-                                                                   lienCarnet)) {
+    bool lienConserve = false;
+    if (LireVivantOuConserve(carnet, liensCarnet, identLien, lienCarnet, lienConserve)) {
+      const auto reference = [&](uint32_t ANumero, TXiClientServeur_* ACible, const char16_t* AChamp) {
+        const uint32_t ident = lienConserve ? IdentReferenceConservee(carnet, &liensCarnet, identLien, AChamp) : 0;
+        return ident != 0 ? ident : (ANumero != 0 ? ACible->GetIdentDeNumero(ANumero) : 0);
+      };
       TypePeriodeNotation periodeCarnet;
-      if (lienCarnet.NumeroPeriodeNotation != 0 &&
-          carnet.XiPeriodeNotation()->TryLireArticle(lienCarnet.NumeroPeriodeNotation, periodeCarnet))
+      const uint32_t identPeriode =
+          reference(lienCarnet.NumeroPeriodeNotation, carnet.XiPeriodeNotation(), u"NumeroPeriodeNotation");
+      if (identPeriode != 0 &&
+          carnet.XiPeriodeNotation()->TryLireArticle(carnet.XiPeriodeNotation()->GetNumeroDIdent(identPeriode),
+                                                     periodeCarnet))
         periode = TPeriodeNotation::GetArticleNumero(periodeCarnet.Libelle);
-      service = ServiceCorrespondant(FComparateurs, lienCarnet.NumeroService);
+      TypeService serviceCarnet;
+      bool serviceConserve = false;
+      if (LireVivantOuConserve(carnet, *carnet.XiService(),
+                               reference(lienCarnet.NumeroService, carnet.XiService(), u"NumeroService"),
+                               serviceCarnet, serviceConserve))
+        service = serviceConserve
+                      ? ServiceCorrespondantConserve(FComparateurs, ANetXiSource, serviceCarnet)
+                      : ServiceCorrespondant(FComparateurs, carnet.XiService()->GetNumeroDIdent(serviceCarnet.Ident));
     }
     const uint32_t lien =
         service != 0 ? base.XiRelationPeriodeNotationService()->NumeroRelation(periode, service) : 0;

@@ -12,6 +12,7 @@
 #include "datacore/NetXi.h"
 #include "domain/VlmService.h"
 #include "foundation/Erreur.h"
+#include "foundation/InfosChamps.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
@@ -25,6 +26,7 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/Type_Note.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/teaching/TableTrv_ECTSEleve.h"
 #include "tables/teaching/TableTrv_JeuCoefficient.h"
 #include "tables/teaching/TableTrv_RelationClasseSimulation.h"
 #include "tables/teaching/TableTrv_RelationEleveService.h"
@@ -1058,6 +1060,45 @@ TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
          auto& garde = *static_cast<TypeRelationEleveService*>(AGarde);
          garde.NumeroEleve = E.DansCarnet(u"TXiEleve", eleve);
          garde.NumeroRelationPeriodeNotationService = E.DansCarnet(u"TXiRelationPeriodeNotationService", lien);
+         return numero;
+       },
+       [](TEssai&) { return std::string(); }},
+      // The teacher deleted the period link, its bonuses with it: the kept
+      // bonus, read back from the grade book's file, names its link by the
+      // lists' ident only (its number is 0), and the link is a kept copy.
+      {"bonus gardé avec son lien supprimé : retrouvé par la copie gardée du lien, supprimé",
+       u"TXiRelationEleveService",
+       [](TEssai& E, void* AGarde) {
+         uint32_t professeur = 0;
+         const uint32_t lien = LienDeService(E, professeur);
+         E.Proprietaire(professeur);
+         const uint32_t eleve = EleveSansBonus(E, lien);
+         IPtr<IServiceRelationEleveService> service;
+         ServiceTrv_RelationEleveService::ServiceRelationEleveService(E.Bases.Ecole().Services(), service);
+         uint32_t numero = 0;
+         service->Creer(eleve, lien, Type_Note::ConstruireNote(3, 0), numero);
+         TBaseXiVlm& carnet = E.Bases.Carnet();
+         const uint32_t lienCarnet = E.DansCarnet(u"TXiRelationPeriodeNotationService", lien);
+         const uint32_t identLien = carnet.XiRelationPeriodeNotationService()->GetIdentDeNumero(lienCarnet);
+         for (const uint32_t bonus :
+              carnet.XiRelationEleveService()->NumerosRelationsDeRelationPeriodeNotationService(lienCarnet).VersTableau())
+           SupprimerDuCarnet(E, u"TXiRelationEleveService", bonus);
+         TCardinalDynArray ects;
+         carnet.XiECTSEleve()->NumerosECTSDeRelationPeriodeNotationService(lienCarnet, ects);
+         for (const uint32_t ligne : ects) SupprimerDuCarnet(E, u"TXiECTSEleve", ligne);
+         SupprimerDuCarnet(E, u"TXiRelationPeriodeNotationService", lienCarnet);
+         auto& garde = *static_cast<TypeRelationEleveService*>(AGarde);
+         garde.Ident = 777777;
+         garde.NumeroEleve = E.DansCarnet(u"TXiEleve", eleve);
+         garde.NumeroRelationPeriodeNotationService = 0;
+         garde.Bonus = Type_Note::ConstruireNote(3, 0);
+         TXiClientServeur_& bonusCarnet = *Table(carnet, u"TXiRelationEleveService");
+         TArticlesSupprimes::TReferenceConservee reference;
+         for (const TInfoChamp* champ : bonusCarnet.GetInfosChamps()->GetListeChamps())
+           if (champ->NomChamp() == u"NumeroRelationPeriodeNotationService") reference.Offset = champ->Offset();
+         reference.Destination = Table(carnet, u"TXiRelationPeriodeNotationService");
+         reference.Ident = identLien;
+         carnet.ParametresTessarin()->GetArticlesSupprimes()->AjouterCopie(&bonusCarnet, AGarde, {reference});
          return numero;
        },
        [](TEssai&) { return std::string(); }},
