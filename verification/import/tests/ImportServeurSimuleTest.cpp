@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
+#include "datacore/XiClientServeurType.h"
 #include "domain/tests/CopiesServeurSimule.h"
 #include "foundation/Erreur.h"
 #include "foundation/FluxSerialisable.h"
@@ -44,28 +46,28 @@ namespace {
 // its grade book from: the same seed, hence the same rows and idents.
 constexpr uint32_t cGraineEcole = 5;
 
-std::set<std::string> GUIDsDevoirs(TBaseXiVlm& ABase) {
-  std::set<std::string> guids;
+// A text of each row of a table of the base (ADecrire of its record).
+template <class T>
+std::set<std::string> TextesDesLignes(TXiClientServeur<T>& ATable, const std::function<std::string(const T&)>& ADecrire) {
+  std::set<std::string> textes;
   TDynArray<uint32_t> numeros;
-  ABase.XiDevoir()->GetNumerosArticles(numeros);
+  ATable.GetNumerosArticles(numeros);
   for (const uint32_t numero : numeros) {
-    TypeDevoir devoir;
-    ABase.XiDevoir()->LireArticle(numero, devoir);
-    guids.insert(VersUtf8(GUIDToString(devoir.IdentifiantGUID)));
+    T ligne;
+    ATable.LireArticle(numero, ligne);
+    textes.insert(ADecrire(ligne));
   }
-  return guids;
+  return textes;
+}
+
+std::set<std::string> GUIDsDevoirs(TBaseXiVlm& ABase) {
+  return TextesDesLignes<TypeDevoir>(*ABase.XiDevoir(),
+                                     [](const TypeDevoir& A) { return VersUtf8(GUIDToString(A.IdentifiantGUID)); });
 }
 
 std::set<std::string> LibellesSousMatieres(TBaseXiVlm& ABase) {
-  std::set<std::string> libelles;
-  TDynArray<uint32_t> numeros;
-  ABase.XiSousMatiere()->GetNumerosArticles(numeros);
-  for (const uint32_t numero : numeros) {
-    TypeSousMatiere sousMatiere;
-    ABase.XiSousMatiere()->LireArticle(numero, sousMatiere);
-    libelles.insert(VersUtf8(sousMatiere.Libelle));
-  }
-  return libelles;
+  return TextesDesLignes<TypeSousMatiere>(*ABase.XiSousMatiere(),
+                                          [](const TypeSousMatiere& A) { return VersUtf8(A.Libelle); });
 }
 
 }  // namespace

@@ -975,6 +975,21 @@ uint32_t SousServiceSupprimeDuCarnet(TEssai& AEssai, void* AGarde, bool AAvecSou
   return service;
 }
 
+// A school bonus of the grade book's owner: a pupil's without one on the
+// first period link of one of his whole-class services. Its number; ALien
+// and AEleve: that link and pupil.
+uint32_t BonusDuProprietaire(TEssai& AEssai, uint32_t& ALien, uint32_t& AEleve) {
+  uint32_t professeur = 0;
+  ALien = LienDeService(AEssai, professeur);
+  AEssai.Proprietaire(professeur);
+  AEleve = EleveSansBonus(AEssai, ALien);
+  IPtr<IServiceRelationEleveService> service;
+  ServiceTrv_RelationEleveService::ServiceRelationEleveService(AEssai.Bases.Ecole().Services(), service);
+  uint32_t numero = 0;
+  service->Creer(AEleve, ALien, Type_Note::ConstruireNote(3, 0), numero);
+  return numero;
+}
+
 TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
   static uint32_t numeroGarde = 0;
   static TypeService serviceGarde;
@@ -1049,14 +1064,9 @@ TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
        }},
       {"bonus d'un service du propriétaire : supprimé", u"TXiRelationEleveService",
        [](TEssai& E, void* AGarde) {
-         uint32_t professeur = 0;
-         const uint32_t lien = LienDeService(E, professeur);
-         E.Proprietaire(professeur);
-         const uint32_t eleve = EleveSansBonus(E, lien);
-         IPtr<IServiceRelationEleveService> service;
-         ServiceTrv_RelationEleveService::ServiceRelationEleveService(E.Bases.Ecole().Services(), service);
-         uint32_t numero = 0;
-         service->Creer(eleve, lien, Type_Note::ConstruireNote(3, 0), numero);
+         uint32_t lien = 0;
+         uint32_t eleve = 0;
+         const uint32_t numero = BonusDuProprietaire(E, lien, eleve);
          auto& garde = *static_cast<TypeRelationEleveService*>(AGarde);
          garde.NumeroEleve = E.DansCarnet(u"TXiEleve", eleve);
          garde.NumeroRelationPeriodeNotationService = E.DansCarnet(u"TXiRelationPeriodeNotationService", lien);
@@ -1069,14 +1079,9 @@ TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
       {"bonus gardé avec son lien supprimé : retrouvé par la copie gardée du lien, supprimé",
        u"TXiRelationEleveService",
        [](TEssai& E, void* AGarde) {
-         uint32_t professeur = 0;
-         const uint32_t lien = LienDeService(E, professeur);
-         E.Proprietaire(professeur);
-         const uint32_t eleve = EleveSansBonus(E, lien);
-         IPtr<IServiceRelationEleveService> service;
-         ServiceTrv_RelationEleveService::ServiceRelationEleveService(E.Bases.Ecole().Services(), service);
-         uint32_t numero = 0;
-         service->Creer(eleve, lien, Type_Note::ConstruireNote(3, 0), numero);
+         uint32_t lien = 0;
+         uint32_t eleve = 0;
+         const uint32_t numero = BonusDuProprietaire(E, lien, eleve);
          TBaseXiVlm& carnet = E.Bases.Carnet();
          const uint32_t lienCarnet = E.DansCarnet(u"TXiRelationPeriodeNotationService", lien);
          const uint32_t identLien = carnet.XiRelationPeriodeNotationService()->GetIdentDeNumero(lienCarnet);
