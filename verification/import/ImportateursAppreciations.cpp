@@ -24,6 +24,7 @@
 #include "services/interfaces/ServiceTrv_FamilleGenerique.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_SousMatiere.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -38,6 +39,7 @@
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tables/teaching/Type_Evolution.h"
 #include "verification/import/ComparateurTableXi.h"
@@ -219,6 +221,32 @@ uint32_t ParComparateur(TComparateurBasesImportTessarin* AComparateurs, const Ch
   return erreur ? 0 : numero;
 }
 
+// The school service that the service reference of a kept record (of ident
+// AIdentGarde, a copy of ATable's rows) names: the grade-book service of
+// its number, or, when the service went with the record (a copy read back
+// holds 0 there, the lists its ident), that service's kept copy, matched
+// through the comparator; 0 when none. ASource: what the record names,
+// not 0 when it names a service at all (see TResolution).
+uint32_t ServiceDeConserve(TComparateurBasesImportTessarin* AComparateurs, TBaseXiTrv& ACarnet,
+                           TXiClientServeur_* ATable, uint32_t AIdentGarde, uint32_t ANumeroService,
+                           uint32_t& ASource) {
+  const uint32_t ident = OutilsImport::IdentReferenceConservee(ACarnet, ATable, AIdentGarde, u"NumeroService");
+  ASource = ident != 0 ? ident : ANumeroService;
+  if (ident == 0) return ParComparateur(AComparateurs, u"TXiService", ANumeroService);
+  TypeService service;
+  bool conserve = false;
+  if (!OutilsImport::LireVivantOuConserve(ACarnet, *ACarnet.XiService(), ident, &service, conserve)) return 0;
+  if (!conserve) return ParComparateur(AComparateurs, u"TXiService", ACarnet.XiService()->GetNumeroDIdent(ident));
+  TComparateurTableXiImportTessarin* comparateur =
+      AComparateurs != nullptr ? AComparateurs->GetComparateurImport(u"TXiService") : nullptr;
+  if (comparateur == nullptr) return 0;
+  uint32_t numero = 0;
+  IPtr<IErreur> erreur;
+  comparateur->RechercheDepuisArticleConserve(&service, ident, ACarnet.ParametresTessarin()->GetArticlesSupprimes(),
+                                              numero, erreur);
+  return erreur ? 0 : numero;
+}
+
 IPtr<IResultat> ResultatImport(const TResourceString& ATexte, std::initializer_list<TVarRec> AArguments) {
   return IPtr<IResultat>(new TVlmResultatImportTessarin(Format(LoadResString(ATexte), AArguments)));
 }
@@ -310,8 +338,10 @@ void TImportTessarinAppreciation::SupprimerArticleImportTessarin(TNetXi* ANetXiS
     TypeAppreciation cle = gardee;
     cle.NumeroEleve = resolution.Reference(gardee.NumeroEleve, EleveEcole(carnet, gardee.NumeroEleve));
     cle.NumeroClasse = resolution.Reference(gardee.NumeroClasse, ClasseEcole(carnet, gardee.NumeroClasse));
-    cle.NumeroService =
-        resolution.Reference(gardee.NumeroService, ParComparateur(FComparateurs, u"TXiService", gardee.NumeroService));
+    uint32_t serviceNomme = 0;
+    const uint32_t serviceEcole = ServiceDeConserve(FComparateurs, carnet, ANetXiSource->GetXi(), gardee.Ident,
+                                                    gardee.NumeroService, serviceNomme);
+    cle.NumeroService = resolution.Reference(serviceNomme, serviceEcole);
     cle.NumeroPeriodeNotation =
         resolution.Reference(gardee.NumeroPeriodeNotation, PeriodeEcole(carnet, gardee.NumeroPeriodeNotation));
     auto& table = static_cast<TXiAppreciation&>(*TableDest());
@@ -405,8 +435,10 @@ void TImportTessarinAppreciationAnnuelle::SupprimerArticleImportTessarin(TNetXi*
     cle.NumeroEleve = resolution.Reference(gardee.NumeroEleve, EleveEcole(carnet, gardee.NumeroEleve));
     cle.NumeroMetaMatiere =
         resolution.Reference(gardee.NumeroMetaMatiere, MetaMatiereEcole(carnet, gardee.NumeroMetaMatiere));
-    cle.NumeroService =
-        resolution.Reference(gardee.NumeroService, ParComparateur(FComparateurs, u"TXiService", gardee.NumeroService));
+    uint32_t serviceNomme = 0;
+    const uint32_t serviceEcole = ServiceDeConserve(FComparateurs, carnet, ANetXiSource->GetXi(), gardee.Ident,
+                                                    gardee.NumeroService, serviceNomme);
+    cle.NumeroService = resolution.Reference(serviceNomme, serviceEcole);
     cle.NumeroNiveau = resolution.Reference(gardee.NumeroNiveau, NiveauEcole(carnet, ecole, gardee.NumeroNiveau));
     auto& table = static_cast<TXiAppreciationAnnuelle&>(*TableDest());
     const uint32_t numero = resolution.Complete ? ParLaCle(table, table.FIndexCle, &cle) : 0;

@@ -70,6 +70,8 @@ namespace ImportateursEleveProfesseurService {
 constexpr uint16_t cCoefficientSousServiceImporte = 256;
 
 using OutilsImport::ArticleInchange;
+using OutilsImport::IdentReferenceConservee;
+using OutilsImport::LireVivantOuConserve;
 using OutilsImport::EstErreur;
 using OutilsImport::Executer;
 using OutilsImport::ResultatDe;
@@ -159,36 +161,6 @@ uint32_t ServiceCorrespondantConserve(TComparateurBasesImportTessarin* AComparat
   comparateur->RechercheDepuisArticleConserve(
       &AGarde, AGarde.Ident, parametres != nullptr ? parametres->GetArticlesSupprimes() : nullptr, numero, erreur);
   return erreur ? 0 : numero;
-}
-
-// The ident of the row that reference AChamp of the kept record of ident
-// AIdentGarde (a copy of ATable's rows in the grade book's deleted-article
-// lists) names: the live row's, or that of a row deleted with it, whose
-// number a copy read back no longer holds; 0 when the lists hold no such
-// copy.
-uint32_t IdentReferenceConservee(TBaseXiTrv& ACarnet, TXiClientServeur_* ATable, uint32_t AIdentGarde,
-                                 const Chaine& AChamp) {
-  TParametresTessarin* parametres = ACarnet.ParametresTessarin();
-  const TArticlesSupprimes* listes = parametres != nullptr ? parametres->GetArticlesSupprimes() : nullptr;
-  TXiClientServeur_* copies = listes != nullptr ? listes->GetArticles(ATable) : nullptr;
-  const uint32_t copie = copies != nullptr && AIdentGarde != 0 ? copies->GetNumeroDIdent(AIdentGarde) : 0;
-  return copie != 0 ? listes->IdentReference(ATable, copie, AChamp) : 0;
-}
-
-// The grade-book row of that ident: the live one, else its kept copy in the
-// deleted-article lists (AConserve then True); False when neither is.
-template <class T>
-bool LireVivantOuConserve(TBaseXiTrv& ACarnet, TXiClientServeur<T>& ATable, uint32_t AIdent, T& ARecord,
-                          bool& AConserve) {
-  AConserve = false;
-  if (AIdent == 0) return false;
-  if (const uint32_t vivant = ATable.GetNumeroDIdent(AIdent)) return ATable.TryLireArticle(vivant, ARecord);
-  TParametresTessarin* parametres = ACarnet.ParametresTessarin();
-  TXiClientServeur_* copies =
-      parametres != nullptr ? parametres->GetArticlesSupprimes()->GetArticles(&ATable) : nullptr;
-  const uint32_t copie = copies != nullptr ? copies->GetNumeroDIdent(AIdent) : 0;
-  AConserve = copie != 0 && copies->CopierArticle(copie, &ARecord);
-  return AConserve;
 }
 
 // The school's grade-book credential of the teacher already holds that
@@ -714,7 +686,7 @@ void TImportTessarinRelationEleveService::SupprimerArticleImportTessarin(TNetXi*
       identLien = liensCarnet.GetIdentDeNumero(garde.NumeroRelationPeriodeNotationService);
     TypeRelationPeriodeNotationService lienCarnet;
     bool lienConserve = false;
-    if (LireVivantOuConserve(carnet, liensCarnet, identLien, lienCarnet, lienConserve)) {
+    if (LireVivantOuConserve(carnet, liensCarnet, identLien, &lienCarnet, lienConserve)) {
       const auto reference = [&](uint32_t ANumero, TXiClientServeur_* ACible, const char16_t* AChamp) {
         const uint32_t ident = lienConserve ? IdentReferenceConservee(carnet, &liensCarnet, identLien, AChamp) : 0;
         return ident != 0 ? ident : (ANumero != 0 ? ACible->GetIdentDeNumero(ANumero) : 0);
@@ -730,7 +702,7 @@ void TImportTessarinRelationEleveService::SupprimerArticleImportTessarin(TNetXi*
       bool serviceConserve = false;
       if (LireVivantOuConserve(carnet, *carnet.XiService(),
                                reference(lienCarnet.NumeroService, carnet.XiService(), u"NumeroService"),
-                               serviceCarnet, serviceConserve))
+                               &serviceCarnet, serviceConserve))
         service = serviceConserve
                       ? ServiceCorrespondantConserve(FComparateurs, ANetXiSource, serviceCarnet)
                       : ServiceCorrespondant(FComparateurs, carnet.XiService()->GetNumeroDIdent(serviceCarnet.Ident));

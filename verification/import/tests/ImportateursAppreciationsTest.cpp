@@ -13,10 +13,13 @@
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/InfosChamps.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -1127,6 +1130,54 @@ TEST_P(Suppression, DuCas) {
 
 INSTANTIATE_TEST_SUITE_P(ImportateursAppreciations, Suppression,
                          ::testing::Range<size_t>(0, TousLesCasSuppression().size()));
+
+// ---- The teacher deleted a service and its appreciations with it: each
+// kept appreciation, read back from the grade book's file, names its
+// service by the lists' ident only (its number is 0). It is the school's
+// appreciation of that service, found through the service's kept copy,
+// never the pupil's general one, of the same key but for the service.
+
+TEST(ImportateursAppreciations, AppreciationGardeeAvecSonServiceNEstPasLaGenerale) {
+  TEssai E;
+  TBaseXi& carnet = E.Bases.Carnet();
+  TArticlesSupprimes& listes = *E.Bases.Carnet().ParametresTessarin()->GetArticlesSupprimes();
+  const TypeAppreciation ap = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), E.AppreciationAP);
+  TypeService service = Lire(E.Carnet<TypeService>(u"TXiService"), ap.NumeroService);
+  listes.AjouterCopie(Table(carnet, u"TXiService"), &service, {});
+  TypeAppreciation gardee = ap;
+  gardee.NumeroService = 0;
+  // Of the period and rank of the pupil's general appreciation.
+  const TypeAppreciation generale = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), E.AppreciationGenerale);
+  gardee.NumeroPeriodeNotation = generale.NumeroPeriodeNotation;
+  gardee.Rang = generale.Rang;
+  TXiClientServeur_& appreciations = *Table(carnet, u"TXiAppreciation");
+  TArticlesSupprimes::TReferenceConservee reference;
+  for (const TInfoChamp* champ : appreciations.GetInfosChamps()->GetListeChamps())
+    if (champ->NomChamp() == u"NumeroService") reference.Offset = champ->Offset();
+  reference.Destination = Table(carnet, u"TXiService");
+  reference.Ident = service.Ident;
+  listes.AjouterCopie(&appreciations, &gardee, {reference});
+  const uint32_t generaleEcole = E.EcoleDe(u"TXiAppreciation", E.AppreciationGenerale);
+  ASSERT_NE(generaleEcole, 0U);
+  const uint32_t eleve = E.EcoleDe(u"TXiEleve", gardee.NumeroEleve);
+  const uint32_t classe = E.EcoleDe(u"TXiClasse", gardee.NumeroClasse);
+  const uint32_t serviceEcole = E.EcoleDe(u"TXiService", ap.NumeroService);
+  const uint32_t periode = E.EcoleDe(u"TXiPeriodeNotation", gardee.NumeroPeriodeNotation);
+  auto& appreciationsEcole = static_cast<TXiAppreciation&>(*Table(E.Bases.Ecole(), u"TXiAppreciation"));
+  const uint32_t deService = appreciationsEcole.NumeroAppreciation(eleve, classe, serviceEcole, periode, gardee.Rang);
+  const IPtr<IResultat> resultat = E.Supprimer(u"TXiAppreciation", &gardee);
+  if (deService != 0) {
+    EXPECT_FALSE(resultat) << Texte(resultat);
+    EXPECT_FALSE(appreciationsEcole.ArticleExiste(deService));
+  } else {
+    AttendreMessage(resultat, "Article à supprimer non trouvé. Table TXiAppreciation, article [NumeroEleve = " +
+                                  std::to_string(eleve) + ", NumeroClasse = " + std::to_string(classe) +
+                                  ", NumeroService = " + std::to_string(serviceEcole) +
+                                  ", NumeroPeriode = " + std::to_string(periode) +
+                                  ", Rang = " + std::to_string(gardee.Rang) + "]");
+  }
+  EXPECT_TRUE(appreciationsEcole.ArticleExiste(generaleEcole));
+}
 
 // ---- A refused deletion of the school's service: an error with its message
 
