@@ -241,7 +241,11 @@ void NettoyerRelationsDevoirService() {
   }
 }
 
-void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero) {
+namespace {
+
+// The repair of the assessments' links; an assessment left with no link to
+// a live service is deleted only with ASupprimerSansService.
+void ReparerLiensDesDevoirs(bool AAvecRemiseAZero, bool ASupprimerSansService) {
   TBaseXiVlm* base = BaseDevoirs();
   if (base == nullptr) return;
   TXiDevoir& devoirs = *base->XiDevoir();
@@ -260,8 +264,12 @@ void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero) {
       if (lien != nullptr && services.ArticleExiste(lien->NumeroService)) premierServiceExistant = lien->NumeroService;
     }
     if (premierServiceExistant == 0) {
-      suppressions.Ajouter(d, LoadResString(rsDomaineRaisonDevoirSansService));
-      ServiceTrv_Devoir::SupprimerDevoir(d);
+      if (ASupprimerSansService) {
+        suppressions.Ajouter(d, LoadResString(rsDomaineRaisonDevoirSansService));
+        ServiceTrv_Devoir::SupprimerDevoir(d);
+      } else if (AAvecRemiseAZero && devoir->ModificationClient) {
+        ServiceTrv_Devoir::ModifierModificationClient(d, false);
+      }
       continue;
     }
     if (!services.ArticleExiste(devoir->NumeroService)) {
@@ -290,6 +298,12 @@ void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero) {
   }
   suppressions.Journaliser();
 }
+
+}  // namespace
+
+void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero) { ReparerLiensDesDevoirs(AAvecRemiseAZero, true); }
+
+void RetablirRelationsDevoirsServices(bool AAvecRemiseAZero) { ReparerLiensDesDevoirs(AAvecRemiseAZero, false); }
 
 void CorrigerLiensDesDevoirsApresChargement() {
   if (ServiceTrv_RelationPeriodeNotationClasse::ConversionEnCours()) CorrigerLiensDesDevoirs(false);

@@ -52,6 +52,10 @@ void NettoyerRelationsDevoirService();
 // The repair of the assignments' service links (see the unit's .cpp);
 // with AAvecRemiseAZero the grade-book change flags are cleared.
 void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero);
+// The same after a grade book's import, which re-establishes links and
+// deletes no assignment: one left without a link to a live service keeps
+// its marks (its flag is cleared all the same).
+void RetablirRelationsDevoirsServices(bool AAvecRemiseAZero);
 // The same without reset, only while the base's data are being converted.
 void CorrigerLiensDesDevoirsApresChargement();
 

@@ -105,11 +105,19 @@ uint32_t TServiceDevoir::NumeroRelationProfMetaMatiereDeDevoir(uint32_t ANumeroD
   if (service == 0) return 0;
   uint32_t relation = BaseTrv().RequetesServiceNotation()->RelationProfMetaMatiereDuService(service);
   TXiService& services = *BaseTrv().XiService();
-  if (relation == 0 && services.ArticleExiste(service))
+  if (relation == 0 && services.ArticleExiste(service) && !SansRelationProfPossible(ANumeroDevoir))
     ServiceListeBase<IServiceRelationProfMetaMatiere>()->Creer(
         services.NumeroProfesseurDeService(service), services.NumeroMetaMatiereDeService(service),
         BaseTrv().RequetesServiceNotation()->NiveauDuService(service), relation);
   return relation;
+}
+
+bool TServiceDevoir::SansRelationProfPossible(uint32_t ANumeroDevoir) {
+  const uint32_t service = BaseTrv().XiRelationDevoirService()->NumeroServiceDeDevoir(ANumeroDevoir);
+  TXiService& services = *BaseTrv().XiService();
+  if (service == 0 || !services.ArticleExiste(service)) return false;
+  return services.NumeroProfesseurDeService(service) == 0 || services.NumeroMetaMatiereDeService(service) == 0 ||
+         BaseTrv().RequetesServiceNotation()->NiveauDuService(service) == 0;
 }
 
 void TServiceDevoir::CreerSurModele(TypeDevoir& ADevoir, uint32_t& ANumeroCree) {
@@ -194,7 +202,8 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
     Xi().LireArticle(ANumeroDevoir, devoir);
     const TypeNote ancien = devoir.Coefficient;
     if (!BaseTrv().RequetesServiceNotation()->EstDevoirModifiable(ANumeroDevoir) || ACoefficient == ancien) return;
-    if (BaseTrv().XiNoteDEleve()->NumerosNotesDeDevoir(ANumeroDevoir).Count() > 0 && EstNoteNumerique(devoir.Moyenne)) {
+    if (BaseTrv().XiNoteDEleve()->NumerosNotesDeDevoir(ANumeroDevoir).Count() > 0 && EstNoteNumerique(devoir.Moyenne) &&
+        !SansRelationProfPossible(ANumeroDevoir)) {
       const uint32_t numeroRelation = NumeroRelationProfMetaMatiereDeDevoir(ANumeroDevoir);
       TypeRelationProfMetaMatiere relation;
       BaseTrv().XiRelationProfMetaMatiere()->LireArticle(numeroRelation, relation);
@@ -361,6 +370,7 @@ void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
 
     if (!EstNoteNumerique(m0) && !EstNoteNumerique(m1)) return;
     if (m1 == m0 && s1 == s0 && i1 == i0) return;
+    if (SansRelationProfPossible(ANumeroDevoir)) return;
     const TypeNote c = devoir.Coefficient;
     const uint32_t numeroRelation = NumeroRelationProfMetaMatiereDeDevoir(ANumeroDevoir);
     TypeRelationProfMetaMatiere relation;

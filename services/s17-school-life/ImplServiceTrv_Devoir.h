@@ -93,6 +93,11 @@ class TServiceDevoir final : public TServiceLocal, public IServiceDevoir {
   // service number among its links), created when the service has none;
   // 0 without a link or when that service is gone.
   uint32_t NumeroRelationProfMetaMatiereDeDevoir(uint32_t ANumeroDevoir);
+  // That service has no teacher, no meta-subject or no level: no teacher
+  // link can hold its sums, and its assessments' means are written without
+  // them, rather than refused for want of a row no one can make. An
+  // assessment without any service link is not one of them.
+  bool SansRelationProfPossible(uint32_t ANumeroDevoir);
   // The assessment as the computation sees it: the record kept aside while
   // it is being deleted, else its row.
   TypeDevoir LireDevoir(uint32_t ANumeroDevoir) const;

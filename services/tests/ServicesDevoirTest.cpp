@@ -351,6 +351,39 @@ TEST_F(Devoirs, SansLienLeCalculEchoueDesQuUneNoteEstNumerique) {
   EXPECT_EQ(Etat(), avant);
 }
 
+// A service whose subject has no meta-subject, or that has no teacher, has
+// no teacher link to keep the sums in: the mean and spreads are written,
+// the coefficient changed, no link made and nothing refused.
+TEST_F(Devoirs, SansLienDeProfesseurPossibleLaMoyenneEstEcriteSansLesSommes) {
+  const struct {
+    const char* Nom;
+    bool SansMeta;
+    bool SansProfesseur;
+  } cas[] = {{"matiere sans meta-matiere", true, false}, {"service sans professeur", false, true}};
+  for (const auto& c : cas) {
+    const uint32_t matiere = CreerLigne<TypeMatiere>(*Base().XiMatiere(), [&](TypeMatiere& A) {
+      A.Code = c.SansMeta ? u"LAT" : u"GRE";
+      A.Libelle = A.Code;
+      A.NumeroMetaMatiere = c.SansMeta ? 0 : Meta;
+    });
+    TypeService service{};
+    service.GenreService = GS_Matiere;
+    service.NumeroClasse = Classe;
+    service.NumeroMatiere = matiere;
+    service.NumeroProfesseur = c.SansProfesseur ? 0 : Lire(*Base().XiService(), ServiceA).NumeroProfesseur;
+    const uint32_t numeroService = LigneBrute(*Base().XiService(), service);
+    const uint32_t liensAvant = RelationsProf().NbArticles();
+    const uint32_t devoir = Devoir(numeroService, cNoteCoefficientNeutre, {N(12), N(14, 50), cNoteAbsent});
+    EXPECT_NO_THROW(S->CalculerMoyenneEtEcartType(devoir)) << c.Nom;
+    const TypeDevoir lu = Lire(Xi(), devoir);
+    EXPECT_EQ(lu.Moyenne, 0x0D19) << c.Nom;
+    EXPECT_EQ(lu.EcartSup, 0x0119) << c.Nom;
+    EXPECT_NO_THROW(S->ModifierCoefficient(devoir, N(2))) << c.Nom;
+    EXPECT_EQ(Lire(Xi(), devoir).Coefficient, N(2)) << c.Nom;
+    EXPECT_EQ(RelationsProf().NbArticles(), liensAvant) << c.Nom;
+  }
+}
+
 TEST_F(Devoirs, CreationAvecSesLiensEtSesRefus) {
   uint32_t devoir = 0;
   const std::vector<uint32_t> services{ServiceB, ServiceA};

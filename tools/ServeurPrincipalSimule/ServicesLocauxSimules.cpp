@@ -46,6 +46,9 @@
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
+#include "verification/import/ServiceImportTessarin.h"
+#include "verification/import/VlmInfosFusionClient.h"
+#include "verification/import/VlmResultatImportTessarin.h"
 
 struct TServicesLocauxSimules::TEtat {
   // The table services' state: the output, the refusal.
@@ -440,6 +443,12 @@ std::vector<std::pair<TGUID, IPtr<IProxyServiceInvocable>>> Proxies(TListeProxie
 TServicesLocauxSimules::TServicesLocauxSimules(TServicesServeurSimule& AServices)
     : FServices(AServices), FEtat(std::make_shared<TEtat>()) {
   FEtat->Serveur = AServices.Etat();
+  // The grade-book import is one of the program's local services, the last
+  // of its registry: declared as the program declares it at start, with the
+  // classes it answers by (its merge counts and alerts, read back by name).
+  DeclarerServiceImportTessarin();
+  DeclarerVlmInfosFusionClient();
+  DeclarerVlmResultatImportTessarin();
 }
 
 TServicesLocauxSimules::~TServicesLocauxSimules() = default;

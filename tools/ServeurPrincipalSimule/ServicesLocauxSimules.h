@@ -1,8 +1,9 @@
 #pragma once
 // The program's own local services of the school base, offered by the
 // simulated main server in its list for client bases: every one that exists
-// (ServicesLocauxExistants), each under the GUIDs and masks it registers
-// itself with, over the base its table services work on. A service keeps the
+// (ServicesLocauxExistants, the grade-book import among them), each under
+// the GUIDs and masks it registers itself with, over the base its table
+// services work on. A service keeps the
 // base it was made over: when the table services move to the served base
 // (--services-base), the services are made anew over it.
 //

@@ -1,6 +1,7 @@
 #include "verification/import/ImportTessarin.h"
 
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "base/BaseXiVlm.h"
@@ -53,11 +54,26 @@ IPtr<IResultat> ResultatDe(const EResultat& AException) {
   return resultat ? resultat : ErreurDeTexte(AException.Message());
 }
 
+// An error never goes under a result that is none (alerts so far), which
+// would hide it from the decision to keep the merge: the error becomes the
+// top, the alerts under it. AEnveloppe holds the sub-result already.
+void PlacerErreurAuSommet(const IPtr<IResultat>& AEnveloppe, IPtr<IResultat>& AResultat) {
+  const IPtr<IResultat> alertes = AResultat;
+  AResultat = AEnveloppe;
+  AResultat->AjouterResultat(alertes);
+}
+
 // The sub-result added to AResultat, which, when still nil, first becomes
 // an error of AMessage.
 void AjouterAuResultatFormate(const IPtr<IResultat>& ASousResultat, IPtr<IResultat>& AResultat,
                               const Chaine& AMessage) {
   if (!ASousResultat) return;
+  if (AResultat && !AResultat->EstErreur() && ASousResultat->EstErreur()) {
+    const IPtr<IResultat> erreur = ErreurDeTexte(AMessage);
+    erreur->AjouterResultat(ASousResultat);
+    PlacerErreurAuSommet(erreur, AResultat);
+    return;
+  }
   if (!AResultat) AResultat = ErreurDeTexte(AMessage);
   AResultat->AjouterResultat(ASousResultat);
 }
@@ -268,7 +284,7 @@ void TImportTessarin::PostTraitements(IPtr<IResultat>& AResultat) {
   FInfosFusionClient->GetInfos(u"TXiService", services);
   if (services.NombreArticlesSupprimes > 0)
     TService::ActiverMoyenneMatiereSansSousService(static_cast<uint32_t>(services.NombreArticlesSupprimes));
-  VlmDevoir::CorrigerLiensDesDevoirs(true);
+  VlmDevoir::RetablirRelationsDevoirsServices(true);
   VlmDevoir::NettoyerRelationsDevoirService();
   uint32_t proprietaire = 0;
   IPtr<IResultat> recherche;
@@ -425,15 +441,20 @@ void TImportTessarin::AjouterResultatImport(const IPtr<IResultat>& ASousResultat
   const IPtr<IResultat> enveloppe = ASousResultat->EstErreur()
                                         ? IPtr<IResultat>(new TErreur(AMessage))
                                         : IPtr<IResultat>(new TVlmResultatImportTessarin(AMessage));
+  enveloppe->AjouterResultat(ASousResultat);
   if (!AResultat)
     AResultat = enveloppe;
+  else if (enveloppe->EstErreur() && !AResultat->EstErreur())
+    PlacerErreurAuSommet(enveloppe, AResultat);
   else
     AResultat->AjouterResultat(enveloppe);
-  enveloppe->AjouterResultat(ASousResultat);
 }
 
 void TImportTessarin::InitialiserInfosFusion() {
   FInfosFusionClient->Vider();
+  FArticlesCrees.clear();
+  FArticlesModifies.clear();
+  FSuppressionsEnCours.clear();
   for (int32_t rang = 0; rang < FBaseXiTessarin->NbTables(); ++rang) {
     TXiClientServeur_* table = FBaseXiTessarin->GetTableParRang(rang);
     const uint32_t nombre = table->NbArticles();
@@ -452,16 +473,38 @@ void TImportTessarin::CompterOperation(TPublisher*, TOpenArray<Chaine> ASuffixe,
   if (nomTable.empty()) return;
   TypeInfosFusionClient infos;
   FInfosFusionClient->GetInfos(nomTable, infos);
+  const std::pair<Chaine, int32_t> cle(nomTable, article);
   switch (operation) {
     case cNotifApresCreation:
       ++infos.NombreArticlesCrees;
+      FArticlesCrees.insert(cle);
       break;
     case cNotifApresModification:
-      ++infos.NombreArticlesModifies;
+      if (!FArticlesCrees.contains(cle) && FArticlesModifies.insert(cle).second) ++infos.NombreArticlesModifies;
       break;
-    case cNotifApresSuppression:
-      ++infos.NombreArticlesSupprimes;
+    case cNotifAvantSuppression:
+      // The notice after a deletion names no article: this one does.
+      FSuppressionsEnCours.push_back(cle);
       break;
+    case cNotifApresSuppression: {
+      std::pair<Chaine, int32_t> supprime(nomTable, 0);
+      for (auto i = FSuppressionsEnCours.rbegin(); i != FSuppressionsEnCours.rend(); ++i)
+        if (i->first == nomTable) {
+          supprime = *i;
+          FSuppressionsEnCours.erase(std::next(i).base());
+          break;
+        }
+      // An article the merge made and then took back was never in the
+      // school: it is neither created nor deleted; a deleted one is no
+      // modified one.
+      if (FArticlesCrees.erase(supprime) != 0) {
+        --infos.NombreArticlesCrees;
+      } else {
+        if (FArticlesModifies.erase(supprime) != 0) --infos.NombreArticlesModifies;
+        ++infos.NombreArticlesSupprimes;
+      }
+      break;
+    }
     default:
       break;
   }

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "foundation/I_Resultat.h"
@@ -73,7 +75,9 @@ class TImportTessarin {
   // AMessage: a TErreur when the sub-result is an error, else a non-error
   // import result, so that alerts stay non-errors at every level; the
   // wrapper becomes AResultat when that is nil, else one of its
-  // sub-results.
+  // sub-results; an error wrapper over a non-error AResultat (alerts so
+  // far) becomes the top instead, AResultat under it, so that an error
+  // anywhere in the tree makes its top an error.
   static void AjouterResultatImport(const IPtr<IResultat>& ASousResultat, IPtr<IResultat>& AResultat,
                                     const Chaine& AMessage);
 
@@ -106,4 +110,13 @@ class TImportTessarin {
   std::map<Chaine, std::unique_ptr<TImportTessarinTable>> FDictionnaireImportTessarinTable;
   IPtr<IResultat> FResultat;
   std::unique_ptr<TVlmInfosFusionClient> FInfosFusionClient;
+  // The school articles (table class name, number) the merge created and
+  // those it counted as modified: the counts are of articles, however many
+  // writes a service makes of one; a created article is no modified one, a
+  // deleted one no longer modified, and one created then deleted neither
+  // created nor deleted.
+  std::set<std::pair<Chaine, int32_t>> FArticlesCrees;
+  std::set<std::pair<Chaine, int32_t>> FArticlesModifies;
+  // The articles being deleted, innermost last.
+  std::vector<std::pair<Chaine, int32_t>> FSuppressionsEnCours;
 };

@@ -24,6 +24,7 @@
 #include "services/interfaces/ServiceTrv_FamilleGenerique.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_SousMatiere.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -38,6 +39,7 @@
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tables/teaching/Type_Evolution.h"
 #include "verification/import/ComparateurTableXi.h"
@@ -108,16 +110,23 @@ uint32_t ParLaCle(TXiClientServeur_& ATable, TIndexComparaison_* AIndex, const v
 // service or may change the other teachers' appreciations; the period's
 // appreciations are open for the class; a general appreciation (no
 // service) needs the grade book's permission of general appreciations.
-bool PeutImporterAppreciation(TBaseXiTrv& AEcole, uint32_t AProprietaire, uint32_t AClasse, uint32_t APeriode,
-                              uint32_t AService) {
+// Why the owner may not: empty when he may.
+Chaine RefusAppreciation(TBaseXiTrv& AEcole, uint32_t AProprietaire, uint32_t AClasse, uint32_t APeriode,
+                         uint32_t AService) {
   if (AService != 0 && !VlmEleve::AutoriseModifAppAutresProfsInternet(AProprietaire) &&
       !TService::EstProfesseurDuService(AProprietaire, AService))
-    return false;
+    return LoadResString(rsImportRaisonSaisieNonPermise);
   if (AEcole.XiRelationPeriodeNotationClasse() != nullptr &&
       AEcole.XiRelationPeriodeNotationClasse()->AppreciationsCloturees(APeriode, AClasse))
-    return false;
-  if (AService == 0 && !VlmEleve::AutoriseSaisieAppGenerale(AProprietaire, true, false)) return false;
-  return true;
+    return LoadResString(rsImportRaisonAppreciationsCloturees);
+  if (AService == 0 && !VlmEleve::AutoriseSaisieAppGenerale(AProprietaire, true, false))
+    return LoadResString(rsImportRaisonSaisieNonPermise);
+  return Chaine();
+}
+
+bool PeutImporterAppreciation(TBaseXiTrv& AEcole, uint32_t AProprietaire, uint32_t AClasse, uint32_t APeriode,
+                              uint32_t AService) {
+  return RefusAppreciation(AEcole, AProprietaire, AClasse, APeriode, AService).empty();
 }
 
 bool PeutImporterAppreciationAnnuelle(uint32_t AProprietaire, uint32_t AService) {
@@ -212,8 +221,42 @@ uint32_t ParComparateur(TComparateurBasesImportTessarin* AComparateurs, const Ch
   return erreur ? 0 : numero;
 }
 
+// The school service that the service reference of a kept record (of ident
+// AIdentGarde, a copy of ATable's rows) names: the grade-book service of
+// its number, or, when the service went with the record (a copy read back
+// holds 0 there, the lists its ident), that service's kept copy, matched
+// through the comparator; 0 when none. ASource: what the record names,
+// not 0 when it names a service at all (see TResolution).
+uint32_t ServiceDeConserve(TComparateurBasesImportTessarin* AComparateurs, TBaseXiTrv& ACarnet,
+                           TXiClientServeur_* ATable, uint32_t AIdentGarde, uint32_t ANumeroService,
+                           uint32_t& ASource) {
+  const uint32_t ident = OutilsImport::IdentReferenceConservee(ACarnet, ATable, AIdentGarde, u"NumeroService");
+  ASource = ident != 0 ? ident : ANumeroService;
+  if (ident == 0) return ParComparateur(AComparateurs, u"TXiService", ANumeroService);
+  TypeService service;
+  bool conserve = false;
+  if (!OutilsImport::LireVivantOuConserve(ACarnet, *ACarnet.XiService(), ident, &service, conserve)) return 0;
+  if (!conserve) return ParComparateur(AComparateurs, u"TXiService", ACarnet.XiService()->GetNumeroDIdent(ident));
+  TComparateurTableXiImportTessarin* comparateur =
+      AComparateurs != nullptr ? AComparateurs->GetComparateurImport(u"TXiService") : nullptr;
+  if (comparateur == nullptr) return 0;
+  uint32_t numero = 0;
+  IPtr<IErreur> erreur;
+  comparateur->RechercheDepuisArticleConserve(&service, ident, ACarnet.ParametresTessarin()->GetArticlesSupprimes(),
+                                              numero, erreur);
+  return erreur ? 0 : numero;
+}
+
 IPtr<IResultat> ResultatImport(const TResourceString& ATexte, std::initializer_list<TVarRec> AArguments) {
   return IPtr<IResultat>(new TVlmResultatImportTessarin(Format(LoadResString(ATexte), AArguments)));
+}
+
+// The appreciation the grade book holds would change the school's found
+// one (ANumero, 0 when none): a new one, another text, another trend.
+bool AppreciationChangee(TXiAppreciation& ATable, uint32_t ANumero, const TypeAppreciation& ACarnet) {
+  TypeAppreciation ecole;
+  if (ANumero == 0 || !ATable.TryLireArticle(ANumero, ecole)) return true;
+  return ACarnet.Rang == cRangEvolution ? ecole.Evolution != ACarnet.Evolution : ecole.Intitule != ACarnet.Intitule;
 }
 
 }  // namespace ImportateursAppreciations
@@ -236,9 +279,18 @@ void TImportTessarinAppreciation::ImportDepuisTessarin(TNetXi* ANetXiSource, uin
   bool autorise = false;
   uint32_t numero = 0;
   Executer(TypeExceptions::Converties, AResultat, [&] {
-    autorise = PeutImporterAppreciation(ecole, proprietaire, appreciation.NumeroClasse,
-                                        appreciation.NumeroPeriodeNotation, appreciation.NumeroService);
-    if (!autorise) return;
+    const Chaine refus = RefusAppreciation(ecole, proprietaire, appreciation.NumeroClasse,
+                                           appreciation.NumeroPeriodeNotation, appreciation.NumeroService);
+    autorise = refus.empty();
+    if (!autorise) {
+      // What the teacher wrote and the school does not hold is not lost
+      // without a word.
+      if (AppreciationChangee(table, ParLaCle(table, table.FIndexCle, &appreciation), appreciation))
+        AResultat = ResultatImport(rsImportAppreciationNonImportee,
+                                   {refus, NomClasseTableDest(), appreciation.NumeroEleve, appreciation.NumeroClasse,
+                                    appreciation.NumeroService, appreciation.NumeroPeriodeNotation, appreciation.Rang});
+      return;
+    }
     numero = ParLaCle(table, table.FIndexCle, &appreciation);
     const TypeGenreNotation genre = ecole.XiClasse()->ArticleExiste(appreciation.NumeroClasse)
                                         ? TClasse::LaClasseEstDeGenreNotation(appreciation.NumeroClasse)
@@ -286,14 +338,23 @@ void TImportTessarinAppreciation::SupprimerArticleImportTessarin(TNetXi* ANetXiS
     TypeAppreciation cle = gardee;
     cle.NumeroEleve = resolution.Reference(gardee.NumeroEleve, EleveEcole(carnet, gardee.NumeroEleve));
     cle.NumeroClasse = resolution.Reference(gardee.NumeroClasse, ClasseEcole(carnet, gardee.NumeroClasse));
-    cle.NumeroService =
-        resolution.Reference(gardee.NumeroService, ParComparateur(FComparateurs, u"TXiService", gardee.NumeroService));
+    uint32_t serviceNomme = 0;
+    const uint32_t serviceEcole = ServiceDeConserve(FComparateurs, carnet, ANetXiSource->GetXi(), gardee.Ident,
+                                                    gardee.NumeroService, serviceNomme);
+    cle.NumeroService = resolution.Reference(serviceNomme, serviceEcole);
     cle.NumeroPeriodeNotation =
         resolution.Reference(gardee.NumeroPeriodeNotation, PeriodeEcole(carnet, gardee.NumeroPeriodeNotation));
-    if (!PeutImporterAppreciation(ecole, proprietaire, cle.NumeroClasse, cle.NumeroPeriodeNotation, cle.NumeroService))
-      return;
     auto& table = static_cast<TXiAppreciation&>(*TableDest());
     const uint32_t numero = resolution.Complete ? ParLaCle(table, table.FIndexCle, &cle) : 0;
+    const Chaine refus =
+        RefusAppreciation(ecole, proprietaire, cle.NumeroClasse, cle.NumeroPeriodeNotation, cle.NumeroService);
+    if (!refus.empty()) {
+      if (numero != 0)
+        AResultat = ResultatImport(rsImportAppreciationNonSupprimee,
+                                   {refus, NomClasseTableDest(), cle.NumeroEleve, cle.NumeroClasse, cle.NumeroService,
+                                    cle.NumeroPeriodeNotation, cle.Rang});
+      return;
+    }
     if (numero == 0) {
       AResultat =
           ResultatImport(rsImportAppreciationNonTrouvee, {NomClasseTableDest(), cle.NumeroEleve, cle.NumeroClasse,
@@ -326,9 +387,19 @@ void TImportTessarinAppreciationAnnuelle::ImportDepuisTessarin(TNetXi* ANetXiSou
   uint32_t numero = 0;
   Executer(TypeExceptions::Remontees, AResultat, [&] {
     numero = ParLaCle(table, table.FIndexCle, &appreciation);
-    autorise = appreciation.NumeroEleve != 0 && ecole.XiEleve()->ArticleExiste(appreciation.NumeroEleve) &&
-               PeutImporterAppreciationAnnuelle(proprietaire, appreciation.NumeroService);
-    if (!autorise) return;
+    const bool eleve = appreciation.NumeroEleve != 0 && ecole.XiEleve()->ArticleExiste(appreciation.NumeroEleve);
+    autorise = eleve && PeutImporterAppreciationAnnuelle(proprietaire, appreciation.NumeroService);
+    if (!autorise) {
+      TypeAppreciationAnnuelle trouvee;
+      if (numero == 0 || !table.TryLireArticle(numero, trouvee) || trouvee.Libelle != appreciation.Libelle ||
+          trouvee.Prioritaire != appreciation.Prioritaire)
+        AResultat = ResultatImport(
+            rsImportAppreciationAnnuelleNonImportee,
+            {LoadResString(eleve ? rsImportRaisonSaisieNonPermise : rsImportRaisonEleveAbsent), NomClasseTableDest(),
+             appreciation.NumeroEleve, appreciation.NumeroNiveau, appreciation.NumeroMetaMatiere,
+             appreciation.NumeroService});
+      return;
+    }
     IPtr<IServiceAppreciationAnnuelle> service;
     ServiceTrv_AppreciationAnnuelle::ServiceAppreciationAnnuelle(ServicesDest(), service);
     if (numero != 0) {
@@ -364,12 +435,20 @@ void TImportTessarinAppreciationAnnuelle::SupprimerArticleImportTessarin(TNetXi*
     cle.NumeroEleve = resolution.Reference(gardee.NumeroEleve, EleveEcole(carnet, gardee.NumeroEleve));
     cle.NumeroMetaMatiere =
         resolution.Reference(gardee.NumeroMetaMatiere, MetaMatiereEcole(carnet, gardee.NumeroMetaMatiere));
-    cle.NumeroService =
-        resolution.Reference(gardee.NumeroService, ParComparateur(FComparateurs, u"TXiService", gardee.NumeroService));
+    uint32_t serviceNomme = 0;
+    const uint32_t serviceEcole = ServiceDeConserve(FComparateurs, carnet, ANetXiSource->GetXi(), gardee.Ident,
+                                                    gardee.NumeroService, serviceNomme);
+    cle.NumeroService = resolution.Reference(serviceNomme, serviceEcole);
     cle.NumeroNiveau = resolution.Reference(gardee.NumeroNiveau, NiveauEcole(carnet, ecole, gardee.NumeroNiveau));
-    if (!PeutImporterAppreciationAnnuelle(proprietaire, cle.NumeroService)) return;
     auto& table = static_cast<TXiAppreciationAnnuelle&>(*TableDest());
     const uint32_t numero = resolution.Complete ? ParLaCle(table, table.FIndexCle, &cle) : 0;
+    if (!PeutImporterAppreciationAnnuelle(proprietaire, cle.NumeroService)) {
+      if (numero != 0)
+        AResultat = ResultatImport(rsImportAppreciationAnnuelleNonSupprimee,
+                                   {LoadResString(rsImportRaisonSaisieNonPermise), NomClasseTableDest(),
+                                    cle.NumeroEleve, cle.NumeroNiveau, cle.NumeroMetaMatiere, cle.NumeroService});
+      return;
+    }
     if (numero == 0) {
       AResultat = ResultatImport(
           rsImportAppreciationAnnuelleNonTrouvee,
@@ -498,15 +577,26 @@ void TImportTessarinOrientationEleve::ImportDepuisTessarin(TNetXi* ANetXiSource,
   TBaseXiTrv& ecole = BaseTrv(FNetXiDest->GetBaseXi());
   TraduireReferencesImport(table, ANetXiSource->GetBaseXi(), &orientation, ATranslateur);
   TypeEleve eleve;
-  if (!LireSource(ecole.XiEleve(), orientation.NumeroEleve, eleve) ||
-      !PeutSaisirOrientationEleve(proprietaire, eleve.Ident))
+  const bool eleveLu = LireSource(ecole.XiEleve(), orientation.NumeroEleve, eleve);
+  if (!eleveLu || !PeutSaisirOrientationEleve(proprietaire, eleve.Ident)) {
+    // A wish the school does not hold as the grade book has it is not lost
+    // without a word.
+    const uint32_t trouve = eleveLu ? ParLaCle(table, table.FIndexEleveGenreOrdre, &orientation) : 0;
+    if (trouve == 0 || !ArticleInchange(table, trouve, &orientation))
+      AResultat = ResultatImport(rsImportOrientationEleveNonImportee,
+                                 {LoadResString(eleveLu ? rsImportRaisonSaisieNonPermise : rsImportRaisonEleveAbsent),
+                                  NomClasseTableDest(), orientation.NumeroEleve,
+                                  static_cast<int>(orientation.GenreOrientation), orientation.Ordre});
     return;
+  }
   uint32_t numero = 0;
   Executer(TypeExceptions::Remontees, AResultat, [&] {
     numero = ParLaCle(table, table.FIndexEleveGenreOrdre, &orientation);
     IPtr<IServiceOrientationEleve> service;
     ServiceTrv_OrientationEleve::ServiceOrientationEleve(ServicesDest(), service);
     if (numero != 0) {
+      // Under the school row's ident, as for every row written over.
+      orientation.Ident = table.GetIdentDeNumero(numero);
       if (!ArticleInchange(table, numero, &orientation)) service->Modifier(numero, orientation);
       return;
     }
@@ -532,9 +622,15 @@ void TImportTessarinOrientationEleve::SupprimerArticleImportTessarin(TNetXi* ANe
     TResolution resolution;
     TypeOrientationEleve cle = gardee;
     cle.NumeroEleve = resolution.Reference(gardee.NumeroEleve, eleveLu ? TEleve::GetArticleNumero(eleveCarnet) : 0);
-    if (!eleveLu || !PeutSaisirOrientationEleve(proprietaire, eleveCarnet.Ident)) return;
     auto& table = static_cast<TXiOrientationEleve&>(*TableDest());
     const uint32_t numero = resolution.Complete ? ParLaCle(table, table.FIndexEleveGenreOrdre, &cle) : 0;
+    if (!eleveLu || !PeutSaisirOrientationEleve(proprietaire, eleveCarnet.Ident)) {
+      if (numero != 0)
+        AResultat = ResultatImport(rsImportOrientationEleveNonSupprimee,
+                                   {LoadResString(rsImportRaisonSaisieNonPermise), NomClasseTableDest(),
+                                    cle.NumeroEleve, static_cast<int>(cle.GenreOrientation), cle.Ordre});
+      return;
+    }
     if (numero == 0) {
       AResultat =
           ResultatImport(rsImportOrientationEleveNonTrouvee,

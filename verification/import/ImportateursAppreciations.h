@@ -8,8 +8,11 @@
 // and without case or accents, numbers exactly), modifies it in place or
 // creates it through the school base's services, and applies the grade
 // book's deletions of its table. The appreciations and wishes go in only
-// where the grade book's owner may enter them in the school base. The school
-// base is the program's current base while they run. Main thread only.
+// where the grade book's owner may enter them in the school base; one kept
+// out that the school does not hold as the grade book has it, and a
+// deletion kept out of a row the school holds, come back as an alert (a
+// non-error result) saying why. The school base is the program's current
+// base while they run. Main thread only.
 #include <vector>
 
 #include "platform/Texte.h"

@@ -13,6 +13,7 @@
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionResultat.h"
 #include "platform/Chaines.h"
+#include "platform/DateHeure.h"
 #include "platform/Format.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
@@ -126,6 +127,19 @@ void AjouterErreur(IPtr<IResultat>& AResultat, const Chaine& ATexte, const Excep
   }
 }
 
+// A non-error alert: the result when there is none yet, else one of its
+// sub-results, so that an error held so far stays the top.
+void AjouterAlerte(IPtr<IResultat>& AResultat, const Chaine& ATexte) {
+  const IPtr<IResultat> alerte(new TVlmResultatImportTessarin(ATexte));
+  if (!AResultat)
+    AResultat = alerte;
+  else
+    AResultat->AjouterResultat(alerte);
+}
+
+// The assessment as the teacher knows it: its date and its nature.
+Chaine DateDevoir(const TypeDevoir& ADevoir) { return DateToStr(ADevoir.DateDevoir); }
+
 // Every link of the assessment has both its periods among the notation
 // periods of the service (a period 0 counts as one); False without link.
 bool RelationsDuDevoirDansService(TBaseXiTrv& ABase, uint32_t ADevoir, uint32_t AService) {
@@ -187,11 +201,14 @@ uint32_t TImportTessarinDevoir::DevoirEcole(const TypeDevoir& ADevoir, uint32_t 
   return 0;
 }
 
-bool TImportTessarinDevoir::SupprimerDevoir(uint32_t ANumeroDevoir) {
+bool TImportTessarinDevoir::SupprimerDevoir(uint32_t ANumeroDevoir, int32_t& ANotesSupprimees) {
   using namespace ImportateursDevoirsNotes;
   TBaseXiTrv& base = Base(FNetXiDest, ClassName());
   TXiRelationDevoirService& liens = *base.XiRelationDevoirService();
   TXiNoteDEleve& notes = *base.XiNoteDEleve();
+  // The marks the links' deletions take with them count as deleted too.
+  const int32_t notesAvant = notes.NumerosNotesDeDevoir(ANumeroDevoir).Count();
+  ANotesSupprimees = 0;
   IPtr<IServiceRelationDevoirService> serviceLiens;
   ServiceTrv_RelationDevoirService::ServiceRelationDevoirService(ServicesDest(), serviceLiens);
   IPtr<IServiceNoteDEleve> serviceNotes;
@@ -217,11 +234,33 @@ bool TImportTessarinDevoir::SupprimerDevoir(uint32_t ANumeroDevoir) {
       continue;
     serviceNotes->Supprimer(numero, true);
   }
-  if (liens.NumerosRelationsDeDevoir(ANumeroDevoir).Count() != 0) return false;
+  if (liens.NumerosRelationsDeDevoir(ANumeroDevoir).Count() != 0) {
+    ANotesSupprimees = notesAvant - notes.NumerosNotesDeDevoir(ANumeroDevoir).Count();
+    return false;
+  }
   IPtr<IServiceDevoir> serviceDevoirs;
   ServiceTrv_Devoir::ServiceDevoir(ServicesDest(), serviceDevoirs);
   serviceDevoirs->Supprimer(ANumeroDevoir);
+  ANotesSupprimees = notesAvant;
   return true;
+}
+
+bool TImportTessarinDevoir::SupprimerDevoirSignale(uint32_t ANumeroDevoir, const TResourceString& ASupprime,
+                                                   IPtr<IResultat>& AResultat) {
+  using namespace ImportateursDevoirsNotes;
+  const TypeDevoir ecole = RecordDe(*Base(FNetXiDest, ClassName()).XiDevoir(), ANumeroDevoir);
+  // A lock is the school's word that the assessment's marks stay as they
+  // are: neither the grade book's version nor its deletion takes them.
+  if (ecole.Verrouille) {
+    AjouterAlerte(AResultat,
+                  Format(LoadResString(rsImportDevoirVerrouille), {DateDevoir(ecole), ecole.NatureDevoir}));
+    return false;
+  }
+  int32_t notes = 0;
+  const bool supprime = SupprimerDevoir(ANumeroDevoir, notes);
+  AjouterAlerte(AResultat, Format(LoadResString(supprime ? ASupprime : rsImportDevoirGardePeriodeCloturee),
+                                  {DateDevoir(ecole), ecole.NatureDevoir, notes}));
+  return supprime;
 }
 
 void TImportTessarinDevoir::ImportDepuisTessarin(TNetXi* ANetXiSource, uint32_t ANumeroArticleSource,
@@ -239,8 +278,16 @@ void TImportTessarinDevoir::ImportDepuisTessarin(TNetXi* ANetXiSource, uint32_t 
     const uint32_t ecole = DevoirEcole(devoir, service);
     if (!EnseigneDans(FNetBase, proprietaire, service)) return;
     bool creer = ecole == 0;
-    if (ecole != 0 && !TDevoir::NotationClotureePourLeDevoirNumero(ecole) && devoir.ModificationClient)
-      creer = SupprimerDevoir(ecole);
+    if (ecole != 0 && devoir.ModificationClient) {
+      if (TDevoir::NotationClotureePourLeDevoirNumero(ecole)) {
+        // The teacher's changes are not taken: he is told so.
+        const TypeDevoir& cloture = RecordDe(*Base(FNetXiDest, ClassName()).XiDevoir(), ecole);
+        AjouterAlerte(AResultat, Format(LoadResString(rsImportDevoirNotationCloturee),
+                                        {DateDevoir(cloture), cloture.NatureDevoir}));
+      } else {
+        creer = SupprimerDevoirSignale(ecole, rsImportDevoirRemplace, AResultat);
+      }
+    }
     if (!creer) return;
     devoir.NumeroService = service;
     devoir.ModificationClient = true;
@@ -279,7 +326,7 @@ void TImportTessarinDevoir::SupprimerArticleImportTessarin(TNetXi* ANetXiSource,
     }
     if (service != 0 && EnseigneDans(FNetBase, proprietaire, service)) {
       if (const uint32_t ecole = DevoirEcole(devoir, service))
-        SupprimerDevoir(ecole);
+        SupprimerDevoirSignale(ecole, rsImportDevoirSupprime, AResultat);
       else
         AResultat = IPtr<IResultat>(new TVlmResultatImportTessarin(LoadResString(rsImportDevoirASupprimerNonTrouve)));
     } else if (service != 0) {
@@ -313,7 +360,8 @@ void TImportTessarinRelationDevoirService::AffecterPeriodes(TypeRelationDevoirSe
   affecter(ASecondaire, ARelation.NumeroPeriodeNotationSecondaire);
 }
 
-uint32_t TImportTessarinRelationDevoirService::ServiceDeRattachement(uint32_t ANumeroService) const {
+uint32_t TImportTessarinRelationDevoirService::ServiceDeRattachement(uint32_t ANumeroService,
+                                                                    IPtr<IResultat>& AResultat) const {
   using namespace ImportateursDevoirsNotes;
   TBaseXiTrv& base = Base(FNetXiDest, ClassName());
   TXiService& services = *base.XiService();
@@ -325,16 +373,27 @@ uint32_t TImportTessarinRelationDevoirService::ServiceDeRattachement(uint32_t AN
   base.XiMatiere()->LireArticle(service.NumeroMatiere, matiere);
   uint32_t sousMatiere =
       TSousMatiere::GetArticleNumero(service.NumeroMatiere, Copy(matiere.Libelle, 1, cLongueurLibelleSousMatiere));
-  if (sousMatiere == 0) {
-    IPtr<IServiceSousMatiere> serviceSousMatieres;
-    ServiceTrv_SousMatiere::ServiceSousMatiere(ServicesDest(), serviceSousMatieres);
-    serviceSousMatieres->Creer(service.NumeroMatiere, matiere.Libelle, sousMatiere);
-  }
+  IPtr<IServiceSousMatiere> serviceSousMatieres;
+  ServiceTrv_SousMatiere::ServiceSousMatiere(ServicesDest(), serviceSousMatieres);
+  // A sub-subject made for the sub-service only: it goes again when no
+  // sub-service is made of it, rather than stay unused in the school.
+  const bool sousMatiereCreee = sousMatiere == 0;
+  if (sousMatiereCreee) serviceSousMatieres->Creer(service.NumeroMatiere, matiere.Libelle, sousMatiere);
+  const auto retirerSousMatiere = [&] {
+    if (sousMatiereCreee && base.XiSousMatiere()->ArticleExiste(sousMatiere) &&
+        !TSousMatiere::SuppressionArticleImpossible(sousMatiere))
+      serviceSousMatieres->Supprimer(sousMatiere);
+  };
   IPtr<IServiceService> serviceServices;
   ServiceTrv_Service::ServiceService(ServicesDest(), serviceServices);
   uint32_t sousService = 0;
-  serviceServices->CreerSousService(ANumeroService, sousMatiere, cCoefficientSousService, false, false,
-                                    service.NumeroProfesseur, sousService);
+  try {
+    serviceServices->CreerSousService(ANumeroService, sousMatiere, cCoefficientSousService, false, false,
+                                      service.NumeroProfesseur, sousService);
+  } catch (...) {
+    retirerSousMatiere();
+    throw;
+  }
   uint32_t deClasse = 0;
   if (sousService == 0) {
     // The service makes no sub-service while the service holds open
@@ -343,10 +402,13 @@ uint32_t TImportTessarinRelationDevoirService::ServiceDeRattachement(uint32_t AN
     // sub-services, which took the assessments); when it is not, the link
     // stays on the service itself, as the grade book has it: a link to no
     // service would fail, and with it the whole import.
-    return services.TrouverServiceDeSousMatiere(sousMatiere, service.NumeroClasse, service.NumeroGroupe,
-                                                service.NumeroProfesseur, deClasse)
-               ? deClasse
-               : ANumeroService;
+    if (!sousMatiereCreee && services.TrouverServiceDeSousMatiere(sousMatiere, service.NumeroClasse,
+                                                                  service.NumeroGroupe, service.NumeroProfesseur,
+                                                                  deClasse))
+      return deClasse;
+    retirerSousMatiere();
+    AjouterAlerte(AResultat, Format(LoadResString(rsImportSousServiceNonCree), {matiere.Libelle, ANumeroService}));
+    return ANumeroService;
   }
   TypeService cree;
   services.LireArticle(sousService, cree);
@@ -406,7 +468,7 @@ void TImportTessarinRelationDevoirService::ImportDepuisTessarin(TNetXi* ANetXiSo
       enregistrer = true;
       travail = carnet;
       travail.NumeroDevoir = devoir;
-      travail.NumeroService = ServiceDeRattachement(service);
+      travail.NumeroService = ServiceDeRattachement(service, AResultat);
       // The periods the new link holds are the school's: a period that does
       // not fit the class's notation kind is still given, with its alert,
       // rather than the grade book's own number, which means nothing here.

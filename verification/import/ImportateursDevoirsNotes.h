@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Ressources.h"
 #include "verification/import/ImportTessarinTable.h"
 
 struct TypeDevoir;
@@ -37,7 +38,15 @@ class TImportTessarinDevoir : public TImportTessarinTable {
   // Deletes the links of school assessment ANumeroDevoir whose periods are
   // open for their service and its marks whose period is open for the
   // pupil's class, then the assessment when no link is left: True then.
-  bool SupprimerDevoir(uint32_t ANumeroDevoir);
+  // ANotesSupprimees: how many of its marks went (with the assessment, or
+  // while it stays).
+  bool SupprimerDevoir(uint32_t ANumeroDevoir, int32_t& ANotesSupprimees);
+  // The same for the grade book's replacement or deletion of the school
+  // assessment, what went listed in AResultat (an alert of text ASupprime,
+  // or one saying it stays for a closed period, with its date, nature and
+  // count of marks deleted); a locked assessment is left whole, and the
+  // alert says so.
+  bool SupprimerDevoirSignale(uint32_t ANumeroDevoir, const TResourceString& ASupprime, IPtr<IResultat>& AResultat);
   // The school assessment of a grade-book record: the one of the same GUID,
   // else one created at exactly the same instant whose service is
   // ANumeroService, its parent or one of its sub-services; 0 when none.
@@ -64,8 +73,10 @@ class TImportTessarinRelationDevoirService : public TImportTessarinTable {
   // own label (the sub-subject and the sub-service created when missing;
   // the service itself when the sub-service cannot be made because open
   // assessments of the service would stay behind); the service itself
-  // otherwise.
-  uint32_t ServiceDeRattachement(uint32_t ANumeroService) const;
+  // otherwise. A sub-subject made for a sub-service that could not be made
+  // is deleted again, and an alert in AResultat says the link stays on the
+  // service.
+  uint32_t ServiceDeRattachement(uint32_t ANumeroService, IPtr<IResultat>& AResultat) const;
 };
 
 class TImportTessarinNoteDEleve : public TImportTessarinTable {

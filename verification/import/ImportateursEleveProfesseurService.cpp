@@ -29,6 +29,7 @@
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Simulation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -69,6 +70,8 @@ namespace ImportateursEleveProfesseurService {
 constexpr uint16_t cCoefficientSousServiceImporte = 256;
 
 using OutilsImport::ArticleInchange;
+using OutilsImport::IdentReferenceConservee;
+using OutilsImport::LireVivantOuConserve;
 using OutilsImport::EstErreur;
 using OutilsImport::Executer;
 using OutilsImport::ResultatDe;
@@ -595,6 +598,12 @@ void TImportTessarinRelationPeriodeNotationService::ImportDepuisTessarin(TNetXi*
       IPtr<IServiceRelationPeriodeNotationService> service;
       ServiceTrv_RelationPeriodeNotationService::ServiceRelationPeriodeNotationService(ServicesDest(), service);
       if (trouve) {
+        // The school's link keeps its identity: the grade book's record is
+        // written over it under the school's ident, so that a link the
+        // grade book made again (another ident, the same period and
+        // service) is neither taken for a change nor refused as one of
+        // its ident.
+        relation.Ident = relations.GetIdentDeNumero(numero);
         if (!ArticleInchange(relations, numero, &relation)) service->Modifier(numero, relation);
       } else
         service->CreerSurModele(relation, numero);
@@ -667,15 +676,36 @@ void TImportTessarinRelationEleveService::SupprimerArticleImportTessarin(TNetXi*
                                : 0;
     uint32_t periode = 0;
     uint32_t service = 0;
+    // The kept bonus names its link by the lists' ident when the teacher
+    // deleted the link with it: the link is then its own kept copy, and so
+    // may its service be.
+    TXiRelationPeriodeNotationService& liensCarnet = *carnet.XiRelationPeriodeNotationService();
+    uint32_t identLien = IdentReferenceConservee(carnet, carnet.XiRelationEleveService(), garde.Ident,
+                                                 u"NumeroRelationPeriodeNotationService");
+    if (identLien == 0 && garde.NumeroRelationPeriodeNotationService != 0)
+      identLien = liensCarnet.GetIdentDeNumero(garde.NumeroRelationPeriodeNotationService);
     TypeRelationPeriodeNotationService lienCarnet;
-    if (garde.NumeroRelationPeriodeNotationService != 0 &&
-        carnet.XiRelationPeriodeNotationService()->TryLireArticle(garde.NumeroRelationPeriodeNotationService,
-                                                                   lienCarnet)) {
+    bool lienConserve = false;
+    if (LireVivantOuConserve(carnet, liensCarnet, identLien, &lienCarnet, lienConserve)) {
+      const auto reference = [&](uint32_t ANumero, TXiClientServeur_* ACible, const char16_t* AChamp) {
+        const uint32_t ident = lienConserve ? IdentReferenceConservee(carnet, &liensCarnet, identLien, AChamp) : 0;
+        return ident != 0 ? ident : (ANumero != 0 ? ACible->GetIdentDeNumero(ANumero) : 0);
+      };
       TypePeriodeNotation periodeCarnet;
-      if (lienCarnet.NumeroPeriodeNotation != 0 &&
-          carnet.XiPeriodeNotation()->TryLireArticle(lienCarnet.NumeroPeriodeNotation, periodeCarnet))
+      const uint32_t identPeriode =
+          reference(lienCarnet.NumeroPeriodeNotation, carnet.XiPeriodeNotation(), u"NumeroPeriodeNotation");
+      if (identPeriode != 0 &&
+          carnet.XiPeriodeNotation()->TryLireArticle(carnet.XiPeriodeNotation()->GetNumeroDIdent(identPeriode),
+                                                     periodeCarnet))
         periode = TPeriodeNotation::GetArticleNumero(periodeCarnet.Libelle);
-      service = ServiceCorrespondant(FComparateurs, lienCarnet.NumeroService);
+      TypeService serviceCarnet;
+      bool serviceConserve = false;
+      if (LireVivantOuConserve(carnet, *carnet.XiService(),
+                               reference(lienCarnet.NumeroService, carnet.XiService(), u"NumeroService"),
+                               &serviceCarnet, serviceConserve))
+        service = serviceConserve
+                      ? ServiceCorrespondantConserve(FComparateurs, ANetXiSource, serviceCarnet)
+                      : ServiceCorrespondant(FComparateurs, carnet.XiService()->GetNumeroDIdent(serviceCarnet.Ident));
     }
     const uint32_t lien =
         service != 0 ? base.XiRelationPeriodeNotationService()->NumeroRelation(periode, service) : 0;

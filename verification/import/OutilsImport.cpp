@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/BaseXiTrv.h"
 #include "datacore/IndexXi.h"
 #include "datacore/NetXi.h"
 #include "datacore/XiClientServeur.h"
@@ -10,6 +11,8 @@
 #include "foundation/InfosChamps.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/RechercheSansAccents.h"
 #include "tables/reference/UtilitaireFormatage.h"
 #include "verification/import/ImportTessarinTable.h"
@@ -85,6 +88,28 @@ TRecordTemporaire::TRecordTemporaire(TXi& AXi, const void* AModele) : FXi(AXi), 
 }
 
 TRecordTemporaire::~TRecordTemporaire() { FXi.LibererBufferTmp(FRecord, true); }
+
+uint32_t IdentReferenceConservee(TBaseXiTrv& ACarnet, TXiClientServeur_* ATable, uint32_t AIdentGarde,
+                                 const Chaine& AChamp) {
+  TParametresTessarin* parametres = ACarnet.ParametresTessarin();
+  const TArticlesSupprimes* listes = parametres != nullptr ? parametres->GetArticlesSupprimes() : nullptr;
+  TXiClientServeur_* copies = listes != nullptr ? listes->GetArticles(ATable) : nullptr;
+  const uint32_t copie = copies != nullptr && AIdentGarde != 0 ? copies->GetNumeroDIdent(AIdentGarde) : 0;
+  return copie != 0 ? listes->IdentReference(ATable, copie, AChamp) : 0;
+}
+
+bool LireVivantOuConserve(TBaseXiTrv& ACarnet, TXiClientServeur_& ATable, uint32_t AIdent, void* ARecord,
+                          bool& AConserve) {
+  AConserve = false;
+  if (AIdent == 0) return false;
+  if (const uint32_t vivant = ATable.GetNumeroDIdent(AIdent)) return ATable.CopierArticle(vivant, ARecord);
+  TParametresTessarin* parametres = ACarnet.ParametresTessarin();
+  TXiClientServeur_* copies =
+      parametres != nullptr ? parametres->GetArticlesSupprimes()->GetArticles(&ATable) : nullptr;
+  const uint32_t copie = copies != nullptr ? copies->GetNumeroDIdent(AIdent) : 0;
+  AConserve = copie != 0 && copies->CopierArticle(copie, ARecord);
+  return AConserve;
+}
 
 uint32_t ParLaCle(TXiClientServeur_& ATable, TIndexComparaison_& AIndex,
                   const std::vector<TInfoChamp*>& AChampsCompares, const void* ACle) {

@@ -13,6 +13,7 @@
 #include "platform/Texte.h"
 
 class EResultat;
+class TBaseXiTrv;
 class TImportTessarinTable;
 class TIndexComparaison_;
 class TInfoChamp;
@@ -78,6 +79,19 @@ class TRecordTemporaire {
   TXi& FXi;
   void* FRecord;
 };
+
+// The ident of the row that reference AChamp of the kept record of ident
+// AIdentGarde (a copy of ATable's rows in the grade book ACarnet's
+// deleted-article lists) names: the live row's, or that of a row deleted
+// with it, whose number a copy read back no longer holds (it holds 0
+// there); 0 when the lists hold no such copy.
+uint32_t IdentReferenceConservee(TBaseXiTrv& ACarnet, TXiClientServeur_* ATable, uint32_t AIdentGarde,
+                                 const Chaine& AChamp);
+// The grade-book row of that ident copied into ARecord (of ATable's type):
+// the live row, else its kept copy in the deleted-article lists (AConserve
+// then True); False when neither is.
+bool LireVivantOuConserve(TBaseXiTrv& ACarnet, TXiClientServeur_& ATable, uint32_t AIdent, void* ARecord,
+                          bool& AConserve);
 
 // The article of ATable that ACle (a record of its type) stands for in the
 // unique index AIndex: the first whose fields AChampsCompares equal ACle's

@@ -101,6 +101,33 @@ const TResourceString rsImportSousMatiereSuppressionImpossible{"import.SousMatie
                                                                u"TSousMatiere.SuppressionArticleImpossible () = TRUE"};
 const TResourceString rsImportBaseNonScolaire{"import.BaseNonScolaire",
                                               u"Import du carnet de notes : la base %s n'est pas une base scolaire"};
+const TResourceString rsImportAppreciationNonImportee{
+    "import.AppreciationNonImportee",
+    u"Appréciation non importée (%s). Table %s, article [NumeroEleve = %d, NumeroClasse = %d, NumeroService = %d, "
+    u"NumeroPeriode = %d, Rang = %d]"};
+const TResourceString rsImportAppreciationNonSupprimee{
+    "import.AppreciationNonSupprimee",
+    u"Appréciation non supprimée (%s). Table %s, article [NumeroEleve = %d, NumeroClasse = %d, NumeroService = %d, "
+    u"NumeroPeriode = %d, Rang = %d]"};
+const TResourceString rsImportAppreciationAnnuelleNonImportee{
+    "import.AppreciationAnnuelleNonImportee",
+    u"Appréciation annuelle non importée (%s). Table %s, article [NumeroEleve = %d, NumeroNiveau = %d, "
+    u"NumeroMetaMatiere = %d, NumeroService = %d]"};
+const TResourceString rsImportAppreciationAnnuelleNonSupprimee{
+    "import.AppreciationAnnuelleNonSupprimee",
+    u"Appréciation annuelle non supprimée (%s). Table %s, article [NumeroEleve = %d, NumeroNiveau = %d, "
+    u"NumeroMetaMatiere = %d, NumeroService = %d]"};
+const TResourceString rsImportOrientationEleveNonImportee{
+    "import.OrientationEleveNonImportee",
+    u"Vœu d'orientation non importé (%s). Table %s, article [NumeroEleve = %d, GenreOrientation = %d, Ordre = %d]"};
+const TResourceString rsImportOrientationEleveNonSupprimee{
+    "import.OrientationEleveNonSupprimee",
+    u"Vœu d'orientation non supprimé (%s). Table %s, article [NumeroEleve = %d, GenreOrientation = %d, Ordre = %d]"};
+const TResourceString rsImportRaisonEleveAbsent{"import.RaisonEleveAbsent", u"élève absent de la base"};
+const TResourceString rsImportRaisonAppreciationsCloturees{
+    "import.RaisonAppreciationsCloturees", u"appréciations closes pour la classe sur cette période"};
+const TResourceString rsImportRaisonSaisieNonPermise{"import.RaisonSaisieNonPermise",
+                                                     u"saisie non permise au propriétaire du carnet"};
 
 // ImportateursDevoirsNotes
 const TResourceString rsImportDevoirReferenceServiceNonTrouvee{
@@ -129,6 +156,23 @@ const TResourceString rsImportDevoirsBaseIncompatible{"import.DevoirsBaseIncompa
                                                       u"%s : la base de l'école n'a pas les tables des notes"};
 const TResourceString rsImportDevoirsSansComparateurs{
     "import.DevoirsSansComparateurs", u"%s : la suppression d'un article demande les comparateurs de l'import"};
+const TResourceString rsImportDevoirVerrouille{
+    "import.DevoirVerrouille",
+    u"Devoir du %s (%s) verrouillé dans l'établissement : le carnet ne le remplace ni ne le supprime"};
+const TResourceString rsImportDevoirNotationCloturee{
+    "import.DevoirNotationCloturee",
+    u"Devoir du %s (%s) à la notation close dans l'établissement : la version du carnet n'est pas importée"};
+const TResourceString rsImportDevoirRemplace{
+    "import.DevoirRemplace", u"Devoir du %s (%s) remplacé par celui du carnet : %d note(s) de l'établissement supprimée(s)"};
+const TResourceString rsImportDevoirSupprime{
+    "import.DevoirSupprime", u"Devoir du %s (%s) supprimé dans l'établissement comme dans le carnet : %d note(s) supprimée(s)"};
+const TResourceString rsImportDevoirGardePeriodeCloturee{
+    "import.DevoirGardePeriodeCloturee",
+    u"Devoir du %s (%s) gardé dans l'établissement pour ses périodes closes : %d note(s) supprimée(s)"};
+const TResourceString rsImportSousServiceNonCree{
+    "import.SousServiceNonCree",
+    u"Alerte : le sous-service %s du service numéro %d n'a pas pu être créé, ses devoirs ouverts y restant : le lien "
+    u"reste sur le service"};
 
 // ImportTessarin, ServiceImportTessarin
 const TResourceString rsImportEchecLectureBaseTessarin{"import.EchecLectureBaseTessarin",

@@ -49,6 +49,15 @@ extern const TResourceString rsImportOrientationEleveNonTrouvee;
 extern const TResourceString rsImportSousMatiereNonTrouvee;
 extern const TResourceString rsImportSousMatiereSuppressionImpossible;
 extern const TResourceString rsImportBaseNonScolaire;
+extern const TResourceString rsImportAppreciationNonImportee;
+extern const TResourceString rsImportAppreciationNonSupprimee;
+extern const TResourceString rsImportAppreciationAnnuelleNonImportee;
+extern const TResourceString rsImportAppreciationAnnuelleNonSupprimee;
+extern const TResourceString rsImportOrientationEleveNonImportee;
+extern const TResourceString rsImportOrientationEleveNonSupprimee;
+extern const TResourceString rsImportRaisonEleveAbsent;
+extern const TResourceString rsImportRaisonAppreciationsCloturees;
+extern const TResourceString rsImportRaisonSaisieNonPermise;
 
 // ImportateursDevoirsNotes
 extern const TResourceString rsImportDevoirReferenceServiceNonTrouvee;
@@ -63,6 +72,12 @@ extern const TResourceString rsImportAlerteGenresNotations;
 extern const TResourceString rsImportEchecCreationNote;
 extern const TResourceString rsImportDevoirsBaseIncompatible;
 extern const TResourceString rsImportDevoirsSansComparateurs;
+extern const TResourceString rsImportDevoirVerrouille;
+extern const TResourceString rsImportDevoirNotationCloturee;
+extern const TResourceString rsImportDevoirRemplace;
+extern const TResourceString rsImportDevoirSupprime;
+extern const TResourceString rsImportDevoirGardePeriodeCloturee;
+extern const TResourceString rsImportSousServiceNonCree;
 
 // ImportTessarin, ServiceImportTessarin
 extern const TResourceString rsImportEchecLectureBaseTessarin;

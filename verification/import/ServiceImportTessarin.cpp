@@ -21,18 +21,6 @@ MK_DEFINIR_CLASSE(TServiceImportTessarin, TServiceVlm, nullptr)
 
 namespace {
 
-// The interface's description without its dispatcher: the registered
-// proxy announces the service and serves local callers, but a call that
-// arrives from the link finds nothing to run and is refused.
-const TDescriptionService& DescriptionLocaleImportTessarin() {
-  static const TDescriptionService description{DescriptionServiceImportTessarin.Nom,
-                                               DescriptionServiceImportTessarin.Guid,
-                                               DescriptionServiceImportTessarin.Methodes,
-                                               DescriptionServiceImportTessarin.NombreMethodes, nullptr,
-                                               DescriptionServiceImportTessarin.CreerStub};
-  return description;
-}
-
 void CreerServiceImportTessarin(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase) {
   CreerService<TServiceImportTessarin>(AListe, ABase, ANetBase);
 }
@@ -44,7 +32,7 @@ TServiceImportTessarin::TServiceImportTessarin(TListeProxiesServicesInvocables* 
     : TServiceVlm(AListe, ABase, ANetBase) {}
 
 void TServiceImportTessarin::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionLocaleImportTessarin(), cMasqueClientsVlm);
+  EnregistrerAuto(DescriptionServiceImportTessarin, cMasqueClientsVlm);
 }
 
 bool TServiceImportTessarin::ChercherInterface(const TGUID& AIID, void** AObj) {

@@ -3,9 +3,11 @@
 // (IServiceImportTessarin, mask 8), a service of the product's local
 // registry. Its one method merges the grade-book base of the stream into
 // the school base it serves, in one transaction of that base: kept when
-// the top of the result tree is no error, undone otherwise. The merge
-// reads a teacher's whole base from outside: it is served to local callers
-// only, a remote invocation of its proxy being refused. Main thread only.
+// the top of the result tree is no error, undone otherwise. Its proxy is
+// offered to the product's clients (kind 8): a call that arrives from the
+// link runs the merge on the base of the list that holds it; the grade
+// book's bytes are read as any base from outside is, a failed read merging
+// nothing. Main thread only.
 #include "services/framework/ServiceVlm.h"
 #include "services/interfaces/ServiceVlm_ImportTessarin.h"
 

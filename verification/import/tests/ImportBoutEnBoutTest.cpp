@@ -556,6 +556,7 @@ struct ImportBoutEnBout::TFusion {
   std::string SousMatiere;   // the new sub-subject: subject, label
   std::string Rattachement;  // the service of the new assessment's link
   uint32_t ServiceNouveau = 0;  // the new assessment's service in the school (both reads)
+  std::string SousMatiereLaissee;  // a sub-subject of the subject's label the merge left, if any
   std::string RattachementAttendu;
 };
 
@@ -627,8 +628,8 @@ ImportBoutEnBout::TFusion& ImportBoutEnBout::Fusion() {
     // The new assessment's service has sub-services, none of the
     // subject's label, and open assessments: the service makes no
     // sub-service without moving them, the link stays on the service and
-    // the sub-subject of the subject's label, made first, is all that
-    // comes of it.
+    // the sub-subject of the subject's label, made for it, goes again:
+    // none is left unused.
     const uint32_t service =
         ecole.XiService()->GetNumeroDIdent(livre.XiService()->GetIdentDeNumero(nouveau.NumeroService));
     const TypeService& sujet = Ligne<TypeService>(ecole.XiService(), service);
@@ -637,7 +638,7 @@ ImportBoutEnBout::TFusion& ImportBoutEnBout::Fusion() {
       const auto& sousMatiere = Ligne<TypeSousMatiere>(ecole.XiSousMatiere(), m);
       if (sousMatiere.NumeroMatiereMere == sujet.NumeroMatiere && sousMatiere.Libelle == matiere.Libelle &&
           jumelle.XiSousMatiere()->GetNumeroDIdent(sousMatiere.Ident) == 0)
-        attendues.insert(Cle(ecole.XiSousMatiere(), m) + " ajouté");
+        fusion->SousMatiereLaissee = Cle(ecole.XiSousMatiere(), m);
     }
     fusion->Rattachement = TexteService(ecole, ServiceDuPremierLien(ecole, nouveauEcole));
     fusion->RattachementAttendu = TexteService(ecole, service);
@@ -698,11 +699,13 @@ TEST_F(ImportBoutEnBout, ServiceSupprimeDansLeCarnet) {
 // sub-service of the subject's own label. The service makes none while the
 // subject service holds open assessments: the link then stays on the
 // subject service when that sub-service does not exist (the file's grade
-// book: only its sub-subject is made, see the table by table comparison),
-// and goes to it when it does, as in real grade books, where it took the
-// assessments when the first sub-services were made.
+// book: the sub-subject made for it goes again, and the result says the
+// link stays on the service), and goes to it when it does, as in real
+// grade books, where it took the assessments when the first sub-services
+// were made.
 TEST_F(ImportBoutEnBout, NouveauLienSansSousServiceDeLaMatiereResteSurLeService) {
   const TFusion& f = Fusion();
+  EXPECT_EQ(f.SousMatiereLaissee, "");
   ASSERT_NE(f.ServiceNouveau, 0U);
   EXPECT_GT(Jumelle().XiService()->NumerosSousServices(f.ServiceNouveau).Count(), 0);
   EXPECT_GT(Jumelle().XiDevoir()->NumerosDevoirsDeService(f.ServiceNouveau).Count(), 0);

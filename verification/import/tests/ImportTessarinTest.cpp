@@ -1,6 +1,6 @@
 // The import of a teacher's grade book through its service: its place in
-// the product's registry (and off the link), hostile streams refused with
-// the school base untouched, a grade book made from the school and left
+// the product's registry, a call that comes from the link served, hostile
+// streams refused with the school base untouched, a grade book made from the school and left
 // unchanged merged with nothing to report, one field changed written and
 // counted once by each importer that writes over school articles, a
 // failure at the top undoing what the merge did, the owner's lookup
@@ -8,6 +8,7 @@
 // school base), and an exception escaping the driver answered as an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -31,7 +32,10 @@
 #include "foundation/InfosChamps.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/PublisherStd.h"
+#include "datacore/SessionDeTravail.h"
+#include "link/InvocationService.h"
 #include "link/ProxyServiceInvocable.h"
+#include "link/tests/InvocateurBouclageEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
@@ -54,7 +58,13 @@
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_ECTSEleve.h"
+#include "tables/teaching/TableTrv_RelationEleveService.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tools/GenerateurCarnetDeNotes/GenerateurCarnetDeNotes.h"
 #include "verification/import/FabriqueImportateurs.h"
 #include "verification/import/ImportTessarin.h"
@@ -279,8 +289,8 @@ TImportTessarinTable* FabriqueNiveauxEssai(const Chaine& AClasse, TNetXi* ANetXi
 
 // Every service of the school registry and of the product's, the import's
 // last, registered in the registry of a base; the import's proxy is
-// announced to the product's clients but refuses a call from the link.
-TEST(ImportTessarin, RecenseDansLeRegistreEtRefuseHorsDuPoste) {
+// announced to the product's clients.
+TEST(ImportTessarin, RecenseDansLeRegistreEtAnnonceAuxClients) {
   DeclarerImport();
   const TGlobalesBases globales;
   TBaseScolaireVerifiee ecole;
@@ -313,17 +323,89 @@ TEST(ImportTessarin, RecenseDansLeRegistreEtRefuseHorsDuPoste) {
   const IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(registre->Proxy(cGUIDImport).get());
   ASSERT_TRUE(proxy);
   EXPECT_EQ(proxy->GetTypesClient(), 8);
-  // A call that arrives from the link, whatever its position.
-  for (const int32_t position : {3, 4, 0}) {
-    TypeOctetsService reponse;
-    try {
-      proxy->Invoquer(position, nullptr, TypeOctetsService(), reponse);
-      ADD_FAILURE() << "no exception at " << position;
-    } catch (const Exception& e) {
-      EXPECT_EQ(VersUtf8(e.Message()), "L'invocation à distance n'est pas autorisée pour ce type de service");
+  // Offered to the product's clients, and to them only.
+  const auto offert = [&](int32_t ATypeClient) {
+    for (const IPtr<IProxyServiceInvocable>& annonce : registre->TableauProxies(ATypeClient)) {
+      TGUID guid;
+      annonce->GetService(guid);
+      if (guid == cGUIDImport) return true;
     }
-    EXPECT_TRUE(reponse.empty());
+    return false;
+  };
+  EXPECT_TRUE(offert(8));
+  EXPECT_FALSE(offert(16));
+}
+
+// A call that arrives from the link: the stub's bytes handed to the
+// registry's proxy as the link hands them, the answer read back from its
+// bytes. The grade book's new sub-subject is merged and counted; a method
+// position the interface does not have, and a stream that is no grade book
+// (the read failure comes back whole, AReussi False), merge nothing.
+TEST(ImportTessarin, AppelVenuDuLienFusionneLeCarnet) {
+  DeclarerImport();
+  // The link's classes, as the program declares them at start.
+  DeclarerInvocationServices();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  GenerateurCarnetDeNotes::TOptionsCarnet options = OptionsCarnet();
+  options.Editions.NouvelleSousMatiere = u"Oral venu par le lien";
+  const std::vector<uint8_t> carnet = [&] {
+    GenerateurCarnetDeNotes::TCarnetDeNotes c(ecole.Base(), options);
+    return c.Flux();
+  }();
+  IPtr<TInvocateurBouclageEssai> invocateur(new TInvocateurBouclageEssai(
+      ecole.Base().Services(), new TContexteSerialisationNetBase(NetBaseEcole()),
+      new TContexteSerialisationNetBase(NetBaseEcole())));
+  IPtr<TProxyAutoServiceInvocable> client(
+      new TProxyAutoServiceInvocable(DescriptionServiceImportTessarin, &ecole.Base()));
+  client->SetService(cGUIDImport);
+  client->SetInvocateur(invocateur.get());
+  const IPtr<IServiceImportTessarin> distant =
+      InterfaceComme<IServiceImportTessarin>(static_cast<IProxyServiceInvocable*>(client.get()));
+  ASSERT_TRUE(distant);
+  const auto sousMatieres = [&] {
+    std::vector<std::string> libelles;
+    TXiSousMatiere* table = ecole.Base().XiSousMatiere();
+    TDynArray<uint32_t> numeros;
+    table->GetNumerosArticles(numeros);
+    for (const uint32_t numero : numeros) {
+      TypeSousMatiere ligne;
+      table->LireArticle(numero, ligne);
+      libelles.push_back(VersUtf8(ligne.Libelle));
+    }
+    return std::count(libelles.begin(), libelles.end(), "Oral venu par le lien");
+  };
+  ASSERT_EQ(sousMatieres(), 0);
+
+  const TReponse reponse = Importer(*distant, carnet);
+  ASSERT_EQ(invocateur->Requetes.size(), 1u);
+  EXPECT_GT(invocateur->Requetes[0].size(), carnet.size());
+  EXPECT_TRUE(reponse.Reussi);
+  EXPECT_EQ(TexteArbre(reponse.Resultat), "");
+  ASSERT_TRUE(reponse.Infos);
+  TypeInfosFusionClient comptes;
+  reponse.Infos->GetInfos(u"TXiSousMatiere", comptes);
+  EXPECT_EQ(comptes.NombreArticlesCrees, 1);
+  EXPECT_GT(comptes.NombreDansBaseTessarin, 0);
+  EXPECT_EQ(sousMatieres(), 1);
+
+  const std::vector<std::string> avant = Instantane(ecole.Base());
+  for (const int32_t position : {4, 0}) {
+    TypeOctetsService resultat;
+    EXPECT_THROW(ecole.Base().Services()->InvoquerViaProxy(cGUIDImport, position, nullptr, invocateur->Requetes[0],
+                                                           {}, resultat),
+                 Exception)
+        << position;
   }
+  const TReponse illisible = Importer(*distant, std::vector<uint8_t>(64, 0x5A));
+  EXPECT_FALSE(illisible.Reussi);
+  ASSERT_TRUE(illisible.Resultat);
+  EXPECT_TRUE(illisible.Resultat->EstErreur());
+  const std::vector<std::string> messages = Lignes(illisible.Resultat);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Erreur dans TImportTessarin.Importer");
+  EXPECT_EQ(messages[1].rfind("Echec de lecture de la base Tessarin", 0), 0u) << messages[1];
+  EXPECT_EQ(Instantane(ecole.Base()), avant);
 }
 
 // Streams that are no readable grade book: a read failure under the
@@ -422,6 +504,53 @@ TEST(ImportTessarin, CarnetInchangeSansResultat) {
   EXPECT_EQ(Stockage::BaseCourante, 0);
 }
 
+// A school assessment whose services are all gone (another teacher's, the
+// grade book knows nothing of it) keeps its marks through an import: the
+// post-treatments re-establish the assessments' links, they do not delete
+// an assessment for the want of one.
+TEST(ImportTessarin, DevoirSansServiceVivantGardeSesNotes) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  TBaseScolaireVerifiee ecole;
+  std::vector<uint8_t> flux;
+  uint32_t proprietaire = 0;
+  {
+    GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+    proprietaire = carnet.ProfesseurEcole();
+    flux = carnet.Flux();
+  }
+  TXiDevoir& devoirs = *ecole.Base().XiDevoir();
+  TXiRelationDevoirService& liens = *ecole.Base().XiRelationDevoirService();
+  uint32_t orphelin = 0;
+  for (const uint32_t numero : devoirs) {
+    TypeDevoir devoir;
+    devoirs.LireArticle(numero, devoir);
+    TypeService service;
+    if (orphelin == 0 && ecole.Base().XiNoteDEleve()->NumerosNotesDeDevoir(numero).Count() > 0 &&
+        ecole.Base().XiService()->TryLireArticle(devoir.NumeroService, service) &&
+        service.NumeroProfesseur != proprietaire)
+      orphelin = numero;
+  }
+  ASSERT_NE(orphelin, 0u);
+  // Its services gone as a base of an older version may hold them: every
+  // number it names of a service is one no service has.
+  constexpr uint32_t cServiceDisparu = 999999;
+  CarnetDeNotesEssai::Changer<TypeDevoir>(devoirs, orphelin,
+                                          [](TypeDevoir& A) { A.NumeroService = cServiceDisparu; });
+  for (const uint32_t lien : liens.NumerosRelationsDeDevoir(orphelin).VersTableau())
+    CarnetDeNotesEssai::Changer<TypeRelationDevoirService>(
+        liens, lien, [](TypeRelationDevoirService& A) { A.NumeroService = cServiceDisparu; });
+  const int32_t notes = ecole.Base().XiNoteDEleve()->NumerosNotesDeDevoir(orphelin).Count();
+  const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+  EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+  ASSERT_TRUE(devoirs.ArticleExiste(orphelin));
+  EXPECT_EQ(ecole.Base().XiNoteDEleve()->NumerosNotesDeDevoir(orphelin).Count(), notes);
+  ASSERT_TRUE(reponse.Infos);
+  TypeInfosFusionClient comptes;
+  reponse.Infos->GetInfos(u"TXiDevoir", comptes);
+  EXPECT_EQ(comptes.NombreArticlesSupprimes, 0);
+}
+
 namespace {
 
 // The first article of the table that APredicat accepts; 0 when none.
@@ -443,7 +572,6 @@ struct TCasModification {
   std::function<uint32_t(TBaseXiVlm& ACarnet, uint32_t AProprietaire)> Changer;
   // AEcole after the merge, ACarnet the grade book as read back.
   std::function<bool(TBaseXiVlm& AEcole, TBaseXiVlm& ACarnet, uint32_t AIdent)> Verifier;
-  int32_t Ecritures = 1;  // the writes of the school's services for the change
 };
 
 template <class T>
@@ -464,8 +592,10 @@ const Chaine cAutreTexte = u"Texte changé dans le carnet";
 }  // namespace
 
 // Each importer that writes over a school article: one field changed in
-// the grade book is written and counted once, and the table's other
-// articles, equal, are neither written nor counted; nothing else changes.
+// the grade book is written and counted once (one article modified, however
+// many writes the services make of it: the owner's credential takes two),
+// and the table's other articles, equal, are neither written nor counted;
+// nothing else changes.
 TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
   DeclarerImport();
   const TGlobalesBases globales;
@@ -551,9 +681,7 @@ TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
          ACarnet.RequetesAuthentifiantProfesseur()->AuthentifiantTessarin(
              ACarnet.XiProfesseur()->GetNumeroDIdent(AIdent), carnet);
          return ecole.MotDePasse.EnHexa() == carnet.MotDePasse.EnHexa();
-       },
-       // The credentials' service writes the password, then the masking.
-       2},
+       }},
       {"lien période-service : volume horaire", u"TXiRelationPeriodeNotationService",
        [](TBaseXiVlm& ACarnet, uint32_t AProprietaire) {
          TXiRelationPeriodeNotationService& table = *ACarnet.XiRelationPeriodeNotationService();
@@ -602,11 +730,68 @@ TEST(ImportTessarin, UnChampChangeEstEcritEtCompteUneFois) {
     EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
     ASSERT_TRUE(reponse.Infos);
     for (const auto& [table, infos] : reponse.Infos->GetListe()) {
-      EXPECT_EQ(infos.NombreArticlesModifies, table == c.Table ? c.Ecritures : 0) << VersUtf8(table);
+      EXPECT_EQ(infos.NombreArticlesModifies, table == c.Table ? 1 : 0) << VersUtf8(table);
       EXPECT_EQ(infos.NombreArticlesCrees, 0) << VersUtf8(table);
       EXPECT_EQ(infos.NombreArticlesSupprimes, 0) << VersUtf8(table);
     }
     EXPECT_TRUE(c.Verifier(ecole.Base(), relu.Base(), ident));
+  }
+}
+
+// A period-service link the grade book made again (another ident, the same
+// period and service) is the school's link: written over under the
+// school's ident when the grade book changed it, neither written nor
+// counted when it holds what the school's does.
+TEST(ImportTessarin, LienPeriodeRefaitDansLeCarnetGardeLIdentDeLEcole) {
+  DeclarerImport();
+  const TGlobalesBases globales;
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "volume horaire changé" : "inchangé");
+    TBaseScolaireVerifiee ecole;
+    std::vector<uint8_t> flux;
+    uint32_t identCarnet = 0;
+    uint32_t identEcole = 0;
+    uint32_t volume = 0;
+    {
+      GenerateurCarnetDeNotes::TCarnetDeNotes carnet(ecole.Base(), OptionsCarnet());
+      TBaseXiVlm& livre = carnet.Base();
+      const uint32_t proprietaire = livre.XiProfesseur()->GetNumeroDIdent(
+          livre.ParametresPropriete()->GetIdentProfesseurProprietaire());
+      TXiRelationPeriodeNotationService& liens = *livre.XiRelationPeriodeNotationService();
+      // A link of the owner's that no grade-book row refers to, taken out
+      // and made again.
+      const uint32_t numero =
+          Premier<TypeRelationPeriodeNotationService>(liens, [&](const TypeRelationPeriodeNotationService& A) {
+            const uint32_t n = liens.GetNumeroDIdent(A.Ident);
+            TCardinalDynArray ects;
+            livre.XiECTSEleve()->NumerosECTSDeRelationPeriodeNotationService(n, ects);
+            return DuProprietaire(livre, A.NumeroService, proprietaire) &&
+                   livre.XiRelationEleveService()->NumerosRelationsDeRelationPeriodeNotationService(n).Count() == 0 &&
+                   ects.Length() == 0;
+          });
+      ASSERT_NE(numero, 0u);
+      TypeRelationPeriodeNotationService lien;
+      liens.LireArticle(numero, lien);
+      identEcole = lien.Ident;
+      CarnetDeNotesEssai::Retirer(liens, numero);
+      if (change) lien.VolumeHoraire += 7;
+      volume = lien.VolumeHoraire;
+      identCarnet = liens.GetIdentDeNumero(CarnetDeNotesEssai::Ajouter(liens, &lien));
+      flux = carnet.Flux();
+    }
+    ASSERT_NE(identCarnet, identEcole);
+    const TReponse reponse = Importer(*ServiceImport(ecole.Base()), flux);
+    EXPECT_TRUE(reponse.Reussi) << TexteArbre(reponse.Resultat);
+    EXPECT_FALSE(reponse.Resultat && reponse.Resultat->EstErreur()) << TexteArbre(reponse.Resultat);
+    ASSERT_TRUE(reponse.Infos);
+    TypeInfosFusionClient comptes;
+    reponse.Infos->GetInfos(u"TXiRelationPeriodeNotationService", comptes);
+    EXPECT_EQ(comptes.NombreArticlesModifies, change ? 1 : 0);
+    EXPECT_EQ(comptes.NombreArticlesCrees, 0);
+    TXiRelationPeriodeNotationService& liensEcole = *ecole.Base().XiRelationPeriodeNotationService();
+    ASSERT_NE(liensEcole.GetNumeroDIdent(identEcole), 0u);
+    EXPECT_EQ(liensEcole.GetNumeroDIdent(identCarnet), 0u);
+    EXPECT_EQ(Lu(liensEcole, identEcole).VolumeHoraire, volume);
   }
 }
 
@@ -741,9 +926,14 @@ TEST(ImportTessarin, ProprietaireAbsentDeLaBaseScolaire) {
   const IPtr<IResultat> postTraitement = Noeud(import.Resultat(), "Erreur Post traitement Import base\r\n Tessarin");
   ASSERT_TRUE(postTraitement) << TexteArbre(import.Resultat());
   EXPECT_TRUE(postTraitement->EstErreur());
-  EXPECT_EQ(Lignes(postTraitement),
-            (std::vector<std::string>{"Erreur Post traitement Import base\r\n Tessarin",
-                                      "Professeur propriétaire non trouvé dans la base Tessarin"}));
+  // The lookup's error first; what the merge reported before it (the
+  // appreciations the owner, unknown, may not enter) under it, its error
+  // being the top's.
+  ASSERT_GE(postTraitement->GetResultats().Length(), 1);
+  EXPECT_EQ(Lignes(postTraitement->GetResultats()[0]),
+            (std::vector<std::string>{"Professeur propriétaire non trouvé dans la base Tessarin"}));
+  for (int32_t i = 1; i < postTraitement->GetResultats().Length(); ++i)
+    EXPECT_FALSE(postTraitement->GetResultats()[i]->EstErreur()) << TexteArbre(postTraitement->GetResultats()[i]);
   EXPECT_EQ(ecole.Base().XiProfesseur()->NumeroProfesseurDeNomPrenom(nom, prenom), 0u);
   EXPECT_EQ(Stockage::BaseCourante, 0);
 }
@@ -782,8 +972,9 @@ TEST(ImportTessarin, ExceptionDuPiloteRendueEnErreurEtJournalisee) {
 
 // The driver alone, with an importer of the levels only: each article of
 // the table is handed over in turn, an exception stops only its article
-// and an alert stays a non-error at every level; the deletions kept by the
-// grade book go first, table by table.
+// and an alert stays a non-error at every level, while an error after an
+// alert still makes the top an error; the deletions kept by the grade book
+// go first, table by table.
 TEST(ImportTessarin, ArbreDesResultatsDuPilote) {
   DeclarerImport();
   const TGlobalesBases globales;
@@ -819,13 +1010,14 @@ TEST(ImportTessarin, ArbreDesResultatsDuPilote) {
         "Erreur sur l'article " + std::to_string(n2), "alerte"},
        false},
       {"une panne puis une alerte", true,
-       {"Erreur dans TImportTessarin.Importer", "Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin",
-        suppressions, "niveau supprimé", "Erreur dans TImportTessarin.ImporterBase", "Erreur sur la table " + table,
-        "Exception dans TImportTessarin.ImporterDonneesTable " + table, "panne",
-        "Erreur sur l'article " + std::to_string(n2), "alerte"},
-       // Each wrapper takes the kind of the first result it receives: the
-       // deletions' alert came first, so the top stays no error.
-       false},
+       {"Erreur dans TImportTessarin.Importer", "Erreur dans TImportTessarin.ImporterBase",
+        "Erreur sur la table " + table, "Exception dans TImportTessarin.ImporterDonneesTable " + table, "panne",
+        "Erreur sur l'article " + std::to_string(n2), "alerte",
+        "Erreur dans TImportTessarin.SupprimerArticlesSupprimesTessarin", suppressions, "niveau supprimé"},
+       // An error never goes under an alert that came first (the
+       // deletions'), which would hide it: it becomes the top, the alert
+       // under it, and the merge is undone.
+       true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);

@@ -13,10 +13,13 @@
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/InfosChamps.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
+#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -195,6 +198,15 @@ void AttendreMessage(const IPtr<IResultat>& AResultat, const std::string& AMessa
   EXPECT_EQ(Texte(AResultat->GetMessage()), AMessage);
 }
 
+// A result that is no error, of a message that begins with ADebut: what
+// the import did not take, and why.
+void AttendreAlerte(const IPtr<IResultat>& AResultat, const std::string& ADebut) {
+  ASSERT_TRUE(AResultat);
+  EXPECT_FALSE(AResultat->EstErreur());
+  EXPECT_NE(dynamic_cast<TVlmResultatImportTessarin*>(AResultat.get()), nullptr);
+  EXPECT_EQ(Texte(AResultat->GetMessage()).rfind(ADebut, 0), 0u) << Texte(AResultat->GetMessage());
+}
+
 void AttendreErreur(const IPtr<IResultat>& AResultat, const std::string& AMessage) {
   ASSERT_TRUE(AResultat);
   EXPECT_TRUE(AResultat->EstErreur());
@@ -350,7 +362,7 @@ const std::vector<Cas>& CasImportAppreciation() {
          EXPECT_EQ(appreciation.Evolution, TypeEvolution::Baisse);
          EXPECT_EQ(Texte(appreciation.Intitule), "texte de l'école");
        }},
-      {"generale sans SaisieAppGenerale du carnet: ignoree", u"TXiAppreciation",
+      {"generale sans SaisieAppGenerale du carnet: ignoree et signalee", u"TXiAppreciation",
        [](TEssai& E) {
          E.Droits([](TypeAutorisationProfesseur& A) {
            A.AutTessarin.AutProfPrincipal.SaisieAppGenerale = false;
@@ -359,6 +371,16 @@ const std::vector<Cas>& CasImportAppreciation() {
            A.AutModeEnseignant.AutProfPrincipal.SaisieAppGenerale = true;
          });
          ChangerIntitule(E, E.AppreciationGenerale, u"Texte du carnet.");
+         return E.AppreciationGenerale;
+       },
+       [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
+         AttendreAlerte(R, "Appréciation non importée (saisie non permise au propriétaire du carnet). Table TXiAppreciation, article [");
+         EXPECT_EQ(IntituleEcole(E, N), "Élève assidu et ponctuel.");
+         EXPECT_EQ(E.Correspondance(u"TXiAppreciation", N), 0U);
+       }},
+      {"generale sans SaisieAppGenerale du carnet, telle que l'ecole l'a: rien a signaler", u"TXiAppreciation",
+       [](TEssai& E) {
+         E.Droits([](TypeAutorisationProfesseur& A) { A.AutTessarin.AutProfPrincipal.SaisieAppGenerale = false; });
          return E.AppreciationGenerale;
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
@@ -376,24 +398,24 @@ const std::vector<Cas>& CasImportAppreciation() {
          EXPECT_EQ(IntituleEcole(E, N), "Texte du carnet.");
          EXPECT_EQ(E.Correspondance(u"TXiAppreciation", N), E.EcoleDe(u"TXiAppreciation", N));
        }},
-      {"periode aux appreciations cloturees pour la classe: ignoree", u"TXiAppreciation",
+      {"periode aux appreciations cloturees pour la classe: ignoree et signalee", u"TXiAppreciation",
        [](TEssai& E) {
          CloturerAppreciations(E);
          ChangerIntitule(E, E.AppreciationAP, u"Trop tard.");
          return E.AppreciationAP;
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Appréciation non importée (appréciations closes pour la classe sur cette période). Table TXiAppreciation, article [");
          EXPECT_EQ(IntituleEcole(E, N), "Aide ses camarades avec patience.");
          EXPECT_EQ(E.Correspondance(u"TXiAppreciation", N), 0U);
        }},
-      {"service d'un autre professeur sans ModifAppAutresProfs: ignoree", u"TXiAppreciation",
+      {"service d'un autre professeur sans ModifAppAutresProfs: ignoree et signalee", u"TXiAppreciation",
        [](TEssai& E) {
          const uint32_t service = ServiceDUnAutre(E);
          return NouvelleAppreciation(E, [&](TypeAppreciation& A) { A.NumeroService = service; });
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Appréciation non importée (saisie non permise au propriétaire du carnet). Table TXiAppreciation, article [");
          EXPECT_EQ(AppreciationEcoleDeCle(E, N), 0U);
          EXPECT_EQ(E.Correspondance(u"TXiAppreciation", N), 0U);
        }},
@@ -473,13 +495,13 @@ const std::vector<Cas>& CasSuppressionAppreciation() {
                                 std::to_string(E.EcoleDe(u"TXiPeriodeNotation", carnet.NumeroPeriodeNotation)) +
                                 ", Rang = 5]");
        }},
-      {"generale sans SaisieAppGenerale du carnet: gardee", u"TXiAppreciation",
+      {"generale sans SaisieAppGenerale du carnet: gardee et signalee", u"TXiAppreciation",
        [](TEssai& E) {
          E.Droits([](TypeAutorisationProfesseur& A) { A.AutTessarin.AutProfPrincipal.SaisieAppGenerale = false; });
          return E.AppreciationGenerale;
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Appréciation non supprimée (saisie non permise au propriétaire du carnet). Table TXiAppreciation, article [");
          EXPECT_EQ(IntituleEcole(E, N), "Élève assidu et ponctuel.");
        }},
       {"generale avec SaisieAppGenerale du carnet: supprimee", u"TXiAppreciation",
@@ -488,13 +510,13 @@ const std::vector<Cas>& CasSuppressionAppreciation() {
          EXPECT_FALSE(R) << Texte(R);
          EXPECT_EQ(IntituleEcole(E, N), "(absente)");
        }},
-      {"periode aux appreciations cloturees: gardee", u"TXiAppreciation",
+      {"periode aux appreciations cloturees: gardee et signalee", u"TXiAppreciation",
        [](TEssai& E) {
          CloturerAppreciations(E);
          return E.AppreciationAP;
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Appréciation non supprimée (appréciations closes pour la classe sur cette période). Table TXiAppreciation, article [");
          EXPECT_EQ(IntituleEcole(E, N), "Aide ses camarades avec patience.");
        }},
       {"service du carnet inconnu de l'ecole: l'appreciation generale n'est pas prise pour elle", u"TXiAppreciation",
@@ -589,7 +611,7 @@ const std::vector<Cas>& CasAppreciationAnnuelle() {
          EXPECT_EQ(Texte(Lire(E.Ecole<TypeAppreciationAnnuelle>(u"TXiAppreciationAnnuelle"), creee).Libelle),
                    "Année encourageante.");
        }},
-      {"import: eleve absent de l'ecole, rien", u"TXiAppreciationAnnuelle",
+      {"import: eleve absent de l'ecole, signale", u"TXiAppreciationAnnuelle",
        [](TEssai& E) {
          const uint32_t nouveau = AjouterDepuisDefauts<TypeEleve>(E.Carnet<TypeEleve>(u"TXiEleve"), [](TypeEleve& A) {
            A.Nom = u"Inconnu-De-L'Ecole";
@@ -598,18 +620,18 @@ const std::vector<Cas>& CasAppreciationAnnuelle() {
          return NouvelleAppreciationAnnuelle(E, [&](TypeAppreciationAnnuelle& A) { A.NumeroEleve = nouveau; });
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Appréciation annuelle non importée (élève absent de la base). Table TXiAppreciationAnnuelle, article [");
          EXPECT_EQ(E.Correspondance(u"TXiAppreciationAnnuelle", N), 0U);
          EXPECT_EQ(NombreEcole(E, u"TXiAppreciationAnnuelle"),
                    Table(E.Bases.Carnet(), u"TXiAppreciationAnnuelle")->NbArticles() - 1);
        }},
-      {"import: service d'un autre professeur sans droit, rien", u"TXiAppreciationAnnuelle",
+      {"import: service d'un autre professeur sans droit, signale", u"TXiAppreciationAnnuelle",
        [](TEssai& E) {
          const uint32_t service = ServiceDUnAutre(E);
          return NouvelleAppreciationAnnuelle(E, [&](TypeAppreciationAnnuelle& A) { A.NumeroService = service; });
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Appréciation annuelle non importée (saisie non permise au propriétaire du carnet). Table TXiAppreciationAnnuelle, article [");
          EXPECT_EQ(E.Correspondance(u"TXiAppreciationAnnuelle", N), 0U);
          EXPECT_EQ(AppreciationAnnuelleEcoleDeCle(E, N), 0U);
        }},
@@ -905,20 +927,20 @@ const std::vector<Cas>& CasOrientations() {
          EXPECT_EQ(Texte(lu.Commentaire), "Plutôt à Lyon");
          EXPECT_EQ(lu.Ident, Table(E.Bases.Ecole(), u"TXiOrientationEleve")->GetIdentDeNumero(ecole));
        }},
-      {"proprietaire sans SaisieOrientation du carnet: rien", u"TXiOrientationEleve",
+      {"proprietaire sans SaisieOrientation du carnet: rien, signale", u"TXiOrientationEleve",
        [](TEssai& E) {
          E.Droits([](TypeAutorisationProfesseur& A) { A.AutTessarin.AutProfPrincipal.SaisieOrientation = false; });
          return VoeuChange(E);
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Vœu d'orientation non importé (saisie non permise au propriétaire du carnet). Table TXiOrientationEleve, article [");
          EXPECT_EQ(E.Correspondance(u"TXiOrientationEleve", N), 0U);
          EXPECT_NE(
              Texte(Lire(E.Ecole<TypeOrientationEleve>(u"TXiOrientationEleve"), E.EcoleDe(u"TXiOrientationEleve", N))
                        .Commentaire),
              "Plutôt à Lyon");
        }},
-      {"proprietaire qui n'est pas professeur principal de l'eleve: rien", u"TXiOrientationEleve",
+      {"proprietaire qui n'est pas professeur principal de l'eleve: rien, signale", u"TXiOrientationEleve",
        [](TEssai& E) {
          auto& classes = E.Ecole<TypeClasse>(u"TXiClasse");
          Changer<TypeClasse>(classes, Premier<TypeClasse>(classes, [](const TypeClasse& A) { return A.Nom == u"3A"; }),
@@ -926,7 +948,7 @@ const std::vector<Cas>& CasOrientations() {
          return VoeuChange(E);
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Vœu d'orientation non importé (saisie non permise au propriétaire du carnet). Table TXiOrientationEleve, article [");
          EXPECT_EQ(E.Correspondance(u"TXiOrientationEleve", N), 0U);
        }},
   };
@@ -952,13 +974,13 @@ const std::vector<Cas>& CasSuppressionOrientations() {
                                 std::to_string(E.EcoleDe(u"TXiEleve", carnet.NumeroEleve)) + ", GenreOrientation = " +
                                 std::to_string(static_cast<int>(carnet.GenreOrientation)) + ", Ordre = 7]");
        }},
-      {"proprietaire sans SaisieOrientation: voeu garde", u"TXiOrientationEleve",
+      {"proprietaire sans SaisieOrientation: voeu garde, signale", u"TXiOrientationEleve",
        [](TEssai& E) {
          E.Droits([](TypeAutorisationProfesseur& A) { A.AutTessarin.AutProfPrincipal.SaisieOrientation = false; });
          return E.Voeu;
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
-         EXPECT_FALSE(R) << Texte(R);
+         AttendreAlerte(R, "Vœu d'orientation non supprimé (saisie non permise au propriétaire du carnet). Table TXiOrientationEleve, article [");
          EXPECT_NE(E.EcoleDe(u"TXiOrientationEleve", N), 0U);
        }},
   };
@@ -1108,6 +1130,54 @@ TEST_P(Suppression, DuCas) {
 
 INSTANTIATE_TEST_SUITE_P(ImportateursAppreciations, Suppression,
                          ::testing::Range<size_t>(0, TousLesCasSuppression().size()));
+
+// ---- The teacher deleted a service and its appreciations with it: each
+// kept appreciation, read back from the grade book's file, names its
+// service by the lists' ident only (its number is 0). It is the school's
+// appreciation of that service, found through the service's kept copy,
+// never the pupil's general one, of the same key but for the service.
+
+TEST(ImportateursAppreciations, AppreciationGardeeAvecSonServiceNEstPasLaGenerale) {
+  TEssai E;
+  TBaseXi& carnet = E.Bases.Carnet();
+  TArticlesSupprimes& listes = *E.Bases.Carnet().ParametresTessarin()->GetArticlesSupprimes();
+  const TypeAppreciation ap = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), E.AppreciationAP);
+  TypeService service = Lire(E.Carnet<TypeService>(u"TXiService"), ap.NumeroService);
+  listes.AjouterCopie(Table(carnet, u"TXiService"), &service, {});
+  TypeAppreciation gardee = ap;
+  gardee.NumeroService = 0;
+  // Of the period and rank of the pupil's general appreciation.
+  const TypeAppreciation generale = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), E.AppreciationGenerale);
+  gardee.NumeroPeriodeNotation = generale.NumeroPeriodeNotation;
+  gardee.Rang = generale.Rang;
+  TXiClientServeur_& appreciations = *Table(carnet, u"TXiAppreciation");
+  TArticlesSupprimes::TReferenceConservee reference;
+  for (const TInfoChamp* champ : appreciations.GetInfosChamps()->GetListeChamps())
+    if (champ->NomChamp() == u"NumeroService") reference.Offset = champ->Offset();
+  reference.Destination = Table(carnet, u"TXiService");
+  reference.Ident = service.Ident;
+  listes.AjouterCopie(&appreciations, &gardee, {reference});
+  const uint32_t generaleEcole = E.EcoleDe(u"TXiAppreciation", E.AppreciationGenerale);
+  ASSERT_NE(generaleEcole, 0U);
+  const uint32_t eleve = E.EcoleDe(u"TXiEleve", gardee.NumeroEleve);
+  const uint32_t classe = E.EcoleDe(u"TXiClasse", gardee.NumeroClasse);
+  const uint32_t serviceEcole = E.EcoleDe(u"TXiService", ap.NumeroService);
+  const uint32_t periode = E.EcoleDe(u"TXiPeriodeNotation", gardee.NumeroPeriodeNotation);
+  auto& appreciationsEcole = static_cast<TXiAppreciation&>(*Table(E.Bases.Ecole(), u"TXiAppreciation"));
+  const uint32_t deService = appreciationsEcole.NumeroAppreciation(eleve, classe, serviceEcole, periode, gardee.Rang);
+  const IPtr<IResultat> resultat = E.Supprimer(u"TXiAppreciation", &gardee);
+  if (deService != 0) {
+    EXPECT_FALSE(resultat) << Texte(resultat);
+    EXPECT_FALSE(appreciationsEcole.ArticleExiste(deService));
+  } else {
+    AttendreMessage(resultat, "Article à supprimer non trouvé. Table TXiAppreciation, article [NumeroEleve = " +
+                                  std::to_string(eleve) + ", NumeroClasse = " + std::to_string(classe) +
+                                  ", NumeroService = " + std::to_string(serviceEcole) +
+                                  ", NumeroPeriode = " + std::to_string(periode) +
+                                  ", Rang = " + std::to_string(gardee.Rang) + "]");
+  }
+  EXPECT_TRUE(appreciationsEcole.ArticleExiste(generaleEcole));
+}
 
 // ---- A refused deletion of the school's service: an error with its message
 

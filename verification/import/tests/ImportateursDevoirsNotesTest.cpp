@@ -8,10 +8,12 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/HookXi.h"
 #include "datacore/NetXi.h"
+#include "domain/VlmMatiere.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/FactoryGUID.h"
 #include "foundation/I_Resultat.h"
 #include "platform/Conversions.h"
+#include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
 #include "queries/Requetes_Eleve.h"
@@ -303,6 +305,11 @@ void DevoirEcoleIntact(TScenario& AS, int32_t ANbLiens, int32_t ANbNotes, TypeNo
 struct TAvant {
   int32_t NbDevoirs = 0, NbNotes = 0, NbLiens = 0;
   TypeNote Coefficient = 0;
+  // The school assessment as the import's messages name it: "Devoir du
+  // <date> (<nature>)".
+  std::string Devoir;
+  // The label of the school service's subject.
+  std::string Matiere;
   // A number a case puts aside for its checks and its expected texts.
   uint32_t Nombre = 0;
 };
@@ -311,7 +318,11 @@ TAvant Avant(TScenario& AS) {
   avant.NbDevoirs = static_cast<int32_t>(AS.Ecole().XiDevoir()->NbArticles());
   avant.NbNotes = AS.NbNotes(AS.DevoirEcole);
   avant.NbLiens = AS.NbLiens(AS.DevoirEcole);
-  avant.Coefficient = AS.DevoirDe(AS.Ecole(), AS.DevoirEcole).Coefficient;
+  const TypeDevoir devoir = AS.DevoirDe(AS.Ecole(), AS.DevoirEcole);
+  avant.Coefficient = devoir.Coefficient;
+  avant.Devoir = "Devoir du " + Texte(DateToStr(devoir.DateDevoir)) + " (" + Texte(devoir.NatureDevoir) + ")";
+  avant.Matiere = Texte(
+      RecordDe(*AS.Ecole().XiMatiere(), RecordDe(*AS.Ecole().XiService(), AS.ServiceEcole).NumeroMatiere).Libelle);
   return avant;
 }
 TAvant& Memorise() {
@@ -418,12 +429,12 @@ const std::vector<CasImport>& Cas() {
          EXPECT_EQ(Texte(devoir.NatureDevoir), "Devoir du carnet");
          EXPECT_EQ(devoir.DateCreation, carnet.DateCreation);
        }},
-      {"devoir modifie dans le carnet: celui de l'ecole remplace", u"TXiDevoir",
+      {"devoir modifie dans le carnet: celui de l'ecole remplace, ses notes supprimees signalees", u"TXiDevoir",
        [](TScenario& s) {
          s.ChangerDevoirCarnet(true);
          return s.DevoirCarnet;
        },
-       "",
+       "%devoir% remplacé par celui du carnet : %notes% note(s) de l'établissement supprimée(s)",
        [](TScenario& s, uint32_t n) {
          const uint32_t cree = s.Correspondance(u"TXiDevoir", n);
          ASSERT_NE(cree, 0U);
@@ -460,13 +471,25 @@ const std::vector<CasImport>& Cas() {
            apres.push_back(RecordDe(*s.Ecole().XiNoteDEleve(), note).Note);
          EXPECT_EQ(apres, notesEcole);
        }},
-      {"devoir modifie dont la notation est cloturee a l'ecole: pas remplace", u"TXiDevoir",
+      {"devoir modifie dont la notation est cloturee a l'ecole: pas remplace, signale", u"TXiDevoir",
        [](TScenario& s) {
          s.Cloturer(s.Periode);
          s.ChangerDevoirCarnet(true);
          return s.DevoirCarnet;
        },
-       "", &RienNeChange},
+       "%devoir% à la notation close dans l'établissement : la version du carnet n'est pas importée", &RienNeChange},
+      {"devoir verrouille a l'ecole, modifie dans le carnet: ni remplace ni deverrouille, signale", u"TXiDevoir",
+       [](TScenario& s) {
+         Changer<TypeDevoir>(TableDe<TypeDevoir>(s.Ecole(), u"TXiDevoir"), s.DevoirEcole,
+                             [](TypeDevoir& ADevoir) { ADevoir.Verrouille = true; });
+         s.ChangerDevoirCarnet(true);
+         return s.DevoirCarnet;
+       },
+       "%devoir% verrouillé dans l'établissement : le carnet ne le remplace ni ne le supprime",
+       [](TScenario& s, uint32_t n) {
+         RienNeChange(s, n);
+         EXPECT_TRUE(s.DevoirDe(s.Ecole(), s.DevoirEcole).Verrouille);
+       }},
       {"devoir modifie d'un service que le proprietaire n'enseigne pas: rien", u"TXiDevoir",
        [](TScenario& s) {
          DefinirProprietaire(s.Carnet(), s.AutreProfesseurCarnet());
@@ -486,7 +509,7 @@ const std::vector<CasImport>& Cas() {
                                [](TypeDevoir& ADevoir) { ADevoir.IdentifiantGUID = TMKFactoryGUID::CreateTGUID(); });
          return s.DevoirCarnet;
        },
-       "",
+       "%devoir% remplacé par celui du carnet : %notes% note(s) de l'établissement supprimée(s)",
        [](TScenario& s, uint32_t n) {
          const uint32_t cree = s.Correspondance(u"TXiDevoir", n);
          ASSERT_NE(cree, 0U);
@@ -622,17 +645,28 @@ const std::vector<CasImport>& Cas() {
          // Its sub-subject was made for it.
          EXPECT_EQ(static_cast<int32_t>(s.Ecole().XiSousMatiere()->NbArticles()), Memorise().NbLiens + 1);
        }},
-      {"nouveau lien d'un service a sous-services d'un autre libelle, aux devoirs ouverts: rattache au service",
+      {"nouveau lien d'un service a sous-services d'un autre libelle, aux devoirs ouverts: rattache au service, "
+       "aucune sous-matiere laissee, signale",
        u"TXiRelationDevoirService",
        [](TScenario& s) {
          CreerSousServiceEcole(s, u"Oral de l'essai");
-         return s.NouveauLienCarnet(s.Periode, 0);
+         const uint32_t lien = s.NouveauLienCarnet(s.Periode, 0);
+         Memorise().NbLiens = static_cast<int32_t>(s.Ecole().XiSousMatiere()->NbArticles());
+         Memorise().Nombre = s.ServiceEcole;
+         return lien;
        },
-       "",
+       "Alerte : le sous-service %matiere% du service numéro # n'a pas pu être créé, ses devoirs ouverts y restant : "
+       "le lien reste sur le service",
        [](TScenario& s, uint32_t n) {
          const uint32_t lien = s.Correspondance(u"TXiRelationDevoirService", n);
          ASSERT_NE(lien, 0U);
          EXPECT_EQ(RecordDe(*s.Ecole().XiRelationDevoirService(), lien).NumeroService, s.ServiceEcole);
+         // The sub-subject of the subject's label, made for the refused
+         // sub-service, went with it.
+         EXPECT_EQ(static_cast<int32_t>(s.Ecole().XiSousMatiere()->NbArticles()), Memorise().NbLiens);
+         EXPECT_EQ(TSousMatiere::GetArticleNumero(RecordDe(*s.Ecole().XiService(), s.ServiceEcole).NumeroMatiere,
+                                                  LibelleMatiereEcole(s)),
+                   0U);
        }},
       {"lien existant d'un devoir traduit: ses periodes modifiees", u"TXiRelationDevoirService",
        [](TScenario& s) {
@@ -830,6 +864,13 @@ std::string Attendu(const std::string& AModele) {
   std::string texte = AModele;
   const size_t diese = texte.find('#');
   if (diese != std::string::npos) texte.replace(diese, 1, std::to_string(Memorise().Nombre));
+  const auto remplacer = [&](const std::string& AMarque, const std::string& AValeur) {
+    for (size_t p = texte.find(AMarque); p != std::string::npos; p = texte.find(AMarque, p + AValeur.size()))
+      texte.replace(p, AMarque.size(), AValeur);
+  };
+  remplacer("%devoir%", Memorise().Devoir);
+  remplacer("%notes%", std::to_string(Memorise().NbNotes));
+  remplacer("%matiere%", Memorise().Matiere);
   return texte;
 }
 
@@ -873,8 +914,9 @@ uint32_t ServiceCarnetAbsentDeLEcole(TScenario& AS) {
 
 const std::vector<CasSuppression>& CasSuppressions() {
   static const std::vector<CasSuppression> cas = {
-      {"devoir du proprietaire: supprime a l'ecole avec ses liens et ses notes",
-       [](TScenario& s) { return s.DevoirDe(s.Carnet(), s.DevoirCarnet); }, "",
+      {"devoir du proprietaire: supprime a l'ecole avec ses liens et ses notes, signales",
+       [](TScenario& s) { return s.DevoirDe(s.Carnet(), s.DevoirCarnet); },
+       "%devoir% supprimé dans l'établissement comme dans le carnet : %notes% note(s) supprimée(s)",
        [](TScenario& s) {
          EXPECT_FALSE(s.Ecole().XiDevoir()->ArticleExiste(s.DevoirEcole));
          EXPECT_EQ(s.NbLiens(s.DevoirEcole), 0);
@@ -929,7 +971,7 @@ const std::vector<CasSuppression>& CasSuppressions() {
          Memorise().NbDevoirs = static_cast<int32_t>(s.Ecole().XiDevoir()->NbArticles());
          return s.DevoirDe(s.Carnet(), s.DevoirCarnet);
        },
-       "",
+       "%devoir% gardé dans l'établissement pour ses périodes closes : 1 note(s) supprimée(s)",
        [](TScenario& s) {
          ASSERT_TRUE(s.Ecole().XiDevoir()->ArticleExiste(s.DevoirEcole));
          EXPECT_EQ(s.NbLiens(s.DevoirEcole), 1);
@@ -937,6 +979,17 @@ const std::vector<CasSuppression>& CasSuppressions() {
          // The marks of the closed class stay, the other class's went.
          EXPECT_EQ(s.NbNotes(s.DevoirEcole), Memorise().NbNotes);
          EXPECT_EQ(static_cast<int32_t>(s.Ecole().XiDevoir()->NbArticles()), Memorise().NbDevoirs);
+       }},
+      {"devoir verrouille a l'ecole: garde avec ses liens et ses notes, signale",
+       [](TScenario& s) {
+         Changer<TypeDevoir>(TableDe<TypeDevoir>(s.Ecole(), u"TXiDevoir"), s.DevoirEcole,
+                             [](TypeDevoir& ADevoir) { ADevoir.Verrouille = true; });
+         return s.DevoirDe(s.Carnet(), s.DevoirCarnet);
+       },
+       "%devoir% verrouillé dans l'établissement : le carnet ne le remplace ni ne le supprime",
+       [](TScenario& s) {
+         DevoirEcoleIntact(s, Memorise().NbLiens, Memorise().NbNotes, Memorise().Coefficient);
+         EXPECT_TRUE(s.DevoirDe(s.Ecole(), s.DevoirEcole).Verrouille);
        }},
       {"devoir introuvable a l'ecole: le message, sans erreur",
        [](TScenario& s) {

@@ -12,6 +12,7 @@
 #include "datacore/NetXi.h"
 #include "domain/VlmService.h"
 #include "foundation/Erreur.h"
+#include "foundation/InfosChamps.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
@@ -25,6 +26,7 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/Type_Note.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/teaching/TableTrv_ECTSEleve.h"
 #include "tables/teaching/TableTrv_JeuCoefficient.h"
 #include "tables/teaching/TableTrv_RelationClasseSimulation.h"
 #include "tables/teaching/TableTrv_RelationEleveService.h"
@@ -973,6 +975,21 @@ uint32_t SousServiceSupprimeDuCarnet(TEssai& AEssai, void* AGarde, bool AAvecSou
   return service;
 }
 
+// A school bonus of the grade book's owner: a pupil's without one on the
+// first period link of one of his whole-class services. Its number; ALien
+// and AEleve: that link and pupil.
+uint32_t BonusDuProprietaire(TEssai& AEssai, uint32_t& ALien, uint32_t& AEleve) {
+  uint32_t professeur = 0;
+  ALien = LienDeService(AEssai, professeur);
+  AEssai.Proprietaire(professeur);
+  AEleve = EleveSansBonus(AEssai, ALien);
+  IPtr<IServiceRelationEleveService> service;
+  ServiceTrv_RelationEleveService::ServiceRelationEleveService(AEssai.Bases.Ecole().Services(), service);
+  uint32_t numero = 0;
+  service->Creer(AEleve, ALien, Type_Note::ConstruireNote(3, 0), numero);
+  return numero;
+}
+
 TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
   static uint32_t numeroGarde = 0;
   static TypeService serviceGarde;
@@ -1047,17 +1064,46 @@ TEST(ImportTessarinSuppressions, SuppressionsDuCarnet) {
        }},
       {"bonus d'un service du propriétaire : supprimé", u"TXiRelationEleveService",
        [](TEssai& E, void* AGarde) {
-         uint32_t professeur = 0;
-         const uint32_t lien = LienDeService(E, professeur);
-         E.Proprietaire(professeur);
-         const uint32_t eleve = EleveSansBonus(E, lien);
-         IPtr<IServiceRelationEleveService> service;
-         ServiceTrv_RelationEleveService::ServiceRelationEleveService(E.Bases.Ecole().Services(), service);
-         uint32_t numero = 0;
-         service->Creer(eleve, lien, Type_Note::ConstruireNote(3, 0), numero);
+         uint32_t lien = 0;
+         uint32_t eleve = 0;
+         const uint32_t numero = BonusDuProprietaire(E, lien, eleve);
          auto& garde = *static_cast<TypeRelationEleveService*>(AGarde);
          garde.NumeroEleve = E.DansCarnet(u"TXiEleve", eleve);
          garde.NumeroRelationPeriodeNotationService = E.DansCarnet(u"TXiRelationPeriodeNotationService", lien);
+         return numero;
+       },
+       [](TEssai&) { return std::string(); }},
+      // The teacher deleted the period link, its bonuses with it: the kept
+      // bonus, read back from the grade book's file, names its link by the
+      // lists' ident only (its number is 0), and the link is a kept copy.
+      {"bonus gardé avec son lien supprimé : retrouvé par la copie gardée du lien, supprimé",
+       u"TXiRelationEleveService",
+       [](TEssai& E, void* AGarde) {
+         uint32_t lien = 0;
+         uint32_t eleve = 0;
+         const uint32_t numero = BonusDuProprietaire(E, lien, eleve);
+         TBaseXiVlm& carnet = E.Bases.Carnet();
+         const uint32_t lienCarnet = E.DansCarnet(u"TXiRelationPeriodeNotationService", lien);
+         const uint32_t identLien = carnet.XiRelationPeriodeNotationService()->GetIdentDeNumero(lienCarnet);
+         for (const uint32_t bonus :
+              carnet.XiRelationEleveService()->NumerosRelationsDeRelationPeriodeNotationService(lienCarnet).VersTableau())
+           SupprimerDuCarnet(E, u"TXiRelationEleveService", bonus);
+         TCardinalDynArray ects;
+         carnet.XiECTSEleve()->NumerosECTSDeRelationPeriodeNotationService(lienCarnet, ects);
+         for (const uint32_t ligne : ects) SupprimerDuCarnet(E, u"TXiECTSEleve", ligne);
+         SupprimerDuCarnet(E, u"TXiRelationPeriodeNotationService", lienCarnet);
+         auto& garde = *static_cast<TypeRelationEleveService*>(AGarde);
+         garde.Ident = 777777;
+         garde.NumeroEleve = E.DansCarnet(u"TXiEleve", eleve);
+         garde.NumeroRelationPeriodeNotationService = 0;
+         garde.Bonus = Type_Note::ConstruireNote(3, 0);
+         TXiClientServeur_& bonusCarnet = *Table(carnet, u"TXiRelationEleveService");
+         TArticlesSupprimes::TReferenceConservee reference;
+         for (const TInfoChamp* champ : bonusCarnet.GetInfosChamps()->GetListeChamps())
+           if (champ->NomChamp() == u"NumeroRelationPeriodeNotationService") reference.Offset = champ->Offset();
+         reference.Destination = Table(carnet, u"TXiRelationPeriodeNotationService");
+         reference.Ident = identLien;
+         carnet.ParametresTessarin()->GetArticlesSupprimes()->AjouterCopie(&bonusCarnet, AGarde, {reference});
          return numero;
        },
        [](TEssai&) { return std::string(); }},
