@@ -45,14 +45,20 @@ attendre_publication
 id=
 attendre 'id=$(fenetre_visible "VIRAMEL \.net .*"); [ -n "$id" ]' 300 || echec "pas de fenêtre principale"
 premier_plan "$id"
+# The home as it stays, to tell the frame from it: the home picture is no
+# plain background, so no fixed pixel of it can stand for the frame's absence.
+xdotool mousemove 1270 1010
+capturer "$id" aide-accueil || echec "la fenêtre principale ne se capture pas"
+attendre 'capturer "$id" aide-accueil2 && identiques aide-accueil aide-accueil2 || { cp "$captures/aide-accueil2.png" "$captures/aide-accueil.png"; false; }' 300 ||
+  echec "l'accueil ne se stabilise pas"
 xdotool mousemove --window "$id" $bouton_publication click 1
 dialogue=$(fenetre_par_titre "Connexion de l'administrateur" 300) || echec "l'administrateur n'est pas demandé"
 attendre 'montree "Connexion de l.administrateur"' 300 || echec "le dialogue de l'administrateur ne se montre pas"
 touche "$dialogue" S u p e r v i s e u r 1 Return Return
 attendre '! montree "Connexion de l.administrateur"' 300 ||
   echec "le dialogue de l'administrateur ne se ferme pas"
-# The frame shown: its help button no longer the home's background.
-attendre 'capturer "$id" aide-cadre && [ "$(pixel aide-cadre $bouton_aide)" != "$(pixel aide-cadre 774 300)" ]' 300 ||
+# The frame shown: its help button where the home showed its picture.
+attendre 'capturer "$id" aide-cadre && [ "$(pixel aide-cadre $bouton_aide)" != "$(pixel aide-accueil $bouton_aide)" ]' 300 ||
   echec "le cadre de publication ne s'ouvre pas"
 # The pointer off the window, the frame as it stays.
 xdotool mousemove 1270 1010
