@@ -148,6 +148,7 @@
 #include "tools/GenerateurBaseScolaire/LignesEssai.h"
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
+#include "tools/GenerateurBaseScolaire/AppreciationsGenerees.h"
 #include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
 #include "tools/GenerateurBaseScolaire/BrevetEssai.h"
 #include "tools/GenerateurBaseScolaire/CompetencesEssai.h"
@@ -191,6 +192,9 @@ bool EstNiveauSemestriel(int32_t ANiveau) { return ANiveau >= kPremierNiveauSeme
 const TDimensions& Dimensions(TypeTailleBase ATaille) {
   return ATaille == TypeTailleBase::Petite ? kPetite : kComplete;
 }
+
+// Wednesday's position among the open days (Monday to Friday).
+constexpr uint32_t kMercrediOuvre = 2;
 
 // ---------------------------------------------------------------- fixed lists
 
@@ -288,6 +292,9 @@ class TGenerateur {
   // the base made before stays the same; the classes of the report-card
   // fixture are left as the fixture made them.
   void EcoleRealiste();
+  // Every report card's appreciations (AppreciationsGenerees.h): the
+  // general ones for the classes of the realistic school.
+  void Appreciations(TTirage& ATirage);
 
  private:
   struct TClasseGeneree {
@@ -889,6 +896,9 @@ void TGenerateur::Annee() {
   TypeDrapeauxJours ouverts{};
   for (int rang = 0; rang < 5; ++rang) ouverts[rang] = Boolean(true);
   grille.SetJoursOuvres(ouverts);
+  // Wednesday afternoon has school (the country's grid leaves it free): the
+  // options and groups have their lessons there.
+  grille.SetJourLibre(TypeDemiJournee::ApresMidi, kMercrediOuvre, Boolean(false));
   FDebut = EncodeDate(2025, 9, 1);
   FFin = EncodeDate(2026, 7, 3);
   FDateModification = InstantGeneration();
@@ -1124,14 +1134,17 @@ void TGenerateur::Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARes
 
 void TGenerateur::EmploiDuTemps() {
   // A week of one-hour slots: the first four sequences of each open day,
-  // then four after a free one (lunch); Wednesday afternoon free.
+  // then four after a free one (lunch); Wednesday afternoon left to the
+  // options and groups.
   const uint32_t heuresParJour = 8;
   const uint32_t placesSemaine = heuresParJour * static_cast<uint32_t>(FJoursOuvres);
   auto placeOuverte = [&](uint32_t AIndice) {
     const uint32_t heure = AIndice % heuresParJour;
     return (AIndice / heuresParJour) * FPlacesParJour + (heure < 4 ? heure : heure + 1) * FPlacesParHeure;
   };
-  auto estLibreParGrille = [&](uint32_t AIndice) { return AIndice / heuresParJour == 2 && AIndice % heuresParJour >= 4; };
+  auto laisseAuxGroupes = [&](uint32_t AIndice) {
+    return AIndice / heuresParJour == kMercrediOuvre && AIndice % heuresParJour >= 4;
+  };
   std::vector<std::vector<bool>> occupationProf(FProfesseurs.size(), std::vector<bool>(placesSemaine, false));
   std::vector<std::vector<bool>> occupationSalle(FSalles.size(), std::vector<bool>(placesSemaine, false));
 
@@ -1159,12 +1172,14 @@ void TGenerateur::EmploiDuTemps() {
       // Whole hours every week, then the half hour every other week.
       const int32_t heures = horaire.DemiHeures / 2;
       const bool demi = horaire.DemiHeures % 2 != 0;
+      // The half hours a week of the lessons placed.
+      uint32_t placees = 0;
       for (int32_t h = 0; h < heures + (demi ? 1 : 0); ++h) {
         const bool quinzaine = h == heures;
         const uint32_t depart = FTirage.Entier(placesSemaine);
         for (uint32_t essai = 0; essai < placesSemaine; ++essai) {
           const uint32_t indice = (depart + essai) % placesSemaine;
-          if (occupationClasse[indice] || occupationProf[prof][indice] || estLibreParGrille(indice)) continue;
+          if (occupationClasse[indice] || occupationProf[prof][indice] || laisseAuxGroupes(indice)) continue;
           size_t salle = FSalles.size();
           if (!sport) {
             const size_t premiere = FTirage.Entier(static_cast<uint32_t>(FSalles.size()));
@@ -1186,9 +1201,15 @@ void TGenerateur::EmploiDuTemps() {
           Lier(cours, TypeGenreRessource::Classe, classe.Numero, domaine);
           Lier(cours, TypeGenreRessource::Professeur, FProfesseurs[prof], domaine);
           Lier(cours, TypeGenreRessource::Salle, sport ? FGymnase : FSalles[salle], domaine);
+          placees += quinzaine ? 1 : 2;
           break;
         }
       }
+      // A lesson no place could hold (its teacher busy whenever the class
+      // is free) is not taught: the service declares the hours it has.
+      if (placees != static_cast<uint32_t>(horaire.DemiHeures))
+        ModifierLigneEssai<TXiService, TypeService>(*FBase.XiService(), classe.Services[horaire.Matiere],
+                                                   [&](TypeService& AService) { AService.VolumeHoraire = placees; });
     }
   }
 }
@@ -1231,6 +1252,9 @@ void TGenerateur::PeriodesEtNotes() {
       lienClasse.NumeroClasse = classe.Numero;
       lienClasse.NumeroPeriodeNotation = p.Numero;
       lienClasse.DateConseilSaisie = p.Fin + 3;
+      // School life closes with the period: its report card counts the
+      // absences and latenesses of the period's days, and only those.
+      lienClasse.DateClotureVS = p.Fin;
       FBase.XiRelationPeriodeNotationClasse()->Creer(lienClasse);
     }
     for (int32_t m = 0; m < kNbMatieres; ++m) {
@@ -1801,17 +1825,6 @@ std::vector<size_t> MatieresAjouteesDuNiveau(int32_t ANiveau) {
   return {};
 }
 
-const char16_t* const kAppreciationsService[] = {
-    u"Bon travail, continuez ainsi.", u"Des efforts à poursuivre.", u"Ensemble satisfaisant.",
-    u"Trop de bavardages en classe.", u"Très bon trimestre.", u"Travail irrégulier.",
-    u"Participation active et pertinente.", u"Résultats fragiles, il faut s'accrocher.",
-};
-const char16_t* const kAppreciationsGenerales[] = {
-    u"Trimestre encourageant.", u"Bon ensemble, mais le travail doit être plus régulier.",
-    u"Excellent trimestre, félicitations.", u"Résultats insuffisants : un sursaut est attendu.",
-    u"Élève sérieux et impliqué.",
-};
-
 void TGenerateur::EcoleRealiste() {
   TTirage& tirage = FTirageEcole;
   TBaseXiVlm& b = FBase;
@@ -1893,7 +1906,9 @@ void TGenerateur::EcoleRealiste() {
           ALigne.NumeroClasse = AClasse;
           ALigne.NumeroGroupe = AGroupe;
           ALigne.NumeroProfesseur = AProfesseur;
-          ALigne.VolumeHoraire = 2;
+          // No lesson in the timetable: no weekly hours (a sub-subject's
+          // are its subject's).
+          ALigne.VolumeHoraire = 0;
         },
         AIdentPere);
   };
@@ -2333,6 +2348,20 @@ void TGenerateur::EcoleRealiste() {
   }
 }
 
+void TGenerateur::Appreciations(TTirage& ATirage) {
+  std::vector<TClasseAppreciee> generales;
+  const std::array<size_t, 3> classesEssai = ClassesBulletinsEssai();
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    if (std::find(classesEssai.begin(), classesEssai.end(), c) != classesEssai.end()) continue;
+    TClasseAppreciee classe;
+    classe.Numero = FClasses[c].Numero;
+    classe.Eleves = FClasses[c].Eleves;
+    for (const TPeriodeGeneree& periode : PeriodesDeClasse(FClasses[c])) classe.Periodes.push_back(periode.Numero);
+    generales.push_back(std::move(classe));
+  }
+  CompleterAppreciations(FBase, ATirage, generales);
+}
+
 // The base of the grades product as the main server holds it: its base
 // object, its client-server base, its parameters file and its formatters.
 struct TCoupleGenere {
@@ -2373,8 +2402,9 @@ void DonnerNumeroNational(TBaseXiVlm& ABase, const Chaine& ALogin, const Chaine&
 // The blank teacher, who stands for none: the default teacher a base the
 // program makes always has (its teachers' table finds him by his empty
 // names on reading, and refuses to change or delete him), with his
-// constraints row and his three logins "VIDE" without password. Made last,
-// so that every other row keeps its ident.
+// constraints row and his three logins "VIDE" without password. Made after
+// the other rows of the school but the appreciations drawn last, so that
+// every other row keeps its ident.
 void CreerProfesseurVide(TBaseXiVlm& ABase, TTirage& ATirage) {
   const auto authentifiant = [&](TypeGenreAuthentifiant AGenre) {
     TypeAuthentifiant ligne;
@@ -2515,6 +2545,10 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
     DonnerNumeroNational(*couple.BaseXi, u"ESSAI.ELEVE", AOptions.NumeroNationalEssai);
   TTirage tirageVide(AOptions.Graine ^ 0x0B1A4Cu);
   if (AOptions.ComptesEssai) CreerProfesseurVide(*couple.BaseXi, tirageVide);
+  // Every report card's appreciations, drawn after every other row and
+  // apart, so that those keep their values and their idents.
+  TTirage tirageAppreciations(AOptions.Graine ^ 0xA99E1A7Eu);
+  generateur.Appreciations(tirageAppreciations);
   CompleterSuivisEtProgrammations(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
