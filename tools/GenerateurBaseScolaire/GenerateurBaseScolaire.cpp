@@ -145,6 +145,7 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "tools/GenerateurBaseScolaire/DossiersEssai.h"
+#include "tools/GenerateurBaseScolaire/FamillesGenerees.h"
 #include "tools/GenerateurBaseScolaire/LignesEssai.h"
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
@@ -2403,8 +2404,8 @@ void DonnerNumeroNational(TBaseXiVlm& ABase, const Chaine& ALogin, const Chaine&
 // program makes always has (its teachers' table finds him by his empty
 // names on reading, and refuses to change or delete him), with his
 // constraints row and his three logins "VIDE" without password. Made after
-// the other rows of the school but the appreciations drawn last, so that
-// every other row keeps its ident.
+// the other rows of the school but the appreciations and families drawn
+// last, so that every other row keeps its ident.
 void CreerProfesseurVide(TBaseXiVlm& ABase, TTirage& ATirage) {
   const auto authentifiant = [&](TypeGenreAuthentifiant AGenre) {
     TypeAuthentifiant ligne;
@@ -2545,10 +2546,13 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
     DonnerNumeroNational(*couple.BaseXi, u"ESSAI.ELEVE", AOptions.NumeroNationalEssai);
   TTirage tirageVide(AOptions.Graine ^ 0x0B1A4Cu);
   if (AOptions.ComptesEssai) CreerProfesseurVide(*couple.BaseXi, tirageVide);
-  // Every report card's appreciations, drawn after every other row and
-  // apart, so that those keep their values and their idents.
+  // Every report card's appreciations and every pupil's guardians, drawn
+  // after every other row and apart, so that those keep their values and
+  // their idents.
   TTirage tirageAppreciations(AOptions.Graine ^ 0xA99E1A7Eu);
   generateur.Appreciations(tirageAppreciations);
+  TTirage tirageFamilles(AOptions.Graine ^ 0xFA3111E5u);
+  AjouterFamilles(*couple.BaseXi, tirageFamilles, InstantGeneration());
   CompleterSuivisEtProgrammations(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
