@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/BaseXiVlm.h"
+#include "queries/Requetes_Eleve.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
@@ -31,6 +32,13 @@ constexpr uint32_t kRangGlobale = 1 + AG_Globale;
 constexpr uint32_t kRangColonneA = 1;
 constexpr uint32_t kRangConseilDeClasse = 9;
 
+// Every pupil of the class stands among those marked.
+bool TouteLaClasse(const std::set<uint32_t>& ANotes, const TypeEnsembleCardinal& AClasse) {
+  for (int32_t i = 0; i < AClasse.Count(); ++i)
+    if (ANotes.count(AClasse.Element(i)) == 0) return false;
+  return true;
+}
+
 class TAppreciations {
  public:
   TAppreciations(TBaseXiVlm& ABase, TTirage& ATirage) : B(ABase), FTirage(ATirage) {}
@@ -57,14 +65,19 @@ class TAppreciations {
       TypeService service;
       if (!B.XiService()->TryLireArticle(numero, service) || service.NumeroClasse == 0) continue;
       // The pupils it marks, by the period each assessment is filed under.
+      // A period where the whole class is marked already needs no more of
+      // its assessments read (most of the school's: each marks them all).
+      TypeEnsembleCardinal classe;
+      B.RequetesEleve()->ElevesDeClassePrincipaleSurAnnee(service.NumeroClasse, classe);
       std::map<uint32_t, std::set<uint32_t>> notesParPeriode;
       const TypeListeCardinal liens = B.XiRelationDevoirService()->NumerosRelationsDeService(numero);
       for (int32_t i = 0; i < liens.Count(); ++i) {
         TypeRelationDevoirService lien;
         if (!B.XiRelationDevoirService()->TryLireArticle(liens.Element(i), lien)) continue;
+        std::set<uint32_t>& notes = notesParPeriode[lien.NumeroPeriodeNotationPrincipale];
+        if (notes.size() == static_cast<size_t>(classe.Count()) && TouteLaClasse(notes, classe)) continue;
         const TypeListeCardinal eleves = B.XiNoteDEleve()->NumerosElevesDeDevoir(lien.NumeroDevoir);
-        for (int32_t e = 0; e < eleves.Count(); ++e)
-          notesParPeriode[lien.NumeroPeriodeNotationPrincipale].insert(eleves.Element(e));
+        for (int32_t e = 0; e < eleves.Count(); ++e) notes.insert(eleves.Element(e));
       }
       for (const auto& [periode, eleves] : notesParPeriode) {
         if (periode == 0) continue;
