@@ -295,13 +295,18 @@ TEST(FicheScolaire, FicheDUnEleveDeTroisiemePourSonProfesseurDeLatin) {
   } cas[] = {
       {u"Trim1", u"MoyNetteEleve", "14,00"},
       {u"Trim2", u"MoyNetteEleve", ""},
-      {u"Trim1", u"Appreciations", ""},
+      // Marked in trimester 1 only: his teacher's appreciation stands
+      // there alone.
+      {u"Trim2", u"Appreciations", ""},
+      {u"Trim3", u"Appreciations", ""},
       {u"", u"MoyNetteEleve", "14,00"},
       {u"", u"RangRegroupement", "(absent)"},
   };
   for (const auto& c : cas)
     EXPECT_EQ(Texte(reponse, Chemin(u"Eleve", u"Latin", c.Periode, c.Valeur)), c.Attendu)
         << VersUtf8(c.Periode) << " " << VersUtf8(c.Valeur);
+  const std::string appreciation = Texte(reponse, Chemin(u"Eleve", u"Latin", u"Trim1", u"Appreciations"));
+  EXPECT_FALSE(appreciation.empty() || appreciation == "(absent)");
   // Without grouping order, the largest rank.
   EXPECT_EQ(Texte(reponse, u"Eleve/ListeServices/Service/RangRegroupement"), "4294967295");
   EXPECT_EQ(reponse.Valeurs(u"Eleve/ListeServices/Service/Annuel/AppreciationAnnuelle", u"L"),

@@ -13,6 +13,7 @@
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"

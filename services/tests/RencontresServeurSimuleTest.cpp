@@ -2,11 +2,11 @@
 // generated base with the program's own services (--services-base), the
 // client's copy calls them through the published base's list. The base's
 // meeting session, which 6A and 6B take part in, has no meeting yet: brought
-// up to date there, it gives each pupil of those classes who has a legal
-// guardian one meeting a teacher of his team, with the subject that teacher
-// teaches him and his guardian, here as there; brought up to date again, it
-// creates and deletes nothing. Bad input there: a meeting moved to class 0
-// is refused as a missing article, nothing changed nor sent.
+// up to date there, it gives each pupil of those classes (every pupil has a
+// legal guardian) one meeting a teacher of his team, with the subject that
+// teacher teaches him and his guardians, here as there; brought up to date
+// again, it creates and deletes nothing. Bad input there: a meeting moved to
+// class 0 is refused as a missing article, nothing changed nor sent.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,16 +99,25 @@ TEST_F(RencontresServeurSimule, ActualiserDeSessionCreeLesRencontresPuisRien) {
   const uint32_t classeB = Classe(u"6B");
   ASSERT_NE(classeA, 0u);
   ASSERT_NE(classeB, 0u);
-  // The session holds 6A and 6B and no meeting yet; only 6A's pupils have
-  // legal guardians in the generated base.
+  // The session holds 6A and 6B and no meeting yet; every pupil of the
+  // generated base has one or two legal guardians.
   TXiRelationClasseSessionRencontre& classes = *FBase->XiRelationClasseSessionRencontre();
   TCardinalDynArray liees;
   classes.NumerosClassesDeSession(session, liees);
   EXPECT_EQ(std::set<uint32_t>(liees.begin(), liees.end()), (std::set<uint32_t>{classeA, classeB}));
   ASSERT_EQ(Rencontres().NbArticles(), 0u);
-  std::map<uint32_t, std::set<uint32_t>> eleves = ElevesAvecResponsable(classeA);
-  ASSERT_EQ(eleves.size(), 2u);
-  ASSERT_EQ(ElevesAvecResponsable(classeB).size(), 0u);
+  std::map<uint32_t, std::set<uint32_t>> eleves;
+  std::map<uint32_t, uint32_t> classeDEleve;
+  for (const uint32_t classe : {classeA, classeB}) {
+    TypeEnsembleCardinal membres;
+    FBase->RequetesEleve()->ElevesDeClassePrincipaleSurAnnee(classe, membres);
+    const std::map<uint32_t, std::set<uint32_t>> siens = ElevesAvecResponsable(classe);
+    ASSERT_EQ(siens.size(), static_cast<size_t>(membres.Count()));
+    for (const auto& [eleve, responsables] : siens) {
+      eleves[eleve] = responsables;
+      classeDEleve[eleve] = classe;
+    }
+  }
   LignesServeur();
 
   Service<IServiceRencontre>()->ActualiserDeSession(session);
@@ -128,8 +137,8 @@ TEST_F(RencontresServeurSimule, ActualiserDeSessionCreeLesRencontresPuisRien) {
     SCOPED_TRACE(numero);
     const TypeRencontre rencontre = LignesEssai::Lire(Rencontres(), numero);
     EXPECT_EQ(rencontre.NumeroSessionRencontre, session);
-    EXPECT_EQ(rencontre.NumeroClasse, classeA);
     ASSERT_EQ(eleves.count(rencontre.NumeroEleve), 1u);
+    EXPECT_EQ(rencontre.NumeroClasse, classeDEleve[rencontre.NumeroEleve]);
     EXPECT_TRUE(professeursDEleve[rencontre.NumeroEleve].insert(rencontre.NumeroProfesseur).second);
     EXPECT_EQ(rencontre.Place, TXiRencontre::cPlaceAucune);
     EXPECT_EQ(rencontre.Duree, ligneSession.DureeRencontreParDefaut);
@@ -141,18 +150,34 @@ TEST_F(RencontresServeurSimule, ActualiserDeSessionCreeLesRencontresPuisRien) {
     const std::vector<uint32_t> responsables = Elements(Responsables().NumerosResponsablesDeRencontre(numero));
     EXPECT_EQ(std::set<uint32_t>(responsables.begin(), responsables.end()), eleves[rencontre.NumeroEleve]);
   }
-  ASSERT_EQ(professeursDEleve.size(), 2u);
-  // Brother and sister share the class, so their teachers.
-  EXPECT_GT(professeursDEleve.begin()->second.size(), 3u);
-  EXPECT_EQ(professeursDEleve.begin()->second, professeursDEleve.rbegin()->second);
+  ASSERT_EQ(professeursDEleve.size(), eleves.size());
+  // The login fixture's brother and sister, the only ones of one class to
+  // share their guardian, share their teachers too.
+  std::vector<uint32_t> fratrie;
+  for (const auto& [eleve, responsables] : eleves)
+    for (const auto& [autre, siens] : eleves)
+      if (autre != eleve && siens == responsables && classeDEleve[autre] == classeDEleve[eleve])
+        fratrie.push_back(eleve);
+  ASSERT_EQ(fratrie.size(), 2u);
+  EXPECT_GT(professeursDEleve[fratrie[0]].size(), 3u);
+  EXPECT_EQ(professeursDEleve[fratrie[0]], professeursDEleve[fratrie[1]]);
 
-  // Every row made there came as a change of the copy.
+  // Every row made there came as a change of the copy: a subject and each
+  // of the pupil's guardians for each meeting.
+  size_t liensResponsables = 0;
+  for (const uint32_t numero : numeros)
+    liensResponsables += eleves[LignesEssai::Lire(Rencontres(), numero).NumeroEleve].size();
   const auto idents = IdentsRencontres();
-  const std::pair<const char*, const TXi*> tables[] = {
-      {"rencontres", &Rencontres()}, {"matieres", &Matieres()}, {"responsables", &Responsables()}};
-  for (const auto& [nom, table] : tables) {
+  const struct {
+    const char* Nom;
+    const TXi* Table;
+    size_t Lignes;
+  } tables[] = {{"rencontres", &Rencontres(), static_cast<size_t>(numeros.Length())},
+                {"matieres", &Matieres(), static_cast<size_t>(numeros.Length())},
+                {"responsables", &Responsables(), liensResponsables}};
+  for (const auto& [nom, table, nombre] : tables) {
     SCOPED_TRACE(nom);
-    EXPECT_EQ(idents.at(nom).size(), static_cast<size_t>(numeros.Length()));
+    EXPECT_EQ(idents.at(nom).size(), nombre);
     for (const uint32_t ident : idents.at(nom)) EXPECT_TRUE(Notifie(lignes, table, GMA_Creation, ident)) << ident;
   }
   EXPECT_EQ(LignesAReferencesInvalides(), std::set<std::string>{});

@@ -195,7 +195,8 @@ uint32_t TBulletinsEssai::Service(uint32_t AClasse, uint32_t AMatiere, uint32_t 
     AService.NumeroSurMatiere = ASurMatiere;
     AService.OrdreRegroupement = AOrdre;
     AService.OrdreDansRegroupement = AOrdreDans;
-    AService.VolumeHoraire = 2;
+    // No lesson in the timetable: no weekly hours.
+    AService.VolumeHoraire = 0;
   });
 }
 
@@ -305,9 +306,9 @@ uint32_t TBulletinsEssai::MetaMatiere(const char16_t* ALibelle, const char16_t* 
   return B.XiMetaMatiere()->Creer(ligne);
 }
 
-// A report card showing every column, linked to the three classes for the
-// three trimesters; trimester 1 published before the clock, trimester 2
-// after it.
+// A report card showing every column but the ECTS credits, linked to the
+// three classes for the three trimesters; trimester 1 published before the
+// clock, trimester 2 after it.
 void TBulletinsEssai::Modele() {
   // The header of the base's own report cards.
   uint32_t entete = 0;
@@ -355,7 +356,9 @@ void TBulletinsEssai::Modele() {
   bulletin.NombreAppreciationsGenerales = 8;
   bulletin.AfficherResponsable = true;
   bulletin.NomSignataire = u"Mme la principale";
-  bulletin.AfficherECTS = true;
+  // A collège delivers no ECTS credits, and the configuration manages
+  // none: the theatre's credits stay stored, unshown.
+  bulletin.AfficherECTS = false;
   FBulletin = B.XiBulletin()->Creer(bulletin);
 
   const TDateTime publications[3] = {EncodeDate(2025, 11, 10), EncodeDate(2026, 3, 16), EncodeDate(2026, 7, 6)};

@@ -5,7 +5,7 @@
 // their teacher ESSAI.PROF, plus the first pupil of 3A for the brevet and
 // the orientation wishes. Marks whose averages, points, ranks and bands are
 // computed by hand (the table in BulletinsEssai.cpp), a report-card model
-// showing every column, its publication dates around the pages' clock
+// showing every column but the ECTS credits, its publication dates around the pages' clock
 // (Wednesday 12 November 2025, 14:30), appreciations of every kind,
 // mentions, orientation wishes, a brevet series and school-life files.
 //

@@ -145,15 +145,18 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "tools/GenerateurBaseScolaire/DossiersEssai.h"
+#include "tools/GenerateurBaseScolaire/FamillesGenerees.h"
 #include "tools/GenerateurBaseScolaire/LignesEssai.h"
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
+#include "tools/GenerateurBaseScolaire/AppreciationsGenerees.h"
 #include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
 #include "tools/GenerateurBaseScolaire/BrevetEssai.h"
 #include "tools/GenerateurBaseScolaire/CompetencesEssai.h"
 #include "tools/GenerateurBaseScolaire/GestionB2IEssai.h"
 #include "tools/GenerateurBaseScolaire/FicheScolaireEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
+#include "tools/GenerateurBaseScolaire/Tirage.h"
 
 namespace GenerateurBaseScolaire {
 
@@ -190,6 +193,9 @@ bool EstNiveauSemestriel(int32_t ANiveau) { return ANiveau >= kPremierNiveauSeme
 const TDimensions& Dimensions(TypeTailleBase ATaille) {
   return ATaille == TypeTailleBase::Petite ? kPetite : kComplete;
 }
+
+// Wednesday's position among the open days (Monday to Friday).
+constexpr uint32_t kMercrediOuvre = 2;
 
 // ---------------------------------------------------------------- fixed lists
 
@@ -230,82 +236,6 @@ const std::vector<THoraire>& Horaires(int32_t ANiveau) {
   return kCycleTerminal;
 }
 
-const char16_t* const kNoms[] = {
-    u"Martin",   u"Bernard",  u"Thomas",  u"Petit",    u"Robert",   u"Richard",  u"Durand",   u"Dubois",
-    u"Moreau",   u"Laurent",  u"Simon",   u"Michel",   u"Lefèvre",  u"Leroy",    u"Roux",     u"David",
-    u"Bertrand", u"Morel",    u"Fournier", u"Girard",  u"Bonnet",   u"Dupont",   u"Lambert",  u"Fontaine",
-    u"Rousseau", u"Vincent",  u"Muller",  u"Lefebvre", u"Faure",    u"André",    u"Mercier",  u"Blanc",
-    u"Guérin",   u"Boyer",    u"Garnier", u"Chevalier", u"François", u"Legrand", u"Gauthier", u"Garcia",
-    u"Perrin",   u"Robin",    u"Clément", u"Morin",    u"Nicolas",  u"Henry",    u"Roussel",  u"Mathieu",
-    u"Gautier",  u"Masson",   u"Marchand", u"Duval",   u"Denis",    u"Dumont",   u"Marie",    u"Lemaire",
-    u"Noël",     u"Meyer",    u"Dufour",  u"Meunier",  u"Brun",     u"Blanchard", u"Giraud",  u"Joly",
-    u"Rivière",  u"Lucas",    u"Brunet",  u"Gaillard", u"Barbier",  u"Arnaud",   u"Martinez", u"Gérard",
-    u"Roche",    u"Renard",   u"Schmitt", u"Roy",      u"Leroux",   u"Colin",    u"Vidal",    u"Caron",
-};
-const char16_t* const kPrenomsFilles[] = {
-    u"Emma",  u"Jade",   u"Louise", u"Alice",  u"Chloé",   u"Lina",    u"Léa",    u"Rose",  u"Anna",   u"Mila",
-    u"Inès",  u"Ambre",  u"Julia",  u"Mia",    u"Léna",    u"Manon",   u"Juliette", u"Lou", u"Zoé",    u"Camille",
-    u"Agathe", u"Jeanne", u"Lucie", u"Sarah",  u"Romane",  u"Eva",     u"Nina",   u"Clara", u"Margaux", u"Anaïs",
-};
-const char16_t* const kPrenomsGarcons[] = {
-    u"Gabriel", u"Léo",    u"Raphaël", u"Arthur", u"Louis",  u"Lucas",   u"Adam",   u"Jules", u"Hugo",  u"Maël",
-    u"Liam",    u"Noah",   u"Paul",    u"Ethan",  u"Tiago",  u"Sacha",   u"Gabin",  u"Nathan", u"Mohamed", u"Aaron",
-    u"Tom",     u"Éden",   u"Théo",    u"Noé",    u"Victor", u"Martin",  u"Axel",   u"Timéo", u"Mathis", u"Baptiste",
-};
-
-// ---------------------------------------------------------------- the seed's draws
-
-// Every value of the base that is not fixed comes from here. The standard's
-// Mersenne twister gives the same sequence everywhere; the ranges are
-// taken by hand, since the standard's distributions may differ between
-// libraries.
-class TTirage {
- public:
-  explicit TTirage(uint32_t AGraine) : FGenerateur(AGraine) {}
-
-  // 0 to AN - 1.
-  uint32_t Entier(uint32_t AN) { return AN <= 1 ? 0 : static_cast<uint32_t>(FGenerateur() % AN); }
-  int32_t Entre(int32_t AMin, int32_t AMax) { return AMin + static_cast<int32_t>(Entier(static_cast<uint32_t>(AMax - AMin + 1))); }
-  bool Chance(uint32_t APourcent) { return Entier(100) < APourcent; }
-  template <class T, size_t N>
-  const T& Parmi(const T (&AListe)[N]) {
-    return AListe[Entier(static_cast<uint32_t>(N))];
-  }
-  TGUID Guid() {
-    TGUID guid;
-    guid.D1 = FGenerateur();
-    guid.D2 = static_cast<uint16_t>(FGenerateur());
-    // Version 4 and the variant bits, as the program's own identifiers.
-    guid.D3 = static_cast<uint16_t>((FGenerateur() & 0x0FFF) | 0x4000);
-    for (uint8_t& octet : guid.D4) octet = static_cast<uint8_t>(FGenerateur());
-    guid.D4[0] = static_cast<uint8_t>((guid.D4[0] & 0x3F) | 0x80);
-    return guid;
-  }
-  uint32_t Mot() { return FGenerateur(); }
-  // A surname in capitals and a first name.
-  void TirerNom(bool AFeminin, Chaine& ANom, Chaine& APrenom) {
-    ANom = AnsiUpperCase(Parmi(kNoms));
-    APrenom = AFeminin ? Parmi(kPrenomsFilles) : Parmi(kPrenomsGarcons);
-  }
-
- private:
-  std::mt19937 FGenerateur;
-};
-
-// A credential field scrambled as the program scrambles it, with a prefix
-// drawn from the seed rather than from the system's generator.
-void Brouiller(TTirage& ATirage, ChaineVue ATexte, uint8_t* AChamp, int32_t ATailleChamp) {
-  std::memset(AChamp, 0, static_cast<size_t>(ATailleChamp));
-  const uint32_t prefixe = ATirage.Mot();
-  for (int i = 0; i < 4; ++i) AChamp[i] = static_cast<uint8_t>(prefixe >> (8 * i));
-  const size_t n = std::min(ATexte.size(), static_cast<size_t>((ATailleChamp - 4) / 2));
-  for (size_t i = 0; i < n; ++i) {
-    AChamp[4 + 2 * i] = static_cast<uint8_t>(ATexte[i] & 0xFF);
-    AChamp[5 + 2 * i] = static_cast<uint8_t>(ATexte[i] >> 8);
-  }
-  Cryptage::Crypter(AChamp, ATailleChamp, 4, false);
-}
-
 // Every row of a table, in number order.
 template <class TTable>
 std::vector<uint32_t> NumerosDe(TTable& ATable) {
@@ -314,16 +244,6 @@ std::vector<uint32_t> NumerosDe(TTable& ATable) {
   ATable.InitParcours(parcours);
   while (ATable.ParcoursSuivant(parcours)) numeros.push_back(parcours.NumeroCourant);
   return numeros;
-}
-
-// Letters only, upper case, no accents: the base of a login.
-Chaine LoginDe(const Chaine& APrenom, const Chaine& ANom) {
-  Chaine login;
-  for (char16_t c : APrenom.substr(0, 1) + ANom) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    if ((c >= u'A' && c <= u'Z')) login += c;
-  }
-  return login;
 }
 
 // ---------------------------------------------------------------- the generator
@@ -373,6 +293,9 @@ class TGenerateur {
   // the base made before stays the same; the classes of the report-card
   // fixture are left as the fixture made them.
   void EcoleRealiste();
+  // Every report card's appreciations (AppreciationsGenerees.h): the
+  // general ones for the classes of the realistic school.
+  void Appreciations(TTirage& ATirage);
 
  private:
   struct TClasseGeneree {
@@ -974,6 +897,9 @@ void TGenerateur::Annee() {
   TypeDrapeauxJours ouverts{};
   for (int rang = 0; rang < 5; ++rang) ouverts[rang] = Boolean(true);
   grille.SetJoursOuvres(ouverts);
+  // Wednesday afternoon has school (the country's grid leaves it free): the
+  // options and groups have their lessons there.
+  grille.SetJourLibre(TypeDemiJournee::ApresMidi, kMercrediOuvre, Boolean(false));
   FDebut = EncodeDate(2025, 9, 1);
   FFin = EncodeDate(2026, 7, 3);
   FDateModification = InstantGeneration();
@@ -1042,17 +968,7 @@ void TGenerateur::Matieres() {
 
 uint32_t TGenerateur::Authentifiant(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion,
                                     const Chaine& ALogin) {
-  TypeAuthentifiant authentifiant;
-  FBase.XiAuthentifiant()->InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = AGenre;
-  authentifiant.GenreConnexion = AConnexion;
-  Brouiller(FTirage, ALogin, authentifiant.Login.FValeurCryptee, sizeof authentifiant.Login.FValeurCryptee);
-  // A password of eight digits, as the program's initialisation gives.
-  const Chaine motDePasse = UIntToStr(10000000 + FTirage.Entier(90000000));
-  Brouiller(FTirage, motDePasse, authentifiant.MotDePasse.FValeurCryptee,
-            sizeof authentifiant.MotDePasse.FValeurCryptee);
-  authentifiant.DateModifMDP = FDateModification;
-  return FBase.XiAuthentifiant()->Creer(authentifiant);
+  return CreerAuthentifiant(FBase, FTirage, AGenre, AConnexion, ALogin, FDateModification);
 }
 
 void TGenerateur::Professeurs() {
@@ -1219,14 +1135,17 @@ void TGenerateur::Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARes
 
 void TGenerateur::EmploiDuTemps() {
   // A week of one-hour slots: the first four sequences of each open day,
-  // then four after a free one (lunch); Wednesday afternoon free.
+  // then four after a free one (lunch); Wednesday afternoon left to the
+  // options and groups.
   const uint32_t heuresParJour = 8;
   const uint32_t placesSemaine = heuresParJour * static_cast<uint32_t>(FJoursOuvres);
   auto placeOuverte = [&](uint32_t AIndice) {
     const uint32_t heure = AIndice % heuresParJour;
     return (AIndice / heuresParJour) * FPlacesParJour + (heure < 4 ? heure : heure + 1) * FPlacesParHeure;
   };
-  auto estLibreParGrille = [&](uint32_t AIndice) { return AIndice / heuresParJour == 2 && AIndice % heuresParJour >= 4; };
+  auto laisseAuxGroupes = [&](uint32_t AIndice) {
+    return AIndice / heuresParJour == kMercrediOuvre && AIndice % heuresParJour >= 4;
+  };
   std::vector<std::vector<bool>> occupationProf(FProfesseurs.size(), std::vector<bool>(placesSemaine, false));
   std::vector<std::vector<bool>> occupationSalle(FSalles.size(), std::vector<bool>(placesSemaine, false));
 
@@ -1254,12 +1173,14 @@ void TGenerateur::EmploiDuTemps() {
       // Whole hours every week, then the half hour every other week.
       const int32_t heures = horaire.DemiHeures / 2;
       const bool demi = horaire.DemiHeures % 2 != 0;
+      // The half hours a week of the lessons placed.
+      uint32_t placees = 0;
       for (int32_t h = 0; h < heures + (demi ? 1 : 0); ++h) {
         const bool quinzaine = h == heures;
         const uint32_t depart = FTirage.Entier(placesSemaine);
         for (uint32_t essai = 0; essai < placesSemaine; ++essai) {
           const uint32_t indice = (depart + essai) % placesSemaine;
-          if (occupationClasse[indice] || occupationProf[prof][indice] || estLibreParGrille(indice)) continue;
+          if (occupationClasse[indice] || occupationProf[prof][indice] || laisseAuxGroupes(indice)) continue;
           size_t salle = FSalles.size();
           if (!sport) {
             const size_t premiere = FTirage.Entier(static_cast<uint32_t>(FSalles.size()));
@@ -1281,9 +1202,15 @@ void TGenerateur::EmploiDuTemps() {
           Lier(cours, TypeGenreRessource::Classe, classe.Numero, domaine);
           Lier(cours, TypeGenreRessource::Professeur, FProfesseurs[prof], domaine);
           Lier(cours, TypeGenreRessource::Salle, sport ? FGymnase : FSalles[salle], domaine);
+          placees += quinzaine ? 1 : 2;
           break;
         }
       }
+      // A lesson no place could hold (its teacher busy whenever the class
+      // is free) is not taught: the service declares the hours it has.
+      if (placees != static_cast<uint32_t>(horaire.DemiHeures))
+        ModifierLigneEssai<TXiService, TypeService>(*FBase.XiService(), classe.Services[horaire.Matiere],
+                                                   [&](TypeService& AService) { AService.VolumeHoraire = placees; });
     }
   }
 }
@@ -1326,6 +1253,9 @@ void TGenerateur::PeriodesEtNotes() {
       lienClasse.NumeroClasse = classe.Numero;
       lienClasse.NumeroPeriodeNotation = p.Numero;
       lienClasse.DateConseilSaisie = p.Fin + 3;
+      // School life closes with the period: its report card counts the
+      // absences and latenesses of the period's days, and only those.
+      lienClasse.DateClotureVS = p.Fin;
       FBase.XiRelationPeriodeNotationClasse()->Creer(lienClasse);
     }
     for (int32_t m = 0; m < kNbMatieres; ++m) {
@@ -1896,17 +1826,6 @@ std::vector<size_t> MatieresAjouteesDuNiveau(int32_t ANiveau) {
   return {};
 }
 
-const char16_t* const kAppreciationsService[] = {
-    u"Bon travail, continuez ainsi.", u"Des efforts à poursuivre.", u"Ensemble satisfaisant.",
-    u"Trop de bavardages en classe.", u"Très bon trimestre.", u"Travail irrégulier.",
-    u"Participation active et pertinente.", u"Résultats fragiles, il faut s'accrocher.",
-};
-const char16_t* const kAppreciationsGenerales[] = {
-    u"Trimestre encourageant.", u"Bon ensemble, mais le travail doit être plus régulier.",
-    u"Excellent trimestre, félicitations.", u"Résultats insuffisants : un sursaut est attendu.",
-    u"Élève sérieux et impliqué.",
-};
-
 void TGenerateur::EcoleRealiste() {
   TTirage& tirage = FTirageEcole;
   TBaseXiVlm& b = FBase;
@@ -1988,7 +1907,9 @@ void TGenerateur::EcoleRealiste() {
           ALigne.NumeroClasse = AClasse;
           ALigne.NumeroGroupe = AGroupe;
           ALigne.NumeroProfesseur = AProfesseur;
-          ALigne.VolumeHoraire = 2;
+          // No lesson in the timetable: no weekly hours (a sub-subject's
+          // are its subject's).
+          ALigne.VolumeHoraire = 0;
         },
         AIdentPere);
   };
@@ -2428,6 +2349,20 @@ void TGenerateur::EcoleRealiste() {
   }
 }
 
+void TGenerateur::Appreciations(TTirage& ATirage) {
+  std::vector<TClasseAppreciee> generales;
+  const std::array<size_t, 3> classesEssai = ClassesBulletinsEssai();
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    if (std::find(classesEssai.begin(), classesEssai.end(), c) != classesEssai.end()) continue;
+    TClasseAppreciee classe;
+    classe.Numero = FClasses[c].Numero;
+    classe.Eleves = FClasses[c].Eleves;
+    for (const TPeriodeGeneree& periode : PeriodesDeClasse(FClasses[c])) classe.Periodes.push_back(periode.Numero);
+    generales.push_back(std::move(classe));
+  }
+  CompleterAppreciations(FBase, ATirage, generales);
+}
+
 // The base of the grades product as the main server holds it: its base
 // object, its client-server base, its parameters file and its formatters.
 struct TCoupleGenere {
@@ -2468,8 +2403,9 @@ void DonnerNumeroNational(TBaseXiVlm& ABase, const Chaine& ALogin, const Chaine&
 // The blank teacher, who stands for none: the default teacher a base the
 // program makes always has (its teachers' table finds him by his empty
 // names on reading, and refuses to change or delete him), with his
-// constraints row and his three logins "VIDE" without password. Made last,
-// so that every other row keeps its ident.
+// constraints row and his three logins "VIDE" without password. Made after
+// the other rows of the school but the appreciations and families drawn
+// last, so that every other row keeps its ident.
 void CreerProfesseurVide(TBaseXiVlm& ABase, TTirage& ATirage) {
   const auto authentifiant = [&](TypeGenreAuthentifiant AGenre) {
     TypeAuthentifiant ligne;
@@ -2610,6 +2546,13 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
     DonnerNumeroNational(*couple.BaseXi, u"ESSAI.ELEVE", AOptions.NumeroNationalEssai);
   TTirage tirageVide(AOptions.Graine ^ 0x0B1A4Cu);
   if (AOptions.ComptesEssai) CreerProfesseurVide(*couple.BaseXi, tirageVide);
+  // Every report card's appreciations and every pupil's guardians, drawn
+  // after every other row and apart, so that those keep their values and
+  // their idents.
+  TTirage tirageAppreciations(AOptions.Graine ^ 0xA99E1A7Eu);
+  generateur.Appreciations(tirageAppreciations);
+  TTirage tirageFamilles(AOptions.Graine ^ 0xFA3111E5u);
+  AjouterFamilles(*couple.BaseXi, tirageFamilles, InstantGeneration());
   CompleterSuivisEtProgrammations(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);

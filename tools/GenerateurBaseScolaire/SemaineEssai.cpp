@@ -106,6 +106,19 @@ class TSemaineEssai {
   uint32_t ServiceDeGroupe(uint32_t AGroupe, size_t AMatiere, uint32_t AProfesseur);
   uint32_t Cours(TypeStatutCours AStatut, int32_t AJour, uint32_t ASequence, const TypeDomaine& ADomaine,
                  size_t AMatiere, std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources);
+  // The places of the fixture week that its school life names (a lateness,
+  // an exclusion, a lesson whose teacher notes an absence).
+  bool EstPlaceDeLaVieScolaire(uint32_t APlace) const;
+  // 6A's lessons of the subject on Wednesday afternoon, AHeures of them,
+  // take the places of as many of its generated lessons of every week:
+  // those on Tuesday first (a holiday in the fixture week), then from the
+  // end of the week, never at a place of the week's school life. The
+  // generated lessons that give way, chosen before the week's are made.
+  std::vector<uint32_t> CoursCedes(size_t AMatiere, uint32_t AHeures) const;
+  // Deletes them once the week's lessons are made (so that those stand
+  // after the generated ones, as without them); what they cannot take, 6A's
+  // service of the subject declares on top of its hours.
+  void Ceder(size_t AMatiere, uint32_t AHeures, const std::vector<uint32_t>& ACedes);
   void EmploiDuTemps();
   void CahierDeTextes();
   uint32_t Entree(uint32_t ACours, uint8_t ASemaine, bool APublie);
@@ -317,11 +330,65 @@ uint32_t TSemaineEssai::Cours(TypeStatutCours AStatut, int32_t AJour, uint32_t A
   return numero;
 }
 
+bool TSemaineEssai::EstPlaceDeLaVieScolaire(uint32_t APlace) const {
+  for (const uint32_t place : {PlaceSemaine(kLundi, kApresMidi), PlaceSemaine(kLundi, kApresMidi + 1),
+                               PlaceSemaine(kMercredi, kMatin), PlaceSemaine(kMercredi, kMatin + 1),
+                               PlaceSemaine(kMercredi, kMatin + 2)})
+    if (APlace == place) return true;
+  return false;
+}
+
+std::vector<uint32_t> TSemaineEssai::CoursCedes(size_t AMatiere, uint32_t AHeures) const {
+  const TClasseEssai& classe = D.Classes[0];
+  // Tuesday, then Friday, Thursday, Monday, Wednesday morning; the latest
+  // lesson of a day first.
+  static constexpr int32_t kOrdreJours[] = {1, 4, 3, 0, 2};
+  const auto rang = [&](uint32_t APlace) {
+    const int32_t jour = static_cast<int32_t>(APlace / D.PlacesParJour);
+    int32_t position = 0;
+    while (position < 5 && kOrdreJours[position] != jour) ++position;
+    return position * static_cast<int32_t>(D.PlacesParJour) - static_cast<int32_t>(APlace % D.PlacesParJour);
+  };
+  std::vector<std::pair<int32_t, uint32_t>> candidats;
+  for (const uint32_t numero : *B.XiCours()) {
+    TypeCours cours{};
+    if (!B.XiCours()->TryLireArticle(numero, cours) || cours.StatutCours != EnseignementNormal ||
+        cours.Periode != SemaineAB || cours.NumeroMatiere != D.Matieres[AMatiere] ||
+        cours.Duree != D.PlacesParHeure || !(cours.DomaineCours == D.DomaineAnnee) ||
+        EstPlaceDeLaVieScolaire(cours.Place) ||
+        B.XiRelationCoursRessource()->NumeroRelationCoursRessource(numero, TypeGenreRessource::Classe, classe.Numero) == 0)
+      continue;
+    candidats.emplace_back(rang(cours.Place), numero);
+  }
+  std::sort(candidats.begin(), candidats.end());
+  std::vector<uint32_t> cedes;
+  for (const auto& [ordre, numero] : candidats)
+    if (cedes.size() < AHeures) cedes.push_back(numero);
+  return cedes;
+}
+
+void TSemaineEssai::Ceder(size_t AMatiere, uint32_t AHeures, const std::vector<uint32_t>& ACedes) {
+  for (const uint32_t numero : ACedes) {
+    const TypeListeCardinal liens = B.XiRelationCoursRessource()->NumerosRelationsDeCours(numero);
+    for (int32_t i = 0; i < liens.Count(); ++i) B.XiRelationCoursRessource()->Supprimer(liens.Element(i));
+    B.XiCours()->Supprimer(numero);
+  }
+  const uint32_t restantes = AHeures - static_cast<uint32_t>(ACedes.size());
+  if (restantes == 0) return;
+  ModifierLigneEssai<TXiService, TypeService>(*B.XiService(), D.Classes[0].Services[AMatiere],
+                                              [&](TypeService& AService) {
+                                                AService.VolumeHoraire += restantes * D.PlacesParHeure;
+                                              });
+}
+
 void TSemaineEssai::EmploiDuTemps() {
-  // Wednesday afternoon, which the generated timetable leaves free, every
-  // week of the year.
+  // Wednesday afternoon, which the generated timetable leaves to the
+  // options and groups, every week of the year: two French lessons and a
+  // mathematics lesson of 6A among its weekly hours, the groups' lessons.
   using G = TypeGenreRessource;
   const uint32_t a = D.Classes[0].Numero;
+  const std::vector<uint32_t> cedesFrancais = CoursCedes(kFrancais, 2);
+  const std::vector<uint32_t> cedesMathematiques = CoursCedes(kMathematiques, 1);
   FCoursFrancais = Cours(EnseignementNormal, kMercredi, kApresMidi, D.DomaineAnnee, kFrancais,
                          {{G::Classe, a}, {G::Professeur, FProfesseur}, {G::Salle, D.Salles[0]}});
   FCoursSoutien = Cours(EnseignementNormal, kMercredi, kApresMidi + 1, D.DomaineAnnee, kFrancais,
@@ -356,6 +423,8 @@ void TSemaineEssai::EmploiDuTemps() {
   B.XiCours()->LireArticle(FCoursFrancais, cours);
   cours.DomaineAppel = Semaines({kSemainePrecedente, kSemaine});
   B.XiCours()->Modifier(FCoursFrancais, cours);
+  Ceder(kFrancais, 2, cedesFrancais);
+  Ceder(kMathematiques, 1, cedesMathematiques);
 }
 
 uint32_t TSemaineEssai::Entree(uint32_t ACours, uint8_t ASemaine, bool APublie) {
@@ -648,8 +717,8 @@ void TSemaineEssai::VieScolaire() {
   // ESSAI.ELEVE: absent on Monday morning (closed, with a reason), late on
   // Monday at 13:00, excluded from the 14:00 lesson on Monday, absent from
   // both meals on Monday, and absent since Wednesday 10:00 (open: at the
-  // clock's 14:30, in the afternoon the grid leaves free, it runs to the end
-  // of the morning, 13:00). Report-card half-days are counted in hundredths.
+  // clock's 14:30 it runs on through the afternoon's lessons). Report-card
+  // half-days are counted in hundredths.
   TypeAbsenceEleve absence;
   absences.InitialiserArticle(absence);
   absence.NumeroEleve = eleve;

@@ -3,7 +3,8 @@
 // week 11 of the school year, Monday 10 to Sunday 16 November 2025, around
 // the login fixture's teacher (ESSAI.PROF), pupil (ESSAI.ELEVE) and their
 // class 6A: groups and their courses on Wednesday afternoon (which the
-// generated timetable leaves free), a course replaced and one cancelled, the
+// generated timetable leaves to them; 6A's lessons there take the places
+// of as many of its generated ones), a course replaced and one cancelled, the
 // holidays, lesson-book entries with contents, homework and attachments,
 // progressions, and the school life of the week (absences open and closed,
 // lateness, exclusion, punishment, meals, exemption, internships).

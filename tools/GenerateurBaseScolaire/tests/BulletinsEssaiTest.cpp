@@ -185,8 +185,9 @@ TEST_F(BaseBulletins, LesValeursCalculeesALaMainOntLeursLignesQuelleQueSoitLaGra
         ects = ligne.NbECTS;
     EXPECT_EQ(ects, 2500);
 
-    // The report card of every column, published for trimester 1 before the
-    // clock and for trimester 2 after it.
+    // The report card of every column but the ECTS credits (a collège
+    // delivers none), published for trimester 1 before the clock and for
+    // trimester 2 after it.
     for (const auto& [periode, publication] : {std::pair{t1, EncodeDate(2025, 11, 10)},
                                                std::pair{t2, EncodeDate(2026, 3, 16)}}) {
       TypeRelationPeriodeNotationClasse lien;
@@ -196,7 +197,8 @@ TEST_F(BaseBulletins, LesValeursCalculeesALaMainOntLeursLignesQuelleQueSoitLaGra
       TypeBulletin bulletin;
       ASSERT_TRUE(b.XiBulletin()->TryLireArticle(lien.NumeroBulletin, bulletin));
       EXPECT_EQ(bulletin.Nom, u"Bulletin essai");
-      EXPECT_TRUE(bulletin.AfficherNbPointsEleve && bulletin.AfficherECTS && bulletin.AfficherRepartitionMoyenne_Classe);
+      EXPECT_TRUE(bulletin.AfficherNbPointsEleve && bulletin.AfficherRepartitionMoyenne_Classe);
+      EXPECT_FALSE(bulletin.AfficherECTS);
       for (const TypeIntituleBulletin& generale : bulletin.AppreciationsGenerales) EXPECT_TRUE(generale.Affiche);
     }
 

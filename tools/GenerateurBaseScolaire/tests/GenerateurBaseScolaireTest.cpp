@@ -185,8 +185,8 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
   // The tables only the fixture and its week fill.
   const std::set<std::string> remplies = {
       "AUTORISATIONPERSONNEL", "DISCIPLINE", "SUJETDESTAGE", "TYPEDESTAGE", "SESSIONDESTAGE",
-      "INSPECTEURPEDAGOGIQUE", "PERSONNEL", "RELATIONINSPECTEURDISCIPLINE", "RESPONSABLE", "ENTREPRISE",
-      "MAITREDESTAGE", "RELATIONELEVERESPONSABLE", "RELATIONPERSONNELRESSOURCE", "STAGE",
+      "INSPECTEURPEDAGOGIQUE", "PERSONNEL", "RELATIONINSPECTEURDISCIPLINE", "ENTREPRISE",
+      "MAITREDESTAGE", "RELATIONPERSONNELRESSOURCE", "STAGE",
       "RELATIONSTAGEMAITREDESTAGE", "PUBLICATIONSURINTERNET", "JOURFERIE", "ANNULATIONCOURS",
       "RELATIONCOURSSUBSTITUT", "CAHIERDETEXTE", "CONTENUDECOURS", "TRAVAILAFAIRE", "RELATIONTRAVAILAFAIREELEVE",
       "DOCUMENTJOINT", "RELATIONDOCUMENTJOINTTAF", "RELATIONCAHIERDETEXTEELEMENT", "PROGRESSION",
@@ -201,11 +201,13 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
                                             "RELATIONCOURSRESSOURCE", "SERVICE", "GROUPE", "RELATIONRESSOURCEELEVE",
                                             "PROFESSEUR", "CONTRAINTESPROFESSEUR"};
   // The week's absences and lateness stand in place of the generated ones
-  // of its two classes, with their follow-up rows.
-  const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD", "SUIVIABSENCERETARD"};
+  // of its two classes, with their follow-up rows; the fixture's guardians
+  // in place of the families of its pupils.
+  const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD", "SUIVIABSENCERETARD", "RESPONSABLE",
+                                            "RELATIONELEVERESPONSABLE"};
   // The tables the news fixture (ActualitesEssai.h) adds rows to.
   const std::set<std::string> actualites = {
-      "CIVILITE", "COORDONNEES", "DOCJOINTETABLISSEMENT", "DOSSIERMEDICAL", "FONCTIONENTREPRISE",
+      "COORDONNEES", "DOCJOINTETABLISSEMENT", "DOSSIERMEDICAL", "FONCTIONENTREPRISE",
       "FONCTIONPERSONNEL", "INFOMEDICALE", "INTERNETCATEGORIE", "INTERNETENUMERE", "INTERNETEVENEMENT",
       "INTERNETINFOSDIVERSES", "INTERNETLISTEREPONSE", "INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
       "INTERNETRELATIONACTUALITEPUBLIC", "INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
@@ -253,7 +255,10 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       EXPECT_GT(avec[i].Lignes, 0u) << nom;
     } else if (completees.count(nom) != 0) {
       EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
-    } else if (remplacees.count(nom) == 0) {
+    } else if (remplacees.count(nom) != 0) {
+      EXPECT_GT(avec[i].Lignes, 0u) << nom;
+      EXPECT_GT(sans[i].Lignes, 0u) << nom;
+    } else {
       EXPECT_EQ(avec[i].Lignes, sans[i].Lignes) << nom;
     }
   }
