@@ -5,23 +5,23 @@
 #include "services/framework/CadreService.h"
 #include "tables/teaching/TableTrv_AvisOrientation.h"
 
-using TableTrv_AvisOrientation::TypeAvisOrientation;
-
 MK_DEFINIR_CADRE_SERVICE(TServiceAvisOrientation, IServiceAvisOrientation, DescriptionServiceAvisOrientation,
                          cMasqueClientsTrvEtVlm)
 
 TXiAvisOrientation& TServiceAvisOrientation::Xi() const { return *BaseTrv().XiAvisOrientation(); }
 
-void TServiceAvisOrientation::CreerSurModele(TypeAvisOrientation& AAvisOrientation, uint32_t& ANumeroCree) {
+void TServiceAvisOrientation::CreerSurModele(TableTrv_AvisOrientation::TypeAvisOrientation& AAvisOrientation,
+                                             uint32_t& ANumeroCree) {
   ANumeroCree = Creation(Xi(), AAvisOrientation);
 }
 
 void TServiceAvisOrientation::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
-  ANumeroCree = CreationInitialisee(Xi(), [&](TypeAvisOrientation& AAvis) { AAvis.Libelle = ALibelle; });
+  ANumeroCree = CreationInitialisee(
+      Xi(), [&](TableTrv_AvisOrientation::TypeAvisOrientation& AAvis) { AAvis.Libelle = ALibelle; });
 }
 
 void TServiceAvisOrientation::ModifierLibelle(uint32_t ANumeroAvisOrientation, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroAvisOrientation, &TypeAvisOrientation::Libelle, ALibelle);
+  ModificationChamp(Xi(), ANumeroAvisOrientation, &TableTrv_AvisOrientation::TypeAvisOrientation::Libelle, ALibelle);
 }
 
 void TServiceAvisOrientation::Supprimer(uint32_t ANumeroAvisOrientation) {

@@ -1,4 +1,4 @@
-#include "services/structure/ImplServiceTrv_RelationMatiereEleve.h"
+#include "services/forecast/ImplServiceTrv_RelationMatiereEleve.h"
 
 #include <vector>
 

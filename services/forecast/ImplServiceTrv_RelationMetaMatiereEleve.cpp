@@ -1,4 +1,4 @@
-#include "services/structure/ImplServiceTrv_RelationMetaMatiereEleve.h"
+#include "services/forecast/ImplServiceTrv_RelationMetaMatiereEleve.h"
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"

@@ -1,4 +1,4 @@
-#include "services/structure/ImplServiceTrv_RelationNiveauMetaMatiere.h"
+#include "services/forecast/ImplServiceTrv_RelationNiveauMetaMatiere.h"
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"

@@ -1,4 +1,4 @@
-#include "services/administrative-import/ImplServiceTrv_Correspondance.h"
+#include "services/timetable/ImplServiceTrv_Correspondance.h"
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
