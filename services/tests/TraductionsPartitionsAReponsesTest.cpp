@@ -40,7 +40,7 @@
 #include "services/interfaces/ServiceTrv_Violation.h"
 #include "services/tests/BaseServicesEssai.h"
 
-namespace TraductionsSousSysteme17BTest {
+namespace TraductionsPartitionsAReponsesTest {
 
 const TDescriptionService* const cDescriptions[] = {
     &DescriptionServicePartition,
@@ -84,7 +84,7 @@ const TTypeInfo* TypeDuParametre(const TDescriptionMethode& AMethode, const char
   return nullptr;
 }
 
-TEST(TraductionsSousSysteme17B, TablesDeLaBase) {
+TEST(TraductionsPartitionsAReponses, TablesDeLaBase) {
   DeclarerServicesInterfaces();
   TBaseServicesEssai B;
   TBaseXiTrvEssai& base = B.Base();
@@ -151,4 +151,4 @@ TEST(TraductionsSousSysteme17B, TablesDeLaBase) {
   EXPECT_EQ(tableauxDeLignes, 3);
 }
 
-}  // namespace TraductionsSousSysteme17BTest
+}  // namespace TraductionsPartitionsAReponsesTest

@@ -42,9 +42,9 @@
 #include "services/interfaces/tests/AppelServiceEssai.h"
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
-namespace DescriptionsSousSysteme17BTest {
+namespace DescriptionsPartitionsAReponsesTest {
 
-struct TCasInterface17B {
+struct TCasInterface {
   const char* Nom;
   const TDescriptionService& Description;
   const char* Guid;
@@ -56,7 +56,7 @@ struct TCasInterface17B {
 
 #define MK_GETTER(UNITE, COURT) &VerifierGetterEssai<IService##COURT, &UNITE::Service##COURT>
 
-const TCasInterface17B cInterfaces[] = {
+const TCasInterface cInterfaces[] = {
     {"IServicePartition", DescriptionServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}",
      MK_GETTER(ServiceTrv_Partition, Partition), 10,
      "CreerSurModele, Creer, ModifierNom, ModifierCouleurParties, ModifierGenerationAutomatique, "
@@ -171,10 +171,10 @@ std::string NomsMethodes(const TDescriptionService& ADescription) {
   return texte;
 }
 
-TEST(DescriptionsSousSysteme17B, GuidsGettersEtMethodes) {
+TEST(DescriptionsPartitionsAReponses, GuidsGettersEtMethodes) {
   DeclarerServicesInterfaces();
   ASSERT_EQ(std::size(cInterfaces), 24u);
-  for (const TCasInterface17B& c : cInterfaces) {
+  for (const TCasInterface& c : cInterfaces) {
     VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
     EXPECT_EQ(NomsMethodes(c.Description), c.Methodes) << c.Nom;
     c.Getter(c.Description, c.Guid);
@@ -190,7 +190,7 @@ std::string NomsOperations() {
   return texte;
 }
 
-TEST(DescriptionsSousSysteme17B, OperationsEgalesAuxMethodes) {
+TEST(DescriptionsPartitionsAReponses, OperationsEgalesAuxMethodes) {
   const std::pair<std::string, std::string> cas[] = {
       {NomsOperations<IServicePartition>(), NomsMethodes(DescriptionServicePartition)},
       {NomsOperations<IServiceRelationClasseSessionRencontre>(),
@@ -232,7 +232,7 @@ TEST(DescriptionsSousSysteme17B, OperationsEgalesAuxMethodes) {
   for (const auto& [operations, methodes] : cas) EXPECT_EQ(operations, methodes);
 }
 
-TEST(DescriptionsSousSysteme17B, MethodesDecrites) {
+TEST(DescriptionsPartitionsAReponses, MethodesDecrites) {
   VerifierMethodesEssai({
       // A partition's colour travels as a 32-bit integer.
       {DescriptionServicePartition,
@@ -415,12 +415,12 @@ TEST(DescriptionsSousSysteme17B, MethodesDecrites) {
 
 // ---- calls through the stubs, for the types only these interfaces pass
 
-class TEvaluationsEssai17B final : public TObjetInterfacable,
-                                   public IServiceRelationEvaluationSousItem,
-                                   public IServiceDisponibiliteRencontre,
-                                   public IServiceRelationDossierProgressionElement {
+class TEvaluationsEssai final : public TObjetInterfacable,
+                                public IServiceRelationEvaluationSousItem,
+                                public IServiceDisponibiliteRencontre,
+                                public IServiceRelationDossierProgressionElement {
  public:
-  TEvaluationsEssai17B() : TObjetInterfacable(true) {}
+  TEvaluationsEssai() : TObjetInterfacable(true) {}
   void CreerListe(const TTypeRelationEvaluationSousItemDynArray& ATableauRelationsEvaluationSousItem) override {
     std::string texte = "CreerListe(";
     for (int32_t i = 0; i < ATableauRelationsEvaluationSousItem.Length(); ++i) {
@@ -454,14 +454,14 @@ class TEvaluationsEssai17B final : public TObjetInterfacable,
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TEvaluationsEssai17B, IServiceRelationEvaluationSousItem, IServiceDisponibiliteRencontre,
+    return ChercherInterfaces<TEvaluationsEssai, IServiceRelationEvaluationSousItem, IServiceDisponibiliteRencontre,
                               IServiceRelationDossierProgressionElement>(this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
   }
 };
 
-TEST(DescriptionsSousSysteme17B, TableauDeLignesParLeStub) {
-  auto* implementation = new TEvaluationsEssai17B();
+TEST(DescriptionsPartitionsAReponses, TableauDeLignesParLeStub) {
+  auto* implementation = new TEvaluationsEssai();
   IPtr<IInterface> garde(implementation->CommeInterface());
   IPtr<TAppelServiceEssai> appel(
       new TAppelServiceEssai(DescriptionServiceRelationEvaluationSousItem, garde.get(), true));
@@ -478,8 +478,8 @@ TEST(DescriptionsSousSysteme17B, TableauDeLignesParLeStub) {
   EXPECT_EQ(implementation->Journal, (std::vector<std::string>{"CreerListe(0/4/9;1/6/0;)"}));
 }
 
-TEST(DescriptionsSousSysteme17B, CarteDIndisponibilitesParLeStub) {
-  auto* implementation = new TEvaluationsEssai17B();
+TEST(DescriptionsPartitionsAReponses, CarteDIndisponibilitesParLeStub) {
+  auto* implementation = new TEvaluationsEssai();
   IPtr<IInterface> garde(implementation->CommeInterface());
   IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(DescriptionServiceDisponibiliteRencontre, garde.get(), true));
   IPtr<IServiceDisponibiliteRencontre> service = appel->Service<IServiceDisponibiliteRencontre>();
@@ -495,8 +495,8 @@ TEST(DescriptionsSousSysteme17B, CarteDIndisponibilitesParLeStub) {
   EXPECT_EQ(implementation->Journal, (std::vector<std::string>{"Creer(3,3,8,mots 45,premier 1,dernier 1)"}));
 }
 
-TEST(DescriptionsSousSysteme17B, DomaineEtOptionDeTitreParLeStub) {
-  auto* implementation = new TEvaluationsEssai17B();
+TEST(DescriptionsPartitionsAReponses, DomaineEtOptionDeTitreParLeStub) {
+  auto* implementation = new TEvaluationsEssai();
   IPtr<IInterface> garde(implementation->CommeInterface());
   IPtr<TAppelServiceEssai> appel(
       new TAppelServiceEssai(DescriptionServiceRelationDossierProgressionElement, garde.get(), true));
@@ -512,4 +512,4 @@ TEST(DescriptionsSousSysteme17B, DomaineEtOptionDeTitreParLeStub) {
             (std::vector<std::string>{"AffecterAuCoursEtDomaine(2,17,semaines 5-9,45000,2,12;13;)"}));
 }
 
-}  // namespace DescriptionsSousSysteme17BTest
+}  // namespace DescriptionsPartitionsAReponsesTest

@@ -39,7 +39,7 @@
 #include "services/interfaces/tests/AppelServiceEssai.h"
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
-namespace DescriptionsSousSysteme17ATest {
+namespace DescriptionsCoursEtCalendriersTest {
 
 // Asks the getter for its service on AListe.
 using TGetter = std::function<void(TListeProxiesServicesInvocables*)>;
@@ -70,7 +70,7 @@ size_t Operations() {
   return NombreOperationsEssai<I>();
 }
 
-TEST(DescriptionsSousSysteme17A, GuidsGettersEtNombresDeMethodes) {
+TEST(DescriptionsCoursEtCalendriers, GuidsGettersEtNombresDeMethodes) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
       {"IServiceProgression", DescriptionServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}",
@@ -153,7 +153,7 @@ TEST(DescriptionsSousSysteme17A, GuidsGettersEtNombresDeMethodes) {
 
 // The full lists of the whole declarations, in slot order: both ends find a
 // method by its name and rank among those of its name.
-TEST(DescriptionsSousSysteme17A, OperationsDansLOrdreDesMethodes) {
+TEST(DescriptionsCoursEtCalendriers, OperationsDansLOrdreDesMethodes) {
   const auto verifier = [](const TDescriptionService& ADescription, const auto& AOperations) {
     ASSERT_EQ(std::size(AOperations), static_cast<size_t>(ADescription.NombreMethodes)) << VersUtf8(ADescription.Nom);
     for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
@@ -188,7 +188,7 @@ struct TCasMethode {
 
 // Every declared method, its parameters as declared and the translations of
 // its row numbers.
-TEST(DescriptionsSousSysteme17A, MethodesEtTraductions) {
+TEST(DescriptionsCoursEtCalendriers, MethodesEtTraductions) {
   DeclarerServicesInterfaces();
   const TDescriptionService& pr = DescriptionServiceProgression;
   const TDescriptionService& cm = DescriptionServiceContrainteMatiereClasse;
@@ -977,7 +977,7 @@ class TDisponibilitesEssai final : public TObjetInterfacable, public IServiceDis
   }
 };
 
-TEST(DescriptionsSousSysteme17A, DisponibilitesParLeStub) {
+TEST(DescriptionsCoursEtCalendriers, DisponibilitesParLeStub) {
   TDisponibilitesEssai disponibilites;
   TAppelServiceEssai appel(DescriptionServiceDisponibilite, disponibilites.CommeInterface());
   IPtr<IServiceDisponibilite> service = appel.Service<IServiceDisponibilite>();
@@ -1015,7 +1015,7 @@ class TTravauxEssai final : public TObjetInterfacable, public IServiceTravailAFa
   }
 };
 
-TEST(DescriptionsSousSysteme17A, TravauxParLeStub) {
+TEST(DescriptionsCoursEtCalendriers, TravauxParLeStub) {
   TTravauxEssai travaux;
   TAppelServiceEssai appel(DescriptionServiceTravailAFaire, travaux.CommeInterface());
   IPtr<IServiceTravailAFaire> service = appel.Service<IServiceTravailAFaire>();
@@ -1080,7 +1080,7 @@ class TRessourcesEssai final : public TObjetInterfacable,
   }
 };
 
-TEST(DescriptionsSousSysteme17A, EnsemblesTableauxEtResultatsParLesStubs) {
+TEST(DescriptionsCoursEtCalendriers, EnsemblesTableauxEtResultatsParLesStubs) {
   TRessourcesEssai ressources;
   TAppelServiceEssai direct(DescriptionServiceRessourceCoursDirect, ressources.CommeInterface());
   TAppelServiceEssai modifications(DescriptionServiceModificationRessource, ressources.CommeInterface());
@@ -1115,4 +1115,4 @@ TEST(DescriptionsSousSysteme17A, EnsemblesTableauxEtResultatsParLesStubs) {
                                       "ChangerPrioriteDeSession(5,2)", "ReinitialiserDeModele(2,45170,9 )"}));
 }
 
-}  // namespace DescriptionsSousSysteme17ATest
+}  // namespace DescriptionsCoursEtCalendriersTest
