@@ -55,7 +55,7 @@
 #include "reports/RapportTrv.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
 #include "services/registry/ProxiesServicesLocaux.h"
-#include "services/s17-school-life/ParametresAntiVirus.h"
+#include "services/communication/ParametresAntiVirus.h"
 #include "shell/CmdLine.h"
 #include "shell/DictionnaireTraductions.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"

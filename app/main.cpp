@@ -24,7 +24,7 @@
 #include "link/TraceReseau.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/ArgumentsProcessus.h"
-#include "services/s17-school-life/ResultatSse.h"
+#include "services/communication/ResultatSse.h"
 #include "shell/DictionnaireTraductions.h"
 #include "shell/OptionsWrappers.h"
 #include "shell/ServiceNTApplication.h"

@@ -5,13 +5,13 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/InvocationService.h"
-#include "services/s16-structure/ImplServiceTrv_Discipline.h"
-#include "services/s16-structure/ImplServiceTrv_Etablissement.h"
-#include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
-#include "services/s16-structure/ImplServiceTrv_Ville.h"
-#include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
-#include "services/s17-school-life/ImplServiceTrv_Cours.h"
-#include "services/s17-school-life/ImplServiceVlm_FichierExterne.h"
+#include "services/communication/ImplServiceVlm_FichierExterne.h"
+#include "services/people/ImplServiceTrv_InspecteurPedagogique.h"
+#include "services/structure/ImplServiceTrv_Discipline.h"
+#include "services/structure/ImplServiceTrv_Etablissement.h"
+#include "services/structure/ImplServiceTrv_Ville.h"
+#include "services/timetable/ImplServiceTrv_AnnulationCours.h"
+#include "services/timetable/ImplServiceTrv_Cours.h"
 
 namespace ServicesLocauxClient {
 

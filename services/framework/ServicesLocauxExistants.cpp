@@ -1,7 +1,7 @@
 #include "services/framework/ServicesLocauxExistants.h"
 
+#include "services/communication/ImplServiceCP_FichierExterne.h"
 #include "services/registry/ProxiesServicesLocaux.h"
-#include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 
 namespace ServicesLocauxExistants {
 

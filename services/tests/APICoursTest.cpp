@@ -26,10 +26,10 @@
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
 #include "services/interfaces/ServiceTrv_RessourceCours_Direct.h"
-#include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "services/timetable/ImplServiceTrv_Cours.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "services/s17-school-life/ResultatSse.h"
+#include "services/communication/ResultatSse.h"
 #include "services/tests/EicarEssai.h"
 #include "services/tests/PairIcapEssai.h"
 #include "services/tests/RelaisIcapEssai.h"

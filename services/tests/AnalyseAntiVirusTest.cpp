@@ -18,7 +18,7 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
-#include "services/s17-school-life/ResultatSse.h"
+#include "services/communication/ResultatSse.h"
 #include "services/tests/EcouteurIcapEssai.h"
 
 namespace AnalyseAntiVirusTest {

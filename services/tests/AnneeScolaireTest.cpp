@@ -6,7 +6,7 @@
 
 #include "foundation/Domaine.h"
 #include "platform/Texte.h"
-#include "services/s18-pupils/UtilitaireTrv_AnneeScolaire.h"
+#include "services/timetable/UtilitaireTrv_AnneeScolaire.h"
 
 namespace AnneeScolaireTest {
 

@@ -22,8 +22,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
-#include "services/s16-structure/DBase.h"
-#include "services/s16-structure/I_FluxImportExport.h"
+#include "services/structure/DBase.h"
+#include "services/structure/I_FluxImportExport.h"
 
 namespace DBaseTest {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/tests/EcouteLocaleEssai.h"
-#include "services/s17-school-life/I_ResultatSse.h"
+#include "services/communication/I_ResultatSse.h"
 
 struct TMorceauReponseIcap {
   std::string Octets;

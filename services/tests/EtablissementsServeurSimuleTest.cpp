@@ -17,7 +17,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
-#include "services/s16-structure/ImplServiceTrv_Etablissement.h"
+#include "services/structure/ImplServiceTrv_Etablissement.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Etablissement.h"

@@ -17,7 +17,7 @@
 #include "foundation/Domaine.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "services/s17-school-life/Type_FicheConseil.h"
+#include "services/meetings/Type_FicheConseil.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"

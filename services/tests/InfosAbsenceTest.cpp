@@ -16,7 +16,7 @@
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
-#include "services/s17-school-life/Aux_InfosAbsence.h"
+#include "services/school-life/Aux_InfosAbsence.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"

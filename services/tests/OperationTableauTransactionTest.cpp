@@ -15,7 +15,7 @@
 #include "foundation/ResultatOperationTableau.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/DeclarationsServices.h"
-#include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
+#include "services/people/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 

@@ -25,7 +25,7 @@
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_Photos.h"
-#include "services/s16-structure/ImplServiceTrv_Photos.h"
+#include "services/people/ImplServiceTrv_Photos.h"
 #include "services/tests/PhotosEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Classe.h"

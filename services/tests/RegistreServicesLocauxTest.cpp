@@ -19,10 +19,10 @@
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
+#include "services/people/ImplServiceTrv_Eleve.h"
 #include "services/registry/ProxiesServicesLocaux.h"
-#include "services/s16-structure/ImplServiceTrv_Eleve.h"
-#include "services/s16-structure/ImplServiceTrv_Etablissement.h"
-#include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/structure/ImplServiceTrv_Etablissement.h"
+#include "services/structure/ImplServiceTrv_Ville.h"
 #include "services/tests/BaseServicesEssai.h"
 
 namespace RegistreServicesLocauxTest {

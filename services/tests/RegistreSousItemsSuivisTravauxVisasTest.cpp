@@ -15,12 +15,12 @@
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
 #include "services/interfaces/ServiceTrv_Violation.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
-#include "services/s19-relations/ImplServiceTrv_SousItem.h"
-#include "services/s19-relations/ImplServiceTrv_SuiviAbsenceRetard.h"
-#include "services/s19-relations/ImplServiceTrv_TravailAFaire.h"
-#include "services/s19-relations/ImplServiceTrv_Violation.h"
-#include "services/s19-relations/ImplServiceTrv_VisaCahierDeTexte.h"
+#include "services/lesson-book/ImplServiceTrv_TravailAFaire.h"
+#include "services/lesson-book/ImplServiceTrv_VisaCahierDeTexte.h"
+#include "services/marks/ImplServiceTrv_SousItem.h"
+#include "services/school-life/ImplServiceTrv_SuiviAbsenceRetard.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/timetable/ImplServiceTrv_Violation.h"
 
 namespace RegistreSousItemsSuivisTravauxVisasTest {
 

@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "platform/tests/EcouteLocaleEssai.h"
-#include "services/s17-school-life/I_ResultatSse.h"
+#include "services/communication/I_ResultatSse.h"
 
 class TRelaisIcapEssai {
  public:

@@ -10,7 +10,7 @@
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/Exceptions.h"
-#include "services/s18-pupils/SecretsEffaces.h"
+#include "services/people/SecretsEffaces.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 
 namespace SecretsEffacesTest {

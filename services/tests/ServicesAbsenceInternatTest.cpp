@@ -20,7 +20,7 @@
 #include "services/interfaces/ServiceTrv_AbsenceInternat.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s17-school-life/ImplServiceTrv_AbsenceInternat.h"
+#include "services/school-life/ImplServiceTrv_AbsenceInternat.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -27,7 +27,7 @@
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_AnnulationCours_Direct.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
-#include "services/s17-school-life/ImplServiceTrv_AbsenceRessource.h"
+#include "services/school-life/ImplServiceTrv_AbsenceRessource.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -31,7 +31,7 @@
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
-#include "services/s16-structure/ImplServiceTrv_Classe.h"
+#include "services/structure/ImplServiceTrv_Classe.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -58,7 +58,7 @@
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_Violation.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
-#include "services/s16-structure/ImplServiceTrv_Classe.h"
+#include "services/structure/ImplServiceTrv_Classe.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

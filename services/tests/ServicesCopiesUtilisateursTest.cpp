@@ -24,7 +24,7 @@
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_CopieUtilisateur.h"
 #include "services/interfaces/ServiceTrv_PrecisionDroit.h"
-#include "services/s16-structure/ImplServiceTrv_CopieUtilisateur.h"
+#include "services/people/ImplServiceTrv_CopieUtilisateur.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -23,7 +23,7 @@
 #include "queries/Requetes_Conseils.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_CoursGenantSession.h"
-#include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
+#include "services/meetings/ImplServiceTrv_CoursGenantSession.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

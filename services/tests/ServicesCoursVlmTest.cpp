@@ -19,10 +19,10 @@
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_RelationCoursSubstitut.h"
 #include "services/interfaces/ServiceVlm_Cours.h"
-#include "services/s18-pupils/ImplServiceVlm_Cours.h"
-#include "services/s18-pupils/ImplServiceVlm_Cours_Direct.h"
 #include "services/tests/CoursDirectEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/timetable/ImplServiceVlm_Cours.h"
+#include "services/timetable/ImplServiceVlm_Cours_Direct.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
 namespace ServicesCoursVlmTest {

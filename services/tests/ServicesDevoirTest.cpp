@@ -25,7 +25,7 @@
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s17-school-life/ImplServiceTrv_Devoir.h"
+#include "services/marks/ImplServiceTrv_Devoir.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

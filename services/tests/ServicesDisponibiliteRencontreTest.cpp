@@ -12,7 +12,7 @@
 #include "link/ResultatsServices.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_DisponibiliteRencontre.h"
-#include "services/s17-school-life/ImplServiceTrv_DisponibiliteRencontre.h"
+#include "services/meetings/ImplServiceTrv_DisponibiliteRencontre.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

@@ -21,7 +21,7 @@
 #include "services/interfaces/ServiceTrv_DossierProgression.h"
 #include "services/interfaces/ServiceTrv_RelationDossierProgression.h"
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
-#include "services/s17-school-life/ImplServiceTrv_DossierProgression.h"
+#include "services/lesson-book/ImplServiceTrv_DossierProgression.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

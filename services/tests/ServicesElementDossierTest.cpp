@@ -14,7 +14,7 @@
 #include "services/interfaces/ServiceTrv_Dossier.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
+#include "services/school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/tests/DossiersEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 

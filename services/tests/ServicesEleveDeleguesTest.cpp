@@ -24,7 +24,7 @@
 #include "services/interfaces/ServiceTrv_RelationRencontreResponsable.h"
 #include "services/interfaces/ServiceTrv_Rencontre.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "services/s16-structure/ImplServiceTrv_Eleve.h"
+#include "services/people/ImplServiceTrv_Eleve.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -16,7 +16,7 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s16-structure/ImplServiceTrv_Eleve.h"
+#include "services/people/ImplServiceTrv_Eleve.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -39,7 +39,7 @@
 #include "services/interfaces/ServiceTrv_RelationRessourceEleve.h"
 #include "services/interfaces/ServiceTrv_RelationSessionDeStageRessource.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "services/s16-structure/ImplServiceTrv_Groupe.h"
+#include "services/structure/ImplServiceTrv_Groupe.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -19,7 +19,7 @@
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/ServiceTrv_ProfesseurHistorique.h"
-#include "services/s17-school-life/ImplServiceTrv_Historique.h"
+#include "services/marks/ImplServiceTrv_Historique.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

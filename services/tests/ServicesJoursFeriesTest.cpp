@@ -15,10 +15,10 @@
 #include "platform/DateHeure.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
-#include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "services/timetable/ImplServiceTrv_JourFerie.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 

@@ -20,7 +20,7 @@
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/interfaces/ServiceTrv_MaquetteReleve.h"
-#include "services/s17-school-life/ImplServiceTrv_MaquetteReleve.h"
+#include "services/marks/ImplServiceTrv_MaquetteReleve.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

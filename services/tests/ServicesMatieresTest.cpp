@@ -62,7 +62,7 @@
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_SousMatiere.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
-#include "services/s16-structure/ImplServiceTrv_Matiere.h"
+#include "services/structure/ImplServiceTrv_Matiere.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

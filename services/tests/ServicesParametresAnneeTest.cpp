@@ -39,7 +39,7 @@
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceVlm_Cours.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
-#include "services/s16-structure/ImplServiceTrv_ParametresAnnee.h"
+#include "services/structure/ImplServiceTrv_ParametresAnnee.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -26,7 +26,7 @@
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
-#include "services/s16-structure/ImplServiceTrv_ParametresGrille.h"
+#include "services/structure/ImplServiceTrv_ParametresGrille.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -44,7 +44,7 @@
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
-#include "services/s18-pupils/ImplServiceTrv_Personnel.h"
+#include "services/people/ImplServiceTrv_Personnel.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/CascadesSuppressionEssai.h"
 #include "services/tests/DoublesServicesEssai.h"

@@ -27,7 +27,7 @@
 #include "platform/ImageJpeg.h"
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
-#include "services/s16-structure/ImplServiceTrv_Photos.h"
+#include "services/people/ImplServiceTrv_Photos.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/PhotosEssai.h"
 #include "shell/tests/JournauxEvenementsEssai.h"

@@ -22,7 +22,7 @@
 #include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_RelationProfMatiere.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s18-pupils/ImplServiceTrv_Professeur.h"
+#include "services/people/ImplServiceTrv_Professeur.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -15,7 +15,7 @@
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
-#include "services/s18-pupils/ImplServiceTrv_Professeur.h"
+#include "services/people/ImplServiceTrv_Professeur.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ProfesseursEssai.h"

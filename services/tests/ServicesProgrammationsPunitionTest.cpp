@@ -25,7 +25,7 @@
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_ReportPunition.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s18-pupils/ImplServiceTrv_ProgrammationPunition.h"
+#include "services/school-life/ImplServiceTrv_ProgrammationPunition.h"
 #include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

@@ -26,7 +26,7 @@
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s18-pupils/ImplServiceTrv_Punition.h"
+#include "services/school-life/ImplServiceTrv_Punition.h"
 #include "services/tests/DisciplineEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

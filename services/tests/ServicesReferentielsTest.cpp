@@ -38,7 +38,7 @@
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_ResponsableGEP.h"
 #include "services/interfaces/ServiceTrv_SousFamille.h"
-#include "services/s16-structure/ImplServiceTrv_Referentiels.h"
+#include "services/structure/ImplServiceTrv_Referentiels.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

@@ -23,7 +23,7 @@
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_RelationEleveResponsable.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "services/s19-relations/ImplServiceTrv_RelationEleveResponsable.h"
+#include "services/people/ImplServiceTrv_RelationEleveResponsable.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

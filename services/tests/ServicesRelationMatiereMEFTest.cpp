@@ -23,7 +23,7 @@
 #include "services/interfaces/ServiceTrv_StructureClassePrev.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s19-relations/ImplServiceTrv_RelationRelationsMatiereMEF.h"
+#include "services/forecast/ImplServiceTrv_RelationRelationsMatiereMEF.h"
 #include "queries/Requetes_Previsionnels.h"
 #include "services/tests/RelationsMatiereMEFEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

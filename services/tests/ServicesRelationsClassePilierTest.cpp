@@ -24,7 +24,7 @@
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
-#include "services/s19-relations/ImplServiceTrv_RelationClassePilierDeCompetence.h"
+#include "services/marks/ImplServiceTrv_RelationClassePilierDeCompetence.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -30,7 +30,7 @@
 #include "services/interfaces/ServiceTrv_RelationEleveElementPilier.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEleveSousItem.h"
-#include "services/s19-relations/ImplServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/marks/ImplServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

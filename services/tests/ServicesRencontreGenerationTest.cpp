@@ -17,7 +17,7 @@
 #include "services/interfaces/ServiceTrv_RelationRencontreMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationRencontreResponsable.h"
 #include "services/interfaces/ServiceTrv_Rencontre.h"
-#include "services/s19-relations/ImplServiceTrv_RencontreInternes.h"
+#include "services/meetings/ImplServiceTrv_RencontreInternes.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

@@ -17,7 +17,7 @@
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_ReportPunition.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s19-relations/ImplServiceTrv_ReportPunition.h"
+#include "services/school-life/ImplServiceTrv_ReportPunition.h"
 #include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

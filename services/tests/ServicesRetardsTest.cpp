@@ -31,7 +31,7 @@
 #include "platform/DateHeure.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
-#include "services/s19-relations/ImplServiceTrv_Retard.h"
+#include "services/school-life/ImplServiceTrv_Retard.h"
 #include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

@@ -24,7 +24,7 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_Sanction.h"
 #include "services/interfaces/TypesServices.h"
-#include "services/s19-relations/ImplServiceTrv_Sanction.h"
+#include "services/school-life/ImplServiceTrv_Sanction.h"
 #include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"

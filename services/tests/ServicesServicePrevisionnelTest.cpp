@@ -32,7 +32,7 @@
 #include "services/interfaces/ServiceTrv_RelationStructureServiceClassePrev.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_StructureClassePrev.h"
-#include "services/s19-relations/ImplServiceTrv_ServicePrevisionnel.h"
+#include "services/forecast/ImplServiceTrv_ServicePrevisionnel.h"
 #include "datacore/ExceptionsXi.h"
 #include "foundation/ResultatOperationTableau.h"
 #include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"

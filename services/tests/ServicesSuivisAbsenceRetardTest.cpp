@@ -21,7 +21,7 @@
 #include "platform/DateHeure.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
-#include "services/s19-relations/ImplServiceTrv_SuiviAbsenceRetard.h"
+#include "services/school-life/ImplServiceTrv_SuiviAbsenceRetard.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"

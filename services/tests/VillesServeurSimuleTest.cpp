@@ -23,7 +23,7 @@
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_Departement.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
-#include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/structure/ImplServiceTrv_Ville.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Eleve.h"

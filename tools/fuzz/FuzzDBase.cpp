@@ -1,4 +1,4 @@
-// The dBase reader (services/s16-structure/format-dbase.md): the header and
+// The dBase reader (services/structure/format-dbase.md): the header and
 // field descriptors read when the table opens, then the record walk with
 // every field read in both code pages, looked up by name and as a string,
 // written back into the record buffer, and the description table. A refusal
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Flux.h"
-#include "services/s16-structure/DBase.h"
+#include "services/structure/DBase.h"
 #include "tools/fuzz/Fuzz.h"
 
 namespace FuzzDBase {

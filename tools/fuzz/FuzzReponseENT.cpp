@@ -1,5 +1,5 @@
 // The ENT's answer to the export of identifiers, as its service reads it
-// (services/s17-school-life/ImplServiceTrv_GestionExportDonneesVersENT.h):
+// (services/communication/ImplServiceTrv_GestionExportDonneesVersENT.h):
 // any bytes raise nothing and change the base only through the people
 // services' CAS-login operations, here stand-ins that keep each call. A
 // call for someone who is not a person of that kind, a login that is not
@@ -25,6 +25,7 @@
 #include "queries/Requetes_AuthentifiantPersonnel.h"
 #include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "queries/Requetes_AuthentifiantResponsable.h"
+#include "services/communication/ImplServiceTrv_GestionExportDonneesVersENT.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_GestionExportDonneesVersENT.h"
 #include "services/interfaces/ServiceTrv_InspecteurPedagogique.h"
@@ -32,7 +33,6 @@
 #include "services/interfaces/ServiceTrv_Personnel.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "services/s17-school-life/ImplServiceTrv_GestionExportDonneesVersENT.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/Texte.h"
-#include "services/s17-school-life/ResultatSse.h"
+#include "services/communication/ResultatSse.h"
 #include "tools/fuzz/Fuzz.h"
 
 namespace FuzzReponseIcap {

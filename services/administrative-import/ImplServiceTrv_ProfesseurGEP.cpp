@@ -1,0 +1,96 @@
+#include "services/administrative-import/ImplServiceTrv_ProfesseurGEP.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/IndexXi.h"
+#include "foundation/TypeListe.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_DivisionGEP.h"
+#include "services/interfaces/ServiceTrv_RelationProfesseurProfesseurGEP.h"
+#include "services/interfaces/ServiceTrv_ServiceGEP.h"
+#include "tables/reference/TableTrv_DisciplineGEP.h"
+#include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/reference/TableTrv_ProfesseurGEP.h"
+#include "tables/reference/TableTrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/reference/TableTrv_ServiceGEP.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceProfesseurGEP, IServiceProfesseurGEP, DescriptionServiceProfesseurGEP,
+                         cMasqueClientsTrvEtVlm)
+
+namespace {
+
+// The import divisions whose main teacher is AProfesseurGEP, walked on the
+// table's index of main teachers.
+TDynArray<uint32_t> ProfGEPDivisionsDuProfPrincipal(TXiDivisionGEP& ADivisions, uint32_t AProfesseurGEP) {
+  TypeListeCardinal divisions;
+  TParcoursIndex parcours;
+  ADivisions.InitParcoursParProfPrincipal(AProfesseurGEP, parcours);
+  TypeDivisionGEP division;
+  while (ParcoursSuivantEtLire(parcours, &division) && division.NumeroProfPrincipal == AProfesseurGEP)
+    divisions.Ajouter(parcours.NumeroCourant);
+  return divisions.VersTableau();
+}
+
+}  // namespace
+
+TXiProfesseurGEP& TServiceProfesseurGEP::Xi() const { return *BaseTrv().XiProfesseurGEP(); }
+
+void TServiceProfesseurGEP::CreerSurModele(TypeProfesseurGEP& AProfesseurGEP, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AProfesseurGEP);
+}
+
+void TServiceProfesseurGEP::ModifierDisciplineSconet(uint32_t ANumeroProfesseurGEP, uint32_t ANumeroDiscipline) {
+  BaseTrv().XiDisciplineGEP()->VerifierArticleExiste(ANumeroDiscipline, true);
+  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::NumeroDiscipline,
+                                ANumeroDiscipline);
+}
+
+void TServiceProfesseurGEP::ModifierNom(uint32_t ANumeroProfesseurGEP, const Chaine& ANom) {
+  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::Nom, ANom);
+}
+
+void TServiceProfesseurGEP::ModifierPrenom(uint32_t ANumeroProfesseurGEP, const Chaine& APrenom) {
+  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::Prenom, APrenom);
+}
+
+void TServiceProfesseurGEP::ModifierTraite(uint32_t ANumeroProfesseurGEP, bool ATraite) {
+  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::Traite, ATraite);
+}
+
+IPtr<IResultat> TServiceProfesseurGEP::ModifierTraiteTableau(TOpenArray<uint32_t> ATableauProfesseursGEP,
+                                                             bool ATraite, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseursGEP, AOption,
+                          [&](uint32_t ANumero) { ModifierTraite(ANumero, ATraite); });
+}
+
+void TServiceProfesseurGEP::ModifierEtablissementBase(uint32_t ANumeroProfesseurGEP,
+                                                      uint32_t ANumeroEtablissementBase) {
+  BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);
+  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::NumeroEtablissementBase,
+                                ANumeroEtablissementBase);
+}
+
+void TServiceProfesseurGEP::Supprimer(uint32_t ANumeroProfesseurGEP, bool ADeleteRelationsGEP) {
+  SuppressionEnCascade(Xi(), ANumeroProfesseurGEP, Controle::Existence, [&] {
+    TBaseXiTrv& base = BaseTrv();
+    Service<IServiceDivisionGEP>()->ModifierProfesseurGEPTableau(
+        ProfGEPDivisionsDuProfPrincipal(*base.XiDivisionGEP(), ANumeroProfesseurGEP), 0, OOT_AnnulerSiErreur);
+    const TDynArray<uint32_t> relations =
+        base.XiRelationProfesseurProfesseurGEP()->NumerosRelationsDeProfesseurGEP(ANumeroProfesseurGEP).VersTableau();
+    const IPtr<IServiceRelationProfesseurProfesseurGEP> correspondances =
+        Service<IServiceRelationProfesseurProfesseurGEP>();
+    if (ADeleteRelationsGEP)
+      correspondances->SupprimerTableau(relations, OOT_AnnulerSiErreur);
+    else
+      correspondances->DeferencerGEPTableau(relations, OOT_AnnulerSiErreur);
+    Service<IServiceServiceGEP>()->SupprimerTableau(
+        base.XiServiceGEP()->NumerosServicesDeProfesseurGEP(ANumeroProfesseurGEP).VersTableau(), OOT_AnnulerSiErreur);
+  });
+}
+
+IPtr<IResultat> TServiceProfesseurGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauProfesseursGEP,
+                                                        bool ADeleteRelationsGEP, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauProfesseursGEP, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero, ADeleteRelationsGEP); });
+}

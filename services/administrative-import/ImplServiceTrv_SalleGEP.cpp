@@ -1,0 +1,35 @@
+#include "services/administrative-import/ImplServiceTrv_SalleGEP.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_Salle.h"
+#include "tables/reference/TableTrv_SalleGEP.h"
+#include "tables/teaching/TableTrv_Salle.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceSalleGEP, IServiceSalleGEP, DescriptionServiceSalleGEP, cMasqueClientsTrvEtVlm)
+
+TXiSalleGEP& TServiceSalleGEP::Xi() const { return *BaseTrv().XiSalleGEP(); }
+
+void TServiceSalleGEP::CreerSurModele(TypeSalleGEP& ASalleGEP, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ASalleGEP);
+}
+
+void TServiceSalleGEP::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeSalleGEP& ASalleGEP) { ASalleGEP.Nom = ANom; });
+}
+
+void TServiceSalleGEP::ModifierNom(uint32_t ANumeroSalleGEP, const Chaine& ANom) {
+  ModificationChampSansControle(Xi(), ANumeroSalleGEP, &TypeSalleGEP::Nom, ANom);
+}
+
+void TServiceSalleGEP::ModifierTraite(uint32_t ANumeroSalleGEP, bool ATraite) {
+  ModificationChampSansControle(Xi(), ANumeroSalleGEP, &TypeSalleGEP::Traite, ATraite);
+}
+
+void TServiceSalleGEP::Supprimer(uint32_t ANumeroSalleGEP) {
+  SuppressionEnCascade(Xi(), ANumeroSalleGEP, Controle::Existence, [&] {
+    UnParUn<IServiceSalle>(BaseTrv().XiSalle()->NumerosSallesDeSalleGEP(ANumeroSalleGEP).VersTableau(),
+                           [](IServiceSalle& S, uint32_t N) { S.ModifierSalleGEP(N, 0); });
+  });
+}

@@ -1,0 +1,36 @@
+#include "services/communication/ImplServiceTrv_StatsPageInternet.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/reference/TableTrv_StatsPageInternet.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceStatsPageInternet, IServiceStatsPageInternet, DescriptionServiceStatsPageInternet,
+                         cMasqueClientsTrvEtVlm)
+
+TXiStatsPageInternet& TServiceStatsPageInternet::Xi() const { return *BaseTrv().XiStatsPageInternet(); }
+
+void TServiceStatsPageInternet::CreerSurModele(TypeStatsPageInternet& AStatsPageInternet, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AStatsPageInternet);
+}
+
+void TServiceStatsPageInternet::Creer(TypeGenreOngletInternet AOnglet, TypeGenreEspace AEspace, TDateTime ADate,
+                                      uint32_t ANombreDAcces, uint32_t ANombreDeVisualisation, TDateTime ATempsSurPage,
+                                      uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeStatsPageInternet& AStats) {
+    AStats.Onglet = AOnglet;
+    AStats.Espace = AEspace;
+    AStats.Date = ADate;
+    AStats.NombreDAcces = ANombreDAcces;
+    AStats.NombreDeVisualisation = ANombreDeVisualisation;
+    AStats.TempsSurPage = ATempsSurPage;
+  });
+}
+
+void TServiceStatsPageInternet::ModifierNombreDAcces(uint32_t ANumeroStatsPageInternet, uint32_t ANombreDAcces) {
+  ModificationChampSansControle(Xi(), ANumeroStatsPageInternet, &TypeStatsPageInternet::NombreDAcces, ANombreDAcces);
+}
+
+void TServiceStatsPageInternet::Supprimer(uint32_t ANumeroStatsPageInternet) {
+  Suppression(Xi(), ANumeroStatsPageInternet, Controle::Existence);
+}

@@ -1,0 +1,30 @@
+#include "services/forecast/ImplServiceTrv_CommentaireOrientation.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_CommentaireOrientation.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceCommentaireOrientation, IServiceCommentaireOrientation,
+                         DescriptionServiceCommentaireOrientation, cMasqueClientsTrvEtVlm)
+
+TXiCommentaireOrientation& TServiceCommentaireOrientation::Xi() const { return *BaseTrv().XiCommentaireOrientation(); }
+
+void TServiceCommentaireOrientation::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree =
+      CreationInitialisee(Xi(), [&](TypeCommentaireOrientation& ACommentaire) { ACommentaire.Libelle = ALibelle; });
+}
+
+void TServiceCommentaireOrientation::Modifier(uint32_t ANumeroCommentaireOrientation, const Chaine& ALibelle) {
+  ModificationChamp(Xi(), ANumeroCommentaireOrientation, &TypeCommentaireOrientation::Libelle, ALibelle);
+}
+
+void TServiceCommentaireOrientation::ModifierSurModele(uint32_t ANumeroCommentaireOrientation,
+                                                       TypeCommentaireOrientation& ACommentaireOrientation) {
+  TypeCommentaireOrientation copie = ACommentaireOrientation;
+  RemplacementSurModele(Xi(), ANumeroCommentaireOrientation, copie);
+}
+
+void TServiceCommentaireOrientation::Supprimer(uint32_t ANumeroCommentaireOrientation) {
+  Suppression(Xi(), ANumeroCommentaireOrientation, Controle::Supprimable);
+}

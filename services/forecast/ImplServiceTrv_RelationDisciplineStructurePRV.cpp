@@ -1,0 +1,46 @@
+#include "services/forecast/ImplServiceTrv_RelationDisciplineStructurePRV.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationDisciplineStructurePRV, IServiceRelationDisciplineStructurePRV,
+                         DescriptionServiceRelationDisciplineStructurePRV, cMasqueClientsTrvEtVlm)
+
+TXiRelationDisciplineStructurePRV& TServiceRelationDisciplineStructurePRV::Xi() const {
+  return *BaseTrv().XiRelationDisciplineStructurePRV();
+}
+
+void TServiceRelationDisciplineStructurePRV::Creer(uint32_t ANumeroStructure, uint32_t AIndiceStructure,
+                                                   uint32_t ANumeroDiscipline, TypeGenreStructure AGenreStructure,
+                                                   uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationDisciplineStructurePRV& ARelation) {
+    ARelation.NumeroStructure = ANumeroStructure;
+    ARelation.IndiceStructure = AIndiceStructure;
+    ARelation.NumeroDiscipline = ANumeroDiscipline;
+    ARelation.GenreStructure = AGenreStructure;
+  });
+}
+
+void TServiceRelationDisciplineStructurePRV::ModifierDiscipline(uint32_t ANumeroRelationDisciplineStructurePRV,
+                                                                uint32_t ANumeroDiscipline) {
+  ModificationChampSansControle(Xi(), ANumeroRelationDisciplineStructurePRV,
+                                &TypeRelationDisciplineStructurePRV::NumeroDiscipline, ANumeroDiscipline);
+}
+
+IPtr<IResultat> TServiceRelationDisciplineStructurePRV::ModifierDisciplineTableau(
+    TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroDiscipline, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierDiscipline(ANumero, ANumeroDiscipline); });
+}
+
+void TServiceRelationDisciplineStructurePRV::Supprimer(uint32_t ANumeroRelationDisciplineStructurePRV) {
+  Suppression(Xi(), ANumeroRelationDisciplineStructurePRV, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationDisciplineStructurePRV::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                         TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,75 @@
+#include "services/internships/ImplServiceTrv_SessionDeStage.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_RelationSessionDeStageRessource.h"
+#include "services/interfaces/ServiceTrv_Stage.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/teaching/TableTrv_DatesSession.h"
+#include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
+#include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/teaching/TableTrv_TypeDeStage.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceSessionDeStage, IServiceSessionDeStage, DescriptionServiceSessionDeStage,
+                         cMasqueClientsTrvEtVlm)
+
+TXiSessionDeStage& TServiceSessionDeStage::Xi() const { return *BaseTrv().XiSessionDeStage(); }
+
+void TServiceSessionDeStage::CreerSurModele(TypeSessionDeStage& ASessionDeStage, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ASessionDeStage);
+}
+
+void TServiceSessionDeStage::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeSessionDeStage& ASession) { ASession.Libelle = ALibelle; });
+}
+
+void TServiceSessionDeStage::ModifierLibelle(uint32_t ANumeroSessionDeStage, const Chaine& ALibelle) {
+  ModificationChampSansControle(Xi(), ANumeroSessionDeStage, &TypeSessionDeStage::Libelle, ALibelle);
+}
+
+void TServiceSessionDeStage::ModifierTypeDeStage(uint32_t ANumeroSessionDeStage, uint32_t ANumeroTypeDeStage) {
+  ModificationChamp(Xi(), ANumeroSessionDeStage, &TypeSessionDeStage::NumeroTypeDeStage, ANumeroTypeDeStage);
+}
+
+void TServiceSessionDeStage::ModifierDates(uint32_t ANumeroSessionDeStage, const TIntervalDatetimeDynArray& ADates) {
+  Verifier(&Xi(), ANumeroSessionDeStage, Controle::Modifiable);
+  TypeSessionDeStage session;
+  Xi().LireArticle(ANumeroSessionDeStage, session);
+  TXiDatesSession& dates = *BaseTrv().XiDatesSession();
+  const TDateTime premiere = BaseTrv().ParametresAnnee()->GetPremiereDate();
+  DansTransaction([&] {
+    for (const uint32_t numero : dates.NumerosDatesDeSession(ANumeroSessionDeStage)) {
+      TypeDatesSession plage;
+      if (!dates.TryLireArticle(numero, plage) || plage.DateDebut < premiere) continue;
+      if (!dates.Supprimer(numero)) LeverResultatArticleParDefaut(&dates);
+    }
+    for (const TypeIntervalDatetime& intervalle : ADates)
+      CreationInitialisee(dates, [&](TypeDatesSession& APlage) {
+        APlage.NumeroSession = ANumeroSessionDeStage;
+        APlage.DateDebut = intervalle.DateDebut;
+        APlage.DateFin = intervalle.DateFin;
+      });
+  });
+}
+
+void TServiceSessionDeStage::Supprimer(uint32_t ANumeroSessionDeStage) {
+  TBaseXiTrv& base = BaseTrv();
+  SuppressionEnCascade(Xi(), ANumeroSessionDeStage, Controle::Existence, [&] {
+    // Every range goes, those of earlier years too: nothing is left to
+    // date once the session is gone.
+    TXiDatesSession& dates = *base.XiDatesSession();
+    for (const uint32_t numero : dates.NumerosDatesDeSession(ANumeroSessionDeStage))
+      if (!dates.Supprimer(numero)) LeverResultatArticleParDefaut(&dates);
+    SupprimerLignes<IServiceStage>(base.XiStage()->NumerosStagesDeSession(ANumeroSessionDeStage));
+    SupprimerLignes<IServiceRelationSessionDeStageRessource>(
+        base.XiRelationSessionDeStageRessource()->NumerosRelationsDeSession(ANumeroSessionDeStage));
+  });
+}
+
+IPtr<IResultat> TServiceSessionDeStage::SupprimerTableau(TOpenArray<uint32_t> ATableauSessionsDeStage,
+                                                         TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSessionsDeStage, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,89 @@
+#include "services/internships/ImplServiceTrv_SuiviStage.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/teaching/TableTrv_LieuDossier.h"
+#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/teaching/TableTrv_ObjetDossier.h"
+#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/teaching/TableTrv_SuiviStage.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceSuiviStage, IServiceSuiviStage, DescriptionServiceSuiviStage, cMasqueClientsTrvEtVlm)
+
+TXiSuiviStage& TServiceSuiviStage::Xi() const { return *BaseTrv().XiSuiviStage(); }
+
+void TServiceSuiviStage::CreerSurModele(TypeSuiviStage& ASuiviStage, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ASuiviStage);
+}
+
+void TServiceSuiviStage::Creer(uint32_t ANumeroStage, uint32_t ANumeroObjetDossier, TDateTime ADate,
+                               uint32_t& ANumeroCree) {
+  TBaseXiTrv& base = BaseTrv();
+  base.XiStage()->VerifierArticleExiste(ANumeroStage, false);
+  base.XiObjetDossier()->VerifierArticleExiste(ANumeroObjetDossier, false);
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeSuiviStage& ASuivi) {
+    ASuivi.NumeroStage = ANumeroStage;
+    ASuivi.NumeroObjetDossier = ANumeroObjetDossier;
+    ASuivi.Date = ADate;
+  });
+}
+
+void TServiceSuiviStage::ModifierDate(uint32_t ANumeroSuiviStage, TDateTime ADate) {
+  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::Date, ADate);
+}
+
+void TServiceSuiviStage::ModifierObjetDossier(uint32_t ANumeroSuiviStage, uint32_t ANumeroObjetDossier) {
+  BaseTrv().XiObjetDossier()->VerifierArticleExiste(ANumeroObjetDossier, false);
+  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroObjetDossier, ANumeroObjetDossier);
+}
+
+void TServiceSuiviStage::ModifierLieuDossier(uint32_t ANumeroSuiviStage, uint32_t ANumeroLieuDossier) {
+  BaseTrv().XiLieuDossier()->VerifierArticleExiste(ANumeroLieuDossier, true);
+  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroLieuDossier, ANumeroLieuDossier);
+}
+
+void TServiceSuiviStage::ModifierCommentaire(uint32_t ANumeroSuiviStage, const Chaine& ACommentaire) {
+  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::Commentaire, ACommentaire);
+}
+
+void TServiceSuiviStage::ModifierLettreType(uint32_t ANumeroSuiviStage, uint32_t ANumeroLettreType) {
+  BaseTrv().XiLettreType()->VerifierArticleExiste(ANumeroLettreType, true);
+  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroLettreType, ANumeroLettreType);
+}
+
+IPtr<IResultat> TServiceSuiviStage::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauSuivisStage,
+                                                              uint32_t ANumeroLettreType,
+                                                              TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSuivisStage, AOption,
+                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
+}
+
+void TServiceSuiviStage::ModifierSMSType(uint32_t ANumeroSuiviStage, uint32_t ANumeroSMSType) {
+  BaseTrv().XiSMSType()->VerifierArticleExiste(ANumeroSMSType, true);
+  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroSMSType, ANumeroSMSType);
+}
+
+IPtr<IResultat> TServiceSuiviStage::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauSuivisStage,
+                                                           uint32_t ANumeroSMSType,
+                                                           TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSuivisStage, AOption,
+                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
+}
+
+void TServiceSuiviStage::ModifierMaitreDeStage(uint32_t ANumeroSuiviStage, uint32_t ANumeroMaitreDeStage) {
+  BaseTrv().XiMaitreDeStage()->VerifierArticleExiste(ANumeroMaitreDeStage, true);
+  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroMaitreDeStage, ANumeroMaitreDeStage);
+}
+
+void TServiceSuiviStage::Supprimer(uint32_t ANumeroSuiviStage) {
+  Suppression(Xi(), ANumeroSuiviStage, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceSuiviStage::SupprimerTableau(TOpenArray<uint32_t> ATableauSuiviStage,
+                                                     TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSuiviStage, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

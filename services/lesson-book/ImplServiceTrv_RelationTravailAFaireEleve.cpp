@@ -1,0 +1,42 @@
+#include "services/lesson-book/ImplServiceTrv_RelationTravailAFaireEleve.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
+#include "tables/teaching/TableTrv_TravailAFaire.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationTravailAFaireEleve, IServiceRelationTravailAFaireEleve,
+                         DescriptionServiceRelationTravailAFaireEleve, cMasqueClientsTrvEtVlm)
+
+TXiRelationTravailAFaireEleve& TServiceRelationTravailAFaireEleve::Xi() const {
+  return *BaseTrv().XiRelationTravailAFaireEleve();
+}
+
+void TServiceRelationTravailAFaireEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroTravailAFaire,
+                                               TDateTime ADateRealisation, uint32_t& ANumeroCree) {
+  BaseTrv().XiEleve()->VerifierArticleExiste(ANumeroEleve, false);
+  BaseTrv().XiTravailAFaire()->VerifierArticleExiste(ANumeroTravailAFaire, false);
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationTravailAFaireEleve& ARelation) {
+    ARelation.NumeroEleve = ANumeroEleve;
+    ARelation.NumeroTravailAFaire = ANumeroTravailAFaire;
+    ARelation.DateRealisation = ADateRealisation;
+  });
+}
+
+void TServiceRelationTravailAFaireEleve::ModifierDateRealisation(uint32_t ANumeroRelationTravailAFaireEleve,
+                                                                 TDateTime ADateRealisation) {
+  ModificationChampSansControle(Xi(), ANumeroRelationTravailAFaireEleve,
+                                &TypeRelationTravailAFaireEleve::DateRealisation, ADateRealisation);
+}
+
+void TServiceRelationTravailAFaireEleve::Supprimer(uint32_t ANumeroRelationTravailAFaireEleve) {
+  Suppression(Xi(), ANumeroRelationTravailAFaireEleve, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationTravailAFaireEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                     TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,51 @@
+#include "services/marks/ImplServiceTrv_AvisChefDEtablissement.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_InfosBrevetEleve.h"
+#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
+#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceAvisChefDEtablissement, IServiceAvisChefDEtablissement,
+                         DescriptionServiceAvisChefDEtablissement, cMasqueClientsTrvEtVlm)
+
+TXiAvisChefDEtablissement& TServiceAvisChefDEtablissement::Xi() const { return *BaseTrv().XiAvisChefDEtablissement(); }
+
+void TServiceAvisChefDEtablissement::CreerSurModele(TypeAvisChefDEtablissement& AAvisChefDEtablissement,
+                                                    uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AAvisChefDEtablissement);
+}
+
+void TServiceAvisChefDEtablissement::ModifierSurModele(uint32_t ANumeroAvisChefDEtablissement,
+                                                       TypeAvisChefDEtablissement& AAvisChefDEtablissement) {
+  TypeAvisChefDEtablissement copie = AAvisChefDEtablissement;
+  RemplacementSurModele(Xi(), ANumeroAvisChefDEtablissement, copie);
+}
+
+void TServiceAvisChefDEtablissement::ModifierLibelle(uint32_t ANumeroAvisChefDEtablissement, const Chaine& ALibelle) {
+  ModificationChamp(Xi(), ANumeroAvisChefDEtablissement, &TypeAvisChefDEtablissement::Libelle, ALibelle);
+}
+
+void TServiceAvisChefDEtablissement::ModifierOrdre(uint32_t ANumeroAvisChefDEtablissement, int32_t AOrdre) {
+  ModificationChamp(Xi(), ANumeroAvisChefDEtablissement, &TypeAvisChefDEtablissement::Ordre, AOrdre);
+}
+
+void TServiceAvisChefDEtablissement::ModifierActivation(uint32_t ANumeroAvisChefDEtablissement, bool AActiver) {
+  ModificationChamp(Xi(), ANumeroAvisChefDEtablissement, &TypeAvisChefDEtablissement::Actif, Boolean(AActiver));
+}
+
+void TServiceAvisChefDEtablissement::Supprimer(uint32_t ANumeroAvisChefDEtablissement) {
+  const uint32_t avis = ANumeroAvisChefDEtablissement;
+  SuppressionEnCascade(Xi(), avis, Controle::Supprimable, [&] {
+    // Taken once: each deletion changes the index walked.
+    const TypeListeCardinal infos = BaseTrv().XiInfosBrevetEleve()->NumerosInfosDAvis(avis);
+    for (const uint32_t numero : infos.VersTableau()) Service<IServiceInfosBrevetEleve>()->Supprimer(numero);
+  });
+}
+
+IPtr<IResultat> TServiceAvisChefDEtablissement::SupprimerTableau(TOpenArray<uint32_t> ATableauAvisChefDEtablissement,
+                                                                 TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAvisChefDEtablissement, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,74 @@
+#include "services/marks/ImplServiceTrv_InfosBrevetEleve.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceInfosBrevetEleve, IServiceInfosBrevetEleve, DescriptionServiceInfosBrevetEleve,
+                         cMasqueClientsTrvEtVlm)
+
+TXiInfosBrevetEleve& TServiceInfosBrevetEleve::Xi() const { return *BaseTrv().XiInfosBrevetEleve(); }
+
+void TServiceInfosBrevetEleve::CreerSurModele(TypeInfosBrevetEleve& AInfosBrevetEleve, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AInfosBrevetEleve);
+}
+
+void TServiceInfosBrevetEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroPalier, uint32_t ANumeroRelationElevePilier,
+                                     uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeInfosBrevetEleve& AInfos) {
+    AInfos.NumeroEleve = ANumeroEleve;
+    AInfos.NumeroPalier = ANumeroPalier;
+    AInfos.NumeroRelationElevePilier = ANumeroRelationElevePilier;
+  });
+}
+
+void TServiceInfosBrevetEleve::ModifierRelationElevePilier(uint32_t ANumeroInfosBrevetEleve,
+                                                           uint32_t ANumeroRelationElevePilier) {
+  BaseTrv().XiRelationElevePilierDeCompetence()->VerifierArticleExiste(ANumeroRelationElevePilier, true);
+  ModificationChampSansControle(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroRelationElevePilier,
+                                ANumeroRelationElevePilier);
+}
+
+void TServiceInfosBrevetEleve::ModifierEvaluationA2LangueRegionale(uint32_t ANumeroInfosBrevetEleve,
+                                                                   uint32_t AEvaluationA2LangueRegionale) {
+  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::EvaluationA2LangueRegionale,
+                    AEvaluationA2LangueRegionale);
+}
+
+void TServiceInfosBrevetEleve::ModifierAvisChefDEtablissement(uint32_t ANumeroInfosBrevetEleve,
+                                                              uint32_t ANumeroAvisChefDEtablissement) {
+  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroAvisChefDEtablissement,
+                    ANumeroAvisChefDEtablissement);
+}
+
+void TServiceInfosBrevetEleve::ModifierNiveauDAcquisitionSocle(uint32_t ANumeroInfosBrevetEleve,
+                                                               uint32_t ANumeroNiveauDAcquisitionSocle) {
+  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroNiveauDAcquisitionSocle,
+                    ANumeroNiveauDAcquisitionSocle);
+}
+
+IPtr<IResultat> TServiceInfosBrevetEleve::ModifierNiveauDAcquisitionSocleTableau(
+    TOpenArray<uint32_t> ATableauInfosBrevet, uint32_t ANumeroNiveauDAcquisitionSocle,
+    TypeOptionOperationTableau AOption) {
+  return OperationTableau(
+      GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInfosBrevet, AOption,
+      [&](uint32_t ANumero) { ModifierNiveauDAcquisitionSocle(ANumero, ANumeroNiveauDAcquisitionSocle); });
+}
+
+void TServiceInfosBrevetEleve::ModifierDateAttestationSocle(uint32_t ANumeroInfosBrevetEleve,
+                                                            TDateTime ADateAttestationSocle) {
+  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::DateAttestationSocle, ADateAttestationSocle);
+}
+
+IPtr<IResultat> TServiceInfosBrevetEleve::ModifierDateAttestationSocleTableau(TOpenArray<uint32_t> ATableauInfosBrevet,
+                                                                              TDateTime ADateAttestationSocle,
+                                                                              TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInfosBrevet, AOption,
+                          [&](uint32_t ANumero) { ModifierDateAttestationSocle(ANumero, ADateAttestationSocle); });
+}
+
+void TServiceInfosBrevetEleve::Supprimer(uint32_t ANumeroInfosBrevetEleve) {
+  Suppression(Xi(), ANumeroInfosBrevetEleve, Controle::Supprimable);
+}

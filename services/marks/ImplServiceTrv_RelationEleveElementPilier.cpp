@@ -1,0 +1,78 @@
+#include "services/marks/ImplServiceTrv_RelationEleveElementPilier.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationEleveElementPilier, IServiceRelationEleveElementPilier,
+                         DescriptionServiceRelationEleveElementPilier, cMasqueClientsTrvEtVlm)
+
+TXiRelationEleveElementPilier& TServiceRelationEleveElementPilier::Xi() const {
+  return *BaseTrv().XiRelationEleveElementPilier();
+}
+
+void TServiceRelationEleveElementPilier::Creer(uint32_t ANumeroEleve, uint32_t ANumeroElementPilier,
+                                               uint32_t ANumeroRelationElevePilier, uint32_t ANumeroNiveauDAcquisition,
+                                               TDateTime ADate, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationEleveElementPilier& ARelation) {
+    ARelation.NumeroEleve = ANumeroEleve;
+    ARelation.NumeroElementPilier = ANumeroElementPilier;
+    ARelation.NumeroRelationElevePilier = ANumeroRelationElevePilier;
+    ARelation.NumeroNiveauDAcquisition = ANumeroNiveauDAcquisition;
+    ARelation.Date = ADate;
+  });
+}
+
+void TServiceRelationEleveElementPilier::ModifierNiveauDAcquisition(uint32_t ANumeroRelationEleveElementPilier,
+                                                                    uint32_t ANumeroNiveauDAcquisition) {
+  ModificationChamp(Xi(), ANumeroRelationEleveElementPilier, &TypeRelationEleveElementPilier::NumeroNiveauDAcquisition,
+                    ANumeroNiveauDAcquisition);
+}
+
+IPtr<IResultat> TServiceRelationEleveElementPilier::ModifierNiveauDAcquisitionTableau(
+    TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroNiveauDAcquisition, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierNiveauDAcquisition(ANumero, ANumeroNiveauDAcquisition); });
+}
+
+void TServiceRelationEleveElementPilier::ModifierDate(uint32_t ANumeroRelationEleveElementPilier, TDateTime ADate) {
+  ModificationChamp(Xi(), ANumeroRelationEleveElementPilier, &TypeRelationEleveElementPilier::Date, ADate);
+}
+
+IPtr<IResultat> TServiceRelationEleveElementPilier::ModifierDateTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                        TDateTime ADate,
+                                                                        TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierDate(ANumero, ADate); });
+}
+
+void TServiceRelationEleveElementPilier::ModifierObservation(uint32_t ANumeroRelationEleveElementPilier,
+                                                             const Chaine& AObservation) {
+  ModificationChamp(Xi(), ANumeroRelationEleveElementPilier, &TypeRelationEleveElementPilier::Observation,
+                    AObservation);
+}
+
+IPtr<IResultat> TServiceRelationEleveElementPilier::ModifierObservationTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                               const Chaine& AObservation,
+                                                                               TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierObservation(ANumero, AObservation); });
+}
+
+void TServiceRelationEleveElementPilier::CreerListe(const TTypeRelationEleveElementPilierDynArray& ATableauRelations) {
+  for (const TypeRelationEleveElementPilier& ligne : ATableauRelations) {
+    TypeRelationEleveElementPilier record = ligne;
+    Creation(Xi(), record);
+  }
+}
+
+void TServiceRelationEleveElementPilier::Supprimer(uint32_t ANumeroRelationEleveElementPilier) {
+  Suppression(Xi(), ANumeroRelationEleveElementPilier, Controle::Supprimable);
+}
+
+IPtr<IResultat> TServiceRelationEleveElementPilier::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                     TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

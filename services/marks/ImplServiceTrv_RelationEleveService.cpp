@@ -1,0 +1,47 @@
+#include "services/marks/ImplServiceTrv_RelationEleveService.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_RelationEleveService.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationEleveService, IServiceRelationEleveService,
+                         DescriptionServiceRelationEleveService, cMasqueClientsTrvEtVlm)
+
+TXiRelationEleveService& TServiceRelationEleveService::Xi() const { return *BaseTrv().XiRelationEleveService(); }
+
+void TServiceRelationEleveService::Creer(uint32_t ANumeroEleve, uint32_t ANumeroRelationPeriodeNotationService,
+                                         uint16_t ABonus, uint32_t& ANumeroCree) {
+  TBaseXiTrv& base = BaseTrv();
+  base.XiEleve()->VerifierArticleExiste(ANumeroEleve, false);
+  base.XiRelationPeriodeNotationService()->VerifierArticleExiste(ANumeroRelationPeriodeNotationService, false);
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationEleveService& ARelation) {
+    ARelation.NumeroEleve = ANumeroEleve;
+    ARelation.NumeroRelationPeriodeNotationService = ANumeroRelationPeriodeNotationService;
+    ARelation.Bonus = ABonus;
+  });
+}
+
+void TServiceRelationEleveService::ModifierBonus(uint32_t ANumeroRelationEleveService, uint16_t ABonus) {
+  ModificationChampSansControle(Xi(), ANumeroRelationEleveService, &TypeRelationEleveService::Bonus, ABonus);
+}
+
+void TServiceRelationEleveService::ModifierRelationPeriodeNotationService(
+    uint32_t ANumeroRelationEleveService, uint32_t ANumeroRelationPeriodeNotationService) {
+  BaseTrv().XiRelationPeriodeNotationService()->VerifierArticleExiste(ANumeroRelationPeriodeNotationService, false);
+  ModificationChampSansControle(Xi(), ANumeroRelationEleveService,
+                                &TypeRelationEleveService::NumeroRelationPeriodeNotationService,
+                                ANumeroRelationPeriodeNotationService);
+}
+
+void TServiceRelationEleveService::Supprimer(uint32_t ANumeroRelationEleveService) {
+  Suppression(Xi(), ANumeroRelationEleveService, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationEleveService::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsEleveService,
+                                                               TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsEleveService, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,219 @@
+#include "services/marks/ImplServiceTrv_RelationPeriodeNotationClasse.h"
+
+#include <cmath>
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationPeriodeNotationClasse, IServiceRelationPeriodeNotationClasse,
+                         DescriptionServiceRelationPeriodeNotationClasse, cMasqueClientsTrvEtVlm)
+
+namespace {
+
+using TRelationClassePeriode = TypeRelationPeriodeNotationClasse;
+
+// The single change run on each link, first to last, without partial
+// result: the first failure reaches the caller, the links before it staying
+// changed and those after it untried.
+template <class TChangement>
+void ChangerChaqueRelationClassePeriode(TOpenArray<uint32_t> ARelations, TChangement&& AChangement) {
+  for (const uint32_t relation : ARelations) AChangement(relation);
+}
+
+}  // namespace
+
+TXiRelationPeriodeNotationClasse& TServiceRelationPeriodeNotationClasse::Xi() const {
+  return *BaseTrv().XiRelationPeriodeNotationClasse();
+}
+
+void TServiceRelationPeriodeNotationClasse::CreerSurModele(TRelationClassePeriode& ARelationPeriodeNotationClasse,
+                                                           uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ARelationPeriodeNotationClasse);
+}
+
+void TServiceRelationPeriodeNotationClasse::Creer(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroClasse,
+                                                  uint32_t& ANumeroCree) {
+  TBaseXiTrv& base = BaseTrv();
+  TXiPeriodeNotation& periodes = *base.XiPeriodeNotation();
+  periodes.VerifierArticleExiste(ANumeroPeriodeNotation, true);
+  base.XiClasse()->VerifierArticleExiste(ANumeroClasse, false);
+  ANumeroCree = CreationInitialisee(Xi(), [&](TRelationClassePeriode& ARelation) {
+    ARelation.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+    ARelation.NumeroClasse = ANumeroClasse;
+    if (!periodes.ArticleExiste(ANumeroPeriodeNotation)) return;
+    if (periodes.EstPeriodePredefinie(ANumeroPeriodeNotation))
+      // The kinds of period and the official periods of the year share
+      // their order, trimesters to the whole year.
+      ARelation.DateClotureVS = base.ParametresAnnee()->GetDateFinPeriodeNotationOfficielle(
+          static_cast<TypePeriodeNotationOfficielle>(periodes.GenrePeriodeNotation(ANumeroPeriodeNotation)));
+    ARelation.DatePublicationReleve = periodes.DateDebutPeriode(ANumeroPeriodeNotation);
+    ARelation.DatePublicationBulletin = periodes.DateFinPeriode(ANumeroPeriodeNotation);
+  });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierCoefficient(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                                uint16_t ACoefficient) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Coefficient,
+                                ACoefficient);
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                            Type_Arrondi::TypeArrondi AArrondi) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Arrondi, AArrondi);
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierNoteCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                                bool ACloturer) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::NoteCloturee,
+                                ACloturer);
+}
+
+IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierNoteClotureDuTableau(
+    TOpenArray<uint32_t> ATableauRelations, bool ACloturer, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierNoteCloture(ANumero, ACloturer); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierApprCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                                bool ACloturer) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::AppCloturee,
+                                ACloturer);
+}
+
+IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierApprClotureDuTableau(
+    TOpenArray<uint32_t> ATableauRelations, bool ACloturer, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierApprCloture(ANumero, ACloturer); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierB2ICloture(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                               bool ACloturer) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::B2ICloture,
+                                ACloturer);
+}
+
+IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierB2IClotureDuTableau(
+    TOpenArray<uint32_t> ATableauRelations, bool ACloturer, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierB2ICloture(ANumero, ACloturer); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                             uint32_t ANumeroBulletin) {
+  BaseTrv().XiBulletin()->VerifierArticleExiste(ANumeroBulletin, false);
+  TRelationClassePeriode relation;
+  Xi().LireArticle(ANumeroRelationPeriodeNotationClasse, relation);
+  // Closed marks or appreciations were printed with the layout they had.
+  if (relation.NoteCloturee || relation.AppCloturee) return;
+  relation.NumeroBulletin = ANumeroBulletin;
+  Ecriture(Xi(), ANumeroRelationPeriodeNotationClasse, relation);
+}
+
+IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierBulletinDuTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                                 uint32_t ANumeroBulletin,
+                                                                                 TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierBulletin(ANumero, ANumeroBulletin); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierDateClotureVS(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                                  TDateTime ADateClotureVS) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::DateClotureVS,
+                                ADateClotureVS);
+}
+
+IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateClotureVSDuTableau(
+    TOpenArray<uint32_t> ATableauRelations, TDateTime ADateClotureVS, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierDateClotureVS(ANumero, ADateClotureVS); });
+}
+
+IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateClotureVSDuTableauParLaDateConseil(
+    TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) {
+                            TRelationClassePeriode relation;
+                            Xi().LireArticle(ANumero, relation);
+                            if (relation.DateConseilSaisie > 0)
+                              ModifierDateClotureVS(ANumero, relation.DateConseilSaisie);
+                          });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierDateBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                                 TDateTime ADatePublicationBulletin) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse,
+                                &TRelationClassePeriode::DatePublicationBulletin, ADatePublicationBulletin);
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationBulletin(
+    TOpenArray<uint32_t> ATableauRelations, TDateTime ADatePublicationBulletin, TypeOptionOperationTableau) {
+  ChangerChaqueRelationClassePeriode(
+      ATableauRelations, [&](uint32_t ANumero) { ModifierDateBulletin(ANumero, ADatePublicationBulletin); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierPublierBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                                    bool ABulletinPublie) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::BulletinPublie,
+                                ABulletinPublie);
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierBulletin(TOpenArray<uint32_t> ATableauRelations,
+                                                                           bool ABulletinPublie,
+                                                                           TypeOptionOperationTableau) {
+  ChangerChaqueRelationClassePeriode(ATableauRelations,
+                                     [&](uint32_t ANumero) { ModifierPublierBulletin(ANumero, ABulletinPublie); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierDateReleve(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                               TDateTime ADatePublicationReleve) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse,
+                                &TRelationClassePeriode::DatePublicationReleve, ADatePublicationReleve);
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationReleve(TOpenArray<uint32_t> ATableauRelations,
+                                                                                 TDateTime ADatePublicationReleve,
+                                                                                 TypeOptionOperationTableau) {
+  ChangerChaqueRelationClassePeriode(ATableauRelations,
+                                     [&](uint32_t ANumero) { ModifierDateReleve(ANumero, ADatePublicationReleve); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierPublierReleve(uint32_t ANumeroRelationPeriodeNotationClasse,
+                                                                  bool ARelevePublie) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::RelevePublie,
+                                ARelevePublie);
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierReleve(TOpenArray<uint32_t> ATableauRelations,
+                                                                         bool ARelevePublie,
+                                                                         TypeOptionOperationTableau) {
+  ChangerChaqueRelationClassePeriode(ATableauRelations,
+                                     [&](uint32_t ANumero) { ModifierPublierReleve(ANumero, ARelevePublie); });
+}
+
+void TServiceRelationPeriodeNotationClasse::ModifierDateConseilClasse(uint32_t ANumeroClasse, TDateTime ADateConseil,
+                                                                      uint32_t ANumeroPeriodeNotation,
+                                                                      bool ADateClotureVS) {
+  DansTransaction([&] {
+    VerifierArticleModifiable(BaseTrv().XiClasse(), ANumeroClasse);
+    const uint32_t numero = Xi().NumeroRelation(ANumeroClasse, ANumeroPeriodeNotation);
+    if (numero == 0) return;
+    TRelationClassePeriode relation;
+    Xi().LireArticle(numero, relation);
+    // A closing date that was set on the council's day (whatever its time)
+    // follows the council.
+    if (ADateClotureVS && std::trunc(relation.DateClotureVS) == relation.DateConseilSaisie)
+      relation.DateClotureVS = ADateConseil;
+    relation.DateConseilSaisie = ADateConseil;
+    Ecriture(Xi(), numero, relation);
+  });
+}
+
+void TServiceRelationPeriodeNotationClasse::Supprimer(uint32_t ANumeroRelationPeriodeNotationClasse) {
+  Suppression(Xi(), ANumeroRelationPeriodeNotationClasse, Controle::Existence);
+}

@@ -1,0 +1,64 @@
+#include "services/marks/ImplServiceTrv_RelationPeriodeNotationEleve.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_Mention.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationPeriodeNotationEleve, IServiceRelationPeriodeNotationEleve,
+                         DescriptionServiceRelationPeriodeNotationEleve, cMasqueClientsTrvEtVlm)
+
+TXiRelationPeriodeNotationEleve& TServiceRelationPeriodeNotationEleve::Xi() const {
+  return *BaseTrv().XiRelationPeriodeNotationEleve();
+}
+
+void TServiceRelationPeriodeNotationEleve::CreerSurModele(
+    TypeRelationPeriodeNotationEleve& ARelationPeriodeNotationEleve, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ARelationPeriodeNotationEleve);
+}
+
+void TServiceRelationPeriodeNotationEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroPeriodeNotation,
+                                                 uint32_t ANumeroMention, uint32_t& ANumeroCree) {
+  TBaseXiTrv& base = BaseTrv();
+  base.XiEleve()->VerifierArticleExiste(ANumeroEleve, false);
+  base.XiPeriodeNotation()->VerifierArticleExiste(ANumeroPeriodeNotation, false);
+  base.XiMention()->VerifierArticleExiste(ANumeroMention, false);
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationPeriodeNotationEleve& ARelation) {
+    ARelation.NumeroEleve = ANumeroEleve;
+    ARelation.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+    ARelation.NumeroMention = ANumeroMention;
+  });
+}
+
+void TServiceRelationPeriodeNotationEleve::ModifierPeriodeNotation(uint32_t ANumeroRelationPeriodeNotationEleve,
+                                                                   uint32_t ANumeroPeriodeNotation) {
+  BaseTrv().XiPeriodeNotation()->VerifierArticleExiste(ANumeroPeriodeNotation, false);
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve,
+                                &TypeRelationPeriodeNotationEleve::NumeroPeriodeNotation, ANumeroPeriodeNotation);
+}
+
+void TServiceRelationPeriodeNotationEleve::ModifierMention(uint32_t ANumeroRelationPeriodeNotationEleve,
+                                                           uint32_t ANumeroMention) {
+  BaseTrv().XiMention()->VerifierArticleExiste(ANumeroMention, false);
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve,
+                                &TypeRelationPeriodeNotationEleve::NumeroMention, ANumeroMention);
+}
+
+void TServiceRelationPeriodeNotationEleve::ModifierCommentaire(uint32_t ANumeroRelationPeriodeNotationEleve,
+                                                               const Chaine& ACommentaire) {
+  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve,
+                                &TypeRelationPeriodeNotationEleve::Commentaire, ACommentaire);
+}
+
+void TServiceRelationPeriodeNotationEleve::Supprimer(uint32_t ANumeroRelationPeriodeNotationEleve) {
+  Suppression(Xi(), ANumeroRelationPeriodeNotationEleve, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationPeriodeNotationEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,49 @@
+#include "services/marks/ImplServiceTrv_Simulation.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_CoefficientGeneral.h"
+#include "services/interfaces/ServiceTrv_RelationClasseSimulation.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/teaching/TableTrv_RelationClasseSimulation.h"
+#include "tables/teaching/TableTrv_Simulation.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceSimulation, IServiceSimulation, DescriptionServiceSimulation, cMasqueClientsTrvEtVlm)
+
+TXiSimulation& TServiceSimulation::Xi() const { return *BaseTrv().XiSimulation(); }
+
+void TServiceSimulation::CreerSurModele(TypeSimulation& ASimulation, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ASimulation);
+}
+
+void TServiceSimulation::Creer(uint32_t ANumeroProfesseur, const Chaine& ALibelle, uint32_t& ANumeroCree) {
+  BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroProfesseur, true);
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeSimulation& ASimulation) {
+    ASimulation.NumeroProfesseur = ANumeroProfesseur;
+    ASimulation.Libelle = ALibelle;
+  });
+}
+
+void TServiceSimulation::ModifierLibelle(uint32_t ANumeroSimulation, const Chaine& ALibelle) {
+  ModificationChampSansControle(Xi(), ANumeroSimulation, &TypeSimulation::Libelle, ALibelle);
+}
+
+void TServiceSimulation::Supprimer(uint32_t ANumeroSimulation) {
+  SuppressionEnCascade(Xi(), ANumeroSimulation, Controle::Existence, [&] {
+    TBaseXiTrv& base = BaseTrv();
+    UnParUn<IServiceCoefficientGeneral>(
+        base.XiCoefficientGeneral()->NumerosCoefficientsDeSimulation(ANumeroSimulation).VersTableau(),
+        [](IServiceCoefficientGeneral& S, uint32_t ANumero) { S.Supprimer(ANumero); });
+    UnParUn<IServiceRelationClasseSimulation>(
+        base.XiRelationClasseSimulation()->NumerosRelationsDeSimulation(ANumeroSimulation).VersTableau(),
+        [](IServiceRelationClasseSimulation& S, uint32_t ANumero) { S.Supprimer(ANumero); });
+  });
+}
+
+IPtr<IResultat> TServiceSimulation::SupprimerTableau(TOpenArray<uint32_t> ATableauSimulations,
+                                                     TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSimulations, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,127 @@
+#include "services/meetings/ImplServiceTrv_SessionRencontre.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_DisponibiliteRencontre.h"
+#include "services/interfaces/ServiceTrv_RelationClasseSessionRencontre.h"
+#include "services/interfaces/ServiceTrv_RelationSessionRencontreProfSalle.h"
+#include "services/interfaces/ServiceTrv_Rencontre.h"
+#include "tables/teaching/TableTrv_DisponibiliteRencontre.h"
+#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
+#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
+#include "tables/teaching/TableTrv_RelationSessionRencontreProfSalle.h"
+#include "tables/teaching/TableTrv_Rencontre.h"
+#include "tables/teaching/TableTrv_SessionRencontre.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceSessionRencontre, IServiceSessionRencontre, DescriptionServiceSessionRencontre,
+                         cMasqueClientsTrvEtVlm)
+
+TXiSessionRencontre& TServiceSessionRencontre::Xi() const { return *BaseTrv().XiSessionRencontre(); }
+
+void TServiceSessionRencontre::CreerSurModele(TypeSessionRencontre& ASessionRencontre, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ASessionRencontre);
+}
+
+void TServiceSessionRencontre::Creer(const Chaine& ALibelle, TDateTime AJour, uint32_t ADebutSession, uint32_t ADuree,
+                                     uint32_t ADureeRencontre, uint32_t ANumeroPeriodeCalendrier,
+                                     bool ADoublerDureeRencontreParDefaut,
+                                     TypeGenreChoixMatiereRencontre AChoixMatiereRencontre, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeSessionRencontre& ASession) {
+    ASession.Libelle = ALibelle;
+    ASession.Jour = AJour;
+    ASession.DebutSession = ADebutSession;
+    ASession.Duree = ADuree;
+    ASession.DureeRencontreParDefaut = ADureeRencontre;
+    ASession.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier;
+    ASession.DoublerDureeRencontreParDefaut = ADoublerDureeRencontreParDefaut;
+    ASession.ChoixMatiereRencontre = AChoixMatiereRencontre;
+  });
+}
+
+void TServiceSessionRencontre::ModifierLibelle(uint32_t ANumeroSessionRencontre, const Chaine& ALibelle) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::Libelle, ALibelle);
+}
+
+void TServiceSessionRencontre::ModifierJour(uint32_t ANumeroSessionRencontre, TDateTime AJour) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::Jour, AJour);
+}
+
+void TServiceSessionRencontre::ModifierDebut(uint32_t ANumeroSessionRencontre, uint32_t ADebut) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DebutSession, ADebut);
+}
+
+void TServiceSessionRencontre::ModifierDuree(uint32_t ANumeroSessionRencontre, uint32_t ADuree) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::Duree, ADuree);
+}
+
+void TServiceSessionRencontre::ModifierPeriodeCalendrier(uint32_t ANumeroSessionRencontre,
+                                                         uint32_t ANumeroPeriodeCalendrier) {
+  BaseTrv().XiPeriodeCalendrier()->VerifierArticleExiste(ANumeroPeriodeCalendrier, false);
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::NumeroPeriodeCalendrier,
+                                ANumeroPeriodeCalendrier);
+}
+
+IPtr<IResultat> TServiceSessionRencontre::ModifierPeriodeCalendrierTableau(
+    TOpenArray<uint32_t> ATableauSessionsRencontre, uint32_t ANumeroPeriodeCalendrier,
+    TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauSessionsRencontre, AOption,
+                          [&](uint32_t ANumero) { ModifierPeriodeCalendrier(ANumero, ANumeroPeriodeCalendrier); });
+}
+
+void TServiceSessionRencontre::ModifierDureeRencontre(uint32_t ANumeroSessionRencontre, uint32_t ADuree) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DureeRencontreParDefaut, ADuree);
+}
+
+void TServiceSessionRencontre::ModifierDureeInterRencontresProfesseurs(uint32_t ANumeroSessionRencontre,
+                                                                       uint32_t ADuree) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DureeInterRencontresProfesseurs,
+                                ADuree);
+}
+
+void TServiceSessionRencontre::ModifierDureeInterRencontresResponsables(uint32_t ANumeroSessionRencontre,
+                                                                        uint32_t ADuree) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DureeInterRencontresResponsables,
+                                ADuree);
+}
+
+void TServiceSessionRencontre::ModifierDoublerDureeRencontreParDefaut(uint32_t ANumeroSessionRencontre,
+                                                                      bool ADoublerDureeRencontreParDefaut) {
+  ModificationSansControle(Xi(), ANumeroSessionRencontre, [&](TypeSessionRencontre& ASession) {
+    ASession.DoublerDureeRencontreParDefaut = ADoublerDureeRencontreParDefaut;
+  });
+}
+
+void TServiceSessionRencontre::ModifierChoixMatiereRencontre(uint32_t ANumeroSessionRencontre,
+                                                             TypeGenreChoixMatiereRencontre AChoixMatiereRencontre) {
+  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::ChoixMatiereRencontre,
+                                AChoixMatiereRencontre);
+}
+
+void TServiceSessionRencontre::Supprimer(uint32_t ANumeroSessionRencontre) {
+  const uint32_t session = ANumeroSessionRencontre;
+  SuppressionEnCascade(Xi(), session, Controle::Existence, [&] {
+    TBaseXiTrv& base = BaseTrv();
+    TXiDisponibiliteRencontre& disponibilites = *base.XiDisponibiliteRencontre();
+    TCardinalDynArray deSession;
+    disponibilites.NumerosDisponibilitesDeSession(session, deSession);
+    SupprimerLignes<IServiceDisponibiliteRencontre>(deSession);
+    // A row of another session may still name this one as its element.
+    TCardinalDynArray deLaSessionCommeElement;
+    disponibilites.NumerosDisponibilitesDElement(session, GR_Session, deLaSessionCommeElement);
+    SupprimerLignes<IServiceDisponibiliteRencontre>(deLaSessionCommeElement);
+    SupprimerLignes<IServiceRencontre>(base.XiRencontre()->NumerosRencontresDeSession(session).VersTableau());
+    TCardinalDynArray classes;
+    base.XiRelationClasseSessionRencontre()->NumerosRelationsDeSession(session, classes);
+    SupprimerLignes<IServiceRelationClasseSessionRencontre>(classes);
+    TCardinalDynArray salles;
+    base.XiRelationSessionRencontreProfSalle()->NumerosRelationsDeSession(session, salles);
+    SupprimerLignes<IServiceRelationSessionRencontreProfSalle>(salles);
+  });
+}
+
+IPtr<IResultat> TServiceSessionRencontre::SupprimerTableau(TOpenArray<uint32_t> ATableauSessionsRencontre,
+                                                           TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauSessionsRencontre, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,203 @@
+#include "services/people/ImplServiceTrv_Coordonnees.h"
+
+#include "base/BaseXiTrv.h"
+#include "platform/Chaines.h"
+#include "services/framework/Archetypes.h"
+#include "services/interfaces/ServiceTrv_Eleve.h"
+#include "services/interfaces/ServiceTrv_Personnel.h"
+#include "services/interfaces/ServiceTrv_Professeur.h"
+#include "services/interfaces/ServiceTrv_Responsable.h"
+#include "tables/reference/CleIndex.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_Responsable.h"
+
+MK_DEFINIR_CLASSE(TServiceCoordonnees, TServiceLocal, nullptr)
+
+TServiceCoordonnees::TServiceCoordonnees(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)
+    : TServiceLocal(AListe, ABase, ANetBase) {}
+
+void TServiceCoordonnees::EnregistrerProxies() {
+  EnregistrerAuto(DescriptionServiceCoordonnees, cMasqueClientsTrvEtVlm);
+}
+
+TXiCoordonnees& TServiceCoordonnees::Xi() const { return *BaseTrv().XiCoordonnees(); }
+
+void TServiceCoordonnees::CreerSurModele(TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation<TypeCoordonnees>(Xi(), ACoordonnees);
+}
+
+void TServiceCoordonnees::ModifierSurModele(uint32_t ANumeroCoordonnees, const TypeCoordonnees& ACoordonnees) {
+  TypeCoordonnees record = ACoordonnees;
+  RemplacementSurModele<TypeCoordonnees>(Xi(), ANumeroCoordonnees, record);
+}
+
+void TServiceCoordonnees::ModifierAdresse1(uint32_t ANumeroCoordonnees, const Chaine& AAdresse1) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse1, AAdresse1);
+}
+
+void TServiceCoordonnees::ModifierAdresse2(uint32_t ANumeroCoordonnees, const Chaine& AAdresse2) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse2, AAdresse2);
+}
+
+void TServiceCoordonnees::ModifierAdresse3(uint32_t ANumeroCoordonnees, const Chaine& AAdresse3) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse3, AAdresse3);
+}
+
+void TServiceCoordonnees::ModifierAdresse4(uint32_t ANumeroCoordonnees, const Chaine& AAdresse4) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse4, AAdresse4);
+}
+
+void TServiceCoordonnees::ModifierCodePostal(uint32_t ANumeroCoordonnees, const Chaine& ACodePostal) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::CodePostal, ACodePostal);
+}
+
+void TServiceCoordonnees::ModifierNumeroVille(uint32_t ANumeroCoordonnees, uint32_t ANumeroVille) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::NumeroVille, ANumeroVille);
+}
+
+IPtr<IResultat> TServiceCoordonnees::ModifierNumeroVilleTableau(TOpenArray<uint32_t> ATableauCoordonnees,
+                                                                uint32_t ANumeroVille,
+                                                                TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
+                          [&](uint32_t ANumero) { ModifierNumeroVille(ANumero, ANumeroVille); });
+}
+
+void TServiceCoordonnees::ModifierNumeroDepartement(uint32_t ANumeroCoordonnees, uint32_t ANumeroDepartement) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::NumeroDepartement, ANumeroDepartement);
+}
+
+IPtr<IResultat> TServiceCoordonnees::ModifierNumeroDepartementTableau(TOpenArray<uint32_t> ATableauCoordonnees,
+                                                                      uint32_t ANumeroDepartement,
+                                                                      TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
+                          [&](uint32_t ANumero) { ModifierNumeroDepartement(ANumero, ANumeroDepartement); });
+}
+
+void TServiceCoordonnees::ModifierNumeroPays(uint32_t ANumeroCoordonnees, uint32_t ANumeroPays) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::NumeroPays, ANumeroPays);
+}
+
+IPtr<IResultat> TServiceCoordonnees::ModifierNumeroPaysTableau(TOpenArray<uint32_t> ATableauCoordonnees,
+                                                               uint32_t ANumeroPays,
+                                                               TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
+                          [&](uint32_t ANumero) { ModifierNumeroPays(ANumero, ANumeroPays); });
+}
+
+void TServiceCoordonnees::ModifierAdressePrivee(uint32_t ANumeroCoordonnees, bool AAdressePrivee) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::AdressePrivee, Boolean(AAdressePrivee));
+}
+
+void TServiceCoordonnees::ModifierTelephoneFixe(uint32_t ANumeroCoordonnees, const Chaine& ATelephoneFixe) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::TelephoneFixe, ATelephoneFixe);
+}
+
+void TServiceCoordonnees::ModifierTelephonePortable(uint32_t ANumeroCoordonnees,
+                                                    const TypeTelephonePortable& ATelephonePortable) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::TelephonePortable, ATelephonePortable);
+}
+
+void TServiceCoordonnees::ModifierSMSAutorise(uint32_t ANumeroCoordonnees, bool ASMSAutorise) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::SMSAutorise, Boolean(ASMSAutorise));
+}
+
+void TServiceCoordonnees::ModifierAutreTelephone(uint32_t ANumeroCoordonnees, const Chaine& AAutreTelephone) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::AutreTelephone, AAutreTelephone);
+}
+
+void TServiceCoordonnees::CorrigerEmailAutoriseParDefaut(const Chaine& AAncien, const Chaine& ANouveau,
+                                                         Boolean& AEmailAutorise) {
+  if (AAncien.empty())
+    AEmailAutorise = !ANouveau.empty();
+  else if (ANouveau.empty())
+    AEmailAutorise = false;
+}
+
+void TServiceCoordonnees::ModifierEmail(uint32_t ANumeroCoordonnees, const Chaine& AEmail,
+                                        bool ACorrDefautEmailAutorise) {
+  Modification(Xi(), ANumeroCoordonnees, [&](TypeCoordonnees& ACoordonnees) {
+    if (ACorrDefautEmailAutorise)
+      CorrigerEmailAutoriseParDefaut(ACoordonnees.Email, AEmail, ACoordonnees.EmailAutorise);
+    ACoordonnees.Email = AEmail;
+  });
+}
+
+void TServiceCoordonnees::ModifierEmailAutorise(uint32_t ANumeroCoordonnees, bool AEmailAutorise) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::EmailAutorise, Boolean(AEmailAutorise));
+}
+
+void TServiceCoordonnees::ModifierCourrierPapierAutorise(uint32_t ANumeroCoordonnees, bool ACourrierPapierAutorise) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::CourrierPapierAutorise,
+                    Boolean(ACourrierPapierAutorise));
+}
+
+void TServiceCoordonnees::ModifierSiteInternet(uint32_t ANumeroCoordonnees, const Chaine& ASiteInternet) {
+  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::SiteInternet, ASiteInternet);
+}
+
+void TServiceCoordonnees::RemplacerIndicatif(uint32_t ANumeroCoordonnees, const Chaine& AAncienIndicatif,
+                                             const Chaine& ANouvelIndicatif) {
+  Verifier(&Xi(), ANumeroCoordonnees, Controle::Modifiable);
+  TypeCoordonnees coordonnees;
+  Xi().LireArticle(ANumeroCoordonnees, coordonnees);
+  if (!AnsiSameText(coordonnees.TelephonePortable.Indicatif, AAncienIndicatif)) return;
+  coordonnees.TelephonePortable.Indicatif = ANouvelIndicatif;
+  Ecriture(Xi(), ANumeroCoordonnees, coordonnees);
+}
+
+IPtr<IResultat> TServiceCoordonnees::MettreAJourIndicatifsTelephonique(const Chaine& AAncienIndicatif,
+                                                                       const Chaine& ANouvelIndicatif,
+                                                                       TypeOptionOperationTableau AOption) {
+  // The table gives its numbers in ascending order.
+  TDynArray<uint32_t> numeros;
+  Xi().GetNumerosArticles(numeros);
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), numeros, AOption,
+                          [&](uint32_t ANumero) { RemplacerIndicatif(ANumero, AAncienIndicatif, ANouvelIndicatif); });
+}
+
+void TServiceCoordonnees::FaireSurChangement(uint32_t AOldNumeroCoordonnees, uint32_t ANewNumeroCoordonnees,
+                                             bool AAvecSuppression) {
+  if (ANewNumeroCoordonnees == AOldNumeroCoordonnees) return;
+  if (Xi().ArticleExiste(ANewNumeroCoordonnees) && Xi().NbReferencements(ANewNumeroCoordonnees) > 0)
+    LeverResultatModificationImpossible(&Xi());
+  if (AAvecSuppression && Xi().ArticleExiste(AOldNumeroCoordonnees)) Supprimer(AOldNumeroCoordonnees);
+}
+
+void TServiceCoordonnees::DetacherProprietaires(uint32_t ANumeroCoordonnees) {
+  TBaseXiTrv& base = BaseTrv();
+  TXiEtablissement& etablissements = *base.XiEtablissement();
+  if (const uint32_t etablissement = NumeroDeCle(etablissements.FIndexNumeroCoordonnees, {ANumeroCoordonnees})) {
+    TypeEtablissement record;
+    etablissements.LireArticle(etablissement, record);
+    record.NumeroCoordonnees = 0;
+    Ecriture<TypeEtablissement>(etablissements, etablissement, record);
+  }
+  if (const uint32_t personnel = NumeroDeCle(base.XiPersonnel()->FIndexCoordonnees, {ANumeroCoordonnees}))
+    Service<IServicePersonnel>()->ModifierReferenceCoordonnees(personnel, 0, false);
+  if (const uint32_t eleve = NumeroDeCle(base.XiEleve()->FIndexCoordonnees, {ANumeroCoordonnees}))
+    Service<IServiceEleve>()->ModifierCoordonnees(eleve, 0, false);
+  if (const uint32_t responsable = NumeroDeCle(base.XiResponsable()->FIndexCoordonnees, {ANumeroCoordonnees}))
+    Service<IServiceResponsable>()->ModifierCoordonnees(responsable, 0, false);
+  if (const uint32_t professeur = NumeroDeCle(base.XiProfesseur()->FIndexCoordonnees, {ANumeroCoordonnees}))
+    Service<IServiceProfesseur>()->ModifierNumeroCoordonnees(professeur, 0, false);
+}
+
+void TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
+  SuppressionEnCascade(Xi(), ANumeroCoordonnees, Controle::Supprimable,
+                       [&] { DetacherProprietaires(ANumeroCoordonnees); });
+}
+
+IPtr<IResultat> TServiceCoordonnees::SupprimerTableau(TOpenArray<uint32_t> ATableauCoordonnees,
+                                                      TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}
+
+bool TServiceCoordonnees::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TServiceCoordonnees, IServiceCoordonnees>(this, AIID, AObj) ||
+         TServiceLocal::ChercherInterface(AIID, AObj);
+}

@@ -1,0 +1,50 @@
+#include "services/people/ImplServiceTrv_Provenance.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_Eleve.h"
+#include "services/interfaces/ServiceTrv_EleveGEP_Direct.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_EleveGEP.h"
+#include "tables/reference/TableTrv_Provenance.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceProvenance, IServiceProvenance, DescriptionServiceProvenance, cMasqueClientsTrvEtVlm)
+
+TXiProvenance& TServiceProvenance::Xi() const { return *BaseTrv().XiProvenance(); }
+
+void TServiceProvenance::CreerSurModele(TypeProvenance& AProvenance, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AProvenance);
+}
+
+void TServiceProvenance::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeProvenance& AProvenance) { AProvenance.LibelleLong = ALibelleLong; });
+}
+
+void TServiceProvenance::ModifierLibelleLong(uint32_t ANumeroProvenance, const Chaine& ALibelleLong) {
+  ModificationChampSansControle(Xi(), ANumeroProvenance, &TypeProvenance::LibelleLong, ALibelleLong);
+}
+
+void TServiceProvenance::ModifierLibelleCourt(uint32_t ANumeroProvenance, const Chaine& ALibelleCourt) {
+  ModificationChampSansControle(Xi(), ANumeroProvenance, &TypeProvenance::LibelleCourt, ALibelleCourt);
+}
+
+void TServiceProvenance::ModifierCodeSconet(uint32_t ANumeroProvenance, const Chaine& ACodeSconet) {
+  ModificationChampSansControle(Xi(), ANumeroProvenance, &TypeProvenance::CodeSconet, ACodeSconet);
+}
+
+void TServiceProvenance::Supprimer(uint32_t ANumeroProvenance) {
+  const uint32_t provenance = ANumeroProvenance;
+  SuppressionEnCascade(Xi(), provenance, Controle::Existence, [&] {
+    TBaseXiTrv& base = BaseTrv();
+    EnUnAppel<IServiceEleve>(
+        base.XiEleve()->GetElevesDeProvenance(provenance).VersTableau(),
+        [](IServiceEleve& S, TOpenArray<uint32_t> N) { S.ModifierProvenanceTableau(N, 0, OOT_AnnulerSiErreur); });
+    const TDynArray<uint32_t> elevesGEP = base.XiEleveGEP()->GetElevesGEPDeProvenance(provenance).VersTableau();
+    if (elevesGEP.Length() == 0) return;
+    const IPtr<IServiceEleveGEPDirect> direct = Service<IServiceEleveGEPDirect>();
+    ReecritureParLigne(
+        *base.XiEleveGEP(), elevesGEP, [](TypeEleveGEP& AEleve) { AEleve.NumeroProvenance = 0; },
+        [&](uint32_t ANumero, TypeEleveGEP& AEleve) { direct->ModifierSurModele(ANumero, AEleve); });
+  });
+}

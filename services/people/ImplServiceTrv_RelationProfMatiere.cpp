@@ -1,0 +1,120 @@
+#include "services/people/ImplServiceTrv_RelationProfMatiere.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/BaseXiTrv.h"
+#include "foundation/TypeListe.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/teaching/TableTrv_RelationProfMatiere.h"
+#include "tables/teaching/TableTrv_RelationProfesseurPrevisionnel.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfMatiere, IServiceRelationProfMatiere,
+                         DescriptionServiceRelationProfMatiere, cMasqueClientsTrvEtVlm)
+
+TXiRelationProfMatiere& TServiceRelationProfMatiere::Xi() const { return *BaseTrv().XiRelationProfMatiere(); }
+
+void TServiceRelationProfMatiere::CreerSurModele(TypeRelationProfMatiere& ARelationProfMatiere,
+                                                 uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ARelationProfMatiere);
+}
+
+void TServiceRelationProfMatiere::Creer(uint32_t ANumeroProf, uint32_t ANumeroMatiere, bool ACreationManuelle,
+                                        uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationProfMatiere& ARelation) {
+    ARelation.NumeroProf = ANumeroProf;
+    ARelation.NumeroMatiere = ANumeroMatiere;
+    ARelation.CreationManuelle = ACreationManuelle;
+  });
+}
+
+void TServiceRelationProfMatiere::ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere,
+                                                            bool AMatierePrincipale) {
+  ModificationChampSansControle(Xi(), ANumeroRelationProfMatiere, &TypeRelationProfMatiere::MatierePrincipale,
+                                AMatierePrincipale);
+}
+
+IPtr<IResultat> TServiceRelationProfMatiere::ModifierMatierePrincipaleTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                                             bool AMatierePrincipale,
+                                                                             TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { ModifierMatierePrincipale(ANumero, AMatierePrincipale); });
+}
+
+void TServiceRelationProfMatiere::ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere,
+                                                           bool ACreationManuelle) {
+  ModificationChampSansControle(Xi(), ANumeroRelationProfMatiere, &TypeRelationProfMatiere::CreationManuelle,
+                                ACreationManuelle);
+}
+
+void TServiceRelationProfMatiere::InitialiserMatierePrincipale() {
+  DansTransaction([&] {
+    TXiProfesseur& professeurs = *BaseTrv().XiProfesseur();
+    for (const uint32_t professeur : NumerosArticles(professeurs)) {
+      if (professeur == professeurs.GetNumeroProfesseurVide() ||
+          professeur == professeurs.GetNumeroProfesseurNonDesigne())
+        continue;
+      InitialiserMatierePrincipaleDuProfesseur(professeur);
+    }
+  });
+}
+
+void TServiceRelationProfMatiere::InitialiserMatierePrincipaleDuProfesseur(uint32_t ANumeroProf) {
+  TBaseXiTrv& base = BaseTrv();
+  TXiProfesseurPrevisionnel& previsionnels = *base.XiProfesseurPrevisionnel();
+  TXiAlignementMatierePrevisionnel& alignements = *base.XiAlignementMatierePrevisionnel();
+  const TParametresGrille& grille = *base.ParametresGrille();
+  // The grid places the forecast wishes the teacher for, per subject
+  // relation; only the relations that some entry reaches have a total.
+  std::map<uint32_t, int32_t> totaux;
+  int32_t plusGrand = 0;
+  const TypeListeCardinal entrees =
+      base.XiRelationProfesseurPrevisionnel()->NumerosPrevisionnelsDeProfesseurSouhaite(ANumeroProf, true);
+  for (const uint32_t entree : entrees.VersTableau()) {
+    TypeProfesseurPrevisionnel previsionnel;
+    if (!previsionnels.TryLireArticle(entree, previsionnel)) continue;
+    TypeAlignementMatierePrevisionnel alignement;
+    if (!alignements.TryLireArticle(previsionnel.NumeroAlignementMatiere, alignement)) continue;
+    const uint32_t relation = Xi().NumeroRelation(ANumeroProf, alignement.NumeroMatiere);
+    if (relation == 0) continue;
+    int32_t& total = totaux[relation];
+    total += grille.NombrePlacesDansDuree(previsionnel.Duree);
+    plusGrand = std::max(plusGrand, total);
+  }
+  TCardinalDynArray relations;
+  Xi().NumerosRelationsDeProfesseur(ANumeroProf, relations);
+  TypeListeCardinal principales;
+  TypeListeCardinal secondaires;
+  for (const uint32_t relation : relations) {
+    TypeRelationProfMatiere record;
+    Xi().LireArticle(relation, record);
+    // A choice made by hand stands whatever the forecast says.
+    if (record.CreationManuelle) continue;
+    const auto total = totaux.find(relation);
+    if (total != totaux.end() && total->second == plusGrand)
+      principales.Ajouter(relation);
+    else
+      secondaires.Ajouter(relation);
+  }
+  // A relation that cannot be changed is left as it is; the partial
+  // results are not kept.
+  if (principales.Count() > 0)
+    ModifierMatierePrincipaleTableau(principales.VersTableau(), true, OOT_ContinuerSiErreur);
+  if (secondaires.Count() > 0)
+    ModifierMatierePrincipaleTableau(secondaires.VersTableau(), false, OOT_ContinuerSiErreur);
+}
+
+void TServiceRelationProfMatiere::Supprimer(uint32_t ANumeroRelationProfMatiere) {
+  Suppression(Xi(), ANumeroRelationProfMatiere, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationProfMatiere::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
+                                                              TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

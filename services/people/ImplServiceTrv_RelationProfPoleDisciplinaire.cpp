@@ -1,0 +1,26 @@
+#include "services/people/ImplServiceTrv_RelationProfPoleDisciplinaire.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_RelationProfPoleDisciplinaire.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfPoleDisciplinaire, IServiceRelationProfPoleDisciplinaire, DescriptionServiceRelationProfPoleDisciplinaire, cMasqueClientsTrvEtVlm)
+
+TXiRelationProfPoleDisciplinaire& TServiceRelationProfPoleDisciplinaire::Xi() const { return *BaseTrv().XiRelationProfPoleDisciplinaire(); }
+
+void TServiceRelationProfPoleDisciplinaire::Creer(uint32_t ANumeroProf, uint32_t ANumeroPole, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationProfPoleDisciplinaire& ARelation) {
+    ARelation.NumeroProf = ANumeroProf;
+    ARelation.NumeroPole = ANumeroPole;
+  });
+}
+
+void TServiceRelationProfPoleDisciplinaire::Supprimer(uint32_t ANumeroRelationProfPoleDisciplinaire) {
+  Suppression(Xi(), ANumeroRelationProfPoleDisciplinaire, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationProfPoleDisciplinaire::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

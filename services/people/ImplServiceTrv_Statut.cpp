@@ -1,0 +1,41 @@
+#include "services/people/ImplServiceTrv_Statut.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_Professeur.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_Statut.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceStatut, IServiceStatut, DescriptionServiceStatut, cMasqueClientsTrvEtVlm)
+
+TXiStatut& TServiceStatut::Xi() const { return *BaseTrv().XiStatut(); }
+
+void TServiceStatut::CreerSurModele(TypeStatut& AStatut, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AStatut);
+}
+
+void TServiceStatut::Creer(const Chaine& ALibelle, TypeStatutProfesseur AStatut,
+                           TypeOrigineCreationStatutProfesseur AOrigineCreation, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeStatut& AArticle) {
+    AArticle.Libelle = ALibelle;
+    AArticle.Statut = AStatut;
+    AArticle.OrigineCreation = AOrigineCreation;
+  });
+}
+
+void TServiceStatut::ModifierLibelle(uint32_t ANumeroStatut, const Chaine& ALibelle) {
+  ModificationChamp(Xi(), ANumeroStatut, &TypeStatut::Libelle, ALibelle);
+}
+
+void TServiceStatut::ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) {
+  ModificationChamp(Xi(), ANumeroStatut, &TypeStatut::Statut, AStatut);
+}
+
+void TServiceStatut::Supprimer(uint32_t ANumeroStatut) {
+  SuppressionEnCascade(Xi(), ANumeroStatut, Controle::Supprimable, [&] {
+    Service<IServiceProfesseur>()->ModifierStatutTableau(
+        BaseTrv().XiProfesseur()->GetProfesseursDeStatut(ANumeroStatut).VersTableau(), Xi().GetStatutDefinitif(),
+        OOT_AnnulerSiErreur);
+  });
+}

@@ -1,9 +1,0 @@
-#include "services/s19-relations/I_CalculateurRencontres.h"
-
-#include "foundation/DictionnaireExtensions.h"
-
-namespace I_CalculateurRencontres {
-
-IPtr<ICalculateurRencontres> CalculateurRencontres() { return GetExtensionTypee<ICalculateurRencontres>(); }
-
-}  // namespace I_CalculateurRencontres

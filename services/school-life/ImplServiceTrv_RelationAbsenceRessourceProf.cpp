@@ -1,0 +1,31 @@
+#include "services/school-life/ImplServiceTrv_RelationAbsenceRessourceProf.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationAbsenceRessourceProf, IServiceRelationAbsenceRessourceProf,
+                         DescriptionServiceRelationAbsenceRessourceProf, cMasqueClientsTrvEtVlm)
+
+TXiRelationAbsenceRessourceProf& TServiceRelationAbsenceRessourceProf::Xi() const {
+  return *BaseTrv().XiRelationAbsenceRessourceProf();
+}
+
+void TServiceRelationAbsenceRessourceProf::Creer(uint32_t ANumeroAbsenceRessource, uint32_t ANumeroProf,
+                                                 uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationAbsenceRessourceProf& ALien) {
+    ALien.NumeroAbsenceRessource = ANumeroAbsenceRessource;
+    ALien.NumeroProf = ANumeroProf;
+  });
+}
+
+void TServiceRelationAbsenceRessourceProf::Supprimer(uint32_t ANumeroRelationAbsenceRessourceProf) {
+  Suppression(Xi(), ANumeroRelationAbsenceRessourceProf, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationAbsenceRessourceProf::SupprimerTableau(TOpenArray<uint32_t> ATableauArticles,
+                                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauArticles, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,72 @@
+#include "services/school-life/ImplServiceTrv_ReportPunition.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
+#include "tables/teaching/TableTrv_ProgrammationPunition.h"
+#include "tables/teaching/TableTrv_ReportPunition.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceReportPunition, IServiceReportPunition, DescriptionServiceReportPunition,
+                         cMasqueClientsTrvEtVlm)
+
+TXiReportPunition& TServiceReportPunition::Xi() const { return *BaseTrv().XiReportPunition(); }
+
+void TServiceReportPunition::CreerSurModele(TypeReportPunition& AReportPunition, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AReportPunition);
+}
+
+void TServiceReportPunition::Creer(TDateTime ADateReport, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeReportPunition& AReport) { AReport.DateReport = ADateReport; });
+}
+
+void TServiceReportPunition::ModifierDateReport(uint32_t ANumeroReportPunition, TDateTime ADateReport) {
+  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::DateReport, ADateReport);
+}
+
+void TServiceReportPunition::ModifierPlace(uint32_t ANumeroReportPunition, uint32_t APlaceReport) {
+  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::PlaceReport, APlaceReport);
+}
+
+void TServiceReportPunition::ModifierLieu(uint32_t ANumeroReportPunition, uint32_t ANumeroLieu) {
+  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::NumeroLieuDossier, ANumeroLieu);
+}
+
+void TServiceReportPunition::ModifierSurveillants(uint32_t ANumeroReportPunition, uint32_t ANumeroPersonnelSurveillant,
+                                                  uint32_t ANumeroProfesseurSurveillant) {
+  Modification(Xi(), ANumeroReportPunition, [&](TypeReportPunition& AReport) {
+    AReport.NumeroPersonnelSurveillant = ANumeroPersonnelSurveillant;
+    AReport.NumeroProfesseurSurveillant = ANumeroProfesseurSurveillant;
+  });
+}
+
+IPtr<IResultat> TServiceReportPunition::ModifierSurveillantsTableau(TOpenArray<uint32_t> ATableauReportsPunition,
+                                                                    uint32_t ANumeroPersonnelSurveillant,
+                                                                    uint32_t ANumeroProfesseurSurveillant,
+                                                                    TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauReportsPunition, AOption,
+                          [&](uint32_t ANumero) {
+                            ModifierSurveillants(ANumero, ANumeroPersonnelSurveillant, ANumeroProfesseurSurveillant);
+                          });
+}
+
+void TServiceReportPunition::ModifierEtat(uint32_t ANumeroReportPunition, TypeEtatPunition AEtat) {
+  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::Etat, AEtat);
+}
+
+void TServiceReportPunition::Supprimer(uint32_t ANumeroReportPunition) {
+  SuppressionEnCascade(Xi(), ANumeroReportPunition, Controle::Supprimable, [&] {
+    // Each slot lets go through its own service, one by one, so that its
+    // own rules run; the table would refuse to delete a row still pointed to.
+    const TCardinalDynArray programmations =
+        BaseTrv().XiProgrammationPunition()->NumerosProgrammationsDeReport(ANumeroReportPunition);
+    IPtr<IServiceProgrammationPunition> service = Service<IServiceProgrammationPunition>();
+    for (const uint32_t programmation : programmations) service->ModifierReportPunition(programmation, 0);
+  });
+}
+
+IPtr<IResultat> TServiceReportPunition::SupprimerTableau(TOpenArray<uint32_t> ATableauReportsPunition,
+                                                         TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauReportsPunition, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

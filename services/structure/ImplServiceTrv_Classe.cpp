@@ -1,0 +1,439 @@
+#include "services/structure/ImplServiceTrv_Classe.h"
+
+#include "base/BaseXiTrv.h"
+#include "foundation/ChaineUtil.h"
+#include "link/ResultatsServices.h"
+#include "platform/Chaines.h"
+#include "platform/Texte.h"
+#include "queries/Requetes_Classe.h"
+#include "queries/Requetes_Competence.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_ClasseHistorique.h"
+#include "services/interfaces/ServiceTrv_ContrainteMatiereClasse.h"
+#include "services/interfaces/ServiceTrv_Disponibilite.h"
+#include "services/interfaces/ServiceTrv_Groupe.h"
+#include "services/interfaces/ServiceTrv_Historique.h"
+#include "services/interfaces/ServiceTrv_Niveau.h"
+#include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "services/interfaces/ServiceTrv_RelationPersonnelRessource.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_ContraintesClasse.h"
+#include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/reference/TableTrv_ExamenScolaire.h"
+#include "tables/reference/TableTrv_Filiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_Historique.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceClasse, IServiceClasse, DescriptionServiceClasse, cMasqueClientsTrvEtVlm)
+
+namespace {
+
+// The two codes of the orientation entry dates: 1.0 resets a date to its
+// default, 2.0 gives it its default only when it has none. Compared
+// exactly: they are codes, not dates.
+constexpr TDateTime cDateOrientationParDefaut = 1.0;
+constexpr TDateTime cDateOrientationParDefautSiVide = 2.0;
+
+// The predefined level that the first character of a class's name points
+// at, or that its first three characters "SEC" (any case) do; False when
+// the name points at none.
+bool OrigineNiveauDuNomDeClasse(const Chaine& ANom, TypeOrigineCreationNiveau& AOrigine) {
+  if (ANom.empty()) return false;
+  switch (ANom[0]) {
+    case u'6': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_6EME; return true;
+    case u'5': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_5EME; return true;
+    case u'4': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_4EME; return true;
+    case u'3': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_3EME; return true;
+    case u'2': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_2ND; return true;
+    case u'1': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_1ERE; return true;
+    case u'T':
+    case u't': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_TERMINALE; return true;
+    default: break;
+  }
+  if (ANom.size() >= 3 && AnsiUpperCase(ANom.substr(0, 3)) == u"SEC") {
+    AOrigine = TypeOrigineCreationNiveau::OCN_Pre_2ND;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TXiClasse& TServiceClasse::Xi() const { return *BaseTrv().XiClasse(); }
+
+TDateTime TServiceClasse::DatePublierBrevetParDefaut(TypeGenreNotation AGenreNotation) const {
+  TypeClasse classe{};
+  classe.GenreNotation = AGenreNotation;
+  return Xi().GetDateDebutDernierePeriode(classe);
+}
+
+// ---------------------------------------------------------------- creation
+
+uint32_t TServiceClasse::ClasseHistoriqueDeNom(const Chaine& ANom) const {
+  // The name as the code page holds it (what it cannot hold becomes "?"),
+  // then compared by the French collator without case or accents.
+  const Chaine nom = DepuisAnsi(VersAnsi(ANom));
+  TXiClasseHistorique& historiques = *BaseTrv().XiClasseHistorique();
+  TDynArray<uint32_t> numeros;
+  historiques.GetNumerosArticles(numeros);
+  for (const uint32_t numero : numeros) {
+    TypeClasseHistorique classe;
+    historiques.LireArticle(numero, classe);
+    if (ChaineUtil::ComparerSansAccents(nom, classe.Nom) == 0) return numero;
+  }
+  return 0;
+}
+
+void TServiceClasse::ReprendreClasseHistorique(uint32_t ANumeroClasseHistorique, uint32_t ANumeroClasse) {
+  TCardinalDynArray historiques;
+  BaseTrv().XiHistorique()->NumerosHistoriquesDeClasse(ANumeroClasseHistorique, CH_ClasseHistorique, historiques);
+  if (historiques.Length() > 0) {
+    const IPtr<IServiceHistorique> service = ServiceListeBase<IServiceHistorique>();
+    for (const uint32_t historique : historiques) service->ModifierNumeroClasse(historique, CH_Classe, ANumeroClasse);
+  }
+  ServiceListeBase<IServiceClasseHistorique>()->Supprimer(ANumeroClasseHistorique);
+}
+
+uint32_t TServiceClasse::NiveauDuNom(const Chaine& ANom) {
+  TXiNiveau& niveaux = *BaseTrv().XiNiveau();
+  uint32_t niveau = 0;
+  TypeOrigineCreationNiveau origine;
+  if (OrigineNiveauDuNomDeClasse(ANom, origine)) niveau = niveaux.NumeroNiveauDeOrigine(origine);
+  const Chaine initiale = ANom.substr(0, 1);
+  if (niveau == 0 && !ANom.empty()) niveau = niveaux.NumeroNiveauDeLibelle(initiale);
+  if (niveau == 0) ServiceListeBase<IServiceNiveau>()->Creer(AnsiUpperCase(initiale), niveau);
+  return niveau;
+}
+
+uint32_t TServiceClasse::CreerClasse(const TypeClasse& AClasse, bool ACreationClasseParDefaut) {
+  TBaseXiTrv& base = BaseTrv();
+  TypeClasse classe = AClasse;
+  const uint32_t ancienne = ClasseHistoriqueDeNom(classe.Nom);
+  if (classe.NumeroNiveau == 0) classe.NumeroNiveau = NiveauDuNom(classe.Nom);
+  if (classe.DatePublierBrevet == 0) classe.DatePublierBrevet = DatePublierBrevetParDefaut(classe.GenreNotation);
+  const uint32_t numero = Creation(Xi(), classe);
+
+  if (!ACreationClasseParDefaut) {
+    ServiceListeBase<IServiceDisponibilite>()->CopierArticle(GA_Classe, Xi().GetNumeroClasseVide(), numero,
+                                                             OOT_ContinuerSiErreur);
+    ServiceListeBase<IServiceContrainteMatiereClasse>()->InitialiserDeLaClasse(numero);
+  }
+  if (ancienne != 0) ReprendreClasseHistorique(ancienne, numero);
+
+  uint32_t cree = 0;
+  const IPtr<IServiceRelationPeriodeNotationClasse> periodes =
+      ServiceListeBase<IServiceRelationPeriodeNotationClasse>();
+  periodes->Creer(0, numero, cree);
+  TDynArray<uint32_t> numerosPeriodes;
+  base.XiPeriodeNotation()->GetNumerosArticles(numerosPeriodes);
+  for (const uint32_t periode : numerosPeriodes) periodes->Creer(periode, numero, cree);
+
+  if (classe.NumeroNiveau != 0) {
+    TypeListeCardinal relations;
+    base.RequetesCompetence()->RelationsPalierPilierDeNiveau(classe.NumeroNiveau, relations);
+    if (relations.Count() > 0) {
+      const IPtr<IServiceRelationClassePilierDeCompetence> competences =
+          ServiceListeBase<IServiceRelationClassePilierDeCompetence>();
+      for (const uint32_t numeroRelation : relations.VersTableau()) {
+        TypeRelationPalierPilierDeCompetence relation;
+        base.XiRelationPalierPilierDeCompetence()->LireArticle(numeroRelation, relation);
+        competences->Creer(numero, relation.NumeroPilierDeCompetence, relation.NumeroPalier, cree);
+      }
+    }
+  }
+
+  TDynArray<uint32_t> personnels;
+  base.XiPersonnel()->GetNumerosArticles(personnels);
+  if (personnels.Length() > 0) {
+    const IPtr<IServiceRelationPersonnelRessource> ressources =
+        ServiceListeBase<IServiceRelationPersonnelRessource>();
+    for (const uint32_t personnel : personnels) ressources->Creer(personnel, TypeGenreRessource::Classe, numero, cree);
+  }
+  return numero;
+}
+
+void TServiceClasse::Creer(const Chaine& ANom, bool ACreationClasseParDefaut, uint32_t& ANumeroCree) {
+  uint32_t numero = 0;
+  DansTransaction([&] {
+    TypeContraintesClasse contraintes;
+    TXiContraintesClasse& tableContraintes = *BaseTrv().XiContraintesClasse();
+    tableContraintes.InitialiserArticle(contraintes);
+    TypeClasse classe;
+    Xi().InitialiserArticle(classe);
+    classe.Nom = ANom;
+    classe.NumeroContraintes = Creation(tableContraintes, contraintes);
+    numero = CreerClasse(classe, ACreationClasseParDefaut);
+  });
+  ANumeroCree = numero;
+}
+
+void TServiceClasse::CreerInfosCompletAvecContraintes(
+    const Chaine& ANom, const Chaine& AInfos, uint32_t AEffectif, uint32_t ANumeroCalendrier, uint32_t ANumeroNiveau,
+    uint32_t ANumeroProfPrincipal, uint32_t ANumeroProfPrincipal2, uint32_t ANumeroDivisionGEP,
+    const Chaine& ANomDivisionGEP, uint32_t ANumeroEtablissementBase, int32_t ACouleur,
+    TypeContraintesClasse& AContraintesClasse, TypeGenreNotation AGenreNotation, uint32_t& ANumeroCree) {
+  uint32_t numero = 0;
+  DansTransaction([&] {
+    TypeContraintesClasse contraintes = AContraintesClasse;
+    TypeClasse classe;
+    Xi().InitialiserArticle(classe);
+    classe.Nom = ANom;
+    classe.Infos = AInfos;
+    classe.Effectif = AEffectif;
+    classe.NumeroCalendrier = ANumeroCalendrier;
+    classe.NumeroNiveau = ANumeroNiveau;
+    classe.NumeroProfPrincipal = ANumeroProfPrincipal;
+    classe.NumeroProfPrincipal2 = ANumeroProfPrincipal2;
+    classe.NumeroDivisionGEP = ANumeroDivisionGEP;
+    classe.NomDivisionGEP = ANomDivisionGEP;
+    classe.NumeroEtablissementBase = ANumeroEtablissementBase;
+    classe.Couleur = ACouleur;
+    classe.GenreNotation = AGenreNotation;
+    classe.NumeroContraintes = Creation(*BaseTrv().XiContraintesClasse(), contraintes);
+    numero = CreerClasse(classe, false);
+  });
+  ANumeroCree = numero;
+}
+
+void TServiceClasse::ModifierNom(uint32_t ANumeroClasse, const Chaine& ANom) {
+  DansTransaction([&] {
+    Verifier(&Xi(), ANumeroClasse, Controle::Modifiable);
+    TypeClasse classe;
+    Xi().LireArticle(ANumeroClasse, classe);
+    classe.Nom = ANom;
+    const uint32_t ancienne = ClasseHistoriqueDeNom(ANom);
+    if (ancienne != 0) ReprendreClasseHistorique(ancienne, ANumeroClasse);
+    Ecriture(Xi(), ANumeroClasse, classe);
+  });
+}
+
+// ------------------------------------------------------------ plain settings
+
+void TServiceClasse::ModifierInfos(uint32_t ANumeroClasse, const Chaine& AInfos) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::Infos, AInfos);
+}
+
+IPtr<IResultat> TServiceClasse::ModifierInfosTableau(TOpenArray<uint32_t> ATableauClasses, const Chaine& AInfos,
+                                                     TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierInfos(N, AInfos); });
+}
+
+void TServiceClasse::ModifierEffectif(uint32_t ANumeroClasse, uint32_t AEffectif) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::Effectif, AEffectif);
+}
+
+IPtr<IResultat> TServiceClasse::ModifierEffectifTableau(TOpenArray<uint32_t> ATableauClasses, uint32_t AEffectif,
+                                                        TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierEffectif(N, AEffectif); });
+}
+
+void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) {
+  BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroProfPrincipal, true);
+  Modification(Xi(), ANumeroClasse, [&](TypeClasse& AClasse) {
+    if (ANumeroProfPrincipal == 0 || ANumeroProfPrincipal == AClasse.NumeroProfPrincipal2) {
+      // The second main teacher moves up.
+      AClasse.NumeroProfPrincipal = AClasse.NumeroProfPrincipal2;
+      AClasse.NumeroProfPrincipal2 = 0;
+    } else {
+      AClasse.NumeroProfPrincipal = ANumeroProfPrincipal;
+    }
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierProfPrincipalTableau(TOpenArray<uint32_t> ATableauClasses,
+                                                             uint32_t ANumeroProfPrincipal,
+                                                             TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierProfPrincipal(N, ANumeroProfPrincipal); });
+}
+
+void TServiceClasse::ModifierProfPrincipal2(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal2) {
+  BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroProfPrincipal2, true);
+  Modification(Xi(), ANumeroClasse, [&](TypeClasse& AClasse) {
+    if (AClasse.NumeroProfPrincipal != 0)
+      AClasse.NumeroProfPrincipal2 = ANumeroProfPrincipal2;
+    else
+      AClasse.NumeroProfPrincipal = ANumeroProfPrincipal2;
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierProfPrincipal2Tableau(TOpenArray<uint32_t> ATableauClasses,
+                                                              uint32_t ANumeroProfPrincipal2,
+                                                              TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierProfPrincipal2(N, ANumeroProfPrincipal2); });
+}
+
+void TServiceClasse::ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP) {
+  TBaseXiTrv& base = BaseTrv();
+  Verifier(&Xi(), ANumeroClasse, Controle::Modifiable);
+  base.XiDivisionGEP()->VerifierArticleExiste(ANumeroDivisionGEP, true);
+  DansTransaction([&] {
+    TypeClasse classe;
+    Xi().LireArticle(ANumeroClasse, classe);
+    classe.NumeroDivisionGEP = ANumeroDivisionGEP;
+    if (ANumeroDivisionGEP != 0) {
+      TypeDivisionGEP division;
+      base.XiDivisionGEP()->LireArticle(ANumeroDivisionGEP, division);
+      classe.NomDivisionGEP = division.Nom;
+      if (classe.Effectif == 0) classe.Effectif = division.Effectif;
+      if (division.NumeroEtablissementBase != 0) classe.NumeroEtablissementBase = division.NumeroEtablissementBase;
+    } else {
+      classe.NomDivisionGEP.clear();
+    }
+    Ecriture(Xi(), ANumeroClasse, classe);
+    ServiceListeBase<IServiceGroupe>()->MettreAJourContratDeClasse(ANumeroClasse);
+  });
+}
+
+void TServiceClasse::ModifierNomDivisionGEP(uint32_t ANumeroClasse, const Chaine& ANomDivisionGEP) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::NomDivisionGEP, ANomDivisionGEP);
+}
+
+void TServiceClasse::ModifierEtablissement(uint32_t ANumeroClasse, uint32_t ANumeroEtablissementBase) {
+  BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);
+  ModificationChampSansControle(Xi(), ANumeroClasse, &TypeClasse::NumeroEtablissementBase, ANumeroEtablissementBase);
+}
+
+IPtr<IResultat> TServiceClasse::ModifierEtablissementTableau(TOpenArray<uint32_t> ATableauClasses,
+                                                             uint32_t ANumeroEtablissementBase,
+                                                             TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierEtablissement(N, ANumeroEtablissementBase); });
+}
+
+void TServiceClasse::ModifierCouleur(uint32_t ANumeroClasse, int32_t ACouleur) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::Couleur, ACouleur);
+}
+
+IPtr<IResultat> TServiceClasse::ModifierCouleurTableau(TOpenArray<uint32_t> ATableauClasses, int32_t ACouleur,
+                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierCouleur(N, ACouleur); });
+}
+
+void TServiceClasse::ModifierAttributBulletinPersonnalise(uint32_t ANumeroClasse, bool ABulletinPersonnalise) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::BulletinPersonnalise, Boolean(ABulletinPersonnalise));
+}
+
+void TServiceClasse::ModifierExamenScolaire(uint32_t ANumeroClasse, uint32_t ANumeroExamenScolaire) {
+  DansTransaction([&] {
+    BaseTrv().XiExamenScolaire()->VerifierArticleExiste(ANumeroExamenScolaire, true);
+    ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::NumeroExamenScolaire, ANumeroExamenScolaire);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierExamenScolaireTableau(TOpenArray<uint32_t> ATableauClasses,
+                                                              uint32_t ANumeroExamenScolaire,
+                                                              TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierExamenScolaire(N, ANumeroExamenScolaire); });
+}
+
+void TServiceClasse::ModifierFiliere(uint32_t ANumeroClasse, uint32_t ANumeroFiliere) {
+  BaseTrv().XiFiliere()->VerifierArticleExiste(ANumeroFiliere, true);
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::NumeroFiliere, ANumeroFiliere);
+}
+
+IPtr<IResultat> TServiceClasse::ModifierFiliereTableau(TOpenArray<uint32_t> ATableauClasses, uint32_t ANumeroFiliere,
+                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierFiliere(N, ANumeroFiliere); });
+}
+
+void TServiceClasse::ModifierDatesSaisieOrientations(uint32_t ANumeroClasse, TypeSetDateSaisieOrientation AEnsembleDates,
+                                                     TDateTime ADate) {
+  TRequetesClasse& requetes = *BaseTrv().RequetesClasse();
+  Modification(Xi(), ANumeroClasse, [&](TypeClasse& AClasse) {
+    for (uint8_t i = DSO_Debut1iereDemandeFamille; i <= DSO_Decision; ++i) {
+      const auto indice = static_cast<TypeDateSaisieOrientation>(i);
+      if (!AEnsembleDates.Contient(indice)) continue;
+      TDateTime& date = AClasse.DatesSaisieOrientations[i];
+      if (ADate == cDateOrientationParDefaut)
+        date = requetes.DateSaisieOrientationParDefaut(ANumeroClasse, indice);
+      else if (ADate == cDateOrientationParDefautSiVide) {
+        if (date == 0) date = requetes.DateSaisieOrientationParDefaut(ANumeroClasse, indice);
+      } else
+        date = ADate;
+    }
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierDatesSaisieOrientationsTableau(TOpenArray<uint32_t> ATableauClasses,
+                                                                       TypeSetDateSaisieOrientation AEnsembleDates,
+                                                                       TDateTime ADate,
+                                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierDatesSaisieOrientations(N, AEnsembleDates, ADate); });
+}
+
+void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t ANumeroClasse,
+                                                       TypeSetPublierSaisieOrientation AEnsemblePublier,
+                                                       bool APublier) {
+  Modification(Xi(), ANumeroClasse, [&](TypeClasse& AClasse) {
+    for (uint8_t i = PSO_DemandeFamille; i <= PSO_Decision; ++i)
+      if (AEnsemblePublier.Contient(static_cast<TypePublierSaisieOrientation>(i)))
+        AClasse.PublierSaisieOrientations[i] = APublier;
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierPublierSaisieOrientationsTableau(
+    TOpenArray<uint32_t> ATableauClasses, TypeSetPublierSaisieOrientation AEnsemblePublier, bool APublier,
+    TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierPublierSaisieOrientations(N, AEnsemblePublier, APublier); });
+}
+
+void TServiceClasse::ModifierAttributRelevePersonnalise(uint32_t ANumeroClasse, bool ARelevePersonnalise) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::RelevePersonnalise, Boolean(ARelevePersonnalise));
+}
+
+IPtr<IResultat> TServiceClasse::ModifierAttributRelevePersonnaliseTableau(TOpenArray<uint32_t> ATableauClasses,
+                                                                          bool ARelevePersonnalise,
+                                                                          TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierAttributRelevePersonnalise(N, ARelevePersonnalise); });
+}
+
+void TServiceClasse::ModifierPublierBrevet(uint32_t ANumeroClasse, bool APublierBrevet) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::PublierBrevet, Boolean(APublierBrevet));
+}
+
+IPtr<IResultat> TServiceClasse::ModifierPublierBrevetTableau(TOpenArray<uint32_t> ATableauClasses, bool APublierBrevet,
+                                                             TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierPublierBrevet(N, APublierBrevet); });
+}
+
+void TServiceClasse::ModifierDatePublierBrevet(uint32_t ANumeroClasse, TDateTime ADatePublierBrevet) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::DatePublierBrevet, ADatePublierBrevet);
+}
+
+IPtr<IResultat> TServiceClasse::ModifierDatePublierBrevetTableau(TOpenArray<uint32_t> ATableauClasses,
+                                                                 TDateTime ADatePublierBrevet,
+                                                                 TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
+                          [&](uint32_t N) { ModifierDatePublierBrevet(N, ADatePublierBrevet); });
+}
+
+void TServiceClasse::ModifierPublierCompetence(uint32_t ANumeroClasse, bool APublierCompetence) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::PublierCompetence, Boolean(APublierCompetence));
+}
+
+void TServiceClasse::ModifierMaquetteReleve(uint32_t ANumeroClasse, uint32_t ANumeroMaquetteReleve) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::NumeroMaquetteReleve, ANumeroMaquetteReleve);
+}
+
+void TServiceClasse::ModifierSuffixePourGroupe(uint32_t ANumeroClasse, const Chaine& ASuffixe) {
+  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::SuffixePourGroupe, ASuffixe);
+}

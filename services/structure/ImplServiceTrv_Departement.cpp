@@ -1,0 +1,99 @@
+#include "services/structure/ImplServiceTrv_Departement.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/interfaces/ServiceTrv_Coordonnees.h"
+#include "services/interfaces/ServiceTrv_CoordonneesMemoire.h"
+#include "services/interfaces/ServiceTrv_Eleve.h"
+#include "services/interfaces/ServiceTrv_Ville.h"
+#include "services/structure/ImplServiceTrv_Ville.h"
+#include "tables/reference/CleIndex.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_CoordonneesMemoire.h"
+#include "tables/reference/TableTrv_Departement.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Ville.h"
+
+MK_DEFINIR_CLASSE(TServiceDepartement, TServiceLocal, nullptr)
+
+TServiceDepartement::TServiceDepartement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)
+    : TServiceLocal(AListe, ABase, ANetBase) {}
+
+void TServiceDepartement::EnregistrerProxies() {
+  EnregistrerAuto(DescriptionServiceDepartement, cMasqueClientsTrvEtVlm);
+}
+
+TXiDepartement& TServiceDepartement::Xi() const { return *BaseTrv().XiDepartement(); }
+
+void TServiceDepartement::CreerSurModele(TypeDepartement& ADepartement, uint32_t& ANumeroCree) {
+  ADepartement.Code = TXiDepartement::FormaterCode(ADepartement.Code);
+  ANumeroCree = Creation<TypeDepartement>(Xi(), ADepartement);
+}
+
+void TServiceDepartement::Creer(const Chaine& ACode, const Chaine& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee<TypeDepartement>(Xi(), [&](TypeDepartement& ADepartement) {
+    ADepartement.Code = TXiDepartement::FormaterCode(ACode);
+    ADepartement.Libelle = ALibelle;
+  });
+}
+
+void TServiceDepartement::Modifier(uint32_t ANumeroDepartement, TypeDepartement& ADepartement) {
+  RemplacementSurModele<TypeDepartement>(Xi(), ANumeroDepartement, ADepartement);
+}
+
+void TServiceDepartement::ModifierCode(uint32_t ANumeroDepartement, const Chaine& ACode) {
+  ModificationChampSansControle(Xi(), ANumeroDepartement, &TypeDepartement::Code, ACode);
+}
+
+void TServiceDepartement::ModifierLibelle(uint32_t ANumeroDepartement, const Chaine& ALibelle) {
+  ModificationChampSansControle(Xi(), ANumeroDepartement, &TypeDepartement::Libelle, ALibelle);
+}
+
+void TServiceDepartement::TraiterVille(uint32_t ANumeroVille) {
+  TBaseXiTrv& base = BaseTrv();
+  TXiVille& villes = *base.XiVille();
+  TypeVille ville;
+  villes.LireArticle(ANumeroVille, ville);
+  const uint32_t homonyme = villes.ChercherVille(ville.Libelle, 0);
+  if (homonyme == 0) {
+    // No town of that name outside any department: this one stays, without
+    // department.
+    Service<IServiceVille>()->ModifierDepartement(ANumeroVille, 0);
+    return;
+  }
+  if (villes.EstReference(ANumeroVille)) {
+    ServiceListeBase<IServiceCoordonnees>()->ModifierNumeroVilleTableau(
+        TableauNumerosDeCle(base.XiCoordonnees()->FIndexVille, {ANumeroVille}), homonyme, OOT_AnnulerSiErreur);
+    Service<IServiceEleve>()->ModifierVilleNaissanceTableau(
+        base.XiEleve()->GetElevesDeVilleNaissance(ANumeroVille).VersTableau(), homonyme, OOT_AnnulerSiErreur);
+    TServiceVille::DeplacerNaissancesElevesGEP(*this, ANumeroVille, homonyme);
+    Service<IServiceCoordonneesMemoire>()->ModifierVilleTableauMemoire(
+        base.XiCoordonneesMemoire()->GetCoordonneesDeVille(ANumeroVille).VersTableau(), homonyme, OOT_AnnulerSiErreur);
+  }
+  // What still refers to the town (the teachers' birth town among them) is
+  // cleared by the town's own deletion.
+  ServiceListeBase<IServiceVille>()->Supprimer(ANumeroVille);
+}
+
+void TServiceDepartement::Supprimer(uint32_t ANumeroDepartement) {
+  SuppressionEnCascade(Xi(), ANumeroDepartement, Controle::Existence, [&] {
+    TBaseXiTrv& base = BaseTrv();
+    // Taken before any change: the merges move and delete towns of the
+    // department index being read.
+    const TDynArray<uint32_t> villes = TableauNumerosDeCle(base.XiVille()->FIndexDepartement, {ANumeroDepartement});
+    for (const uint32_t ville : villes) TraiterVille(ville);
+    ServiceListeBase<IServiceCoordonnees>()->ModifierNumeroDepartementTableau(
+        TableauNumerosDeCle(base.XiCoordonnees()->FIndexDepartement, {ANumeroDepartement}), 0, OOT_AnnulerSiErreur);
+  });
+}
+
+IPtr<IResultat> TServiceDepartement::SupprimerTableau(TOpenArray<uint32_t> ATableauDepartements,
+                                                      TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDepartements, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}
+
+bool TServiceDepartement::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TServiceDepartement, IServiceDepartement>(this, AIID, AObj) ||
+         TServiceLocal::ChercherInterface(AIID, AObj);
+}

@@ -1,0 +1,160 @@
+#include "services/structure/ImplServiceTrv_MEF.h"
+
+#include <set>
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_Eleve.h"
+#include "services/interfaces/ServiceTrv_RelationClasseMEF.h"
+#include "services/interfaces/ServiceTrv_RelationClassePrevMEF.h"
+#include "services/interfaces/ServiceTrv_RelationMatiereMEF.h"
+#include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/TableTrv_MEFGEP.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/teaching/TableTrv_RelationClasseMEF.h"
+#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
+#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/teaching/Type_GenreDureePrev.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceMEF, IServiceMEF, DescriptionServiceMEF, cMasqueClientsTrvEtVlm)
+
+TXiMEF& TServiceMEF::Xi() const { return *BaseTrv().XiMEF(); }
+
+void TServiceMEF::CreerSurModele(TypeMEF& AMEF, uint32_t& ANumeroCree) { ANumeroCree = Creation(Xi(), AMEF); }
+
+void TServiceMEF::Creer(const Chaine& ACode, const Chaine& ACode2, const Chaine& ALibelle,
+                        const Chaine& ALibelleLong, bool ACreationManuelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeMEF& AMEF) {
+    AMEF.Code = ACode;
+    AMEF.Code2 = ACode2;
+    AMEF.Libelle = ALibelle;
+    AMEF.LibelleLong = ALibelleLong;
+    AMEF.CreationManuelle = ACreationManuelle;
+  });
+}
+
+void TServiceMEF::ModifierLibelleLong(uint32_t ANumeroMEF, const Chaine& ALibelleLong) {
+  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::LibelleLong, ALibelleLong);
+}
+
+void TServiceMEF::ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) {
+  TBaseXiTrv& base = BaseTrv();
+  TXi::VerifierArticleExiste(base.XiNiveau(), ANumeroNiveau, true);
+  TypeMEF mef;
+  Xi().LireArticle(ANumeroMEF, mef);
+  mef.NumeroNiveau = ANumeroNiveau;
+  DansTransaction([&] {
+    Ecriture(Xi(), ANumeroMEF, mef);
+    TXiRelationMatiereMEF& relations = *base.XiRelationMatiereMEF();
+    // The mothers: the links other links name as theirs. A main link (its
+    // own mother) with daughters is handled through them.
+    std::set<uint32_t> meres;
+    {
+      TDynArray<uint32_t> toutes;
+      relations.GetNumerosArticles(toutes);
+      for (const uint32_t r : toutes) {
+        TypeRelationMatiereMEF relation;
+        relations.LireArticle(r, relation);
+        if (relation.NumeroRelationMere != r) meres.insert(relation.NumeroRelationMere);
+      }
+    }
+    const IPtr<IServiceRelationStructureMatiereMEF> structures = Service<IServiceRelationStructureMatiereMEF>();
+    const IPtr<IServiceRelationMatiereMEF> serviceRelations = Service<IServiceRelationMatiereMEF>();
+    for (const uint32_t r : relations.NumerosRelationsDeMEF(ANumeroMEF).VersTableau()) {
+      TypeRelationMatiereMEF relation;
+      relations.LireArticle(r, relation);
+      if (relation.Desactivee) continue;
+      if (relation.NumeroRelationMere == r && meres.count(r) != 0) continue;
+      structures->DetacherStructuresTableau(
+          base.XiRelationStructureMatiereMEF()->NumerosRelationsDeRelationMatiereMEF(r).VersTableau(),
+          OOT_AnnulerSiErreur);
+      serviceRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(
+          r, TypeGenresDureePrev{gdpClasse, gdpDedoublee, gdpReduite});
+    }
+  });
+}
+
+IPtr<IResultat> TServiceMEF::ModifierNiveauTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t ANumeroNiveau,
+                                                   TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
+                          [&](uint32_t ANumero) { ModifierNiveau(ANumero, ANumeroNiveau); });
+}
+
+void TServiceMEF::ModifierMEFGEP(uint32_t ANumeroMEF, uint32_t ANumeroMEFGEP) {
+  TXi::VerifierArticleExiste(BaseTrv().XiMEFGEP(), ANumeroMEFGEP, true);
+  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::NumeroMEFGEP, ANumeroMEFGEP);
+}
+
+IPtr<IResultat> TServiceMEF::ModifierMEFGEPTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t ANumeroMEFGEP,
+                                                   TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
+                          [&](uint32_t ANumero) { ModifierMEFGEP(ANumero, ANumeroMEFGEP); });
+}
+
+void TServiceMEF::ModifierEffectifParClasse(uint32_t ANumeroMEF, uint32_t AEffectifParClasse) {
+  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::EffectifParClasse, AEffectifParClasse);
+}
+
+IPtr<IResultat> TServiceMEF::ModifierEffectifParClasseTableau(TOpenArray<uint32_t> ATableauMEF,
+                                                              uint32_t AEffectifParClasse,
+                                                              TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
+                          [&](uint32_t ANumero) { ModifierEffectifParClasse(ANumero, AEffectifParClasse); });
+}
+
+void TServiceMEF::ModifierEffectifMEF(uint32_t ANumeroMEF, uint32_t AEffectifMEF) {
+  TypeMEF mef;
+  Xi().LireArticle(ANumeroMEF, mef);
+  const uint32_t ancien = mef.EffectifMEF;
+  mef.EffectifMEF = AEffectifMEF;
+  DansTransaction([&] {
+    Ecriture(Xi(), ANumeroMEF, mef);
+    Service<IServiceRelationMatiereMEF>()->ModifierEffectifTableau(
+        BaseTrv().XiRelationMatiereMEF()->NumerosRelationsDeMEFDEffectif(ANumeroMEF, ancien).VersTableau(),
+        AEffectifMEF, OOT_AnnulerSiErreur);
+  });
+}
+
+IPtr<IResultat> TServiceMEF::ModifierEffectifMEFTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t AEffectifMEF,
+                                                        TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
+                          [&](uint32_t ANumero) { ModifierEffectifMEF(ANumero, AEffectifMEF); });
+}
+
+void TServiceMEF::ModifierCode(uint32_t ANumeroMEF, const Chaine& ACode) {
+  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::Code, ACode);
+}
+
+void TServiceMEF::ModifierCode2(uint32_t ANumeroMEF, const Chaine& ACode2) {
+  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::Code2, ACode2);
+}
+
+void TServiceMEF::ModifierMatricule(uint32_t ANumeroMEF, const Chaine& AMatricule) {
+  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::Matricule, AMatricule);
+}
+
+void TServiceMEF::Supprimer(uint32_t ANumeroMEF) {
+  SuppressionEnCascade(Xi(), ANumeroMEF, Controle::Existence, [&] {
+    TBaseXiTrv& base = BaseTrv();
+    const IPtr<IServiceEleve> eleves = Service<IServiceEleve>();
+    eleves->ModifierMEFScolariteActiveTableau(base.XiEleve()->GetElevesDeMEF(ANumeroMEF).VersTableau(), 0,
+                                              OOT_AnnulerSiErreur);
+    eleves->ModifierMEFScolaritePrecedenteTableau(base.XiEleve()->GetElevesDeMEFPrecedent(ANumeroMEF).VersTableau(),
+                                                  0, OOT_AnnulerSiErreur);
+    Service<IServiceRelationClasseMEF>()->SupprimerTableau(
+        base.XiRelationClasseMEF()->NumerosRelationsDeMEF(ANumeroMEF).VersTableau(), OOT_AnnulerSiErreur);
+    Service<IServiceRelationMatiereMEF>()->SupprimerTableau(
+        base.XiRelationMatiereMEF()->NumerosRelationsDeMEF(ANumeroMEF).VersTableau(), OOT_AnnulerSiErreur);
+    Service<IServiceRelationClassePrevMEF>()->SupprimerTableau(
+        base.XiRelationClassePrevMEF()->NumerosRelationsDeMEF(ANumeroMEF).VersTableau(), OOT_AnnulerSiErreur);
+  });
+}
+
+IPtr<IResultat> TServiceMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauMEF, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMEF, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}

@@ -1,0 +1,32 @@
+#include "services/structure/ImplServiceTrv_ModaliteAffectation.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_Professeur.h"
+#include "tables/reference/TableTrv_ModaliteAffectation.h"
+#include "tables/reference/TableTrv_Professeur.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceModaliteAffectation, IServiceModaliteAffectation, DescriptionServiceModaliteAffectation,
+                         cMasqueClientsTrvEtVlm)
+
+TXiModaliteAffectation& TServiceModaliteAffectation::Xi() const { return *BaseTrv().XiModaliteAffectation(); }
+
+void TServiceModaliteAffectation::CreerSurModele(TypeModaliteAffectation& AModaliteAffectation, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AModaliteAffectation);
+}
+
+void TServiceModaliteAffectation::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeModaliteAffectation& AModalite) { AModalite.Libelle = ALibelle; });
+}
+
+void TServiceModaliteAffectation::ModifierLibelle(uint32_t ANumeroModaliteAffectation, const Chaine& ALibelle) {
+  ModificationChamp(Xi(), ANumeroModaliteAffectation, &TypeModaliteAffectation::Libelle, ALibelle);
+}
+
+void TServiceModaliteAffectation::Supprimer(uint32_t ANumeroModaliteAffectation) {
+  SuppressionEnCascade(Xi(), ANumeroModaliteAffectation, Controle::Supprimable, [&] {
+    Service<IServiceProfesseur>()->ModifierModaliteAffectationTableau(
+        BaseTrv().XiProfesseur()->GetProfesseursDeModaliteAffectation(ANumeroModaliteAffectation).VersTableau(), 0, OOT_AnnulerSiErreur);
+  });
+}

@@ -1,0 +1,32 @@
+#include "services/structure/ImplServiceTrv_ModaliteService.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "services/interfaces/ServiceTrv_Professeur.h"
+#include "tables/reference/TableTrv_ModaliteService.h"
+#include "tables/reference/TableTrv_Professeur.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceModaliteService, IServiceModaliteService, DescriptionServiceModaliteService,
+                         cMasqueClientsTrvEtVlm)
+
+TXiModaliteService& TServiceModaliteService::Xi() const { return *BaseTrv().XiModaliteService(); }
+
+void TServiceModaliteService::CreerSurModele(TypeModaliteService& AModaliteService, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), AModaliteService);
+}
+
+void TServiceModaliteService::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeModaliteService& AModalite) { AModalite.Libelle = ALibelle; });
+}
+
+void TServiceModaliteService::ModifierLibelle(uint32_t ANumeroModaliteService, const Chaine& ALibelle) {
+  ModificationChamp(Xi(), ANumeroModaliteService, &TypeModaliteService::Libelle, ALibelle);
+}
+
+void TServiceModaliteService::Supprimer(uint32_t ANumeroModaliteService) {
+  SuppressionEnCascade(Xi(), ANumeroModaliteService, Controle::Supprimable, [&] {
+    Service<IServiceProfesseur>()->ModifierModaliteServiceTableau(
+        BaseTrv().XiProfesseur()->GetProfesseursDeModaliteService(ANumeroModaliteService).VersTableau(), 0, OOT_AnnulerSiErreur);
+  });
+}

@@ -1,0 +1,26 @@
+#include "services/timetable/ImplServiceTrv_RelationProfsIncompatibles.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_RelationProfsIncompatibles.h"
+
+MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfsIncompatibles, IServiceRelationProfsIncompatibles, DescriptionServiceRelationProfsIncompatibles, cMasqueClientsTrvEtVlm)
+
+TXiRelationProfsIncompatibles& TServiceRelationProfsIncompatibles::Xi() const { return *BaseTrv().XiRelationProfsIncompatibles(); }
+
+void TServiceRelationProfsIncompatibles::Creer(uint32_t ANumeroProf1, uint32_t ANumeroProf2, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeRelationProfsIncompatibles& ARelation) {
+    ARelation.NumeroProf1 = ANumeroProf1;
+    ARelation.NumeroProf2 = ANumeroProf2;
+  });
+}
+
+void TServiceRelationProfsIncompatibles::Supprimer(uint32_t ANumeroRelationProfsIncompatibles) {
+  Suppression(Xi(), ANumeroRelationProfsIncompatibles, Controle::Existence);
+}
+
+IPtr<IResultat> TServiceRelationProfsIncompatibles::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsProfsIncompatibles, TypeOptionOperationTableau AOption) {
+  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsProfsIncompatibles, AOption,
+                          [&](uint32_t ANumero) { Supprimer(ANumero); });
+}
