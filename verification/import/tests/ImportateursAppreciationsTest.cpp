@@ -104,6 +104,8 @@ struct TEssai {
   uint32_t AppreciationGenerale = 0;
   uint32_t AppreciationAnnuelle = 0;
   uint32_t Voeu = 0;
+  // The school appreciation a case wrote itself beside the grade book's.
+  uint32_t TenueEcole = 0;
 
   TEssai() {
     auto& appreciations = Carnet<TypeAppreciation>(u"TXiAppreciation");
@@ -224,22 +226,59 @@ struct Cas {
 
 // ---- Helpers of the cases
 
-// A new grade-book appreciation made from ESSAI.ELEVE's AP one.
-uint32_t NouvelleAppreciation(TEssai& E, const std::function<void(TypeAppreciation&)>& AChangement) {
-  TypeAppreciation appreciation = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), E.AppreciationAP);
-  AChangement(appreciation);
-  return Ajouter(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), &appreciation);
+TXiAppreciation& Appreciations(TBaseXi& ABase) {
+  return static_cast<TXiAppreciation&>(*Table(ABase, u"TXiAppreciation"));
+}
+
+uint32_t NumeroDeCle(TXiAppreciation& ATable, const TypeAppreciation& ACle) {
+  return ATable.NumeroAppreciation(ACle.NumeroEleve, ACle.NumeroClasse, ACle.NumeroService,
+                                   ACle.NumeroPeriodeNotation, ACle.Rang);
+}
+
+// The grade-book appreciation's references turned into the school's (a
+// reference left empty stays so); false when one has no school counterpart.
+bool TraduireVersEcole(TEssai& E, TypeAppreciation& AAppreciation) {
+  const auto traduire = [&](const char16_t* AClasse, uint32_t& ANumero) {
+    return ANumero == 0 || E.Translateur.Traduire(AClasse, ANumero);
+  };
+  const bool eleve = traduire(u"TXiEleve", AAppreciation.NumeroEleve);
+  const bool classe = traduire(u"TXiClasse", AAppreciation.NumeroClasse);
+  const bool service = traduire(u"TXiService", AAppreciation.NumeroService);
+  const bool periode = traduire(u"TXiPeriodeNotation", AAppreciation.NumeroPeriodeNotation);
+  return eleve && classe && service && periode;
+}
+
+// The school appreciation of that grade-book key, 0 when none.
+uint32_t AppreciationEcoleDe(TEssai& E, TypeAppreciation ACle) {
+  return TraduireVersEcole(E, ACle) ? NumeroDeCle(Appreciations(E.Bases.Ecole()), ACle) : 0;
 }
 
 // The school appreciation of the grade-book one's key (translated), 0 when none.
 uint32_t AppreciationEcoleDeCle(TEssai& E, uint32_t ANumeroCarnet) {
-  TypeAppreciation cle = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), ANumeroCarnet);
-  E.Translateur.Traduire(u"TXiEleve", cle.NumeroEleve);
-  E.Translateur.Traduire(u"TXiClasse", cle.NumeroClasse);
-  E.Translateur.Traduire(u"TXiService", cle.NumeroService);
-  E.Translateur.Traduire(u"TXiPeriodeNotation", cle.NumeroPeriodeNotation);
-  return static_cast<TXiAppreciation&>(*Table(E.Bases.Ecole(), u"TXiAppreciation"))
-      .NumeroAppreciation(cle.NumeroEleve, cle.NumeroClasse, cle.NumeroService, cle.NumeroPeriodeNotation, cle.Rang);
+  return AppreciationEcoleDe(E, Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), ANumeroCarnet));
+}
+
+// A new grade-book appreciation made from ESSAI.ELEVE's AP one, new to
+// both bases whatever the generated school wrote under its key (which
+// every pupil marked in a service has): a row of that key is first taken
+// out of the grade book and out of the school.
+uint32_t NouvelleAppreciation(TEssai& E, const std::function<void(TypeAppreciation&)>& AChangement) {
+  TXiAppreciation& carnet = Appreciations(E.Bases.Carnet());
+  TypeAppreciation appreciation = Lire<TypeAppreciation>(carnet, E.AppreciationAP);
+  AChangement(appreciation);
+  if (const uint32_t tenue = NumeroDeCle(carnet, appreciation)) Retirer(carnet, tenue);
+  if (const uint32_t tenue = AppreciationEcoleDe(E, appreciation)) Retirer(Appreciations(E.Bases.Ecole()), tenue);
+  return Ajouter(carnet, &appreciation);
+}
+
+// The school's copy of the grade-book appreciation ANumeroCarnet (its
+// references translated, then AChangement), as the school held it before
+// the grade book was taken; its school number.
+uint32_t CopieDansLEcole(TEssai& E, uint32_t ANumeroCarnet, const std::function<void(TypeAppreciation&)>& AChangement) {
+  TypeAppreciation ecole = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), ANumeroCarnet);
+  if (!TraduireVersEcole(E, ecole)) throw Exception(u"Appréciation du carnet sans pendant dans l'école");
+  AChangement(ecole);
+  return Ajouter(E.Ecole<TypeAppreciation>(u"TXiAppreciation"), &ecole);
 }
 
 void ChangerIntitule(TEssai& E, uint32_t ANumeroCarnet, const Chaine& AIntitule) {
@@ -277,6 +316,19 @@ uint32_t ServiceDUnAutre(TEssai& E) {
     return A.NumeroClasse == ap.NumeroClasse && A.NumeroProfesseur != 0 && A.NumeroProfesseur != E.ProprietaireCarnet &&
            A.GenreService == GS_Matiere;
   });
+}
+
+// ESSAI.ELEVE's appreciation of a service of another teacher, held by the
+// school (the case's own rows, whatever the generated school wrote there)
+// and reworded in the grade book; its grade-book number.
+uint32_t AppreciationTenueChangee(TEssai& E) {
+  const uint32_t service = ServiceDUnAutre(E);
+  const uint32_t numero = NouvelleAppreciation(E, [&](TypeAppreciation& A) {
+    A.NumeroService = service;
+    A.Intitule = u"Texte réécrit dans le carnet.";
+  });
+  E.TenueEcole = CopieDansLEcole(E, numero, [](TypeAppreciation& A) { A.Intitule = u"Texte de l'établissement."; });
+  return numero;
 }
 
 uint32_t NombreEcole(TEssai& E, const char16_t* AClasse) { return Table(E.Bases.Ecole(), AClasse)->NbArticles(); }
@@ -344,14 +396,10 @@ const std::vector<Cas>& CasImportAppreciation() {
            A.Intitule = u"texte du carnet";
            A.Evolution = TypeEvolution::Baisse;
          });
-         TypeAppreciation ecole = Lire(E.Carnet<TypeAppreciation>(u"TXiAppreciation"), numero);
-         E.Translateur.Traduire(u"TXiEleve", ecole.NumeroEleve);
-         E.Translateur.Traduire(u"TXiClasse", ecole.NumeroClasse);
-         E.Translateur.Traduire(u"TXiService", ecole.NumeroService);
-         E.Translateur.Traduire(u"TXiPeriodeNotation", ecole.NumeroPeriodeNotation);
-         ecole.Intitule = u"texte de l'école";
-         ecole.Evolution = TypeEvolution::Hausse;
-         Ajouter(E.Ecole<TypeAppreciation>(u"TXiAppreciation"), &ecole);
+         CopieDansLEcole(E, numero, [](TypeAppreciation& A) {
+           A.Intitule = u"texte de l'école";
+           A.Evolution = TypeEvolution::Hausse;
+         });
          return numero;
        },
        [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
@@ -429,6 +477,29 @@ const std::vector<Cas>& CasImportAppreciation() {
          EXPECT_FALSE(R) << Texte(R);
          EXPECT_NE(AppreciationEcoleDeCle(E, N), 0U);
          EXPECT_EQ(E.Correspondance(u"TXiAppreciation", N), AppreciationEcoleDeCle(E, N));
+       }},
+      {"service d'un autre professeur sans ModifAppAutresProfs, tenue par l'ecole et changee: ignoree et signalee",
+       u"TXiAppreciation", [](TEssai& E) { return AppreciationTenueChangee(E); },
+       [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
+         AttendreAlerte(R, "Appréciation non importée (saisie non permise au propriétaire du carnet). Table TXiAppreciation, article [");
+         ASSERT_EQ(AppreciationEcoleDeCle(E, N), E.TenueEcole);
+         EXPECT_EQ(Texte(Lire(E.Ecole<TypeAppreciation>(u"TXiAppreciation"), E.TenueEcole).Intitule),
+                   "Texte de l'établissement.");
+         EXPECT_EQ(E.Correspondance(u"TXiAppreciation", N), 0U);
+       }},
+      {"service d'un autre professeur avec ModifAppAutresProfs, tenue par l'ecole: modifiee, pas ajoutee",
+       u"TXiAppreciation",
+       [](TEssai& E) {
+         E.Droits([](TypeAutorisationProfesseur& A) { A.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true; });
+         return AppreciationTenueChangee(E);
+       },
+       [](TEssai& E, uint32_t N, const IPtr<IResultat>& R) {
+         EXPECT_FALSE(R) << Texte(R);
+         // The school's row itself took the grade book's text.
+         ASSERT_EQ(AppreciationEcoleDeCle(E, N), E.TenueEcole);
+         EXPECT_EQ(Texte(Lire(E.Ecole<TypeAppreciation>(u"TXiAppreciation"), E.TenueEcole).Intitule),
+                   "Texte réécrit dans le carnet.");
+         EXPECT_EQ(E.Correspondance(u"TXiAppreciation", N), E.TenueEcole);
        }},
       {"periode d'un autre genre que la classe: alerte, creee quand meme", u"TXiAppreciation",
        [](TEssai& E) {
