@@ -50,6 +50,7 @@ build-test: deps
 	$(call compilateur,build/test)
 	$(call phase,configuration) cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON $(LOTS) -DMK_TESTS_PAR_LOTS=ON
 	$(call phase,verification-unite) ./scripts/verifier-unite build/test
+	$(call phase,verification-couches) ./scripts/verifier-couches
 	$(call phase,construction) cmake --build build/test -j $(JOBS) $(if $(CIBLES),--target $(CIBLES))
 
 test: build-test

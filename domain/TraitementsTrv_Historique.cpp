@@ -8,7 +8,7 @@
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
-#include "storage/Type_OptionOperationTableau.h"
+#include "services/interfaces/Type_OptionOperationTableau.h"
 #include "tables/teaching/TableTrv_Historique.h"
 
 namespace TraitementsTrv_Historique {

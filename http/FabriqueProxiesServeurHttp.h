@@ -7,7 +7,7 @@
 // program registers it at start under IFabriqueProxiesServeurHttp; the
 // base instanciator asks for it after each load. Main thread only.
 #include "foundation/ObjetInterfacable.h"
-#include "http/FabriquesBaseServeurHttp.h"
+#include "domain/FabriquesBaseServeurHttp.h"
 
 class TFabriqueProxiesServeurHttp : public TObjetInterfacable, public IFabriqueProxiesServeurHttp {
  public:

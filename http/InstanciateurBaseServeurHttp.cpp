@@ -8,7 +8,7 @@
 #include "datacore/NetBase.h"
 #include "datacore/VlmFormattersViraMel.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "http/FabriquesBaseServeurHttp.h"
+#include "domain/FabriquesBaseServeurHttp.h"
 #include "http/VlmNetBaseServeurHttp.h"
 #include "link/ConfigurationFichierExterneServeurHttp.h"
 #include "link/I_GestionCacheNetBase.h"

@@ -61,10 +61,6 @@ const TResourceString VlmHttpGadgetFichiersManquants{"pages.VlmHttpGadgetFichier
                                                      u"Certains fichiers sont manquants : Veuillez procéder à une "
                                                      u"réinstallation de l'application."};
 
-namespace I_GestionnaireGadgets {
-IPtr<IGestionnaireGadgets> GestionnaireGadgets() { return GetExtensionTypee<IGestionnaireGadgets>(); }
-}  // namespace I_GestionnaireGadgets
-
 // ---------------------------------------------------------------------------
 // The gadget key.
 

@@ -6,7 +6,7 @@
 // application under IFabriqueGestionnaireRequetesHttp while the space
 // server exists. Main thread only.
 #include "foundation/ObjetInterfacable.h"
-#include "http/FabriquesBaseServeurHttp.h"
+#include "domain/FabriquesBaseServeurHttp.h"
 
 class TGestionnaireFichiersPubliesRurovEra;
 

@@ -7,11 +7,11 @@
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/TypesMIME.h"
-#include "pages/GestionnaireGadgets.h"
 #include "pages/VlmRequeteHttpCompteEleve.h"
 #include "platform/Chaines.h"
 #include "platform/Flux.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "web/I_GestionnaireGadgets.h"
 
 MK_DEFINIR_CLASSE(TTraitementRequeteAppelGadget, TTraitementRequeteAppelFonction, nullptr)
 MK_DEFINIR_CLASSE(TFiltreRequeteInstallGadget, TFiltreTraitementRequeteHttp, nullptr)

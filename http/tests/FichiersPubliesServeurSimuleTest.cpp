@@ -36,7 +36,7 @@
 #include "foundation/Hachage.h"
 #include "foundation/I_InformationApplication.h"
 #include "foundation/InformationApplication.h"
-#include "http/FabriquesBaseServeurHttp.h"
+#include "domain/FabriquesBaseServeurHttp.h"
 #include "http/GestionnaireCacheFichiersExternes.h"
 #include "http/InstanciateurBaseServeurHttp.h"
 #include "http/VlmNetBaseServeurHttp.h"

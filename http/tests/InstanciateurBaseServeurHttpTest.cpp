@@ -7,7 +7,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/VlmFormattersViraMel.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "http/FabriquesBaseServeurHttp.h"
+#include "domain/FabriquesBaseServeurHttp.h"
 #include "http/InstanciateurBaseServeurHttp.h"
 #include "http/VlmNetBaseServeurHttp.h"
 #include "link/ConfigurationFichierExterneServeurHttp.h"

@@ -10,7 +10,7 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "http/FabriquesBaseServeurHttp.h"
+#include "domain/FabriquesBaseServeurHttp.h"
 #include "http/InstanciateurBaseServeurHttp.h"
 #include "link/ServicesBase.h"
 #include "link/tests/FichiersExternesEssai.h"

@@ -14,7 +14,7 @@
 #include "foundation/I_Resultat.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
-#include "storage/Type_OptionOperationTableau.h"
+#include "services/interfaces/Type_OptionOperationTableau.h"
 
 class IServiceAuthentifiant;
 class IServiceCoordonnees;

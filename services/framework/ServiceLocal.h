@@ -29,7 +29,7 @@
 #include "foundation/I_Resultat.h"
 #include "link/ServicesBase.h"
 #include "platform/TableauDynamique.h"
-#include "storage/Type_OptionOperationTableau.h"
+#include "services/interfaces/Type_OptionOperationTableau.h"
 
 class IEditionResultatOperationTableau;
 class TBaseXiTrv;

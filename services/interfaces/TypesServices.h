@@ -11,7 +11,7 @@
 #include "platform/Flux.h"
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
-#include "storage/Type_OptionOperationTableau.h"
+#include "services/interfaces/Type_OptionOperationTableau.h"
 
 MK_TYPEINFO_ENUMERATION(TypeOptionOperationTableau, u"OOT_AnnulerSiErreur", u"OOT_ContinuerSiErreur",
                         u"OOT_ContinuerSiErreurRetourSucces");

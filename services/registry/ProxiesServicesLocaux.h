@@ -24,7 +24,7 @@
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "http/FabriquesBaseServeurHttp.h"
+#include "domain/FabriquesBaseServeurHttp.h"
 
 class TBaseXi;
 class TBaseXiTrv;

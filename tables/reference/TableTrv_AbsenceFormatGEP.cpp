@@ -2,8 +2,6 @@
 
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
 
 MK_DEFINIR_CLASSE(TXiAbsenceFormatGEP_Base, TXiClientServeur<TypeAbsenceFormatGEP>, nullptr)
 MK_DEFINIR_CLASSE(TXiAbsenceFormatGEP, TXiAbsenceFormatGEP_Base, nullptr)

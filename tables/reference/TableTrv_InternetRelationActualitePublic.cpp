@@ -9,7 +9,6 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
 
 MK_DEFINIR_CLASSE(TXiInternetRelationActualitePublic_Base, TXiClientServeur<TypeInternetRelationActualitePublic>,
                   nullptr)

@@ -9,7 +9,6 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_Salle.h"
 
 MK_DEFINIR_CLASSE(TXiPublication_Base, TXiClientServeur<TypePublication>, nullptr)
 MK_DEFINIR_CLASSE(TXiPublication, TXiPublication_Base, nullptr)

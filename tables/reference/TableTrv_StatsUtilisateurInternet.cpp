@@ -5,7 +5,6 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
 
 MK_DEFINIR_CLASSE(TXiStatsUtilisateurInternet_Base, TXiClientServeur<TypeStatsUtilisateurInternet>, nullptr)
 MK_DEFINIR_CLASSE(TXiStatsUtilisateurInternet, TXiStatsUtilisateurInternet_Base, nullptr)

@@ -1,11 +1,13 @@
 #pragma once
-// What the server's base instanciator asks of the layers above this one,
-// which it cannot call directly: the web request layer (the manager of named requests of a
+// What the HTTP server's base instanciator asks of the layers it cannot call
+// directly: the web request layer (the manager of named requests of a
 // base), the link's remote services (the proxies of the main server's
 // services) and the local services (the product's services that run in this
-// process). Each layer registers its
-// factory in the extension registry under the interface's GUID when the
-// program starts; without it, the instanciator skips that step.
+// process). Each layer registers its factory in the extension registry under
+// the interface's GUID when the program starts; without it, the
+// instanciator skips that step. The interfaces sit in the domain layer, below
+// both the HTTP server and the local services, which sit side by side: each
+// includes them without including the other.
 // Main thread only.
 #include "foundation/Interface.h"
 
