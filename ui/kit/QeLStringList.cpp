@@ -222,6 +222,7 @@ class TFantome : public TControl {
 constexpr int32_t kBordRedimension = 3;
 constexpr int32_t kSeuilGlisser = 5;
 constexpr auto kDelaiRecherche = std::chrono::milliseconds(1000);
+TQeLStringList::THorlogeFrappe GHorlogeFrappe = &std::chrono::steady_clock::now;
 constexpr int32_t kTouchePagePrecedente = Qt::Key_PageUp;
 constexpr int32_t kTouchePageSuivante = Qt::Key_PageDown;
 constexpr int32_t kToucheDebut = Qt::Key_Home;
@@ -1126,10 +1127,14 @@ void TQeLStringList::KeyDown(int32_t& AKey, TShiftState AShift) {
   AKey = 0;
 }
 
+void TQeLStringList::DefinirHorlogeFrappe(THorlogeFrappe AHorloge) {
+  GHorlogeFrappe = AHorloge != nullptr ? AHorloge : &std::chrono::steady_clock::now;
+}
+
 void TQeLStringList::KeyPress(char16_t& ACaractere) {
   TWinControl::KeyPress(ACaractere);
   if (ACaractere < 0x20 || !SurRecherche) return;
-  const auto maintenant = std::chrono::steady_clock::now();
+  const auto maintenant = GHorlogeFrappe();
   if (maintenant - F->DerniereFrappe > kDelaiRecherche) F->Recherche.clear();
   F->DerniereFrappe = maintenant;
   F->Recherche.push_back(ACaractere);

@@ -226,6 +226,8 @@ TEST_F(FicheParametrageMorvaneEssai, UnSeulWrapperSansChoixEtLargeursDUnEcranALA
 }
 
 TEST_F(FicheParametrageMorvaneEssai, LaFrappeVaALaPremiereOptionQuiNEstPasAvant) {
+  // The keys count as typed together however late they come.
+  KitEssai::THorlogeFrappeArretee horloge;
   TOptionsWrapperTest wrapper;
   wrapper.Initialiser();
   TEcran ecran(nullptr, nullptr);
@@ -240,6 +242,10 @@ TEST_F(FicheParametrageMorvaneEssai, LaFrappeVaALaPremiereOptionQuiNEstPasAvant)
   S::Touche(liste, 'Z', {}, u"z");
   EXPECT_EQ(liste.Row(), 7);
   EXPECT_EQ(liste.TexteCellule(0, 7), u"NotreBool");
+  // More than a second later, a new search: "t" goes past NotreInt.
+  horloge.Avancer(std::chrono::milliseconds(1001));
+  S::Touche(liste, 'T', {}, u"t");
+  EXPECT_EQ(liste.TexteCellule(0, liste.Row()), u"TesOptions.TonSetOfNonType");
   ecran.Hide();
 }
 

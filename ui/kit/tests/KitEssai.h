@@ -12,6 +12,7 @@
 #include "shell/tests/JournauxEvenementsEssai.h"
 #include "shell/tests/ProgrammeEssai.h"
 #include "ui/kit/Fenetrage.h"
+#include "ui/kit/QeLStringList.h"
 #include <gtest/gtest.h>
 
 namespace KitEssai {
@@ -55,6 +56,27 @@ class ProgrammeKit : public ProgrammeEssai {
   }
 
   TJournauxEvenementsRemplaces Journaux;
+};
+
+// The grids' type-ahead clock stopped for a test: the keys typed meanwhile
+// count as typed at once, however late a loaded machine delivers them, until
+// the test moves the clock on itself.
+class THorlogeFrappeArretee {
+ public:
+  THorlogeFrappeArretee() {
+    Maintenant() = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    TQeLStringList::DefinirHorlogeFrappe([] { return Maintenant(); });
+  }
+  ~THorlogeFrappeArretee() { TQeLStringList::DefinirHorlogeFrappe(nullptr); }
+  THorlogeFrappeArretee(const THorlogeFrappeArretee&) = delete;
+  THorlogeFrappeArretee& operator=(const THorlogeFrappeArretee&) = delete;
+  void Avancer(std::chrono::milliseconds ADuree) { Maintenant() += ADuree; }
+
+ private:
+  static std::chrono::steady_clock::time_point& Maintenant() {
+    static std::chrono::steady_clock::time_point maintenant;
+    return maintenant;
+  }
 };
 
 // Tests with windows: Qt's off-screen platform opened for each test and
