@@ -92,7 +92,14 @@ Chaine TChoixRepertoireDialog::FileName() const { return LoadResString(rsVclDlgs
 Chaine TChoixRepertoireDialog::Filter() const { return LoadResString(rsVclDlgsNePasToucher); }
 
 bool TChoixRepertoireDialog::Execute() {
-  if (!Options.Contient(ofOldStyleDialog)) return TOpenDialog::Execute();
+  if (!Options.Contient(ofOldStyleDialog)) {
+    // The current directory is the folder chosen with ActualiseCurrentDir,
+    // and stays what it was without, whatever the file dialog did with it.
+    const QString avant = QDir::currentPath();
+    const bool confirme = TOpenDialog::Execute();
+    QDir::setCurrent(confirme && ActualiseCurrentDir ? VersQt(FullPath) : avant);
+    return confirme;
+  }
   // The plain folder dialog, where folders may be made.
   QFileDialog dialogue;
   dialogue.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -3,6 +3,7 @@
 // pictures a test writes (bitmaps saved by TBitmap, PNG bytes as given),
 // and a recording event journal.
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,22 @@ class THorlogeFrappeArretee {
 };
 
 // Tests with windows: Qt's off-screen platform opened for each test and
-// closed after it (forms of the application freed with it).
+// closed after it (forms of the application freed with it). The process's
+// current directory, which a confirmed file dialog changes, is put back.
 class TEssaiFenetres : public ::testing::Test {
  protected:
-  void SetUp() override { Fenetrage::OuvrirHorsEcran(); }
-  void TearDown() override { Fenetrage::Fermer(); }
+  void SetUp() override {
+    FDossierCourant = std::filesystem::current_path();
+    Fenetrage::OuvrirHorsEcran();
+  }
+  void TearDown() override {
+    Fenetrage::Fermer();
+    std::error_code erreur;
+    std::filesystem::current_path(FDossierCourant, erreur);
+  }
+
+ private:
+  std::filesystem::path FDossierCourant;
 };
 
 }  // namespace KitEssai
