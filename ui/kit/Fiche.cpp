@@ -2,9 +2,13 @@
 
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 #include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
+#include "platform/Chaines.h"
 #include "ui/kit/SurveillanceArretModale.h"
 #include "ui/kit/WidgetControle.h"
 
@@ -31,18 +35,38 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner, new TFenetreF
 
 TCustomForm::TCustomForm(TComponent* AOwner, QWidget* AFenetre) : TWinControl(AOwner, AFenetre) { Initialiser(); }
 
-void TCustomForm::Initialiser() {
-  MarquerFenetre();
+namespace {
+
+TCustomForm* GFichePrincipale = nullptr;
+
+std::vector<TCustomForm*>& ListeFiches() {
+  static std::vector<TCustomForm*> fiches;
+  return fiches;
 }
 
-namespace {
-TCustomForm* GFichePrincipale = nullptr;
 }  // namespace
+
+void TCustomForm::Initialiser() {
+  MarquerFenetre();
+  ListeFiches().push_back(this);
+}
 
 TCustomForm* TCustomForm::FichePrincipale() { return GFichePrincipale; }
 void TCustomForm::SetFichePrincipale(TCustomForm* AFiche) { GFichePrincipale = AFiche; }
 
+const std::vector<TCustomForm*>& TCustomForm::Fiches() { return ListeFiches(); }
+
+TCustomForm* TCustomForm::TrouverFiche(const Chaine& ANom) {
+  // A reference always names something.
+  if (ANom.empty()) return nullptr;
+  for (TCustomForm* fiche : ListeFiches())
+    if (fiche->Widget()->isWindow() && SameText(fiche->Name, ANom)) return fiche;
+  return nullptr;
+}
+
 TCustomForm::~TCustomForm() {
+  std::vector<TCustomForm*>& fiches = ListeFiches();
+  fiches.erase(std::remove(fiches.begin(), fiches.end(), this), fiches.end());
   if (GFichePrincipale == this) GFichePrincipale = nullptr;
   if (FBoucle != nullptr) static_cast<QEventLoop*>(FBoucle)->quit();
 }
