@@ -28,6 +28,7 @@
 #include "link/MessagesAvecDelai.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/Format.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/SurveillanceArretModale.h"
@@ -221,7 +222,13 @@ bool TOpenDialog::Execute() {
     const TSurveillanceArretModale surveillance([garde] {
       if (garde) garde->reject();
     });
-    confirme = !ApplicationPlateforme::ArretDemande() && d.exec() == QDialog::Accepted;
+    if (!ApplicationPlateforme::ArretDemande() &&
+        !Fenetrage::ExecuterSaufPerte([&] { confirme = d.exec() == QDialog::Accepted; })) {
+      // The display lost: the dialog is left as it is.
+      F->EnCours = false;
+      static_cast<void>(F->Dialogue.release());
+      return false;
+    }
   }
   F->EnCours = false;
   if (!garde) return false;

@@ -9,6 +9,7 @@
 #include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Chaines.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/SurveillanceArretModale.h"
 #include "ui/kit/WidgetControle.h"
 
@@ -107,7 +108,8 @@ int32_t TCustomForm::ShowModal() {
   // asked to end before it runs would never end). Nor once the program is
   // to stop: a box left open must not hold the stop back.
   const TSurveillanceArretModale surveillance([this] { SetModalResult(mrCancel); });
-  if (Widget()->isVisible() && FModalResult == mrNone && !ApplicationPlateforme::ArretDemande()) boucle.exec();
+  if (Widget()->isVisible() && FModalResult == mrNone && !ApplicationPlateforme::ArretDemande())
+    Fenetrage::ExecuterSaufPerte([&boucle] { boucle.exec(); });
   RetablirAttentes(attentes);
   FBoucle = nullptr;
   Widget()->setWindowModality(Qt::NonModal);

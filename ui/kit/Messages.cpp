@@ -9,6 +9,7 @@
 #include "foundation/I_InformationApplication.h"
 #include "foundation/JeuxCouleurs.h"
 #include "platform/Environnement.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelArrondi.h"
 #include "ui/kit/PanelTitre.h"
@@ -34,7 +35,7 @@ constexpr TColor kBandeMrFiche = 0x77E4FC;
 void TraiterMessagesEnAttente() {
   QEventLoop boucle;
   QTimer::singleShot(10, &boucle, &QEventLoop::quit);
-  boucle.exec();
+  Fenetrage::ExecuterSaufPerte([&boucle] { boucle.exec(); });
 }
 
 // A picture of the resources, drawn in the reference set "Olive", in the

@@ -21,6 +21,7 @@
 
 #include "foundation/JeuxCouleurs.h"
 #include "platform/ApplicationPlateforme.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/MKPopupMenu.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
@@ -935,7 +936,7 @@ TQeLFinSaisie TQeLStringList::SaisieEnPlace(int32_t ACol, int32_t ARow, int32_t 
   {
     // A stop of the program cancels the input.
     const TSurveillanceArretModale surveillance([&] { terminer(TQeLFinSaisie::qfsAnnulee); });
-    if (!ApplicationPlateforme::ArretDemande()) boucle.exec();
+    if (!ApplicationPlateforme::ArretDemande()) Fenetrage::ExecuterSaufPerte([&boucle] { boucle.exec(); });
   }
   // The grid may have gone with its window while the input ran.
   if (!*vivante) return TQeLFinSaisie::qfsAnnulee;

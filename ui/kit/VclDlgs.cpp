@@ -15,9 +15,11 @@
 #include <QtWidgets/QToolTip>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/Conversions.h"
 #include "platform/ApplicationPlateforme.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/SurveillanceArretModale.h"
@@ -101,7 +103,8 @@ bool TChoixRepertoireDialog::Execute() {
     return confirme;
   }
   // The plain folder dialog, where folders may be made.
-  QFileDialog dialogue;
+  auto proprietaire = std::make_unique<QFileDialog>();
+  QFileDialog& dialogue = *proprietaire;
   dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
   dialogue.setOption(QFileDialog::ShowDirsOnly, true);
   dialogue.setFileMode(QFileDialog::Directory);
@@ -109,9 +112,14 @@ bool TChoixRepertoireDialog::Execute() {
   dialogue.setDirectory(InitialDir.empty() ? QDir::currentPath() : VersQt(InitialDir));
   // A stop of the program cancels the dialog.
   const TSurveillanceArretModale surveillance([&dialogue] { dialogue.reject(); });
-  if (ApplicationPlateforme::ArretDemande() || dialogue.exec() != QDialog::Accepted ||
-      dialogue.selectedFiles().isEmpty())
+  if (ApplicationPlateforme::ArretDemande()) return false;
+  bool accepte = false;
+  if (!Fenetrage::ExecuterSaufPerte([&] { accepte = dialogue.exec() == QDialog::Accepted; })) {
+    // The display lost: the dialog is left as it is.
+    static_cast<void>(proprietaire.release());
     return false;
+  }
+  if (!accepte || dialogue.selectedFiles().isEmpty()) return false;
   FullPath = DepuisQt(QDir::cleanPath(dialogue.selectedFiles().first()));
   return true;
 }
