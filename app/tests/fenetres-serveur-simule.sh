@@ -1,8 +1,8 @@
 #!/bin/sh
 # The program run by hand under a display (Xvfb) against the simulated main
 # server: it opens its windows (the display's list of clients names it, the
-# event journal says on which display and which pictures the resources
-# lack, the kit's own being there), loads the base, publishes, a
+# event journal says on which display; no picture its windows load at
+# start is missing from the resources), loads the base, publishes, a
 # browser gets the teachers' entry page, and SIGTERM ends it with 0. As a
 # service ("-svc") it never opens the display. When its display goes away,
 # it stops as SIGTERM stops it (its stop sequence, status 0) and the event
@@ -31,10 +31,10 @@ pid_p=$!
 attendre liste_clients 300 || echec "xlsclients ne nomme pas le programme"
 attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage $DISPLAY" "$evenements"' 300 ||
   echec "le journal des événements ne dit pas l'affichage"
-# The kit's own pictures come from the resources; one it lacks is said.
-grep -rqs 'TBitmap-#crayon' "$evenements" && echec "l'image « crayon » du kit n'est pas lue"
-grep -rqs 'Image \\\?"TBitmap-#PhotoPourBandeauTitre\\\?" introuvable' "$evenements" ||
-  echec "l'image absente « PhotoPourBandeauTitre » n'est pas signalée"
+# The program carries every picture its windows load at start: none is
+# said missing.
+grep -rqs 'TBitmap-#[^"\\]*\\\?" introuvable' "$evenements" &&
+  echec "des images manquent : $(grep -rho 'TBitmap-#[^"\\]*' "$evenements" | sort -u | tr '\n' ' ')"
 attendre_publication
 curl -sS --max-time 30 -A "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0" \
   "http://127.0.0.1:$port_web/professeur.html" > "$essai/page.html" || echec "pas de page sur le port de publication"
