@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

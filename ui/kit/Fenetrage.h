@@ -29,11 +29,16 @@ MK_EXCEPTION(EAffichagePerdu, EAbort);
 
 namespace Fenetrage {
 
+bool AffichagePerdu();
+
 // Runs AExecution, one of Qt's loops or Qt's processing; false when the
-// display went away meanwhile: the loop is then given up, and Qt's objects
-// it ran over (a dialog in its exec) are not to be touched again.
+// display went away meanwhile (the loop is then given up, and Qt's objects
+// it ran over, a dialog in its exec, are not to be touched again) or
+// before (nothing runs: Qt's processing would find the broken connection
+// again).
 template <class TExecution>
 bool ExecuterSaufPerte(TExecution&& AExecution) {
+  if (AffichagePerdu()) return false;
   try {
     AExecution();
     return true;
@@ -48,7 +53,6 @@ bool ExecuterSaufPerte(TExecution&& AExecution) {
 bool Ouvrir(Chaine& ADiagnostic);
 // False again once the display was lost.
 bool Ouvert();
-bool AffichagePerdu();
 // For the kit's tests: windows open on Qt's off-screen platform (no
 // display, nothing shown, pixels still drawn), as Ouvrir opens them.
 void OuvrirHorsEcran();

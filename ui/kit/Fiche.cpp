@@ -99,18 +99,31 @@ int32_t TCustomForm::ShowModal() {
   FModalResult = mrNone;
   QEventLoop boucle;
   FBoucle = &boucle;
+  // The form forgets its loop and the waits come back however the call
+  // ends: once the display is gone, Qt's calls may raise from anywhere.
+  struct TFinBoucle {
+    void*& Boucle;
+    bool Suspendues = false;
+    int32_t Attentes = 0;
+    ~TFinBoucle() {
+      if (Suspendues) RetablirAttentes(Attentes);
+      Boucle = nullptr;
+    }
+  } fin{FBoucle};
   Widget()->setWindowModality(Qt::ApplicationModal);
   Show();
   // The program's waits do not hold the idle passes back inside the modal
   // loop, even when the form was opened from one of them.
-  const int32_t attentes = SuspendreAttentes();
+  fin.Attentes = SuspendreAttentes();
+  fin.Suspendues = true;
   // Closed or given its result while showing: no loop to wait in (a loop
   // asked to end before it runs would never end). Nor once the program is
   // to stop: a box left open must not hold the stop back.
   const TSurveillanceArretModale surveillance([this] { SetModalResult(mrCancel); });
   if (Widget()->isVisible() && FModalResult == mrNone && !ApplicationPlateforme::ArretDemande())
     Fenetrage::ExecuterSaufPerte([&boucle] { boucle.exec(); });
-  RetablirAttentes(attentes);
+  fin.Suspendues = false;
+  RetablirAttentes(fin.Attentes);
   FBoucle = nullptr;
   Widget()->setWindowModality(Qt::NonModal);
   Hide();
