@@ -3,7 +3,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QPointer>
+#include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QFileSystemModel>
@@ -22,7 +25,10 @@
 #include <tuple>
 
 #include "foundation/ChaineUtil.h"
+#include "link/MessagesAvecDelai.h"
 #include "platform/ApplicationPlateforme.h"
+#include "platform/Format.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/SurveillanceArretModale.h"
@@ -41,6 +47,9 @@ using QtKit::VersQt;
 std::function<void(TOpenDialog&)> TOpenDialog::ApresAffichage;
 
 namespace {
+
+// The confirmation box's Yes.
+constexpr int32_t cOuiCreationFichier = 6;
 
 // "description | *.a; *.b" is written with blanks a filter does not hold.
 Chaine SansBlancsAutour(const Chaine& ATexte) {
@@ -61,10 +70,58 @@ Chaine AvecSeparateurFinal(const QString& ADossier) {
   return dossier;
 }
 
+// Qt's dialog as the platform's asks: a save dialog may confirm the name of
+// a file that does not exist before it takes it.
+class TFenetreDialogueFichier final : public QFileDialog {
+ public:
+  // False: the dialog stays open.
+  std::function<bool(const QString& AFichier)> ConfirmerNouveau;
+
+ protected:
+  void accept() override {
+    if (ConfirmerNouveau && acceptMode() == QFileDialog::AcceptSave) {
+      const QStringList choix = selectedFiles();
+      // A folder typed opens it: no question.
+      if (!choix.isEmpty() && !QFileInfo::exists(choix.first()) && !ConfirmerNouveau(choix.first())) return;
+    }
+    QFileDialog::accept();
+  }
+};
+
+// The folder's list without its read-only files while Masquer is on.
+class TFiltreLectureSeule final : public QSortFilterProxyModel {
+ public:
+  void SetMasquer(bool AMasquer) {
+    if (AMasquer == FMasquer) return;
+    FMasquer = AMasquer;
+    invalidateFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int ALigne, const QModelIndex& AParent) const override {
+    if (!FMasquer) return true;
+    const auto* modele = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (modele == nullptr) return true;
+    const QModelIndex index = modele->index(ALigne, 0, AParent);
+    if (modele->isDir(index)) return true;
+    // The system's form of a read-only file: no write permission for anyone.
+    constexpr QFileDevice::Permissions ecriture =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return (modele->permissions(index) & ecriture) != 0;
+  }
+
+ private:
+  bool FMasquer = false;
+};
+
 }  // namespace
 
 struct TOpenDialog::TPrive {
-  std::unique_ptr<QFileDialog> Dialogue;
+  std::unique_ptr<TFenetreDialogueFichier> Dialogue;
+  // Installed with the first ofHideReadOnly, then kept.
+  TFiltreLectureSeule* Filtre = nullptr;
+  // The list's selection model whose changes are followed.
+  QPointer<QItemSelectionModel> Selection;
   // The controls put in the dialog's window: taken out of it before it goes.
   std::vector<QPointer<QWidget>> Places;
   // Set while Execute shows the dialog.
@@ -88,7 +145,7 @@ QFileDialog& TOpenDialog::Dialogue() {
 }
 
 void TOpenDialog::Preparer() {
-  F->Dialogue = std::make_unique<QFileDialog>();
+  F->Dialogue = std::make_unique<TFenetreDialogueFichier>();
   QFileDialog& d = *F->Dialogue;
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -103,9 +160,20 @@ void TOpenDialog::Preparer() {
   // through the dialog's file model.
   if (auto* modele = d.findChild<QFileSystemModel*>())
     QObject::connect(modele, &QFileSystemModel::rootPathChanged, &d, [this] { DoFolderChange(); });
-  if (auto* liste = d.findChild<QListView*>(QStringLiteral("listView")); liste && liste->selectionModel())
-    QObject::connect(liste->selectionModel(), &QItemSelectionModel::selectionChanged, &d,
-                     [this] { DoSelectionChange(); });
+  SuivreSelection();
+}
+
+void TOpenDialog::SuivreSelection() {
+  QFileDialog& d = *F->Dialogue;
+  auto* liste = d.findChild<QListView*>(QStringLiteral("listView"));
+  if (liste == nullptr || liste->selectionModel() == nullptr || liste->selectionModel() == F->Selection) return;
+  F->Selection = liste->selectionModel();
+  QObject::connect(F->Selection, &QItemSelectionModel::selectionChanged, &d, [this] { DoSelectionChange(); });
+}
+
+bool TOpenDialog::ConfirmerCreation(const Chaine& AFichier) const {
+  return MKMessagesAvecDelai::AfficherMessageNCheckBox(true, Format(LoadResString(rsDialogueCreerFichier), {AFichier}),
+                                                       Title, GBM_Confirmation, BM_Oui | BM_Non) == cOuiCreationFichier;
 }
 
 bool TOpenDialog::Execute() {
@@ -115,6 +183,17 @@ bool TOpenDialog::Execute() {
   d.setFileMode(Options.Contient(ofFileMustExist) && !ModeEnregistrement() ? QFileDialog::ExistingFile
                                                                             : QFileDialog::AnyFile);
   d.setSizeGripEnabled(Options.Contient(ofEnableSizing));
+  if (Options.Contient(ofHideReadOnly) && F->Filtre == nullptr) {
+    // The views take the filter as their model: their selection is followed
+    // again.
+    F->Filtre = new TFiltreLectureSeule;
+    d.setProxyModel(F->Filtre);
+    SuivreSelection();
+  }
+  if (F->Filtre != nullptr) F->Filtre->SetMasquer(Options.Contient(ofHideReadOnly));
+  F->Dialogue->ConfirmerNouveau = nullptr;
+  if (Options.Contient(ofCreatePrompt))
+    F->Dialogue->ConfirmerNouveau = [this](const QString& AFichier) { return ConfirmerCreation(DepuisQt(AFichier)); };
   const QStringList filtres = FiltresQt(FFilter);
   d.setNameFilters(filtres.isEmpty() ? QStringList{QStringLiteral("(*)")} : filtres);
   if (FilterIndex >= 1 && FilterIndex <= filtres.size()) d.selectNameFilter(filtres[FilterIndex - 1]);
@@ -143,7 +222,13 @@ bool TOpenDialog::Execute() {
     const TSurveillanceArretModale surveillance([garde] {
       if (garde) garde->reject();
     });
-    confirme = !ApplicationPlateforme::ArretDemande() && d.exec() == QDialog::Accepted;
+    if (!ApplicationPlateforme::ArretDemande() &&
+        !Fenetrage::ExecuterSaufPerte([&] { confirme = d.exec() == QDialog::Accepted; })) {
+      // The display lost: the dialog is left as it is.
+      F->EnCours = false;
+      static_cast<void>(F->Dialogue.release());
+      return false;
+    }
   }
   F->EnCours = false;
   if (!garde) return false;
@@ -153,6 +238,10 @@ bool TOpenDialog::Execute() {
     if (!choix.isEmpty()) FFileName = DepuisQt(QDir::cleanPath(choix.first()));
     const qsizetype index = filtres.indexOf(d.selectedNameFilter());
     if (index >= 0) FilterIndex = static_cast<int32_t>(index) + 1;
+    // As the platform's dialogs do: the next dialog without an initial
+    // folder opens where this one ended.
+    if (!Options.Contient(ofNoChangeDir) && !choix.isEmpty())
+      QDir::setCurrent(QFileInfo(choix.first()).absolutePath());
   }
   return confirme;
 }
@@ -243,6 +332,38 @@ bool TOpenDialog::ChoisirEntree(const Chaine& ANom, int32_t AAttente) {
     QThread::msleep(5);
   }
   return false;
+}
+
+bool TOpenDialog::EntreeLue(const Chaine& ANom, int32_t AAttente) {
+  QFileDialog& d = Dialogue();
+  auto* modele = d.findChild<QFileSystemModel*>();
+  if (modele == nullptr) return false;
+  const QString nom = VersQt(ANom);
+  QElapsedTimer chrono;
+  chrono.start();
+  while (chrono.elapsed() < AAttente) {
+    const QModelIndex racine = modele->index(d.directory().absolutePath());
+    for (int ligne = 0; ligne < modele->rowCount(racine); ++ligne)
+      if (modele->fileName(modele->index(ligne, 0, racine)) == nom) {
+        // The list takes it, or leaves it out, as it comes.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return true;
+      }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return false;
+}
+
+std::vector<Chaine> TOpenDialog::EntreesAffichees() const {
+  std::vector<Chaine> noms;
+  if (!F->Dialogue) return noms;
+  auto* liste = F->Dialogue->findChild<QListView*>(QStringLiteral("listView"));
+  if (liste == nullptr || liste->model() == nullptr) return noms;
+  const QModelIndex racine = liste->rootIndex();
+  for (int ligne = 0; ligne < liste->model()->rowCount(racine); ++ligne)
+    noms.push_back(DepuisQt(liste->model()->index(ligne, 0, racine).data(Qt::DisplayRole).toString()));
+  return noms;
 }
 
 void TOpenDialog::ViderSelection() {

@@ -12,8 +12,13 @@
 // Execute runs the dialog modally: true when confirmed (FileName then the
 // choice), false when cancelled (FileName unchanged). The dialog does not
 // ask itself whether to replace an existing file unless ofOverwritePrompt
-// is set, and never changes the process's current directory. Its texts are
-// the program's French ones.
+// is set. Options as the platform's dialogs have them: ofHideReadOnly
+// leaves the read-only files (no write permission for anyone) out of the
+// list; a confirmed dialog makes the chosen file's folder the process's
+// current directory unless ofNoChangeDir is set; a save dialog with
+// ofCreatePrompt asks (a confirmation box) before it takes the name of a
+// file that does not exist, and stays open on No. Its texts are the
+// program's French ones.
 //
 // A derived dialog builds its arrangement in DoShow, called each time the
 // dialog is about to show, and follows the dialog's folder and selection
@@ -35,8 +40,17 @@
 class QFileDialog;
 class QGridLayout;
 
-enum TOpenOption : uint8_t { ofOverwritePrompt, ofPathMustExist, ofFileMustExist, ofOldStyleDialog, ofEnableSizing };
-using TOpenOptions = TEnsemble<TOpenOption, ofOverwritePrompt, ofEnableSizing>;
+enum TOpenOption : uint8_t {
+  ofOverwritePrompt,
+  ofPathMustExist,
+  ofFileMustExist,
+  ofOldStyleDialog,
+  ofEnableSizing,
+  ofHideReadOnly,
+  ofNoChangeDir,
+  ofCreatePrompt
+};
+using TOpenOptions = TEnsemble<TOpenOption, ofOverwritePrompt, ofCreatePrompt>;
 
 class TOpenDialog : public TComponent {
   MK_CLASSE(TOpenDialog);
@@ -90,6 +104,11 @@ class TOpenDialog : public TComponent {
   // machine; false when it never does); selects nothing; opens the folder
   // ADossier; types the file-name box; presses OK; presses Cancel.
   bool ChoisirEntree(const Chaine& ANom, int32_t AAttente = 20000);
+  // Once the file system gave the folder's entry ANom, whether the list
+  // shows it or leaves it out (at most AAttente ms; false when it never
+  // comes); the names the list shows now.
+  bool EntreeLue(const Chaine& ANom, int32_t AAttente = 20000);
+  std::vector<Chaine> EntreesAffichees() const;
   void ViderSelection();
   void OuvrirDossier(const Chaine& ADossier);
   void TaperNom(const Chaine& ANom);
@@ -132,6 +151,10 @@ class TOpenDialog : public TComponent {
   struct TPrive;
   std::unique_ptr<TPrive> F;
   void Preparer();
+  // The list's selection followed, also once the list takes another model.
+  void SuivreSelection();
+  // The dialog's question before a new file's name is taken.
+  bool ConfirmerCreation(const Chaine& AFichier) const;
 };
 
 class TSaveDialog : public TOpenDialog {

@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/ArgumentsProcessus.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Format.h"
+#include "platform/ThreadPrincipal.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/OptionsWrapper.h"
@@ -27,6 +29,8 @@
 #include "ui/kit/MessagesNCheckBox.h"
 #include "ui/kit/QuestionFichierOptions.h"
 #include "ui/kit/RessourcesKit.h"
+
+MK_DEFINIR_CLASSE(EAffichagePerdu, EAbort, nullptr)
 
 namespace {
 
@@ -43,17 +47,21 @@ class TPompeQt final : public IPompeFenetres {
   }
 
   void TraiterEvenements(bool AAttendre) override {
-    if (!AAttendre) {
-      FDispatcher->processEvents(QEventLoop::AllEvents);
-      return;
+    try {
+      if (!AAttendre) {
+        FDispatcher->processEvents(QEventLoop::AllEvents);
+        return;
+      }
+      // A timer of the wait's own bounds it: Qt fires no timer again while
+      // its timeout runs, and a wait may well run inside the tick's (a
+      // handler of the main loop waiting for its answer).
+      QTimer reveil;
+      reveil.setSingleShot(true);
+      reveil.start(static_cast<int>(kIntervallePompe.count()));
+      FDispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } catch (const EAffichagePerdu&) {
+      // The display is gone: the loop goes on without windows to its stop.
     }
-    // A timer of the wait's own bounds it: Qt fires no timer again while
-    // its timeout runs, and a wait may well run inside the tick's (a
-    // handler of the main loop waiting for its answer).
-    QTimer reveil;
-    reveil.setSingleShot(true);
-    reveil.start(static_cast<int>(kIntervallePompe.count()));
-    FDispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 
   void Reveiller() override { FDispatcher->wakeUp(); }
@@ -79,6 +87,7 @@ struct TFenetrage {
   QtMessageHandler GestionnairePrecedent = nullptr;
   // The display Ouvrir reached, for whoever asks again later.
   Chaine Affichage;
+  bool Perdu = false;
 };
 
 TFenetrage& Etat() {
@@ -86,20 +95,49 @@ TFenetrage& Etat() {
   return etat;
 }
 
-// Qt ends the process when its display connection breaks; the journal says
-// why, and the end skips the exit handlers, which would free what the loop
-// still holds.
+void JournaliserPerte(const QString& AMessage) {
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
+                               LoadResString(I_JournalEvenements_RS_PrioriteErreur), LoadResString(rsAffichageTitre),
+                               Format(LoadResString(rsAffichagePerdu),
+                                      {Chaine(reinterpret_cast<const char16_t*>(AMessage.utf16()),
+                                              static_cast<size_t>(AMessage.size()))}),
+                               1);
+}
+
+// What the open windows installed, taken back: the program's messages go
+// to the journals again, and the main loop runs without Qt.
+void RetirerRoutinesFenetres() {
+  TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(nullptr);
+  InterfaceUtilisateurKit::Retirer();
+  IHMGestionFichierAppGraphique::Installer(false);
+  TOptionsWrapper::SetConfirmerLecture(nullptr);
+  MKMessagesAvecDelai::InstallerRoutinesFenetres(false);
+  InstallerPompeFenetres(nullptr);
+}
+
+// Qt ends the process right after it says that its display connection
+// broke. On the main thread the kit does not let it: the windows' routines
+// go, the stop is asked for as SIGTERM asks it, and what Qt was doing is
+// given up by an exception that the kit's loops take (Qt's code under it
+// holds nothing that the rest of the run needs). Elsewhere Qt's end cannot
+// be stopped: the journal says why, and the end skips the exit handlers,
+// which would free what the loop still holds.
 void SurMessageQt(QtMsgType AType, const QMessageLogContext& AContexte, const QString& AMessage) {
   if (AMessage.contains(QStringLiteral("connection broke"))) {
-    if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-      journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
-                                 LoadResString(I_JournalEvenements_RS_PrioriteErreur), LoadResString(rsAffichageTitre),
-                                 Format(LoadResString(rsAffichagePerdu),
-                                        {Chaine(reinterpret_cast<const char16_t*>(AMessage.utf16()),
-                                                static_cast<size_t>(AMessage.size()))}),
-                                 1);
-    std::fflush(nullptr);
-    std::_Exit(1);
+    TFenetrage& etat = Etat();
+    if (!EstThreadPrincipal()) {
+      JournaliserPerte(AMessage);
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
+    if (!etat.Perdu) {
+      etat.Perdu = true;
+      JournaliserPerte(AMessage);
+      RetirerRoutinesFenetres();
+      ApplicationPlateforme::Terminate();
+    }
+    throw EAffichagePerdu(Chaine());
   }
   if (Etat().GestionnairePrecedent != nullptr)
     Etat().GestionnairePrecedent(AType, AContexte, AMessage);
@@ -164,7 +202,9 @@ void OuvrirHorsEcran() {
   OuvrirApplication();
 }
 
-bool Ouvert() { return Etat().Application != nullptr; }
+bool Ouvert() { return Etat().Application != nullptr && !Etat().Perdu; }
+
+bool AffichagePerdu() { return Etat().Perdu; }
 
 TComponent& FichesApplication() {
   TFenetrage& etat = Etat();
@@ -177,14 +217,14 @@ void Fermer() {
   etat.Fiches.reset();
   etat.FenetreApplication.reset();
   if (!etat.Application) return;
-  TApplicationCommuneMorvane::DefinirRoutineMontrerInstance(nullptr);
-  InterfaceUtilisateurKit::Retirer();
-  IHMGestionFichierAppGraphique::Installer(false);
-  TOptionsWrapper::SetConfirmerLecture(nullptr);
-  MKMessagesAvecDelai::InstallerRoutinesFenetres(false);
-  InstallerPompeFenetres(nullptr);
+  if (!etat.Perdu) RetirerRoutinesFenetres();
   etat.Pompe.reset();
-  etat.Application.reset();
+  // Without its display Qt's application would talk to it as it goes: it
+  // is left to the process's end.
+  if (etat.Perdu)
+    static_cast<void>(etat.Application.release());
+  else
+    etat.Application.reset();
   qInstallMessageHandler(etat.GestionnairePrecedent);
   etat.GestionnairePrecedent = nullptr;
 }

@@ -5,6 +5,7 @@
 // the controls placed on it. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "ui/kit/Controles.h"
 
@@ -40,6 +41,15 @@ class TCustomForm : public TWinControl {
   // their size or place after it read; forgotten when it is freed.
   static TCustomForm* FichePrincipale();
   static void SetFichePrincipale(TCustomForm* AFiche);
+  // The screen's forms, in the order they were made; a form leaves the
+  // list when it is freed.
+  static const std::vector<TCustomForm*>& Fiches();
+  // The global form finder, through which a form reaches another by its
+  // name: the first form of the screen's list whose Name equals ANom,
+  // letter case aside; a form laid inside another window (inline, not a
+  // window of its own) is passed over. Nil when none, and for an empty
+  // name.
+  static TCustomForm* TrouverFiche(const Chaine& ANom);
   // A key that the focused control (and the controls it sits in) left
   // alone reaches the form's own key rules here, after them: an edit
   // cancelled by Escape keeps its window open. Nothing by default.

@@ -13,8 +13,6 @@
 #include <cmath>
 
 #include "foundation/ChaineUtil.h"
-#include "foundation/FenetrePlacable.h"
-#include "foundation/ObjRegistre.h"
 #include "link/MessagesAvecDelai.h"
 #include "platform/Bitmap.h"
 #include "platform/Conversions.h"
@@ -141,53 +139,6 @@ void BoiteSaisieInvalide(const Chaine& ATexte, const Chaine& ATitre) {
   boite.AfficherModal();
 }
 
-// The placement of a form as the registry keeps it.
-class TPlacementFiche : public TFenetrePlacable {
- public:
-  explicit TPlacementFiche(TCustomForm& AFiche) : FFiche(AFiche) {}
-  Chaine NomClasse() const override { return FFiche.ClassName(); }
-  bool LirePlacement(bool& AMaximisee, TRect& APositionNormale) const override {
-    const QWidget* w = FFiche.Widget();
-    AMaximisee = w->isMaximized();
-    const QRect r = AMaximisee ? w->normalGeometry() : w->geometry();
-    if (!r.isValid()) return false;
-    APositionNormale = QtKit::DepuisRectQt(r);
-    return true;
-  }
-  void AppliquerPlacement(bool AMaximisee, const TRect& APositionNormale) override {
-    FFiche.SetBounds(APositionNormale.Left, APositionNormale.Top, APositionNormale.Width(), APositionNormale.Height());
-    if (AMaximisee) FFiche.Widget()->showMaximized();
-  }
-  TRect Limites() const override { return FFiche.BoundsRect(); }
-  void Deplacer(int32_t ALeft, int32_t ATop) override { FFiche.SetBounds(ALeft, ATop, FFiche.Width(), FFiche.Height()); }
-  TRect Ecran() const override {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    if (ecran == nullptr) return {0, 0, 1024, 768};
-    const QRect r = ecran->geometry();
-    return {0, 0, r.width(), r.height()};
-  }
-  TRect Bureau() const override {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    if (ecran == nullptr) return {0, 0, 1024, 768};
-    return QtKit::DepuisRectQt(ecran->virtualGeometry());
-  }
-  bool LimitesFichePrincipale(TRect& ALimites) const override {
-    TCustomForm* principale = TCustomForm::FichePrincipale();
-    if (principale == nullptr || principale == &FFiche) return false;
-    ALimites = principale->BoundsRect();
-    return true;
-  }
-  bool LimitesFicheProprietaire(TRect& ALimites) const override {
-    auto* proprietaire = dynamic_cast<TCustomForm*>(FFiche.Owner());
-    if (proprietaire == nullptr) return false;
-    ALimites = proprietaire->BoundsRect();
-    return true;
-  }
-
- private:
-  TCustomForm& FFiche;
-};
-
 }  // namespace
 
 std::function<void(const Chaine&, const Chaine&)> TFicheApercuImp::AfficherSaisieInvalide = &BoiteSaisieInvalide;
@@ -211,7 +162,7 @@ void TFicheApercuImp::Construire() {
   SetFermer(true);
   KeyPreview = true;
   // Placed when shown: the placement kept, else the main form's centre.
-  Position = TPosition::poDesigned;
+  Position = TPosition::poMainFormCenter;
   SetClientWidth(1090);
   SetClientHeight(712);
 
@@ -433,8 +384,9 @@ void TFicheApercuImp::Preparer() {
     const int32_t hauteur = std::min(paysage ? 739 : 889, static_cast<int32_t>(std::floor(part * principale.Height())));
     const int32_t largeur = std::min(paysage ? 1098 : 839, static_cast<int32_t>(std::floor(part * principale.Width())));
     SetBounds(Left(), Top(), largeur, hauteur);
-    TPlacementFiche placement(*this);
-    ObjRegistre::RestaurerPositionFenetre(placement, TPosition::poMainFormCenter, u"Print", SuffixeRegistre());
+    // Put back where it was closed in this orientation as it shows, else
+    // on the main form's centre.
+    GarderPlacement(u"Print", SuffixeRegistre());
   }
   // 3. Pictures and hints.
   const struct {
@@ -499,8 +451,6 @@ void TFicheApercuImp::Preparer() {
 
 void TFicheApercuImp::DoClose() {
   FFermeture = true;
-  TPlacementFiche placement(*this);
-  ObjRegistre::SauverPositionFenetre(placement, u"Print", SuffixeRegistre());
   TMKSkinFormArrondie::DoClose();
 }
 

@@ -84,6 +84,8 @@ void TMKFicheParametrageMorvane::Construire() {
   Resizeable = true;
   SetCaption(LoadResString(rsParametrageTitre));
   SetFermer(true);
+  // Opened again where it was last closed, in this run or a later one.
+  GarderPlacement(Chaine());
 
   FPanelChoix = Panel(this, this, u"PanelChoix", TAlign::alTop, 33);
   FComboOptions = new TMKbsSkinComboBox(this);
@@ -348,7 +350,8 @@ void TMKFicheParametrageMorvane::BtnDemoClick() {
 }
 
 void TMKFicheParametrageMorvane::DoClose() {
-  // The widths the next screen of the program starts from.
+  // The widths the next screen of the program starts from; the kit saves
+  // the placement.
   std::vector<int32_t>& largeurs = P::LargeursColonnes();
   for (int32_t c = 0; c < 4; ++c) largeurs[static_cast<size_t>(c)] = FListeParam->LargeurColonne(P::kColonnes[c]);
   TMKSkinFormArrondie::DoClose();

@@ -6,7 +6,9 @@
 // toggled, the other kinds through the value dialog), restores defaults,
 // saves the option file or deletes it, and chooses among the wrappers with
 // a combo box (hidden for a single wrapper). The columns' widths are
-// shared by every editor of the program (ParametrageOptions.h).
+// shared by every editor of the program (ParametrageOptions.h); the
+// window opens again where it was last closed (the registry's
+// "Windows\TMKFicheParametrageMorvane").
 //
 // Direct mode (AfficherOptions): not modal, every change copied into the
 // option record at once; the screen owns its wrappers and frees itself

@@ -14,10 +14,12 @@
 #include <cstdlib>
 
 #include "foundation/JeuxCouleurs.h"
+#include "foundation/ObjRegistre.h"
 #include "ui/kit/FlatBoutonImage.h"
 #include "ui/kit/I_MonsieurFiche.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelTitre.h"
+#include "ui/kit/PlacementFiche.h"
 
 MK_DEFINIR_CLASSE(TMKCustomFormArrondie, TCustomForm, nullptr)
 MK_DEFINIR_CLASSE(TMKSkinFormArrondie, TMKCustomFormArrondie, nullptr)
@@ -305,10 +307,33 @@ void TMKCustomFormArrondie::ShowingChanged() {
   QScreen* ecran = Widget()->screen() != nullptr ? Widget()->screen() : QGuiApplication::primaryScreen();
   if (ecran == nullptr) return;
   const QRect zone = ecran->availableGeometry();
-  if (!FMontree && Position == TPosition::poScreenCenter)
-    SetBounds(zone.x() + (zone.width() - Width()) / 2, zone.y() + (zone.height() - Height()) / 2, Width(), Height());
+  if (!FMontree) {
+    // Centred on the work area as the form is when nothing is kept.
+    bool replacee = false;
+    if (FPlacementGarde) {
+      TPlacementFiche placement(*this);
+      const TPosition defaut = Position == TPosition::poScreenCenter ? TPosition::poDesigned : Position;
+      replacee = ObjRegistre::RestaurerPositionFenetre(placement, defaut, FSousClesPlacement, FSuffixePlacement);
+    }
+    if (!replacee && Position == TPosition::poScreenCenter)
+      SetBounds(zone.x() + (zone.width() - Width()) / 2, zone.y() + (zone.height() - Height()) / 2, Width(), Height());
+  }
   FMontree = true;
   AjusterALaZoneDeTravail({zone.x(), zone.y(), zone.x() + zone.width(), zone.y() + zone.height()});
+}
+
+void TMKCustomFormArrondie::GarderPlacement(const Chaine& ASousCles, const Chaine& ASuffixe) {
+  FPlacementGarde = true;
+  FSousClesPlacement = ASousCles;
+  FSuffixePlacement = ASuffixe;
+}
+
+void TMKCustomFormArrondie::DoClose() {
+  if (FPlacementGarde) {
+    TPlacementFiche placement(*this);
+    ObjRegistre::SauverPositionFenetre(placement, FSousClesPlacement, FSuffixePlacement);
+  }
+  TCustomForm::DoClose();
 }
 
 void TMKCustomFormArrondie::AjusterALaZoneDeTravail(const TRect& AZone) {

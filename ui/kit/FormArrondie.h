@@ -79,6 +79,15 @@ class TMKCustomFormArrondie : public TCustomForm, public IArrondissable {
 
   TPosition Position = TPosition::poScreenCenter;
 
+  // The window placement this form keeps between runs, in the program's
+  // registry (ObjRegistre.h: under "Windows\ASousCles", named after the
+  // form's class followed by ASuffixe): the first showing puts the form
+  // back where it was (Position places it when nothing valid is kept, a
+  // placement partly off the desktop not counting), and each closing
+  // saves where it is. A form keeps none until it asks.
+  void GarderPlacement(const Chaine& ASousCles, const Chaine& ASuffixe = Chaine());
+  bool PlacementGarde() const { return FPlacementGarde; }
+
   std::function<void()> OnBoutonAideTitreClick;
   std::function<void()> OnBoutonMaximiserTitreClick;
   std::function<void()> OnBoutonFermerTitreClick;
@@ -139,6 +148,8 @@ class TMKCustomFormArrondie : public TCustomForm, public IArrondissable {
   void ShowingChanged() override;
   void EnabledChanged() override;
   bool EvenementFenetre(QEvent* AEvenement) override;
+  // Saves the placement kept, then the form's closing.
+  void DoClose() override;
 
  private:
   void Disposer();
@@ -159,6 +170,9 @@ class TMKCustomFormArrondie : public TCustomForm, public IArrondissable {
   int32_t FEchelle = 100;
   int32_t FTaillePoignee = 0;
   Chaine FIdentifiantAide;
+  bool FPlacementGarde = false;
+  Chaine FSousClesPlacement;
+  Chaine FSuffixePlacement;
   TRect FRectTitre;
   TRect FRectPoignee;
   TRegion FRegionTitre;

@@ -2,7 +2,10 @@
 
 #include <QtWidgets/QColorDialog>
 
+#include <memory>
+
 #include "platform/ApplicationPlateforme.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/SurveillanceArretModale.h"
@@ -47,13 +50,19 @@ void TMKbsSkinColorDialog::SetSkinData(TMKbsSkinData* ASkinData) {
 bool TMKbsSkinColorDialog::Execute() {
   for (int i = 0; i < static_cast<int>(CustomColors.size()) && i < QColorDialog::customCount(); ++i)
     QColorDialog::setCustomColor(i, QtKit::CouleurQt(CustomColors[static_cast<size_t>(i)]));
-  QColorDialog dialogue(QtKit::CouleurQt(Color));
+  auto proprietaire = std::make_unique<QColorDialog>(QtKit::CouleurQt(Color));
+  QColorDialog& dialogue = *proprietaire;
   dialogue.setOption(QColorDialog::DontUseNativeDialog, true);
   bool confirme = false;
   {
-    // A stop of the program cancels the dialog.
+    // A stop of the program cancels the dialog; the display lost, the
+    // dialog is left as it is.
     const TSurveillanceArretModale surveillance([&dialogue] { dialogue.reject(); });
-    confirme = !ApplicationPlateforme::ArretDemande() && dialogue.exec() == QDialog::Accepted;
+    if (!ApplicationPlateforme::ArretDemande() &&
+        !Fenetrage::ExecuterSaufPerte([&] { confirme = dialogue.exec() == QDialog::Accepted; })) {
+      static_cast<void>(proprietaire.release());
+      return false;
+    }
   }
   for (int i = 0; i < static_cast<int>(CustomColors.size()) && i < QColorDialog::customCount(); ++i)
     CustomColors[static_cast<size_t>(i)] = QtKit::DepuisCouleurQt(QColorDialog::customColor(i));

@@ -9,6 +9,7 @@
 #include "foundation/I_InformationApplication.h"
 #include "foundation/JeuxCouleurs.h"
 #include "platform/Environnement.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/MKbsSkinData.h"
 #include "ui/kit/PanelArrondi.h"
 #include "ui/kit/PanelTitre.h"
@@ -34,11 +35,15 @@ constexpr TColor kBandeMrFiche = 0x77E4FC;
 void TraiterMessagesEnAttente() {
   QEventLoop boucle;
   QTimer::singleShot(10, &boucle, &QEventLoop::quit);
-  boucle.exec();
+  Fenetrage::ExecuterSaufPerte([&boucle] { boucle.exec(); });
 }
 
-std::unique_ptr<TGraphic> ChargerImage(const Chaine& ANom) {
-  return TTraitementImage::Charger(ClassesGraphiques::Bitmap(), ANom);
+// A picture of the resources, drawn in the reference set "Olive", in the
+// shades of AJeu.
+std::unique_ptr<TGraphic> ChargerImage(const Chaine& ANom, const TJeuxCouleurs& AJeu) {
+  std::unique_ptr<TGraphic> image = TTraitementImage::Charger(ClassesGraphiques::Bitmap(), ANom);
+  TMKbsSkinData::Recolorer(image->Image(), JeuxCouleurs::JeuDeNumero(cJeuCouleursReference), AJeu);
+  return image;
 }
 
 }  // namespace
@@ -126,6 +131,8 @@ void TMKCustomMessage::Recolorer(TMKbsSkinData* ASkinData) {
   const TMKCouleurActive contour(nullptr, defaut.CouleurFoncee);
   SetCouleurBordure(contour);
   SetCouleurBande(FCouleurBande);
+  // The icon in the new skin's shades.
+  AppliquerIcone();
   DisposerBoutons();
 }
 
@@ -208,7 +215,9 @@ void TMKCustomInformation::AppliquerStyle() {
   SetFermer(true);
 }
 
-void TMKCustomInformation::AppliquerIcone() { SetImage(ChargerImage(u"MessageInformationIcone").get()); }
+void TMKCustomInformation::AppliquerIcone() {
+  SetImage(ChargerImage(u"MessageInformationIcone", JeuCouleurs()).get());
+}
 
 TMKInformation::TMKInformation(TComponent* AOwner) : TMKInformation(AOwner, nullptr, nullptr) {}
 
@@ -233,7 +242,9 @@ void TMKcustomConfirmation::AppliquerStyle() {
   SetFermer(false);
 }
 
-void TMKcustomConfirmation::AppliquerIcone() { SetImage(ChargerImage(u"MessageConfirmationIcone").get()); }
+void TMKcustomConfirmation::AppliquerIcone() {
+  SetImage(ChargerImage(u"MessageConfirmationIcone", JeuCouleurs()).get());
+}
 
 TMKConfirmation::TMKConfirmation(TComponent* AOwner) :
     TMKConfirmation(AOwner, nullptr, nullptr, TMKBDBoutons{MKBYes, MKBNo}) {}
@@ -260,7 +271,7 @@ void TMKCustomMrFiche::AppliquerStyle() {
 }
 
 void TMKCustomMrFiche::AppliquerIcone() {
-  const std::unique_ptr<TGraphic> planche = ChargerImage(u"MonsieurFiche");
+  const std::unique_ptr<TGraphic> planche = ChargerImage(u"MonsieurFiche", JeuCouleurs());
   const std::unique_ptr<TGraphic> image = ImageMonsieurFiche(*planche);
   SetImage(image.get());
 }

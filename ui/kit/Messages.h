@@ -46,6 +46,8 @@ class TMKCustomMessage : public TMKCustomBoiteDeDialogue {
   void InitialiserMessage(TMKBDBoutons ABoutons, TMKbsSkinData* ASkinData, TClasseCadre AClasseCadre,
                           const Chaine& ACaption);
   virtual void AppliquerStyle();
+  // The kind's picture, drawn in "Olive" as every picture of the program,
+  // shown in the box's shades (JeuCouleurs).
   virtual void AppliquerIcone() {}
   virtual void SurAffichage();
   // Exactly MKBFermer: that button; else MKBYes when present.

@@ -21,6 +21,7 @@
 
 #include "foundation/JeuxCouleurs.h"
 #include "platform/ApplicationPlateforme.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/MKPopupMenu.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
@@ -222,6 +223,7 @@ class TFantome : public TControl {
 constexpr int32_t kBordRedimension = 3;
 constexpr int32_t kSeuilGlisser = 5;
 constexpr auto kDelaiRecherche = std::chrono::milliseconds(1000);
+TQeLStringList::THorlogeFrappe GHorlogeFrappe = &std::chrono::steady_clock::now;
 constexpr int32_t kTouchePagePrecedente = Qt::Key_PageUp;
 constexpr int32_t kTouchePageSuivante = Qt::Key_PageDown;
 constexpr int32_t kToucheDebut = Qt::Key_Home;
@@ -935,7 +937,7 @@ TQeLFinSaisie TQeLStringList::SaisieEnPlace(int32_t ACol, int32_t ARow, int32_t 
   {
     // A stop of the program cancels the input.
     const TSurveillanceArretModale surveillance([&] { terminer(TQeLFinSaisie::qfsAnnulee); });
-    if (!ApplicationPlateforme::ArretDemande()) boucle.exec();
+    if (!ApplicationPlateforme::ArretDemande()) Fenetrage::ExecuterSaufPerte([&boucle] { boucle.exec(); });
   }
   // The grid may have gone with its window while the input ran.
   if (!*vivante) return TQeLFinSaisie::qfsAnnulee;
@@ -1127,10 +1129,14 @@ void TQeLStringList::KeyDown(int32_t& AKey, TShiftState AShift) {
   AKey = 0;
 }
 
+void TQeLStringList::DefinirHorlogeFrappe(THorlogeFrappe AHorloge) {
+  GHorlogeFrappe = AHorloge != nullptr ? AHorloge : &std::chrono::steady_clock::now;
+}
+
 void TQeLStringList::KeyPress(char16_t& ACaractere) {
   TWinControl::KeyPress(ACaractere);
   if (ACaractere < 0x20 || !SurRecherche) return;
-  const auto maintenant = std::chrono::steady_clock::now();
+  const auto maintenant = GHorlogeFrappe();
   if (maintenant - F->DerniereFrappe > kDelaiRecherche) F->Recherche.clear();
   F->DerniereFrappe = maintenant;
   F->Recherche.push_back(ACaractere);

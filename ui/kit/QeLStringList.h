@@ -13,6 +13,7 @@
 // button), typing (type-ahead), a right click (the popup menu). Drawn by
 // the grid in its colours (TMKSkinListe takes them from its skin). Main
 // thread only.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -197,6 +198,12 @@ class TQeLStringList : public TWinControl {
   bool Supprimer();
   // The delete command's caption, for a popup menu.
   static Chaine LibelleSuppression();
+  // The clock the type-ahead measures its second on, for every grid: the
+  // steady clock; a test installs one whose time it moves itself, so that
+  // its keys count as typed together however late the machine delivers
+  // them. Nil puts the steady clock back.
+  using THorlogeFrappe = std::chrono::steady_clock::time_point (*)();
+  static void DefinirHorlogeFrappe(THorlogeFrappe AHorloge);
   // The popup menu shown on a right click or the menu key (not owned).
   TMKPopupMenu* PopupMenu = nullptr;
   // The trash button, in the top-right corner of the title row while

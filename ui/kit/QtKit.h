@@ -11,6 +11,7 @@
 #include "platform/Texte.h"
 
 struct TFont;
+struct TJeuxCouleurs;
 
 namespace QtKit {
 
@@ -35,5 +36,11 @@ inline TRect DepuisRectQt(const QRect& ARect) {
   return {ARect.left(), ARect.top(), ARect.left() + ARect.width(), ARect.top() + ARect.height()};
 }
 QFont PoliceQt(const TFont& APolice);
+
+// The style sheet of the kit's input fields of Qt's class AClasse
+// ("QLineEdit", "QComboBox"): white with black text, framed in the set's
+// CouleurMoyen1; greyed while disabled (the set's lightest shade behind
+// grey text). Without a set, the kit's default one.
+QString StyleChampSaisie(const char* AClasse, const TJeuxCouleurs* AJeu);
 
 }  // namespace QtKit

@@ -62,6 +62,8 @@ const TResourceString rsDialogueTypeFichier{"kit.DialogueTypeFichier", u"Type :"
 const TResourceString rsDialogueOuvrir{"kit.DialogueOuvrir", u"&Ouvrir"};
 const TResourceString rsDialogueEnregistrer{"kit.DialogueEnregistrer", u"&Enregistrer"};
 const TResourceString rsDialogueAnnuler{"kit.DialogueAnnuler", u"Annuler"};
+const TResourceString rsDialogueCreerFichier{"kit.DialogueCreerFichier",
+                                             u"%s\r\nCe fichier n'existe pas.\r\nVoulez-vous le créer ?"};
 // VclDlgs: the program's own file, folder and zip dialogs.
 const TResourceString rsVclDlgsNePasToucher{"kit.VclDlgsNePasToucher", u"NE PAS TOUCHER"};
 const TResourceString rsVclDlgsFiltreBidon{"kit.VclDlgsFiltreBidon",

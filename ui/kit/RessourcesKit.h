@@ -65,6 +65,9 @@ extern const TResourceString rsDialogueTypeFichier;
 extern const TResourceString rsDialogueOuvrir;
 extern const TResourceString rsDialogueEnregistrer;
 extern const TResourceString rsDialogueAnnuler;
+// The name of a file to be saved that does not exist yet, before the
+// question whether to make it.
+extern const TResourceString rsDialogueCreerFichier;
 // VclDlgs: the program's own file, folder and zip dialogs.
 extern const TResourceString rsVclDlgsNePasToucher;
 extern const TResourceString rsVclDlgsFiltreBidon;

@@ -28,9 +28,8 @@ TMKbsSkinComboBox::TMKbsSkinComboBox(TComponent* AOwner) : TWinControl(AOwner, n
 QComboBox& TMKbsSkinComboBox::Combo() const { return *static_cast<QComboBox*>(Widget()); }
 
 void TMKbsSkinComboBox::AppliquerSkin(TMKbsSkinData* ASkinData) {
-  const TColor cadre = ASkinData != nullptr ? ASkinData->SkinJeuxCouleurs().CouleurMoyen1 : 0xB3B3B3;
-  Combo().setStyleSheet(QStringLiteral("QComboBox { border: 1px solid %1; background: #ffffff; color: #000000; }")
-                            .arg(QtKit::CouleurQt(cadre).name()));
+  Combo().setStyleSheet(
+      QtKit::StyleChampSaisie("QComboBox", ASkinData != nullptr ? &ASkinData->SkinJeuxCouleurs() : nullptr));
 }
 
 void TMKbsSkinComboBox::SetStyle(TComboBoxStyle AStyle) {

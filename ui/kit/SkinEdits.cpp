@@ -25,6 +25,9 @@ namespace {
 
 QString CouleurCss(TColor ACouleur) { return QtKit::CouleurQt(ACouleur).name(); }
 
+// The platform's grey of the text of a disabled control.
+constexpr TColor kTexteGrise = 0x808080;
+
 // The kit's date text of a date: "dd/mm/yyyy".
 QString TexteDate(TDateTime ADate) {
   int annee = 0, mois = 0, jour = 0;
@@ -60,6 +63,14 @@ class TFiltreRelachementEdit : public QObject {
 
 }  // namespace
 
+QString QtKit::StyleChampSaisie(const char* AClasse, const TJeuxCouleurs* AJeu) {
+  const TJeuxCouleurs& jeu = AJeu != nullptr ? *AJeu : JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut);
+  return QStringLiteral("%1 { border: 1px solid %2; background: #ffffff; color: #000000; }"
+                        " %1:disabled { background: %3; color: %4; }")
+      .arg(QString::fromLatin1(AClasse), CouleurCss(jeu.CouleurMoyen1), CouleurCss(jeu.CouleurLight),
+           CouleurCss(kTexteGrise));
+}
+
 // ---- TMKbsSkinEdit
 
 TMKbsSkinEdit::TMKbsSkinEdit(TComponent* AOwner) : TMKbsSkinEdit(AOwner, new QLineEdit) {}
@@ -81,9 +92,8 @@ void TMKbsSkinEdit::Initialiser() {
 QLineEdit& TMKbsSkinEdit::Edit() const { return *static_cast<QLineEdit*>(Widget()); }
 
 void TMKbsSkinEdit::AppliquerSkin(TMKbsSkinData* ASkinData) {
-  const TColor cadre = ASkinData != nullptr ? ASkinData->SkinJeuxCouleurs().CouleurMoyen1 : 0xB3B3B3;
-  Edit().setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; background: #ffffff; color: #000000; }")
-                           .arg(CouleurCss(cadre)));
+  Edit().setStyleSheet(
+      QtKit::StyleChampSaisie("QLineEdit", ASkinData != nullptr ? &ASkinData->SkinJeuxCouleurs() : nullptr));
 }
 
 void TMKbsSkinEdit::Change() {

@@ -15,9 +15,11 @@
 #include <QtWidgets/QToolTip>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/Conversions.h"
 #include "platform/ApplicationPlateforme.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/QtKit.h"
 #include "ui/kit/RessourcesKit.h"
 #include "ui/kit/SurveillanceArretModale.h"
@@ -92,9 +94,17 @@ Chaine TChoixRepertoireDialog::FileName() const { return LoadResString(rsVclDlgs
 Chaine TChoixRepertoireDialog::Filter() const { return LoadResString(rsVclDlgsNePasToucher); }
 
 bool TChoixRepertoireDialog::Execute() {
-  if (!Options.Contient(ofOldStyleDialog)) return TOpenDialog::Execute();
+  if (!Options.Contient(ofOldStyleDialog)) {
+    // The current directory is the folder chosen with ActualiseCurrentDir,
+    // and stays what it was without, whatever the file dialog did with it.
+    const QString avant = QDir::currentPath();
+    const bool confirme = TOpenDialog::Execute();
+    QDir::setCurrent(confirme && ActualiseCurrentDir ? VersQt(FullPath) : avant);
+    return confirme;
+  }
   // The plain folder dialog, where folders may be made.
-  QFileDialog dialogue;
+  auto proprietaire = std::make_unique<QFileDialog>();
+  QFileDialog& dialogue = *proprietaire;
   dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
   dialogue.setOption(QFileDialog::ShowDirsOnly, true);
   dialogue.setFileMode(QFileDialog::Directory);
@@ -102,9 +112,14 @@ bool TChoixRepertoireDialog::Execute() {
   dialogue.setDirectory(InitialDir.empty() ? QDir::currentPath() : VersQt(InitialDir));
   // A stop of the program cancels the dialog.
   const TSurveillanceArretModale surveillance([&dialogue] { dialogue.reject(); });
-  if (ApplicationPlateforme::ArretDemande() || dialogue.exec() != QDialog::Accepted ||
-      dialogue.selectedFiles().isEmpty())
+  if (ApplicationPlateforme::ArretDemande()) return false;
+  bool accepte = false;
+  if (!Fenetrage::ExecuterSaufPerte([&] { accepte = dialogue.exec() == QDialog::Accepted; })) {
+    // The display lost: the dialog is left as it is.
+    static_cast<void>(proprietaire.release());
     return false;
+  }
+  if (!accepte || dialogue.selectedFiles().isEmpty()) return false;
   FullPath = DepuisQt(QDir::cleanPath(dialogue.selectedFiles().first()));
   return true;
 }

@@ -25,11 +25,15 @@
 #include "platform/Format.h"
 #include "platform/OperationsFichiers.h"
 #include "platform/SockAddrIn.h"
+#include "platform/Graphiques.h"
+#include "ui/kit/FlatBoutonImage.h"
 #include "ui/kit/I_GestionSkin.h"
+#include "ui/kit/I_MonsieurFiche.h"
 #include "ui/kit/MKMainMenu.h"
 #include "ui/kit/MKMenuItem.h"
 #include "ui/kit/MKPopupMenu.h"
 #include "ui/kit/MKbsSkinData.h"
+#include "ui/kit/PanelTitre.h"
 #include "ui/kit/SkinButton.h"
 #include "ui/kit/SkinEdits.h"
 #include "ui/kit/SkinListe.h"
@@ -57,6 +61,8 @@ constexpr size_t cCapaciteAdresse = 60;
 constexpr int32_t cDelaiSuspension = 10000;
 constexpr int32_t cReponseOui = 6;
 constexpr TColor cBlancTitreClient = 0xFFFFFF;
+// The help page of the choice of a server.
+const char16_t* const cAideChoixServeur = u"MFicheReseauEOLE";
 const char16_t* const cPortNouveauServeur = u"49300";
 TEcranClient* GEcran = nullptr;
 
@@ -205,8 +211,22 @@ void TEcranClient::Construire() {
   FLabelTitreListes = new TLibelleEcran(this);
   FLabelTitreListes->Name = u"LabelTitreListes";
   FLabelTitreListes->SetParent(FPanelTitreListes);
-  FLabelTitreListes->SetBounds(10, 2, cLargeurEcranClient - 20, 26);
+  FLabelTitreListes->SetBounds(10, 2, cLargeurEcranClient - 20 - kTailleImageMonsieurFiche - 8, 26);
   FLabelTitreListes->SetFont({u"Arial", 12, 0, TFontStyles{fsBold}});
+  // The help on choosing a server: the assistant's box, its title as hint
+  // (none without the assistant's help service).
+  FBtnAide = new TMKFlatBoutonImage(this);
+  FBtnAide->Name = u"BtnAide";
+  FBtnAide->SetParent(FPanelTitreListes);
+  ChargerImageAide();
+  FBtnAide->SetBounds(cLargeurEcranClient - 10 - kTailleImageMonsieurFiche, 6, kTailleImageMonsieurFiche,
+                      kTailleImageMonsieurFiche);
+  FBtnAide->OnClick = [this] { BtnAideClick(); };
+  if (const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche()) {
+    Chaine titre;
+    assistant->GetTitreAide(cAideChoixServeur, titre);
+    FBtnAide->SetHint(titre);
+  }
 
   FPanelBoutons = panneau(FPanelClient, u"PanelBoutons", cHauteurEcranClient - 42, 42, TAlign::alBottom);
   FBtnCreerRaccourci = new TMKbsSkinButton(this);
@@ -274,6 +294,25 @@ void TEcranClient::Construire() {
   FCmdSupprimerServeurs->OnClick = [this] { FListeConnexionsDirectes->Supprimer(); };
   FPopupListeDirecte->Items().Add(FCmdSupprimerServeurs);
   if (const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin()) skins->AppliquerCouleursMenu(FPopupListeDirecte, 0);
+}
+
+// The assistant's picture of his strip: the main windows' skin's, else
+// the resources'.
+void TEcranClient::ChargerImageAide() {
+  const IPtr<IGestionSkin> skins = I_GestionSkin::GestionSkin();
+  const TGraphic* planche = skins ? skins->GetImage(u"MonsieurFiche", 0) : nullptr;
+  if (planche != nullptr) {
+    FBtnAide->SetPicture(planche);
+  } else {
+    FBtnAide->ChargerImage(u"MonsieurFiche");
+  }
+  // A picture of another shape shows as it is.
+  if (const TGraphic* bande = FBtnAide->Picture())
+    if (const std::unique_ptr<TGraphic> image = ImageMonsieurFiche(*bande)) FBtnAide->SetPicture(image.get());
+}
+
+void TEcranClient::BtnAideClick() {
+  if (const IPtr<IMonsieurFiche> assistant = I_MonsieurFiche::MonsieurFiche()) assistant->AfficherAide(cAideChoixServeur);
 }
 
 // ------------------------------------------------------------ flags

@@ -23,6 +23,7 @@
 
 class IGestionClient;
 class TLibelleEcran;
+class TMKFlatBoutonImage;
 class TMKMainMenu;
 class TMKMenuItem;
 class TMKPopupMenu;
@@ -66,6 +67,9 @@ class TEcranClient : public TCustomForm, public IEcranClient {
   void CmdModifierLesParametresDeConnexionClick();
   void CmdAProposClick();
   void CmdQuitterClick();
+  // The help button of the lists' title: the assistant's help on choosing
+  // a server.
+  void BtnAideClick();
   // Sizes both lists to their rows, then follows the selection.
   void ActualiserListes();
   void ActualiserEtatClient();
@@ -91,6 +95,7 @@ class TEcranClient : public TCustomForm, public IEcranClient {
   TLibelleEcran* LabelTitreVIRAMEL() const { return FLabelTitreVIRAMEL; }
   TMKSkinPanel* PanelTitreListes() const { return FPanelTitreListes; }
   TLibelleEcran* LabelTitreListes() const { return FLabelTitreListes; }
+  TMKFlatBoutonImage* BtnAide() const { return FBtnAide; }
   TMKSkinPanel* PanelConnections() const { return FPanelConnections; }
   TMKSkinPuceTitre* PuceTitreConnections() const { return FPuceTitreConnections; }
   TMKSkinPanel* PanelSaisiePortDEnvoiUDP() const { return FPanelSaisiePortDEnvoiUDP; }
@@ -121,6 +126,7 @@ class TEcranClient : public TCustomForm, public IEcranClient {
   void InitialiserListeReseau();
   void InitialiserListeDirecte();
   void AfficherTitre();
+  void ChargerImageAide();
   void AfficherPortUdp();
   void ListeConnectionsSurSelection();
   void ListeDirecteResize();
@@ -166,6 +172,7 @@ class TEcranClient : public TCustomForm, public IEcranClient {
   TLibelleEcran* FLabelTitreVIRAMEL = nullptr;
   TMKSkinPanel* FPanelTitreListes = nullptr;
   TLibelleEcran* FLabelTitreListes = nullptr;
+  TMKFlatBoutonImage* FBtnAide = nullptr;
   TMKSkinPanel* FPanelConnections = nullptr;
   TMKSkinPuceTitre* FPuceTitreConnections = nullptr;
   TMKSkinPanel* FPanelSaisiePortDEnvoiUDP = nullptr;

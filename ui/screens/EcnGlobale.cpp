@@ -20,13 +20,12 @@ TFicheGlobale::TFicheGlobale(TComponent* AOwner) : TCustomForm(AOwner) {
   Name = u"FicheGlobale";
   FOpenDialogVLM = new TOpenDialog(this);
   FOpenDialogVLM->Name = u"OpenDialogVLM";
-  // Qt's dialog lists read-only files as others and never changes the
-  // process's folder: of the options, those that exist here.
-  FOpenDialogVLM->Options = TOpenOptions{ofPathMustExist, ofFileMustExist, ofEnableSizing};
+  FOpenDialogVLM->Options =
+      TOpenOptions{ofHideReadOnly, ofNoChangeDir, ofPathMustExist, ofFileMustExist, ofEnableSizing};
   FOpenDialogVLM->SetFilter(LoadResString(rsEcrGlobaleFiltreOuverture));
   FSaveDialogVLM = new TSaveDialog(this);
   FSaveDialogVLM->Name = u"SaveDialogVLM";
-  FSaveDialogVLM->Options = TOpenOptions{ofPathMustExist, ofEnableSizing};
+  FSaveDialogVLM->Options = TOpenOptions{ofPathMustExist, ofCreatePrompt, ofEnableSizing};
   FParametreZipSaveDialog1 = new TParametreZipSaveDialog(this);
   FParametreZipSaveDialog1->Name = u"ParametreZipSaveDialog1";
   FColorDialog = new TMKbsSkinColorDialog(this);

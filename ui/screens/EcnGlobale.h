@@ -25,7 +25,7 @@ class TFicheGlobale : public TCustomForm {
   // Read-only files hidden, the current folder kept, path and file must
   // exist; the bases' filters.
   TOpenDialog* OpenDialogVLM() const { return FOpenDialogVLM; }
-  // The path must exist.
+  // The path must exist, and a file that does not is confirmed.
   TSaveDialog* SaveDialogVLM() const { return FSaveDialogVLM; }
   // Five option boxes shown, the fifth alone checked.
   TParametreZipSaveDialog* ParametreZipSaveDialog1() const { return FParametreZipSaveDialog1; }

@@ -21,6 +21,7 @@
 #include "platform/Environnement.h"
 #include "platform/Format.h"
 #include "platform/OperationsFichiers.h"
+#include "ui/kit/Fenetrage.h"
 #include "ui/kit/I_GestionSkin.h"
 #include "ui/kit/QeLStringList.h"
 #include "ui/kit/SkinEdits.h"
@@ -267,7 +268,7 @@ bool SaisirPort(Chaine& ATexte, TypeGenrePort AGenre, TWinControl& AControle, bo
   {
     // A stop of the program ends the input as Escape does.
     const TSurveillanceArretModale surveillance([&saisie] { saisie.Boucle->quit(); });
-    if (!ApplicationPlateforme::ArretDemande()) boucle.exec();
+    if (!ApplicationPlateforme::ArretDemande()) Fenetrage::ExecuterSaufPerte([&boucle] { boucle.exec(); });
   }
   GSaisie = nullptr;
   edit->OnKeyDown = nullptr;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "foundation/JeuxCouleurs.h"
 #include "platform/Bitmap.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "ui/kit/Cadres.h"
 #include "ui/kit/Fiche.h"
@@ -180,6 +183,53 @@ TEST_F(TEssaiFenetres, ListeDeroulante) {
   liste->SetStyle(TComboBoxStyle::csDropDown);
   liste->SetText(u"pomme");
   EXPECT_EQ(liste->Text(), u"pomme");
+}
+
+// A disabled field is greyed, as the platform's are: its set's lightest
+// shade behind grey text; enabled again, white with black text.
+TEST_F(TEssaiFenetres, ChampsGrisesQuandInactifs) {
+  TFicheSkinnable fiche;
+  auto* champ = new TMKbsSkinEdit(&fiche);
+  champ->SetParent(&fiche);
+  champ->SetBounds(10, 10, 150, 21);
+  champ->SetText(u"MMM");
+  auto* liste = new TMKbsSkinComboBox(&fiche);
+  liste->SetParent(&fiche);
+  liste->SetStyle(TComboBoxStyle::csDropDownList);
+  liste->SetBounds(10, 50, 150, 21);
+  liste->SetItems({u"MMM"});
+  liste->SetItemIndex(0);
+  fiche.Show();
+  const TColor fond = JeuxCouleurs::JeuDeNumero(cJeuCouleursParDefaut).CouleurLight;
+  // The colours of the text's pixels, and the field's background beside it.
+  const auto couleurs = [](TControl& AChamp) {
+    TBitmap image;
+    S::Capturer(AChamp, image);
+    std::vector<TColor> texte;
+    for (int32_t y = 3; y < AChamp.Height() - 3; ++y)
+      for (int32_t x = 3; x < 40; ++x) texte.push_back(image.GetPixel(x, y) & 0xFFFFFF);
+    return texte;
+  };
+  const auto contient = [](const std::vector<TColor>& APixels, TColor ACouleur) {
+    return std::find(APixels.begin(), APixels.end(), KitEssai::Pixel(ACouleur) & 0xFFFFFF) != APixels.end();
+  };
+  for (TWinControl* c : std::initializer_list<TWinControl*>{champ, liste}) {
+    EXPECT_TRUE(contient(couleurs(*c), 0x000000)) << VersUtf8(c->ClassName());
+    EXPECT_EQ(S::Pixel(*c, 100, 10), 0xFFFFFF) << VersUtf8(c->ClassName());
+    c->SetEnabled(false);
+    EXPECT_FALSE(contient(couleurs(*c), 0x000000)) << VersUtf8(c->ClassName());
+    EXPECT_TRUE(contient(couleurs(*c), 0x808080)) << VersUtf8(c->ClassName());
+    EXPECT_EQ(S::Pixel(*c, 100, 10), fond) << VersUtf8(c->ClassName());
+    c->SetEnabled(true);
+    EXPECT_TRUE(contient(couleurs(*c), 0x000000)) << VersUtf8(c->ClassName());
+  }
+  // With a skin: its lightest shade.
+  TMKbsSkinData skin;
+  const TJeuxCouleurs& fraise = JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise);
+  skin.SetSkinJeuxCouleurs(fraise);
+  fiche.SetMKSkinData(&skin);
+  champ->SetEnabled(false);
+  EXPECT_EQ(S::Pixel(*champ, 100, 10), fraise.CouleurLight);
 }
 
 TEST_F(TEssaiFenetres, PanneauDansLesCouleursDuSkin) {

@@ -169,6 +169,132 @@ TEST_F(DialoguesFichier, ChoixRepertoireBoutonSelonLExistenceEtAnnulation) {
   EXPECT_EQ(dialogue.FullPath, base);
 }
 
+// ---- the platform dialogs' options
+
+TEST_F(DialoguesFichier, LesFichiersEnLectureSeuleCachesAvecLOption) {
+  TDossier dossier;
+  dossier.Dossier("Sous");
+  dossier.Fichier("Ecrit.not");
+  dossier.Fichier("Fige.not");
+  // Read-only as the system has it: no write permission for anyone.
+  fs::permissions(dossier.Natif() / "Fige.not",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const bool cacher : {false, true, false}) {
+    TOpenDialog dialogue(nullptr);
+    dialogue.InitialDir = dossier.Chemin();
+    dialogue.SetFilter(u"Bases|*.not");
+    dialogue.Options = cacher ? TOpenOptions{ofHideReadOnly, ofNoChangeDir} : TOpenOptions{ofNoChangeDir};
+    std::vector<Chaine> affichees;
+    TOpenDialog::ApresAffichage = [&](TOpenDialog&) {
+      EXPECT_TRUE(dialogue.EntreeLue(u"Ecrit.not"));
+      EXPECT_TRUE(dialogue.EntreeLue(u"Fige.not"));
+      EXPECT_TRUE(dialogue.EntreeLue(u"Sous"));
+      affichees = dialogue.EntreesAffichees();
+      // The list's selection is still followed.
+      EXPECT_TRUE(dialogue.ChoisirEntree(u"Ecrit.not"));
+      EXPECT_EQ(dialogue.NomsSelectionnes(), std::vector<Chaine>{u"Ecrit.not"});
+      dialogue.CliquerOK();
+    };
+    ASSERT_TRUE(dialogue.Execute()) << cacher;
+    std::sort(affichees.begin(), affichees.end());
+    EXPECT_EQ(affichees, cacher ? (std::vector<Chaine>{u"Ecrit.not", u"Sous"})
+                                : (std::vector<Chaine>{u"Ecrit.not", u"Fige.not", u"Sous"}))
+        << cacher;
+    EXPECT_EQ(dialogue.FileName(), dossier.Chemin() + u"Ecrit.not");
+  }
+}
+
+TEST_F(DialoguesFichier, LeDossierCourantSuitLeChoixSaufAvecLOption) {
+  TDossier dossier;
+  dossier.Fichier("Base.not");
+  const fs::path avant = fs::current_path();
+  for (const bool garder : {true, false}) {
+    TOpenDialog dialogue(nullptr);
+    dialogue.InitialDir = dossier.Chemin();
+    dialogue.Options = garder ? TOpenOptions{ofNoChangeDir, ofEnableSizing} : TOpenOptions{ofEnableSizing};
+    TOpenDialog::ApresAffichage = [&](TOpenDialog&) {
+      EXPECT_TRUE(dialogue.ChoisirEntree(u"Base.not"));
+      dialogue.CliquerOK();
+    };
+    ASSERT_TRUE(dialogue.Execute());
+    const fs::path apres = fs::current_path();
+    fs::current_path(avant);
+    if (garder)
+      EXPECT_EQ(apres, avant);
+    else
+      EXPECT_EQ(fs::canonical(apres), fs::canonical(dossier.Natif()));
+  }
+  // Cancelled: nothing moves.
+  TOpenDialog dialogue(nullptr);
+  dialogue.InitialDir = dossier.Chemin();
+  TOpenDialog::ApresAffichage = [&](TOpenDialog&) { dialogue.CliquerAnnuler(); };
+  EXPECT_FALSE(dialogue.Execute());
+  EXPECT_EQ(fs::current_path(), avant);
+}
+
+std::vector<Chaine> GQuestions;
+int32_t GReponseQuestion = 6;
+
+int32_t QuestionEnregistree(bool, const Chaine& AMessage, const Chaine& ATitre, TypeGenreBoiteMessage AGenre,
+                            TypeBoutonsBoiteMessage ABoutons, TControl*, int32_t, int32_t, int32_t, bool, bool) {
+  EXPECT_EQ(AGenre, GBM_Confirmation);
+  EXPECT_EQ(ABoutons, BM_Oui | BM_Non);
+  GQuestions.push_back(ATitre + u"|" + AMessage);
+  return GReponseQuestion;
+}
+
+TEST_F(DialoguesFichier, UnFichierAbsentEstConfirmeAvantDEtrePrisAvecLOption) {
+  TDossier dossier;
+  dossier.Fichier("Ancienne.not");
+  const M::TRoutineAfficherMessageNCheckBox routine = M::RoutineAfficherMessageNCheckBox;
+  M::RoutineAfficherMessageNCheckBox = &QuestionEnregistree;
+  struct TCas {
+    bool Option;
+    const char16_t* Tape;
+    std::vector<int32_t> Reponses;  // to the questions, in turn
+    bool Confirme;
+    size_t Questions;
+  };
+  const std::vector<TCas> cas = {
+      {true, u"Nouvelle.not", {7, 6}, true, 2},   // No: still open; Yes: taken
+      {true, u"Nouvelle.not", {7}, false, 1},     // No, then cancelled
+      {true, u"Ancienne.not", {}, true, 0},       // a file that exists
+      {false, u"Nouvelle.not", {}, true, 0},      // no option, no question
+  };
+  for (const TCas& c : cas) {
+    GQuestions.clear();
+    const fs::path avant = fs::current_path();
+    TSaveDialog dialogue(nullptr);
+    dialogue.Title = u"Enregistrer la base";
+    dialogue.InitialDir = dossier.Chemin();
+    dialogue.Options = c.Option ? TOpenOptions{ofCreatePrompt, ofNoChangeDir} : TOpenOptions{ofNoChangeDir};
+    TOpenDialog::ApresAffichage = [&](TOpenDialog&) {
+      dialogue.TaperNom(c.Tape);
+      for (const int32_t reponse : c.Reponses) {
+        GReponseQuestion = reponse;
+        dialogue.CliquerOK();
+        // No keeps the dialog open, its name typed.
+        if (reponse != 6) {
+          EXPECT_TRUE(dialogue.Affiche());
+          EXPECT_EQ(dialogue.NomTape(), c.Tape);
+        }
+      }
+      if (c.Reponses.empty())
+        dialogue.CliquerOK();
+      else if (c.Reponses.back() != 6)
+        dialogue.CliquerAnnuler();
+    };
+    EXPECT_EQ(dialogue.Execute(), c.Confirme) << VersUtf8(c.Tape);
+    if (c.Confirme) EXPECT_EQ(dialogue.FileName(), dossier.Chemin() + c.Tape);
+    ASSERT_EQ(GQuestions.size(), c.Questions) << VersUtf8(c.Tape);
+    for (const Chaine& question : GQuestions)
+      EXPECT_EQ(question, u"Enregistrer la base|" + dossier.Chemin() + c.Tape +
+                              u"\r\nCe fichier n'existe pas.\r\nVoulez-vous le créer ?");
+    EXPECT_EQ(fs::current_path(), avant);
+  }
+  M::RoutineAfficherMessageNCheckBox = routine;
+}
+
 // ---- the check-box dialogs
 
 TEST_F(DialoguesFichier, NombreDeParametreBorneA10) {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "datacore/tests/NetBaseEssai.h"
+#include "foundation/ObjRegistre.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "shell/OptionsJeuxDeTests.h"
@@ -257,6 +259,8 @@ TEST_F(FicheParametrageMorvaneEssai, UnSeulWrapperSansChoixEtLargeursDUnEcranALA
 }
 
 TEST_F(FicheParametrageMorvaneEssai, LaFrappeVaALaPremiereOptionQuiNEstPasAvant) {
+  // The keys count as typed together however late they come.
+  KitEssai::THorlogeFrappeArretee horloge;
   TOptionsWrapperTest wrapper;
   wrapper.Initialiser();
   TEcran ecran(nullptr, nullptr);
@@ -271,7 +275,46 @@ TEST_F(FicheParametrageMorvaneEssai, LaFrappeVaALaPremiereOptionQuiNEstPasAvant)
   S::Touche(liste, 'Z', {}, u"z");
   EXPECT_EQ(liste.Row(), 7);
   EXPECT_EQ(liste.TexteCellule(0, 7), u"NotreBool");
+  // More than a second later, a new search: "t" goes past NotreInt.
+  horloge.Avancer(std::chrono::milliseconds(1001));
+  S::Touche(liste, 'T', {}, u"t");
+  EXPECT_EQ(liste.TexteCellule(0, liste.Row()), u"TesOptions.TonSetOfNonType");
   ecran.Hide();
+}
+
+TEST_F(FicheParametrageMorvaneEssai, LaFenetreRevientOuElleAEteFermee) {
+  const TRegistreEssai registre;
+  const Chaine cle = ObjRegistre::RacineApplication() + u"Windows";
+  // Nothing kept: centred on the work area.
+  TEcran* ecran = TEcran::AfficherOptions(LesHuit(), u"Options dynamiques", true, nullptr);
+  const TRect centree = ecran->BoundsRect();
+  ecran->SetBounds(40, 50, 700, 400);
+  Fermer(ecran);
+  // Kept under the class's name: maximised or not, top, left, bottom, right.
+  EXPECT_EQ(ObjRegistre::Registre()->LireUserClef(cle, u"TMKFicheParametrageMorvane"), u"0;50;40;450;740");
+  ecran = TEcran::AfficherOptions(LesHuit(), u"Options dynamiques", true, nullptr);
+  EXPECT_EQ(ecran->BoundsRect(), (TRect{40, 50, 740, 450}));
+  ecran->SetBounds(60, 20, 650, 380);
+  Fermer(ecran);
+  // The example screen, of the same class, opens there as well.
+  TOptionsWrapperTest wrapper;
+  wrapper.Initialiser();
+  static TRect exemple;
+  // Looked at once it is on the screen, placed.
+  TEcran::ApresAffichage = [](TEcran* AEcran) {
+    PosterSurThreadPrincipal([AEcran] {
+      exemple = AEcran->BoundsRect();
+      S::Cliquer(*AEcran->BtnAnnuler(), 3, 3);
+    });
+  };
+  EXPECT_EQ(TEcran::EditerOptionsTest(wrapper, u"Jeux de tests", nullptr, false), mrCancel);
+  EXPECT_EQ(exemple, (TRect{60, 20, 710, 400}));
+  TEcran::ApresAffichage = nullptr;
+  // A placement off the desktop is not taken: centred again.
+  ObjRegistre::Registre()->EcrireUserClef(cle, u"TMKFicheParametrageMorvane", u"0;-5000;-5000;-4600;-4300");
+  ecran = TEcran::AfficherOptions(LesHuit(), u"Options dynamiques", true, nullptr);
+  EXPECT_EQ(ecran->BoundsRect(), centree);
+  Fermer(ecran);
 }
 
 TEST_F(FicheParametrageMorvaneEssai, ExempleModalSurLesOptionsDeTest) {

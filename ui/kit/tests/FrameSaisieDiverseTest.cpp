@@ -221,6 +221,37 @@ TEST_F(CadreSaisie, ChampsNumeriques) {
   Cadre().EditNumerique()->SetText(u"-3");
   EXPECT_TRUE(Cadre().LireValeur(&luCardinal));
   EXPECT_EQ(luCardinal, 0u);
+  // Typed key by key: every Cardinal up to 4294967295, a signed integer
+  // within its own range.
+  struct TFrappe {
+    uint8_t Genre;
+    const char16_t* Tape;
+    const char16_t* Affiche;
+    int64_t Lu;
+  };
+  const TFrappe frappes[] = {{1, u"4294967295", u"4294967295", 4294967295LL},
+                             {1, u"3000000000", u"3000000000", 3000000000LL},
+                             {1, u"2147483648", u"2147483648", 2147483648LL},
+                             {0, u"2147483647", u"2147483647", 2147483647LL},
+                             {0, u"-2147483648", u"-2147483648", -2147483648LL}};
+  for (const TFrappe& f : frappes) {
+    const uint32_t zeroC = 0;
+    const int32_t zeroI = 0;
+    Cadre().InitialiserSaisie(f.Genre, f.Genre == 1 ? static_cast<const void*>(&zeroC) : &zeroI, -1, {});
+    Cadre().EditNumerique()->SelectAll();
+    S::Touche(*Cadre().EditNumerique(), kToucheRetourArriere);
+    for (const char16_t* c = f.Tape; *c != 0; ++c) S::Touche(*Cadre().EditNumerique(), *c, {}, Chaine(1, *c));
+    EXPECT_EQ(Cadre().EditNumerique()->Text(), f.Affiche) << VersUtf8(f.Tape);
+    if (f.Genre == 1) {
+      uint32_t lu = 0;
+      EXPECT_TRUE(Cadre().LireValeur(&lu)) << VersUtf8(f.Tape);
+      EXPECT_EQ(static_cast<int64_t>(lu), f.Lu);
+    } else {
+      int32_t lu = 0;
+      EXPECT_TRUE(Cadre().LireValeur(&lu)) << VersUtf8(f.Tape);
+      EXPECT_EQ(static_cast<int64_t>(lu), f.Lu);
+    }
+  }
   // A real: the field turns real, and back to integer for an integer.
   const Extended reel = -1234.0625L;
   Cadre().InitialiserSaisie(3, &reel, -1, {});
@@ -531,6 +562,15 @@ TEST_F(DialogueSaisie, ValeursTypees) {
        TypeValeurProp(int32_t(2))},
       {"cardinal", TypeValeurProp(uint32_t(0)), {}, [](auto& c) { c.EditNumerique()->SetText(u"1500"); },
        TypeValeurProp(uint32_t(1500))},
+      {"cardinal tape", TypeValeurProp(uint32_t(1500)), {},
+       [](auto& c) {
+         c.EditNumerique()->SelectAll();
+         S::Touche(*c.EditNumerique(), kToucheRetourArriere);
+         for (const char16_t chiffre : Chaine(u"4294967295"))
+           S::Touche(*c.EditNumerique(), chiffre, {}, Chaine(1, chiffre));
+         S::Touche(*c.EditNumerique(), kToucheEntree);
+       },
+       TypeValeurProp(uint32_t(4294967295u))},
       {"int64", TypeValeurProp(int64_t(1)), {}, [](auto& c) { c.EditChaine()->SetText(u"-42"); },
        TypeValeurProp(int64_t(-42))},
       {"extended", TypeValeurProp(Extended(1)), {}, [](auto& c) { c.EditNumerique()->SetText(u"3,25"); },

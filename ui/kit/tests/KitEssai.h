@@ -3,6 +3,7 @@
 // pictures a test writes (bitmaps saved by TBitmap, PNG bytes as given),
 // and a recording event journal.
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "shell/tests/JournauxEvenementsEssai.h"
 #include "shell/tests/ProgrammeEssai.h"
 #include "ui/kit/Fenetrage.h"
+#include "ui/kit/QeLStringList.h"
 #include <gtest/gtest.h>
 
 namespace KitEssai {
@@ -57,12 +59,44 @@ class ProgrammeKit : public ProgrammeEssai {
   TJournauxEvenementsRemplaces Journaux;
 };
 
+// The grids' type-ahead clock stopped for a test: the keys typed meanwhile
+// count as typed at once, however late a loaded machine delivers them, until
+// the test moves the clock on itself.
+class THorlogeFrappeArretee {
+ public:
+  THorlogeFrappeArretee() {
+    Maintenant() = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    TQeLStringList::DefinirHorlogeFrappe([] { return Maintenant(); });
+  }
+  ~THorlogeFrappeArretee() { TQeLStringList::DefinirHorlogeFrappe(nullptr); }
+  THorlogeFrappeArretee(const THorlogeFrappeArretee&) = delete;
+  THorlogeFrappeArretee& operator=(const THorlogeFrappeArretee&) = delete;
+  void Avancer(std::chrono::milliseconds ADuree) { Maintenant() += ADuree; }
+
+ private:
+  static std::chrono::steady_clock::time_point& Maintenant() {
+    static std::chrono::steady_clock::time_point maintenant;
+    return maintenant;
+  }
+};
+
 // Tests with windows: Qt's off-screen platform opened for each test and
-// closed after it (forms of the application freed with it).
+// closed after it (forms of the application freed with it). The process's
+// current directory, which a confirmed file dialog changes, is put back.
 class TEssaiFenetres : public ::testing::Test {
  protected:
-  void SetUp() override { Fenetrage::OuvrirHorsEcran(); }
-  void TearDown() override { Fenetrage::Fermer(); }
+  void SetUp() override {
+    FDossierCourant = std::filesystem::current_path();
+    Fenetrage::OuvrirHorsEcran();
+  }
+  void TearDown() override {
+    Fenetrage::Fermer();
+    std::error_code erreur;
+    std::filesystem::current_path(FDossierCourant, erreur);
+  }
+
+ private:
+  std::filesystem::path FDossierCourant;
 };
 
 }  // namespace KitEssai

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -383,16 +384,19 @@ TEST_F(Messages, LeGenreChoisitLaBoite) {
 }
 
 TEST_F(Messages, AspectDesGenres) {
-  // Our pictures: a 16 x 16 icon, and a strip of four 18 x 18 pictures
-  // whose fourth is red.
+  // Our pictures, drawn in "Olive" as the program's are: a 16 x 16 icon,
+  // and a strip of four 18 x 18 pictures whose fourth alone is in its
+  // light shade.
+  const TJeuxCouleurs& olive = JeuxCouleurs::JeuDeNumero(cJeuCouleursReference);
   TBitmap icone;
   icone.SetSize(16, 16);
   Programme.Bitmap("MessageInformationIcone", icone);
   Programme.Bitmap("MessageConfirmationIcone", icone);
   TBitmap planche;
   planche.SetSize(72, 18);
-  for (int32_t x = 54; x < 72; ++x)
-    for (int32_t y = 0; y < 18; ++y) planche.SetPixel(x, y, KitEssai::Pixel(0x0000FF));
+  for (int32_t x = 0; x < 72; ++x)
+    for (int32_t y = 0; y < 18; ++y)
+      planche.SetPixel(x, y, KitEssai::Pixel(x < 54 ? olive.CouleurSombre : olive.CouleurClaire));
   Programme.Bitmap("MonsieurFiche", planche);
   const Chaine application = NomExecutableSansExtension();
   const TJeuxCouleurs& jeu = JeuxCouleurs::JeuCourant();
@@ -427,8 +431,9 @@ TEST_F(Messages, AspectDesGenres) {
   ASSERT_NE(assistant.Image(), nullptr);
   EXPECT_EQ(assistant.Image()->Width(), 18);
   EXPECT_EQ(assistant.Image()->Height(), 18);
-  EXPECT_EQ(assistant.Image()->Image().GetPixel(0, 0), KitEssai::Pixel(0x0000FF));
-  EXPECT_EQ(assistant.Image()->Image().GetPixel(17, 17), KitEssai::Pixel(0x0000FF));
+  // The fourth picture, in the box's shades.
+  EXPECT_EQ(assistant.Image()->Image().GetPixel(0, 0), KitEssai::Pixel(jeu.CouleurClaire));
+  EXPECT_EQ(assistant.Image()->Image().GetPixel(17, 17), KitEssai::Pixel(jeu.CouleurClaire));
 
   // The check-box boxes: without the application-information service, the
   // resource text alone; no close button on the information box.
@@ -438,6 +443,53 @@ TEST_F(Messages, AspectDesGenres) {
   TMKConfirmationNCheckBox confirmationN(nullptr);
   EXPECT_EQ(confirmationN.Caption(), u"Confirmation");
   EXPECT_TRUE(confirmationN.Boutons() == (TMKBDBoutons{MKBYes, MKBNo}));
+}
+
+// The icons are drawn in "Olive", as every picture of the program: each box
+// shows them in its own shades, and again in a skin's that comes later.
+TEST_F(Messages, LesIconesPrennentLesTeintesDeLaBoite) {
+  const TJeuxCouleurs& olive = JeuxCouleurs::JeuDeNumero(cJeuCouleursReference);
+  const TJeuxCouleurs& fraise = JeuxCouleurs::JeuDeNumero(cJeuCouleursFraise);
+  const TJeuxCouleurs& defaut = JeuxCouleurs::JeuCourant();
+  // A dark disc with a white and a fuchsia pixel, which stay as they are.
+  const TBitmap icone = KitEssai::Rangee({olive.CouleurFoncee, olive.CouleurLegere, 0xFFFFFF, 0xFF00FF});
+  Programme.Bitmap("MessageInformationIcone", icone);
+  Programme.Bitmap("MessageConfirmationIcone", icone);
+  TBitmap planche;
+  planche.SetSize(72, 18);
+  for (int32_t x = 0; x < 72; ++x)
+    for (int32_t y = 0; y < 18; ++y) planche.SetPixel(x, y, KitEssai::Pixel(olive.CouleurMoyen2));
+  Programme.Bitmap("MonsieurFiche", planche);
+  const auto pixels = [](const TMKCustomBoiteDeDialogue& ABoite) {
+    std::vector<uint32_t> lus;
+    const TGraphic* image = ABoite.Image();
+    if (image == nullptr) return lus;
+    for (int32_t x = 0; x < std::min(4, image->Width()); ++x) lus.push_back(image->Image().GetPixel(x, 0));
+    return lus;
+  };
+  const auto attendus = [](const TJeuxCouleurs& AJeu) {
+    return std::vector<uint32_t>{KitEssai::Pixel(AJeu.CouleurFoncee), KitEssai::Pixel(AJeu.CouleurLegere),
+                                 KitEssai::Pixel(0xFFFFFF), KitEssai::Pixel(0xFF00FF)};
+  };
+  const auto assistant = [](const TJeuxCouleurs& AJeu) {
+    return std::vector<uint32_t>(4, KitEssai::Pixel(AJeu.CouleurMoyen2));
+  };
+  TMKbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(fraise);
+  // With skin data: the skin's set.
+  TMKInformation information(nullptr, &skin, nullptr);
+  EXPECT_EQ(pixels(information), attendus(fraise));
+  TMKConfirmation confirmation(nullptr, &skin, nullptr, {MKBYes, MKBNo});
+  EXPECT_EQ(pixels(confirmation), attendus(fraise));
+  TMKMrFiche mrFiche(nullptr, &skin, nullptr, u"Conseil");
+  EXPECT_EQ(pixels(mrFiche), assistant(fraise));
+  // Without: the kit's default set; the skin data coming later: theirs.
+  TMKInformation sans(nullptr);
+  EXPECT_EQ(pixels(sans), attendus(defaut));
+  sans.SetMKSkinData(&skin);
+  EXPECT_EQ(pixels(sans), attendus(fraise));
+  TMKMrFiche mrFicheSans(nullptr);
+  EXPECT_EQ(pixels(mrFicheSans), assistant(defaut));
 }
 
 TEST_F(Messages, LesCouleursDuSkin) {

@@ -359,6 +359,7 @@ TEST_F(Liste, UneLigneLacheeSurLaPoubelleEstSupprimeeEtSonFantomeSuitLePointeur)
 }
 
 TEST_F(Liste, LaFrappeAmeneALaLigneRepondue) {
+  KitEssai::THorlogeFrappeArretee horloge;
   std::vector<Chaine> tapes;
   int32_t reponse = 4;
   Grille->SurRecherche = [&](const Chaine& ATexte) {
@@ -377,6 +378,13 @@ TEST_F(Liste, LaFrappeAmeneALaLigneRepondue) {
   reponse = -1;
   S::Touche(*Grille, 'Y', {}, u"y");
   EXPECT_EQ(Grille->Row(), 6);
+  // A second without typing keeps the search; more starts a new one.
+  horloge.Avancer(std::chrono::milliseconds(1000));
+  S::Touche(*Grille, 'Z', {}, u"z");
+  horloge.Avancer(std::chrono::milliseconds(1001));
+  S::Touche(*Grille, 'A', {}, u"a");
+  EXPECT_EQ(tapes.back(), u"a");
+  EXPECT_EQ(tapes[tapes.size() - 2], u"mesxyz");
 }
 
 TEST_F(Liste, LaSaisieEnPlaceSeValideOuSAnnule) {

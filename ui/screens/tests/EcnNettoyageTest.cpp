@@ -301,6 +301,13 @@ TEST_F(FicheGlobale, CacheeAvecSesDialoguesPartages) {
     IPtr<TIHMGestionFichierAppGraphique> ihm(new TIHMGestionFichierAppGraphique());
     EXPECT_EQ(&ihm->SaveDialogVLM(), fiche.SaveDialogVLM());
     EXPECT_TRUE(fiche.SaveDialogVLM()->Options.Contient(ofPathMustExist));
+    // The bases' dialogs as the platform's were set: the open dialog hides
+    // the read-only files and keeps the current folder, the save dialog
+    // asks before it takes a file that does not exist.
+    for (const TOpenOption option : {ofHideReadOnly, ofNoChangeDir, ofPathMustExist, ofFileMustExist})
+      EXPECT_TRUE(fiche.OpenDialogVLM()->Options.Contient(option)) << static_cast<int>(option);
+    EXPECT_TRUE(fiche.SaveDialogVLM()->Options.Contient(ofCreatePrompt));
+    EXPECT_FALSE(fiche.SaveDialogVLM()->Options.Contient(ofNoChangeDir));
   }
   EXPECT_EQ(EcnGlobale::FicheGlobale(), nullptr);
   EXPECT_EQ(IHMGestionFichierAppGraphique::SaveDialogVLMInstalle(), nullptr);

@@ -22,6 +22,7 @@
 #include "foundation/I_InformationApplicationJV.h"
 #include "foundation/InformationApplication.h"
 #include "foundation/MulticastEvent.h"
+#include "foundation/ObjetInterfacable.h"
 #include "link/CodesOrdreReseau.h"
 #include "link/EnregistrementsCommunication.h"
 #include "link/MessagesAvecDelai.h"
@@ -32,11 +33,14 @@
 #include "platform/Bitmap.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
+#include "platform/Graphiques.h"
 #include "platform/DateHeure.h"
 #include "platform/Minuterie.h"
 #include "platform/SocketUdp.h"
 #include "shell/tests/ProgrammeEssai.h"
 #include "ui/kit/BoutonRadio.h"
+#include "ui/kit/FlatBoutonImage.h"
+#include "ui/kit/I_MonsieurFiche.h"
 #include "ui/kit/MKMenuItem.h"
 #include "ui/kit/SimulationSaisie.h"
 #include "ui/kit/SkinButton.h"
@@ -256,6 +260,65 @@ class EcranClient : public KitEssai::TEssaiFenetres {
   bool FSansFichier = false;
   uint8_t FOctet = 0;
 };
+
+// The assistant's help service, recording the boxes asked for.
+class TAssistantEssai : public TObjetInterfacable, public IMonsieurFiche {
+ public:
+  TAssistantEssai() : TObjetInterfacable(true) {}
+  int32_t Afficher(const Chaine& AIdentifiant) override {
+    Affiches.push_back(AIdentifiant);
+    return 1;
+  }
+  void GetTitre(const Chaine& AIdentifiant, Chaine& ATitre) override {
+    ATitre = AIdentifiant == u"MFicheReseauEOLE" ? u"Choisir son serveur" : Chaine();
+  }
+  int32_t AfficherAide(const Chaine& AIdentifiant) override { return Afficher(AIdentifiant); }
+  void GetTitreAide(const Chaine& AIdentifiant, Chaine& ATitre) override { GetTitre(AIdentifiant, ATitre); }
+  std::vector<Chaine> Affiches;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TAssistantEssai, IMonsieurFiche>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The flat image buttons of a control, its children's too.
+void BoutonsImage(TWinControl& AControle, std::vector<TMKFlatBoutonImage*>& ABoutons) {
+  for (int32_t i = 0; i < AControle.ControlCount(); ++i) {
+    if (auto* bouton = dynamic_cast<TMKFlatBoutonImage*>(AControle.Controls(i))) ABoutons.push_back(bouton);
+    if (auto* fenetre = dynamic_cast<TWinControl*>(AControle.Controls(i))) BoutonsImage(*fenetre, ABoutons);
+  }
+}
+
+TEST_F(EcranClient, LeBoutonDAideDuTitreMontreLAideDuChoixDuServeur) {
+  IPtr<TAssistantEssai> assistant(new TAssistantEssai());
+  TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID,
+                                                     IPtr<IInterface>(assistant->CommeInterface()));
+  Creer();
+  std::vector<TMKFlatBoutonImage*> boutons;
+  BoutonsImage(*Ecran->PanelTitreListes(), boutons);
+  ASSERT_EQ(boutons.size(), 1u);
+  TMKFlatBoutonImage& aide = *boutons.front();
+  EXPECT_TRUE(aide.Visible());
+  EXPECT_EQ(VersUtf8(aide.Hint()), "Choisir son serveur");
+  // A picture, right of the title, which it does not cover.
+  EXPECT_NE(aide.Picture(), nullptr);
+  EXPECT_GE(aide.Left(), Ecran->LabelTitreListes()->Left() + Ecran->LabelTitreListes()->Width());
+  EXPECT_LE(aide.Left() + aide.Width(), Ecran->PanelTitreListes()->Width());
+  S::Cliquer(aide, 4, 4);
+  EXPECT_EQ(assistant->Affiches, std::vector<Chaine>{u"MFicheReseauEOLE"});
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  // Without the service: no hint, and a click asks nothing.
+  Ecran.reset();
+  Creer();
+  boutons.clear();
+  BoutonsImage(*Ecran->PanelTitreListes(), boutons);
+  ASSERT_EQ(boutons.size(), 1u);
+  EXPECT_EQ(boutons.front()->Hint(), Chaine());
+  S::Cliquer(*boutons.front(), 4, 4);
+  EXPECT_EQ(assistant->Affiches.size(), 1u);
+}
 
 TEST_F(EcranClient, SaComposition) {
   Creer();
