@@ -1,15 +1,16 @@
-// The bytes of the stored base, frozen. The program writes one product and
-// version, the grades product's current single file (the program's own
-// version, every table in its current stored form); two bases pin it down:
+// The bytes of the stored base, frozen. The program writes the school base
+// in one layout and version only, the grades product's current single file
+// (every table in its current stored form), with two signatures: the base
+// (0x0B50) and the teacher's grade book (0x0B46). Three bases pin it down:
 //
-// - a small base with every stored table filled (one row per table, every
-//   field set to a value other than its type's default, as the round-trip
-//   fixture makes it; the parameter groups at their defaults, the clock
-//   stopped and what a new base draws at random fixed): written,
-//   it must give the golden file data/base-complete.vlm.z (the file,
-//   zlib-compressed) byte for byte; the golden file read back must give the
-//   rows the fixture made, table by table, row by row, and write again its
-//   own bytes;
+// - a small base, and a small grade book, with every stored table filled
+//   (one row per table, every field set to a value other than its type's
+//   default, as the round-trip fixture makes it; the parameter groups at
+//   their defaults, the clock stopped and what a new base draws at random
+//   fixed): written, each must give its golden file (data/base-complete.vlm.z,
+//   data/carnet-complet.vlm.z: the file, zlib-compressed) byte for byte; the
+//   golden file read back must give the rows the fixture made, table by
+//   table, row by row, and write again its own bytes;
 // - the generated school (tools/GenerateurBaseScolaire, small size, seed 1),
 //   too big to keep: data/ecole-petite-graine-1.empreintes holds its file's
 //   size and SHA-256, then per section the size and SHA-256 of its bytes
@@ -28,7 +29,7 @@
 // the reader cannot hide one of the writer.
 //
 // When a change of the stored bytes is wanted, MK_ETALONS_STOCKAGE=reecrire
-// rewrites both golden files in the source folder (the test then passes and
+// rewrites the golden files in the source folder (the test then passes and
 // says so); review their difference before committing them.
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@
 #include "platform/Texte.h"
 #include "platform/tests/DossierSourcesEssai.h"
 #include "storage/tests/AllerRetourBaseEssai.h"
+#include "storage/tests/CarnetAncienEssai.h"
 #include "tables/reference/ParametresTrv_Monoposte.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
@@ -264,25 +266,6 @@ std::string PremiereEmpreinteDifferente(const std::string& AObtenu, const std::s
 
 // ---------------------------------------------------------------- bases
 
-// What a new base draws at random, fixed: its identifier, its own number
-// and the scrambling prefixes of its single-user passwords (empty ones).
-// The automatic archive gets a folder: a read turns off an archive that has
-// none, which a new base's defaults are.
-void FixerValeursTirees(TBaseAllerRetour& ABase) {
-  TParametresTachesAuto* taches = ABase.BaseXi->ParametresTachesAuto();
-  TypeParametresArchivageViramel archivage = taches->GetArchivageViramel();
-  archivage.RepertoireArchivage = u"/srv/ecole/Archives";
-  taches->SetArchivageViramel(archivage);
-  ABase.Base->SetIdentifiant(cIdentifiantBaseComplete);
-  ABase.BaseXi->ParametresPropriete()->SetIdentificateur(424242);
-  GenerateurBaseScolaire::TTirage tirage(cGraineEcole);
-  for (int32_t mode = 1; mode <= 2; ++mode) {
-    TypeMotDePasseCrypte motDePasse;
-    GenerateurBaseScolaire::Brouiller(tirage, Chaine(), motDePasse.FValeurCryptee, sizeof motDePasse.FValeurCryptee);
-    ABase.BaseXi->ParametresMonoposte()->SetMotDePasse(motDePasse, mode);
-  }
-}
-
 // The file of a base as it writes it (the base stream's single block).
 std::vector<uint8_t> FichierEcrit(TNetBase& ABase) {
   std::string erreur;
@@ -301,39 +284,75 @@ std::string Lignes(const std::vector<std::string>& ALignes) {
   return texte;
 }
 
-}  // namespace
+// What a new base draws at random, fixed: its identifier, its own number
+// and the scrambling prefixes of its single-user passwords (empty ones).
+// The automatic archive gets a folder: a read turns off an archive that has
+// none, which a new base's defaults are.
+void FixerValeursTirees(TNetBase& ABase, TBaseXiTrv& ABaseXi) {
+  TParametresTachesAuto* taches = ABaseXi.ParametresTachesAuto();
+  TypeParametresArchivageViramel archivage = taches->GetArchivageViramel();
+  archivage.RepertoireArchivage = u"/srv/ecole/Archives";
+  taches->SetArchivageViramel(archivage);
+  ABase.SetIdentifiant(cIdentifiantBaseComplete);
+  ABaseXi.ParametresPropriete()->SetIdentificateur(424242);
+  GenerateurBaseScolaire::TTirage tirage(cGraineEcole);
+  for (int32_t mode = 1; mode <= 2; ++mode) {
+    TypeMotDePasseCrypte motDePasse;
+    GenerateurBaseScolaire::Brouiller(tirage, Chaine(), motDePasse.FValeurCryptee, sizeof motDePasse.FValeurCryptee);
+    ABaseXi.ParametresMonoposte()->SetMotDePasse(motDePasse, mode);
+  }
+}
 
-TEST(OctetsEtalonsBases, BaseCompleteEcriteEtRelueCommeSonEtalon) {
-  const THorlogeArretee horloge;
-  TBaseAllerRetour a(true);
-  FixerValeursTirees(a);
-  ASSERT_GT(TablesStockees(*a.Base).size(), 200u);
-  for (const auto& [table, texte] : RemplirChaqueTable(*a.Base)) ADD_FAILURE() << table << ": " << texte;
-  for (TNetXi* netXi : TablesStockees(*a.Base))
+// Fills every stored table of ABase (a table that refuses its row fails the
+// test), writes it twice (a write records its instant in the base's
+// properties: the second write's bytes are those a read gives back) and
+// compares the bytes with the golden file ANomEtalon; then reads the golden
+// file into ARelue and compares it with ABase row by row, and ARelue's
+// writing with the golden file.
+void ExpectCommeEtalonComplet(TNetBase& ABase, TNetBase& ARelue, const std::string& ANomEtalon) {
+  ASSERT_GT(TablesStockees(ABase).size(), 200u);
+  for (const auto& [table, texte] : RemplirChaqueTable(ABase)) ADD_FAILURE() << table << ": " << texte;
+  for (TNetXi* netXi : TablesStockees(ABase))
     EXPECT_GT(netXi->GetXi()->NbArticles(), 0u) << VersUtf8(netXi->GetNom());
-  // A write records its instant in the base's properties: the bytes of the
-  // second write are those a read gives back.
-  FichierEcrit(*a.Base);
-  const std::vector<uint8_t> ecrit = FichierEcrit(*a.Base);
+  FichierEcrit(ABase);
+  const std::vector<uint8_t> ecrit = FichierEcrit(ABase);
   ASSERT_FALSE(ecrit.empty());
 
-  if (ReecrireEtalons()) EcrireEtalon("base-complete.vlm.z", CompresserZlib(ecrit.data(), ecrit.size()));
-  const std::vector<uint8_t> compresse = LireFichier(CheminEtalon("base-complete.vlm.z"));
-  ASSERT_FALSE(compresse.empty()) << CheminEtalon("base-complete.vlm.z");
+  if (ReecrireEtalons()) EcrireEtalon(ANomEtalon, CompresserZlib(ecrit.data(), ecrit.size()));
+  const std::vector<uint8_t> compresse = LireFichier(CheminEtalon(ANomEtalon));
+  ASSERT_FALSE(compresse.empty()) << CheminEtalon(ANomEtalon);
   const std::vector<uint8_t> etalon = DecompresserZlib(compresse.data(), compresse.size(), cTailleMaxBaseComplete);
 
   // Written: the golden bytes.
   EXPECT_EQ(PremiereSectionDifferente(ecrit, etalon), "");
 
   // Read back: the rows the fixture made, and the golden bytes again.
-  TBaseAllerRetour b(true);
   bool toutLu = false;
-  EXPECT_EQ(LireBase(*b.Base, FluxDeFichier(etalon), toutLu), "");
+  EXPECT_EQ(LireBase(ARelue, FluxDeFichier(etalon), toutLu), "");
   EXPECT_TRUE(toutLu);
-  const std::vector<std::string> differences = ComparerBases(*a.Base, *b.Base, 1000);
+  const std::vector<std::string> differences = ComparerBases(ABase, ARelue, 1000);
   EXPECT_TRUE(differences.empty()) << "the golden file reads back otherwise:" << Lignes(differences);
-  const std::vector<uint8_t> reecrit = FichierEcrit(*b.Base);
-  EXPECT_EQ(PremiereSectionDifferente(reecrit, etalon), "") << "written again after the read";
+  EXPECT_EQ(PremiereSectionDifferente(FichierEcrit(ARelue), etalon), "") << "written again after the read";
+}
+
+}  // namespace
+
+TEST(OctetsEtalonsBases, BaseCompleteEcriteEtRelueCommeSonEtalon) {
+  const THorlogeArretee horloge;
+  TBaseAllerRetour a(true);
+  FixerValeursTirees(*a.Base, *a.BaseXi);
+  TBaseAllerRetour b(true);
+  ExpectCommeEtalonComplet(*a.Base, *b.Base, "base-complete.vlm.z");
+}
+
+// A teacher's grade book of the current layout (its own signature), every
+// table filled the same way.
+TEST(OctetsEtalonsBases, CarnetCompletEcritEtReluCommeSonEtalon) {
+  const THorlogeArretee horloge;
+  TBaseCarnetEssai a({21, 0, 0, 0});
+  FixerValeursTirees(*a.Base, *a.Xi);
+  TBaseCarnetEssai b({21, 0, 0, 0});
+  ExpectCommeEtalonComplet(*a.Base, *b.Base, "carnet-complet.vlm.z");
 }
 
 TEST(OctetsEtalonsBases, EcoleGenereeEcriteEtRelueCommeSesEmpreintes) {
