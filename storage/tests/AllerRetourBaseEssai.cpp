@@ -1,10 +1,6 @@
 #include "storage/tests/AllerRetourBaseEssai.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "base/BaseXiVlm.h"
 
@@ -60,28 +56,6 @@ TBaseClientServeur::~TBaseClientServeur() {
 
 THorlogeArretee::THorlogeArretee() { FixerHorloge(EncodeDate(2025, 10, 6) + EncodeTime(9, 30, 0, 0)); }
 THorlogeArretee::~THorlogeArretee() { LibererHorloge(); }
-
-std::vector<uint8_t> FichierEcoleGeneree(uint32_t AGraine, std::vector<GenerateurBaseScolaire::TCompteTable>* ACompte,
-                                         const std::string& ARacine, std::string* ADossier) {
-  namespace fs = std::filesystem;
-  GenerateurBaseScolaire::PreparerProgramme();
-  std::string modele = ((ARacine.empty() ? fs::temp_directory_path() : fs::path(ARacine)) / "aller-retour-XXXXXX").string();
-  if (mkdtemp(modele.data()) == nullptr) return {};
-  if (ADossier != nullptr) *ADossier = modele;
-  const fs::path dossier = modele;
-  GenerateurBaseScolaire::TOptionsGeneration options;
-  options.Graine = AGraine;
-  options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-  options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
-  const std::vector<GenerateurBaseScolaire::TCompteTable> compte = GenerateurBaseScolaire::Generer(options);
-  if (ACompte != nullptr) *ACompte = compte;
-  std::ifstream fichier(dossier / "base.vlm", std::ios::binary);
-  const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-  fichier.close();
-  std::error_code erreur;
-  fs::remove_all(dossier, erreur);
-  return octets;
-}
 
 std::vector<uint8_t> FluxDeFichier(const std::vector<uint8_t>& AFichier) {
   std::vector<uint8_t> flux(4);

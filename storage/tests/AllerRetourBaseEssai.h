@@ -23,7 +23,6 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetBaseVlm.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 class TBaseXiVlm;
 class TNetBase;
@@ -82,15 +81,6 @@ struct THorlogeArretee {
   THorlogeArretee& operator=(const THorlogeArretee&) = delete;
 };
 
-// The generated school of the seed, small size: the bytes of its base file
-// (empty when it cannot be written), and in ACompte, when given, the row
-// count of every stored table as the generator reports it. The file is
-// written in a fresh folder under ARacine (the system's temporary folder
-// when empty), removed before the return; the file records that folder's
-// path, given in ADossier when asked.
-std::vector<uint8_t> FichierEcoleGeneree(uint32_t AGraine,
-                                         std::vector<GenerateurBaseScolaire::TCompteTable>* ACompte = nullptr,
-                                         const std::string& ARacine = {}, std::string* ADossier = nullptr);
 // A base file as the base stream: the file as its single size-prefixed block.
 std::vector<uint8_t> FluxDeFichier(const std::vector<uint8_t>& AFichier);
 

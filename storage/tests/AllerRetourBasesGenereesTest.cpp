@@ -24,6 +24,7 @@
 #include "datacore/NetXi.h"
 #include "platform/Texte.h"
 #include "storage/tests/AllerRetourBaseEssai.h"
+#include "storage/tests/EcoleGenereeStockageEssai.h"
 #include "storage/tests/ChangementsAleatoiresEssai.h"
 
 namespace AllerRetourBasesGenereesTest {
@@ -31,6 +32,7 @@ namespace AllerRetourBasesGenereesTest {
 namespace {
 
 using namespace AllerRetourBaseEssai;
+using EcoleGenereeStockageEssai::FichierEcoleGeneree;
 using ChangementsAleatoiresEssai::TChangementsAleatoires;
 
 // How much each test does, bounded so that both run in some ten seconds in

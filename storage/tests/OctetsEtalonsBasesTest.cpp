@@ -52,10 +52,12 @@
 #include "platform/Texte.h"
 #include "platform/tests/DossierSourcesEssai.h"
 #include "storage/tests/AllerRetourBaseEssai.h"
+#include "storage/tests/EcoleGenereeStockageEssai.h"
 #include "storage/tests/CarnetAncienEssai.h"
 #include "tables/reference/ParametresTrv_Monoposte.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/GenerateurBaseScolaire/Tirage.h"
 
 namespace OctetsEtalonsBasesTest {
@@ -63,6 +65,7 @@ namespace OctetsEtalonsBasesTest {
 namespace {
 
 using namespace AllerRetourBaseEssai;
+using EcoleGenereeStockageEssai::FichierEcoleGeneree;
 
 constexpr uint32_t cGraineEcole = 1;
 // The identifier of the filled base: a new base draws one at random.
