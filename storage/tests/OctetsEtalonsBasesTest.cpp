@@ -12,10 +12,10 @@
 //   golden file read back must give the rows the fixture made, table by
 //   table, row by row, and write again its own bytes;
 // - the generated school (tools/GenerateurBaseScolaire, small size, seed 1),
-//   too big to keep: data/ecole-petite-graine-1.empreintes holds its file's
-//   size and SHA-256, then per section the size and SHA-256 of its bytes
-//   and, for a stored table, the number and a SHA-256 of the rows the file
-//   reads back as (each row's fields as text, rows in ident order); the
+//   too big to keep: data/ecole-petite-graine-1.empreintes holds per section
+//   the size and SHA-256 of its bytes and, for a stored table, the number
+//   and a SHA-256 of the rows the file reads back as (each row's fields as
+//   text, rows in ident order), then the whole file's size and SHA-256; the
 //   rows read must also be those the generator reports making. The file
 //   records the folder it was written in (the base's own folders in its
 //   parameters, the original name in its identity card): it is written
@@ -214,15 +214,14 @@ std::map<std::string, TRangeesLues> RangeesLues(TNetBase& ABase) {
   return rangees;
 }
 
-// The fingerprints of a file: its size and digest, then per section its
-// size and digest and, for a stored table, the rows read back.
+// The fingerprints of a file: per section its size and digest and, for a
+// stored table, the rows read back; then the file's size and digest.
 std::string Empreintes(const std::vector<uint8_t>& AFichier, const std::map<std::string, TRangeesLues>& ARangees) {
   std::string erreur;
   const std::vector<TSection> sections = Sections(AFichier, erreur);
   std::ostringstream texte;
   texte << "# size sha256-of-bytes rows-read sha256-of-rows-read section\n"
         << "# rewritten by MK_ETALONS_STOCKAGE=reecrire (storage/tests/OctetsEtalonsBasesTest.cpp)\n";
-  texte << AFichier.size() << ' ' << Sha256(AFichier.data(), AFichier.size()) << " - - FICHIER\n";
   for (const TSection& section : sections) {
     const auto rangees = ARangees.find(section.Nom);
     texte << section.Taille << ' ' << Sha256(AFichier.data() + section.Debut, section.Taille) << ' ';
@@ -233,6 +232,8 @@ std::string Empreintes(const std::vector<uint8_t>& AFichier, const std::map<std:
     texte << ' ' << section.Nom << '\n';
   }
   if (!erreur.empty()) texte << "# " << erreur << '\n';
+  // Last, so that a difference is first seen in the section it lies in.
+  texte << AFichier.size() << ' ' << Sha256(AFichier.data(), AFichier.size()) << " - - FICHIER\n";
   return texte.str();
 }
 
