@@ -32,22 +32,7 @@ TEST(AllerRetourBaseComplete, ChaqueTableRelueALIdentiqueEtOctetsStables) {
   const std::vector<TNetXi*> tables = TablesStockees(*a.Base);
   ASSERT_GT(tables.size(), 200u);
 
-  // Rows are made in passes: a table whose references need rows of tables
-  // still empty waits for a later pass.
-  std::map<std::string, std::string> refus;
-  for (int32_t passe = 0; passe < 8; ++passe) {
-    bool progres = false;
-    refus.clear();
-    for (TNetXi* netXi : tables) {
-      if (netXi->GetXi()->NbArticles() > 0) continue;
-      const std::string r = CreerRangee(netXi->GetXi(), netXi, &PremiereRangeePossible);
-      if (r.empty())
-        progres = true;
-      else
-        refus[VersUtf8(netXi->GetNom())] = r;
-    }
-    if (!progres) break;
-  }
+  const std::map<std::string, std::string> refus = RemplirChaqueTable(*a.Base);
   for (const auto& [table, texte] : refus) ADD_FAILURE() << table << ": " << texte;
   for (TNetXi* netXi : tables) EXPECT_GT(netXi->GetXi()->NbArticles(), 0u) << VersUtf8(netXi->GetNom());
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/BaseXiVlm.h"
+
 #include "datacore/BaseXi.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
@@ -9,10 +11,12 @@
 #include "foundation/BinaryFormatter.h"
 #include "foundation/I_Resultat.h"
 #include "foundation/InfosChamps.h"
+#include "platform/DateHeure.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
 #include "platform/TypeInfo.h"
+#include "storage/NetFichierParametresVLM.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 
 namespace AllerRetourBaseEssai {
@@ -21,10 +25,11 @@ using Type_ProduitMorvaneKelsa::CreerVersion;
 
 TypeVersion VersionAllerRetour() { return CreerVersion({21, 0, 0, 0}); }
 
-TBaseAllerRetour::TBaseAllerRetour()
+TBaseAllerRetour::TBaseAllerRetour(bool AAvecParametres)
     : BaseXi(NouvelleBaseXiTrvEssai()), Personnalisation(new TPersonnalisationViraMelEssai()) {
-  Base = std::make_unique<TNetBaseAllerRetour>(0, nullptr, nullptr, nullptr, Personnalisation->CommeInterface(), 0,
-                                               BaseXi.get());
+  Base = std::make_unique<TNetBaseAllerRetour>(
+      0, nullptr, AAvecParametres ? ClasseFichierParametres<TNetFichierParametresVLM>() : nullptr, nullptr,
+      Personnalisation->CommeInterface(), 0, BaseXi.get());
   Base->GetFichierParametres()->SetExtension(u".vlm");
   Base->SetProduit(PMK_VIRAMEL);
   Base->SetVersionDonnees(VersionAllerRetour(), true);
@@ -34,6 +39,29 @@ TBaseAllerRetour::~TBaseAllerRetour() {
   // The stored tables detach themselves from the tables: the base goes first.
   Base.reset();
   BaseXi.reset();
+}
+
+TBaseClientServeur::TBaseClientServeur() : Personnalisation(new TPersonnalisationViraMelEssai()) {
+  BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(0));
+  Base = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
+                                                    nullptr, Personnalisation->CommeInterface(), 0, BaseXi.get());
+}
+
+TBaseClientServeur::~TBaseClientServeur() {
+  Base->FermerBase(false, 0, nullptr, 0);
+  // The stored tables detach themselves from the tables: the base goes first.
+  Base.reset();
+  BaseXi.reset();
+}
+
+THorlogeArretee::THorlogeArretee() { FixerHorloge(EncodeDate(2025, 10, 6) + EncodeTime(9, 30, 0, 0)); }
+THorlogeArretee::~THorlogeArretee() { LibererHorloge(); }
+
+std::vector<uint8_t> FluxDeFichier(const std::vector<uint8_t>& AFichier) {
+  std::vector<uint8_t> flux(4);
+  for (int i = 0; i < 4; ++i) flux[i] = static_cast<uint8_t>(AFichier.size() >> (8 * i));
+  flux.insert(flux.end(), AFichier.begin(), AFichier.end());
+  return flux;
 }
 
 std::vector<TNetXi*> TablesStockees(TNetBase& ABase) {
@@ -290,6 +318,25 @@ std::string CreerRangee(TXiClientServeur_* ATable, TNetXi* ANetXi, const TChoixR
   return refus;
 }
 
+std::map<std::string, std::string> RemplirChaqueTable(TNetBase& ABase) {
+  const std::vector<TNetXi*> tables = TablesStockees(ABase);
+  std::map<std::string, std::string> refus;
+  for (int32_t passe = 0; passe < 8; ++passe) {
+    bool progres = false;
+    refus.clear();
+    for (TNetXi* netXi : tables) {
+      if (netXi->GetXi()->NbArticles() > 0) continue;
+      const std::string r = CreerRangee(netXi->GetXi(), netXi, &PremiereRangeePossible);
+      if (r.empty())
+        progres = true;
+      else
+        refus[VersUtf8(netXi->GetNom())] = r;
+    }
+    if (!progres) break;
+  }
+  return refus;
+}
+
 // ---------------------------------------------------------------- comparison
 
 namespace {
@@ -513,6 +560,18 @@ std::vector<std::string> Differences(TXiClientServeur_* ATableA, uint32_t ANumer
   ATableA->LibererBufferTmp(a, true);
   ATableB->LibererBufferTmp(b, true);
   return differences;
+}
+
+std::vector<std::string> ContenuRangee(TXiClientServeur_* ATable, uint32_t ANumero) {
+  void* rangee = ATable->AllouerBufferTmp(true);
+  void* vide = ATable->AllouerBufferTmp(true);
+  ATable->CopierArticle(ANumero, rangee);
+  ATable->TraduireReferences(rangee, false, &IdentDeReference, nullptr);
+  std::vector<std::string> champs;
+  ComparerValeurs(rangee, vide, ATable->DescriptionArticle().TypeInfo, "", champs);
+  ATable->LibererBufferTmp(rangee, true);
+  ATable->LibererBufferTmp(vide, true);
+  return champs;
 }
 
 void PreparerCommeALaLecture(TNetBase& ABase) {

@@ -13,6 +13,7 @@
 // Main thread only.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetBaseVlm.h"
 
+class TBaseXiVlm;
 class TNetBase;
 class TInfoChamp;
 class TNetXi;
@@ -42,9 +45,11 @@ class TNetBaseAllerRetour : public TNetBaseVlm {
   TypeVersion GetVersionProgramme() override { return VersionAllerRetour(); }
 };
 
-// A grades base of the current version over a fresh test base object.
+// A grades base of the current version over a fresh test base object; with
+// AAvecParametres its parameters file is the grades product's, which writes
+// the stored parameter block and its groups (without, the block is empty).
 struct TBaseAllerRetour {
-  TBaseAllerRetour();
+  explicit TBaseAllerRetour(bool AAvecParametres = false);
   ~TBaseAllerRetour();
   TBaseAllerRetour(const TBaseAllerRetour&) = delete;
   TBaseAllerRetour& operator=(const TBaseAllerRetour&) = delete;
@@ -53,6 +58,31 @@ struct TBaseAllerRetour {
   IPtr<TPersonnalisationViraMelEssai> Personnalisation;
   std::unique_ptr<TNetBaseAllerRetour> Base;
 };
+
+// A grades base as the generator writes it and the web server holds it: a
+// client-server base over a fresh base object.
+struct TBaseClientServeur {
+  TBaseClientServeur();
+  ~TBaseClientServeur();
+  TBaseClientServeur(const TBaseClientServeur&) = delete;
+  TBaseClientServeur& operator=(const TBaseClientServeur&) = delete;
+
+  IPtr<TPersonnalisationViraMelEssai> Personnalisation;
+  std::unique_ptr<TBaseXiVlm> BaseXi;
+  std::unique_ptr<TNetBaseClientServeurVLM> Base;
+};
+
+// The program's clock stands still while it lives: a base records the
+// instant it is written, which would otherwise differ between two writes.
+struct THorlogeArretee {
+  THorlogeArretee();
+  ~THorlogeArretee();
+  THorlogeArretee(const THorlogeArretee&) = delete;
+  THorlogeArretee& operator=(const THorlogeArretee&) = delete;
+};
+
+// A base file as the base stream: the file as its single size-prefixed block.
+std::vector<uint8_t> FluxDeFichier(const std::vector<uint8_t>& AFichier);
 
 // The stored tables of a base that have an in-memory table, in their
 // registration order (which is also the order they are written and read).
@@ -115,6 +145,12 @@ std::string RefusEcriture(TNetXi* ANetXi, uint32_t ANumero);
 // last refusal's text, or empty when the row is made.
 std::string CreerRangee(TXiClientServeur_* ATable, TNetXi* ANetXi, const TChoixRangee& AChoix);
 
+// One generic row (CreerRangee, references to the first possible row) in
+// every stored table of ABase, made in passes: a table whose references need
+// rows of tables still empty waits for a later pass. The refusal's text of
+// each table left without a row, by table name (empty when all have one).
+std::map<std::string, std::string> RemplirChaqueTable(TNetBase& ABase);
+
 // ---------------------------------------------------------------- comparison
 
 // The fields of the in-memory row that differ, leaf by leaf, each as
@@ -122,6 +158,11 @@ std::string CreerRangee(TXiClientServeur_* ATable, TNetXi* ANetXi, const TChoixR
 // rows they designate.
 std::vector<std::string> Differences(TXiClientServeur_* ATableA, uint32_t ANumeroA, TXiClientServeur_* ATableB,
                                      uint32_t ANumeroB);
+// The content of the in-memory row: every leaf that differs from the empty
+// row of its table, as Differences gives them ("<path> <value> -> <empty>"),
+// references as the idents of the rows they designate, so that the text
+// depends neither on the order rows were read in nor on article numbers.
+std::vector<std::string> ContenuRangee(TXiClientServeur_* ATable, uint32_t ANumero);
 // ADifference (as Differences gives it) is of a field that the stored form
 // of the table ATable does not carry.
 bool ChampNonStocke(const std::string& ATable, const std::string& ADifference);

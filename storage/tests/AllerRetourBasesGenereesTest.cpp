@@ -17,30 +17,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "base/BaseXiVlm.h"
 #include "datacore/NetXi.h"
-#include "datacore/tests/PersonnalisationEssai.h"
-#include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
 #include "storage/tests/AllerRetourBaseEssai.h"
+#include "storage/tests/EcoleGenereeStockageEssai.h"
 #include "storage/tests/ChangementsAleatoiresEssai.h"
-#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace AllerRetourBasesGenereesTest {
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace AllerRetourBaseEssai;
+using EcoleGenereeStockageEssai::FichierEcoleGeneree;
 using ChangementsAleatoiresEssai::TChangementsAleatoires;
 
 // How much each test does, bounded so that both run in some ten seconds in
@@ -57,58 +49,8 @@ uint32_t GraineEssai(uint32_t ADefaut) {
   return texte != nullptr && *texte != '\0' ? static_cast<uint32_t>(std::strtoul(texte, nullptr, 10)) : ADefaut;
 }
 
-// A grades base as the generator writes it and the web server holds it: a
-// client-server base over a fresh base object.
-struct TBaseClientServeur {
-  TBaseClientServeur() : Personnalisation(new TPersonnalisationViraMelEssai()) {
-    BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(0));
-    Base = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
-                                                      nullptr, Personnalisation->CommeInterface(), 0, BaseXi.get());
-  }
-  ~TBaseClientServeur() {
-    Base->FermerBase(false, 0, nullptr, 0);
-    // The stored tables detach themselves from the tables: the base goes first.
-    Base.reset();
-    BaseXi.reset();
-  }
-  TBaseClientServeur(const TBaseClientServeur&) = delete;
-  TBaseClientServeur& operator=(const TBaseClientServeur&) = delete;
-
-  IPtr<TPersonnalisationViraMelEssai> Personnalisation;
-  std::unique_ptr<TBaseXiVlm> BaseXi;
-  std::unique_ptr<TNetBaseClientServeurVLM> Base;
-};
-
-// The program's clock stands still while it lives: a base records the
-// instant it is written, which would otherwise differ between two writes.
-struct THorlogeArretee {
-  THorlogeArretee() { FixerHorloge(EncodeDate(2025, 10, 6) + EncodeTime(9, 30, 0, 0)); }
-  ~THorlogeArretee() { LibererHorloge(); }
-  THorlogeArretee(const THorlogeArretee&) = delete;
-  THorlogeArretee& operator=(const THorlogeArretee&) = delete;
-};
-
-// The generated school of the seed, small size, as the base stream (the
-// file as its single size-prefixed block).
-std::vector<uint8_t> EcoleGeneree(uint32_t AGraine) {
-  GenerateurBaseScolaire::PreparerProgramme();
-  std::string modele = (fs::temp_directory_path() / "aller-retour-XXXXXX").string();
-  if (mkdtemp(modele.data()) == nullptr) return {};
-  const fs::path dossier = modele;
-  GenerateurBaseScolaire::TOptionsGeneration options;
-  options.Graine = AGraine;
-  options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-  options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
-  GenerateurBaseScolaire::Generer(options);
-  std::ifstream fichier(dossier / "base.vlm", std::ios::binary);
-  const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-  std::error_code erreur;
-  fs::remove_all(dossier, erreur);
-  std::vector<uint8_t> flux(4);
-  for (int i = 0; i < 4; ++i) flux[i] = static_cast<uint8_t>(octets.size() >> (8 * i));
-  flux.insert(flux.end(), octets.begin(), octets.end());
-  return flux;
-}
+// The generated school of the seed, small size, as the base stream.
+std::vector<uint8_t> EcoleGeneree(uint32_t AGraine) { return FluxDeFichier(FichierEcoleGeneree(AGraine)); }
 
 std::string Lignes(const std::vector<std::string>& ALignes) {
   std::string texte;
