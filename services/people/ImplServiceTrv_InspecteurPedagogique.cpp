@@ -152,14 +152,6 @@ IPtr<IResultat> TServiceInspecteurPedagogique::ModifierTableauDisciplineTableau(
                           [&](uint32_t ANumero) { ModifierTableauDiscipline(ANumero, ATableauDiscipline); });
 }
 
-void TServiceInspecteurPedagogique::ModifierNom(uint32_t ANumeroInspecteurPedagogique, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroInspecteurPedagogique, &TypeInspecteurPedagogique::Nom, ANom);
-}
-
-void TServiceInspecteurPedagogique::ModifierPrenom(uint32_t ANumeroInspecteurPedagogique, const Chaine& APrenom) {
-  ModificationChamp(Xi(), ANumeroInspecteurPedagogique, &TypeInspecteurPedagogique::Prenom, APrenom);
-}
-
 void TServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique,
                                                         TypeCoordonnees& ACoordonnees) {
   DansTransaction([&] {
@@ -350,12 +342,6 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
   });
 }
 
-IPtr<IResultat> TServiceInspecteurPedagogique::SupprimerTableau(TOpenArray<uint32_t> ATableauInspecteurPedagogique,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 // ---- IServiceIntegriteInspecteurPedagogique
 
 bool TServiceInspecteurPedagogique::EstSupprimable(uint32_t ANumeroInspecteurPedagogique,
@@ -374,3 +360,6 @@ bool TServiceInspecteurPedagogique::ChercherInterface(const TGUID& AIID, void** 
                             IServiceIntegriteInspecteurPedagogique>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InspecteurPedagogique_Operations.inc"

@@ -57,12 +57,6 @@ IPtr<IResultat> TServiceResponsable::ModifierEstDelegueTableau(TOpenArray<uint32
       [&](uint32_t ANumero) { ModifierEstDelegue(ANumero, AEstDelegue); }, Capture::EResultatSeul);
 }
 
-void TServiceResponsable::ModifierDestinataireInfosGenerales(uint32_t ANumeroResponsable,
-                                                             bool ADestinataireInfosGenerales) {
-  ModificationChamp(Xi(), ANumeroResponsable, &TypeResponsable::DestinataireInfosGenerales,
-                    Boolean(ADestinataireInfosGenerales));
-}
-
 IPtr<IResultat> TServiceResponsable::ModifierDestinataireInfosGeneralesTableau(
     TOpenArray<uint32_t> ATableauResponsables, bool ADestinataireInfosGenerales, TypeOptionOperationTableau AOption) {
   return OperationTableau(
@@ -250,10 +244,4 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
          {responsable.NumeroAuthentifiant, responsable.NumeroAuthentifiantENT, responsable.NumeroAuthentifiantCAS})
       if (authentifiants.ArticleExiste(authentifiant)) Service<IServiceAuthentifiant>()->Supprimer(authentifiant);
   });
-}
-
-IPtr<IResultat> TServiceResponsable::SupprimerTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
