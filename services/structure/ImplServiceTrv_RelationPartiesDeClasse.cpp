@@ -97,8 +97,5 @@ void TServiceRelationPartiesDeClasse::Supprimer(uint32_t ANumeroRelationPartiesD
   Suppression(Xi(), ANumeroRelationPartiesDeClasse, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationPartiesDeClasse::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsPartiesDeClasse,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsPartiesDeClasse,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPartiesDeClasse_Operations.inc"
