@@ -57,17 +57,6 @@ void TServiceRelationPeriodeNotationClasse::Creer(uint32_t ANumeroPeriodeNotatio
   });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierCoefficient(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                uint16_t ACoefficient) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Coefficient,
-                                ACoefficient);
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                            Type_Arrondi::TypeArrondi AArrondi) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Arrondi, AArrondi);
-}
-
 void TServiceRelationPeriodeNotationClasse::ModifierNoteCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
                                                                 bool ACloturer) {
   ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::NoteCloturee,
@@ -115,19 +104,6 @@ void TServiceRelationPeriodeNotationClasse::ModifierBulletin(uint32_t ANumeroRel
   Ecriture(Xi(), ANumeroRelationPeriodeNotationClasse, relation);
 }
 
-IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierBulletinDuTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                                 uint32_t ANumeroBulletin,
-                                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierBulletin(ANumero, ANumeroBulletin); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierDateClotureVS(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                  TDateTime ADateClotureVS) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::DateClotureVS,
-                                ADateClotureVS);
-}
-
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateClotureVSDuTableau(
     TOpenArray<uint32_t> ATableauRelations, TDateTime ADateClotureVS, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
@@ -143,12 +119,6 @@ IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateClotureVSDuTa
                             if (relation.DateConseilSaisie > 0)
                               ModifierDateClotureVS(ANumero, relation.DateConseilSaisie);
                           });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierDateBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                 TDateTime ADatePublicationBulletin) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse,
-                                &TRelationClassePeriode::DatePublicationBulletin, ADatePublicationBulletin);
 }
 
 void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationBulletin(
@@ -168,12 +138,6 @@ void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierBulletin(TOpen
                                                                            TypeOptionOperationTableau) {
   ChangerChaqueRelationClassePeriode(ATableauRelations,
                                      [&](uint32_t ANumero) { ModifierPublierBulletin(ANumero, ABulletinPublie); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierDateReleve(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                               TDateTime ADatePublicationReleve) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse,
-                                &TRelationClassePeriode::DatePublicationReleve, ADatePublicationReleve);
 }
 
 void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationReleve(TOpenArray<uint32_t> ATableauRelations,
@@ -217,3 +181,6 @@ void TServiceRelationPeriodeNotationClasse::ModifierDateConseilClasse(uint32_t A
 void TServiceRelationPeriodeNotationClasse::Supprimer(uint32_t ANumeroRelationPeriodeNotationClasse) {
   Suppression(Xi(), ANumeroRelationPeriodeNotationClasse, Controle::Existence);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse_Operations.inc"

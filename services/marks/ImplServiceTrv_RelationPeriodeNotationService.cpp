@@ -102,19 +102,9 @@ void TServiceRelationPeriodeNotationService::ModifierCoefficientNoteBasse(
                                 static_cast<TypeNote>(ACoefficientNoteBasse));
 }
 
-void TServiceRelationPeriodeNotationService::ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationService,
-                                                             Type_Arrondi::TypeArrondi AArrondi) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::Arrondi, AArrondi);
-}
-
 void TServiceRelationPeriodeNotationService::ModifierArrondiMoyClasseGroupe(
     uint32_t ANumeroRelationPeriodeNotationService, Type_Arrondi::TypeArrondi AArrondi) {
   ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::ArrondiMoyClasseGroupe, AArrondi);
-}
-
-void TServiceRelationPeriodeNotationService::ModifierNombreECTS(uint32_t ANumeroRelationPeriodeNotationService,
-                                                                int32_t ANombreECTS) {
-  ModificationChamp(Xi(), ANumeroRelationPeriodeNotationService, &TLien::NombreECTS, ANombreECTS);
 }
 
 void TServiceRelationPeriodeNotationService::Supprimer(uint32_t ANumeroRelationPeriodeNotationService) {
@@ -131,12 +121,6 @@ void TServiceRelationPeriodeNotationService::Supprimer(uint32_t ANumeroRelationP
     base.XiECTSEleve()->NumerosECTSDeRelationPeriodeNotationService(lien, ects);
     Service<IServiceECTSEleve>()->SupprimerTableau(ects, OOT_ContinuerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceRelationPeriodeNotationService::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ---- Activity of a period
@@ -359,3 +343,6 @@ void TServiceRelationPeriodeNotationService::VerifierRattachement(uint32_t ANume
     if (partagee(periode)) return;
   Service<IServiceService>()->AffecterRattachement(ANumeroService, 0);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationService_Operations.inc"
