@@ -28,22 +28,6 @@ void TServiceSiegeSocial::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSiegeSocial& ASiege) { ASiege.Nom = ANom; });
 }
 
-void TServiceSiegeSocial::ModifierNom(uint32_t ANumeroSiegeSocial, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::Nom, ANom);
-}
-
-void TServiceSiegeSocial::ModifierNoSIRET(uint32_t ANumeroSiegeSocial, const Chaine& ANoSIRET) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::NoSIRET, ANoSIRET);
-}
-
-void TServiceSiegeSocial::ModifierNoURSSAF(uint32_t ANumeroSiegeSocial, const Chaine& ANoURSSAF) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::NoURSSAF, ANoURSSAF);
-}
-
-void TServiceSiegeSocial::ModifierPoliceAssurance(uint32_t ANumeroSiegeSocial, const Chaine& ANumeroAssurance) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::PoliceAssurance, ANumeroAssurance);
-}
-
 // ---- Contact fields
 
 void TServiceSiegeSocial::ModifierChampCoordonnees(uint32_t ANumeroSiegeSocial,
@@ -154,8 +138,5 @@ void TServiceSiegeSocial::Supprimer(uint32_t ANumeroSiegeSocial) {
   });
 }
 
-IPtr<IResultat> TServiceSiegeSocial::SupprimerTableau(TOpenArray<uint32_t> ATableauSiegeSocial,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSiegeSocial, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SiegeSocial_Operations.inc"
