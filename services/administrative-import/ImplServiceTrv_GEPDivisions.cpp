@@ -80,10 +80,6 @@ void TServiceDivisionGEP::CreerSurModele(TypeDivisionGEP& ADivisionGEP, uint32_t
   ANumeroCree = Creation<TypeDivisionGEP>(Xi(), ADivisionGEP);
 }
 
-void TServiceDivisionGEP::ModifierTraite(uint32_t ANumeroDivisionGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::Traite, ATraite);
-}
-
 void TServiceDivisionGEP::ModifierProfesseurGEP(uint32_t ANumeroDivisionGEP, uint32_t ANumeroProfPrincipal) {
   BaseTrv().XiProfesseurGEP()->VerifierArticleExiste(ANumeroProfPrincipal, true);
   ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::NumeroProfPrincipal, ANumeroProfPrincipal);
@@ -184,10 +180,6 @@ void TServiceGroupeGEP::Creer(uint32_t ANumeroEtablissementBase, const Chaine& A
     AGroupe.NumeroEtablissementBase = ANumeroEtablissementBase;
     AGroupe.Nom = ANom;
   });
-}
-
-void TServiceGroupeGEP::ModifierTraite(uint32_t ANumeroGroupeGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::Traite, ATraite);
 }
 
 void TServiceGroupeGEP::ModifierEtablissementBase(uint32_t ANumeroGroupeGEP, uint32_t ANumeroEtablissementBase) {

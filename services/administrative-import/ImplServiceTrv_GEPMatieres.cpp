@@ -54,14 +54,6 @@ void TServiceMatiereGEP::CreerSurModele(TypeMatiereGEP& AMatiereGEP, uint32_t& A
   ANumeroCree = Creation<TypeMatiereGEP>(Xi(), AMatiereGEP);
 }
 
-void TServiceMatiereGEP::ModifierETP(uint32_t ANumeroMatiereGEP, bool AETP) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::ETP, AETP);
-}
-
-void TServiceMatiereGEP::ModifierTraite(uint32_t ANumeroMatiereGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::Traite, ATraite);
-}
-
 void TServiceMatiereGEP::ModifierEtablissementBase(uint32_t ANumeroMatiereGEP, uint32_t ANumeroEtablissementBase) {
   BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);
   ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::NumeroEtablissementBase,
@@ -145,10 +137,6 @@ void TServiceMEFStat4GEP::Creer(const Chaine& ACode, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee<TypeMEFStat4GEP>(Xi(), [&](TypeMEFStat4GEP& ACodeStat) { ACodeStat.Code = ACode; });
 }
 
-void TServiceMEFStat4GEP::ModifierIndemnitePP(uint32_t ANumeroMEFStat4GEP, bool AIndemnitePP) {
-  ModificationChampSansControle(Xi(), ANumeroMEFStat4GEP, &TypeMEFStat4GEP::IndemnitePP, AIndemnitePP);
-}
-
 void TServiceMEFStat4GEP::Supprimer(uint32_t ANumeroMEFStat4GEP) {
   SuppressionEnCascade(Xi(), ANumeroMEFStat4GEP, Controle::Existence, [&] {
     Service<IServiceMEFGEP>()->ModifierMEFStat4Tableau(
@@ -169,14 +157,6 @@ void TServiceModaliteGEP::CreerSurModele(TypeModaliteGEP& AModaliteGEP, uint32_t
 
 void TServiceModaliteGEP::Creer(const Chaine& ACode, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee<TypeModaliteGEP>(Xi(), [&](TypeModaliteGEP& AModalite) { AModalite.Code = ACode; });
-}
-
-void TServiceModaliteGEP::ModifierTraite(uint32_t ANumeroModaliteGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroModaliteGEP, &TypeModaliteGEP::Traite, ATraite);
-}
-
-void TServiceModaliteGEP::ModifierCoEns(uint32_t ANumeroModaliteGEP, bool ACoEns) {
-  ModificationChampSansControle(Xi(), ANumeroModaliteGEP, &TypeModaliteGEP::CoEns, ACoEns);
 }
 
 uint32_t TServiceModaliteGEP::ModaliteCoursGeneral() {
@@ -247,5 +227,6 @@ void TServiceModaliteGEP::Supprimer(uint32_t ANumeroModaliteGEP) {
 
 // The array forms and one-field setters, generated from the declaration.
 #include "services/interfaces/ServiceTrv_MEFGEP_Operations.inc"
+#include "services/interfaces/ServiceTrv_MEFStat4GEP_Operations.inc"
 #include "services/interfaces/ServiceTrv_MatiereGEP_Operations.inc"
 #include "services/interfaces/ServiceTrv_ModaliteGEP_Operations.inc"

@@ -46,10 +46,6 @@ void TServiceProfesseurGEP::ModifierDisciplineSconet(uint32_t ANumeroProfesseurG
                                 ANumeroDiscipline);
 }
 
-void TServiceProfesseurGEP::ModifierTraite(uint32_t ANumeroProfesseurGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::Traite, ATraite);
-}
-
 void TServiceProfesseurGEP::ModifierEtablissementBase(uint32_t ANumeroProfesseurGEP,
                                                       uint32_t ANumeroEtablissementBase) {
   BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);

@@ -19,10 +19,6 @@ void TServiceSalleGEP::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSalleGEP& ASalleGEP) { ASalleGEP.Nom = ANom; });
 }
 
-void TServiceSalleGEP::ModifierTraite(uint32_t ANumeroSalleGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroSalleGEP, &TypeSalleGEP::Traite, ATraite);
-}
-
 void TServiceSalleGEP::Supprimer(uint32_t ANumeroSalleGEP) {
   SuppressionEnCascade(Xi(), ANumeroSalleGEP, Controle::Existence, [&] {
     UnParUn<IServiceSalle>(BaseTrv().XiSalle()->NumerosSallesDeSalleGEP(ANumeroSalleGEP).VersTableau(),

@@ -34,10 +34,6 @@ void TServiceServiceGEP::ModifierDisciplineGEP(uint32_t ANumeroServiceGEP, uint3
   ModificationChampSansControle(Xi(), ANumeroServiceGEP, &TypeServiceGEP::NumeroDiscipline, ANumeroDiscipline);
 }
 
-void TServiceServiceGEP::ModifierTraite(uint32_t ANumeroServiceGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroServiceGEP, &TypeServiceGEP::Traite, ATraite);
-}
-
 void TServiceServiceGEP::ModifierEtablissement(uint32_t ANumeroServiceGEP, uint32_t ANumeroEtablissement) {
   BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissement, false);
   ModificationChampSansControle(Xi(), ANumeroServiceGEP, &TypeServiceGEP::NumeroEtablissement, ANumeroEtablissement);

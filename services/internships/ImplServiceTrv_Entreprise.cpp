@@ -177,17 +177,7 @@ void TServiceEntreprise::ModifierSiegeSocial(uint32_t ANumeroEntreprise, uint32_
                                     *BaseTrv().XiSiegeSocial(), ASiegeSocial);
 }
 
-// ---- Fields without check
-
-void TServiceEntreprise::ModifierNomResponsable(uint32_t ANumeroEntreprise, const Chaine& ANomResponsable) {
-  ModificationChampSansControle(Xi(), ANumeroEntreprise, &TypeEntreprise::NomResponsable, ANomResponsable);
-}
-
 // ---- Checked fields
-
-void TServiceEntreprise::ModifierEmailResponsable(uint32_t ANumeroEntreprise, const Chaine& AEmailResponsable) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::EmailResponsable, AEmailResponsable);
-}
 
 void TServiceEntreprise::ModifierTelephoneMobileResponsable(uint32_t ANumeroEntreprise,
                                                             const Chaine& ATelephoneMobileResponsable) {

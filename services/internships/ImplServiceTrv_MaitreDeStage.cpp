@@ -138,12 +138,6 @@ void TServiceMaitreDeStage::AppliquerModele(uint32_t ANumeroMaitreDeStage, TypeM
   });
 }
 
-// ---- Fields
-
-void TServiceMaitreDeStage::ModifierCivilite(uint32_t ANumeroMaitreDeStage, uint32_t ANumeroCivilite) {
-  ModificationChampSansControle(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::NumeroCivilite, ANumeroCivilite);
-}
-
 // ---- Contact fields
 
 void TServiceMaitreDeStage::ModifierCoordonnee(uint32_t ANumeroMaitreDeStage,

@@ -110,10 +110,6 @@ void TServiceSiegeSocial::ModifierEMail(uint32_t ANumeroSiegeSocial, const Chain
 
 // ---- Insurance, contact record, deletion
 
-void TServiceSiegeSocial::ModifierNumeroCompagnieAssurance(uint32_t ANumeroSiegeSocial, uint32_t ANumeroAssurance) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::NumeroCompagnieAssurance, ANumeroAssurance);
-}
-
 void TServiceSiegeSocial::ModifierCoordonnees(uint32_t ANumeroSiegeSocial, const TypeCoordonnees& ACoordonnee) {
   Verifier(&Xi(), ANumeroSiegeSocial, Controle::Modifiable);
   TypeSiegeSocial siege;

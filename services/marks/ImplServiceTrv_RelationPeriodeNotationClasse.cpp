@@ -57,34 +57,16 @@ void TServiceRelationPeriodeNotationClasse::Creer(uint32_t ANumeroPeriodeNotatio
   });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierNoteCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                bool ACloturer) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::NoteCloturee,
-                                ACloturer);
-}
-
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierNoteClotureDuTableau(
     TOpenArray<uint32_t> ATableauRelations, bool ACloturer, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
                           [&](uint32_t ANumero) { ModifierNoteCloture(ANumero, ACloturer); });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierApprCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                bool ACloturer) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::AppCloturee,
-                                ACloturer);
-}
-
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierApprClotureDuTableau(
     TOpenArray<uint32_t> ATableauRelations, bool ACloturer, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
                           [&](uint32_t ANumero) { ModifierApprCloture(ANumero, ACloturer); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierB2ICloture(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                               bool ACloturer) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::B2ICloture,
-                                ACloturer);
 }
 
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierB2IClotureDuTableau(
@@ -127,12 +109,6 @@ void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationBullet
       ATableauRelations, [&](uint32_t ANumero) { ModifierDateBulletin(ANumero, ADatePublicationBulletin); });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierPublierBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                    bool ABulletinPublie) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::BulletinPublie,
-                                ABulletinPublie);
-}
-
 void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierBulletin(TOpenArray<uint32_t> ATableauRelations,
                                                                            bool ABulletinPublie,
                                                                            TypeOptionOperationTableau) {
@@ -145,12 +121,6 @@ void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationReleve
                                                                                  TypeOptionOperationTableau) {
   ChangerChaqueRelationClassePeriode(ATableauRelations,
                                      [&](uint32_t ANumero) { ModifierDateReleve(ANumero, ADatePublicationReleve); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierPublierReleve(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                  bool ARelevePublie) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::RelevePublie,
-                                ARelevePublie);
 }
 
 void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierReleve(TOpenArray<uint32_t> ATableauRelations,

@@ -56,11 +56,6 @@ void TServiceRelationPeriodeNotationService::Modifier(uint32_t ANumeroRelationPe
   RemplacementSurModele(Xi(), ANumeroRelationPeriodeNotationService, ARelationPeriodeNotationService);
 }
 
-void TServiceRelationPeriodeNotationService::ModifierPeriodeActive(uint32_t ANumeroRelationPeriodeNotationService,
-                                                                   bool APeriodeActive) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::PeriodeActive, APeriodeActive);
-}
-
 void TServiceRelationPeriodeNotationService::ModifierMoyenneParSousMatiere(
     uint32_t ANumeroRelationPeriodeNotationService, bool AMoyenneParSousMatiere) {
   ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::MoyenneParSousMatiere,
@@ -71,11 +66,6 @@ void TServiceRelationPeriodeNotationService::ModifierRefBulletinSurLaClasse(
     uint32_t ANumeroRelationPeriodeNotationService, bool ARefBulletinSurLaClasse) {
   ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::RefBulletinSurLaClasse,
                                 ARefBulletinSurLaClasse);
-}
-
-void TServiceRelationPeriodeNotationService::ModifierAvecBonus(uint32_t ANumeroRelationPeriodeNotationService,
-                                                               bool AAvecBonus) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::AvecBonus, AAvecBonus);
 }
 
 void TServiceRelationPeriodeNotationService::ModifierUniquementNotesSupA10(

@@ -122,10 +122,6 @@ void TServiceInspecteurPedagogique::Creer(const Chaine& ANom, const Chaine& APre
 
 // ---- Fields
 
-void TServiceInspecteurPedagogique::ModifierCivilite(uint32_t ANumeroInspecteurPedagogique, uint32_t ANumeroCivilite) {
-  ModificationChamp(Xi(), ANumeroInspecteurPedagogique, &TypeInspecteurPedagogique::NumeroCivilite, ANumeroCivilite);
-}
-
 IPtr<IResultat> TServiceInspecteurPedagogique::ModifierCiviliteTableau(
     TOpenArray<uint32_t> ATableauInspecteurPedagogique, uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,

@@ -130,10 +130,6 @@ IPtr<IResultat> TServicePersonnel::ModifierSurModele(uint32_t ANumeroPersonnel, 
 
 // ---- Identity and rights
 
-void TServicePersonnel::ModifierCivilite(uint32_t ANumeroPersonnel, uint32_t ANumeroCivilite) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::NumeroCivilite, ANumeroCivilite);
-}
-
 void TServicePersonnel::ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) {
   ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::NumeroFonction, ANumeroFonction);
   const TXiFonctionPersonnel& fonctions = *BaseTrv().XiFonctionPersonnel();

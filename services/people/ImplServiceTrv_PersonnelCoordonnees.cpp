@@ -138,14 +138,6 @@ void TServicePersonnel::ModifierPays(uint32_t ANumeroPersonnel, uint32_t ANumero
       [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
 }
 
-// The array forms count no success: under OOT_ContinuerSiErreurRetourSucces
-// their partial result keeps a success count of 0.
-IPtr<IResultat> TServicePersonnel::ModifierAvecSMSTableau(TOpenArray<uint32_t> ATableauPersonnel, bool AAvecSMS,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierAvecSMS(N, AAvecSMS); });
-}
-
 // ---- E-mail and mobile
 
 void TServicePersonnel::ModifierEmail(uint32_t ANumeroPersonnel, const Chaine& AEmail, bool ACorrDefautEmailAutorise) {

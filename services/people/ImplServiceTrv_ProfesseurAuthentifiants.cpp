@@ -354,10 +354,6 @@ IPtr<IResultat> TServiceProfesseur::InitialiserMotDePasseTessarinTableau(TOpenAr
 
 // ---- Web account
 
-void TServiceProfesseur::ModifierParametresInternet(uint32_t ANumeroProfesseur, const Chaine& AParametresInternet) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseur, &TypeProfesseur::ParametresInternet, AParametresInternet);
-}
-
 void TServiceProfesseur::ModifierDateDerniereModificationMotDePasseInternet(
     uint32_t ANumeroProfesseur, TDateTime ADateDerniereModificationMotDePasse) {
   DansTransaction([&] {

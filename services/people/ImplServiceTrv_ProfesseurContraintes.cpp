@@ -197,10 +197,6 @@ void TServiceProfesseur::ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_
 
 // ---- Quotas and teaching attributes
 
-void TServiceProfesseur::ModifierQuotiteAnnuelle(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteAnnuelle) {
-  ModificationChamp(Xi(), ANumeroProfesseur, &TypeProfesseur::QuotiteAnnuelle, AQuotiteAnnuelle);
-}
-
 void TServiceProfesseur::ModifierQuotiteService(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteService) {
   Modification(Xi(), ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
     AProfesseur.QuotiteService = AQuotiteService;

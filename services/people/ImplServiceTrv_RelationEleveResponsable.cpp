@@ -63,12 +63,6 @@ void TServiceRelationEleveResponsable::ModifierSurModele(uint32_t ANumeroRelatio
 
 // ---- Field modifiers
 
-void TServiceRelationEleveResponsable::ModifierDestinataireBulletin(uint32_t ANumeroRelationEleveResponsable,
-                                                                    bool ADestinataireBulletin) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveResponsable,
-                                &TypeRelationEleveResponsable::DestinataireBulletin, Boolean(ADestinataireBulletin));
-}
-
 IPtr<IResultat> TServiceRelationEleveResponsable::ModifierDestinataireBulletinTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveResponsable, bool ADestinataireBulletin,
     TypeOptionOperationTableau AOption) {

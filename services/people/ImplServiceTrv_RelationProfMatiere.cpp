@@ -33,18 +33,6 @@ void TServiceRelationProfMatiere::Creer(uint32_t ANumeroProf, uint32_t ANumeroMa
   });
 }
 
-void TServiceRelationProfMatiere::ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere,
-                                                            bool AMatierePrincipale) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfMatiere, &TypeRelationProfMatiere::MatierePrincipale,
-                                AMatierePrincipale);
-}
-
-void TServiceRelationProfMatiere::ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere,
-                                                           bool ACreationManuelle) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfMatiere, &TypeRelationProfMatiere::CreationManuelle,
-                                ACreationManuelle);
-}
-
 void TServiceRelationProfMatiere::InitialiserMatierePrincipale() {
   DansTransaction([&] {
     TXiProfesseur& professeurs = *BaseTrv().XiProfesseur();

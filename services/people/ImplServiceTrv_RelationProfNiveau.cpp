@@ -26,12 +26,6 @@ void TServiceRelationProfNiveau::Creer(uint32_t ANumeroProf, uint32_t ANumeroNiv
   });
 }
 
-void TServiceRelationProfNiveau::ModifierCreationManuelle(uint32_t ANumeroRelationProfNiveau,
-                                                          bool ACreationManuelle) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfNiveau, &TypeRelationProfNiveau::CreationManuelle,
-                                ACreationManuelle);
-}
-
 void TServiceRelationProfNiveau::CreerDefautDuProfesseur(uint32_t ANumeroProfesseur) {
   TBaseXiTrv& base = BaseTrv();
   TXiProfesseur& professeurs = *base.XiProfesseur();

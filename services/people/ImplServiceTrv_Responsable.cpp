@@ -171,10 +171,6 @@ void TServiceResponsable::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroRespo
 
 // ---- Record fields
 
-void TServiceResponsable::ModifierNom(uint32_t ANumeroResponsable, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::Nom, ANom);
-}
-
 void TServiceResponsable::ModifierCivilite(uint32_t ANumeroResponsable, uint32_t ANumeroCivilite) {
   BaseTrv().XiCivilite()->VerifierArticleExiste(ANumeroCivilite, true);
   ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::NumeroCivilite, ANumeroCivilite);

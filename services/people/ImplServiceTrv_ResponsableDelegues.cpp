@@ -46,10 +46,6 @@ constexpr uint32_t cBorneIdPrvReserve = 100000;
 
 // ---- Delegates and general information
 
-void TServiceResponsable::ModifierEstDelegue(uint32_t ANumeroResponsable, bool AEstDelegue) {
-  ModificationChamp(Xi(), ANumeroResponsable, &TypeResponsable::EstDelegue, Boolean(AEstDelegue));
-}
-
 IPtr<IResultat> TServiceResponsable::ModifierEstDelegueTableau(TOpenArray<uint32_t> ATableauResponsables,
                                                                bool AEstDelegue, TypeOptionOperationTableau AOption) {
   return OperationTableau(

@@ -27,10 +27,6 @@ void TServiceRegimeEleve::Creer(const Chaine& ALibelleLong, TypeRepasEleve AGenr
   });
 }
 
-void TServiceRegimeEleve::ModifierInternat(uint32_t ANumeroRegimeEleve, bool AInternat) {
-  ModificationChampSansControle(Xi(), ANumeroRegimeEleve, &TypeRegimeEleve::Internat, AInternat);
-}
-
 void TServiceRegimeEleve::Supprimer(uint32_t ANumeroRegimeEleve) {
   SuppressionEnCascade(Xi(), ANumeroRegimeEleve, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();

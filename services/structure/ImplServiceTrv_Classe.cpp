@@ -217,10 +217,6 @@ void TServiceClasse::ModifierNom(uint32_t ANumeroClasse, const Chaine& ANom) {
 
 // ------------------------------------------------------------ plain settings
 
-void TServiceClasse::ModifierInfos(uint32_t ANumeroClasse, const Chaine& AInfos) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::Infos, AInfos);
-}
-
 void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) {
   BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroProfPrincipal, true);
   Modification(Xi(), ANumeroClasse, [&](TypeClasse& AClasse) {

@@ -135,10 +135,6 @@ void TServiceGroupe::ModifierNomVIRAMEL(uint32_t ANumeroGroupe, const Chaine& AN
 
 // ---- One-field changes
 
-void TServiceGroupe::ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif) {
-  ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::Effectif, AEffectif);
-}
-
 void TServiceGroupe::ModifierNiveau(uint32_t ANumeroGroupe, uint32_t ANumeroNiveau) {
   BaseTrv().XiNiveau()->VerifierArticleExiste(ANumeroNiveau, true);
   ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::NumeroNiveau, ANumeroNiveau);

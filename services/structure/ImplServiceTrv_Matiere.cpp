@@ -248,10 +248,6 @@ void TServiceMatiere::LierElevesDesExamens(uint32_t ANumeroMatiere, uint32_t ANu
 
 // ---- One-field changes
 
-void TServiceMatiere::ModifierCode(uint32_t ANumeroMatiere, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroMatiere, &TypeMatiere::Code, ACode);
-}
-
 void TServiceMatiere::ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const Chaine& ACode, const Chaine& ALibelle) {
   Modification(Xi(), ANumeroMatiere, [&](TypeMatiere& AMatiere) {
     AMatiere.Code = ACode;

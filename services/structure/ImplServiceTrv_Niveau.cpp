@@ -54,10 +54,6 @@ void TServiceNiveau::Modifier(uint32_t ANumeroNiveau, TypeNiveau& ANiveau) {
   RemplacementSurModele<TypeNiveau>(Xi(), ANumeroNiveau, ANiveau);
 }
 
-void TServiceNiveau::ModifierPublierTexteInformatif(uint32_t ANumeroNiveau, bool APublierTexteInformatif) {
-  ModificationChampSansControle(Xi(), ANumeroNiveau, &TypeNiveau::PublierTexteInformatif, APublierTexteInformatif);
-}
-
 void TServiceNiveau::Supprimer(uint32_t ANumeroNiveau) {
   SuppressionEnCascade(Xi(), ANumeroNiveau, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();

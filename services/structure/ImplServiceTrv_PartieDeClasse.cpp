@@ -205,10 +205,6 @@ void TServicePartieDeClasse::TransformerEnClasse(uint32_t ANumeroPartie, uint32_
 
 // ---- Changes
 
-void TServicePartieDeClasse::ModifierNom(uint32_t ANumeroPartieDeClasse, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroPartieDeClasse, &TypePartieDeClasse::Nom, ANom);
-}
-
 void TServicePartieDeClasse::ModifierGenerationAutomatique(uint32_t ANumeroPartieDeClasse,
                                                            TypeGenreGenerationAutomatiquePartie AGenerationAutomatique,
                                                            uint32_t AValeurGeneration) {

@@ -27,21 +27,10 @@ void TServiceRelationPartiesDeClasse::Creer(uint32_t ANumeroPartie1, uint32_t AN
   });
 }
 
-void TServiceRelationPartiesDeClasse::ModifierObligatoire(uint32_t ANumeroRelationPartiesDeClasse, bool AObligatoire) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPartiesDeClasse, &TypeRelationPartiesDeClasse::Obligatoire,
-                                AObligatoire);
-}
-
 IPtr<IResultat> TServiceRelationPartiesDeClasse::ModifierObligatoireTableau(
     TOpenArray<uint32_t> ATableauRelationsPartiesDeClasse, bool AObligatoire, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelationsPartiesDeClasse,
                           AOption, [&](uint32_t ANumero) { ModifierObligatoire(ANumero, AObligatoire); });
-}
-
-void TServiceRelationPartiesDeClasse::ModifierCreationManuelle(uint32_t ANumeroRelationPartiesDeClasse,
-                                                               bool ACreationManuelle) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPartiesDeClasse, &TypeRelationPartiesDeClasse::CreationManuelle,
-                                ACreationManuelle);
 }
 
 IPtr<IResultat> TServiceRelationPartiesDeClasse::ModifierCreationManuelleTableau(

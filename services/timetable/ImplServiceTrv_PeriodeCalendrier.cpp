@@ -192,13 +192,6 @@ void TServicePeriodeCalendrier::Creer(TypeOrigineCreationPeriodeCalendrier AOrig
   CreerAvecLienVide(periode, ANumeroCalendrier, ANumeroCree);
 }
 
-// ---- The single fields, each checked as modifiable
-
-void TServicePeriodeCalendrier::ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
-                                                        TypeOrigineCreationPeriodeCalendrier AOrigineCreation) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::OrigineCreation, AOrigineCreation);
-}
-
 // ---- Colours
 
 void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
