@@ -63,32 +63,13 @@ void TServiceAbsenceFormatGEP::ModifierMotifRetard(uint32_t ANumeroAbsenceFormat
   ChangerMotif(ANumeroAbsenceFormatGEP, ANumeroMotif, T_Retard);
 }
 
-void TServiceAbsenceFormatGEP::ModifierDebut(uint32_t ANumeroAbsenceFormatGEP, TDateTime ADateHeureDebut) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceFormatGEP, &TypeAbsenceFormatGEP::DateHeureDebut, ADateHeureDebut);
-}
-
-void TServiceAbsenceFormatGEP::ModifierFin(uint32_t ANumeroAbsenceFormatGEP, TDateTime ADateHeureFin) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceFormatGEP, &TypeAbsenceFormatGEP::DateHeureFin, ADateHeureFin);
-}
-
-void TServiceAbsenceFormatGEP::ModifierDJ(uint32_t ANumeroAbsenceFormatGEP, float ADjAjustees) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceFormatGEP, &TypeAbsenceFormatGEP::DjAjustees, ADjAjustees);
-}
-
-void TServiceAbsenceFormatGEP::ModifierNbrRetardFormatGEP(uint32_t ANumeroAbsenceFormatGEP, uint32_t ANbRetard) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceFormatGEP, &TypeAbsenceFormatGEP::NbRetards, ANbRetard);
-}
-
 void TServiceAbsenceFormatGEP::Supprimer(uint32_t ANumeroAbsenceFormatGEP) {
   Suppression(Xi(), ANumeroAbsenceFormatGEP, Controle::Existence);
-}
-
-IPtr<IResultat> TServiceAbsenceFormatGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauAbsencesFormatGEP,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAbsencesFormatGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 IPtr<IResultat> TServiceAbsenceFormatGEP::SupprimerToutesLes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AbsenceFormatGEP_Operations.inc"

@@ -14,6 +14,5 @@ void TServiceAlternanceGEP::CreerSurModele(TypeAlternanceGEP& AAlternanceGEP, ui
   ANumeroCree = Creation(Xi(), AAlternanceGEP);
 }
 
-void TServiceAlternanceGEP::ModifierNumerateur(uint32_t ANumeroAlternanceGEP, uint32_t ANumerateur) {
-  ModificationChampSansControle(Xi(), ANumeroAlternanceGEP, &TypeAlternanceGEP::Numerateur, ANumerateur);
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AlternanceGEP_Operations.inc"

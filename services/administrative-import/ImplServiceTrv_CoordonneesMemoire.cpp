@@ -24,39 +24,14 @@ void TServiceCoordonneesMemoire::ModifierMemoireSurModele(uint32_t ANumeroCoordo
   RemplacementSurModele<TypeCoordonnees>(Xi(), ANumeroCoordonneesMemoire, record);
 }
 
-void TServiceCoordonneesMemoire::ModifierVilleMemoire(uint32_t ANumeroCoordonneesMemoire, uint32_t ANumeroVille) {
-  ModificationChamp(Xi(), ANumeroCoordonneesMemoire, &TypeCoordonnees::NumeroVille, ANumeroVille);
-}
-
-IPtr<IResultat> TServiceCoordonneesMemoire::ModifierVilleTableauMemoire(TOpenArray<uint32_t> ATableauCoordonneesMemoire,
-                                                                        uint32_t ANumeroVille,
-                                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonneesMemoire, AOption,
-                          [&](uint32_t ANumero) { ModifierVilleMemoire(ANumero, ANumeroVille); });
-}
-
-void TServiceCoordonneesMemoire::ModifierPaysMemoire(uint32_t ANumeroCoordonneesMemoire, uint32_t ANumeroPays) {
-  ModificationChamp(Xi(), ANumeroCoordonneesMemoire, &TypeCoordonnees::NumeroPays, ANumeroPays);
-}
-
-IPtr<IResultat> TServiceCoordonneesMemoire::ModifierPaysTableauMemoire(TOpenArray<uint32_t> ATableauCoordonneesMemoire,
-                                                                       uint32_t ANumeroPays,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonneesMemoire, AOption,
-                          [&](uint32_t ANumero) { ModifierPaysMemoire(ANumero, ANumeroPays); });
-}
-
 void TServiceCoordonneesMemoire::SupprimerMemoire(uint32_t ANumeroCoordonneesMemoire) {
   Suppression(Xi(), ANumeroCoordonneesMemoire, Controle::Supprimable);
-}
-
-IPtr<IResultat> TServiceCoordonneesMemoire::SupprimerTableauMemoire(TOpenArray<uint32_t> ATableauCoordonneesMemoire,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCoordonneesMemoire, AOption,
-                          [&](uint32_t ANumero) { SupprimerMemoire(ANumero); });
 }
 
 bool TServiceCoordonneesMemoire::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceCoordonneesMemoire, IServiceCoordonneesMemoire>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_CoordonneesMemoire_Operations.inc"

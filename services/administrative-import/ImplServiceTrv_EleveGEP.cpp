@@ -59,12 +59,6 @@ void TServiceEleveGEPDirect::Supprimer(uint32_t ANumeroEleveGEP) {
   });
 }
 
-IPtr<IResultat> TServiceEleveGEPDirect::SupprimerTableau(TOpenArray<uint32_t> ATableauElevesGEP,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauElevesGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 // ---- the pupils with their contact details
 
 MK_DEFINIR_CLASSE(TServiceEleveGEP, TServiceLocal, nullptr)
@@ -238,3 +232,6 @@ IPtr<IResultat> TServiceEleveGEP::SupprimerTableau(TOpenArray<uint32_t> ATableau
 IPtr<IResultat> TServiceEleveGEP::SupprimerTous(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_EleveGEP_Direct_Operations.inc"

@@ -43,20 +43,8 @@ void TServiceConstanteGEP::CreerSurModele(TypeConstanteGEP& AConstanteGEP, uint3
   ANumeroCree = Creation<TypeConstanteGEP>(Xi(), AConstanteGEP);
 }
 
-void TServiceConstanteGEP::ModifierNombreSemainesAnnuelles(uint32_t ANumeroConstanteGEP,
-                                                           uint32_t ANombreSemainesAnnuelles) {
-  ModificationChampSansControle(Xi(), ANumeroConstanteGEP, &TypeConstanteGEP::NombreSemainesAnnuelles,
-                                ANombreSemainesAnnuelles);
-}
-
 void TServiceConstanteGEP::Supprimer(uint32_t ANumeroConstanteGEP) {
   SuppressionEnCascade(Xi(), ANumeroConstanteGEP, Controle::Existence, [] {});
-}
-
-IPtr<IResultat> TServiceConstanteGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauConstantesGEP,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauConstantesGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 IPtr<IResultat> TServiceConstanteGEP::SupprimerToutes(TypeOptionOperationTableau AOption) {
@@ -81,10 +69,6 @@ void TServiceDisciplineGEP::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
       CreationInitialisee<TypeDisciplineGEP>(Xi(), [&](TypeDisciplineGEP& ADiscipline) { ADiscipline.Nom = ANom; });
 }
 
-void TServiceDisciplineGEP::ModifierLibelle(uint32_t ANumeroDisciplineGEP, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroDisciplineGEP, &TypeDisciplineGEP::Libelle, ALibelle);
-}
-
 // ---- divisions
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDivisionGEP, IServiceDivisionGEP, DescriptionServiceDivisionGEP,
@@ -94,22 +78,6 @@ TXiDivisionGEP& TServiceDivisionGEP::Xi() const { return *BaseTrv().XiDivisionGE
 
 void TServiceDivisionGEP::CreerSurModele(TypeDivisionGEP& ADivisionGEP, uint32_t& ANumeroCree) {
   ANumeroCree = Creation<TypeDivisionGEP>(Xi(), ADivisionGEP);
-}
-
-void TServiceDivisionGEP::ModifierNom(uint32_t ANumeroDivisionGEP, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::Nom, ANom);
-}
-
-void TServiceDivisionGEP::ModifierEffectif(uint32_t ANumeroDivisionGEP, uint32_t AEffectif) {
-  ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::Effectif, AEffectif);
-}
-
-void TServiceDivisionGEP::ModifierTraite(uint32_t ANumeroDivisionGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::Traite, ATraite);
-}
-
-void TServiceDivisionGEP::ModifierANFF(uint32_t ANumeroDivisionGEP, const Chaine& AANFF) {
-  ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::ANFF, AANFF);
 }
 
 void TServiceDivisionGEP::ModifierProfesseurGEP(uint32_t ANumeroDivisionGEP, uint32_t ANumeroProfPrincipal) {
@@ -126,26 +94,6 @@ void TServiceDivisionGEP::ModifierEtablissementBase(uint32_t ANumeroDivisionGEP,
 void TServiceDivisionGEP::ModifierContrat(uint32_t ANumeroDivisionGEP, uint32_t ANumeroContrat) {
   BaseTrv().XiContrat()->VerifierArticleExiste(ANumeroContrat, true);
   ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::NumeroContrat, ANumeroContrat);
-}
-
-IPtr<IResultat> TServiceDivisionGEP::ModifierProfesseurGEPTableau(TOpenArray<uint32_t> ATableauDivisionsGEP,
-                                                                  uint32_t ANumeroProfPrincipal,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauDivisionsGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierProfesseurGEP(ANumero, ANumeroProfPrincipal); });
-}
-
-IPtr<IResultat> TServiceDivisionGEP::ModifierTraiteTableau(TOpenArray<uint32_t> ATableauDivisionsGEP, bool ATraite,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauDivisionsGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierTraite(ANumero, ATraite); });
-}
-
-IPtr<IResultat> TServiceDivisionGEP::ModifierContratTableau(TOpenArray<uint32_t> ATableauDivisions,
-                                                            uint32_t ANumeroContrat,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauDivisions, AOption,
-                          [&](uint32_t ANumero) { ModifierContrat(ANumero, ANumeroContrat); });
 }
 
 void TServiceDivisionGEP::Supprimer(uint32_t ANumeroDivisionGEP) {
@@ -234,22 +182,6 @@ void TServiceGroupeGEP::Creer(uint32_t ANumeroEtablissementBase, const Chaine& A
   });
 }
 
-void TServiceGroupeGEP::ModifierNom(uint32_t ANumeroGroupeGEP, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::Nom, ANom);
-}
-
-void TServiceGroupeGEP::ModifierEffectif(uint32_t ANumeroGroupeGEP, uint32_t AEffectif) {
-  ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::Effectif, AEffectif);
-}
-
-void TServiceGroupeGEP::ModifierTraite(uint32_t ANumeroGroupeGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::Traite, ATraite);
-}
-
-void TServiceGroupeGEP::ModifierANFF(uint32_t ANumeroGroupeGEP, const Chaine& AANFF) {
-  ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::ANFF, AANFF);
-}
-
 void TServiceGroupeGEP::ModifierEtablissementBase(uint32_t ANumeroGroupeGEP, uint32_t ANumeroEtablissementBase) {
   BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);
   ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::NumeroEtablissementBase,
@@ -259,12 +191,6 @@ void TServiceGroupeGEP::ModifierEtablissementBase(uint32_t ANumeroGroupeGEP, uin
 void TServiceGroupeGEP::ModifierContrat(uint32_t ANumeroGroupeGEP, uint32_t ANumeroContrat) {
   BaseTrv().XiContrat()->VerifierArticleExiste(ANumeroContrat, true);
   ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::NumeroContrat, ANumeroContrat);
-}
-
-IPtr<IResultat> TServiceGroupeGEP::ModifierContratTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t ANumeroContrat,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauGroupes, AOption,
-                          [&](uint32_t ANumero) { ModifierContrat(ANumero, ANumeroContrat); });
 }
 
 void TServiceGroupeGEP::Supprimer(uint32_t ANumeroGroupeGEP) {
@@ -288,8 +214,8 @@ void TServiceGroupeGEP::Supprimer(uint32_t ANumeroGroupeGEP) {
   });
 }
 
-IPtr<IResultat> TServiceGroupeGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauGroupesGEP,
-                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauGroupesGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ConstanteGEP_Operations.inc"
+#include "services/interfaces/ServiceTrv_DisciplineGEP_Operations.inc"
+#include "services/interfaces/ServiceTrv_DivisionGEP_Operations.inc"
+#include "services/interfaces/ServiceTrv_GroupeGEP_Operations.inc"

@@ -54,30 +54,6 @@ void TServiceMatiereGEP::CreerSurModele(TypeMatiereGEP& AMatiereGEP, uint32_t& A
   ANumeroCree = Creation<TypeMatiereGEP>(Xi(), AMatiereGEP);
 }
 
-void TServiceMatiereGEP::ModifierMatricule(uint32_t ANumeroMatiereGEP, const Chaine& AMatricule) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::Matricule, AMatricule);
-}
-
-void TServiceMatiereGEP::ModifierCode(uint32_t ANumeroMatiereGEP, const Chaine& ACode) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::Code, ACode);
-}
-
-void TServiceMatiereGEP::ModifierLibelle(uint32_t ANumeroMatiereGEP, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::Libelle, ALibelle);
-}
-
-void TServiceMatiereGEP::ModifierLibelleLong(uint32_t ANumeroMatiereGEP, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::LibelleLong, ALibelleLong);
-}
-
-void TServiceMatiereGEP::ModifierETP(uint32_t ANumeroMatiereGEP, bool AETP) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::ETP, AETP);
-}
-
-void TServiceMatiereGEP::ModifierTraite(uint32_t ANumeroMatiereGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::Traite, ATraite);
-}
-
 void TServiceMatiereGEP::ModifierEtablissementBase(uint32_t ANumeroMatiereGEP, uint32_t ANumeroEtablissementBase) {
   BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);
   ModificationChampSansControle(Xi(), ANumeroMatiereGEP, &TypeMatiereGEP::NumeroEtablissementBase,
@@ -105,12 +81,6 @@ void TServiceMatiereGEP::Supprimer(uint32_t ANumeroMatiereGEP, bool ADeleteRelat
   });
 }
 
-IPtr<IResultat> TServiceMatiereGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauMatieresGEP, bool ADeleteRelationGEP,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMatieresGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ADeleteRelationGEP); });
-}
-
 // ---- MEF codes
 
 MK_DEFINIR_CADRE_SERVICE(TServiceMEFGEP, IServiceMEFGEP, DescriptionServiceMEFGEP, cMasqueClientsTrvEtVlm)
@@ -119,32 +89,6 @@ TXiMEFGEP& TServiceMEFGEP::Xi() const { return *BaseTrv().XiMEFGEP(); }
 
 void TServiceMEFGEP::CreerSurModele(TypeMEFGEP& AMEFGEP, uint32_t& ANumeroCree) {
   ANumeroCree = Creation<TypeMEFGEP>(Xi(), AMEFGEP);
-}
-
-void TServiceMEFGEP::ModifierMatricule(uint32_t ANumeroMEFGEP, const Chaine& AMatricule) {
-  ModificationChampSansControle(Xi(), ANumeroMEFGEP, &TypeMEFGEP::Matricule, AMatricule);
-}
-
-void TServiceMEFGEP::ModifierLibelle(uint32_t ANumeroMEFGEP, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroMEFGEP, &TypeMEFGEP::Libelle, ALibelle);
-}
-
-void TServiceMEFGEP::ModifierLibelleLong(uint32_t ANumeroMEFGEP, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroMEFGEP, &TypeMEFGEP::LibelleLong, ALibelleLong);
-}
-
-void TServiceMEFGEP::ModifierEffectif(uint32_t ANumeroMEFGEP, uint32_t AEffectif) {
-  ModificationChampSansControle(Xi(), ANumeroMEFGEP, &TypeMEFGEP::Effectif, AEffectif);
-}
-
-void TServiceMEFGEP::ModifierMEFStat4(uint32_t ANumeroMEFGEP, uint32_t ANumeroMEFStat4) {
-  ModificationChampSansControle(Xi(), ANumeroMEFGEP, &TypeMEFGEP::NumeroMEFStat4, ANumeroMEFStat4);
-}
-
-IPtr<IResultat> TServiceMEFGEP::ModifierMEFStat4Tableau(TOpenArray<uint32_t> ATableauMEFsGEP, uint32_t ANumeroMEFStat4,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEFsGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierMEFStat4(ANumero, ANumeroMEFStat4); });
 }
 
 void TServiceMEFGEP::Supprimer(uint32_t ANumeroMEFGEP) {
@@ -178,12 +122,6 @@ void TServiceMEFGEP::Supprimer(uint32_t ANumeroMEFGEP) {
   });
 }
 
-IPtr<IResultat> TServiceMEFGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauMEFsGEP,
-                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMEFsGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 // ---- statistics codes
 
 MK_DEFINIR_CADRE_SERVICE(TServiceMEFStat4GEP, IServiceMEFStat4GEP, DescriptionServiceMEFStat4GEP,
@@ -197,10 +135,6 @@ void TServiceMEFStat4GEP::CreerSurModele(TypeMEFStat4GEP& AMEFStat4GEP, uint32_t
 
 void TServiceMEFStat4GEP::Creer(const Chaine& ACode, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee<TypeMEFStat4GEP>(Xi(), [&](TypeMEFStat4GEP& ACodeStat) { ACodeStat.Code = ACode; });
-}
-
-void TServiceMEFStat4GEP::ModifierIndemnitePP(uint32_t ANumeroMEFStat4GEP, bool AIndemnitePP) {
-  ModificationChampSansControle(Xi(), ANumeroMEFStat4GEP, &TypeMEFStat4GEP::IndemnitePP, AIndemnitePP);
 }
 
 void TServiceMEFStat4GEP::Supprimer(uint32_t ANumeroMEFStat4GEP) {
@@ -223,20 +157,6 @@ void TServiceModaliteGEP::CreerSurModele(TypeModaliteGEP& AModaliteGEP, uint32_t
 
 void TServiceModaliteGEP::Creer(const Chaine& ACode, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee<TypeModaliteGEP>(Xi(), [&](TypeModaliteGEP& AModalite) { AModalite.Code = ACode; });
-}
-
-void TServiceModaliteGEP::ModifierTraite(uint32_t ANumeroModaliteGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroModaliteGEP, &TypeModaliteGEP::Traite, ATraite);
-}
-
-IPtr<IResultat> TServiceModaliteGEP::ModifierTraiteTableau(TOpenArray<uint32_t> ATableauModalitesGEP, bool ATraite,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauModalitesGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierTraite(ANumero, ATraite); });
-}
-
-void TServiceModaliteGEP::ModifierCoEns(uint32_t ANumeroModaliteGEP, bool ACoEns) {
-  ModificationChampSansControle(Xi(), ANumeroModaliteGEP, &TypeModaliteGEP::CoEns, ACoEns);
 }
 
 uint32_t TServiceModaliteGEP::ModaliteCoursGeneral() {
@@ -304,3 +224,9 @@ void TServiceModaliteGEP::Supprimer(uint32_t ANumeroModaliteGEP) {
         base.XiServiceGEP()->NumerosServicesDeModaliteGEP(ANumeroModaliteGEP).VersTableau(), OOT_AnnulerSiErreur);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_MEFGEP_Operations.inc"
+#include "services/interfaces/ServiceTrv_MEFStat4GEP_Operations.inc"
+#include "services/interfaces/ServiceTrv_MatiereGEP_Operations.inc"
+#include "services/interfaces/ServiceTrv_ModaliteGEP_Operations.inc"

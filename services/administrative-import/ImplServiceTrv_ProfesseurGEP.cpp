@@ -46,24 +46,6 @@ void TServiceProfesseurGEP::ModifierDisciplineSconet(uint32_t ANumeroProfesseurG
                                 ANumeroDiscipline);
 }
 
-void TServiceProfesseurGEP::ModifierNom(uint32_t ANumeroProfesseurGEP, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::Nom, ANom);
-}
-
-void TServiceProfesseurGEP::ModifierPrenom(uint32_t ANumeroProfesseurGEP, const Chaine& APrenom) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::Prenom, APrenom);
-}
-
-void TServiceProfesseurGEP::ModifierTraite(uint32_t ANumeroProfesseurGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseurGEP, &TypeProfesseurGEP::Traite, ATraite);
-}
-
-IPtr<IResultat> TServiceProfesseurGEP::ModifierTraiteTableau(TOpenArray<uint32_t> ATableauProfesseursGEP,
-                                                             bool ATraite, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseursGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierTraite(ANumero, ATraite); });
-}
-
 void TServiceProfesseurGEP::ModifierEtablissementBase(uint32_t ANumeroProfesseurGEP,
                                                       uint32_t ANumeroEtablissementBase) {
   BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);
@@ -89,8 +71,5 @@ void TServiceProfesseurGEP::Supprimer(uint32_t ANumeroProfesseurGEP, bool ADelet
   });
 }
 
-IPtr<IResultat> TServiceProfesseurGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauProfesseursGEP,
-                                                        bool ADeleteRelationsGEP, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauProfesseursGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ADeleteRelationsGEP); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ProfesseurGEP_Operations.inc"

@@ -101,12 +101,6 @@ void TServiceRelationCoursServiceGEP::Supprimer(uint32_t ANumeroRelationCoursSer
   });
 }
 
-IPtr<IResultat> TServiceRelationCoursServiceGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsCoursServiceGEP,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsCoursServiceGEP,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 void TServiceRelationCoursServiceGEP::EnleverCorrespondancesCoursNumero(uint32_t ANumeroCours) {
   TBaseXiTrv& base = BaseTrv();
   TypeCours cours;
@@ -198,3 +192,6 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessourcesLieesA(
     SupprimerCorrespondancesRessource(ressource.Genre, ressource.Numero, ANumeroGroupeReference);
   }
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationCoursServiceGEP_Operations.inc"

@@ -21,8 +21,5 @@ void TServiceRelationDivisionMEFGEP::Supprimer(uint32_t ANumeroRelationDivisionM
   Suppression(Xi(), ANumeroRelationDivisionMEFGEP, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationDivisionMEFGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsDivisionMEFGEP,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsDivisionMEFGEP,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationDivisionMEFGEP_Operations.inc"

@@ -50,23 +50,11 @@ IPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::SupprimerToutesResponsab
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
 
-void TServiceRelationEleveGEPResponsableGEP::ModifierResponsableGEP(uint32_t ANumeroRelationEleveGEPResponsableGEP,
-                                                                    uint32_t ANumeroresponsableGEP) {
-  ModificationChamp(Xi(), ANumeroRelationEleveGEPResponsableGEP,
-                    &TypeRelationEleveGEPResponsableGEP::NumeroResponsableGEP, ANumeroresponsableGEP);
-}
-
 IPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::ModifierResponsableGEPTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveGEPResponsableGEP, uint32_t ANumeroresponsableGEP,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveGEPResponsableGEP,
                           AOption, [&](uint32_t ANumero) { ModifierResponsableGEP(ANumero, ANumeroresponsableGEP); });
-}
-
-void TServiceRelationEleveGEPResponsableGEP::ModifierLienParente(uint32_t ANumeroRelationEleveGEPResponsableGEP,
-                                                                 uint32_t ANumeroLienParente) {
-  ModificationChamp(Xi(), ANumeroRelationEleveGEPResponsableGEP, &TypeRelationEleveGEPResponsableGEP::NumeroLienParente,
-                    ANumeroLienParente);
 }
 
 IPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::ModifierLienParenteTableau(
@@ -75,3 +63,6 @@ IPtr<IResultat> TServiceRelationEleveGEPResponsableGEP::ModifierLienParenteTable
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveGEPResponsableGEP,
                           AOption, [&](uint32_t ANumero) { ModifierLienParente(ANumero, ANumeroLienParente); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEleveGEPResponsableGEP_Operations.inc"

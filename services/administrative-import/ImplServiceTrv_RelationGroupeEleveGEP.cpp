@@ -26,8 +26,5 @@ void TServiceRelationGroupeEleveGEP::Supprimer(uint32_t ANumeroRelationGroupeEle
   Suppression(Xi(), ANumeroRelationGroupeEleveGEP, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationGroupeEleveGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationGroupeEleveGEP_Operations.inc"

@@ -41,8 +41,5 @@ void TServiceRelationMatiereEleveGEP::Supprimer(uint32_t ANumeroRelationMatiereE
   Suppression(Xi(), ANumeroRelationMatiereEleveGEP, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationMatiereEleveGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleveGEP,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsMatiereEleveGEP,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationMatiereEleveGEP_Operations.inc"

@@ -38,42 +38,9 @@ IPtr<IResultat> TServiceRelationMatiereMEFGEP::ModifierMatiereTableau(
                           AOption, [&](uint32_t ANumero) { ModifierMatiere(ANumero, ANumeroMatiereGEP); });
 }
 
-void TServiceRelationMatiereMEFGEP::ModifierDureeService(uint32_t ANumeroRelationMatiereMEFGEP,
-                                                         uint32_t ADureeService) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEFGEP, &TypeRelationMatiereMEFGEP::DureeService,
-                                ADureeService);
-}
-
-void TServiceRelationMatiereMEFGEP::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEFGEP,
-                                                         uint32_t ADureeMinimum) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEFGEP, &TypeRelationMatiereMEFGEP::DureeMinimum,
-                                ADureeMinimum);
-}
-
-void TServiceRelationMatiereMEFGEP::ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEFGEP,
-                                                         uint32_t ADureeMaximum) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEFGEP, &TypeRelationMatiereMEFGEP::DureeMaximum,
-                                ADureeMaximum);
-}
-
-void TServiceRelationMatiereMEFGEP::ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEFGEP,
-                                                           uint32_t ADureeDedoublee) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEFGEP, &TypeRelationMatiereMEFGEP::DureeDedoublee,
-                                ADureeDedoublee);
-}
-
 void TServiceRelationMatiereMEFGEP::Supprimer(uint32_t ANumeroRelationMatiereMEFGEP) {
   Suppression(Xi(), ANumeroRelationMatiereMEFGEP, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEFGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsMatiereMEFGEP,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsMatiereMEFGEP,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
-void TServiceRelationMatiereMEFGEP::ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEFGEP,
-                                                              TypeModaliteDElection AModaliteDElection) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEFGEP, &TypeRelationMatiereMEFGEP::ModaliteDElection,
-                                AModaliteDElection);
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationMatiereMEFGEP_Operations.inc"

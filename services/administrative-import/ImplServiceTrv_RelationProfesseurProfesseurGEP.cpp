@@ -31,18 +31,9 @@ void TServiceRelationProfesseurProfesseurGEP::DeferencerGEP(uint32_t ANumeroRela
                     &TypeRelationProfesseurProfesseurGEP::NumeroProfesseurGEP, uint32_t{0});
 }
 
-IPtr<IResultat> TServiceRelationProfesseurProfesseurGEP::DeferencerGEPTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { DeferencerGEP(ANumero); });
-}
-
 void TServiceRelationProfesseurProfesseurGEP::Supprimer(uint32_t ANumeroRelationProfesseurProfesseurGEP) {
   Suppression(Xi(), ANumeroRelationProfesseurProfesseurGEP, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationProfesseurProfesseurGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfesseurProfesseurGEP_Operations.inc"

@@ -19,17 +19,12 @@ void TServiceSalleGEP::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSalleGEP& ASalleGEP) { ASalleGEP.Nom = ANom; });
 }
 
-void TServiceSalleGEP::ModifierNom(uint32_t ANumeroSalleGEP, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroSalleGEP, &TypeSalleGEP::Nom, ANom);
-}
-
-void TServiceSalleGEP::ModifierTraite(uint32_t ANumeroSalleGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroSalleGEP, &TypeSalleGEP::Traite, ATraite);
-}
-
 void TServiceSalleGEP::Supprimer(uint32_t ANumeroSalleGEP) {
   SuppressionEnCascade(Xi(), ANumeroSalleGEP, Controle::Existence, [&] {
     UnParUn<IServiceSalle>(BaseTrv().XiSalle()->NumerosSallesDeSalleGEP(ANumeroSalleGEP).VersTableau(),
                            [](IServiceSalle& S, uint32_t N) { S.ModifierSalleGEP(N, 0); });
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SalleGEP_Operations.inc"

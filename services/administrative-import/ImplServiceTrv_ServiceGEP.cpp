@@ -24,39 +24,14 @@ void TServiceServiceGEP::ModifierMatiereGEP(uint32_t ANumeroServiceGEP, uint32_t
   ModificationChampSansControle(Xi(), ANumeroServiceGEP, &TypeServiceGEP::NumeroMatiere, ANumeroMatiere);
 }
 
-IPtr<IResultat> TServiceServiceGEP::ModifierMatiereGEPTableau(TOpenArray<uint32_t> ATableauServicesGEP,
-                                                              uint32_t ANumeroMatiere,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauServicesGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierMatiereGEP(ANumero, ANumeroMatiere); });
-}
-
 void TServiceServiceGEP::ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroProfesseur) {
   BaseTrv().XiProfesseurGEP()->VerifierArticleExiste(ANumeroProfesseur, true);
   ModificationChampSansControle(Xi(), ANumeroServiceGEP, &TypeServiceGEP::NumeroProfesseur, ANumeroProfesseur);
 }
 
-IPtr<IResultat> TServiceServiceGEP::ModifierProfesseurGEPTableau(TOpenArray<uint32_t> ATableauServicesGEP,
-                                                                 uint32_t ANumeroProfesseur,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauServicesGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierProfesseurGEP(ANumero, ANumeroProfesseur); });
-}
-
 void TServiceServiceGEP::ModifierDisciplineGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroDiscipline) {
   BaseTrv().XiDisciplineGEP()->VerifierArticleExiste(ANumeroDiscipline, true);
   ModificationChampSansControle(Xi(), ANumeroServiceGEP, &TypeServiceGEP::NumeroDiscipline, ANumeroDiscipline);
-}
-
-IPtr<IResultat> TServiceServiceGEP::ModifierDisciplineGEPTableau(TOpenArray<uint32_t> ATableauServicesGEP,
-                                                                 uint32_t ANumeroDiscipline,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauServicesGEP, AOption,
-                          [&](uint32_t ANumero) { ModifierDisciplineGEP(ANumero, ANumeroDiscipline); });
-}
-
-void TServiceServiceGEP::ModifierTraite(uint32_t ANumeroServiceGEP, bool ATraite) {
-  ModificationChampSansControle(Xi(), ANumeroServiceGEP, &TypeServiceGEP::Traite, ATraite);
 }
 
 void TServiceServiceGEP::ModifierEtablissement(uint32_t ANumeroServiceGEP, uint32_t ANumeroEtablissement) {
@@ -71,8 +46,5 @@ void TServiceServiceGEP::Supprimer(uint32_t ANumeroServiceGEP) {
   });
 }
 
-IPtr<IResultat> TServiceServiceGEP::SupprimerTableau(TOpenArray<uint32_t> ATableauServicesGEP,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauServicesGEP, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ServiceGEP_Operations.inc"

@@ -158,8 +158,5 @@ void TServiceDocJointEtablissement::Supprimer(uint32_t ANumeroDocJointEtablissem
   });
 }
 
-IPtr<IResultat> TServiceDocJointEtablissement::SupprimerTableau(TOpenArray<uint32_t> ATableau,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableau, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_DocJointEtablissement_Operations.inc"

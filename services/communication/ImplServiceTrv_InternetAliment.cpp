@@ -23,12 +23,11 @@ void TServiceInternetAliment::Creer(const Chaine& ANom, TypeGenrePlat APlat, uin
   });
 }
 
-void TServiceInternetAliment::ModifierNom(uint32_t ANumeroInternetAliment, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroInternetAliment, &TypeInternetAliment::Nom, ANom);
-}
-
 void TServiceInternetAliment::Supprimer(uint32_t ANumeroInternetAliment) {
   MenusInternet::SuppressionAvecRelations(*this, Xi(), ANumeroInternetAliment, [&] {
     return BaseTrv().XiInternetRelationRepasAliment()->NumerosRelationsDAliment(ANumeroInternetAliment);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetAliment_Operations.inc"

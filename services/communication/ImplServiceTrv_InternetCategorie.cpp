@@ -56,14 +56,6 @@ void TServiceInternetCategorie::Creer(const Chaine& ANom, bool AAvecReponse, boo
   });
 }
 
-void TServiceInternetCategorie::ModifierNom(uint32_t ANumeroInternetCategorie, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroInternetCategorie, &TypeInternetCategorie::Nom, ANom);
-}
-
-void TServiceInternetCategorie::ModifierPubliee(uint32_t ANumeroInternetCategorie, bool APubliee) {
-  ModificationChampSansControle(Xi(), ANumeroInternetCategorie, &TypeInternetCategorie::Publiee, Boolean(APubliee));
-}
-
 void TServiceInternetCategorie::CreerImage(uint32_t ANumeroInternetCategorie, TFluxSerialisable* AStreamImage) {
   TypeInternetCategorie categorie;
   Xi().LireArticle(ANumeroInternetCategorie, categorie);
@@ -127,3 +119,6 @@ void TServiceInternetCategorie::Supprimer(uint32_t ANumeroInternetCategorie) {
     Suppression(Xi(), ANumeroInternetCategorie, Controle::Aucun);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetCategorie_Operations.inc"

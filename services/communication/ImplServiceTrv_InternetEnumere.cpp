@@ -25,15 +25,6 @@ void TServiceInternetEnumere::Creer(const Chaine& ANom, bool AChoixMultiple, uin
   });
 }
 
-void TServiceInternetEnumere::ModifierNom(uint32_t ANumeroInternetEnumere, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEnumere, &TypeInternetEnumere::Nom, ANom);
-}
-
-void TServiceInternetEnumere::ModifierChoixMultiple(uint32_t ANumeroInternetEnumere, bool AChoixMultiple) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEnumere, &TypeInternetEnumere::ChoixMultiple,
-                                Boolean(AChoixMultiple));
-}
-
 void TServiceInternetEnumere::Supprimer(uint32_t ANumeroInternetEnumere) {
   SuppressionEnCascade(Xi(), ANumeroInternetEnumere, Controle::Existence, [&] {
     // The items that ask from the list keep existing, without list.
@@ -51,3 +42,6 @@ void TServiceInternetEnumere::Supprimer(uint32_t ANumeroInternetEnumere) {
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetEnumere_Operations.inc"

@@ -44,58 +44,12 @@ void TServiceInternetEvenement::Creer(const Chaine& ATitre, TDateTime ADateDeDeb
   });
 }
 
-void TServiceInternetEvenement::ModifierTitre(uint32_t ANumeroInternetEvenement, const Chaine& ATitre) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::Titre, ATitre);
-}
-
-void TServiceInternetEvenement::ModifierDateDeDebut(uint32_t ANumeroInternetEvenement, TDateTime ADateDeDebut) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::DateDeDebut, ADateDeDebut);
-}
-
-void TServiceInternetEvenement::ModifierDateDeFin(uint32_t ANumeroInternetEvenement, TDateTime ADateDeFin) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::DateDeFin, ADateDeFin);
-}
-
-void TServiceInternetEvenement::ModifierHeureDeDebut(uint32_t ANumeroInternetEvenement, TDateTime AHeureDeDebut) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::HeureDeDebut, AHeureDeDebut);
-}
-
-void TServiceInternetEvenement::ModifierHeureDeFin(uint32_t ANumeroInternetEvenement, TDateTime AHeureDeFin) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::HeureDeFin, AHeureDeFin);
-}
-
-void TServiceInternetEvenement::ModifierSansHoraire(uint32_t ANumeroInternetEvenement, bool ASansHoraire) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::SansHoraire,
-                                Boolean(ASansHoraire));
-}
-
-void TServiceInternetEvenement::ModifierCouleur(uint32_t ANumeroInternetEvenement, int32_t ACouleur) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::Couleur, ACouleur);
-}
-
-void TServiceInternetEvenement::ModifierCommentaire(uint32_t ANumeroInternetEvenement, const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::Commentaire, ACommentaire);
-}
-
-void TServiceInternetEvenement::ModifierListePublics(uint32_t ANumeroInternetEvenement,
-                                                     TypeListeInternetPublics AListePublics) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::ListePublics, AListePublics);
-}
-
-void TServiceInternetEvenement::ModifierPublie(uint32_t ANumeroInternetEvenement, bool APublie) {
-  ModificationChampSansControle(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::Publie, Boolean(APublie));
-}
-
 void TServiceInternetEvenement::ModifierIndividu(uint32_t ANumeroInternetEvenement, TypeGenreIndividu AGenreIndividu,
                                                  uint32_t ANumeroIndividu) {
   Modification(Xi(), ANumeroInternetEvenement, [&](TypeInternetEvenement& AEvenement) {
     AEvenement.GenreIndividu = AGenreIndividu;
     AEvenement.NumeroIndividu = ANumeroIndividu;
   });
-}
-
-void TServiceInternetEvenement::ModifierVerrouille(uint32_t ANumeroInternetEvenement, bool AVerrouille) {
-  ModificationChamp(Xi(), ANumeroInternetEvenement, &TypeInternetEvenement::Verrouille, Boolean(AVerrouille));
 }
 
 void TServiceInternetEvenement::Supprimer(uint32_t ANumeroInternetEvenement) {
@@ -113,8 +67,5 @@ void TServiceInternetEvenement::Supprimer(uint32_t ANumeroInternetEvenement) {
   });
 }
 
-IPtr<IResultat> TServiceInternetEvenement::SupprimerTableau(TOpenArray<uint32_t> ATableauInternetEvenements,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauInternetEvenements, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetEvenement_Operations.inc"

@@ -57,68 +57,11 @@ void TServiceInternetInfosDiverses::ModifierEnumere(uint32_t ANumeroInternetInfo
                                 ANumeroEnumere);
 }
 
-void TServiceInternetInfosDiverses::ModifierTitre(uint32_t ANumeroInternetInfosDiverses, const Chaine& ATitre) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::Titre, ATitre);
-}
-
-void TServiceInternetInfosDiverses::ModifierTitreQuestion(uint32_t ANumeroInternetInfosDiverses,
-                                                          const Chaine& ATitreQuestion) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::TitreQuestion,
-                                ATitreQuestion);
-}
-
-void TServiceInternetInfosDiverses::ModifierTexteQuestion(uint32_t ANumeroInternetInfosDiverses,
-                                                          const Chaine& ATexteQuestion) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::TexteQuestion,
-                                ATexteQuestion);
-}
-
-void TServiceInternetInfosDiverses::ModifierSignataire(uint32_t ANumeroInternetInfosDiverses,
-                                                       const Chaine& ASignataire) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::Signataire,
-                                ASignataire);
-}
-
-void TServiceInternetInfosDiverses::ModifierGenreReponse(uint32_t ANumeroInternetInfosDiverses,
-                                                         TypeGenreReponseInternetInfosDiverses AGenreReponse) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::GenreReponse,
-                                AGenreReponse);
-}
-
-void TServiceInternetInfosDiverses::ModifierDateDePublicationDebut(uint32_t ANumeroInternetInfosDiverses,
-                                                                   TDateTime ADateDePublicationDebut) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses,
-                                &TypeInternetInfosDiverses::DateDePublicationDebut, ADateDePublicationDebut);
-}
-
-void TServiceInternetInfosDiverses::ModifierDateDePublicationFin(uint32_t ANumeroInternetInfosDiverses,
-                                                                 TDateTime ADateDePublicationFin) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::DateDePublicationFin,
-                                ADateDePublicationFin);
-}
-
-void TServiceInternetInfosDiverses::ModifierInfoPubliee(uint32_t ANumeroInternetInfosDiverses, bool AInfoPubliee) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::InfoPubliee,
-                                Boolean(AInfoPubliee));
-}
-
-void TServiceInternetInfosDiverses::ModifierTailleReponse(uint32_t ANumeroInternetInfosDiverses,
-                                                          uint32_t ATailleReponse) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::TailleReponse,
-                                ATailleReponse);
-}
-
 void TServiceInternetInfosDiverses::ModifierCategorieActualite(uint32_t ANumeroInternetInfosDiverses,
                                                                uint32_t ANumeroCategorie) {
   BaseTrv().XiInternetCategorie()->VerifierArticleExiste(ANumeroCategorie, false);
   ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::NumeroCategorie,
                                 ANumeroCategorie);
-}
-
-void TServiceInternetInfosDiverses::ModifierListePublics(uint32_t ANumeroInternetInfosDiverses,
-                                                         TypeListeInternetPublics AListePublics) {
-  ModificationChampSansControle(Xi(), ANumeroInternetInfosDiverses, &TypeInternetInfosDiverses::ListePublics,
-                                AListePublics);
 }
 
 void TServiceInternetInfosDiverses::ModifierNumeroIndividu(uint32_t ANumeroInternetInfosDiverses,
@@ -151,3 +94,6 @@ void TServiceInternetInfosDiverses::Supprimer(uint32_t ANumeroInternetInfosDiver
     for (const uint32_t reponse : reponses.VersTableau()) service->Supprimer(reponse);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetInfosDiverses_Operations.inc"

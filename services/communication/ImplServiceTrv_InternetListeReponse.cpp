@@ -33,15 +33,9 @@ void TServiceInternetListeReponse::ModifierInternetEnumere(uint32_t ANumeroInter
                                 ANumeroEnumere);
 }
 
-void TServiceInternetListeReponse::ModifierRangAffiche(uint32_t ANumeroInternetListeReponse, uint32_t ARangAffiche) {
-  ModificationChampSansControle(Xi(), ANumeroInternetListeReponse, &TypeInternetListeReponse::RangAffiche,
-                                ARangAffiche);
-}
-
-void TServiceInternetListeReponse::ModifierTexte(uint32_t ANumeroInternetListeReponse, const Chaine& ATexte) {
-  ModificationChampSansControle(Xi(), ANumeroInternetListeReponse, &TypeInternetListeReponse::Texte, ATexte);
-}
-
 void TServiceInternetListeReponse::Supprimer(uint32_t ANumeroInternetListeReponse) {
   Suppression(Xi(), ANumeroInternetListeReponse, Controle::Existence);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetListeReponse_Operations.inc"

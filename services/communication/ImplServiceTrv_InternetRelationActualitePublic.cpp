@@ -63,18 +63,9 @@ IPtr<IResultat> TServiceInternetRelationActualitePublic::AjouterTableauPublicsAA
                           });
 }
 
-void TServiceInternetRelationActualitePublic::ModifierActualiteLu(uint32_t ANumeroInternetRelationActualitePublic,
-                                                                  bool AActualiteLu) {
-  ModificationChampSansControle(Xi(), ANumeroInternetRelationActualitePublic,
-                                &TypeInternetRelationActualitePublic::ActualiteLu, Boolean(AActualiteLu));
-}
-
 void TServiceInternetRelationActualitePublic::Supprimer(uint32_t ANumeroInternetRelationActualitePublic) {
   Suppression(Xi(), ANumeroInternetRelationActualitePublic, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceInternetRelationActualitePublic::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetRelationActualitePublic_Operations.inc"

@@ -47,8 +47,5 @@ void TServiceInternetRelationEvenementPublic::Supprimer(uint32_t ANumeroInternet
   Suppression(Xi(), ANumeroInternetRelationEvenementPublic, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceInternetRelationEvenementPublic::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetRelationEvenementPublic_Operations.inc"

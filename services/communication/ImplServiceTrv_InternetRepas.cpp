@@ -24,20 +24,11 @@ void TServiceInternetRepas::Creer(TDateTime ADate, const Chaine& ANom, bool APub
   });
 }
 
-void TServiceInternetRepas::ModifierDate(uint32_t ANumeroInternetRepas, TDateTime ADate) {
-  ModificationChampSansControle(Xi(), ANumeroInternetRepas, &TypeInternetRepas::Date, ADate);
-}
-
-void TServiceInternetRepas::ModifierNom(uint32_t ANumeroInternetRepas, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroInternetRepas, &TypeInternetRepas::Nom, ANom);
-}
-
-void TServiceInternetRepas::ModifierPublie(uint32_t ANumeroInternetRepas, bool APublie) {
-  ModificationChampSansControle(Xi(), ANumeroInternetRepas, &TypeInternetRepas::Publie, Boolean(APublie));
-}
-
 void TServiceInternetRepas::Supprimer(uint32_t ANumeroInternetRepas) {
   MenusInternet::SuppressionAvecRelations(*this, Xi(), ANumeroInternetRepas, [&] {
     return BaseTrv().XiInternetRelationRepasAliment()->NumerosRelationsDeRepas(ANumeroInternetRepas);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetRepas_Operations.inc"

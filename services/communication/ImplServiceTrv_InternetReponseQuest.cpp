@@ -33,35 +33,15 @@ void TServiceInternetReponseQuest::Creer(uint32_t ANumeroInternetInfosDiverses, 
   });
 }
 
-void TServiceInternetReponseQuest::ModifierTexteReponse(uint32_t ANumeroInternetReponseQuest,
-                                                        const Chaine& ATexteReponse) {
-  ModificationChampSansControle(Xi(), ANumeroInternetReponseQuest, &TypeInternetReponseQuest::TexteReponse,
-                                ATexteReponse);
-}
-
-void TServiceInternetReponseQuest::ModifierReponseSurInternet(uint32_t ANumeroInternetReponseQuest,
-                                                              bool AReponseSurInternet) {
-  ModificationChampSansControle(Xi(), ANumeroInternetReponseQuest, &TypeInternetReponseQuest::ReponseSurInternet,
-                                Boolean(AReponseSurInternet));
-}
-
 void TServiceInternetReponseQuest::ModifierReponseEnumere(uint32_t ANumeroInternetReponseQuest,
                                                           const TypeDomaineHebdomadaire& AReponseEnumere) {
   ModificationChampSansControle(Xi(), ANumeroInternetReponseQuest, &TypeInternetReponseQuest::ReponseEnumere,
                                 ReponsesInternetDeDomaine(AReponseEnumere));
 }
 
-void TServiceInternetReponseQuest::ModifierDateReponse(uint32_t ANumeroInternetReponseQuest, TDateTime ADateReponse) {
-  ModificationChampSansControle(Xi(), ANumeroInternetReponseQuest, &TypeInternetReponseQuest::DateReponse,
-                                ADateReponse);
-}
-
 void TServiceInternetReponseQuest::Supprimer(uint32_t ANumeroInternetReponseQuest) {
   Suppression(Xi(), ANumeroInternetReponseQuest, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceInternetReponseQuest::SupprimerTableau(TOpenArray<uint32_t> ATableauReponses,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauReponses, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InternetReponseQuest_Operations.inc"

@@ -27,10 +27,9 @@ void TServiceStatsPageInternet::Creer(TypeGenreOngletInternet AOnglet, TypeGenre
   });
 }
 
-void TServiceStatsPageInternet::ModifierNombreDAcces(uint32_t ANumeroStatsPageInternet, uint32_t ANombreDAcces) {
-  ModificationChampSansControle(Xi(), ANumeroStatsPageInternet, &TypeStatsPageInternet::NombreDAcces, ANombreDAcces);
-}
-
 void TServiceStatsPageInternet::Supprimer(uint32_t ANumeroStatsPageInternet) {
   Suppression(Xi(), ANumeroStatsPageInternet, Controle::Existence);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_StatsPageInternet_Operations.inc"

@@ -26,12 +26,9 @@ void TServiceStatsUtilisateurInternet::Creer(TypeGenreEspace AEspace, uint32_t A
   });
 }
 
-void TServiceStatsUtilisateurInternet::ModifierConnexion(uint32_t ANumeroStatsUtilisateurInternet,
-                                                         const TypeTableauFixeDeDomaineJour& AConnexion) {
-  ModificationChampSansControle(Xi(), ANumeroStatsUtilisateurInternet, &TypeStatsUtilisateurInternet::Connexion,
-                                AConnexion);
-}
-
 void TServiceStatsUtilisateurInternet::Supprimer(uint32_t ANumeroStatsUtilisateurInternet) {
   Suppression(Xi(), ANumeroStatsUtilisateurInternet, Controle::Existence);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_StatsUtilisateurInternet_Operations.inc"

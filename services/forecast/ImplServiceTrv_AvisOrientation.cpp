@@ -28,8 +28,5 @@ void TServiceAvisOrientation::Supprimer(uint32_t ANumeroAvisOrientation) {
   Suppression(Xi(), ANumeroAvisOrientation, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceAvisOrientation::SupprimerTableau(TOpenArray<uint32_t> ATableauAvisOrientation,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAvisOrientation, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AvisOrientation_Operations.inc"

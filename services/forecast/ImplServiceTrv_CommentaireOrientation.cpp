@@ -15,10 +15,6 @@ void TServiceCommentaireOrientation::Creer(const Chaine& ALibelle, uint32_t& ANu
       CreationInitialisee(Xi(), [&](TypeCommentaireOrientation& ACommentaire) { ACommentaire.Libelle = ALibelle; });
 }
 
-void TServiceCommentaireOrientation::Modifier(uint32_t ANumeroCommentaireOrientation, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroCommentaireOrientation, &TypeCommentaireOrientation::Libelle, ALibelle);
-}
-
 void TServiceCommentaireOrientation::ModifierSurModele(uint32_t ANumeroCommentaireOrientation,
                                                        TypeCommentaireOrientation& ACommentaireOrientation) {
   TypeCommentaireOrientation copie = ACommentaireOrientation;
@@ -28,3 +24,6 @@ void TServiceCommentaireOrientation::ModifierSurModele(uint32_t ANumeroCommentai
 void TServiceCommentaireOrientation::Supprimer(uint32_t ANumeroCommentaireOrientation) {
   Suppression(Xi(), ANumeroCommentaireOrientation, Controle::Supprimable);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_CommentaireOrientation_Operations.inc"

@@ -45,8 +45,5 @@ void TServiceOption::Supprimer(uint32_t ANumeroOption) {
   });
 }
 
-IPtr<IResultat> TServiceOption::SupprimerTableau(TOpenArray<uint32_t> ATableauOptions,
-                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauOptions, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Option_Operations.inc"

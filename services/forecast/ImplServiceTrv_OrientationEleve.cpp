@@ -33,10 +33,6 @@ void TServiceOrientationEleve::Modifier(uint32_t ANumeroOrientationEleve, TypeOr
   RemplacementSurModele(Xi(), ANumeroOrientationEleve, ligne);
 }
 
-void TServiceOrientationEleve::ModifierZone(uint32_t ANumeroOrientationEleve, uint32_t ANumeroZone) {
-  ModificationChamp(Xi(), ANumeroOrientationEleve, &TypeOrientationEleve::NumeroZone, ANumeroZone);
-}
-
 void TServiceOrientationEleve::ReporterOrientationsDEleve(uint32_t ANumeroEleve, TypeGenreOrientation AType1,
                                                           TypeGenreOrientation AType2) {
   TXiOrientationEleve& table = Xi();
@@ -83,3 +79,6 @@ IPtr<IResultat> TServiceOrientationEleve::ReporterOrientationTableauElevesDeType
 void TServiceOrientationEleve::Supprimer(uint32_t ANumeroOrientationEleve) {
   Suppression(Xi(), ANumeroOrientationEleve, Controle::Supprimable);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_OrientationEleve_Operations.inc"

@@ -148,18 +148,6 @@ void TServiceProfesseurPrevisionnel::ModifierChangementEtatProfSouhaite(uint32_t
   });
 }
 
-void TServiceProfesseurPrevisionnel::ModifierProfDeLaDiscipline(uint32_t ANumeroProfesseurPrevisionnel,
-                                                                bool AProfDeLaDiscipline) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseurPrevisionnel, &TypeProfesseurPrevisionnel::ProfDeLaDiscipline,
-                                Boolean(AProfDeLaDiscipline));
-}
-
-void TServiceProfesseurPrevisionnel::ModifierDiscipline(uint32_t ANumeroProfesseurPrevisionnel,
-                                                        uint32_t ANumeroDiscipline) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseurPrevisionnel, &TypeProfesseurPrevisionnel::NumeroDiscipline,
-                                ANumeroDiscipline);
-}
-
 void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfesseurPrevisionnel,
                                                          uint32_t ANumeroProfPropose) {
   VerifierProfesseur(ANumeroProfPropose);
@@ -220,11 +208,6 @@ void TServiceProfesseurPrevisionnel::InitialiserDuree(uint32_t ANumeroProfesseur
   TypeProfesseurPrevisionnel record;
   Xi().LireArticle(ANumeroProfesseurPrevisionnel, record);
   ModifierDuree(ANumeroProfesseurPrevisionnel, ADuree - record.Duree);
-}
-
-void TServiceProfesseurPrevisionnel::ModifierEstRattache(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseurPrevisionnel, &TypeProfesseurPrevisionnel::EstRattache,
-                                Boolean(AEstRattache));
 }
 
 void TServiceProfesseurPrevisionnel::RattacherAuGroupe(uint32_t AGroupe, uint32_t ANumero,
@@ -289,13 +272,6 @@ void TServiceProfesseurPrevisionnel::Regroupement(uint32_t ANumeroProfesseurPrev
   });
 }
 
-IPtr<IResultat> TServiceProfesseurPrevisionnel::RegroupementTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                    uint32_t ANumeroProfesseurPrevARegrouper,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { Regroupement(ANumero, ANumeroProfesseurPrevARegrouper); });
-}
-
 IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierEtatServiceEtProfsTableau(
     TOpenArray<uint32_t> ATableauArticles, TypeEtatServiceRepart AEtatService, TypeCauseEchecRepart ACauseEchec,
     uint32_t ANumeroProfSouhaite, uint32_t ANumeroProfPropose, TypeOptionOperationTableau AOption) {
@@ -324,41 +300,6 @@ IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierChangementEtatTableauPro
                             ModifierChangementEtatProfSouhaite(ANumero, AEstRattache, AEtatService, ACauseEchec,
                                                                ANumeroProfSouhaite);
                           });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                          uint32_t ANumeroDiscipline,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { ModifierDiscipline(ANumero, ANumeroDiscipline); });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierProfProposeTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                           uint32_t ANumeroProfPropose,
-                                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { ModifierProfPropose(ANumero, ANumeroProfPropose); });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierProfSouhaiteTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                            uint32_t ANumeroProfSouhaite,
-                                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { ModifierProfSouhaite(ANumero, ANumeroProfSouhaite); });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::InitialiserDureeTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                        const TypeDuree& ADuree,
-                                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { InitialiserDuree(ANumero, ADuree); });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierEstRattacheTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                           bool AEstRattache,
-                                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { ModifierEstRattache(ANumero, AEstRattache); });
 }
 
 void TServiceProfesseurPrevisionnel::Supprimer(uint32_t ANumeroProfesseurPrevisionnel) {
@@ -396,8 +337,5 @@ void TServiceProfesseurPrevisionnel::Supprimer(uint32_t ANumeroProfesseurPrevisi
   });
 }
 
-IPtr<IResultat> TServiceProfesseurPrevisionnel::SupprimerTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel_Operations.inc"

@@ -117,8 +117,5 @@ void TServiceRelationClassePrevMEF::Supprimer(uint32_t ANumeroRelationClassePrev
   });
 }
 
-IPtr<IResultat> TServiceRelationClassePrevMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsClassePrevMEF,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsClassePrevMEF,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationClassePrevMEF_Operations.inc"

@@ -23,12 +23,6 @@ void TServiceRelationDisciplineStructurePRV::Creer(uint32_t ANumeroStructure, ui
   });
 }
 
-void TServiceRelationDisciplineStructurePRV::ModifierDiscipline(uint32_t ANumeroRelationDisciplineStructurePRV,
-                                                                uint32_t ANumeroDiscipline) {
-  ModificationChampSansControle(Xi(), ANumeroRelationDisciplineStructurePRV,
-                                &TypeRelationDisciplineStructurePRV::NumeroDiscipline, ANumeroDiscipline);
-}
-
 IPtr<IResultat> TServiceRelationDisciplineStructurePRV::ModifierDisciplineTableau(
     TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroDiscipline, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
@@ -39,8 +33,5 @@ void TServiceRelationDisciplineStructurePRV::Supprimer(uint32_t ANumeroRelationD
   Suppression(Xi(), ANumeroRelationDisciplineStructurePRV, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationDisciplineStructurePRV::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationDisciplineStructurePRV_Operations.inc"

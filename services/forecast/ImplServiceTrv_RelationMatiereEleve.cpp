@@ -43,31 +43,6 @@ void TServiceRelationMatiereEleve::ModifierMatiere(uint32_t ANumeroRelationMatie
   });
 }
 
-IPtr<IResultat> TServiceRelationMatiereEleve::ModifierMatiereTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleve,
-                                                                     uint32_t ANumeroMatiere,
-                                                                     TypeModaliteDElection AModaliteDElection,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelationsMatiereEleve,
-                          AOption,
-                          [&](uint32_t ANumero) { ModifierMatiere(ANumero, ANumeroMatiere, AModaliteDElection); });
-}
-
-void TServiceRelationMatiereEleve::ModifierOrdre(uint32_t ANumeroRelationMatiereEleve, uint32_t AOrdre) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereEleve, &TypeRelationMatiereEleve::Ordre, AOrdre);
-}
-
-IPtr<IResultat> TServiceRelationMatiereEleve::ModifierOrdreTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleve,
-                                                                   uint32_t AOrdre,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelationsMatiereEleve,
-                          AOption, [&](uint32_t ANumero) { ModifierOrdre(ANumero, AOrdre); });
-}
-
-void TServiceRelationMatiereEleve::ModifierGenreAnnee(uint32_t ANumeroRelationMatiereEleve,
-                                                      TypeGenreAnnee AGenreAnnee) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereEleve, &TypeRelationMatiereEleve::GenreAnnee, AGenreAnnee);
-}
-
 IPtr<IResultat> TServiceRelationMatiereEleve::ModifierGenreAnneeTableau(
     TOpenArray<uint32_t> ATableauRelationsMatiereEleve, TypeGenreAnnee AGenreAnnee,
     TypeOptionOperationTableau AOption) {
@@ -106,12 +81,6 @@ IPtr<IResultat> TServiceRelationMatiereEleve::CreerDepuisTableauEleves(
 
 void TServiceRelationMatiereEleve::Supprimer(uint32_t ANumeroRelationMatiereEleve) {
   Suppression(Xi(), ANumeroRelationMatiereEleve, Controle::Existence);
-}
-
-IPtr<IResultat> TServiceRelationMatiereEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleve,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsMatiereEleve, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 void TServiceRelationMatiereEleve::AjouterMatiereALEleveJV(uint32_t ANumeroMatiere, uint32_t ANumeroEleve,
@@ -167,3 +136,6 @@ void TServiceRelationMatiereEleve::AjouterMatiereALEleveQEL(uint32_t ANumeroMati
   if (AOrdre > cRangMaximum) LeverResultatModificationImpossible(nullptr);
   Creer(ANumeroMatiere, ANumeroEleve, AOrdre, AGenreAnnee, AModaliteDElection, ANumeroCree);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationMatiereEleve_Operations.inc"

@@ -280,22 +280,6 @@ void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t ANumeroRelationMatie
   RemplacementSurModele(Xi(), ANumeroRelationMatiereMEF, ARelationMatiereMEF);
 }
 
-void TServiceRelationMatiereMEF::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEF,
-                                                      const TypeDuree& ADureeMinimum) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEF, &TypeRelationMatiereMEF::DureeMinimum, ADureeMinimum);
-}
-
-void TServiceRelationMatiereMEF::ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEF,
-                                                      const TypeDuree& ADureeMaximum) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEF, &TypeRelationMatiereMEF::DureeMaximum, ADureeMaximum);
-}
-
-void TServiceRelationMatiereMEF::ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEF,
-                                                        const TypeDuree& ADureeDedoublee) {
-  ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEF, &TypeRelationMatiereMEF::DureeDedoublee,
-                                ADureeDedoublee);
-}
-
 void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroRelationMere) {
   TXi::VerifierArticleExiste(&Xi(), ANumeroRelationMere, true);
   ModificationChampSansControle(Xi(), ANumeroRelationMatiereMEF, &TypeRelationMatiereMEF::NumeroRelationMere,
@@ -330,12 +314,6 @@ void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiere
         Service<IServiceServicePrevisionnel>()->CreerSelonRelationClassePrevMEF(classeMEF, ANumeroRelationMatiereMEF);
     }
   });
-}
-
-IPtr<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(TOpenArray<uint32_t> ATableauRelations, bool AActive,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { GererActivation(ANumero, AActive); });
 }
 
 // ---- Deletion
@@ -396,8 +374,5 @@ void TServiceRelationMatiereMEF::Supprimer(uint32_t ANumeroRelationMatiereMEF) {
   });
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationMatiereMEF_Operations.inc"

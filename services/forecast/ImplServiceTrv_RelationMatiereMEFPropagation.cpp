@@ -68,23 +68,9 @@ void TServiceRelationMatiereMEF::ModifierPonderation(uint32_t ANumeroRelationMat
                        [&](TypeRelationMatiereMEF& R) { R.NumeroPonderation = ANumeroPonderation; });
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierPonderationTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                       uint32_t ANumeroPonderation,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierPonderation(ANumero, ANumeroPonderation); });
-}
-
 void TServiceRelationMatiereMEF::ModifierDiscipline(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroDiscipline) {
   ModifierChampPropage(ANumeroRelationMatiereMEF, GenreChangement::Discipline, ANumeroDiscipline,
                        [&](TypeRelationMatiereMEF& R) { R.NumeroDiscipline = ANumeroDiscipline; });
-}
-
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                      uint32_t ANumeroDiscipline,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierDiscipline(ANumero, ANumeroDiscipline); });
 }
 
 void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEF,
@@ -161,24 +147,10 @@ void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t ANumeroRelationMatier
                           [&](TypeRelationMatiereMEF& R) { R.Effectif = AEffectif; });
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierEffectifTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                    uint32_t AEffectif,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierEffectif(ANumero, AEffectif); });
-}
-
 void TServiceRelationMatiereMEF::ModifierEffectifParGroupe(uint32_t ANumeroRelationMatiereMEF,
                                                            uint32_t AEffectifParGroupe) {
   ModifierEffectifPropage(ANumeroRelationMatiereMEF, TypeGenresDureePrev{gdpDedoublee},
                           [&](TypeRelationMatiereMEF& R) { R.EffectifParGroupe = AEffectifParGroupe; });
-}
-
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierEffectifParGroupeTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                             uint32_t AEffectifParGroupe,
-                                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierEffectifParGroupe(ANumero, AEffectifParGroupe); });
 }
 
 void TServiceRelationMatiereMEF::ViderStructure(uint32_t AStructure) {

@@ -49,9 +49,5 @@ void TServiceRelationProfesseurPrevisionnel::Supprimer(uint32_t ANumeroRelationP
   });
 }
 
-IPtr<IResultat> TServiceRelationProfesseurPrevisionnel::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                         bool ASupprimerProfPereSiBesoin,
-                                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ASupprimerProfPereSiBesoin); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfesseurPrevisionnel_Operations.inc"

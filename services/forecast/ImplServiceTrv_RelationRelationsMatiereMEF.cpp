@@ -34,8 +34,5 @@ void TServiceRelationRelationsMatiereMEF::Supprimer(uint32_t ANumeroRelationRela
   });
 }
 
-IPtr<IResultat> TServiceRelationRelationsMatiereMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationRelationsMatiereMEF_Operations.inc"

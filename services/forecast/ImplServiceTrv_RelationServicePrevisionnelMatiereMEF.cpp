@@ -40,8 +40,5 @@ void TServiceRelationServicePrevisionnelMatiereMEF::Supprimer(uint32_t ANumeroRe
   Suppression(Xi(), ANumeroRelationServicePrevisionnelMatiereMEF, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationServicePrevisionnelMatiereMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationServicePrevisionnelMatiereMEF_Operations.inc"

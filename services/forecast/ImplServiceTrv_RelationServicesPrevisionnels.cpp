@@ -54,8 +54,5 @@ void TServiceRelationServicesPrevisionnels::Supprimer(uint32_t ANumeroRelationSe
   });
 }
 
-IPtr<IResultat> TServiceRelationServicesPrevisionnels::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationServicesPrevisionnels_Operations.inc"

@@ -47,18 +47,9 @@ void TServiceRelationStructureMatiereMEF::ModifierRelationMatiereMEF(uint32_t AN
                     &TypeRelationStructureMatiereMEF::NumeroRelationMatiereMEF, ANumeroRelationMatiereMEF);
 }
 
-IPtr<IResultat> TServiceRelationStructureMatiereMEF::DetacherStructuresTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { DetacherStructure(ANumero); });
-}
-
 void TServiceRelationStructureMatiereMEF::Supprimer(uint32_t ANumeroRelationStructureMatiereMEF) {
   Suppression(Xi(), ANumeroRelationStructureMatiereMEF, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationStructureMatiereMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF_Operations.inc"

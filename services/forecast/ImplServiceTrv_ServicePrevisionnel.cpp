@@ -111,11 +111,6 @@ void TServiceServicePrevisionnel::ModifierPere(uint32_t ANumeroServicePrevisionn
   });
 }
 
-void TServiceServicePrevisionnel::ModifierNombreDeFils(uint32_t ANumeroServicePrevisionnel, uint32_t ANombreDeFils) {
-  ModificationChampSansControle(Xi(), ANumeroServicePrevisionnel, &TypeServicePrevisionnel::NombreDeFils,
-                                ANombreDeFils);
-}
-
 void TServiceServicePrevisionnel::ForcerDesactivationCrees(bool ADesactivationForcee) {
   FDesactivationForcee = ADesactivationForcee;
 }
@@ -352,3 +347,6 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(uint32_t ANume
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ServicePrevisionnel_Operations.inc"

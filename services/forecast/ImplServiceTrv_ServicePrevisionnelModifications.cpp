@@ -43,12 +43,6 @@ void TServiceServicePrevisionnel::ModifierSurModele(uint32_t ANumeroServicePrevi
   RemplacementSurModele(Xi(), ANumeroServicePrevisionnel, AServicePrevisionnel);
 }
 
-void TServiceServicePrevisionnel::ModifierCreationManuelle(uint32_t ANumeroServicePrevisionnel,
-                                                           bool ACreationManuelle) {
-  ModificationChampSansControle(Xi(), ANumeroServicePrevisionnel, &TypeServicePrevisionnel::CreationManuelle,
-                                Boolean(ACreationManuelle));
-}
-
 IPtr<IResultat> TServiceServicePrevisionnel::ModifierCreationManuelleTableau(TOpenArray<uint32_t> ATableauServices,
                                                                            bool ACreationManuelle,
                                                                            TypeOptionOperationTableau AOption) {

@@ -54,8 +54,5 @@ void TServiceSpecialite::Supprimer(uint32_t ANumeroSpecialite) {
   });
 }
 
-IPtr<IResultat> TServiceSpecialite::SupprimerTableau(TOpenArray<uint32_t> ATableauSpecialites,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSpecialites, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Specialite_Operations.inc"

@@ -60,25 +60,10 @@ void TServiceStructureClassePrev::Creer(uint32_t ANumeroDiscipline, TypeGenreDur
   });
 }
 
-void TServiceStructureClassePrev::ModifierDiscipline(uint32_t ANumeroStructureClassePrev, uint32_t ANumeroDiscipline) {
-  ModificationChampSansControle(Xi(), ANumeroStructureClassePrev, &TypeStructureClassePrev::NumeroDiscipline,
-                                ANumeroDiscipline);
-}
-
 IPtr<IResultat> TServiceStructureClassePrev::ModifierDisciplineTableau(
     TOpenArray<uint32_t> ATableauStructuresClassePrev, uint32_t ANumeroDiscipline, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauStructuresClassePrev, AOption,
                           [&](uint32_t ANumero) { ModifierDiscipline(ANumero, ANumeroDiscipline); });
-}
-
-void TServiceStructureClassePrev::ModifierEffectif(uint32_t ANumeroStructureClassePrev, int32_t AEffectif) {
-  ModificationChampSansControle(Xi(), ANumeroStructureClassePrev, &TypeStructureClassePrev::Effectif, AEffectif);
-}
-
-void TServiceStructureClassePrev::ModifierNombreStructures(uint32_t ANumeroStructureClassePrev,
-                                                           uint32_t ANombreStructures) {
-  ModificationChampSansControle(Xi(), ANumeroStructureClassePrev, &TypeStructureClassePrev::NombreStructures,
-                                ANombreStructures);
 }
 
 IPtr<IResultat> TServiceStructureClassePrev::ModifierNombreStructuresTableau(
@@ -234,3 +219,6 @@ void TServiceStructureClassePrev::Supprimer(uint32_t ANumeroStructureClassePrev)
             .VersTableau());
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_StructureClassePrev_Operations.inc"

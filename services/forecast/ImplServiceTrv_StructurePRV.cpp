@@ -91,17 +91,6 @@ void TServiceStructurePRV::ModifierNiveau(uint32_t ANumeroStructurePRV, uint32_t
   ModificationChampSansControle(Xi(), ANumeroStructurePRV, &TypeStructurePRV::NumeroNiveau, ANumeroNiveau);
 }
 
-IPtr<IResultat> TServiceStructurePRV::ModifierNiveauTableau(TOpenArray<uint32_t> ATableauStructures,
-                                                            uint32_t ANumeroNiveau,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauStructures, AOption,
-                          [&](uint32_t ANumero) { ModifierNiveau(ANumero, ANumeroNiveau); });
-}
-
-void TServiceStructurePRV::ModifierMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroMatiere) {
-  ModificationChampSansControle(Xi(), ANumeroStructurePRV, &TypeStructurePRV::NumeroMatiere, ANumeroMatiere);
-}
-
 void TServiceStructurePRV::ModifierSousMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroSousMatiere) {
   TXiMatiere& matieres = *BaseTrv().XiMatiere();
   if (ANumeroSousMatiere != cSousMatiereManquante) {
@@ -118,38 +107,9 @@ void TServiceStructurePRV::ModifierSousMatiere(uint32_t ANumeroStructurePRV, uin
   });
 }
 
-IPtr<IResultat> TServiceStructurePRV::ModifierSousMatiereTableau(TOpenArray<uint32_t> ATableauStructures,
-                                                                 uint32_t ANumeroSousMatiere,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauStructures, AOption,
-                          [&](uint32_t ANumero) { ModifierSousMatiere(ANumero, ANumeroSousMatiere); });
-}
-
-void TServiceStructurePRV::ModifierDiscipline(uint32_t ANumeroStructurePRV, uint32_t ANumeroDiscipline) {
-  ModificationChampSansControle(Xi(), ANumeroStructurePRV, &TypeStructurePRV::NumeroDiscipline, ANumeroDiscipline);
-}
-
-IPtr<IResultat> TServiceStructurePRV::ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauStructures,
-                                                                uint32_t ANumeroDiscipline,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauStructures, AOption,
-                          [&](uint32_t ANumero) { ModifierDiscipline(ANumero, ANumeroDiscipline); });
-}
-
 void TServiceStructurePRV::ModifierPonderation(uint32_t ANumeroStructurePRV, uint32_t ANumeroPonderation) {
   BaseTrv().XiPonderation()->VerifierArticleExiste(ANumeroPonderation, false);
   ModificationChampSansControle(Xi(), ANumeroStructurePRV, &TypeStructurePRV::NumeroPonderation, ANumeroPonderation);
-}
-
-IPtr<IResultat> TServiceStructurePRV::ModifierPonderationTableau(TOpenArray<uint32_t> ATableauStructures,
-                                                                 uint32_t ANumeroPonderation,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauStructures, AOption,
-                          [&](uint32_t ANumero) { ModifierPonderation(ANumero, ANumeroPonderation); });
-}
-
-void TServiceStructurePRV::ModifierDureeMEF(uint32_t ANumeroStructurePRV, const TypeDuree& ADureeMEF) {
-  ModificationChampSansControle(Xi(), ANumeroStructurePRV, &TypeStructurePRV::DureeMEF, ADureeMEF);
 }
 
 void TServiceStructurePRV::ModifierNombre(uint32_t ANumeroStructurePRV, uint32_t TypeStructurePRV::*AChamp,
@@ -174,10 +134,6 @@ void TServiceStructurePRV::ModifierNombreClasses(uint32_t ANumeroStructurePRV, u
 void TServiceStructurePRV::ModifierNombreGroupes(uint32_t ANumeroStructurePRV, uint32_t ANombreGroupes,
                                                  bool AActualiserRelationsDiscipline) {
   ModifierNombre(ANumeroStructurePRV, &TypeStructurePRV::NombreGroupes, ANombreGroupes, AActualiserRelationsDiscipline);
-}
-
-void TServiceStructurePRV::ModifierModalite(uint32_t ANumeroStructurePRV, TypeModaliteDElection AModalite) {
-  ModificationChampSansControle(Xi(), ANumeroStructurePRV, &TypeStructurePRV::Modalite, AModalite);
 }
 
 bool TServiceStructurePRV::ActualiserRelationsDiscipline(uint32_t ANumeroStructurePRV) {
@@ -231,8 +187,5 @@ void TServiceStructurePRV::Supprimer(uint32_t ANumeroStructurePRV) {
   });
 }
 
-IPtr<IResultat> TServiceStructurePRV::SupprimerTableau(TOpenArray<uint32_t> ATableauStructures,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauStructures, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_StructurePRV_Operations.inc"

@@ -52,10 +52,6 @@ void TServiceClassePrev::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeClassePrev& AClassePrev) { AClassePrev.Nom = ANom; });
 }
 
-void TServiceClassePrev::ModifierNom(uint32_t ANumeroClassePrev, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroClassePrev, &TypeClassePrev::Nom, ANom);
-}
-
 void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANumeroNiveau) {
   TBaseXiTrv& base = BaseTrv();
   TXi::VerifierArticleExiste(base.XiNiveau(), ANumeroNiveau, true);
@@ -79,12 +75,6 @@ void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANu
         Service<IServiceCoursPrevisionnel>()->ModifierNiveau(numeroCours, ANumeroNiveau);
     }
   });
-}
-
-IPtr<IResultat> TServiceClassePrev::ModifierNiveauTableau(TOpenArray<uint32_t> ATableauClassesPrev,
-                                                          uint32_t ANumeroNiveau, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClassesPrev, AOption,
-                          [&](uint32_t ANumero) { ModifierNiveau(ANumero, ANumeroNiveau); });
 }
 
 void TServiceClassePrev::CreerAPartirDesClasses() {
@@ -128,12 +118,6 @@ void TServiceClassePrev::Supprimer(uint32_t ANumeroClassePrev) {
         base.XiServicePrevisionnel()->NumerosServicesDeClassePrev(ANumeroClassePrev).VersTableau(),
         OOT_AnnulerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceClassePrev::SupprimerTableau(TOpenArray<uint32_t> ATableauClassesPrev,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauClassesPrev, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ---- forecast courses
@@ -200,13 +184,6 @@ void TServiceCoursPrevisionnel::ModifierNiveau(uint32_t ANumeroCoursPrevisionnel
   ModificationChampSansControle(Xi(), ANumeroCoursPrevisionnel, &TypeCoursPrevisionnel::NumeroNiveau, ANumeroNiveau);
 }
 
-IPtr<IResultat> TServiceCoursPrevisionnel::ModifierNiveauTableau(TOpenArray<uint32_t> ATableauCours,
-                                                                 uint32_t ANumeroNiveau,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauCours, AOption,
-                          [&](uint32_t ANumero) { ModifierNiveau(ANumero, ANumeroNiveau); });
-}
-
 void TServiceCoursPrevisionnel::ReInitialiserSuivantDuree(uint32_t ANumeroCoursPrevisionnel,
                                                           const TypeDuree& ADureeClasse,
                                                           const TypeDuree& ADureeDedoublee,
@@ -218,12 +195,6 @@ void TServiceCoursPrevisionnel::ReInitialiserSuivantDuree(uint32_t ANumeroCoursP
 
 void TServiceCoursPrevisionnel::Supprimer(uint32_t ANumeroCoursPrevisionnel) {
   Suppression(Xi(), ANumeroCoursPrevisionnel, Controle::Existence);
-}
-
-IPtr<IResultat> TServiceCoursPrevisionnel::SupprimerTableau(TOpenArray<uint32_t> ATableauCours,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauCours, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ---- alignments
@@ -254,10 +225,6 @@ IPtr<IResultat> TServiceAlignementPrevisionnel::ModifierMatiereTableau(
     TOpenArray<uint32_t> ATableauAlignementsPrevisionnel, uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAlignementsPrevisionnel, AOption,
                           [&](uint32_t ANumero) { ModifierMatiere(ANumero, ANumeroMatiere); });
-}
-
-void TServiceAlignementPrevisionnel::ModifierCouleur(uint32_t ANumeroAlignementPrevisionnel, int32_t ACouleur) {
-  ModificationChamp(Xi(), ANumeroAlignementPrevisionnel, &TypeAlignementPrevisionnel::Couleur, ACouleur);
 }
 
 void TServiceAlignementPrevisionnel::RegrouperAvecCible(uint32_t ANumeroAlignementPrevisionnel,
@@ -350,12 +317,6 @@ void TServiceAlignementPrevisionnel::Supprimer(uint32_t ANumeroAlignementPrevisi
   });
 }
 
-IPtr<IResultat> TServiceAlignementPrevisionnel::SupprimerTableau(TOpenArray<uint32_t> ATableauAlignementsPrevisionnel,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAlignementsPrevisionnel, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 // ---- subjects of the alignments
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAlignementMatierePrevisionnel, IServiceAlignementMatierePrevisionnel,
@@ -405,3 +366,8 @@ IPtr<IResultat> TServiceAlignementMatierePrevisionnel::SupprimerTableau(
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAlignementsMatierePrevisionnel,
                           AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AlignementPrevisionnel_Operations.inc"
+#include "services/interfaces/ServiceTrv_ClassePrev_Operations.inc"
+#include "services/interfaces/ServiceTrv_CoursPrevisionnel_Operations.inc"

@@ -21,10 +21,6 @@ void TServiceDomaineProfessionnel::Creer(const Chaine& ALibelle, uint32_t& ANume
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeDomaineProfessionnel& ADomaine) { ADomaine.Libelle = ALibelle; });
 }
 
-void TServiceDomaineProfessionnel::ModifierLibelle(uint32_t ANumeroDomaineProfessionnel, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroDomaineProfessionnel, &TypeDomaineProfessionnel::Libelle, ALibelle);
-}
-
 void TServiceDomaineProfessionnel::Supprimer(uint32_t ANumeroDomaineProfessionnel) {
   SuppressionEnCascade(Xi(), ANumeroDomaineProfessionnel, Controle::Existence, [&] {
     const TCardinalDynArray entreprises =
@@ -35,8 +31,5 @@ void TServiceDomaineProfessionnel::Supprimer(uint32_t ANumeroDomaineProfessionne
   });
 }
 
-IPtr<IResultat> TServiceDomaineProfessionnel::SupprimerTableau(TOpenArray<uint32_t> ATableauDomainesProfessionnels,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDomainesProfessionnels, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_DomaineProfessionnel_Operations.inc"

@@ -177,54 +177,7 @@ void TServiceEntreprise::ModifierSiegeSocial(uint32_t ANumeroEntreprise, uint32_
                                     *BaseTrv().XiSiegeSocial(), ASiegeSocial);
 }
 
-// ---- Fields without check
-
-void TServiceEntreprise::ModifierNomResponsable(uint32_t ANumeroEntreprise, const Chaine& ANomResponsable) {
-  ModificationChampSansControle(Xi(), ANumeroEntreprise, &TypeEntreprise::NomResponsable, ANomResponsable);
-}
-
-void TServiceEntreprise::ModifierPrenomResponsable(uint32_t ANumeroEntreprise, const Chaine& APrenomResponsable) {
-  ModificationChampSansControle(Xi(), ANumeroEntreprise, &TypeEntreprise::PrenomResponsable, APrenomResponsable);
-}
-
-void TServiceEntreprise::ModifierTelFixeResponsable(uint32_t ANumeroEntreprise, const Chaine& ATelFixeResponsable) {
-  ModificationChampSansControle(Xi(), ANumeroEntreprise, &TypeEntreprise::TelephoneFixeResponsable,
-                                ATelFixeResponsable);
-}
-
-void TServiceEntreprise::ModifierFaxResponsable(uint32_t ANumeroEntreprise, const Chaine& AFaxResponsable) {
-  ModificationChampSansControle(Xi(), ANumeroEntreprise, &TypeEntreprise::FaxResponsable, AFaxResponsable);
-}
-
-void TServiceEntreprise::ModifierRaisonSociale(uint32_t ANumeroEntreprise, const Chaine& ARaisonSociale) {
-  ModificationChampSansControle(Xi(), ANumeroEntreprise, &TypeEntreprise::RaisonSociale, ARaisonSociale);
-}
-
 // ---- Checked fields
-
-void TServiceEntreprise::ModifierEmailResponsable(uint32_t ANumeroEntreprise, const Chaine& AEmailResponsable) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::EmailResponsable, AEmailResponsable);
-}
-
-void TServiceEntreprise::ModifierNoSIRET(uint32_t ANumeroEntreprise, const Chaine& ANoSIRET) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::NoSIRET, ANoSIRET);
-}
-
-void TServiceEntreprise::ModifierNoAPE(uint32_t ANumeroEntreprise, const Chaine& ANoAPE) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::NoAPE, ANoAPE);
-}
-
-void TServiceEntreprise::ModifierNoURSSAF(uint32_t ANumeroEntreprise, const Chaine& ANoURSSAF) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::NoURSSAF, ANoURSSAF);
-}
-
-void TServiceEntreprise::ModifierCompagnieAssurance(uint32_t ANumeroEntreprise, uint32_t ANumeroCompagnieAssurance) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroCompagnieAssurance, ANumeroCompagnieAssurance);
-}
-
-void TServiceEntreprise::ModifierPoliceAssurance(uint32_t ANumeroEntreprise, const Chaine& APoliceAssurance) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::PoliceAssurance, APoliceAssurance);
-}
 
 void TServiceEntreprise::ModifierTelephoneMobileResponsable(uint32_t ANumeroEntreprise,
                                                             const Chaine& ATelephoneMobileResponsable) {
@@ -233,17 +186,9 @@ void TServiceEntreprise::ModifierTelephoneMobileResponsable(uint32_t ANumeroEntr
   });
 }
 
-void TServiceEntreprise::ModifierHebergement(uint32_t ANumeroEntreprise, bool AHebergement) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::Hebergement, Boolean(AHebergement));
-}
-
 void TServiceEntreprise::InverserHebergement(uint32_t ANumeroEntreprise) {
   Modification(Xi(), ANumeroEntreprise,
                [](TypeEntreprise& AEntreprise) { AEntreprise.Hebergement = !AEntreprise.Hebergement; });
-}
-
-void TServiceEntreprise::ModifierCommentaire(uint32_t ANumeroEntreprise, const Chaine& ACommentaire) {
-  ModificationChamp(Xi(), ANumeroEntreprise, &TypeEntreprise::Commentaire, ACommentaire);
 }
 
 void TServiceEntreprise::ModifierMetiers(uint32_t ANumeroEntreprise, TOpenArray<uint32_t> ATableauMetier) {
@@ -305,8 +250,5 @@ void TServiceEntreprise::Supprimer(uint32_t ANumeroEntreprise) {
   });
 }
 
-IPtr<IResultat> TServiceEntreprise::SupprimerTableau(TOpenArray<uint32_t> ATableauEntreprises,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauEntreprises, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Entreprise_Operations.inc"

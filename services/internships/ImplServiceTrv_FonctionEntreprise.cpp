@@ -14,16 +14,9 @@ void TServiceFonctionEntreprise::Creer(const Chaine& ANom, uint32_t& ANumeroCree
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeFonctionEntreprise& AFonction) { AFonction.Nom = ANom; });
 }
 
-void TServiceFonctionEntreprise::ModifierNom(uint32_t ANumeroFonctionEntreprise, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroFonctionEntreprise, &TypeFonctionEntreprise::Nom, ANom);
-}
-
 void TServiceFonctionEntreprise::Supprimer(uint32_t ANumeroFonctionEntreprise) {
   Suppression(Xi(), ANumeroFonctionEntreprise, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceFonctionEntreprise::SupprimerTableau(TOpenArray<uint32_t> ATableauFonctionsEntreprise,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauFonctionsEntreprise, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_FonctionEntreprise_Operations.inc"

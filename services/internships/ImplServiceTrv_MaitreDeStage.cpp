@@ -138,47 +138,6 @@ void TServiceMaitreDeStage::AppliquerModele(uint32_t ANumeroMaitreDeStage, TypeM
   });
 }
 
-// ---- Fields
-
-void TServiceMaitreDeStage::ModifierCivilite(uint32_t ANumeroMaitreDeStage, uint32_t ANumeroCivilite) {
-  ModificationChampSansControle(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::NumeroCivilite, ANumeroCivilite);
-}
-
-IPtr<IResultat> TServiceMaitreDeStage::ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauMaitresDeStage,
-                                                               uint32_t ANumeroCivilite,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMaitresDeStage, AOption,
-                          [&](uint32_t ANumero) { ModifierCivilite(ANumero, ANumeroCivilite); });
-}
-
-void TServiceMaitreDeStage::ModifierNom(uint32_t ANumeroMaitreDeStage, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::Nom, ANom);
-}
-
-void TServiceMaitreDeStage::ModifierPrenoms(uint32_t ANumeroMaitreDeStage, const Chaine& APrenoms) {
-  ModificationChampSansControle(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::Prenoms, APrenoms);
-}
-
-void TServiceMaitreDeStage::ModifierNumeroEntreprise(uint32_t ANumeroMaitreDeStage, uint32_t ANumeroEntreprise) {
-  ModificationChampSansControle(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::NumeroEntreprise, ANumeroEntreprise);
-}
-
-void TServiceMaitreDeStage::ModifierDestinataireBulletin(uint32_t ANumeroMaitreDeStage, bool ADestinataireBulletin) {
-  ModificationChampSansControle(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::DestinataireBulletin,
-                                Boolean(ADestinataireBulletin));
-}
-
-void TServiceMaitreDeStage::ModifierDestinataireCourrier(uint32_t ANumeroMaitreDeStage, bool ADestinataireLettre) {
-  ModificationChampSansControle(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::DestinataireLettre,
-                                Boolean(ADestinataireLettre));
-}
-
-void TServiceMaitreDeStage::ModifierFonctionEntreprise(uint32_t ANumeroMaitreDeStage,
-                                                       uint32_t ANumeroFonctionEntreprise) {
-  ModificationChamp(Xi(), ANumeroMaitreDeStage, &TypeMaitreDeStage::NumeroFonctionEntreprise,
-                    ANumeroFonctionEntreprise);
-}
-
 // ---- Contact fields
 
 void TServiceMaitreDeStage::ModifierCoordonnee(uint32_t ANumeroMaitreDeStage,
@@ -272,13 +231,10 @@ void TServiceMaitreDeStage::Supprimer(uint32_t ANumeroMaitreDeStage) {
   });
 }
 
-IPtr<IResultat> TServiceMaitreDeStage::SupprimerTableau(TOpenArray<uint32_t> ATableauMaitresDeStage,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMaitresDeStage, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 bool TServiceMaitreDeStage::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceMaitreDeStage, IServiceMaitreDeStage>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_MaitreDeStage_Operations.inc"

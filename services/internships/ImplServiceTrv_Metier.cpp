@@ -19,10 +19,6 @@ void TServiceMetier::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeMetier& AMetier) { AMetier.Libelle = ALibelle; });
 }
 
-void TServiceMetier::ModifierLibelle(uint32_t ANumeroMetier, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroMetier, &TypeMetier::Libelle, ALibelle);
-}
-
 void TServiceMetier::Supprimer(uint32_t ANumeroMetier) {
   SuppressionEnCascade(Xi(), ANumeroMetier, Controle::Supprimable, [&] {
     TCardinalDynArray relations;
@@ -31,8 +27,5 @@ void TServiceMetier::Supprimer(uint32_t ANumeroMetier) {
   });
 }
 
-IPtr<IResultat> TServiceMetier::SupprimerTableau(TOpenArray<uint32_t> ATableauMetier,
-                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMetier, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Metier_Operations.inc"

@@ -44,22 +44,10 @@ void TServiceOffreDeStage::ModifierSujetDeStage(uint32_t ANumeroOffreDeStage, ui
   });
 }
 
-void TServiceOffreDeStage::ModifierSujetDetaille(uint32_t ANumeroOffreDeStage, const Chaine& ASujetDetaille) {
-  ModificationChampSansControle(Xi(), ANumeroOffreDeStage, &TypeOffreDeStage::SujetDetaille, ASujetDetaille);
-}
-
-void TServiceOffreDeStage::ModifierCommentaire(uint32_t ANumeroOffreDeStage, const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroOffreDeStage, &TypeOffreDeStage::Commentaire, ACommentaire);
-}
-
 void TServiceOffreDeStage::ModifierTypeDeStage(uint32_t ANumeroOffreDeStage, uint32_t ANumeroTypeDeStage) {
   BaseTrv().XiTypeDeStage()->VerifierArticleExiste(ANumeroTypeDeStage, false);
   ModificationChampSansControle(Xi(), ANumeroOffreDeStage, &TypeOffreDeStage::NumeroTypeDeStage,
                                 ANumeroTypeDeStage);
-}
-
-void TServiceOffreDeStage::ModifierNombre(uint32_t ANumeroOffreDeStage, int32_t ANombre) {
-  ModificationChampSansControle(Xi(), ANumeroOffreDeStage, &TypeOffreDeStage::Nombre, ANombre);
 }
 
 void TServiceOffreDeStage::Supprimer(uint32_t ANumeroOffreDeStage) {
@@ -72,8 +60,5 @@ void TServiceOffreDeStage::Supprimer(uint32_t ANumeroOffreDeStage) {
   });
 }
 
-IPtr<IResultat> TServiceOffreDeStage::SupprimerTableau(TOpenArray<uint32_t> ATableauOffresDeStage,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauOffresDeStage, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_OffreDeStage_Operations.inc"

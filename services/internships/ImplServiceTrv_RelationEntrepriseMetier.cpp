@@ -22,22 +22,9 @@ void TServiceRelationEntrepriseMetier::Creer(uint32_t ANumeroEntreprise, uint32_
   });
 }
 
-void TServiceRelationEntrepriseMetier::ModifierEntreprise(uint32_t ANumeroRelationEntrepriseMetier,
-                                                          uint32_t AEntreprise) {
-  ModificationChamp(Xi(), ANumeroRelationEntrepriseMetier, &TypeRelationEntrepriseMetier::NumeroEntreprise,
-                    AEntreprise);
-}
-
-void TServiceRelationEntrepriseMetier::ModifierMetier(uint32_t ANumeroRelationEntrepriseMetier, uint32_t AMetier) {
-  ModificationChamp(Xi(), ANumeroRelationEntrepriseMetier, &TypeRelationEntrepriseMetier::NumeroMetier, AMetier);
-}
-
 void TServiceRelationEntrepriseMetier::Supprimer(uint32_t ANumeroRelationEntrepriseMetier) {
   Suppression(Xi(), ANumeroRelationEntrepriseMetier, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceRelationEntrepriseMetier::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEntrepriseMetier_Operations.inc"

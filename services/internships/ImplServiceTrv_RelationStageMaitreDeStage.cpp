@@ -31,18 +31,6 @@ void TServiceRelationStageMaitreDeStage::Creer(uint32_t ANumeroStage, uint32_t A
   });
 }
 
-void TServiceRelationStageMaitreDeStage::ModifierAppreciation(uint32_t ANumeroRelationStageMaitreDeStage,
-                                                              const Chaine& AAppreciation) {
-  ModificationChampSansControle(Xi(), ANumeroRelationStageMaitreDeStage, &TypeRelationStageMaitreDeStage::Appreciation,
-                                AAppreciation);
-}
-
-void TServiceRelationStageMaitreDeStage::ModifierOrdreHierarchique(uint32_t ANumeroRelationStageMaitreDeStage,
-                                                                   int32_t AOrdreHierarchique) {
-  ModificationChamp(Xi(), ANumeroRelationStageMaitreDeStage, &TypeRelationStageMaitreDeStage::OrdreHierarchique,
-                    AOrdreHierarchique);
-}
-
 void TServiceRelationStageMaitreDeStage::Supprimer(uint32_t ANumeroRelationStageMaitreDeStage) {
   Suppression(Xi(), ANumeroRelationStageMaitreDeStage, Controle::Existence);
 }
@@ -52,3 +40,6 @@ IPtr<IResultat> TServiceRelationStageMaitreDeStage::SupprimerTableau(
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsStageMaitreDeStage,
                           AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationStageMaitreDeStage_Operations.inc"

@@ -25,23 +25,9 @@ void TServiceRelationStageProfesseur::Creer(uint32_t ANumeroStage, uint32_t ANum
   });
 }
 
-void TServiceRelationStageProfesseur::ModifierOrdreHierarchique(uint32_t ANumeroRelationStageProfesseur,
-                                                                int32_t AOrdreHierarchique) {
-  ModificationChamp(Xi(), ANumeroRelationStageProfesseur, &TypeRelationStageProfesseur::OrdreHierarchique,
-                    AOrdreHierarchique);
-}
-
-void TServiceRelationStageProfesseur::ModifierAppreciation(uint32_t ANumeroRelationStageProfesseur,
-                                                           const Chaine& AAppreciation) {
-  ModificationChamp(Xi(), ANumeroRelationStageProfesseur, &TypeRelationStageProfesseur::Appreciation, AAppreciation);
-}
-
 void TServiceRelationStageProfesseur::Supprimer(uint32_t ANumeroRelationStageProfesseur) {
   Suppression(Xi(), ANumeroRelationStageProfesseur, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceRelationStageProfesseur::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsStageProfesseur,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsStageProfesseur, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationStageProfesseur_Operations.inc"

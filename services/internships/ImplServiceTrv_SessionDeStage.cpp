@@ -25,14 +25,6 @@ void TServiceSessionDeStage::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSessionDeStage& ASession) { ASession.Libelle = ALibelle; });
 }
 
-void TServiceSessionDeStage::ModifierLibelle(uint32_t ANumeroSessionDeStage, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroSessionDeStage, &TypeSessionDeStage::Libelle, ALibelle);
-}
-
-void TServiceSessionDeStage::ModifierTypeDeStage(uint32_t ANumeroSessionDeStage, uint32_t ANumeroTypeDeStage) {
-  ModificationChamp(Xi(), ANumeroSessionDeStage, &TypeSessionDeStage::NumeroTypeDeStage, ANumeroTypeDeStage);
-}
-
 void TServiceSessionDeStage::ModifierDates(uint32_t ANumeroSessionDeStage, const TIntervalDatetimeDynArray& ADates) {
   Verifier(&Xi(), ANumeroSessionDeStage, Controle::Modifiable);
   TypeSessionDeStage session;
@@ -68,8 +60,5 @@ void TServiceSessionDeStage::Supprimer(uint32_t ANumeroSessionDeStage) {
   });
 }
 
-IPtr<IResultat> TServiceSessionDeStage::SupprimerTableau(TOpenArray<uint32_t> ATableauSessionsDeStage,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSessionsDeStage, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SessionDeStage_Operations.inc"

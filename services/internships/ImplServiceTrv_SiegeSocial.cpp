@@ -28,22 +28,6 @@ void TServiceSiegeSocial::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSiegeSocial& ASiege) { ASiege.Nom = ANom; });
 }
 
-void TServiceSiegeSocial::ModifierNom(uint32_t ANumeroSiegeSocial, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::Nom, ANom);
-}
-
-void TServiceSiegeSocial::ModifierNoSIRET(uint32_t ANumeroSiegeSocial, const Chaine& ANoSIRET) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::NoSIRET, ANoSIRET);
-}
-
-void TServiceSiegeSocial::ModifierNoURSSAF(uint32_t ANumeroSiegeSocial, const Chaine& ANoURSSAF) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::NoURSSAF, ANoURSSAF);
-}
-
-void TServiceSiegeSocial::ModifierPoliceAssurance(uint32_t ANumeroSiegeSocial, const Chaine& ANumeroAssurance) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::PoliceAssurance, ANumeroAssurance);
-}
-
 // ---- Contact fields
 
 void TServiceSiegeSocial::ModifierChampCoordonnees(uint32_t ANumeroSiegeSocial,
@@ -126,10 +110,6 @@ void TServiceSiegeSocial::ModifierEMail(uint32_t ANumeroSiegeSocial, const Chain
 
 // ---- Insurance, contact record, deletion
 
-void TServiceSiegeSocial::ModifierNumeroCompagnieAssurance(uint32_t ANumeroSiegeSocial, uint32_t ANumeroAssurance) {
-  ModificationChamp(Xi(), ANumeroSiegeSocial, &TypeSiegeSocial::NumeroCompagnieAssurance, ANumeroAssurance);
-}
-
 void TServiceSiegeSocial::ModifierCoordonnees(uint32_t ANumeroSiegeSocial, const TypeCoordonnees& ACoordonnee) {
   Verifier(&Xi(), ANumeroSiegeSocial, Controle::Modifiable);
   TypeSiegeSocial siege;
@@ -154,8 +134,5 @@ void TServiceSiegeSocial::Supprimer(uint32_t ANumeroSiegeSocial) {
   });
 }
 
-IPtr<IResultat> TServiceSiegeSocial::SupprimerTableau(TOpenArray<uint32_t> ATableauSiegeSocial,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSiegeSocial, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SiegeSocial_Operations.inc"

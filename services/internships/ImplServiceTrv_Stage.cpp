@@ -103,10 +103,6 @@ void TServiceStage::ModifierDates(uint32_t ANumeroStage, const TIntervalDatetime
   });
 }
 
-void TServiceStage::ModifierSujetDetaille(uint32_t ANumeroStage, const Chaine& ASujetDetaille) {
-  ModificationChampSansControle(Xi(), ANumeroStage, &TypeStage::SujetDetaille, ASujetDetaille);
-}
-
 void TServiceStage::ModifierEtat(uint32_t ANumeroStage, TypeEtatStage AEtat) {
   TypeStage stage;
   Xi().LireArticle(ANumeroStage, stage);
@@ -117,10 +113,6 @@ void TServiceStage::ModifierEtat(uint32_t ANumeroStage, TypeEtatStage AEtat) {
     ModifierDateInterruption(ANumeroStage, 0);
   else if (AEtat == ST_Interrompu && interruption == 0)
     ModifierDateInterruption(ANumeroStage, DateOf(Date()));
-}
-
-void TServiceStage::ModifierSignatureConvention(uint32_t ANumeroStage, bool ASignatureConvention) {
-  ModificationChampSansControle(Xi(), ANumeroStage, &TypeStage::SignatureConvention, Boolean(ASignatureConvention));
 }
 
 void TServiceStage::ModifierOffreDeStage(uint32_t ANumeroStage, uint32_t ANumeroOffreDeStage) {
@@ -136,17 +128,6 @@ void TServiceStage::ModifierSujetDeStage(uint32_t ANumeroStage, uint32_t ANumero
 void TServiceStage::ModifierEntreprise(uint32_t ANumeroStage, uint32_t ANumeroEntreprise) {
   BaseTrv().XiEntreprise()->VerifierArticleExiste(ANumeroEntreprise, false);
   ModificationChampSansControle(Xi(), ANumeroStage, &TypeStage::NumeroEntreprise, ANumeroEntreprise);
-}
-
-void TServiceStage::ModifierDateInterruption(uint32_t ANumeroStage, TDateTime ADateInterruption) {
-  ModificationChampSansControle(Xi(), ANumeroStage, &TypeStage::DateInterruption, ADateInterruption);
-}
-
-IPtr<IResultat> TServiceStage::ModifierSujetDeStageTableau(TOpenArray<uint32_t> ATableauStages,
-                                                           uint32_t ANumeroSujetDeStage,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauStages, AOption,
-                          [&](uint32_t ANumero) { ModifierSujetDeStage(ANumero, ANumeroSujetDeStage); });
 }
 
 void TServiceStage::Supprimer(uint32_t ANumeroStage) {
@@ -165,8 +146,5 @@ void TServiceStage::Supprimer(uint32_t ANumeroStage) {
   });
 }
 
-IPtr<IResultat> TServiceStage::SupprimerTableau(TOpenArray<uint32_t> ATableauStages,
-                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauStages, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Stage_Operations.inc"

@@ -31,10 +31,6 @@ void TServiceSuiviStage::Creer(uint32_t ANumeroStage, uint32_t ANumeroObjetDossi
   });
 }
 
-void TServiceSuiviStage::ModifierDate(uint32_t ANumeroSuiviStage, TDateTime ADate) {
-  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::Date, ADate);
-}
-
 void TServiceSuiviStage::ModifierObjetDossier(uint32_t ANumeroSuiviStage, uint32_t ANumeroObjetDossier) {
   BaseTrv().XiObjetDossier()->VerifierArticleExiste(ANumeroObjetDossier, false);
   ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroObjetDossier, ANumeroObjetDossier);
@@ -45,32 +41,14 @@ void TServiceSuiviStage::ModifierLieuDossier(uint32_t ANumeroSuiviStage, uint32_
   ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroLieuDossier, ANumeroLieuDossier);
 }
 
-void TServiceSuiviStage::ModifierCommentaire(uint32_t ANumeroSuiviStage, const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::Commentaire, ACommentaire);
-}
-
 void TServiceSuiviStage::ModifierLettreType(uint32_t ANumeroSuiviStage, uint32_t ANumeroLettreType) {
   BaseTrv().XiLettreType()->VerifierArticleExiste(ANumeroLettreType, true);
   ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroLettreType, ANumeroLettreType);
 }
 
-IPtr<IResultat> TServiceSuiviStage::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauSuivisStage,
-                                                              uint32_t ANumeroLettreType,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSuivisStage, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
-}
-
 void TServiceSuiviStage::ModifierSMSType(uint32_t ANumeroSuiviStage, uint32_t ANumeroSMSType) {
   BaseTrv().XiSMSType()->VerifierArticleExiste(ANumeroSMSType, true);
   ModificationChampSansControle(Xi(), ANumeroSuiviStage, &TypeSuiviStage::NumeroSMSType, ANumeroSMSType);
-}
-
-IPtr<IResultat> TServiceSuiviStage::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauSuivisStage,
-                                                           uint32_t ANumeroSMSType,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSuivisStage, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
 }
 
 void TServiceSuiviStage::ModifierMaitreDeStage(uint32_t ANumeroSuiviStage, uint32_t ANumeroMaitreDeStage) {
@@ -82,8 +60,5 @@ void TServiceSuiviStage::Supprimer(uint32_t ANumeroSuiviStage) {
   Suppression(Xi(), ANumeroSuiviStage, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceSuiviStage::SupprimerTableau(TOpenArray<uint32_t> ATableauSuiviStage,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSuiviStage, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SuiviStage_Operations.inc"

@@ -22,10 +22,6 @@ void TServiceSujetDeStage::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) 
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSujetDeStage& ASujet) { ASujet.Libelle = ALibelle; });
 }
 
-void TServiceSujetDeStage::ModifierLibelle(uint32_t ANumeroSujetDeStage, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroSujetDeStage, &TypeSujetDeStage::Libelle, ALibelle);
-}
-
 void TServiceSujetDeStage::Supprimer(uint32_t ANumeroSujetDeStage) {
   const uint32_t sujet = ANumeroSujetDeStage;
   SuppressionEnCascade(Xi(), sujet, Controle::Existence, [&] {
@@ -37,8 +33,5 @@ void TServiceSujetDeStage::Supprimer(uint32_t ANumeroSujetDeStage) {
   });
 }
 
-IPtr<IResultat> TServiceSujetDeStage::SupprimerTableau(TOpenArray<uint32_t> ATableauSujetsDeStage,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSujetsDeStage, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SujetDeStage_Operations.inc"

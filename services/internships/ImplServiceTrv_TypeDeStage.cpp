@@ -22,10 +22,6 @@ void TServiceTypeDeStage::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeTypeDeStage& AType) { AType.Libelle = ALibelle; });
 }
 
-void TServiceTypeDeStage::ModifierLibelle(uint32_t ANumeroTypeDeStage, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroTypeDeStage, &TypeTypeDeStage::Libelle, ALibelle);
-}
-
 void TServiceTypeDeStage::Supprimer(uint32_t ANumeroTypeDeStage) {
   const uint32_t type = ANumeroTypeDeStage;
   SuppressionEnCascade(Xi(), type, Controle::Supprimable, [&] {
@@ -35,8 +31,5 @@ void TServiceTypeDeStage::Supprimer(uint32_t ANumeroTypeDeStage) {
   });
 }
 
-IPtr<IResultat> TServiceTypeDeStage::SupprimerTableau(TOpenArray<uint32_t> ATableauTypesDeStage,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauTypesDeStage, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_TypeDeStage_Operations.inc"

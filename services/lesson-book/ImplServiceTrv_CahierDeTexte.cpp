@@ -112,14 +112,6 @@ void TServiceCahierDeTexte::ModifierCours(uint32_t ANumeroCahierDeTexte, uint32_
   ModificationChampSansControle(Xi(), ANumeroCahierDeTexte, &TypeCahierDeTexte::NumeroCours, ANumeroCours);
 }
 
-void TServiceCahierDeTexte::ModifierPublication(uint32_t ANumeroCahierDeTexte, bool APublie) {
-  ModificationChampSansControle(Xi(), ANumeroCahierDeTexte, &TypeCahierDeTexte::Publie, Boolean(APublie));
-}
-
-void TServiceCahierDeTexte::ModifierCommentairePrive(uint32_t ANumeroCahierDeTexte, const Chaine& ACommentairePrive) {
-  ModificationChamp(Xi(), ANumeroCahierDeTexte, &TypeCahierDeTexte::CommentairePrive, ACommentairePrive);
-}
-
 void TServiceCahierDeTexte::ModifierDomaineSurModificationPremierLundi(uint32_t ANumeroCahierDeTexte,
                                                                        const int32_t ADecalageDomaine,
                                                                        const TypeDomaine& ADomaineAnnee) {
@@ -189,9 +181,5 @@ void TServiceCahierDeTexte::Supprimer(uint32_t ANumeroCahierDeTexte, const bool 
   });
 }
 
-IPtr<IResultat> TServiceCahierDeTexte::SupprimerTableau(TOpenArray<uint32_t> ATableauCahierDeTexte,
-                                                        const bool ASuppressionFichierExterne,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCahierDeTexte, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ASuppressionFichierExterne); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_CahierDeTexte_Operations.inc"

@@ -28,10 +28,6 @@ void TServiceCategorieCahierDeTexte::Modifier(uint32_t ANumeroCategorieCahierDeT
   RemplacementSurModele(Xi(), ANumeroCategorieCahierDeTexte, ACategorieCahierDeTexte);
 }
 
-void TServiceCategorieCahierDeTexte::ModifierLibelle(uint32_t ANumeroCategorieCahierDeTexte, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroCategorieCahierDeTexte, &TypeCategorieCahierDeTexte::Libelle, ALibelle);
-}
-
 void TServiceCategorieCahierDeTexte::Supprimer(uint32_t ANumeroCategorieCahierDeTexte) {
   SuppressionEnCascade(Xi(), ANumeroCategorieCahierDeTexte, Controle::Supprimable, [&] {
     // The contents stay, without category: the table would refuse to
@@ -44,8 +40,5 @@ void TServiceCategorieCahierDeTexte::Supprimer(uint32_t ANumeroCategorieCahierDe
   });
 }
 
-IPtr<IResultat> TServiceCategorieCahierDeTexte::SupprimerTableau(TOpenArray<uint32_t> ATableauCategoriesCahierDeTexte,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCategoriesCahierDeTexte, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_CategorieCahierDeTexte_Operations.inc"

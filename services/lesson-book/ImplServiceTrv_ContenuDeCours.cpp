@@ -141,18 +141,6 @@ void TServiceContenuDeCours::ModifierSurModele(uint32_t ANumeroContenuDeCours,
   Ecriture(contenus, ANumeroContenuDeCours, contenu);
 }
 
-void TServiceContenuDeCours::ModifierTitre(uint32_t ANumeroContenuDeCours, const Chaine& ATitre) {
-  ModificationChamp(Xi(), ANumeroContenuDeCours, &TypeContenuDeCours::Titre, ATitre);
-}
-
-void TServiceContenuDeCours::ModifierLibelle(uint32_t ANumeroContenuDeCours, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroContenuDeCours, &TypeContenuDeCours::Libelle, ALibelle);
-}
-
-void TServiceContenuDeCours::ModifierCategorie(uint32_t ANumeroContenuDeCours, uint32_t ANumeroCategorie) {
-  ModificationChamp(Xi(), ANumeroContenuDeCours, &TypeContenuDeCours::NumeroCategorie, ANumeroCategorie);
-}
-
 void TServiceContenuDeCours::Supprimer(uint32_t ANumeroContenuDeCours, bool ASuppressionFichierExterne) {
   SuppressionEnCascade(Xi(), ANumeroContenuDeCours, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -173,9 +161,5 @@ void TServiceContenuDeCours::Supprimer(uint32_t ANumeroContenuDeCours, bool ASup
   });
 }
 
-IPtr<IResultat> TServiceContenuDeCours::SupprimerTableau(TOpenArray<uint32_t> ATableauContenusDeCours,
-                                                         bool ASuppressionFichierExterne,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauContenusDeCours, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ASuppressionFichierExterne); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ContenuDeCours_Operations.inc"

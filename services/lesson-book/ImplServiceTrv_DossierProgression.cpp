@@ -160,10 +160,6 @@ void TServiceDossierProgression::CopierSurProgression(uint32_t ANumeroDossier, u
   ANumeroCree = copie;
 }
 
-void TServiceDossierProgression::ModifierTitre(uint32_t ANumeroDossierProgression, const Chaine& ATitre) {
-  ModificationChamp(Xi(), ANumeroDossierProgression, &TypeDossierProgression::Titre, ATitre);
-}
-
 void TServiceDossierProgression::ModifierOrdre(uint32_t ANumeroDossierProgression, int32_t AOrdre,
                                                bool AGestionContinuiteOrdre) {
   DansTransaction([&] {
@@ -321,3 +317,6 @@ void TServiceDossierProgression::AjouterProgramme(uint32_t ANumeroProgression, u
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_DossierProgression_Operations.inc"

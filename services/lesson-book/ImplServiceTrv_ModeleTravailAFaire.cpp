@@ -25,16 +25,9 @@ void TServiceModeleTravailAFaire::Creer(uint32_t ANumeroProfesseur, const Chaine
   });
 }
 
-void TServiceModeleTravailAFaire::ModifierLibelle(uint32_t ANumeroModeleTravailAFaire, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroModeleTravailAFaire, &TypeModeleTravailAFaire::Libelle, ALibelle);
-}
-
 void TServiceModeleTravailAFaire::Supprimer(uint32_t ANumeroModeleTravailAFaire) {
   Suppression(Xi(), ANumeroModeleTravailAFaire, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceModeleTravailAFaire::SupprimerTableau(TOpenArray<uint32_t> ATableauModelesTravailAFaire,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauModelesTravailAFaire, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ModeleTravailAFaire_Operations.inc"

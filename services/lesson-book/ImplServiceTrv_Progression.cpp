@@ -136,14 +136,6 @@ void TServiceProgression::CopierProgressionSrceSurDest(uint32_t ANumeroProgressi
   });
 }
 
-void TServiceProgression::ModifierTitre(uint32_t ANumeroProgression, const Chaine& ATitre) {
-  ModificationChamp(Xi(), ANumeroProgression, &TypeProgression::Titre, ATitre);
-}
-
-void TServiceProgression::ModifierReferenceBO(uint32_t ANumeroProgression, const Chaine& AReferenceBO) {
-  ModificationChamp(Xi(), ANumeroProgression, &TypeProgression::ReferenceBO, AReferenceBO);
-}
-
 void TServiceProgression::Supprimer(uint32_t ANumeroProgression, bool ASuppressionFichierExterne) {
   const uint32_t progression = ANumeroProgression;
   SuppressionEnCascade(Xi(), progression, Controle::Supprimable, [&] {
@@ -158,9 +150,5 @@ void TServiceProgression::Supprimer(uint32_t ANumeroProgression, bool ASuppressi
   });
 }
 
-IPtr<IResultat> TServiceProgression::SupprimerTableau(TOpenArray<uint32_t> ATableauProgressions,
-                                                      bool ASuppressionFichierExterne,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauProgressions, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ASuppressionFichierExterne); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Progression_Operations.inc"

@@ -42,10 +42,6 @@ void TServiceRelationCahierDeTexteElement::CreerDeProgression(uint32_t ANumeroCa
   });
 }
 
-void TServiceRelationCahierDeTexteElement::ModifierOrdre(uint32_t ANumeroRelationCahierDeTexteElement, int32_t AOrdre) {
-  ModificationChamp(Xi(), ANumeroRelationCahierDeTexteElement, &TypeRelationCahierDeTexteElement::Ordre, AOrdre);
-}
-
 void TServiceRelationCahierDeTexteElement::ModifierRelationDossierProgressionElement(
     uint32_t ANumeroRelationCahierDeTexteElement, uint32_t ANumeroRelationDossierProgressionElement) {
   ModificationChamp(Xi(), ANumeroRelationCahierDeTexteElement,
@@ -62,3 +58,6 @@ IPtr<IResultat> TServiceRelationCahierDeTexteElement::SupprimerTableau(
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsCahierDeTexteElement,
                           AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement_Operations.inc"

@@ -52,9 +52,5 @@ void TServiceRelationDocumentJointTAF::Supprimer(uint32_t ANumeroRelationDocumen
   if (ASuppressionElementCDT) SupprimerElementVide(relation.GenreElementCDT, relation.NumeroElementCDT);
 }
 
-IPtr<IResultat> TServiceRelationDocumentJointTAF::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsDocumentJointTAF,
-                                                                   bool ASuppressionElementCDT,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsDocumentJointTAF, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ASuppressionElementCDT); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationDocumentJointTAF_Operations.inc"

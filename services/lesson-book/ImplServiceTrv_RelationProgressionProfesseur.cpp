@@ -20,7 +20,5 @@ void TServiceRelationProgressionProfesseur::Supprimer(uint32_t ANumeroRelationPr
   Suppression(Xi(), ANumeroRelationProgressionProfesseur, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceRelationProgressionProfesseur::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsProgressionProfesseur, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsProgressionProfesseur, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProgressionProfesseur_Operations.inc"

@@ -25,18 +25,9 @@ void TServiceRelationTravailAFaireEleve::Creer(uint32_t ANumeroEleve, uint32_t A
   });
 }
 
-void TServiceRelationTravailAFaireEleve::ModifierDateRealisation(uint32_t ANumeroRelationTravailAFaireEleve,
-                                                                 TDateTime ADateRealisation) {
-  ModificationChampSansControle(Xi(), ANumeroRelationTravailAFaireEleve,
-                                &TypeRelationTravailAFaireEleve::DateRealisation, ADateRealisation);
-}
-
 void TServiceRelationTravailAFaireEleve::Supprimer(uint32_t ANumeroRelationTravailAFaireEleve) {
   Suppression(Xi(), ANumeroRelationTravailAFaireEleve, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationTravailAFaireEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationTravailAFaireEleve_Operations.inc"

@@ -174,16 +174,8 @@ void TServiceTravailAFaire::Modifier(uint32_t ANumeroTravailAFaire, TypeTravailA
   RemplacementSurModele(Xi(), ANumeroTravailAFaire, ATravailAFaire);
 }
 
-void TServiceTravailAFaire::ModifierLibelle(uint32_t ANumeroTravailAFaire, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroTravailAFaire, &TypeTravailAFaire::Libelle, ALibelle);
-}
-
 void TServiceTravailAFaire::ModifierDate(uint32_t ANumeroTravailAFaire, TDateTime ADate) {
   ModificationChampSansControle(Xi(), ANumeroTravailAFaire, &TypeTravailAFaire::Date, DateOf(ADate));
-}
-
-void TServiceTravailAFaire::ModifierTitre(uint32_t ANumeroTravailAFaire, const Chaine& ATitre) {
-  ModificationChamp(Xi(), ANumeroTravailAFaire, &TypeTravailAFaire::Titre, ATitre);
 }
 
 void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire, bool ASuppressionFichierExterne) {
@@ -211,9 +203,5 @@ void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire, bool ASuppr
   });
 }
 
-IPtr<IResultat> TServiceTravailAFaire::SupprimerTableau(TOpenArray<uint32_t> ATableauTravailAFaire,
-                                                        bool ASuppressionFichierExterne,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauTravailAFaire, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ASuppressionFichierExterne); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_TravailAFaire_Operations.inc"

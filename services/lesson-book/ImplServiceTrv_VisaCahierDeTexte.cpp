@@ -24,34 +24,9 @@ void TServiceVisaCahierDeTexte::Creer(uint32_t ANumeroCahierDeTexte, TypeGenreIn
   });
 }
 
-void TServiceVisaCahierDeTexte::ModifierDateVisa(uint32_t ANumeroVisaCahierDeTexte, TDateTime ADateVisa) {
-  ModificationChamp(Xi(), ANumeroVisaCahierDeTexte, &TypeVisaCahierDeTexte::DateVisa, ADateVisa);
-}
-
-IPtr<IResultat> TServiceVisaCahierDeTexte::ModifierDateVisaTableau(TOpenArray<uint32_t> ATableauVisasCahierDeTexte,
-                                                                   TDateTime ADateVisa,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauVisasCahierDeTexte, AOption,
-                          [&](uint32_t ANumero) { ModifierDateVisa(ANumero, ADateVisa); });
-}
-
-void TServiceVisaCahierDeTexte::ModifierCommentaire(uint32_t ANumeroVisaCahierDeTexte, const Chaine& ACommentaire) {
-  ModificationChamp(Xi(), ANumeroVisaCahierDeTexte, &TypeVisaCahierDeTexte::Commentaire, ACommentaire);
-}
-
-IPtr<IResultat> TServiceVisaCahierDeTexte::ModifierCommentaireTableau(TOpenArray<uint32_t> ATableauVisasCahierDeTexte,
-                                                                      const Chaine& ACommentaire,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauVisasCahierDeTexte, AOption,
-                          [&](uint32_t ANumero) { ModifierCommentaire(ANumero, ACommentaire); });
-}
-
 void TServiceVisaCahierDeTexte::Supprimer(uint32_t ANumeroVisaCahierDeTexte) {
   Suppression(Xi(), ANumeroVisaCahierDeTexte, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceVisaCahierDeTexte::SupprimerTableau(TOpenArray<uint32_t> ATableauVisasCahierDeTexte,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauVisasCahierDeTexte, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_VisaCahierDeTexte_Operations.inc"

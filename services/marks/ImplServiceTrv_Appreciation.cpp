@@ -43,20 +43,9 @@ void TServiceAppreciation::Modifier(uint32_t ANumeroAppreciation, TypeAppreciati
   RemplacementSurModele(Xi(), ANumeroAppreciation, AAppreciation);
 }
 
-void TServiceAppreciation::ModifierIntitule(uint32_t ANumeroAppreciation, const Chaine& AIntitule) {
-  ModificationChampSansControle(Xi(), ANumeroAppreciation, &TypeAppreciation::Intitule, AIntitule);
-}
-
-void TServiceAppreciation::ModifierEvolution(uint32_t ANumeroAppreciation, TypeEvolution AEvolution) {
-  ModificationChampSansControle(Xi(), ANumeroAppreciation, &TypeAppreciation::Evolution, AEvolution);
-}
-
 void TServiceAppreciation::Supprimer(uint32_t ANumeroAppreciation) {
   Suppression(Xi(), ANumeroAppreciation, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceAppreciation::SupprimerTableau(TOpenArray<uint32_t> ATableauAppreciations,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAppreciations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Appreciation_Operations.inc"

@@ -41,10 +41,9 @@ void TServiceAppreciationAnnuelle::Modifier(uint32_t ANumeroAppreciationAnnuelle
   RemplacementSurModele(Xi(), ANumeroAppreciationAnnuelle, AAppreciationAnnuelle);
 }
 
-void TServiceAppreciationAnnuelle::ModifierLibelle(uint32_t ANumeroAppreciationAnnuelle, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroAppreciationAnnuelle, &TypeAppreciationAnnuelle::Libelle, ALibelle);
-}
-
 void TServiceAppreciationAnnuelle::Supprimer(uint32_t ANumeroAppreciationAnnuelle) {
   Suppression(Xi(), ANumeroAppreciationAnnuelle, Controle::Existence);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AppreciationAnnuelle_Operations.inc"

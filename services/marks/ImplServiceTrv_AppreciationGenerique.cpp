@@ -29,10 +29,6 @@ void TServiceAppreciationGenerique::Creer(uint32_t ANumeroFamilleGenerique, cons
   });
 }
 
-void TServiceAppreciationGenerique::ModifierLibelle(uint32_t ANumeroAppreciationGenerique, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroAppreciationGenerique, &TypeAppreciationGenerique::Libelle, ALibelle);
-}
-
 void TServiceAppreciationGenerique::Supprimer(uint32_t ANumeroAppreciationGenerique, bool) {
   Suppression(Xi(), ANumeroAppreciationGenerique, Controle::Existence);
 }
@@ -42,3 +38,6 @@ IPtr<IResultat> TServiceAppreciationGenerique::SupprimerTableau(TOpenArray<uint3
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAppreciationGeneriques, AOption,
                           [&](uint32_t ANumero) { Supprimer(ANumero, false); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AppreciationGenerique_Operations.inc"

@@ -23,18 +23,6 @@ void TServiceAvisChefDEtablissement::ModifierSurModele(uint32_t ANumeroAvisChefD
   RemplacementSurModele(Xi(), ANumeroAvisChefDEtablissement, copie);
 }
 
-void TServiceAvisChefDEtablissement::ModifierLibelle(uint32_t ANumeroAvisChefDEtablissement, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroAvisChefDEtablissement, &TypeAvisChefDEtablissement::Libelle, ALibelle);
-}
-
-void TServiceAvisChefDEtablissement::ModifierOrdre(uint32_t ANumeroAvisChefDEtablissement, int32_t AOrdre) {
-  ModificationChamp(Xi(), ANumeroAvisChefDEtablissement, &TypeAvisChefDEtablissement::Ordre, AOrdre);
-}
-
-void TServiceAvisChefDEtablissement::ModifierActivation(uint32_t ANumeroAvisChefDEtablissement, bool AActiver) {
-  ModificationChamp(Xi(), ANumeroAvisChefDEtablissement, &TypeAvisChefDEtablissement::Actif, Boolean(AActiver));
-}
-
 void TServiceAvisChefDEtablissement::Supprimer(uint32_t ANumeroAvisChefDEtablissement) {
   const uint32_t avis = ANumeroAvisChefDEtablissement;
   SuppressionEnCascade(Xi(), avis, Controle::Supprimable, [&] {
@@ -44,8 +32,5 @@ void TServiceAvisChefDEtablissement::Supprimer(uint32_t ANumeroAvisChefDEtabliss
   });
 }
 
-IPtr<IResultat> TServiceAvisChefDEtablissement::SupprimerTableau(TOpenArray<uint32_t> ATableauAvisChefDEtablissement,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAvisChefDEtablissement, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AvisChefDEtablissement_Operations.inc"

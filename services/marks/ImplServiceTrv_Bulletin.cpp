@@ -42,14 +42,6 @@ void TServiceBulletin::Modifier(uint32_t ANumeroBulletin, TypeBulletin& ABulleti
   }
 }
 
-void TServiceBulletin::ModifierNom(uint32_t ANumeroBulletin, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroBulletin, &TypeBulletin::Nom, ANom);
-}
-
-void TServiceBulletin::ModifierNumeroEntete(uint32_t ANumeroBulletin, uint32_t ANumeroEntete) {
-  ModificationChampSansControle(Xi(), ANumeroBulletin, &TypeBulletin::NumeroEntete, ANumeroEntete);
-}
-
 void TServiceBulletin::Supprimer(uint32_t ANumeroBulletin) {
   SuppressionEnCascade(Xi(), ANumeroBulletin, Controle::Supprimable, [&] {
     // A link whose marks or appreciations are closed keeps the layout: the
@@ -63,8 +55,5 @@ void TServiceBulletin::Supprimer(uint32_t ANumeroBulletin) {
   });
 }
 
-IPtr<IResultat> TServiceBulletin::SupprimerTableau(TOpenArray<uint32_t> ATableauBulletins,
-                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauBulletins, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Bulletin_Operations.inc"

@@ -76,14 +76,6 @@ void TServiceCompetence::DeplacerResultats(uint32_t ANumeroCompetence, uint32_t 
   }
 }
 
-void TServiceCompetence::ModifierCode(uint32_t ANumeroCompetence, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroCompetence, &TypeCompetence::CodeReference, ACode);
-}
-
-void TServiceCompetence::ModifierTexteLibelle(uint32_t ANumeroCompetence, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroCompetence, &TypeCompetence::Libelle, ALibelle);
-}
-
 void TServiceCompetence::EchangerOrdre(uint32_t ANumeroCompetenceA, uint32_t ANumeroCompetenceB) {
   DansTransaction([&] { EchangeDOrdres(Xi(), ANumeroCompetenceA, ANumeroCompetenceB); });
 }
@@ -130,8 +122,5 @@ void TServiceCompetence::Renumeroter(uint32_t ANumeroElement) {
   }
 }
 
-IPtr<IResultat> TServiceCompetence::SupprimerTableau(TOpenArray<uint32_t> ATableauCompetences,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCompetences, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Competence_Operations.inc"

@@ -192,10 +192,6 @@ void TServiceDevoir::ModifierDate(uint32_t ANumeroDevoir, TDateTime ADate) {
   });
 }
 
-void TServiceDevoir::ModifierDatePublication(uint32_t ANumeroDevoir, TDateTime ADatePublication) {
-  ModificationChampSansControle(Xi(), ANumeroDevoir, &TypeDevoir::DatePublication, ADatePublication);
-}
-
 void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoefficient) {
   DansTransaction([&] {
     TypeDevoir devoir;
@@ -230,10 +226,6 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
   });
 }
 
-void TServiceDevoir::ModifierCommentaire(uint32_t ANumeroDevoir, const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroDevoir, &TypeDevoir::Commentaire, ACommentaire);
-}
-
 void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
   DansTransaction([&] {
     Xi().VerifierArticleExiste(ANumeroDevoir, false);
@@ -249,35 +241,11 @@ void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
   });
 }
 
-void TServiceDevoir::ModifierRamenerSur20(uint32_t ANumeroDevoir, bool ARamenerSur20) {
-  ModificationChampSansControle(Xi(), ANumeroDevoir, &TypeDevoir::RamenerSur20, Boolean(ARamenerSur20));
-}
-
-void TServiceDevoir::ModifierModificationClient(uint32_t ANumeroDevoir, bool AModificationClient) {
-  ModificationChampSansControle(Xi(), ANumeroDevoir, &TypeDevoir::ModificationClient, Boolean(AModificationClient));
-}
-
 void TServiceDevoir::ModifierFaculatif(uint32_t ANumeroDevoir, bool AFacultatif, bool AEstBonus) {
   ModificationSansControle(Xi(), ANumeroDevoir, [&](TypeDevoir& ADevoir) {
     ADevoir.Facultatif = AFacultatif;
     ADevoir.Bonus = AEstBonus;
   });
-}
-
-IPtr<IResultat> TServiceDevoir::ModifierFacultatifTableau(TOpenArray<uint32_t> ATableauDevoirs, bool AFacultatif,
-                                                          bool AEstBonus, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauDevoirs, AOption,
-                          [&](uint32_t ANumero) { ModifierFaculatif(ANumero, AFacultatif, AEstBonus); });
-}
-
-void TServiceDevoir::ModifierVerrouillage(uint32_t ANumeroDevoir, bool AVerrouiller) {
-  ModificationChampSansControle(Xi(), ANumeroDevoir, &TypeDevoir::Verrouille, Boolean(AVerrouiller));
-}
-
-IPtr<IResultat> TServiceDevoir::ModifierVerrouillageTableau(TOpenArray<uint32_t> ATableauDevoirs, bool AVerrouiller,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauDevoirs, AOption,
-                          [&](uint32_t ANumero) { ModifierVerrouillage(ANumero, AVerrouiller); });
 }
 
 void TServiceDevoir::ModifierPeriode(uint32_t ANumeroDevoir, bool AEstPeriodeNotationPrincipale,
@@ -432,8 +400,5 @@ void TServiceDevoir::Supprimer(uint32_t ANumeroDevoir) {
   });
 }
 
-IPtr<IResultat> TServiceDevoir::SupprimerTableau(TOpenArray<uint32_t> ATableauDevoirs,
-                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDevoirs, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Devoir_Operations.inc"

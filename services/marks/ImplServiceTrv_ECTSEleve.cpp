@@ -18,16 +18,9 @@ void TServiceECTSEleve::Creer(uint32_t ANumeroEleve, uint32_t ANumeroRelationPer
   });
 }
 
-void TServiceECTSEleve::Modifier(uint32_t ANumeroECTSEleve, int32_t ANbECTS) {
-  ModificationChamp(Xi(), ANumeroECTSEleve, &TypeECTSEleve::NbECTS, ANbECTS);
-}
-
 void TServiceECTSEleve::Supprimer(uint32_t ANumeroECTSEleve) {
   Suppression(Xi(), ANumeroECTSEleve, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceECTSEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauECTSEleve,
-                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauECTSEleve, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ECTSEleve_Operations.inc"

@@ -34,21 +34,6 @@ void TServiceElementPilierDeCompetence::Creer(uint32_t ANumeroPilierDeCompetence
   });
 }
 
-void TServiceElementPilierDeCompetence::ModifierCode(uint32_t ANumeroElementPilierDeCompetence, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroElementPilierDeCompetence, &TypeElementPilierDeCompetence::CodeReference, ACode);
-}
-
-void TServiceElementPilierDeCompetence::ModifierPalier(uint32_t ANumeroElementPilierDeCompetence,
-                                                       uint32_t ANumeroPalier) {
-  ModificationChamp(Xi(), ANumeroElementPilierDeCompetence, &TypeElementPilierDeCompetence::NumeroPalier,
-                    ANumeroPalier);
-}
-
-void TServiceElementPilierDeCompetence::ModifierLibelle(uint32_t ANumeroElementPilierDeCompetence,
-                                                        const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroElementPilierDeCompetence, &TypeElementPilierDeCompetence::Libelle, ALibelle);
-}
-
 void TServiceElementPilierDeCompetence::EchangerOrdre(uint32_t ANumeroElementPilierA, uint32_t ANumeroElementPilierB) {
   DansTransaction([&] { EchangeDOrdres(Xi(), ANumeroElementPilierA, ANumeroElementPilierB); });
 }
@@ -87,3 +72,6 @@ IPtr<IResultat> TServiceElementPilierDeCompetence::SupprimerTableau(
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauElementsPilierDeCompetence,
                           AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ElementPilierDeCompetence_Operations.inc"

@@ -50,18 +50,6 @@ void TServiceEvaluation::CreerDePersonnel(TypeGenreIndividu AGenreIndividu, uint
   });
 }
 
-void TServiceEvaluation::ModifierLibelle(uint32_t ANumeroEvaluation, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroEvaluation, &TypeEvaluation::Libelle, ALibelle);
-}
-
-void TServiceEvaluation::ModifierDescriptif(uint32_t ANumeroEvaluation, const Chaine& ADescriptif) {
-  ModificationChamp(Xi(), ANumeroEvaluation, &TypeEvaluation::Descriptif, ADescriptif);
-}
-
-void TServiceEvaluation::ModifierDateValidation(uint32_t ANumeroEvaluation, TDateTime ADateValidation) {
-  ModificationChamp(Xi(), ANumeroEvaluation, &TypeEvaluation::DateValidation, ADateValidation);
-}
-
 void TServiceEvaluation::ModifierAcquiseParDefaut(uint32_t ANumeroEvaluation, bool AAcquiseParDefaut) {
   bool ancienne = false;
   Modification(Xi(), ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
@@ -82,14 +70,6 @@ void TServiceEvaluation::ModifierServiceLVE(uint32_t ANumeroEvaluation, uint32_t
   Ecriture(Xi(), ANumeroEvaluation, evaluation);
 }
 
-void TServiceEvaluation::ModifierDatePublication(uint32_t ANumeroEvaluation, TDateTime ADatePublication) {
-  ModificationChamp(Xi(), ANumeroEvaluation, &TypeEvaluation::DatePublication, ADatePublication);
-}
-
-void TServiceEvaluation::ModifierPrive(uint32_t ANumeroEvaluation, bool APrive) {
-  ModificationChamp(Xi(), ANumeroEvaluation, &TypeEvaluation::Prive, Boolean(APrive));
-}
-
 void TServiceEvaluation::Supprimer(uint32_t ANumeroEvaluation) {
   SuppressionEnCascade(Xi(), ANumeroEvaluation, Controle::Supprimable, [&] {
     const TCardinalDynArray liens = BaseTrv()
@@ -100,8 +80,5 @@ void TServiceEvaluation::Supprimer(uint32_t ANumeroEvaluation) {
   });
 }
 
-IPtr<IResultat> TServiceEvaluation::SupprimerTableau(TOpenArray<uint32_t> ATableauEvaluations,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauEvaluations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Evaluation_Operations.inc"

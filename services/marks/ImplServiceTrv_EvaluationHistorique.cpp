@@ -35,8 +35,5 @@ void TServiceEvaluationHistorique::Supprimer(uint32_t ANumeroEvaluationHistoriqu
   });
 }
 
-IPtr<IResultat> TServiceEvaluationHistorique::SupprimerTableau(TOpenArray<uint32_t> ATableauEvaluationsHistoriques,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauEvaluationsHistoriques, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_EvaluationHistorique_Operations.inc"

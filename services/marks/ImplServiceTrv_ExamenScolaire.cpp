@@ -28,11 +28,6 @@ void TServiceExamenScolaire::Creer(TypeOrigineCreationExamenScolaire AOrigineCre
   });
 }
 
-void TServiceExamenScolaire::ModifierOrigineCreation(uint32_t ANumeroExamenScolaire,
-                                                     TypeOrigineCreationExamenScolaire AOrigineCreation) {
-  ModificationChamp(Xi(), ANumeroExamenScolaire, &TypeExamenScolaire::OrigineCreation, AOrigineCreation);
-}
-
 void TServiceExamenScolaire::Supprimer(uint32_t ANumeroExamenScolaire) {
   const uint32_t examen = ANumeroExamenScolaire;
   SuppressionEnCascade(Xi(), examen, Controle::Supprimable, [&] {
@@ -47,8 +42,5 @@ void TServiceExamenScolaire::Supprimer(uint32_t ANumeroExamenScolaire) {
   });
 }
 
-IPtr<IResultat> TServiceExamenScolaire::SupprimerTableau(TOpenArray<uint32_t> ATableauExamenScolaire,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauExamenScolaire, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ExamenScolaire_Operations.inc"

@@ -31,24 +31,6 @@ void TServiceInfosBrevetEleve::ModifierRelationElevePilier(uint32_t ANumeroInfos
                                 ANumeroRelationElevePilier);
 }
 
-void TServiceInfosBrevetEleve::ModifierEvaluationA2LangueRegionale(uint32_t ANumeroInfosBrevetEleve,
-                                                                   uint32_t AEvaluationA2LangueRegionale) {
-  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::EvaluationA2LangueRegionale,
-                    AEvaluationA2LangueRegionale);
-}
-
-void TServiceInfosBrevetEleve::ModifierAvisChefDEtablissement(uint32_t ANumeroInfosBrevetEleve,
-                                                              uint32_t ANumeroAvisChefDEtablissement) {
-  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroAvisChefDEtablissement,
-                    ANumeroAvisChefDEtablissement);
-}
-
-void TServiceInfosBrevetEleve::ModifierNiveauDAcquisitionSocle(uint32_t ANumeroInfosBrevetEleve,
-                                                               uint32_t ANumeroNiveauDAcquisitionSocle) {
-  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroNiveauDAcquisitionSocle,
-                    ANumeroNiveauDAcquisitionSocle);
-}
-
 IPtr<IResultat> TServiceInfosBrevetEleve::ModifierNiveauDAcquisitionSocleTableau(
     TOpenArray<uint32_t> ATableauInfosBrevet, uint32_t ANumeroNiveauDAcquisitionSocle,
     TypeOptionOperationTableau AOption) {
@@ -57,18 +39,9 @@ IPtr<IResultat> TServiceInfosBrevetEleve::ModifierNiveauDAcquisitionSocleTableau
       [&](uint32_t ANumero) { ModifierNiveauDAcquisitionSocle(ANumero, ANumeroNiveauDAcquisitionSocle); });
 }
 
-void TServiceInfosBrevetEleve::ModifierDateAttestationSocle(uint32_t ANumeroInfosBrevetEleve,
-                                                            TDateTime ADateAttestationSocle) {
-  ModificationChamp(Xi(), ANumeroInfosBrevetEleve, &TypeInfosBrevetEleve::DateAttestationSocle, ADateAttestationSocle);
-}
-
-IPtr<IResultat> TServiceInfosBrevetEleve::ModifierDateAttestationSocleTableau(TOpenArray<uint32_t> ATableauInfosBrevet,
-                                                                              TDateTime ADateAttestationSocle,
-                                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInfosBrevet, AOption,
-                          [&](uint32_t ANumero) { ModifierDateAttestationSocle(ANumero, ADateAttestationSocle); });
-}
-
 void TServiceInfosBrevetEleve::Supprimer(uint32_t ANumeroInfosBrevetEleve) {
   Suppression(Xi(), ANumeroInfosBrevetEleve, Controle::Supprimable);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InfosBrevetEleve_Operations.inc"

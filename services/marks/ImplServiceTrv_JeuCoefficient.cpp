@@ -29,10 +29,6 @@ void TServiceJeuCoefficient::Creer(uint32_t ANumeroClasse, const Chaine& ALibell
   });
 }
 
-void TServiceJeuCoefficient::ModifierLibelle(uint32_t ANumeroJeuCoefficient, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroJeuCoefficient, &TypeJeuCoefficient::Libelle, ALibelle);
-}
-
 void TServiceJeuCoefficient::Supprimer(uint32_t ANumeroJeuCoefficient) {
   SuppressionEnCascade(Xi(), ANumeroJeuCoefficient, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -47,3 +43,6 @@ void TServiceJeuCoefficient::Supprimer(uint32_t ANumeroJeuCoefficient) {
       Service<IServiceCoefficientGeneral>()->Supprimer(coefficients.Element(i));
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_JeuCoefficient_Operations.inc"

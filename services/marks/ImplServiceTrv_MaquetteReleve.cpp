@@ -413,8 +413,5 @@ void TServiceMaquetteReleve::Supprimer(uint32_t ANumeroMaquetteReleve) {
   });
 }
 
-IPtr<IResultat> TServiceMaquetteReleve::SupprimerTableau(TOpenArray<uint32_t> ATableauMaquettesReleve,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMaquettesReleve, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_MaquetteReleve_Operations.inc"

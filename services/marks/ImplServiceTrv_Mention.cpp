@@ -19,10 +19,6 @@ void TServiceMention::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeMention& AMention) { AMention.Libelle = ALibelle; });
 }
 
-void TServiceMention::ModifierLibelle(uint32_t ANumeroMention, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroMention, &TypeMention::Libelle, ALibelle);
-}
-
 void TServiceMention::Supprimer(uint32_t ANumeroMention) {
   SuppressionEnCascade(Xi(), ANumeroMention, Controle::Existence, [&] {
     // The links go whole, their comments with them; one that cannot go
@@ -34,8 +30,5 @@ void TServiceMention::Supprimer(uint32_t ANumeroMention) {
   });
 }
 
-IPtr<IResultat> TServiceMention::SupprimerTableau(TOpenArray<uint32_t> ATableauMentions,
-                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMentions, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Mention_Operations.inc"

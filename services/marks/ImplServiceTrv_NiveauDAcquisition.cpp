@@ -41,27 +41,6 @@ void TServiceNiveauDAcquisition::Modifier(uint32_t ANumeroNiveauDAcquisition,
   RemplacementSurModele(Xi(), ANumeroNiveauDAcquisition, copie);
 }
 
-void TServiceNiveauDAcquisition::ModifierLibelle(uint32_t ANumeroNiveauDAcquisition, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroNiveauDAcquisition, &TypeNiveauDAcquisition::Libelle, ALibelle);
-}
-
-void TServiceNiveauDAcquisition::ModifierAbreviation(uint32_t ANumeroNiveauDAcquisition, const Chaine& AAbreviation) {
-  ModificationChamp(Xi(), ANumeroNiveauDAcquisition, &TypeNiveauDAcquisition::Abreviation, AAbreviation);
-}
-
-void TServiceNiveauDAcquisition::ModifierOrdre(uint32_t ANumeroNiveauDAcquisition, int32_t AOrdre) {
-  ModificationChamp(Xi(), ANumeroNiveauDAcquisition, &TypeNiveauDAcquisition::Ordre, AOrdre);
-}
-
-void TServiceNiveauDAcquisition::ModifierCouleur(uint32_t ANumeroNiveauDAcquisition, int32_t ACouleur) {
-  ModificationChamp(Xi(), ANumeroNiveauDAcquisition, &TypeNiveauDAcquisition::Couleur, ACouleur);
-}
-
-void TServiceNiveauDAcquisition::ModifierActifPour(uint32_t ANumeroNiveauDAcquisition,
-                                                   TypeChoixValidationCompetence AActifPour) {
-  ModificationChamp(Xi(), ANumeroNiveauDAcquisition, &TypeNiveauDAcquisition::ActifPour, AActifPour);
-}
-
 void TServiceNiveauDAcquisition::ModifierModifiable(uint32_t ANumeroNiveauDAcquisition, bool AModifiable) {
   // Checked like the other fields: an unmodifiable level stays so.
   ModificationChamp(Xi(), ANumeroNiveauDAcquisition, &TypeNiveauDAcquisition::Modifiable, Boolean(AModifiable));
@@ -100,8 +79,5 @@ void TServiceNiveauDAcquisition::Supprimer(uint32_t ANumeroNiveauDAcquisition) {
   });
 }
 
-IPtr<IResultat> TServiceNiveauDAcquisition::SupprimerTableau(TOpenArray<uint32_t> ATableauNiveauxDAcquisition,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauNiveauxDAcquisition, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_NiveauDAcquisition_Operations.inc"

@@ -23,10 +23,6 @@ void TServiceNoteExamen::CreerSurModele(TypeNoteExamen& ANoteExamen, uint32_t& A
   ANumeroCree = Creation(Xi(), ANoteExamen);
 }
 
-void TServiceNoteExamen::ModifierValeur(uint32_t ANumeroNoteExamen, uint16_t ANote) {
-  ModificationChamp(Xi(), ANumeroNoteExamen, &TypeNoteExamen::Note, ANote);
-}
-
 void TServiceNoteExamen::ModifierValeurSurModele(uint32_t ANumeroNoteExamen, TypeNoteExamen& ANoteExamen) {
   RemplacementSurModele(Xi(), ANumeroNoteExamen, ANoteExamen);
 }
@@ -35,8 +31,5 @@ void TServiceNoteExamen::Supprimer(uint32_t ANumeroNoteExamen) {
   Suppression(Xi(), ANumeroNoteExamen, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceNoteExamen::SupprimerTableau(TOpenArray<uint32_t> ATableauNoteExamen,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauNoteExamen, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_NoteExamen_Operations.inc"

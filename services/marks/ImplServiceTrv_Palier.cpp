@@ -47,18 +47,6 @@ void TServicePalier::Modifier(uint32_t ANumeroPalier, TypePalier& APalier) {
   });
 }
 
-void TServicePalier::ModifierLibelle(uint32_t ANumeroPalier, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroPalier, &TypePalier::Libelle, ALibelle);
-}
-
-void TServicePalier::ModifierCode(uint32_t ANumeroPalier, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroPalier, &TypePalier::Code, ACode);
-}
-
-void TServicePalier::ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier, const Chaine& AEquivalenceCadreEuropeen) {
-  ModificationChamp(Xi(), ANumeroPalier, &TypePalier::EquivalenceCadreEuropeen, AEquivalenceCadreEuropeen);
-}
-
 void TServicePalier::EchangerOrdre(uint32_t ANumeroPalierA, uint32_t ANumeroPalierB) {
   DansTransaction([&] { EchangeDOrdres(Xi(), ANumeroPalierA, ANumeroPalierB); });
 }
@@ -87,8 +75,5 @@ void TServicePalier::Supprimer(uint32_t ANumeroPalier) {
   });
 }
 
-IPtr<IResultat> TServicePalier::SupprimerTableauPiliersDeCompetence(TOpenArray<uint32_t> ATableauPiliersDeCompetence,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauPiliersDeCompetence, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Palier_Operations.inc"

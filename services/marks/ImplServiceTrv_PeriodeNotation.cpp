@@ -80,22 +80,6 @@ void TServicePeriodeNotation::Modifier(uint32_t ANumeroPeriodeNotation, TypePeri
   RemplacementSurModele(Xi(), ANumeroPeriodeNotation, APeriodeNotation);
 }
 
-void TServicePeriodeNotation::ModifierLibelle(uint32_t ANumeroPeriodeNotation, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::Libelle, ALibelle);
-}
-
-void TServicePeriodeNotation::ModifierAbreviation(uint32_t ANumeroPeriodeNotation, const Chaine& AAbreviation) {
-  ModificationChamp(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::Abreviation, AAbreviation);
-}
-
-void TServicePeriodeNotation::ModifierDateDebut(uint32_t ANumeroPeriodeNotation, TDateTime ADate) {
-  ModificationChampSansControle(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::DateDebut, ADate);
-}
-
-void TServicePeriodeNotation::ModifierDateFin(uint32_t ANumeroPeriodeNotation, TDateTime ADate) {
-  ModificationChampSansControle(Xi(), ANumeroPeriodeNotation, &TypePeriodeNotation::DateFin, ADate);
-}
-
 void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
   const uint32_t periode = ANumeroPeriodeNotation;
   SuppressionEnCascade(Xi(), periode, Controle::Supprimable, [&] {
@@ -135,3 +119,6 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
                                       });
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PeriodeNotation_Operations.inc"

@@ -53,23 +53,6 @@ void TServicePilierDeCompetence::Creer(const Chaine& ALibelle, const Chaine& ALi
   });
 }
 
-void TServicePilierDeCompetence::ModifierCode(uint32_t ANumeroPilierDeCompetence, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroPilierDeCompetence, &TypePilierDeCompetence::Code, ACode);
-}
-
-void TServicePilierDeCompetence::ModifierLibelle(uint32_t ANumeroPilierDeCompetence, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroPilierDeCompetence, &TypePilierDeCompetence::Libelle, ALibelle);
-}
-
-void TServicePilierDeCompetence::ModifierLibelleCourt(uint32_t ANumeroPilierDeCompetence,
-                                                      const Chaine& ALibelleCourt) {
-  ModificationChamp(Xi(), ANumeroPilierDeCompetence, &TypePilierDeCompetence::LibelleCourt, ALibelleCourt);
-}
-
-void TServicePilierDeCompetence::ModifierOrdre(uint32_t ANumeroPilierDeCompetence, int32_t AOrdre) {
-  ModificationChamp(Xi(), ANumeroPilierDeCompetence, &TypePilierDeCompetence::Ordre, AOrdre);
-}
-
 void TServicePilierDeCompetence::EchangerOrdre(uint32_t ANumeroPilierA, uint32_t ANumeroPilierB) {
   // The smallest Integer: an order no creation gives (they give -99 or 1
   // and above), so the parked pillar meets no other.
@@ -116,8 +99,5 @@ void TServicePilierDeCompetence::Supprimer(uint32_t ANumeroPilierDeCompetence) {
   });
 }
 
-IPtr<IResultat> TServicePilierDeCompetence::SupprimerTableau(TOpenArray<uint32_t> ATableauPiliersDeCompetence,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauPiliersDeCompetence, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PilierDeCompetence_Operations.inc"

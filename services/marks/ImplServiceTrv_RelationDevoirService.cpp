@@ -139,8 +139,5 @@ void TServiceRelationDevoirService::SupprimerNotesDeClasse(uint32_t ANumeroDevoi
   Service<IServiceDevoir>()->CalculerMoyenneEtEcartType(ANumeroDevoir);
 }
 
-IPtr<IResultat> TServiceRelationDevoirService::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsDevoirService,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsDevoirService, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationDevoirService_Operations.inc"

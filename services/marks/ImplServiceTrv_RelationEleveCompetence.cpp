@@ -65,12 +65,6 @@ void TServiceRelationEleveCompetence::Creer(uint32_t ANumeroEleve, uint32_t ANum
   });
 }
 
-void TServiceRelationEleveCompetence::ModifierNiveauDAcquisition(uint32_t ANumeroRelationEleveCompetence,
-                                                                 uint32_t ANumeroNiveauDAcquisition) {
-  ModificationChamp(Xi(), ANumeroRelationEleveCompetence, &TypeRelationEleveCompetence::NumeroNiveauDAcquisition,
-                    ANumeroNiveauDAcquisition);
-}
-
 IPtr<IResultat> TServiceRelationEleveCompetence::ModifierNiveauDAcquisitionTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveCompetence, uint32_t ANumeroNiveauDAcquisition,
     TypeOptionOperationTableau AOption) {
@@ -79,23 +73,11 @@ IPtr<IResultat> TServiceRelationEleveCompetence::ModifierNiveauDAcquisitionTable
                           [&](uint32_t ANumero) { ModifierNiveauDAcquisition(ANumero, ANumeroNiveauDAcquisition); });
 }
 
-void TServiceRelationEleveCompetence::ModifierDateEvaluation(uint32_t ANumeroRelationEleveCompetence,
-                                                             TDateTime ADateEvaluation) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveCompetence, &TypeRelationEleveCompetence::DateEvaluation,
-                                ADateEvaluation);
-}
-
 IPtr<IResultat> TServiceRelationEleveCompetence::ModifierDateEvaluationTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveCompetence, TDateTime ADateEvaluation,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveCompetence,
                           AOption, [&](uint32_t ANumero) { ModifierDateEvaluation(ANumero, ADateEvaluation); });
-}
-
-void TServiceRelationEleveCompetence::ModifierDonneeImportee(uint32_t ANumeroRelationEleveCompetence,
-                                                             bool AImportee) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveCompetence, &TypeRelationEleveCompetence::Importee,
-                                Boolean(AImportee));
 }
 
 void TServiceRelationEleveCompetence::ModifierIndividu(uint32_t ANumeroRelationEleveCompetence,
@@ -112,12 +94,6 @@ IPtr<IResultat> TServiceRelationEleveCompetence::ModifierIndividuTableau(
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveCompetence,
                           AOption,
                           [&](uint32_t ANumero) { ModifierIndividu(ANumero, AGenreIndividu, ANumeroIndividu); });
-}
-
-void TServiceRelationEleveCompetence::ModifierNumeroRelElevePilier(uint32_t ANumeroRelationEleveCompetence,
-                                                                   uint32_t ANumeroRelationElevePilier) {
-  ModificationChamp(Xi(), ANumeroRelationEleveCompetence, &TypeRelationEleveCompetence::NumeroRelationElevePilier,
-                    ANumeroRelationElevePilier);
 }
 
 void TServiceRelationEleveCompetence::CreerListe(
@@ -138,3 +114,6 @@ IPtr<IResultat> TServiceRelationEleveCompetence::SupprimerTableau(
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsEleveCompetence,
                           AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEleveCompetence_Operations.inc"

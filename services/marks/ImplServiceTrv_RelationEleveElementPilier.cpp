@@ -24,40 +24,10 @@ void TServiceRelationEleveElementPilier::Creer(uint32_t ANumeroEleve, uint32_t A
   });
 }
 
-void TServiceRelationEleveElementPilier::ModifierNiveauDAcquisition(uint32_t ANumeroRelationEleveElementPilier,
-                                                                    uint32_t ANumeroNiveauDAcquisition) {
-  ModificationChamp(Xi(), ANumeroRelationEleveElementPilier, &TypeRelationEleveElementPilier::NumeroNiveauDAcquisition,
-                    ANumeroNiveauDAcquisition);
-}
-
 IPtr<IResultat> TServiceRelationEleveElementPilier::ModifierNiveauDAcquisitionTableau(
     TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroNiveauDAcquisition, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
                           [&](uint32_t ANumero) { ModifierNiveauDAcquisition(ANumero, ANumeroNiveauDAcquisition); });
-}
-
-void TServiceRelationEleveElementPilier::ModifierDate(uint32_t ANumeroRelationEleveElementPilier, TDateTime ADate) {
-  ModificationChamp(Xi(), ANumeroRelationEleveElementPilier, &TypeRelationEleveElementPilier::Date, ADate);
-}
-
-IPtr<IResultat> TServiceRelationEleveElementPilier::ModifierDateTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                        TDateTime ADate,
-                                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierDate(ANumero, ADate); });
-}
-
-void TServiceRelationEleveElementPilier::ModifierObservation(uint32_t ANumeroRelationEleveElementPilier,
-                                                             const Chaine& AObservation) {
-  ModificationChamp(Xi(), ANumeroRelationEleveElementPilier, &TypeRelationEleveElementPilier::Observation,
-                    AObservation);
-}
-
-IPtr<IResultat> TServiceRelationEleveElementPilier::ModifierObservationTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                               const Chaine& AObservation,
-                                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierObservation(ANumero, AObservation); });
 }
 
 void TServiceRelationEleveElementPilier::CreerListe(const TTypeRelationEleveElementPilierDynArray& ATableauRelations) {
@@ -71,8 +41,5 @@ void TServiceRelationEleveElementPilier::Supprimer(uint32_t ANumeroRelationEleve
   Suppression(Xi(), ANumeroRelationEleveElementPilier, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceRelationEleveElementPilier::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEleveElementPilier_Operations.inc"

@@ -88,24 +88,6 @@ IPtr<IResultat> TServiceRelationElevePilierDeCompetence::ModifierNiveauDAcquisit
                           [&](uint32_t ANumero) { ModifierNiveauDAcquisition(ANumero, ANumeroNiveauDAcquisition); });
 }
 
-void TServiceRelationElevePilierDeCompetence::ModifierObservation(uint32_t ANumeroRelationElevePilierDeCompetence,
-                                                                  const Chaine& AObservation) {
-  ModificationChampSansControle(Xi(), ANumeroRelationElevePilierDeCompetence,
-                                &TypeRelationElevePilierDeCompetence::Observation, AObservation);
-}
-
-void TServiceRelationElevePilierDeCompetence::ModifierDate(uint32_t ANumeroRelationElevePilierDeCompetence,
-                                                           TDateTime ADate) {
-  ModificationChamp(Xi(), ANumeroRelationElevePilierDeCompetence, &TypeRelationElevePilierDeCompetence::Date, ADate);
-}
-
-IPtr<IResultat> TServiceRelationElevePilierDeCompetence::ModifierDateTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                             TDateTime ADate,
-                                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierDate(ANumero, ADate); });
-}
-
 void TServiceRelationElevePilierDeCompetence::Assurer(uint32_t AEleve, uint32_t APilier, uint32_t APalier,
                                                       uint32_t AService) {
   if (Xi().NumeroRelation(AEleve, APilier, APalier, AService) != 0) return;
@@ -310,8 +292,5 @@ void TServiceRelationElevePilierDeCompetence::Supprimer(uint32_t ANumeroRelation
   });
 }
 
-IPtr<IResultat> TServiceRelationElevePilierDeCompetence::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence_Operations.inc"

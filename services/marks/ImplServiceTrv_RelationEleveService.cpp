@@ -24,10 +24,6 @@ void TServiceRelationEleveService::Creer(uint32_t ANumeroEleve, uint32_t ANumero
   });
 }
 
-void TServiceRelationEleveService::ModifierBonus(uint32_t ANumeroRelationEleveService, uint16_t ABonus) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveService, &TypeRelationEleveService::Bonus, ABonus);
-}
-
 void TServiceRelationEleveService::ModifierRelationPeriodeNotationService(
     uint32_t ANumeroRelationEleveService, uint32_t ANumeroRelationPeriodeNotationService) {
   BaseTrv().XiRelationPeriodeNotationService()->VerifierArticleExiste(ANumeroRelationPeriodeNotationService, false);
@@ -40,8 +36,5 @@ void TServiceRelationEleveService::Supprimer(uint32_t ANumeroRelationEleveServic
   Suppression(Xi(), ANumeroRelationEleveService, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationEleveService::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsEleveService,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsEleveService, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEleveService_Operations.inc"

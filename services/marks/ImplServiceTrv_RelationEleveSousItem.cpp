@@ -25,28 +25,11 @@ void TServiceRelationEleveSousItem::Creer(uint32_t ANumeroEleve, uint32_t ANumer
   });
 }
 
-void TServiceRelationEleveSousItem::ModifierNiveauDAcquisition(uint32_t ANumeroRelationEleveSousItem,
-                                                               uint32_t ANumeroNiveauDAcquisition) {
-  ModificationChamp(Xi(), ANumeroRelationEleveSousItem, &TypeRelationEleveSousItem::NumeroNiveauDAcquisition,
-                    ANumeroNiveauDAcquisition);
-}
-
 IPtr<IResultat> TServiceRelationEleveSousItem::ModifierNiveauDAcquisitionTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveSousItem, uint32_t ANumeroNiveauDAcquisition,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveSousItem, AOption,
                           [&](uint32_t ANumero) { ModifierNiveauDAcquisition(ANumero, ANumeroNiveauDAcquisition); });
-}
-
-void TServiceRelationEleveSousItem::ModifierDate(uint32_t ANumeroRelationEleveSousItem, TDateTime ADate) {
-  ModificationChamp(Xi(), ANumeroRelationEleveSousItem, &TypeRelationEleveSousItem::Date, ADate);
-}
-
-IPtr<IResultat> TServiceRelationEleveSousItem::ModifierDateTableau(TOpenArray<uint32_t> ATableauRelationsEleveSousItem,
-                                                                   TDateTime ADate,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveSousItem, AOption,
-                          [&](uint32_t ANumero) { ModifierDate(ANumero, ADate); });
 }
 
 void TServiceRelationEleveSousItem::ModifierIndividu(uint32_t ANumeroRelationEleveSousItem,
@@ -73,8 +56,5 @@ void TServiceRelationEleveSousItem::Supprimer(uint32_t ANumeroRelationEleveSousI
   Suppression(Xi(), ANumeroRelationEleveSousItem, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceRelationEleveSousItem::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsEleveSousItem,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsEleveSousItem, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEleveSousItem_Operations.inc"

@@ -23,12 +23,6 @@ void TServiceRelationEvaluationEleve::Creer(uint32_t ANumeroRelationEvaluationSo
   });
 }
 
-void TServiceRelationEvaluationEleve::ModifierNiveauDAcquisition(uint32_t ANumeroRelationEvaluationEleve,
-                                                                 uint32_t ANumeroNiveauDAcquisition) {
-  ModificationChamp(Xi(), ANumeroRelationEvaluationEleve, &TypeRelationEvaluationEleve::NumeroNiveauDAcquisition,
-                    ANumeroNiveauDAcquisition);
-}
-
 IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierNiveauDAcquisitionTableau(
     TOpenArray<uint32_t> ATableauRelationsEvaluationEleve, uint32_t ANumeroNiveauDAcquisition,
     TypeOptionOperationTableau AOption) {
@@ -36,22 +30,11 @@ IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierNiveauDAcquisitionTable
                           [&](uint32_t ANumero) { ModifierNiveauDAcquisition(ANumero, ANumeroNiveauDAcquisition); });
 }
 
-void TServiceRelationEvaluationEleve::ModifierDateEvaluation(uint32_t ANumeroRelationEvaluationEleve,
-                                                             TDateTime ADateEvaluation) {
-  ModificationChamp(Xi(), ANumeroRelationEvaluationEleve, &TypeRelationEvaluationEleve::DateEvaluation,
-                    ADateEvaluation);
-}
-
 IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierDateEvaluationTableau(
     TOpenArray<uint32_t> ATableauRelationsEvaluationEleve, TDateTime ADateEvaluation,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve, AOption,
                           [&](uint32_t ANumero) { ModifierDateEvaluation(ANumero, ADateEvaluation); });
-}
-
-void TServiceRelationEvaluationEleve::ModifierObservation(uint32_t ANumeroRelationEvaluationEleve,
-                                                          const Chaine& AObservation) {
-  ModificationChamp(Xi(), ANumeroRelationEvaluationEleve, &TypeRelationEvaluationEleve::Observation, AObservation);
 }
 
 IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierObservationTableau(
@@ -70,8 +53,5 @@ void TServiceRelationEvaluationEleve::Supprimer(uint32_t ANumeroRelationEvaluati
   Suppression(Xi(), ANumeroRelationEvaluationEleve, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceRelationEvaluationEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsEvaluationEleve,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsEvaluationEleve, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEvaluationEleve_Operations.inc"

@@ -69,12 +69,6 @@ void TServiceRelationPalierPilierDeCompetence::ModifierAvecValidationDomaine(
                     &TypeRelationPalierPilierDeCompetence::AvecValidationDomaine, Boolean(AAvecValidationDomaine));
 }
 
-void TServiceRelationPalierPilierDeCompetence::ModifierLectureSeule(uint32_t ANumeroRelationPalierPilierDeCompetence,
-                                                                    bool ALectureSeule) {
-  ModificationChamp(Xi(), ANumeroRelationPalierPilierDeCompetence, &TypeRelationPalierPilierDeCompetence::LectureSeule,
-                    Boolean(ALectureSeule));
-}
-
 void TServiceRelationPalierPilierDeCompetence::EchangerOrdreDansPalier(uint32_t ANumeroRelationA,
                                                                        uint32_t ANumeroRelationB) {
   DansTransaction([&] {
@@ -115,3 +109,6 @@ void TServiceRelationPalierPilierDeCompetence::Modifier(
   TypeRelationPalierPilierDeCompetence copie = ARelationPalierPilierDeCompetence;
   RemplacementSurModele(Xi(), ANumeroRelationPalierPilierDeCompetence, copie);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPalierPilierDeCompetence_Operations.inc"

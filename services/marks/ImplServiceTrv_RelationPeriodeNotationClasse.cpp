@@ -57,45 +57,16 @@ void TServiceRelationPeriodeNotationClasse::Creer(uint32_t ANumeroPeriodeNotatio
   });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierCoefficient(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                uint16_t ACoefficient) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Coefficient,
-                                ACoefficient);
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                            Type_Arrondi::TypeArrondi AArrondi) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::Arrondi, AArrondi);
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierNoteCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                bool ACloturer) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::NoteCloturee,
-                                ACloturer);
-}
-
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierNoteClotureDuTableau(
     TOpenArray<uint32_t> ATableauRelations, bool ACloturer, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
                           [&](uint32_t ANumero) { ModifierNoteCloture(ANumero, ACloturer); });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierApprCloture(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                bool ACloturer) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::AppCloturee,
-                                ACloturer);
-}
-
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierApprClotureDuTableau(
     TOpenArray<uint32_t> ATableauRelations, bool ACloturer, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
                           [&](uint32_t ANumero) { ModifierApprCloture(ANumero, ACloturer); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierB2ICloture(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                               bool ACloturer) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::B2ICloture,
-                                ACloturer);
 }
 
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierB2IClotureDuTableau(
@@ -115,19 +86,6 @@ void TServiceRelationPeriodeNotationClasse::ModifierBulletin(uint32_t ANumeroRel
   Ecriture(Xi(), ANumeroRelationPeriodeNotationClasse, relation);
 }
 
-IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierBulletinDuTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                                 uint32_t ANumeroBulletin,
-                                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierBulletin(ANumero, ANumeroBulletin); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierDateClotureVS(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                  TDateTime ADateClotureVS) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::DateClotureVS,
-                                ADateClotureVS);
-}
-
 IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateClotureVSDuTableau(
     TOpenArray<uint32_t> ATableauRelations, TDateTime ADateClotureVS, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelations, AOption,
@@ -145,22 +103,10 @@ IPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateClotureVSDuTa
                           });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierDateBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                 TDateTime ADatePublicationBulletin) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse,
-                                &TRelationClassePeriode::DatePublicationBulletin, ADatePublicationBulletin);
-}
-
 void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationBulletin(
     TOpenArray<uint32_t> ATableauRelations, TDateTime ADatePublicationBulletin, TypeOptionOperationTableau) {
   ChangerChaqueRelationClassePeriode(
       ATableauRelations, [&](uint32_t ANumero) { ModifierDateBulletin(ANumero, ADatePublicationBulletin); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierPublierBulletin(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                    bool ABulletinPublie) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::BulletinPublie,
-                                ABulletinPublie);
 }
 
 void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierBulletin(TOpenArray<uint32_t> ATableauRelations,
@@ -170,23 +116,11 @@ void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierBulletin(TOpen
                                      [&](uint32_t ANumero) { ModifierPublierBulletin(ANumero, ABulletinPublie); });
 }
 
-void TServiceRelationPeriodeNotationClasse::ModifierDateReleve(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                               TDateTime ADatePublicationReleve) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse,
-                                &TRelationClassePeriode::DatePublicationReleve, ADatePublicationReleve);
-}
-
 void TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationReleve(TOpenArray<uint32_t> ATableauRelations,
                                                                                  TDateTime ADatePublicationReleve,
                                                                                  TypeOptionOperationTableau) {
   ChangerChaqueRelationClassePeriode(ATableauRelations,
                                      [&](uint32_t ANumero) { ModifierDateReleve(ANumero, ADatePublicationReleve); });
-}
-
-void TServiceRelationPeriodeNotationClasse::ModifierPublierReleve(uint32_t ANumeroRelationPeriodeNotationClasse,
-                                                                  bool ARelevePublie) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationClasse, &TRelationClassePeriode::RelevePublie,
-                                ARelevePublie);
 }
 
 void TServiceRelationPeriodeNotationClasse::ModifierTableauPublierReleve(TOpenArray<uint32_t> ATableauRelations,
@@ -217,3 +151,6 @@ void TServiceRelationPeriodeNotationClasse::ModifierDateConseilClasse(uint32_t A
 void TServiceRelationPeriodeNotationClasse::Supprimer(uint32_t ANumeroRelationPeriodeNotationClasse) {
   Suppression(Xi(), ANumeroRelationPeriodeNotationClasse, Controle::Existence);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse_Operations.inc"

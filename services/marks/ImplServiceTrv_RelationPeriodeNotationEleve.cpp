@@ -47,18 +47,9 @@ void TServiceRelationPeriodeNotationEleve::ModifierMention(uint32_t ANumeroRelat
                                 &TypeRelationPeriodeNotationEleve::NumeroMention, ANumeroMention);
 }
 
-void TServiceRelationPeriodeNotationEleve::ModifierCommentaire(uint32_t ANumeroRelationPeriodeNotationEleve,
-                                                               const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationEleve,
-                                &TypeRelationPeriodeNotationEleve::Commentaire, ACommentaire);
-}
-
 void TServiceRelationPeriodeNotationEleve::Supprimer(uint32_t ANumeroRelationPeriodeNotationEleve) {
   Suppression(Xi(), ANumeroRelationPeriodeNotationEleve, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationPeriodeNotationEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve_Operations.inc"

@@ -56,11 +56,6 @@ void TServiceRelationPeriodeNotationService::Modifier(uint32_t ANumeroRelationPe
   RemplacementSurModele(Xi(), ANumeroRelationPeriodeNotationService, ARelationPeriodeNotationService);
 }
 
-void TServiceRelationPeriodeNotationService::ModifierPeriodeActive(uint32_t ANumeroRelationPeriodeNotationService,
-                                                                   bool APeriodeActive) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::PeriodeActive, APeriodeActive);
-}
-
 void TServiceRelationPeriodeNotationService::ModifierMoyenneParSousMatiere(
     uint32_t ANumeroRelationPeriodeNotationService, bool AMoyenneParSousMatiere) {
   ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::MoyenneParSousMatiere,
@@ -71,11 +66,6 @@ void TServiceRelationPeriodeNotationService::ModifierRefBulletinSurLaClasse(
     uint32_t ANumeroRelationPeriodeNotationService, bool ARefBulletinSurLaClasse) {
   ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::RefBulletinSurLaClasse,
                                 ARefBulletinSurLaClasse);
-}
-
-void TServiceRelationPeriodeNotationService::ModifierAvecBonus(uint32_t ANumeroRelationPeriodeNotationService,
-                                                               bool AAvecBonus) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::AvecBonus, AAvecBonus);
 }
 
 void TServiceRelationPeriodeNotationService::ModifierUniquementNotesSupA10(
@@ -102,19 +92,9 @@ void TServiceRelationPeriodeNotationService::ModifierCoefficientNoteBasse(
                                 static_cast<TypeNote>(ACoefficientNoteBasse));
 }
 
-void TServiceRelationPeriodeNotationService::ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationService,
-                                                             Type_Arrondi::TypeArrondi AArrondi) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::Arrondi, AArrondi);
-}
-
 void TServiceRelationPeriodeNotationService::ModifierArrondiMoyClasseGroupe(
     uint32_t ANumeroRelationPeriodeNotationService, Type_Arrondi::TypeArrondi AArrondi) {
   ModificationChampSansControle(Xi(), ANumeroRelationPeriodeNotationService, &TLien::ArrondiMoyClasseGroupe, AArrondi);
-}
-
-void TServiceRelationPeriodeNotationService::ModifierNombreECTS(uint32_t ANumeroRelationPeriodeNotationService,
-                                                                int32_t ANombreECTS) {
-  ModificationChamp(Xi(), ANumeroRelationPeriodeNotationService, &TLien::NombreECTS, ANombreECTS);
 }
 
 void TServiceRelationPeriodeNotationService::Supprimer(uint32_t ANumeroRelationPeriodeNotationService) {
@@ -131,12 +111,6 @@ void TServiceRelationPeriodeNotationService::Supprimer(uint32_t ANumeroRelationP
     base.XiECTSEleve()->NumerosECTSDeRelationPeriodeNotationService(lien, ects);
     Service<IServiceECTSEleve>()->SupprimerTableau(ects, OOT_ContinuerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceRelationPeriodeNotationService::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ---- Activity of a period
@@ -359,3 +333,6 @@ void TServiceRelationPeriodeNotationService::VerifierRattachement(uint32_t ANume
     if (partagee(periode)) return;
   Service<IServiceService>()->AffecterRattachement(ANumeroService, 0);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationService_Operations.inc"

@@ -455,13 +455,6 @@ void TServiceService::ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroM
   });
 }
 
-IPtr<IResultat> TServiceService::ModifierMatiereTableau(TOpenArray<uint32_t> ATableauServices, uint32_t ANumeroMatiere,
-                                                        uint32_t ANumeroSousMatiere,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices, AOption,
-                          [&](uint32_t N) { ModifierMatiere(N, ANumeroMatiere, ANumeroSousMatiere); });
-}
-
 void TServiceService::MettreAJourRelationsMetaMatiere(uint32_t ANumeroService, uint32_t AAncienneMatiere,
                                                       uint32_t AAncienneClasse, uint32_t AAncienProfesseur) {
   const TypeService service = Lire(ANumeroService);
@@ -521,13 +514,6 @@ void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANume
         MettreAJourRelationsMetaMatiere(numero, Xi().NumeroMatiereDeService(numero), record.NumeroClasse, ancien);
     }
   });
-}
-
-IPtr<IResultat> TServiceService::ModifierProfesseurTableau(TOpenArray<uint32_t> ATableauServices,
-                                                           uint32_t ANumeroProfesseur,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices, AOption,
-                          [&](uint32_t N) { ModifierProfesseur(N, ANumeroProfesseur); });
 }
 
 void TServiceService::ModifierProfesseurResponsable(uint32_t ANumeroService, uint32_t ANumeroProfesseur) {
@@ -647,13 +633,6 @@ void TServiceService::ModifierStatutCoEnseignement(uint32_t ANumeroService, bool
   });
 }
 
-IPtr<IResultat> TServiceService::ModifierStatutCoEnseignementTableau(TOpenArray<uint32_t> ATableauServices,
-                                                                     bool AEstEnCoEnseignement,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauServices, AOption,
-                          [&](uint32_t N) { ModifierStatutCoEnseignement(N, AEstEnCoEnseignement); });
-}
-
 void TServiceService::AppliquerStatutCoEnseignement(uint32_t ANumeroService, bool AStatut) {
   TypeService service = Lire(ANumeroService);
   if (!TableTrv_Service::EstServiceMatiere(service)) return;
@@ -666,3 +645,6 @@ void TServiceService::AppliquerStatutCoEnseignement(uint32_t ANumeroService, boo
   service.AfficherMatiereProfSurMemeLigne = !AStatut;
   Modifier(ANumeroService, service);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Service_Operations.inc"

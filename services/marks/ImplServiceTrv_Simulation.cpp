@@ -26,10 +26,6 @@ void TServiceSimulation::Creer(uint32_t ANumeroProfesseur, const Chaine& ALibell
   });
 }
 
-void TServiceSimulation::ModifierLibelle(uint32_t ANumeroSimulation, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroSimulation, &TypeSimulation::Libelle, ALibelle);
-}
-
 void TServiceSimulation::Supprimer(uint32_t ANumeroSimulation) {
   SuppressionEnCascade(Xi(), ANumeroSimulation, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -42,8 +38,5 @@ void TServiceSimulation::Supprimer(uint32_t ANumeroSimulation) {
   });
 }
 
-IPtr<IResultat> TServiceSimulation::SupprimerTableau(TOpenArray<uint32_t> ATableauSimulations,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSimulations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Simulation_Operations.inc"

@@ -28,14 +28,6 @@ void TServiceSousItem::Modifier(uint32_t ANumeroSousItem, TypeSousItem& ASousIte
   RemplacementSurModele(Xi(), ANumeroSousItem, copie);
 }
 
-void TServiceSousItem::ModifierLibelle(uint32_t ANumeroSousItem, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroSousItem, &TypeSousItem::Libelle, ALibelle);
-}
-
-void TServiceSousItem::ModifierCode(uint32_t ANumeroSousItem, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroSousItem, &TypeSousItem::Code, ACode);
-}
-
 void TServiceSousItem::EchangerOrdre(uint32_t ANumeroSousItemA, uint32_t ANumeroSousItemB) {
   // The parking order is one no sub-item is ever given, -1 included.
   DansTransaction([&] {
@@ -90,3 +82,6 @@ void TServiceSousItem::RenumeroterOrdres(uint32_t ANumeroCompetence) {
     Ecriture(Xi(), numero, sousItem);
   }
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SousItem_Operations.inc"

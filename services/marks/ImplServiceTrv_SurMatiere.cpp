@@ -20,10 +20,6 @@ void TServiceSurMatiere::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSurMatiere& ASurMatiere) { ASurMatiere.Libelle = ALibelle; });
 }
 
-void TServiceSurMatiere::ModifierLibelle(uint32_t ANumeroSurMatiere, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroSurMatiere, &TypeSurMatiere::Libelle, ALibelle);
-}
-
 void TServiceSurMatiere::Supprimer(uint32_t ANumeroSurMatiere) {
   SuppressionEnCascade(Xi(), ANumeroSurMatiere, Controle::Aucun, [&] {
     Xi().VerifierArticleExiste(ANumeroSurMatiere, false);
@@ -33,8 +29,5 @@ void TServiceSurMatiere::Supprimer(uint32_t ANumeroSurMatiere) {
   });
 }
 
-IPtr<IResultat> TServiceSurMatiere::SupprimerTableau(TOpenArray<uint32_t> ATableauSurMatieres,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSurMatieres, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SurMatiere_Operations.inc"

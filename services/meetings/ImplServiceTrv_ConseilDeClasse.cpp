@@ -402,14 +402,6 @@ void TServiceConseilDeClasse::AjouterClasses(uint32_t ANumeroConseilDeClasse, TO
                           ANumeroSessionPourPresence, AAvecTouteLEquipe, AConserverCritereObligatoire);
 }
 
-void TServiceConseilDeClasse::ModifierClotureNotes(uint32_t ANumeroConseilDeClasse, TDateTime AClotureNotes) {
-  ModificationChampSansControle(Xi(), ANumeroConseilDeClasse, &TypeConseilDeClasse::ClotureNotes, AClotureNotes);
-}
-
-void TServiceConseilDeClasse::ModifierCouleurConseil(uint32_t ANumeroConseilDeClasse, int32_t ACouleurConseil) {
-  ModificationChampSansControle(Xi(), ANumeroConseilDeClasse, &TypeConseilDeClasse::CouleurConseil, ACouleurConseil);
-}
-
 // ---- Dates, year, duplication, removals
 
 void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroConseilDeClasse, TDateTime ADateDebut,
@@ -790,3 +782,6 @@ IPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireEnLAjoutantSiNecessair
             });
       });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ConseilDeClasse_Operations.inc"

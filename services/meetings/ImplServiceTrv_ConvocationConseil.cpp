@@ -105,11 +105,6 @@ void TServiceConvocationConseil::ModifierRessourceConvoqueeEtObligatoire(
   });
 }
 
-void TServiceConvocationConseil::ModifierEstObligatoire(uint32_t ANumeroConvocationConseil, bool AEstObligatoire) {
-  ModificationChampSansControle(Xi(), ANumeroConvocationConseil, &TypeConvocationConseil::EstObligatoire,
-                                Boolean(AEstObligatoire));
-}
-
 void TServiceConvocationConseil::Supprimer(uint32_t ANumeroConvocationConseil) {
   Suppression(Xi(), ANumeroConvocationConseil, Controle::Existence);
 }
@@ -119,3 +114,6 @@ IPtr<IResultat> TServiceConvocationConseil::SupprimerTableau(TOpenArray<uint32_t
   return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauConvocationsConseil, AOption,
                           [this](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ConvocationConseil_Operations.inc"

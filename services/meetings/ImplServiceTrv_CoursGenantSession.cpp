@@ -22,18 +22,6 @@ void TServiceCoursGenantSession::Creer(uint32_t ANumeroSession, uint32_t ANumero
   });
 }
 
-void TServiceCoursGenantSession::ModifierPriorite(uint32_t ANumeroCoursGenantSession,
-                                                  TypePrioriteCoursGenant APriorite) {
-  ModificationChamp(Xi(), ANumeroCoursGenantSession, &TypeCoursGenantSession::Priorite, APriorite);
-}
-
-IPtr<IResultat> TServiceCoursGenantSession::ModifierPrioriteTableau(TOpenArray<uint32_t> ATableauCoursGenantsSession,
-                                                                    TypePrioriteCoursGenant APriorite,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauCoursGenantsSession, AOption,
-                          [&](uint32_t ANumero) { ModifierPriorite(ANumero, APriorite); });
-}
-
 bool TServiceCoursGenantSession::ChangerPrioriteDeSession(uint32_t ANumeroCours, uint32_t ANumeroSession,
                                                           TypePrioriteCoursGenant APriorite) {
   TBaseXiTrv& base = BaseTrv();
@@ -75,8 +63,5 @@ void TServiceCoursGenantSession::Supprimer(uint32_t ANumeroCoursGenantSession) {
   Suppression(Xi(), ANumeroCoursGenantSession, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceCoursGenantSession::SupprimerTableau(TOpenArray<uint32_t> ATableauCoursGenantsSession,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauCoursGenantsSession, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_CoursGenantSession_Operations.inc"

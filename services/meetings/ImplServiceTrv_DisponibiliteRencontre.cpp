@@ -51,8 +51,5 @@ void TServiceDisponibiliteRencontre::Supprimer(uint32_t ANumeroDisponibiliteRenc
   Suppression(Xi(), ANumeroDisponibiliteRencontre, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceDisponibiliteRencontre::SupprimerTableau(TOpenArray<uint32_t> ATableauDisponibilitesRencontre,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauDisponibilitesRencontre,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_DisponibiliteRencontre_Operations.inc"

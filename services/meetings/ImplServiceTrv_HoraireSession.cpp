@@ -24,16 +24,9 @@ void TServiceHoraireSession::Creer(uint32_t ANumeroSession, uint32_t APlaceDansJ
   });
 }
 
-void TServiceHoraireSession::ModifierHoraire(uint32_t ANumeroHoraireSession, TDateTime AHoraire) {
-  ModificationChampSansControle(Xi(), ANumeroHoraireSession, &TypeHoraireSession::Horaire, AHoraire);
-}
-
 void TServiceHoraireSession::Supprimer(uint32_t ANumeroHoraireSession) {
   Suppression(Xi(), ANumeroHoraireSession, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceHoraireSession::SupprimerTableau(TOpenArray<uint32_t> ATableauHorairesSession,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauHorairesSession, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_HoraireSession_Operations.inc"

@@ -88,8 +88,5 @@ void TServiceIndisponibiliteConseil::Supprimer(uint32_t ANumeroIndisponibiliteCo
   Suppression(Xi(), ANumeroIndisponibiliteConseil, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceIndisponibiliteConseil::SupprimerTableau(TOpenArray<uint32_t> ATableauIndisponibilitesConseil,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauIndisponibilitesConseil,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_IndisponibiliteConseil_Operations.inc"

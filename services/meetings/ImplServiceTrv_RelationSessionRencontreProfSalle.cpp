@@ -45,8 +45,5 @@ void TServiceRelationSessionRencontreProfSalle::Supprimer(uint32_t ANumeroRelati
   Suppression(Xi(), ANumeroRelationSessionRencontreProfSalle, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationSessionRencontreProfSalle::SupprimerTableau(TOpenArray<uint32_t> ATableauMachs,
-                                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauMachs, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationSessionRencontreProfSalle_Operations.inc"

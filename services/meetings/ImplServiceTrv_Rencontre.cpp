@@ -115,13 +115,6 @@ void TServiceRencontre::ModifierMatiere(uint32_t ANumeroRencontre, uint32_t ANum
   });
 }
 
-IPtr<IResultat> TServiceRencontre::ModifierMatiereTableau(TOpenArray<uint32_t> ATableauRencontres,
-                                                          uint32_t ANumeroMatiere,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRencontres, AOption,
-                          [&](uint32_t ANumero) { ModifierMatiere(ANumero, ANumeroMatiere); });
-}
-
 void TServiceRencontre::ModifierMatiereUtilisateur(uint32_t ANumeroRencontre, uint32_t ANumeroMatiereUtilisateur) {
   Xi().VerifierArticleExiste(ANumeroRencontre, false);
   DansTransaction([&] {
@@ -143,13 +136,6 @@ void TServiceRencontre::ModifierMatiereUtilisateur(uint32_t ANumeroRencontre, ui
       if (vides.Length() > 0) matieres->SupprimerTableau(vides, OOT_AnnulerSiErreur);
     }
   });
-}
-
-IPtr<IResultat> TServiceRencontre::ModifierMatiereUtilisateurTableau(TOpenArray<uint32_t> ATableauRencontres,
-                                                                     uint32_t ANumeroMatiereUtilisateur,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRencontres, AOption,
-                          [&](uint32_t ANumero) { ModifierMatiereUtilisateur(ANumero, ANumeroMatiereUtilisateur); });
 }
 
 void TServiceRencontre::ModifierMatieresUtilisateur(uint32_t ANumeroRencontre,
@@ -225,39 +211,11 @@ void TServiceRencontre::ModifierClasse(uint32_t ANumeroRencontre, uint32_t ANume
   ModificationChampSansControle(Xi(), ANumeroRencontre, &TypeRencontre::NumeroClasse, ANumeroClasse);
 }
 
-void TServiceRencontre::ModifierPlace(uint32_t ANumeroRencontre, uint32_t APlace) {
-  ModificationChampSansControle(Xi(), ANumeroRencontre, &TypeRencontre::Place, APlace);
-}
-
 void TServiceRencontre::ModifierDuree(uint32_t ANumeroRencontre, uint32_t ADuree) {
   // The screens send lengths outside the range they offer; they are meant
   // to change nothing.
   if (ADuree < 3 || ADuree > 30) return;
   ModificationChampSansControle(Xi(), ANumeroRencontre, &TypeRencontre::Duree, ADuree);
-}
-
-IPtr<IResultat> TServiceRencontre::ModifierDureeTableau(TOpenArray<uint32_t> ATableauRencontres, uint32_t ADuree,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRencontres, AOption,
-                          [&](uint32_t ANumero) { ModifierDuree(ANumero, ADuree); });
-}
-
-void TServiceRencontre::ModifierMeilleurePlace(uint32_t ANumeroRencontre, uint32_t AMeilleurePlace) {
-  ModificationChampSansControle(Xi(), ANumeroRencontre, &TypeRencontre::MeilleurePlace, AMeilleurePlace);
-}
-
-void TServiceRencontre::ModifierNonUrgence(uint32_t ANumeroRencontre, int32_t ANonUrgence) {
-  ModificationChampSansControle(Xi(), ANumeroRencontre, &TypeRencontre::NonUrgence, ANonUrgence);
-}
-
-void TServiceRencontre::ModifierEtat(uint32_t ANumeroRencontre, TypeEtatCours AEtat) {
-  ModificationChampSansControle(Xi(), ANumeroRencontre, &TypeRencontre::Etat, AEtat);
-}
-
-IPtr<IResultat> TServiceRencontre::ModifierEtatTableau(TOpenArray<uint32_t> ATableauRencontres, TypeEtatCours AEtat,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRencontres, AOption,
-                          [&](uint32_t ANumero) { ModifierEtat(ANumero, AEtat); });
 }
 
 void TServiceRencontre::ModifierEstIndispensable(uint32_t ANumeroRencontre, bool AEstIndispensable) {
@@ -300,22 +258,8 @@ void TServiceRencontre::ModifierVoeuEleve(uint32_t ANumeroRencontre, TypeVoeuRen
   ModifierVoeu(ANumeroRencontre, &TypeRencontre::VoeuEleve, AVoeuEleve);
 }
 
-IPtr<IResultat> TServiceRencontre::ModifierVoeuEleveTableau(TOpenArray<uint32_t> ATableauRencontres,
-                                                            TypeVoeuRencontre AVoeuEleve,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRencontres, AOption,
-                          [&](uint32_t ANumero) { ModifierVoeuEleve(ANumero, AVoeuEleve); });
-}
-
 void TServiceRencontre::ModifierVoeuProfesseur(uint32_t ANumeroRencontre, TypeVoeuRencontre AVoeuProfesseur) {
   ModifierVoeu(ANumeroRencontre, &TypeRencontre::VoeuProfesseur, AVoeuProfesseur);
-}
-
-IPtr<IResultat> TServiceRencontre::ModifierVoeuProfesseurTableau(TOpenArray<uint32_t> ATableauRencontres,
-                                                                 TypeVoeuRencontre AVoeuProfesseur,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRencontres, AOption,
-                          [&](uint32_t ANumero) { ModifierVoeuProfesseur(ANumero, AVoeuProfesseur); });
 }
 
 // ---- Deletion
@@ -345,15 +289,5 @@ void TServiceRencontre::SupprimerOuDetacherResponsable(uint32_t ANumeroRencontre
   });
 }
 
-IPtr<IResultat> TServiceRencontre::SupprimerTableau(TOpenArray<uint32_t> ATableauRencontres,
-                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRencontres, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
-IPtr<IResultat> TServiceRencontre::SupprimerOuDetacherResponsableTableau(TOpenArray<uint32_t> ATableauRencontre,
-                                                                         uint32_t ANumeroResponsable,
-                                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRencontre, AOption,
-                          [&](uint32_t ANumero) { SupprimerOuDetacherResponsable(ANumero, ANumeroResponsable); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Rencontre_Operations.inc"

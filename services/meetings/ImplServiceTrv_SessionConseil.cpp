@@ -100,10 +100,6 @@ void TServiceSessionConseil::ModifierSurModele(uint32_t ANumeroSessionConseil, T
   RemplacementSurModele(Xi(), ANumeroSessionConseil, ASessionConseil);
 }
 
-void TServiceSessionConseil::ModifierLibelle(uint32_t ANumeroSessionConseil, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroSessionConseil, &TypeSessionConseil::Libelle, ALibelle);
-}
-
 void TServiceSessionConseil::ModifierDates(uint32_t ANumeroSessionConseil, TDateTime ADateDebut, TDateTime ADateFin) {
   ModificationSansControle(Xi(), ANumeroSessionConseil, [&](TypeSessionConseil& ASession) {
     ASession.DateDebut = ADateDebut;
@@ -123,19 +119,6 @@ void TServiceSessionConseil::ModifierPeriodeNotation(uint32_t ANumeroSessionCons
   BaseTrv().XiPeriodeNotation()->VerifierArticleExiste(ANumeroPeriodeNotation, true);
   ModificationChampSansControle(Xi(), ANumeroSessionConseil, &TypeSessionConseil::NumeroPeriodeNotation,
                                 ANumeroPeriodeNotation);
-}
-
-IPtr<IResultat> TServiceSessionConseil::ModifierPeriodeNotationTableau(TOpenArray<uint32_t> ATableauSessionsConseil,
-                                                                       uint32_t ANumeroPeriodeNotation,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauSessionsConseil, AOption,
-                          [&](uint32_t ANumero) { ModifierPeriodeNotation(ANumero, ANumeroPeriodeNotation); });
-}
-
-void TServiceSessionConseil::ModifierProfsObligatoiresSurAjoutConseil(uint32_t ANumeroSessionConseil,
-                                                                      bool AProfsObligatoiresSurAjoutConseil) {
-  ModificationChamp(Xi(), ANumeroSessionConseil, &TypeSessionConseil::ProfsObligatoiresSurAjoutConseil,
-                    Boolean(AProfsObligatoiresSurAjoutConseil));
 }
 
 void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSessionConseil, TDateTime ADateDebut,
@@ -435,3 +418,6 @@ void TServiceSessionConseil::Supprimer(uint32_t ANumeroSessionConseil) {
             .VersTableau());
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SessionConseil_Operations.inc"

@@ -39,22 +39,6 @@ void TServiceSessionRencontre::Creer(const Chaine& ALibelle, TDateTime AJour, ui
   });
 }
 
-void TServiceSessionRencontre::ModifierLibelle(uint32_t ANumeroSessionRencontre, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::Libelle, ALibelle);
-}
-
-void TServiceSessionRencontre::ModifierJour(uint32_t ANumeroSessionRencontre, TDateTime AJour) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::Jour, AJour);
-}
-
-void TServiceSessionRencontre::ModifierDebut(uint32_t ANumeroSessionRencontre, uint32_t ADebut) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DebutSession, ADebut);
-}
-
-void TServiceSessionRencontre::ModifierDuree(uint32_t ANumeroSessionRencontre, uint32_t ADuree) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::Duree, ADuree);
-}
-
 void TServiceSessionRencontre::ModifierPeriodeCalendrier(uint32_t ANumeroSessionRencontre,
                                                          uint32_t ANumeroPeriodeCalendrier) {
   BaseTrv().XiPeriodeCalendrier()->VerifierArticleExiste(ANumeroPeriodeCalendrier, false);
@@ -69,33 +53,11 @@ IPtr<IResultat> TServiceSessionRencontre::ModifierPeriodeCalendrierTableau(
                           [&](uint32_t ANumero) { ModifierPeriodeCalendrier(ANumero, ANumeroPeriodeCalendrier); });
 }
 
-void TServiceSessionRencontre::ModifierDureeRencontre(uint32_t ANumeroSessionRencontre, uint32_t ADuree) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DureeRencontreParDefaut, ADuree);
-}
-
-void TServiceSessionRencontre::ModifierDureeInterRencontresProfesseurs(uint32_t ANumeroSessionRencontre,
-                                                                       uint32_t ADuree) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DureeInterRencontresProfesseurs,
-                                ADuree);
-}
-
-void TServiceSessionRencontre::ModifierDureeInterRencontresResponsables(uint32_t ANumeroSessionRencontre,
-                                                                        uint32_t ADuree) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::DureeInterRencontresResponsables,
-                                ADuree);
-}
-
 void TServiceSessionRencontre::ModifierDoublerDureeRencontreParDefaut(uint32_t ANumeroSessionRencontre,
                                                                       bool ADoublerDureeRencontreParDefaut) {
   ModificationSansControle(Xi(), ANumeroSessionRencontre, [&](TypeSessionRencontre& ASession) {
     ASession.DoublerDureeRencontreParDefaut = ADoublerDureeRencontreParDefaut;
   });
-}
-
-void TServiceSessionRencontre::ModifierChoixMatiereRencontre(uint32_t ANumeroSessionRencontre,
-                                                             TypeGenreChoixMatiereRencontre AChoixMatiereRencontre) {
-  ModificationChampSansControle(Xi(), ANumeroSessionRencontre, &TypeSessionRencontre::ChoixMatiereRencontre,
-                                AChoixMatiereRencontre);
 }
 
 void TServiceSessionRencontre::Supprimer(uint32_t ANumeroSessionRencontre) {
@@ -120,8 +82,5 @@ void TServiceSessionRencontre::Supprimer(uint32_t ANumeroSessionRencontre) {
   });
 }
 
-IPtr<IResultat> TServiceSessionRencontre::SupprimerTableau(TOpenArray<uint32_t> ATableauSessionsRencontre,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauSessionsRencontre, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SessionRencontre_Operations.inc"

@@ -135,13 +135,10 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
   });
 }
 
-IPtr<IResultat> TServiceAuthentifiant::SupprimerTableau(TOpenArray<uint32_t> ATableauAuthentifiants,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAuthentifiants, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 bool TServiceAuthentifiant::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceAuthentifiant, IServiceAuthentifiant>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Authentifiant_Operations.inc"

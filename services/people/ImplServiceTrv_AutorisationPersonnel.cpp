@@ -40,10 +40,6 @@ void TServiceAutorisationPersonnel::Modifier(uint32_t ANumeroAutorisationPersonn
   RemplacementSurModele(Xi(), ANumeroAutorisationPersonnel, AAutorisationPersonnel);
 }
 
-void TServiceAutorisationPersonnel::ModifierLibelle(uint32_t ANumeroAutorisationPersonnel, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroAutorisationPersonnel, &TypeAutorisationPersonnel::Libelle, ALibelle);
-}
-
 void TServiceAutorisationPersonnel::ModifierRubrique(
     uint32_t ANumero, TypeModeConnectionPersonnel AMode,
     const std::function<void(TypeRubriqueAutorisation&)>& AChangement) {
@@ -367,8 +363,5 @@ void TServiceAutorisationPersonnel::Supprimer(uint32_t ANumeroAutorisationPerson
   });
 }
 
-IPtr<IResultat> TServiceAutorisationPersonnel::SupprimerTableau(TOpenArray<uint32_t> ATableauAutorisations,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAutorisations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AutorisationPersonnel_Operations.inc"

@@ -25,10 +25,6 @@ void TServiceAutorisationProfesseur::ModifierSurModele(uint32_t ANumeroAutorisat
   Ecriture(Xi(), ANumeroAutorisationProfesseur, AAutorisationProfesseur);
 }
 
-void TServiceAutorisationProfesseur::ModifierLibelle(uint32_t ANumeroAutorisationProfesseur, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroAutorisationProfesseur, &TypeAutorisationProfesseur::Libelle, ALibelle);
-}
-
 void TServiceAutorisationProfesseur::ModifierOptionsDeconnexionAutomatique(uint32_t ANumeroAutorisationProfesseur,
                                                                            bool AActive, uint32_t ADelai) {
   ModificationSansControle(Xi(), ANumeroAutorisationProfesseur, [&](TypeAutorisationProfesseur& AAutorisation) {
@@ -63,8 +59,5 @@ void TServiceAutorisationProfesseur::Supprimer(uint32_t ANumeroAutorisationProfe
   });
 }
 
-IPtr<IResultat> TServiceAutorisationProfesseur::SupprimerTableau(TOpenArray<uint32_t> ATableauAutorisations,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAutorisations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AutorisationProfesseur_Operations.inc"

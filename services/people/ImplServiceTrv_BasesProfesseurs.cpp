@@ -54,13 +54,10 @@ void TServiceBasesProfesseurs::SupprimerInfosBaseProf(uint32_t ANumeroBasesProfe
   Suppression(Xi(), ANumeroBasesProfesseurs, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceBasesProfesseurs::SupprimerTableauInfosBaseProf(TOpenArray<uint32_t> ATableauBasesProfesseurs,
-                                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauBasesProfesseurs, AOption,
-                          [&](uint32_t ANumero) { SupprimerInfosBaseProf(ANumero); });
-}
-
 bool TServiceBasesProfesseurs::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceBasesProfesseurs, IServiceBasesProfesseurs>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_BasesProfesseurs_Operations.inc"

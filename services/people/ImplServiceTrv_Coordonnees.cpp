@@ -35,80 +35,6 @@ void TServiceCoordonnees::ModifierSurModele(uint32_t ANumeroCoordonnees, const T
   RemplacementSurModele<TypeCoordonnees>(Xi(), ANumeroCoordonnees, record);
 }
 
-void TServiceCoordonnees::ModifierAdresse1(uint32_t ANumeroCoordonnees, const Chaine& AAdresse1) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse1, AAdresse1);
-}
-
-void TServiceCoordonnees::ModifierAdresse2(uint32_t ANumeroCoordonnees, const Chaine& AAdresse2) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse2, AAdresse2);
-}
-
-void TServiceCoordonnees::ModifierAdresse3(uint32_t ANumeroCoordonnees, const Chaine& AAdresse3) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse3, AAdresse3);
-}
-
-void TServiceCoordonnees::ModifierAdresse4(uint32_t ANumeroCoordonnees, const Chaine& AAdresse4) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::Adresse4, AAdresse4);
-}
-
-void TServiceCoordonnees::ModifierCodePostal(uint32_t ANumeroCoordonnees, const Chaine& ACodePostal) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::CodePostal, ACodePostal);
-}
-
-void TServiceCoordonnees::ModifierNumeroVille(uint32_t ANumeroCoordonnees, uint32_t ANumeroVille) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::NumeroVille, ANumeroVille);
-}
-
-IPtr<IResultat> TServiceCoordonnees::ModifierNumeroVilleTableau(TOpenArray<uint32_t> ATableauCoordonnees,
-                                                                uint32_t ANumeroVille,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
-                          [&](uint32_t ANumero) { ModifierNumeroVille(ANumero, ANumeroVille); });
-}
-
-void TServiceCoordonnees::ModifierNumeroDepartement(uint32_t ANumeroCoordonnees, uint32_t ANumeroDepartement) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::NumeroDepartement, ANumeroDepartement);
-}
-
-IPtr<IResultat> TServiceCoordonnees::ModifierNumeroDepartementTableau(TOpenArray<uint32_t> ATableauCoordonnees,
-                                                                      uint32_t ANumeroDepartement,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
-                          [&](uint32_t ANumero) { ModifierNumeroDepartement(ANumero, ANumeroDepartement); });
-}
-
-void TServiceCoordonnees::ModifierNumeroPays(uint32_t ANumeroCoordonnees, uint32_t ANumeroPays) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::NumeroPays, ANumeroPays);
-}
-
-IPtr<IResultat> TServiceCoordonnees::ModifierNumeroPaysTableau(TOpenArray<uint32_t> ATableauCoordonnees,
-                                                               uint32_t ANumeroPays,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
-                          [&](uint32_t ANumero) { ModifierNumeroPays(ANumero, ANumeroPays); });
-}
-
-void TServiceCoordonnees::ModifierAdressePrivee(uint32_t ANumeroCoordonnees, bool AAdressePrivee) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::AdressePrivee, Boolean(AAdressePrivee));
-}
-
-void TServiceCoordonnees::ModifierTelephoneFixe(uint32_t ANumeroCoordonnees, const Chaine& ATelephoneFixe) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::TelephoneFixe, ATelephoneFixe);
-}
-
-void TServiceCoordonnees::ModifierTelephonePortable(uint32_t ANumeroCoordonnees,
-                                                    const TypeTelephonePortable& ATelephonePortable) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::TelephonePortable, ATelephonePortable);
-}
-
-void TServiceCoordonnees::ModifierSMSAutorise(uint32_t ANumeroCoordonnees, bool ASMSAutorise) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::SMSAutorise, Boolean(ASMSAutorise));
-}
-
-void TServiceCoordonnees::ModifierAutreTelephone(uint32_t ANumeroCoordonnees, const Chaine& AAutreTelephone) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::AutreTelephone, AAutreTelephone);
-}
-
 void TServiceCoordonnees::CorrigerEmailAutoriseParDefaut(const Chaine& AAncien, const Chaine& ANouveau,
                                                          Boolean& AEmailAutorise) {
   if (AAncien.empty())
@@ -124,19 +50,6 @@ void TServiceCoordonnees::ModifierEmail(uint32_t ANumeroCoordonnees, const Chain
       CorrigerEmailAutoriseParDefaut(ACoordonnees.Email, AEmail, ACoordonnees.EmailAutorise);
     ACoordonnees.Email = AEmail;
   });
-}
-
-void TServiceCoordonnees::ModifierEmailAutorise(uint32_t ANumeroCoordonnees, bool AEmailAutorise) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::EmailAutorise, Boolean(AEmailAutorise));
-}
-
-void TServiceCoordonnees::ModifierCourrierPapierAutorise(uint32_t ANumeroCoordonnees, bool ACourrierPapierAutorise) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::CourrierPapierAutorise,
-                    Boolean(ACourrierPapierAutorise));
-}
-
-void TServiceCoordonnees::ModifierSiteInternet(uint32_t ANumeroCoordonnees, const Chaine& ASiteInternet) {
-  ModificationChamp(Xi(), ANumeroCoordonnees, &TypeCoordonnees::SiteInternet, ASiteInternet);
 }
 
 void TServiceCoordonnees::RemplacerIndicatif(uint32_t ANumeroCoordonnees, const Chaine& AAncienIndicatif,
@@ -191,13 +104,10 @@ void TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
                        [&] { DetacherProprietaires(ANumeroCoordonnees); });
 }
 
-IPtr<IResultat> TServiceCoordonnees::SupprimerTableau(TOpenArray<uint32_t> ATableauCoordonnees,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCoordonnees, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 bool TServiceCoordonnees::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceCoordonnees, IServiceCoordonnees>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Coordonnees_Operations.inc"

@@ -60,10 +60,6 @@ MK_DEFINIR_CADRE_SERVICE(TServiceCopieGroupeUtilisateur, IServiceCopieGroupeUtil
 
 TXiCopieGroupeUtilisateur& TServiceCopieGroupeUtilisateur::Xi() const { return *BaseTrv().XiCopieGroupeUtilisateur(); }
 
-void TServiceCopieGroupeUtilisateur::ModifierNom(uint32_t ANumeroCopieGroupeUtilisateur, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroCopieGroupeUtilisateur, &TypeCopieGroupeUtilisateur::Nom, ANom);
-}
-
 void TServiceCopieGroupeUtilisateur::Supprimer(uint32_t ANumeroCopieGroupeUtilisateur) {
   SuppressionEnCascade(Xi(), ANumeroCopieGroupeUtilisateur, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -135,10 +131,6 @@ void TServiceCopieGroupeUtilisateur::Synchroniser(bool AEtCopieUtilisateur) {
 MK_DEFINIR_CADRE_SERVICE(TServiceCopieUtilisateur, IServiceCopieUtilisateur, DescriptionServiceCopieUtilisateur, cMasqueClientsTrvEtVlm)
 
 TXiCopieUtilisateur& TServiceCopieUtilisateur::Xi() const { return *BaseTrv().XiCopieUtilisateur(); }
-
-void TServiceCopieUtilisateur::ModifierNom(uint32_t ANumeroCopieUtilisateur, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroCopieUtilisateur, &TypeCopieUtilisateur::Nom, ANom);
-}
 
 void TServiceCopieUtilisateur::TransfererA(uint32_t ANumeroCopieUtilisateur, uint32_t ARemplacant) {
   Verifier(&Xi(), ANumeroCopieUtilisateur, Controle::Existence);
@@ -230,3 +222,6 @@ void TServiceCopieUtilisateur::Synchroniser() {
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_CopieUtilisateur_Operations.inc"

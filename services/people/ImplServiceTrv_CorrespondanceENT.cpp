@@ -37,13 +37,10 @@ void TServiceCorrespondanceENT::Supprimer(uint32_t ANumeroCorrespondanceENT) {
   Suppression(Xi(), ANumeroCorrespondanceENT, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceCorrespondanceENT::SupprimerTableau(TOpenArray<uint32_t> ATableauCorrespondancesENT,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCorrespondancesENT, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 bool TServiceCorrespondanceENT::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceCorrespondanceENT, IServiceCorrespondanceENT>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_CorrespondanceENT_Operations.inc"

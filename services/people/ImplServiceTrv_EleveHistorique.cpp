@@ -30,13 +30,10 @@ void TServiceEleveHistorique::Supprimer(uint32_t ANumeroEleveHistorique) {
   Suppression(Xi(), ANumeroEleveHistorique, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceEleveHistorique::SupprimerTableau(TOpenArray<uint32_t> ATableauElevesHistoriques,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauElevesHistoriques, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 bool TServiceEleveHistorique::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceEleveHistorique, IServiceEleveHistorique>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_EleveHistorique_Operations.inc"

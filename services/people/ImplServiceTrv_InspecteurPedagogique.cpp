@@ -122,10 +122,6 @@ void TServiceInspecteurPedagogique::Creer(const Chaine& ANom, const Chaine& APre
 
 // ---- Fields
 
-void TServiceInspecteurPedagogique::ModifierCivilite(uint32_t ANumeroInspecteurPedagogique, uint32_t ANumeroCivilite) {
-  ModificationChamp(Xi(), ANumeroInspecteurPedagogique, &TypeInspecteurPedagogique::NumeroCivilite, ANumeroCivilite);
-}
-
 IPtr<IResultat> TServiceInspecteurPedagogique::ModifierCiviliteTableau(
     TOpenArray<uint32_t> ATableauInspecteurPedagogique, uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,
@@ -150,14 +146,6 @@ IPtr<IResultat> TServiceInspecteurPedagogique::ModifierTableauDisciplineTableau(
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,
                           [&](uint32_t ANumero) { ModifierTableauDiscipline(ANumero, ATableauDiscipline); });
-}
-
-void TServiceInspecteurPedagogique::ModifierNom(uint32_t ANumeroInspecteurPedagogique, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroInspecteurPedagogique, &TypeInspecteurPedagogique::Nom, ANom);
-}
-
-void TServiceInspecteurPedagogique::ModifierPrenom(uint32_t ANumeroInspecteurPedagogique, const Chaine& APrenom) {
-  ModificationChamp(Xi(), ANumeroInspecteurPedagogique, &TypeInspecteurPedagogique::Prenom, APrenom);
 }
 
 void TServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique,
@@ -350,12 +338,6 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
   });
 }
 
-IPtr<IResultat> TServiceInspecteurPedagogique::SupprimerTableau(TOpenArray<uint32_t> ATableauInspecteurPedagogique,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 // ---- IServiceIntegriteInspecteurPedagogique
 
 bool TServiceInspecteurPedagogique::EstSupprimable(uint32_t ANumeroInspecteurPedagogique,
@@ -374,3 +356,6 @@ bool TServiceInspecteurPedagogique::ChercherInterface(const TGUID& AIID, void** 
                             IServiceIntegriteInspecteurPedagogique>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InspecteurPedagogique_Operations.inc"

@@ -130,25 +130,6 @@ IPtr<IResultat> TServicePersonnel::ModifierSurModele(uint32_t ANumeroPersonnel, 
 
 // ---- Identity and rights
 
-void TServicePersonnel::ModifierCivilite(uint32_t ANumeroPersonnel, uint32_t ANumeroCivilite) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::NumeroCivilite, ANumeroCivilite);
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                           uint32_t ANumeroCivilite,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierCivilite(N, ANumeroCivilite); });
-}
-
-void TServicePersonnel::ModifierNom(uint32_t ANumeroPersonnel, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::Nom, ANom);
-}
-
-void TServicePersonnel::ModifierPrenom(uint32_t ANumeroPersonnel, const Chaine& APrenom) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::Prenom, APrenom);
-}
-
 void TServicePersonnel::ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) {
   ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::NumeroFonction, ANumeroFonction);
   const TXiFonctionPersonnel& fonctions = *BaseTrv().XiFonctionPersonnel();
@@ -159,66 +140,12 @@ void TServicePersonnel::ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANu
   if (!fonctions.EstFonctionInfosParents(ANumeroFonction)) ModifierDestinataireInfosParent(ANumeroPersonnel, false);
 }
 
-IPtr<IResultat> TServicePersonnel::ModifierFonctionTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                           uint32_t ANumeroFonction,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierFonction(N, ANumeroFonction); });
-}
-
-void TServicePersonnel::ModifierAutorisation(uint32_t ANumeroPersonnel, uint32_t ANumeroAutorisation) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::NumeroAutorisation, ANumeroAutorisation);
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierAutorisationTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                               uint32_t ANumeroAutorisation,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierAutorisation(N, ANumeroAutorisation); });
-}
-
-void TServicePersonnel::ModifierAutoriseSanction(uint32_t ANumeroPersonnel, bool AAutoriseSanction) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::AutoriseSanction, Boolean(AAutoriseSanction));
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierAutoriseSanctionTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                                   bool AAutoriseSanction,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierAutoriseSanction(N, AAutoriseSanction); });
-}
-
-void TServicePersonnel::ModifierPresidentConseil(uint32_t ANumeroPersonnel, bool APresidentConseil) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::PresidentConseil, Boolean(APresidentConseil));
-}
-
-void TServicePersonnel::ModifierDestinataireInfosGenerales(uint32_t ANumeroPersonnel,
-                                                           bool ADestinataireInfosGenerales) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::DestinataireInfosGenerales,
-                    Boolean(ADestinataireInfosGenerales));
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierDestinataireInfosGeneralesTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                                             bool ADestinataireInfosGenerales,
-                                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierDestinataireInfosGenerales(N, ADestinataireInfosGenerales); });
-}
-
-void TServicePersonnel::ModifierDestinataireInfosParent(uint32_t ANumeroPersonnel, bool ADestinataireInfosParent) {
-  ModificationChamp(Xi(), ANumeroPersonnel, &TypePersonnel::DestinataireInfosParent, Boolean(ADestinataireInfosParent));
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierDestinataireInfosParentTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                                          bool ADestinataireInfosParent,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierDestinataireInfosParent(N, ADestinataireInfosParent); });
-}
-
 void TServicePersonnel::ModifierLienUtilisateur(uint32_t ANumeroPersonnel, uint32_t ANumeroUtilisateur) {
   Modification(Xi(), ANumeroPersonnel, [&](TypePersonnel& P) {
     P.NumeroCopieUtilisateur = ANumeroUtilisateur;
     P.EtatLienUtilisateur = ANumeroUtilisateur > 0 ? ELU_Etabli : ELU_Aucun;
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Personnel_Operations.inc"

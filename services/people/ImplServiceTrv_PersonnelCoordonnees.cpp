@@ -138,33 +138,6 @@ void TServicePersonnel::ModifierPays(uint32_t ANumeroPersonnel, uint32_t ANumero
       [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
 }
 
-// The array forms count no success: under OOT_ContinuerSiErreurRetourSucces
-// their partial result keeps a success count of 0.
-IPtr<IResultat> TServicePersonnel::ModifierAvecSMSTableau(TOpenArray<uint32_t> ATableauPersonnel, bool AAvecSMS,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierAvecSMS(N, AAvecSMS); });
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierAccepteEmailTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                               bool AAccepteEmail, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierAccepteEmail(N, AAccepteEmail); });
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierAccepteCourrierTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                                  bool AAccepteCourrier,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPersonnel, AOption,
-                          [&](uint32_t N) { ModifierAccepteCourrier(N, AAccepteCourrier); });
-}
-
-IPtr<IResultat> TServicePersonnel::ModifierPaysTableau(TOpenArray<uint32_t> ATableauPersonnels, uint32_t ANumeroPays,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPersonnels, AOption,
-                          [&](uint32_t N) { ModifierPays(N, ANumeroPays); });
-}
-
 // ---- E-mail and mobile
 
 void TServicePersonnel::ModifierEmail(uint32_t ANumeroPersonnel, const Chaine& AEmail, bool ACorrDefautEmailAutorise) {

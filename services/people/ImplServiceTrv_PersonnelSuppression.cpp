@@ -162,9 +162,3 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
       SupprimerPossede(*base.XiAuthentifiant(), authentifiant);
   });
 }
-
-IPtr<IResultat> TServicePersonnel::SupprimerTableau(TOpenArray<uint32_t> ATableauPersonnels,
-                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauPersonnels, AOption,
-                          [&](uint32_t N) { Supprimer(N); });
-}

@@ -19,17 +19,6 @@ void TServicePrecisionDroit::Creer(TypeGenrePrecisionDroit AGenre, const TypePre
   });
 }
 
-void TServicePrecisionDroit::ModifierPour(uint32_t ANumeroPrecisionDroit, const TypePrecisionDroitPour& APour) {
-  ModificationChamp(Xi(), ANumeroPrecisionDroit, &TypePrecisionDroit::Pour, APour);
-}
-
-IPtr<IResultat> TServicePrecisionDroit::ModifierTableauPour(TOpenArray<uint32_t> ATableauArticles,
-                                                            const TypePrecisionDroitPour& APour,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { ModifierPour(ANumero, APour); });
-}
-
 IPtr<IResultat> TServicePrecisionDroit::Supprimer(uint32_t ANumeroPrecisionDroit) {
   Suppression(Xi(), ANumeroPrecisionDroit, Controle::Supprimable);
   return nullptr;
@@ -40,3 +29,6 @@ IPtr<IResultat> TServicePrecisionDroit::SupprimerTableau(TOpenArray<uint32_t> AT
   return OperationTableau(GenreTableau::Suppression, Xi(), ATableauArticles, AOption,
                           [&](uint32_t ANumero) { return Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PrecisionDroit_Operations.inc"

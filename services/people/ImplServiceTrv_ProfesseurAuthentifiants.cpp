@@ -190,13 +190,6 @@ void TServiceProfesseur::ModifierLoginInternetSelonMode(uint32_t ANumeroProfesse
                       ProfesseurAuthentifiants::LoginGenere(*this, ANumeroProfesseur, AModeLogin, GAut_Tarvik));
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierLoginInternetSelonModeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                          TypeModeCalculLogin AModeLogin,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierLoginInternetSelonMode(ANumero, AModeLogin); });
-}
-
 void TServiceProfesseur::ModifierMotDePassePropre(uint32_t ANumeroProfesseur, const TypeMotDePasseCrypte& AMotDePasse,
                                                   bool AMasquerLeMot) {
   ProfesseurAuthentifiants::ModifierMotDePasseDeGenre(*this, ANumeroProfesseur, GAut_Tarvik, AMotDePasse,
@@ -305,13 +298,6 @@ void TServiceProfesseur::ModifierLoginENTSelonMode(uint32_t ANumeroProfesseur, T
                           ProfesseurAuthentifiants::LoginGenere(*this, ANumeroProfesseur, AModeLogin, GAut_ENT));
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierLoginENTSelonModeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                     TypeModeCalculLogin AModeLogin,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierLoginENTSelonMode(ANumero, AModeLogin); });
-}
-
 void TServiceProfesseur::ModifierLoginCASInterne(uint32_t ANumeroProfesseur, const TypeLoginCrypte& ALogin) {
   VerifierArticleModifiable(&Xi(), ANumeroProfesseur);
   TypeProfesseur professeur = ProfesseurAuthentifiants::Lire(*this, ANumeroProfesseur);
@@ -368,10 +354,6 @@ IPtr<IResultat> TServiceProfesseur::InitialiserMotDePasseTessarinTableau(TOpenAr
 
 // ---- Web account
 
-void TServiceProfesseur::ModifierParametresInternet(uint32_t ANumeroProfesseur, const Chaine& AParametresInternet) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseur, &TypeProfesseur::ParametresInternet, AParametresInternet);
-}
-
 void TServiceProfesseur::ModifierDateDerniereModificationMotDePasseInternet(
     uint32_t ANumeroProfesseur, TDateTime ADateDerniereModificationMotDePasse) {
   DansTransaction([&] {
@@ -409,3 +391,6 @@ void TServiceProfesseur::ModifierDateDerniereTentativeConnexionCompteAvecEchec(u
   professeur.DateDerniereTentativeAuthentification = ADateDerniereTentative;
   Ecriture(Xi(), ANumeroProfesseur, professeur);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Professeur_Operations.inc"

@@ -174,13 +174,6 @@ void TServiceProfesseur::ModifierDiscipline(uint32_t ANumeroProfesseur, uint32_t
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                              uint32_t ANumeroDiscipline,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierDiscipline(ANumero, ANumeroDiscipline); });
-}
-
 void TServiceProfesseur::ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_t ANumeroMatiere) {
   TXiMatiere& matieres = *BaseTrv().XiMatiere();
   matieres.VerifierArticleExiste(ANumeroMatiere, true);
@@ -202,38 +195,13 @@ void TServiceProfesseur::ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierMatierePrefTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                               uint32_t ANumeroMatiere,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierMatierePref(ANumero, ANumeroMatiere); });
-}
-
 // ---- Quotas and teaching attributes
-
-void TServiceProfesseur::ModifierQuotiteAnnuelle(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteAnnuelle) {
-  ModificationChamp(Xi(), ANumeroProfesseur, &TypeProfesseur::QuotiteAnnuelle, AQuotiteAnnuelle);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierQuotiteAnnuelleTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                   const TypeDuree& AQuotiteAnnuelle,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierQuotiteAnnuelle(ANumero, AQuotiteAnnuelle); });
-}
 
 void TServiceProfesseur::ModifierQuotiteService(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteService) {
   Modification(Xi(), ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
     AProfesseur.QuotiteService = AQuotiteService;
     ProfQuotitePlafonner(AProfesseur);
   });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierQuotiteServiceTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                  const TypeDuree& AQuotiteService,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierQuotiteService(ANumero, AQuotiteService); });
 }
 
 void TServiceProfesseur::ModifierQuotiteServiceRendu(uint32_t ANumeroProfesseur,
@@ -244,39 +212,6 @@ void TServiceProfesseur::ModifierQuotiteServiceRendu(uint32_t ANumeroProfesseur,
   });
 }
 
-void TServiceProfesseur::ModifierMaxHeuresServices(uint32_t ANumeroProfesseur, const TypeDuree& AMaxHeuresServices) {
-  ModificationChamp(Xi(), ANumeroProfesseur, &TypeProfesseur::MaxHeuresServices, AMaxHeuresServices);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresServicesTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                     const TypeDuree& AMaxHeuresServices,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierMaxHeuresServices(ANumero, AMaxHeuresServices); });
-}
-
-void TServiceProfesseur::ModifierRemplacantPotentiel(uint32_t ANumeroProfesseur, bool ARemplacantPotentiel) {
-  ModificationChamp(Xi(), ANumeroProfesseur, &TypeProfesseur::RemplacantPotentiel, Boolean(ARemplacantPotentiel));
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierRemplacantPotentielTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                       bool ARemplacantPotentiel,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierRemplacantPotentiel(ANumero, ARemplacantPotentiel); });
-}
-
-void TServiceProfesseur::ModifierNombreHeuresP1(uint32_t ANumeroProfesseur, uint32_t ANombreHeuresP1) {
-  ModificationChamp(Xi(), ANumeroProfesseur, &TypeProfesseur::NombreHeuresP1, ANombreHeuresP1);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierNombreHeuresP1Tableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                  uint32_t ANombreHeuresP1,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierNombreHeuresP1(ANumero, ANombreHeuresP1); });
-}
-
 // ---- Timetable constraints
 
 void TServiceProfesseur::ModifierTravailEnDemiJournee(uint32_t ANumeroProfesseur, bool ATravailEnDemiJournee) {
@@ -285,55 +220,20 @@ void TServiceProfesseur::ModifierTravailEnDemiJournee(uint32_t ANumeroProfesseur
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierTravailEnDemiJourneeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                        bool ATravailEnDemiJournee,
-                                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierTravailEnDemiJournee(ANumero, ATravailEnDemiJournee); });
-}
-
 void TServiceProfesseur::ModifierMaxHeuresParJour(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresParJour) {
   ProfContraintesModifier(*this, ProfContrainte::MaxHeuresParJour, ANumeroProfesseur, AMaxHeuresParJour);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresParJourTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                    uint32_t AMaxHeuresParJour,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierMaxHeuresParJour(ANumero, AMaxHeuresParJour); });
 }
 
 void TServiceProfesseur::ModifierMaxHeuresMatin(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresMatin) {
   ProfContraintesModifier(*this, ProfContrainte::MaxHeuresMatin, ANumeroProfesseur, AMaxHeuresMatin);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresMatinTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                  uint32_t AMaxHeuresMatin,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierMaxHeuresMatin(ANumero, AMaxHeuresMatin); });
-}
-
 void TServiceProfesseur::ModifierMaxHeuresApresMidi(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresApresMidi) {
   ProfContraintesModifier(*this, ProfContrainte::MaxHeuresApresMidi, ANumeroProfesseur, AMaxHeuresApresMidi);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresApresMidiTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                      uint32_t AMaxHeuresApresMidi,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierMaxHeuresApresMidi(ANumero, AMaxHeuresApresMidi); });
-}
-
 void TServiceProfesseur::ModifierMaxMatinsTravailles(uint32_t ANumeroProfesseur, uint32_t AMaxMatinsTravailles) {
   ProfContraintesModifier(*this, ProfContrainte::MaxMatinsTravailles, ANumeroProfesseur, AMaxMatinsTravailles);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierMaxMatinsTravaillesTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                       uint32_t AMaxMatinsTravailles,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierMaxMatinsTravailles(ANumero, AMaxMatinsTravailles); });
 }
 
 void TServiceProfesseur::ModifierMaxApresMidisTravailles(uint32_t ANumeroProfesseur,
@@ -353,13 +253,6 @@ void TServiceProfesseur::ModifierJoursLibresGarantis(uint32_t ANumeroProfesseur,
   ProfContraintesModifier(*this, ProfContrainte::JoursLibresGarantis, ANumeroProfesseur, AJoursLibresGarantis);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierJoursLibresGarantisTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                       uint32_t AJoursLibresGarantis,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierJoursLibresGarantis(ANumero, AJoursLibresGarantis); });
-}
-
 void TServiceProfesseur::ModifierDemiJoursLibresGarantis(uint32_t ANumeroProfesseur,
                                                          uint32_t ADemiJoursLibresGarantis) {
   ProfContraintesModifier(*this, ProfContrainte::DemiJoursLibresGarantis, ANumeroProfesseur, ADemiJoursLibresGarantis);
@@ -377,33 +270,12 @@ void TServiceProfesseur::ModifierJoursEcourtesMatin(uint32_t ANumeroProfesseur, 
   ProfContraintesModifier(*this, ProfContrainte::JoursEcourtesMatin, ANumeroProfesseur, AJoursEcourtesMatin);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierJoursEcourtesMatinTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                      uint32_t AJoursEcourtesMatin,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierJoursEcourtesMatin(ANumero, AJoursEcourtesMatin); });
-}
-
 void TServiceProfesseur::ModifierHeuresEcourteesMatin(uint32_t ANumeroProfesseur, uint32_t AHeuresEcourteesMatin) {
   ProfContraintesModifier(*this, ProfContrainte::HeuresEcourteesMatin, ANumeroProfesseur, AHeuresEcourteesMatin);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierHeuresEcourteesMatinTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                        uint32_t AHeuresEcourteesMatin,
-                                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierHeuresEcourteesMatin(ANumero, AHeuresEcourteesMatin); });
-}
-
 void TServiceProfesseur::ModifierJoursEcourtesApresMidi(uint32_t ANumeroProfesseur, uint32_t AJoursEcourtesApresMidi) {
   ProfContraintesModifier(*this, ProfContrainte::JoursEcourtesApresMidi, ANumeroProfesseur, AJoursEcourtesApresMidi);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierJoursEcourtesApresMidiTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                          uint32_t AJoursEcourtesApresMidi,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierJoursEcourtesApresMidi(ANumero, AJoursEcourtesApresMidi); });
 }
 
 void TServiceProfesseur::ModifierHeuresEcourteesApresMidi(uint32_t ANumeroProfesseur,

@@ -193,21 +193,9 @@ void TServiceProfesseur::ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANum
   ModifierChamp(*this, ANumeroProfesseur, Champ::Ville, ANumeroVille);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierVilleTableau(TOpenArray<uint32_t> ATableauProfesseur, uint32_t ANumeroVille,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseur, AOption,
-                          [&](uint32_t ANumero) { ModifierVille(ANumero, ANumeroVille); });
-}
-
 void TServiceProfesseur::ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) {
   using namespace ProfesseurCoordonnees;
   ModifierChamp(*this, ANumeroProfesseur, Champ::Pays, ANumeroPays);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierPaysTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroPays,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierPays(ANumero, ANumeroPays); });
 }
 
 void TServiceProfesseur::ModifierTelephoneFixe(uint32_t ANumeroProfesseur, const Chaine& ATelephoneFixe) {
@@ -234,13 +222,6 @@ void TServiceProfesseur::ModifierEmail(uint32_t ANumeroProfesseur, const Chaine&
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierEmailTableau(TOpenArray<uint32_t> ATableauProfesseurs, const Chaine& AEmail,
-                                                         bool ACorrDefautEmailAutorise,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierEmail(ANumero, AEmail, ACorrDefautEmailAutorise); });
-}
-
 // ---- Consents to be contacted
 
 void TServiceProfesseur::ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAccepteSMS) {
@@ -248,32 +229,14 @@ void TServiceProfesseur::ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAc
   ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteSMS, AAccepteSMS);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierAccepteSMSTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                              bool AAccepteSMS, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierAccepteSMS(ANumero, AAccepteSMS); });
-}
-
 void TServiceProfesseur::ModifierAccepteEmail(uint32_t ANumeroProfesseur, bool AAccepteEmail) {
   using namespace ProfesseurCoordonnees;
   ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteEmail, AAccepteEmail);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierAccepteEmailTableau(TOpenArray<uint32_t> ATableauProfesseurs, bool AAccepte,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierAccepteEmail(ANumero, AAccepte); });
-}
-
 void TServiceProfesseur::ModifierAccepteCourrier(uint32_t ANumeroProfesseur, bool AAccepteCourrier) {
   using namespace ProfesseurCoordonnees;
   ModifierChamp(*this, ANumeroProfesseur, Champ::AccepteCourrier, AAccepteCourrier);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierAccepteCourrierTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                   bool AAccepte, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierAccepteCourrier(ANumero, AAccepte); });
 }
 
 // ---- Rights and recipients
@@ -283,42 +246,12 @@ void TServiceProfesseur::ModifierAutorisation(uint32_t ANumeroProfesseur, uint32
   ModificationChampSansControle(Xi(), ANumeroProfesseur, &TypeProfesseur::NumeroAutorisation, ANumeroAutorisation);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierAutorisationTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                uint32_t ANumeroAutorisationProfesseur,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierAutorisation(ANumero, ANumeroAutorisationProfesseur); });
-}
-
-void TServiceProfesseur::ModifierAutorisationConsultationCDT(uint32_t ANumeroProfesseur, bool AAutoriser) {
-  ModificationChampSansControle(Xi(), ANumeroProfesseur, &TypeProfesseur::ConsultationCDTAutorisee,
-                                Boolean(AAutoriser));
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierAutorisationConsultationCDTTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                               bool AAutoriser,
-                                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierAutorisationConsultationCDT(ANumero, AAutoriser); });
-}
-
-void TServiceProfesseur::ModifierDestinataireInfosGenerales(uint32_t ANumeroProfesseur,
-                                                            bool ADestinataireInfosGenerales) {
-  ModificationChamp(Xi(), ANumeroProfesseur, &TypeProfesseur::DestinataireInfosGenerales,
-                    Boolean(ADestinataireInfosGenerales));
-}
-
 IPtr<IResultat> TServiceProfesseur::ModifierDestinataireInfosGeneralesTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                                               bool ADestinataireInfosGenerales,
                                                                               TypeOptionOperationTableau AOption) {
   return OperationTableau(
       GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
       [&](uint32_t ANumero) { ModifierDestinataireInfosGenerales(ANumero, ADestinataireInfosGenerales); });
-}
-
-void TServiceProfesseur::ModifierDestinataireInfosParent(uint32_t ANumeroProfesseur, bool ADestinataireInfosParent) {
-  ModificationChamp(Xi(), ANumeroProfesseur, &TypeProfesseur::DestinataireInfosParent,
-                    Boolean(ADestinataireInfosParent));
 }
 
 IPtr<IResultat> TServiceProfesseur::ModifierDestinataireInfosParentTableau(TOpenArray<uint32_t> ATableauProfesseurs,

@@ -138,42 +138,16 @@ void TServiceProfesseur::ModifierAbreviationNom(uint32_t ANumeroProfesseur, cons
   ProfDossierModifier(BaseTrv(), ProfDossier::AbreviationNom, ANumeroProfesseur, AAbreviationNom);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierAbreviationNomTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                  const Chaine& AAbreviationNom,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierAbreviationNom(ANumero, AAbreviationNom); });
-}
-
 void TServiceProfesseur::ModifierInfos(uint32_t ANumeroProfesseur, const Chaine& AInfos) {
   ProfDossierModifier(BaseTrv(), ProfDossier::Infos, ANumeroProfesseur, AInfos);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierInfosTableau(TOpenArray<uint32_t> ATableauProfesseurs, const Chaine& AInfos,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierInfos(ANumero, AInfos); });
 }
 
 void TServiceProfesseur::ModifierCivilite(uint32_t ANumeroProfesseur, uint32_t ANumeroCivilite) {
   ProfDossierModifier(BaseTrv(), ProfDossier::Civilite, ANumeroProfesseur, ANumeroCivilite);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                            uint32_t ANumeroCivilite,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierCivilite(ANumero, ANumeroCivilite); });
-}
-
 void TServiceProfesseur::ModifierStatut(uint32_t ANumeroProfesseur, uint32_t ANumeroStatut) {
   ProfDossierModifier(BaseTrv(), ProfDossier::Statut, ANumeroProfesseur, ANumeroStatut);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierStatutTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                          uint32_t ANumeroStatut, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierStatut(ANumero, ANumeroStatut); });
 }
 
 void TServiceProfesseur::ModifierDateNaissance(uint32_t ANumeroProfesseur, TDateTime ADateNaissance) {
@@ -184,32 +158,12 @@ void TServiceProfesseur::ModifierVilleNaissance(uint32_t ANumeroProfesseur, uint
   ProfDossierModifier(BaseTrv(), ProfDossier::VilleNaissance, ANumeroProfesseur, ANumeroVilleNaissance);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierVilleNaissanceTableau(TOpenArray<uint32_t> ATableauProfesseur,
-                                                                  uint32_t ANumeroVilleNaissance,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseur, AOption,
-                          [&](uint32_t ANumero) { ModifierVilleNaissance(ANumero, ANumeroVilleNaissance); });
-}
-
 void TServiceProfesseur::ModifierDiplome(uint32_t ANumeroProfesseur, const Chaine& ADiplome) {
   ProfDossierModifier(BaseTrv(), ProfDossier::Diplome, ANumeroProfesseur, ADiplome);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDiplomeTableau(TOpenArray<uint32_t> ATableauProfesseur,
-                                                           const Chaine& ADiplome, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseur, AOption,
-                          [&](uint32_t ANumero) { ModifierDiplome(ANumero, ADiplome); });
-}
-
 void TServiceProfesseur::ModifierEtablissementVS(uint32_t ANumeroProfesseur, uint32_t ANumeroEtablissementVS) {
   ProfDossierModifier(BaseTrv(), ProfDossier::EtablissementVS, ANumeroProfesseur, ANumeroEtablissementVS);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierEtablissementVSTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                   uint32_t ANumeroEtablissementVS,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierEtablissementVS(ANumero, ANumeroEtablissementVS); });
 }
 
 void TServiceProfesseur::ModifierCommentaire(uint32_t ANumeroProfesseur, const Chaine& ACommentaire) {
@@ -218,13 +172,6 @@ void TServiceProfesseur::ModifierCommentaire(uint32_t ANumeroProfesseur, const C
 
 void TServiceProfesseur::ModifierDateEntreeEchelon(uint32_t ANumeroProfesseur, TDateTime ADateEntreeEchelon) {
   ProfDossierModifier(BaseTrv(), ProfDossier::DateEntreeEchelon, ANumeroProfesseur, ADateEntreeEchelon);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierDateEntreeEchelonTableau(TOpenArray<uint32_t> ATableauProfesseur,
-                                                                     TDateTime ADateEntreeEchelon,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseur, AOption,
-                          [&](uint32_t ANumero) { ModifierDateEntreeEchelon(ANumero, ADateEntreeEchelon); });
 }
 
 void TServiceProfesseur::ModifierNoteInspection(uint32_t ANumeroProfesseur, double ANoteInspection) {
@@ -247,118 +194,44 @@ void TServiceProfesseur::ModifierGrade(uint32_t ANumeroProfesseur, uint32_t ANum
   ProfDossierModifier(BaseTrv(), ProfDossier::Grade, ANumeroProfesseur, ANumeroGrade);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierGradeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                         uint32_t ANumeroGrade, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierGrade(ANumero, ANumeroGrade); });
-}
-
 void TServiceProfesseur::ModifierEchelonGrade(uint32_t ANumeroProfesseur, uint32_t AEchelonGrade) {
   ProfDossierModifier(BaseTrv(), ProfDossier::EchelonGrade, ANumeroProfesseur, AEchelonGrade);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierEchelonGradeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                uint32_t AEchelonGrade,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierEchelonGrade(ANumero, AEchelonGrade); });
 }
 
 void TServiceProfesseur::ModifierModaliteAffectation(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteAffectation) {
   ProfDossierModifier(BaseTrv(), ProfDossier::ModaliteAffectation, ANumeroProfesseur, ANumeroModaliteAffectation);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierModaliteAffectationTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                       uint32_t ANumeroModaliteAffectation,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierModaliteAffectation(ANumero, ANumeroModaliteAffectation); });
-}
-
 void TServiceProfesseur::ModifierModaliteService(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteService) {
   ProfDossierModifier(BaseTrv(), ProfDossier::ModaliteService, ANumeroProfesseur, ANumeroModaliteService);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierModaliteServiceTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                   uint32_t ANumeroModaliteService,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierModaliteService(ANumero, ANumeroModaliteService); });
 }
 
 void TServiceProfesseur::ModifierFonctionProf(uint32_t ANumeroProfesseur, uint32_t ANumeroFonctionProf) {
   ProfDossierModifier(BaseTrv(), ProfDossier::FonctionProf, ANumeroProfesseur, ANumeroFonctionProf);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierFonctionProfTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                uint32_t ANumeroFonctionProf,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierFonctionProf(ANumero, ANumeroFonctionProf); });
-}
-
 void TServiceProfesseur::ModifierNatureSupport(uint32_t ANumeroProfesseur, uint32_t ANumeroNatureSupport) {
   ProfDossierModifier(BaseTrv(), ProfDossier::NatureSupport, ANumeroProfesseur, ANumeroNatureSupport);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierNatureSupportTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                 uint32_t ANumeroNatureSupport,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierNatureSupport(ANumero, ANumeroNatureSupport); });
 }
 
 void TServiceProfesseur::ModifierDisciplineRecrut(uint32_t ANumeroProfesseur, uint32_t ANumeroDisciplineRecrut) {
   ProfDossierModifier(BaseTrv(), ProfDossier::DisciplineRecrut, ANumeroProfesseur, ANumeroDisciplineRecrut);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDisciplineRecrutTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                    uint32_t ANumeroDisciplineRecrut,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierDisciplineRecrut(ANumero, ANumeroDisciplineRecrut); });
-}
-
 void TServiceProfesseur::ModifierSupport(uint32_t ANumeroProfesseur, TypeSupport ASupport) {
   ProfDossierModifier(BaseTrv(), ProfDossier::Support, ANumeroProfesseur, ASupport);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierSupportTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                           TypeSupport ASupport, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierSupport(ANumero, ASupport); });
 }
 
 void TServiceProfesseur::ModifierDateGrade(uint32_t ANumeroProfesseur, TDateTime ADateGrade) {
   ProfDossierModifier(BaseTrv(), ProfDossier::DateGrade, ANumeroProfesseur, ADateGrade);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDateGradeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                             TDateTime ADateGrade, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierDateGrade(ANumero, ADateGrade); });
-}
-
 void TServiceProfesseur::ModifierDateAffectation(uint32_t ANumeroProfesseur, TDateTime ADateAffectation) {
   ProfDossierModifier(BaseTrv(), ProfDossier::DateAffectation, ANumeroProfesseur, ADateAffectation);
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDateAffectationTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                   TDateTime ADateAffectation,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierDateAffectation(ANumero, ADateAffectation); });
-}
-
 void TServiceProfesseur::ModifierDateInspection(uint32_t ANumeroProfesseur, TDateTime ADateInspection) {
   ProfDossierModifier(BaseTrv(), ProfDossier::DateInspection, ANumeroProfesseur, ADateInspection);
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierDateInspectionTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                                  TDateTime ADateInspection,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t ANumero) { ModifierDateInspection(ANumero, ADateInspection); });
 }
 
 void TServiceProfesseur::ModifierNumeroGeneration(uint32_t ANumeroProfesseur, uint32_t ANumeroGeneration) {

@@ -50,8 +50,5 @@ void TServiceProfesseurHistorique::Supprimer(uint32_t ANumeroProfesseurHistoriqu
   });
 }
 
-IPtr<IResultat> TServiceProfesseurHistorique::SupprimerTableau(TOpenArray<uint32_t> ATableauProfesseursHistoriques,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauProfesseursHistoriques, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ProfesseurHistorique_Operations.inc"

@@ -391,12 +391,6 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::SupprimerTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauProfesseurs, AOption,
-                          [&](uint32_t N) { Supprimer(N); });
-}
-
 IPtr<IResultat> TServiceProfesseur::SupprimerTous(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }

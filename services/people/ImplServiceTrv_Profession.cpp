@@ -26,18 +26,6 @@ void TServiceProfession::Creer(const Chaine& ALibelleLong, const Chaine& ACodeSc
   });
 }
 
-void TServiceProfession::ModifierLibelleLong(uint32_t ANumeroProfession, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroProfession, &TypeProfession::LibelleLong, ALibelleLong);
-}
-
-void TServiceProfession::ModifierLibelleCourt(uint32_t ANumeroProfession, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroProfession, &TypeProfession::LibelleCourt, ALibelleCourt);
-}
-
-void TServiceProfession::ModifierCodeSconet(uint32_t ANumeroProfession, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroProfession, &TypeProfession::CodeSconet, ACodeSconet);
-}
-
 void TServiceProfession::Supprimer(uint32_t ANumeroProfession) {
   const uint32_t profession = ANumeroProfession;
   SuppressionEnCascade(Xi(), profession, Controle::Existence, [&] {
@@ -54,3 +42,6 @@ void TServiceProfession::Supprimer(uint32_t ANumeroProfession) {
         });
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Profession_Operations.inc"

@@ -21,18 +21,6 @@ void TServiceProvenance::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCree
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeProvenance& AProvenance) { AProvenance.LibelleLong = ALibelleLong; });
 }
 
-void TServiceProvenance::ModifierLibelleLong(uint32_t ANumeroProvenance, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroProvenance, &TypeProvenance::LibelleLong, ALibelleLong);
-}
-
-void TServiceProvenance::ModifierLibelleCourt(uint32_t ANumeroProvenance, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroProvenance, &TypeProvenance::LibelleCourt, ALibelleCourt);
-}
-
-void TServiceProvenance::ModifierCodeSconet(uint32_t ANumeroProvenance, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroProvenance, &TypeProvenance::CodeSconet, ACodeSconet);
-}
-
 void TServiceProvenance::Supprimer(uint32_t ANumeroProvenance) {
   const uint32_t provenance = ANumeroProvenance;
   SuppressionEnCascade(Xi(), provenance, Controle::Existence, [&] {
@@ -48,3 +36,6 @@ void TServiceProvenance::Supprimer(uint32_t ANumeroProvenance) {
         [&](uint32_t ANumero, TypeEleveGEP& AEleve) { direct->ModifierSurModele(ANumero, AEleve); });
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Provenance_Operations.inc"

@@ -63,25 +63,12 @@ void TServiceRelationEleveResponsable::ModifierSurModele(uint32_t ANumeroRelatio
 
 // ---- Field modifiers
 
-void TServiceRelationEleveResponsable::ModifierDestinataireBulletin(uint32_t ANumeroRelationEleveResponsable,
-                                                                    bool ADestinataireBulletin) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveResponsable,
-                                &TypeRelationEleveResponsable::DestinataireBulletin, Boolean(ADestinataireBulletin));
-}
-
 IPtr<IResultat> TServiceRelationEleveResponsable::ModifierDestinataireBulletinTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveResponsable, bool ADestinataireBulletin,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveResponsable,
                           AOption,
                           [&](uint32_t ANumero) { ModifierDestinataireBulletin(ANumero, ADestinataireBulletin); });
-}
-
-void TServiceRelationEleveResponsable::ModifierDestinataireInfosEleve(uint32_t ANumeroRelationEleveResponsable,
-                                                                      bool ADestinataireInfosEleve) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveResponsable,
-                                &TypeRelationEleveResponsable::DestinataireInfosEleve,
-                                Boolean(ADestinataireInfosEleve));
 }
 
 IPtr<IResultat> TServiceRelationEleveResponsable::ModifierDestinataireInfosEleveTableau(
@@ -92,25 +79,12 @@ IPtr<IResultat> TServiceRelationEleveResponsable::ModifierDestinataireInfosEleve
                           [&](uint32_t ANumero) { ModifierDestinataireInfosEleve(ANumero, ADestinataireInfosEleve); });
 }
 
-void TServiceRelationEleveResponsable::ModifierDestinataireInfosProfesseur(uint32_t ANumeroRelationEleveResponsable,
-                                                                           bool ADestinataireInfosProfesseur) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveResponsable,
-                                &TypeRelationEleveResponsable::DestinataireInfosProfesseur,
-                                Boolean(ADestinataireInfosProfesseur));
-}
-
 IPtr<IResultat> TServiceRelationEleveResponsable::ModifierDestinataireInfosProfesseurTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveResponsable, bool ADestinataireInfosProfesseur,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(
       GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveResponsable, AOption,
       [&](uint32_t ANumero) { ModifierDestinataireInfosProfesseur(ANumero, ADestinataireInfosProfesseur); });
-}
-
-void TServiceRelationEleveResponsable::ModifierDestinataireInfosRencontre(uint32_t ANumeroRelationEleveResponsable,
-                                                                          bool ADestinataireInfosRencontre) {
-  ModificationChamp(Xi(), ANumeroRelationEleveResponsable, &TypeRelationEleveResponsable::DestinataireInfosRencontre,
-                    Boolean(ADestinataireInfosRencontre));
 }
 
 IPtr<IResultat> TServiceRelationEleveResponsable::ModifierDestinataireInfosRencontreTableau(
@@ -135,23 +109,11 @@ IPtr<IResultat> TServiceRelationEleveResponsable::ModifierLienParenteTableau(
                           AOption, [&](uint32_t ANumero) { ModifierLienParente(ANumero, ANumeroLienParente); });
 }
 
-void TServiceRelationEleveResponsable::ModifierResponsableLegal(uint32_t ANumeroRelationEleveResponsable,
-                                                                uint32_t AResponsableLegal) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveResponsable,
-                                &TypeRelationEleveResponsable::ResponsableLegal, AResponsableLegal);
-}
-
 IPtr<IResultat> TServiceRelationEleveResponsable::ModifierResponsableLegalTableau(
     TOpenArray<uint32_t> ATableauRelationsEleveResponsable, uint32_t AResponsableLegal,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveResponsable,
                           AOption, [&](uint32_t ANumero) { ModifierResponsableLegal(ANumero, AResponsableLegal); });
-}
-
-void TServiceRelationEleveResponsable::ModifierAccesEspaceParents(uint32_t ANumeroRelationEleveResponsable,
-                                                                  bool AAccesEspaceParents) {
-  ModificationChampSansControle(Xi(), ANumeroRelationEleveResponsable,
-                                &TypeRelationEleveResponsable::AccesEspaceParents, Boolean(AAccesEspaceParents));
 }
 
 IPtr<IResultat> TServiceRelationEleveResponsable::ModifierAccesEspaceParentsTableau(
@@ -160,12 +122,6 @@ IPtr<IResultat> TServiceRelationEleveResponsable::ModifierAccesEspaceParentsTabl
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationsEleveResponsable,
                           AOption,
                           [&](uint32_t ANumero) { ModifierAccesEspaceParents(ANumero, AAccesEspaceParents); });
-}
-
-void TServiceRelationEleveResponsable::ModifierResponsable(uint32_t ANumeroRelationEleveResponsable,
-                                                           uint32_t ANumeroResponsable) {
-  ModificationChamp(Xi(), ANumeroRelationEleveResponsable, &TypeRelationEleveResponsable::NumeroResponsable,
-                    ANumeroResponsable);
 }
 
 // ---- Deletion
@@ -327,3 +283,6 @@ void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
   if (avecAcces.Count() > 0) ModifierAccesEspaceParentsTableau(avecAcces.VersTableau(), true, OOT_ContinuerSiErreur);
   if (sansAcces.Count() > 0) ModifierAccesEspaceParentsTableau(sansAcces.VersTableau(), false, OOT_ContinuerSiErreur);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationEleveResponsable_Operations.inc"

@@ -23,16 +23,9 @@ void TServiceRelationProfAHE::Creer(uint32_t ANumeroProfesseur, uint32_t ANumero
   });
 }
 
-void TServiceRelationProfAHE::ModifierDuree(uint32_t ANumeroRelationProfAHE, const TypeDuree& ADureeAHE) {
-  ModificationChamp(Xi(), ANumeroRelationProfAHE, &TypeRelationProfAHE::DureeAHE, ADureeAHE);
-}
-
 void TServiceRelationProfAHE::Supprimer(uint32_t ANumeroRelationProfAHE) {
   Suppression(Xi(), ANumeroRelationProfAHE, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationProfAHE::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsProfAHE,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsProfAHE, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfAHE_Operations.inc"

@@ -33,25 +33,6 @@ void TServiceRelationProfMatiere::Creer(uint32_t ANumeroProf, uint32_t ANumeroMa
   });
 }
 
-void TServiceRelationProfMatiere::ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere,
-                                                            bool AMatierePrincipale) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfMatiere, &TypeRelationProfMatiere::MatierePrincipale,
-                                AMatierePrincipale);
-}
-
-IPtr<IResultat> TServiceRelationProfMatiere::ModifierMatierePrincipaleTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                             bool AMatierePrincipale,
-                                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierMatierePrincipale(ANumero, AMatierePrincipale); });
-}
-
-void TServiceRelationProfMatiere::ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere,
-                                                           bool ACreationManuelle) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfMatiere, &TypeRelationProfMatiere::CreationManuelle,
-                                ACreationManuelle);
-}
-
 void TServiceRelationProfMatiere::InitialiserMatierePrincipale() {
   DansTransaction([&] {
     TXiProfesseur& professeurs = *BaseTrv().XiProfesseur();
@@ -113,8 +94,5 @@ void TServiceRelationProfMatiere::Supprimer(uint32_t ANumeroRelationProfMatiere)
   Suppression(Xi(), ANumeroRelationProfMatiere, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationProfMatiere::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfMatiere_Operations.inc"

@@ -26,29 +26,6 @@ void TServiceRelationProfNiveau::Creer(uint32_t ANumeroProf, uint32_t ANumeroNiv
   });
 }
 
-void TServiceRelationProfNiveau::ModifierNombreMaxClasses(uint32_t ANumeroRelationProfNiveau,
-                                                          int32_t ANombreMaxClasses) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfNiveau, &TypeRelationProfNiveau::NombreMaxClasses,
-                                ANombreMaxClasses);
-}
-
-void TServiceRelationProfNiveau::ModifierOrdre(uint32_t ANumeroRelationProfNiveau, int32_t AOrdre) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfNiveau, &TypeRelationProfNiveau::Ordre, AOrdre);
-}
-
-void TServiceRelationProfNiveau::ModifierCreationManuelle(uint32_t ANumeroRelationProfNiveau,
-                                                          bool ACreationManuelle) {
-  ModificationChampSansControle(Xi(), ANumeroRelationProfNiveau, &TypeRelationProfNiveau::CreationManuelle,
-                                ACreationManuelle);
-}
-
-IPtr<IResultat> TServiceRelationProfNiveau::ModifierCreationManuelleTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                           bool ACreationManuelle,
-                                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { ModifierCreationManuelle(ANumero, ACreationManuelle); });
-}
-
 void TServiceRelationProfNiveau::CreerDefautDuProfesseur(uint32_t ANumeroProfesseur) {
   TBaseXiTrv& base = BaseTrv();
   TXiProfesseur& professeurs = *base.XiProfesseur();
@@ -71,8 +48,5 @@ void TServiceRelationProfNiveau::Supprimer(uint32_t ANumeroRelationProfNiveau) {
   Suppression(Xi(), ANumeroRelationProfNiveau, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationProfNiveau::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfNiveau_Operations.inc"

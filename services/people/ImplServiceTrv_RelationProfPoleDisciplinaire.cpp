@@ -20,7 +20,5 @@ void TServiceRelationProfPoleDisciplinaire::Supprimer(uint32_t ANumeroRelationPr
   Suppression(Xi(), ANumeroRelationProfPoleDisciplinaire, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationProfPoleDisciplinaire::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfPoleDisciplinaire_Operations.inc"

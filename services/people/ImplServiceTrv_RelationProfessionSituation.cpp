@@ -28,8 +28,5 @@ void TServiceRelationProfessionSituation::Supprimer(uint32_t ANumeroRelationProf
   Suppression(Xi(), ANumeroRelationProfessionSituation, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationProfessionSituation::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfessionSituation_Operations.inc"

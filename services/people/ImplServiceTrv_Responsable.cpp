@@ -171,24 +171,9 @@ void TServiceResponsable::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroRespo
 
 // ---- Record fields
 
-void TServiceResponsable::ModifierNom(uint32_t ANumeroResponsable, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::Nom, ANom);
-}
-
-void TServiceResponsable::ModifierPrenoms(uint32_t ANumeroResponsable, const Chaine& APrenoms) {
-  ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::Prenoms, APrenoms);
-}
-
 void TServiceResponsable::ModifierCivilite(uint32_t ANumeroResponsable, uint32_t ANumeroCivilite) {
   BaseTrv().XiCivilite()->VerifierArticleExiste(ANumeroCivilite, true);
   ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::NumeroCivilite, ANumeroCivilite);
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                             uint32_t ANumeroCivilite,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { ModifierCivilite(ANumero, ANumeroCivilite); });
 }
 
 void TServiceResponsable::ModifierSituation(uint32_t ANumeroResponsable, uint32_t ANumeroSituation) {
@@ -196,42 +181,9 @@ void TServiceResponsable::ModifierSituation(uint32_t ANumeroResponsable, uint32_
   ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::NumeroSituation, ANumeroSituation);
 }
 
-IPtr<IResultat> TServiceResponsable::ModifierSituationTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                              uint32_t ANumeroSituation,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { ModifierSituation(ANumero, ANumeroSituation); });
-}
-
 void TServiceResponsable::ModifierProfession(uint32_t ANumeroResponsable, uint32_t ANumeroProfession) {
   BaseTrv().XiProfession()->VerifierArticleExiste(ANumeroProfession, true);
   ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::NumeroProfession, ANumeroProfession);
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierProfessionTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                               uint32_t ANumeroProfession,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { ModifierProfession(ANumero, ANumeroProfession); });
-}
-
-void TServiceResponsable::ModifierIdPrv(uint32_t ANumeroResponsable, uint32_t AIdPrv) {
-  ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::IdPrv, AIdPrv);
-}
-
-void TServiceResponsable::ModifierNbEnfantsACharge(uint32_t ANumeroResponsable, uint32_t ANbEnfantsACharge) {
-  ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::NbEnfantsACharge, ANbEnfantsACharge);
-}
-
-void TServiceResponsable::ModifierNbEnfantsSecondDegre(uint32_t ANumeroResponsable, uint32_t ANbEnfantsSecondDegre) {
-  ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::NbEnfantsSecondDegre,
-                                ANbEnfantsSecondDegre);
-}
-
-void TServiceResponsable::ModifierNbEnfantsEtablissement(uint32_t ANumeroResponsable,
-                                                         uint32_t ANbEnfantsEtablissement) {
-  ModificationChampSansControle(Xi(), ANumeroResponsable, &TypeResponsable::NbEnfantsEtablissement,
-                                ANbEnfantsEtablissement);
 }
 
 // ---- Contact details
@@ -292,12 +244,6 @@ void TServiceResponsable::ModifierPays(uint32_t ANumeroResponsable, uint32_t ANu
       [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
 }
 
-IPtr<IResultat> TServiceResponsable::ModifierPaysTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                         uint32_t ANumeroPays, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { ModifierPays(ANumero, ANumeroPays); });
-}
-
 void TServiceResponsable::ModifierEmail(uint32_t ANumeroResponsable, const Chaine& AEmail,
                                         bool ACorrDefautEmailAutorise) {
   DansTransaction([&] {
@@ -338,13 +284,6 @@ void TServiceResponsable::ModifierIndicatif(uint32_t ANumeroResponsable, const C
       [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AAIndicatif; });
 }
 
-IPtr<IResultat> TServiceResponsable::ModifierIndicatifTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                              const Chaine& AAIndicatif,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { ModifierIndicatif(ANumero, AAIndicatif); });
-}
-
 void TServiceResponsable::ModifierTelephoneBureau(uint32_t ANumeroResponsable, const Chaine& ATelephoneBureau) {
   ModifierContact(
       ANumeroResponsable,
@@ -365,24 +304,10 @@ void TServiceResponsable::ModifierAutorisationEmail(uint32_t ANumeroResponsable,
       [&](TypeCoordonnees& C) { C.EmailAutorise = AAutorisationEmail; });
 }
 
-IPtr<IResultat> TServiceResponsable::ModifierAutorisationEmailTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                                      bool AAutorisationEmail,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { ModifierAutorisationEmail(ANumero, AAutorisationEmail); });
-}
-
 void TServiceResponsable::ModifierAutorisationSMS(uint32_t ANumeroResponsable, bool AAutorisationSMS) {
   ModifierContact(
       ANumeroResponsable, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierSMSAutorise(N, AAutorisationSMS); },
       [&](TypeCoordonnees& C) { C.SMSAutorise = AAutorisationSMS; });
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierAutorisationSMSTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                                    bool AAutorisationSMS,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { ModifierAutorisationSMS(ANumero, AAutorisationSMS); });
 }
 
 void TServiceResponsable::ModifierAutorisationCourrierPapier(uint32_t ANumeroResponsable,
@@ -411,3 +336,6 @@ void TServiceResponsable::ModifierCoordonnees(uint32_t ANumeroResponsable, uint3
     Ecriture(Xi(), ANumeroResponsable, responsable);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Responsable_Operations.inc"

@@ -46,21 +46,11 @@ constexpr uint32_t cBorneIdPrvReserve = 100000;
 
 // ---- Delegates and general information
 
-void TServiceResponsable::ModifierEstDelegue(uint32_t ANumeroResponsable, bool AEstDelegue) {
-  ModificationChamp(Xi(), ANumeroResponsable, &TypeResponsable::EstDelegue, Boolean(AEstDelegue));
-}
-
 IPtr<IResultat> TServiceResponsable::ModifierEstDelegueTableau(TOpenArray<uint32_t> ATableauResponsables,
                                                                bool AEstDelegue, TypeOptionOperationTableau AOption) {
   return OperationTableau(
       GenreTableau::Modification, Comptage::Succes, Xi(), ATableauResponsables, AOption,
       [&](uint32_t ANumero) { ModifierEstDelegue(ANumero, AEstDelegue); }, Capture::EResultatSeul);
-}
-
-void TServiceResponsable::ModifierDestinataireInfosGenerales(uint32_t ANumeroResponsable,
-                                                             bool ADestinataireInfosGenerales) {
-  ModificationChamp(Xi(), ANumeroResponsable, &TypeResponsable::DestinataireInfosGenerales,
-                    Boolean(ADestinataireInfosGenerales));
 }
 
 IPtr<IResultat> TServiceResponsable::ModifierDestinataireInfosGeneralesTableau(
@@ -250,10 +240,4 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
          {responsable.NumeroAuthentifiant, responsable.NumeroAuthentifiantENT, responsable.NumeroAuthentifiantCAS})
       if (authentifiants.ArticleExiste(authentifiant)) Service<IServiceAuthentifiant>()->Supprimer(authentifiant);
   });
-}
-
-IPtr<IResultat> TServiceResponsable::SupprimerTableau(TOpenArray<uint32_t> ATableauResponsables,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauResponsables, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }

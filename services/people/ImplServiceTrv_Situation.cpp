@@ -26,18 +26,6 @@ void TServiceSituation::Creer(const Chaine& ALibelleLong, const Chaine& ALibelle
   });
 }
 
-void TServiceSituation::ModifierLibelleLong(uint32_t ANumeroSituation, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroSituation, &TypeSituation::LibelleLong, ALibelleLong);
-}
-
-void TServiceSituation::ModifierLibelleCourt(uint32_t ANumeroSituation, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroSituation, &TypeSituation::LibelleCourt, ALibelleCourt);
-}
-
-void TServiceSituation::ModifierCodeSconet(uint32_t ANumeroSituation, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroSituation, &TypeSituation::CodeSconet, ACodeSconet);
-}
-
 void TServiceSituation::Supprimer(uint32_t ANumeroSituation) {
   SuppressionEnCascade(Xi(), ANumeroSituation, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -51,3 +39,6 @@ void TServiceSituation::Supprimer(uint32_t ANumeroSituation) {
         OOT_AnnulerSiErreur);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Situation_Operations.inc"

@@ -24,14 +24,6 @@ void TServiceStatut::Creer(const Chaine& ALibelle, TypeStatutProfesseur AStatut,
   });
 }
 
-void TServiceStatut::ModifierLibelle(uint32_t ANumeroStatut, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroStatut, &TypeStatut::Libelle, ALibelle);
-}
-
-void TServiceStatut::ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) {
-  ModificationChamp(Xi(), ANumeroStatut, &TypeStatut::Statut, AStatut);
-}
-
 void TServiceStatut::Supprimer(uint32_t ANumeroStatut) {
   SuppressionEnCascade(Xi(), ANumeroStatut, Controle::Supprimable, [&] {
     Service<IServiceProfesseur>()->ModifierStatutTableau(
@@ -39,3 +31,6 @@ void TServiceStatut::Supprimer(uint32_t ANumeroStatut) {
         OOT_AnnulerSiErreur);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Statut_Operations.inc"

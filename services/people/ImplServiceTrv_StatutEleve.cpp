@@ -22,18 +22,6 @@ void TServiceStatutEleve::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCre
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeStatutEleve& AStatut) { AStatut.LibelleLong = ALibelleLong; });
 }
 
-void TServiceStatutEleve::ModifierLibelleLong(uint32_t ANumeroStatutEleve, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroStatutEleve, &TypeStatutEleve::LibelleLong, ALibelleLong);
-}
-
-void TServiceStatutEleve::ModifierLibelleCourt(uint32_t ANumeroStatutEleve, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroStatutEleve, &TypeStatutEleve::LibelleCourt, ALibelleCourt);
-}
-
-void TServiceStatutEleve::ModifierCodeSconet(uint32_t ANumeroStatutEleve, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroStatutEleve, &TypeStatutEleve::CodeSconet, ACodeSconet);
-}
-
 void TServiceStatutEleve::Supprimer(uint32_t ANumeroStatutEleve) {
   SuppressionEnCascade(Xi(), ANumeroStatutEleve, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -52,3 +40,6 @@ void TServiceStatutEleve::Supprimer(uint32_t ANumeroStatutEleve) {
         [&](uint32_t ANumero, TypeEleveGEP& AEleveGEP) { serviceImportes->ModifierSurModele(ANumero, AEleveGEP); });
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_StatutEleve_Operations.inc"

@@ -102,34 +102,9 @@ void TServiceAbsenceEleve::Modifier(uint32_t ANumeroAbsenceEleve, TypeAbsenceEle
   RemplacementSurModele(Xi(), ANumeroAbsenceEleve, AAbsenceEleve);
 }
 
-void TServiceAbsenceEleve::ModifierPlaceDebut(uint32_t ANumeroAbsenceEleve, uint32_t APlaceDebut) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::PlaceDebut, APlaceDebut);
-}
-
 void TServiceAbsenceEleve::ModifierDJBulletin(uint32_t ANumeroAbsenceEleve, uint32_t ADJBulletin) {
   ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::DemiJourneesBulletin,
                                 static_cast<int32_t>(ADJBulletin));
-}
-
-void TServiceAbsenceEleve::ModifierCauseSante(uint32_t ANumeroAbsenceEleve, bool ACauseSante) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::CauseSante, Boolean(ACauseSante));
-}
-
-void TServiceAbsenceEleve::ModifierRecevabiliteMotif(uint32_t ANumeroAbsenceEleve, bool AMotifRecevable) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::MotifRecevable, Boolean(AMotifRecevable));
-}
-
-void TServiceAbsenceEleve::ModifierHorsEtablissement(uint32_t ANumeroAbsenceEleve, bool AHorsEtablissement) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::HorsEtablissement,
-                                Boolean(AHorsEtablissement));
-}
-
-void TServiceAbsenceEleve::ModifierReglement(uint32_t ANumeroAbsenceEleve, bool AReglee) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::Reglee, Boolean(AReglee));
-}
-
-void TServiceAbsenceEleve::ModifierLettreType(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreType) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::NumeroLettreType, ANumeroLettreType);
 }
 
 void TServiceAbsenceEleve::ModifierLettreTypeEntreprise(uint32_t ANumeroAbsenceEleve,
@@ -149,18 +124,6 @@ void TServiceAbsenceEleve::ModifierSMSType(uint32_t ANumeroAbsenceEleve, uint32_
   ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::NumeroSMSType, ANumeroSMSType);
 }
 
-void TServiceAbsenceEleve::ModifierDateEcheance(uint32_t ANumeroAbsenceEleve, TDateTime ADateEcheance) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::DateEcheance, ADateEcheance);
-}
-
-void TServiceAbsenceEleve::ModifierEnvoyerLettre(uint32_t ANumeroAbsenceEleve, bool AEnvoyerLettre) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::EnvoyerLettre, Boolean(AEnvoyerLettre));
-}
-
-void TServiceAbsenceEleve::ModifierEnvoyerSMS(uint32_t ANumeroAbsenceEleve, bool AEnvoyerSMS) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceEleve, &TypeAbsenceEleve::EnvoyerSMS, Boolean(AEnvoyerSMS));
-}
-
 void TServiceAbsenceEleve::ModifierPourPublipostage(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreType,
                                                     TDateTime ADateEcheance, bool AEnvoyerLettre) {
   ModificationSansControle(Xi(), ANumeroAbsenceEleve, [&](TypeAbsenceEleve& AAbsence) {
@@ -178,58 +141,12 @@ IPtr<IResultat> TServiceAbsenceEleve::ModifierMotifTableau(TOpenArray<uint32_t> 
                           [&](uint32_t ANumero) { ModifierMotifAbsence(ANumero, ANumeroMotif, true); });
 }
 
-IPtr<IResultat> TServiceAbsenceEleve::ModifierRecevabiliteTableau(TOpenArray<uint32_t> ATableauAbsences,
-                                                                  bool ARecevable, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { ModifierRecevabiliteMotif(ANumero, ARecevable); });
-}
-
-IPtr<IResultat> TServiceAbsenceEleve::ModifierReglementTableau(TOpenArray<uint32_t> ATableauAbsences, bool AReglee,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { ModifierReglement(ANumero, AReglee); });
-}
-
-IPtr<IResultat> TServiceAbsenceEleve::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauAbsences,
-                                                                uint32_t ANumeroLettreType,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
-}
-
 IPtr<IResultat> TServiceAbsenceEleve::ModifierLettreTypeEntrepriseTableau(TOpenArray<uint32_t> ATableauAbsences,
                                                                           uint32_t ANumeroLettreTypeEntreprise,
                                                                           TypeOptionOperationTableau AOption) {
   return OperationTableau(
       GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
       [&](uint32_t ANumero) { ModifierLettreTypeEntreprise(ANumero, ANumeroLettreTypeEntreprise); });
-}
-
-IPtr<IResultat> TServiceAbsenceEleve::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauAbsences,
-                                                             uint32_t ANumeroSMSType,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
-}
-
-IPtr<IResultat> TServiceAbsenceEleve::ModifierDateEcheanceTableau(TOpenArray<uint32_t> ATableauAbsences,
-                                                                  TDateTime ADateEcheance,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { ModifierDateEcheance(ANumero, ADateEcheance); });
-}
-
-IPtr<IResultat> TServiceAbsenceEleve::ModifierEnvoyerLettreTableau(TOpenArray<uint32_t> ATableauAbsences,
-                                                                   bool AEnvoyerLettre,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerLettre(ANumero, AEnvoyerLettre); });
-}
-
-IPtr<IResultat> TServiceAbsenceEleve::ModifierEnvoyerSMSTableau(TOpenArray<uint32_t> ATableauAbsences, bool AEnvoyerSMS,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerSMS(ANumero, AEnvoyerSMS); });
 }
 
 IPtr<IResultat> TServiceAbsenceEleve::AffecterDJBulletinAbsenceTableau(TOpenArray<uint32_t> ATableauAbsences,
@@ -240,12 +157,6 @@ IPtr<IResultat> TServiceAbsenceEleve::AffecterDJBulletinAbsenceTableau(TOpenArra
         ModifierDJBulletin(ANumero,
                            static_cast<uint32_t>(DemiJourneesBulletinBrutesOuCalculees(ANumero, ADJBruteSelect)));
       });
-}
-
-IPtr<IResultat> TServiceAbsenceEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauAbsences,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ------------------------------------------------------------ end, reason
@@ -462,3 +373,6 @@ void TServiceAbsenceEleve::ConvertirSuivantJoursOuvresEtFeries(bool AActualiserD
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AbsenceEleve_Operations.inc"

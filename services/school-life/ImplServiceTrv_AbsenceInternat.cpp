@@ -46,92 +46,6 @@ void TServiceAbsenceInternat::Creer(uint32_t ANumeroEleve, TDateTime ADateDebutA
   });
 }
 
-void TServiceAbsenceInternat::ModifierDateDebut(uint32_t ANumeroAbsenceInternat, TDateTime ADateDebutAbsence) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::DateDebut, ADateDebutAbsence);
-}
-
-void TServiceAbsenceInternat::ModifierDateFin(uint32_t ANumeroAbsenceInternat, TDateTime ADateFinAbsence) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::DateFin, ADateFinAbsence);
-}
-
-void TServiceAbsenceInternat::ModifierMotif(uint32_t ANumeroAbsenceInternat, uint32_t ANumeroMotif) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::NumeroMotif, ANumeroMotif);
-}
-
-IPtr<IResultat> TServiceAbsenceInternat::ModifierMotifTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                              uint32_t ANumeroMotif,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { ModifierMotif(ANumero, ANumeroMotif); });
-}
-
-void TServiceAbsenceInternat::ModifierReglement(uint32_t ANumeroAbsenceInternat, bool AReglement) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::Reglee, Boolean(AReglement));
-}
-
-IPtr<IResultat> TServiceAbsenceInternat::ModifierReglementTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                                  bool AReglement, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { ModifierReglement(ANumero, AReglement); });
-}
-
-void TServiceAbsenceInternat::ModifierDateEcheance(uint32_t ANumeroAbsenceInternat, TDateTime ADateEcheance) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::DateEcheance, ADateEcheance);
-}
-
-IPtr<IResultat> TServiceAbsenceInternat::ModifierDateEcheanceTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                                     TDateTime ADateEcheance,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { ModifierDateEcheance(ANumero, ADateEcheance); });
-}
-
-void TServiceAbsenceInternat::ModifierLettreType(uint32_t ANumeroAbsenceInternat, uint32_t ANumeroLettreType) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::NumeroLettreType,
-                                ANumeroLettreType);
-}
-
-IPtr<IResultat> TServiceAbsenceInternat::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                                   uint32_t ANumeroLettreType,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
-}
-
-void TServiceAbsenceInternat::ModifierSMSType(uint32_t ANumeroAbsenceInternat, uint32_t ANumeroSMSType) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::NumeroSMSType, ANumeroSMSType);
-}
-
-IPtr<IResultat> TServiceAbsenceInternat::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                                uint32_t ANumeroSMSType,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
-}
-
-void TServiceAbsenceInternat::ModifierEnvoyerLettre(uint32_t ANumeroAbsenceInternat, bool AEnvoyerLettre) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::EnvoyerLettre,
-                                Boolean(AEnvoyerLettre));
-}
-
-IPtr<IResultat> TServiceAbsenceInternat::ModifierEnvoyerLettreTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                                      bool AEnvoyerLettre,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerLettre(ANumero, AEnvoyerLettre); });
-}
-
-void TServiceAbsenceInternat::ModifierEnvoyerSMS(uint32_t ANumeroAbsenceInternat, bool AEnvoyerSMS) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceInternat, &TypeAbsenceInternat::EnvoyerSMS, Boolean(AEnvoyerSMS));
-}
-
-IPtr<IResultat> TServiceAbsenceInternat::ModifierEnvoyerSMSTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                                   bool AEnvoyerSMS,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerSMS(ANumero, AEnvoyerSMS); });
-}
-
 void TServiceAbsenceInternat::ConvertirSuivantJoursOuvresEtFeries() {
   const TJoursFermes fermes(BaseTrv());
   for (const uint32_t numero : NumerosArticles(Xi())) {
@@ -169,8 +83,5 @@ void TServiceAbsenceInternat::Supprimer(uint32_t ANumeroAbsenceInternat) {
   });
 }
 
-IPtr<IResultat> TServiceAbsenceInternat::SupprimerTableau(TOpenArray<uint32_t> ATableauAbsencesInternat,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAbsencesInternat, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AbsenceInternat_Operations.inc"

@@ -156,78 +156,14 @@ void TServiceAbsenceRepas::ModifierGenresRepas(uint32_t ANumeroAbsenceRepas, Typ
                            [&](TypeAbsenceRepas& AAbsence) { AAbsence.GenreAbsenceRepas[repas] = ASetEtatRepas; });
 }
 
-IPtr<IResultat> TServiceAbsenceRepas::ModifierGenresRepasTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                                                 TypeGenreRepasEleve AGenreRepas,
-                                                                 TypeSetEtatAbsenceRepas ASetEtatRepas,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { ModifierGenresRepas(ANumero, AGenreRepas, ASetEtatRepas); });
-}
-
-void TServiceAbsenceRepas::ModifierReglement(uint32_t ANumeroAbsenceRepas, bool ARegle) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceRepas, &TypeAbsenceRepas::Reglee, Boolean(ARegle));
-}
-
-IPtr<IResultat> TServiceAbsenceRepas::ModifierReglementTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, bool AReglee,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { ModifierReglement(ANumero, AReglee); });
-}
-
 void TServiceAbsenceRepas::ModifierLettreType(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroLettreType) {
   BaseTrv().XiLettreType()->VerifierArticleExiste(ANumeroLettreType, true);
   ModificationChampSansControle(Xi(), ANumeroAbsenceRepas, &TypeAbsenceRepas::NumeroLettreType, ANumeroLettreType);
 }
 
-IPtr<IResultat> TServiceAbsenceRepas::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                                                uint32_t ANumeroLettreType,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
-}
-
 void TServiceAbsenceRepas::ModifierSMSType(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroSMSType) {
   BaseTrv().XiSMSType()->VerifierArticleExiste(ANumeroSMSType, true);
   ModificationChampSansControle(Xi(), ANumeroAbsenceRepas, &TypeAbsenceRepas::NumeroSMSType, ANumeroSMSType);
-}
-
-IPtr<IResultat> TServiceAbsenceRepas::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                                             uint32_t ANumeroSMSType,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
-}
-
-void TServiceAbsenceRepas::ModifierEnvoyerSMS(uint32_t ANumeroAbsenceRepas, bool AEnvoyerSMS) {
-  ModificationChamp(Xi(), ANumeroAbsenceRepas, &TypeAbsenceRepas::EnvoyerSMS, Boolean(AEnvoyerSMS));
-}
-
-IPtr<IResultat> TServiceAbsenceRepas::ModifierEnvoyerSMSTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                                                bool AEnvoyerSMS, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerSMS(ANumero, AEnvoyerSMS); });
-}
-
-void TServiceAbsenceRepas::ModifierDateEcheance(uint32_t ANumeroAbsenceRepas, TDateTime ADateEcheance) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceRepas, &TypeAbsenceRepas::DateEcheance, ADateEcheance);
-}
-
-IPtr<IResultat> TServiceAbsenceRepas::ModifierDateEcheanceTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                                                  TDateTime ADateEcheance,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { ModifierDateEcheance(ANumero, ADateEcheance); });
-}
-
-void TServiceAbsenceRepas::ModifierEnvoyerLettre(uint32_t ANumeroAbsenceRepas, bool AEnvoyerLettre) {
-  ModificationChamp(Xi(), ANumeroAbsenceRepas, &TypeAbsenceRepas::EnvoyerLettre, Boolean(AEnvoyerLettre));
-}
-
-IPtr<IResultat> TServiceAbsenceRepas::ModifierEnvoyerLettreTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                                                   bool AEnvoyerLettre,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerLettre(ANumero, AEnvoyerLettre); });
 }
 
 void TServiceAbsenceRepas::ModifierPourPublipostage(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroLettreType,
@@ -365,8 +301,5 @@ void TServiceAbsenceRepas::Supprimer(uint32_t ANumeroAbsenceRepas) {
   });
 }
 
-IPtr<IResultat> TServiceAbsenceRepas::SupprimerTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAbsenceRepas, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AbsenceRepas_Operations.inc"

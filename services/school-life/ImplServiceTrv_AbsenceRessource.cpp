@@ -322,18 +322,6 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
   });
 }
 
-IPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(TOpenArray<uint32_t> ATableauAbsences,
-                                                        uint32_t APlaceQelTrouDebut, uint32_t APlaceQelTrouFin,
-                                                        const TypeDomaineHebdomadaire& ADomaineTrou,
-                                                        bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauAbsences, AOption,
-                          [&](uint32_t ANumero) {
-                            Trouer(ANumero, APlaceQelTrouDebut, APlaceQelTrouFin, ADomaineTrou, ASupprimerSubstituts,
-                                   ASupprimerSubstitutsStd);
-                          });
-}
-
 // ------------------------------------------------------------ plain setters
 
 void TServiceAbsenceRessource::ModifierLesPlaces(uint32_t ANumeroAbsenceRessource, uint32_t APlaceDebut,
@@ -356,10 +344,6 @@ void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource
   absence.PlaceFin = APlaceFin;
   Ecriture(Xi(), ANumeroAbsenceRessource, absence);
   RegrouperContinues(absence.NumeroRessource, absence.GenreRessource, ANumeroAbsenceRessource);
-}
-
-void TServiceAbsenceRessource::ModifierMemo(uint32_t ANumeroAbsenceRessource, const Chaine& AMemo) {
-  ModificationChampSansControle(Xi(), ANumeroAbsenceRessource, &TypeAbsenceRessource::MemoAbsence, AMemo);
 }
 
 // ------------------------------------------------------------ merge
@@ -594,3 +578,6 @@ IPtr<IResultat> TServiceAbsenceRessource::SupprimerToutes(TypeOptionOperationTab
   DansTransaction([&] { resultat = SupprimerTableau(NumerosArticles(Xi()), AOption); });
   return resultat;
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AbsenceRessource_Operations.inc"

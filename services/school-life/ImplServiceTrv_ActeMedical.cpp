@@ -19,10 +19,6 @@ void TServiceActeMedical::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeActeMedical& AActe) { AActe.Libelle = ALibelle; });
 }
 
-void TServiceActeMedical::ModifierLibelle(uint32_t ANumeroActeMedical, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroActeMedical, &TypeActeMedical::Libelle, ALibelle);
-}
-
 void TServiceActeMedical::Supprimer(uint32_t ANumeroActeMedical) {
   const uint32_t acte = ANumeroActeMedical;
   SuppressionEnCascade(Xi(), acte, Controle::Existence, [&] {
@@ -34,8 +30,5 @@ void TServiceActeMedical::Supprimer(uint32_t ANumeroActeMedical) {
   });
 }
 
-IPtr<IResultat> TServiceActeMedical::SupprimerTableau(TOpenArray<uint32_t> ATableauActesMedicals,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauActesMedicals, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ActeMedical_Operations.inc"

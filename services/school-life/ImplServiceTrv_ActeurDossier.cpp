@@ -30,8 +30,5 @@ void TServiceActeurDossier::Supprimer(uint32_t ANumeroActeurDossier) {
   });
 }
 
-IPtr<IResultat> TServiceActeurDossier::SupprimerTableau(TOpenArray<uint32_t> ATableauActeursDossier,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauActeursDossier, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ActeurDossier_Operations.inc"

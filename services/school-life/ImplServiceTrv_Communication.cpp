@@ -33,10 +33,6 @@ void TServiceCommunication::ModifierSMSType(uint32_t ANumeroCommunication, uint3
   ModificationChampSansControle(Xi(), ANumeroCommunication, &TypeCommunication::NumeroSMSType, ANumeroSMSType);
 }
 
-void TServiceCommunication::ModifierPersonnel(uint32_t ANumeroCommunication, uint32_t ANumeroPersonnel) {
-  ModificationChamp(Xi(), ANumeroCommunication, &TypeCommunication::NumeroPersonnel, ANumeroPersonnel);
-}
-
 void TServiceCommunication::Supprimer(uint32_t ANumeroCommunication) {
   SuppressionEnCascade(Xi(), ANumeroCommunication, Controle::Existence, [&] {
     Service<IServiceElementDossier>()->SupprimerTableau(
@@ -45,12 +41,9 @@ void TServiceCommunication::Supprimer(uint32_t ANumeroCommunication) {
   });
 }
 
-IPtr<IResultat> TServiceCommunication::SupprimerTableau(TOpenArray<uint32_t> ATableauCommunications,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCommunications, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceCommunication::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Communication_Operations.inc"

@@ -38,8 +38,5 @@ void TServiceDispense::Supprimer(uint32_t ANumeroDispense) {
   });
 }
 
-IPtr<IResultat> TServiceDispense::SupprimerTableau(TOpenArray<uint32_t> ATableauDispenses,
-                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDispenses, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Dispense_Operations.inc"

@@ -180,41 +180,6 @@ void TServiceDossier::ModifierPublicationWeb(uint32_t ANumeroDossier, bool AEstP
   });
 }
 
-void TServiceDossier::ModifierObjetDossier(uint32_t ANumeroDossier, uint32_t ANumeroObjetDossier) {
-  ModificationChamp(Xi(), ANumeroDossier, &TypeDossier::NumeroObjetDossier, ANumeroObjetDossier);
-}
-
-IPtr<IResultat> TServiceDossier::ModifierObjetDossierTableau(TOpenArray<uint32_t> ATableauDossiers,
-                                                             uint32_t ANumeroObjetDossier,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauDossiers, AOption,
-                          [&](uint32_t ANumero) { ModifierObjetDossier(ANumero, ANumeroObjetDossier); });
-}
-
-void TServiceDossier::ModifierPersonnel(uint32_t ANumeroDossier, uint32_t ANumeroPersonnel) {
-  ModificationChamp(Xi(), ANumeroDossier, &TypeDossier::NumeroPersonnel, ANumeroPersonnel);
-}
-
-void TServiceDossier::ModifierProfesseur(uint32_t ANumeroDossier, uint32_t ANumeroProfesseur) {
-  ModificationChamp(Xi(), ANumeroDossier, &TypeDossier::NumeroProfesseur, ANumeroProfesseur);
-}
-
-void TServiceDossier::ModifierLieu(uint32_t ANumeroDossier, uint32_t ANumeroLieuDossier) {
-  ModificationChamp(Xi(), ANumeroDossier, &TypeDossier::NumeroLieuDossier, ANumeroLieuDossier);
-}
-
-void TServiceDossier::ModifierVictime(uint32_t ANumeroDossier, uint32_t ANumeroVictime) {
-  ModificationChamp(Xi(), ANumeroDossier, &TypeDossier::NumeroVictime, ANumeroVictime);
-}
-
-void TServiceDossier::ModifierTemoin(uint32_t ANumeroDossier, uint32_t ANumeroTemoin) {
-  ModificationChamp(Xi(), ANumeroDossier, &TypeDossier::NumeroTemoin, ANumeroTemoin);
-}
-
-void TServiceDossier::ModifierDeploye(uint32_t ANumeroDossier, bool ADeploye) {
-  ModificationChamp(Xi(), ANumeroDossier, &TypeDossier::Deploye, Boolean(ADeploye));
-}
-
 IPtr<IResultat> TServiceDossier::ModifierDeployeTableau(TOpenArray<uint32_t> ATableauDossiers, bool ADeploye,
                                                         TypeOptionOperationTableau AOption) {
   IPtr<IResultat> resultat;
@@ -268,12 +233,6 @@ void TServiceDossier::Supprimer(uint32_t ANumeroDossier) {
   });
 }
 
-IPtr<IResultat> TServiceDossier::SupprimerTableau(TOpenArray<uint32_t> ATableauDossiers,
-                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDossiers, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 void TServiceDossier::SupprimerDossiersComportementDePlusDUnAn() {
   const TCardinalDynArray dossiers = Xi().NumerosDossiersComportementDePlusDUnAn();
   if (dossiers.Length() == 0) return;
@@ -282,3 +241,6 @@ void TServiceDossier::SupprimerDossiersComportementDePlusDUnAn() {
     return Format(LoadResString(rsDossierComportementNonPurge), {AIdentDossier});
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Dossier_Operations.inc"

@@ -21,30 +21,6 @@ void TServiceDossierMedical::Creer(const Chaine& ANomMedecin, uint32_t& ANumeroC
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeDossierMedical& ADossier) { ADossier.NomMedecin = ANomMedecin; });
 }
 
-void TServiceDossierMedical::ModifierNomMedecin(uint32_t ANumeroDossierMedical, const Chaine& ANomMedecin) {
-  ModificationChampSansControle(Xi(), ANumeroDossierMedical, &TypeDossierMedical::NomMedecin, ANomMedecin);
-}
-
-void TServiceDossierMedical::ModifierTelephoneMedecin(uint32_t ANumeroDossierMedical, const Chaine& ATelephoneMedecin) {
-  ModificationChampSansControle(Xi(), ANumeroDossierMedical, &TypeDossierMedical::TelephoneMedecin, ATelephoneMedecin);
-}
-
-void TServiceDossierMedical::ModifierHospitalisationAutorise(uint32_t ANumeroDossierMedical,
-                                                             bool AHospitatlisationAutorise) {
-  ModificationChampSansControle(Xi(), ANumeroDossierMedical, &TypeDossierMedical::HospitatlisationAutorise,
-                                Boolean(AHospitatlisationAutorise));
-}
-
-void TServiceDossierMedical::ModifierCommentaire(uint32_t ANumeroDossierMedical, const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroDossierMedical, &TypeDossierMedical::Commentaire, ACommentaire);
-}
-
-void TServiceDossierMedical::ModifierCommentaireParent(uint32_t ANumeroDossierMedical,
-                                                       const Chaine& ACommentaireParent) {
-  ModificationChampSansControle(Xi(), ANumeroDossierMedical, &TypeDossierMedical::CommentaireParent,
-                                ACommentaireParent);
-}
-
 void TServiceDossierMedical::Supprimer(uint32_t ANumeroDossierMedical) {
   const uint32_t dossier = ANumeroDossierMedical;
   SuppressionEnCascade(Xi(), dossier, Controle::Existence, [&] {
@@ -59,8 +35,5 @@ void TServiceDossierMedical::Supprimer(uint32_t ANumeroDossierMedical) {
   });
 }
 
-IPtr<IResultat> TServiceDossierMedical::SupprimerTableau(TOpenArray<uint32_t> ATableauDossiersMedicaux,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDossiersMedicaux, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_DossierMedical_Operations.inc"

@@ -28,19 +28,9 @@ void TServiceElementDossier::ModifierPublicationWeb(uint32_t ANumeroElementDossi
   Service<IServiceDossier>()->ModifierPublicationWeb(element.NumeroDossier, true, false);
 }
 
-IPtr<IResultat> TServiceElementDossier::ModifierPublicationWebTableau(TOpenArray<uint32_t> ATableauElementsDossier,
-                                                                      bool AEstPublie,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauElementsDossier, AOption,
-                          [&](uint32_t ANumero) { ModifierPublicationWeb(ANumero, AEstPublie); });
-}
-
 void TServiceElementDossier::Supprimer(uint32_t ANumeroElementDossier) {
   SuppressionEnCascade(Xi(), ANumeroElementDossier, Controle::Existence, [] {});
 }
 
-IPtr<IResultat> TServiceElementDossier::SupprimerTableau(TOpenArray<uint32_t> ATableauElementsDossier,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauElementsDossier, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ElementDossier_Operations.inc"

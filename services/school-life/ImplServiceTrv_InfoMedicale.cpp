@@ -24,19 +24,6 @@ void TServiceInfoMedicale::Creer(TypeGenreInfoMedicale ATypeInfo, const Chaine& 
   });
 }
 
-void TServiceInfoMedicale::ModifierLibelle(uint32_t ANumeroInfoMedicale, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroInfoMedicale, &TypeInfoMedicale::Libelle, ALibelle);
-}
-
-void TServiceInfoMedicale::ModifierOrigineCreation(uint32_t ANumeroInfoMedicale,
-                                                   TypeOrigineCreationInfoMedicale AOrigineCreation) {
-  ModificationChamp(Xi(), ANumeroInfoMedicale, &TypeInfoMedicale::OrigineCreation, AOrigineCreation);
-}
-
-void TServiceInfoMedicale::ModifierAlimentaire(uint32_t ANumeroInfoMedicale, bool AAlimentaire) {
-  ModificationChamp(Xi(), ANumeroInfoMedicale, &TypeInfoMedicale::Alimentaire, Boolean(AAlimentaire));
-}
-
 void TServiceInfoMedicale::Supprimer(uint32_t ANumeroInfoMedicale) {
   const uint32_t info = ANumeroInfoMedicale;
   SuppressionEnCascade(Xi(), info, Controle::Supprimable, [&] {
@@ -46,8 +33,5 @@ void TServiceInfoMedicale::Supprimer(uint32_t ANumeroInfoMedicale) {
   });
 }
 
-IPtr<IResultat> TServiceInfoMedicale::SupprimerTableau(TOpenArray<uint32_t> ATableauInfosMedicales,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauInfosMedicales, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InfoMedicale_Operations.inc"

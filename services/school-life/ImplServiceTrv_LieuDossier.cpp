@@ -33,10 +33,6 @@ void TServiceLieuDossier::ModifierSurModele(uint32_t ANumeroLieuDossier, TypeLie
   RemplacementSurModele(Xi(), ANumeroLieuDossier, ALieuDossier);
 }
 
-void TServiceLieuDossier::ModifierNom(uint32_t ANumeroLieuDossier, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroLieuDossier, &TypeLieuDossier::Nom, ANom);
-}
-
 void TServiceLieuDossier::Supprimer(uint32_t ANumeroLieuDossier) {
   TBaseXiTrv& base = BaseTrv();
   const uint32_t lieu = ANumeroLieuDossier;
@@ -53,8 +49,5 @@ void TServiceLieuDossier::Supprimer(uint32_t ANumeroLieuDossier) {
   });
 }
 
-IPtr<IResultat> TServiceLieuDossier::SupprimerTableau(TOpenArray<uint32_t> ATableauLieuxDossier,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauLieuxDossier, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_LieuDossier_Operations.inc"

@@ -21,14 +21,6 @@ void TServiceMedia::Creer(const Chaine& ACode, const Chaine& ALibelle, bool AEnv
   });
 }
 
-void TServiceMedia::ModifierLibelle(uint32_t ANumeroMedia, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroMedia, &TypeMedia::Libelle, ALibelle);
-}
-
-void TServiceMedia::ModifierCode(uint32_t ANumeroMedia, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroMedia, &TypeMedia::Code, ACode);
-}
-
 void TServiceMedia::Supprimer(uint32_t ANumeroMedia) {
   SuppressionEnCascade(Xi(), ANumeroMedia, Controle::Supprimable, [&] {
     TXiCommunication& communications = *BaseTrv().XiCommunication();
@@ -47,3 +39,6 @@ void TServiceMedia::Supprimer(uint32_t ANumeroMedia) {
     for (const uint32_t suivi : reponses) Service<IServiceSuiviAbsenceRetard>()->ModifierMediaDeReponse(suivi, 0);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Media_Operations.inc"

@@ -22,11 +22,6 @@ void TServiceMotifAbsenceRessource::Creer(int32_t ACouleurMotif, const TypeTable
   });
 }
 
-void TServiceMotifAbsenceRessource::ModifierCouleurMotif(uint32_t ANumeroMotifAbsenceRessource, int32_t ACouleurMotif) {
-  ModificationChampSansControle(Xi(), ANumeroMotifAbsenceRessource, &TypeMotifAbsenceRessource::CouleurMotif,
-                                ACouleurMotif);
-}
-
 void TServiceMotifAbsenceRessource::ModifierStatutMotifDeGenre(uint32_t ANumeroMotifAbsenceRessource,
                                                                TypeGenreRessource AGenre,
                                                                TypeStatutMotif AStatutMotif) {
@@ -43,10 +38,6 @@ void TServiceMotifAbsenceRessource::ModifierStatutMotifDeGenre(uint32_t ANumeroM
   });
 }
 
-void TServiceMotifAbsenceRessource::ModifierStatutDEP(uint32_t ANumeroMotifAbsenceRessource, TypeStatutDEP AStatutDEP) {
-  ModificationChampSansControle(Xi(), ANumeroMotifAbsenceRessource, &TypeMotifAbsenceRessource::StatutDEP, AStatutDEP);
-}
-
 void TServiceMotifAbsenceRessource::ModifierLibelle(uint32_t ANumeroMotifAbsenceRessource, const Chaine& ALibelle) {
   VerifierChangement(ChangementProtege::Libelle, ANumeroMotifAbsenceRessource);
   ModificationChampSansControle(Xi(), ANumeroMotifAbsenceRessource, &TypeMotifAbsenceRessource::Libelle, ALibelle);
@@ -60,3 +51,6 @@ IPtr<IResultat> TServiceMotifAbsenceRessource::SupprimerTableau(TOpenArray<uint3
                                                                 TypeOptionOperationTableau AOption) {
   return SuppressionTableau(ATableauMotifs, AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_MotifAbsenceRessource_Operations.inc"

@@ -17,16 +17,7 @@ void TServiceMotifDeSortie::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroC
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeMotifDeSortie& AMotif) { AMotif.LibelleLong = ALibelleLong; });
 }
 
-void TServiceMotifDeSortie::ModifierLibelleLong(uint32_t ANumeroMotifDeSortie, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroMotifDeSortie, &TypeMotifDeSortie::LibelleLong, ALibelleLong);
-}
-
-void TServiceMotifDeSortie::ModifierLibelleCourt(uint32_t ANumeroMotifDeSortie, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroMotifDeSortie, &TypeMotifDeSortie::LibelleCourt, ALibelleCourt);
-}
-
-void TServiceMotifDeSortie::ModifierCodeSconet(uint32_t ANumeroMotifDeSortie, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroMotifDeSortie, &TypeMotifDeSortie::CodeSconet, ACodeSconet);
-}
-
 void TServiceMotifDeSortie::Supprimer(uint32_t ANumeroMotifDeSortie) { SuppressionMembre(ANumeroMotifDeSortie); }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_MotifDeSortie_Operations.inc"

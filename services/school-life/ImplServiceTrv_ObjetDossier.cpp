@@ -26,10 +26,6 @@ void TServiceObjetDossier::Modifier(uint32_t ANumeroObjetDossier, TypeObjetDossi
   RemplacementSurModele(Xi(), ANumeroObjetDossier, AObjetDossier);
 }
 
-void TServiceObjetDossier::ModifierCouleur(uint32_t ANumeroObjetDossier, int32_t AColor) {
-  ModificationChampSansControle(Xi(), ANumeroObjetDossier, &TypeObjetDossier::Couleur, AColor);
-}
-
 void TServiceObjetDossier::Supprimer(uint32_t ANumeroObjetDossier) {
   const uint32_t objet = ANumeroObjetDossier;
   SuppressionEnCascade(Xi(), objet, Controle::Existence, [&] {
@@ -48,8 +44,5 @@ void TServiceObjetDossier::Supprimer(uint32_t ANumeroObjetDossier) {
   });
 }
 
-IPtr<IResultat> TServiceObjetDossier::SupprimerTableau(TOpenArray<uint32_t> ATableauObjetsDossier,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauObjetsDossier, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ObjetDossier_Operations.inc"

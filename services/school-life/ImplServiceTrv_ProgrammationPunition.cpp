@@ -24,24 +24,6 @@ void TServiceProgrammationPunition::Creer(uint32_t ANumeroPunition, uint32_t& AN
       Xi(), [&](TypeProgrammationPunition& AProgrammation) { AProgrammation.NumeroPunition = ANumeroPunition; });
 }
 
-void TServiceProgrammationPunition::ModifierDateExecution(uint32_t ANumeroProgrammationPunition,
-                                                          TDateTime ADateExecution) {
-  ModificationChampSansControle(Xi(), ANumeroProgrammationPunition, &TypeProgrammationPunition::DateExecution,
-                                ADateExecution);
-}
-
-void TServiceProgrammationPunition::ModifierPlaceExecution(uint32_t ANumeroProgrammationPunition,
-                                                           uint32_t APlaceExecution) {
-  ModificationChampSansControle(Xi(), ANumeroProgrammationPunition, &TypeProgrammationPunition::PlaceExecution,
-                                APlaceExecution);
-}
-
-void TServiceProgrammationPunition::ModifierDureeExecution(uint32_t ANumeroProgrammationPunition,
-                                                           const TypeDuree& ADureeExecution) {
-  ModificationChampSansControle(Xi(), ANumeroProgrammationPunition, &TypeProgrammationPunition::DureeExecution,
-                                ADureeExecution);
-}
-
 void TServiceProgrammationPunition::ModifierLieu(uint32_t ANumeroProgrammationPunition, uint32_t ANumeroLieu) {
   TXi::VerifierArticleExiste(BaseTrv().XiLieuDossier(), ANumeroLieu, true);
   ModificationChampSansControle(Xi(), ANumeroProgrammationPunition, &TypeProgrammationPunition::NumeroLieuDossier,
@@ -74,22 +56,6 @@ void TServiceProgrammationPunition::ModifierDateRealisation(uint32_t ANumeroProg
   });
 }
 
-void TServiceProgrammationPunition::ModifierEtat(uint32_t ANumeroProgrammationPunition, TypeEtatPunition AEtat) {
-  ModificationChampSansControle(Xi(), ANumeroProgrammationPunition, &TypeProgrammationPunition::Etat, AEtat);
-}
-
-void TServiceProgrammationPunition::ModifierCommentaire(uint32_t ANumeroProgrammationPunition,
-                                                        const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroProgrammationPunition, &TypeProgrammationPunition::Commentaire,
-                                ACommentaire);
-}
-
-void TServiceProgrammationPunition::ModifierReportPunition(uint32_t ANumeroProgrammationPunition,
-                                                           uint32_t ANumeroReportPunition) {
-  ModificationChamp(Xi(), ANumeroProgrammationPunition, &TypeProgrammationPunition::NumeroReportPunition,
-                    ANumeroReportPunition);
-}
-
 void TServiceProgrammationPunition::Supprimer(uint32_t ANumeroProgrammationPunition) {
   TXiProgrammationPunition& table = Xi();
   const uint32_t programmation = ANumeroProgrammationPunition;
@@ -106,8 +72,5 @@ void TServiceProgrammationPunition::Supprimer(uint32_t ANumeroProgrammationPunit
   });
 }
 
-IPtr<IResultat> TServiceProgrammationPunition::SupprimerTableau(TOpenArray<uint32_t> ATableauProgrammationsPunition,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauProgrammationsPunition, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ProgrammationPunition_Operations.inc"

@@ -127,10 +127,6 @@ void TServicePunition::Modifier(uint32_t ANumeroPunition, TypePunition& APunitio
   RemplacementSurModele(Xi(), ANumeroPunition, APunition);
 }
 
-void TServicePunition::ModifierNature(uint32_t ANumeroPunition, uint32_t ANumeroNaturePunition) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::NumeroNaturePunition, ANumeroNaturePunition);
-}
-
 void TServicePunition::ModifierObjetDossier(uint32_t ANumeroPunition, uint32_t ANumeroObjetDossier,
                                             uint32_t ANumeroProfesseur) {
   TBaseXiTrv& base = BaseTrv();
@@ -183,27 +179,6 @@ void TServicePunition::ModifierObjetDossier(uint32_t ANumeroPunition, uint32_t A
   });
 }
 
-void TServicePunition::ModifierLettreType(uint32_t ANumeroPunition, uint32_t ANumeroLettreType) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::NumeroLettreType, ANumeroLettreType);
-}
-
-IPtr<IResultat> TServicePunition::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauPunitions,
-                                                            uint32_t ANumeroLettreType,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPunitions, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
-}
-
-void TServicePunition::ModifierSMSType(uint32_t ANumeroPunition, uint32_t ANumeroSMSType) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::NumeroSMSType, ANumeroSMSType);
-}
-
-IPtr<IResultat> TServicePunition::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauPunitions,
-                                                         uint32_t ANumeroSMSType, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPunitions, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
-}
-
 void TServicePunition::ModifierPlaceExclusion(uint32_t ANumeroPunition, uint32_t APlace) {
   ModificationSansControle(Xi(), ANumeroPunition, [&](TypePunition& APunition) {
     APunition.PlaceExclusion = APlace;
@@ -243,18 +218,6 @@ void TServicePunition::ModifierDateDemande(uint32_t ANumeroPunition, TDateTime A
   });
 }
 
-void TServicePunition::ModifierCommentaireDemande(uint32_t ANumeroPunition, const Chaine& ACommentaire) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::CommentaireDemande, ACommentaire);
-}
-
-void TServicePunition::ModifierCirconstance(uint32_t ANumeroPunition, const Chaine& ACirconstance) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::Circonstance, ACirconstance);
-}
-
-void TServicePunition::ModifierRetenueMultiple(uint32_t ANumeroPunition, bool ARetenueMultiple) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::RetenueMultiple, Boolean(ARetenueMultiple));
-}
-
 void TServicePunition::ModifierDemandeurs(uint32_t ANumeroPunition, uint32_t ANumeroPersonnelDemandeur,
                                           uint32_t ANumeroProfesseurDemandeur) {
   TBaseXiTrv& base = BaseTrv();
@@ -266,27 +229,6 @@ void TServicePunition::ModifierDemandeurs(uint32_t ANumeroPunition, uint32_t ANu
     // The stored row, not yet written: its previous requesters decide.
     APunition.NumeroMatiere = MatiereSelonDemandeur(ANumeroPunition);
   });
-}
-
-void TServicePunition::ModifierEtatLettreEnvoyee(uint32_t ANumeroPunition, bool ALettreEnvoyee) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::LettreEnvoyee, Boolean(ALettreEnvoyee));
-}
-
-IPtr<IResultat> TServicePunition::ModifierEtatLettreEnvoyeeDuTableau(TOpenArray<uint32_t> ATableauPunitions,
-                                                                     bool ALettreEnvoyee,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPunitions, AOption,
-                          [&](uint32_t ANumero) { ModifierEtatLettreEnvoyee(ANumero, ALettreEnvoyee); });
-}
-
-void TServicePunition::ModifierEtatSMSEnvoye(uint32_t ANumeroPunition, bool ASMSEnvoye) {
-  ModificationChamp(Xi(), ANumeroPunition, &TypePunition::SMSEnvoye, Boolean(ASMSEnvoye));
-}
-
-IPtr<IResultat> TServicePunition::ModifierEtatSMSEnvoyeDuTableau(TOpenArray<uint32_t> ATableauPunitions,
-                                                                 bool ASMSEnvoye, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPunitions, AOption,
-                          [&](uint32_t ANumero) { ModifierEtatSMSEnvoye(ANumero, ASMSEnvoye); });
 }
 
 void TServicePunition::DepersonnaliserTableau(TOpenArray<uint32_t> ATableauPunitions,
@@ -313,12 +255,9 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
   });
 }
 
-IPtr<IResultat> TServicePunition::SupprimerTableau(TOpenArray<uint32_t> ATableauPunitions,
-                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauPunitions, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServicePunition::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Punition_Operations.inc"

@@ -27,26 +27,6 @@ void TServiceRegimeEleve::Creer(const Chaine& ALibelleLong, TypeRepasEleve AGenr
   });
 }
 
-void TServiceRegimeEleve::ModifierLibelleLong(uint32_t ANumeroRegimeEleve, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroRegimeEleve, &TypeRegimeEleve::LibelleLong, ALibelleLong);
-}
-
-void TServiceRegimeEleve::ModifierLibelleCourt(uint32_t ANumeroRegimeEleve, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroRegimeEleve, &TypeRegimeEleve::LibelleCourt, ALibelleCourt);
-}
-
-void TServiceRegimeEleve::ModifierGenre(uint32_t ANumeroRegimeEleve, TypeRepasEleve AGenre) {
-  ModificationChampSansControle(Xi(), ANumeroRegimeEleve, &TypeRegimeEleve::GenreRegime, AGenre);
-}
-
-void TServiceRegimeEleve::ModifierCodeSconet(uint32_t ANumeroRegimeEleve, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroRegimeEleve, &TypeRegimeEleve::CodeSconet, ACodeSconet);
-}
-
-void TServiceRegimeEleve::ModifierInternat(uint32_t ANumeroRegimeEleve, bool AInternat) {
-  ModificationChampSansControle(Xi(), ANumeroRegimeEleve, &TypeRegimeEleve::Internat, AInternat);
-}
-
 void TServiceRegimeEleve::Supprimer(uint32_t ANumeroRegimeEleve) {
   SuppressionEnCascade(Xi(), ANumeroRegimeEleve, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -63,3 +43,6 @@ void TServiceRegimeEleve::Supprimer(uint32_t ANumeroRegimeEleve) {
         });
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RegimeEleve_Operations.inc"

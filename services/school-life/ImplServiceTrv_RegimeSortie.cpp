@@ -21,14 +21,6 @@ void TServiceRegimeSortie::Creer(const Chaine& ACode, const Chaine& ADescription
   });
 }
 
-void TServiceRegimeSortie::ModifierCode(uint32_t ANumeroRegimeSortie, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroRegimeSortie, &TypeRegimeSortie::Code, ACode);
-}
-
-void TServiceRegimeSortie::ModifierDescription(uint32_t ANumeroRegimeSortie, const Chaine& ADescription) {
-  ModificationChamp(Xi(), ANumeroRegimeSortie, &TypeRegimeSortie::Description, ADescription);
-}
-
 void TServiceRegimeSortie::Supprimer(uint32_t ANumeroRegimeSortie) {
   SuppressionEnCascade(Xi(), ANumeroRegimeSortie, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -47,8 +39,5 @@ void TServiceRegimeSortie::Supprimer(uint32_t ANumeroRegimeSortie) {
   });
 }
 
-IPtr<IResultat> TServiceRegimeSortie::SupprimerTableau(TOpenArray<uint32_t> ATableauRegimesSortie,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRegimesSortie, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RegimeSortie_Operations.inc"

@@ -24,8 +24,5 @@ void TServiceRelationAbsenceRessourceProf::Supprimer(uint32_t ANumeroRelationAbs
   Suppression(Xi(), ANumeroRelationAbsenceRessourceProf, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationAbsenceRessourceProf::SupprimerTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf_Operations.inc"

@@ -29,12 +29,6 @@ void TServiceRelationDossierInfoMedical::Creer(uint32_t ANumeroDossierMedical, u
   });
 }
 
-void TServiceRelationDossierInfoMedical::ModifierDateRappel(uint32_t ANumeroRelationDossierInfoMedical,
-                                                            TDateTime ADateRappel) {
-  ModificationChampSansControle(Xi(), ANumeroRelationDossierInfoMedical, &TypeRelationDossierInfoMedical::DateRappel,
-                                ADateRappel);
-}
-
 IPtr<IResultat> TServiceRelationDossierInfoMedical::CreerTableau(uint32_t ANumeroDossierMedical,
                                                                  TOpenArray<uint32_t> ATableauInfoMedicale,
                                                                  TypeOptionOperationTableau AOption) {
@@ -55,3 +49,6 @@ IPtr<IResultat> TServiceRelationDossierInfoMedical::SupprimerTableau(
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsDossierInfoMedical,
                           AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationDossierInfoMedical_Operations.inc"

@@ -20,38 +20,12 @@ void TServiceReportPunition::Creer(TDateTime ADateReport, uint32_t& ANumeroCree)
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeReportPunition& AReport) { AReport.DateReport = ADateReport; });
 }
 
-void TServiceReportPunition::ModifierDateReport(uint32_t ANumeroReportPunition, TDateTime ADateReport) {
-  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::DateReport, ADateReport);
-}
-
-void TServiceReportPunition::ModifierPlace(uint32_t ANumeroReportPunition, uint32_t APlaceReport) {
-  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::PlaceReport, APlaceReport);
-}
-
-void TServiceReportPunition::ModifierLieu(uint32_t ANumeroReportPunition, uint32_t ANumeroLieu) {
-  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::NumeroLieuDossier, ANumeroLieu);
-}
-
 void TServiceReportPunition::ModifierSurveillants(uint32_t ANumeroReportPunition, uint32_t ANumeroPersonnelSurveillant,
                                                   uint32_t ANumeroProfesseurSurveillant) {
   Modification(Xi(), ANumeroReportPunition, [&](TypeReportPunition& AReport) {
     AReport.NumeroPersonnelSurveillant = ANumeroPersonnelSurveillant;
     AReport.NumeroProfesseurSurveillant = ANumeroProfesseurSurveillant;
   });
-}
-
-IPtr<IResultat> TServiceReportPunition::ModifierSurveillantsTableau(TOpenArray<uint32_t> ATableauReportsPunition,
-                                                                    uint32_t ANumeroPersonnelSurveillant,
-                                                                    uint32_t ANumeroProfesseurSurveillant,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauReportsPunition, AOption,
-                          [&](uint32_t ANumero) {
-                            ModifierSurveillants(ANumero, ANumeroPersonnelSurveillant, ANumeroProfesseurSurveillant);
-                          });
-}
-
-void TServiceReportPunition::ModifierEtat(uint32_t ANumeroReportPunition, TypeEtatPunition AEtat) {
-  ModificationChamp(Xi(), ANumeroReportPunition, &TypeReportPunition::Etat, AEtat);
 }
 
 void TServiceReportPunition::Supprimer(uint32_t ANumeroReportPunition) {
@@ -65,8 +39,5 @@ void TServiceReportPunition::Supprimer(uint32_t ANumeroReportPunition) {
   });
 }
 
-IPtr<IResultat> TServiceReportPunition::SupprimerTableau(TOpenArray<uint32_t> ATableauReportsPunition,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauReportsPunition, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ReportPunition_Operations.inc"

@@ -80,24 +80,6 @@ void TServiceRetard::Modifier(uint32_t ANumeroRetard, TypeRetard& ARetard) {
   RemplacementSurModele(Xi(), ANumeroRetard, ARetard);
 }
 
-void TServiceRetard::ModifierPlace(uint32_t ANumeroRetard, uint32_t APlace) {
-  ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::Place, APlace);
-}
-
-void TServiceRetard::ModifierDuree(uint32_t ANumeroRetard, uint32_t ADuree) {
-  ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::Duree, ADuree);
-}
-
-void TServiceRetard::ModifierReglement(uint32_t ANumeroRetard, bool ARegle) {
-  ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::Regle, Boolean(ARegle));
-}
-
-IPtr<IResultat> TServiceRetard::ModifierReglementTableau(TOpenArray<uint32_t> ATableauRetards, bool AReglee,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierReglement(ANumero, AReglee); });
-}
-
 void TServiceRetard::ModifierMotifRetard(uint32_t ANumeroRetard, uint32_t ANumeroMotif) {
   TBaseXiTrv& base = BaseTrv();
   base.XiMotifRetard()->VerifierArticleExiste(ANumeroMotif, true);
@@ -114,22 +96,9 @@ void TServiceRetard::ModifierMotifRetard(uint32_t ANumeroRetard, uint32_t ANumer
   });
 }
 
-IPtr<IResultat> TServiceRetard::ModifierMotifTableau(TOpenArray<uint32_t> ATableauRetards, uint32_t ANumeroMotif,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierMotifRetard(ANumero, ANumeroMotif); });
-}
-
 void TServiceRetard::ModifierLettreType(uint32_t ANumeroRetard, uint32_t ANumeroLettreType) {
   BaseTrv().XiLettreType()->VerifierArticleExiste(ANumeroLettreType, true);
   ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::NumeroLettreType, ANumeroLettreType);
-}
-
-IPtr<IResultat> TServiceRetard::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauRetards,
-                                                          uint32_t ANumeroLettreType,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
 }
 
 void TServiceRetard::ModifierLettreTypeEntreprise(uint32_t ANumeroRetard, uint32_t ANumeroLettreTypeEntreprise) {
@@ -138,54 +107,9 @@ void TServiceRetard::ModifierLettreTypeEntreprise(uint32_t ANumeroRetard, uint32
                                 ANumeroLettreTypeEntreprise);
 }
 
-IPtr<IResultat> TServiceRetard::ModifierLettreTypeEntrepriseTableau(TOpenArray<uint32_t> ATableauRetards,
-                                                                    uint32_t ANumeroLettreTypeEntreprise,
-                                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreTypeEntreprise(ANumero, ANumeroLettreTypeEntreprise); });
-}
-
 void TServiceRetard::ModifierSMSType(uint32_t ANumeroRetard, uint32_t ANumeroSMSType) {
   BaseTrv().XiSMSType()->VerifierArticleExiste(ANumeroSMSType, true);
   ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::NumeroSMSType, ANumeroSMSType);
-}
-
-IPtr<IResultat> TServiceRetard::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauRetards, uint32_t ANumeroSMSType,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
-}
-
-void TServiceRetard::ModifierEnvoyerSMS(uint32_t ANumeroRetard, bool AEnvoyerSMS) {
-  ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::EnvoyerSMS, Boolean(AEnvoyerSMS));
-}
-
-IPtr<IResultat> TServiceRetard::ModifierEnvoyerSMSTableau(TOpenArray<uint32_t> ATableauRetards, bool AEnvoyerSMS,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerSMS(ANumero, AEnvoyerSMS); });
-}
-
-void TServiceRetard::ModifierDateEcheance(uint32_t ANumeroRetard, TDateTime ADateEcheance) {
-  ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::DateEcheance, ADateEcheance);
-}
-
-IPtr<IResultat> TServiceRetard::ModifierDateEcheanceTableau(TOpenArray<uint32_t> ATableauRetards,
-                                                            TDateTime ADateEcheance,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierDateEcheance(ANumero, ADateEcheance); });
-}
-
-void TServiceRetard::ModifierEnvoyerLettre(uint32_t ANumeroRetard, bool AEnvoyerLettre) {
-  ModificationChampSansControle(Xi(), ANumeroRetard, &TypeRetard::EnvoyerLettre, Boolean(AEnvoyerLettre));
-}
-
-IPtr<IResultat> TServiceRetard::ModifierEnvoyerLettreTableau(TOpenArray<uint32_t> ATableauRetards,
-                                                             bool AEnvoyerLettre,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { ModifierEnvoyerLettre(ANumero, AEnvoyerLettre); });
 }
 
 void TServiceRetard::ModifierPourPublipostage(uint32_t ANumeroRetard, uint32_t ANumeroLettreType,
@@ -217,8 +141,5 @@ void TServiceRetard::Supprimer(uint32_t ANumeroRetard) {
   });
 }
 
-IPtr<IResultat> TServiceRetard::SupprimerTableau(TOpenArray<uint32_t> ATableauRetards,
-                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRetards, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Retard_Operations.inc"

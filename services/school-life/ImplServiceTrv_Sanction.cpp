@@ -173,22 +173,9 @@ void TServiceSanction::ModifierLettreType(uint32_t ANumeroSanction, uint32_t ANu
   ModificationChampSansControle(Xi(), ANumeroSanction, &TypeSanction::NumeroLettreType, ANumeroLettreType);
 }
 
-IPtr<IResultat> TServiceSanction::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauSanctions,
-                                                            uint32_t ANumeroLettreType,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSanctions, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
-}
-
 void TServiceSanction::ModifierSMSType(uint32_t ANumeroSanction, uint32_t ANumeroSMSType) {
   BaseTrv().XiSMSType()->VerifierArticleExiste(ANumeroSMSType, true);
   ModificationChampSansControle(Xi(), ANumeroSanction, &TypeSanction::NumeroSMSType, ANumeroSMSType);
-}
-
-IPtr<IResultat> TServiceSanction::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauSanctions,
-                                                         uint32_t ANumeroSMSType, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSanctions, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
 }
 
 void TServiceSanction::ModifierObjetDossier(uint32_t ANumeroSanction, uint32_t ANumeroObjetDossier) {
@@ -207,10 +194,6 @@ void TServiceSanction::ModifierObjetDossier(uint32_t ANumeroSanction, uint32_t A
 void TServiceSanction::ModifierNature(uint32_t ANumeroSanction, uint32_t ANumeroNatureSanction) {
   ChangementAvecRepas(ANumeroSanction,
                       [&](TypeSanction& ASanction) { ASanction.NumeroNatureSanction = ANumeroNatureSanction; });
-}
-
-void TServiceSanction::ModifierPersonnel(uint32_t ANumeroSanction, uint32_t ANumeroPersonnel) {
-  ModificationChampSansControle(Xi(), ANumeroSanction, &TypeSanction::NumeroPersonnel, ANumeroPersonnel);
 }
 
 void TServiceSanction::ModifierDate(uint32_t ANumeroSanction, TDateTime ADate) {
@@ -249,31 +232,6 @@ void TServiceSanction::ModifierDateFin(uint32_t ANumeroSanction, TDateTime ADate
   });
 }
 
-void TServiceSanction::ModifierCommentaire(uint32_t ANumeroSanction, const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroSanction, &TypeSanction::Commentaire, ACommentaire);
-}
-
-void TServiceSanction::ModifierEtatLettreEnvoyee(uint32_t ANumeroSanction, bool ALettreEnvoyee) {
-  ModificationChampSansControle(Xi(), ANumeroSanction, &TypeSanction::LettreEnvoyee, Boolean(ALettreEnvoyee));
-}
-
-IPtr<IResultat> TServiceSanction::ModifierEtatLettreEnvoyeeDuTableau(TOpenArray<uint32_t> ATableauSanctions,
-                                                                     bool ALettreEnvoyee,
-                                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSanctions, AOption,
-                          [&](uint32_t ANumero) { ModifierEtatLettreEnvoyee(ANumero, ALettreEnvoyee); });
-}
-
-void TServiceSanction::ModifierEtatSMSEnvoye(uint32_t ANumeroSanction, bool ASMSEnvoye) {
-  ModificationChampSansControle(Xi(), ANumeroSanction, &TypeSanction::SMSEnvoye, Boolean(ASMSEnvoye));
-}
-
-IPtr<IResultat> TServiceSanction::ModifierEtatSMSEnvoyeDuTableau(TOpenArray<uint32_t> ATableauSanctions,
-                                                                 bool ASMSEnvoye, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSanctions, AOption,
-                          [&](uint32_t ANumero) { ModifierEtatSMSEnvoye(ANumero, ASMSEnvoye); });
-}
-
 void TServiceSanction::ModifierDuree(uint32_t ANumeroSanction, float ADuree, TypeGenreDureeSanction AGenreDuree) {
   const TDateTime derniereDate = BaseTrv().ParametresAnnee()->GetDerniereDate();
   ChangementAvecRepas(ANumeroSanction, [&](TypeSanction& ASanction) {
@@ -289,10 +247,6 @@ void TServiceSanction::ModifierGenreDuree(uint32_t ANumeroSanction, TypeGenreDur
     ASanction.GenreDuree = AGenreDuree;
     RecalculerDateFin(ASanction, derniereDate);
   });
-}
-
-void TServiceSanction::ModifierDemiJourneeDebut(uint32_t ANumeroSanction, TypeDemiJournee ADemiJourneeDebut) {
-  ModificationChampSansControle(Xi(), ANumeroSanction, &TypeSanction::DemiJourneeDebut, ADemiJourneeDebut);
 }
 
 void TServiceSanction::DepersonnaliserTableau(TOpenArray<uint32_t> ATableauSanctions,
@@ -315,12 +269,9 @@ void TServiceSanction::Supprimer(uint32_t ANumeroSanction) {
   });
 }
 
-IPtr<IResultat> TServiceSanction::SupprimerTableau(TOpenArray<uint32_t> ATableauSanctions,
-                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSanctions, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceSanction::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Sanction_Operations.inc"

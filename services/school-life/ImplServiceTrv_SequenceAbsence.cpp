@@ -71,12 +71,9 @@ void TServiceSequenceAbsence::Supprimer(uint32_t ANumeroSequenceAbsence) {
   Suppression(Xi(), ANumeroSequenceAbsence, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceSequenceAbsence::SupprimerTableau(TOpenArray<uint32_t> ATableauSequencesAbsence,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSequencesAbsence, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceSequenceAbsence::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SequenceAbsence_Operations.inc"

@@ -63,49 +63,15 @@ void TServiceSuiviAbsenceRetard::ModifierInterlocuteurReponse(uint32_t ANumeroSu
                            [&](TypeSuiviAbsenceRetard& ASuivi) { ASuivi.Reponse.Interlocuteur = AInterlocuteur; });
 }
 
-void TServiceSuiviAbsenceRetard::ModifierCommentaire(uint32_t ANumeroSuiviAbsenceRetard, const Chaine& ACommentaire) {
-  ModificationChampSansControle(Xi(), ANumeroSuiviAbsenceRetard, &TypeSuiviAbsenceRetard::Commentaire, ACommentaire);
-}
-
-void TServiceSuiviAbsenceRetard::ModifierDeploiement(uint32_t ANumeroSuiviAbsenceRetard, bool ADeploye) {
-  ModificationChampSansControle(Xi(), ANumeroSuiviAbsenceRetard, &TypeSuiviAbsenceRetard::Deploye, Boolean(ADeploye));
-}
-
-void TServiceSuiviAbsenceRetard::ModifierPublicationWeb(uint32_t ANumeroSuiviAbsenceRetard, bool APublicationWeb) {
-  ModificationChampSansControle(Xi(), ANumeroSuiviAbsenceRetard, &TypeSuiviAbsenceRetard::PublicationWeb,
-                                Boolean(APublicationWeb));
-}
-
 void TServiceSuiviAbsenceRetard::ModifierLettreType(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroLettreType) {
   BaseTrv().XiLettreType()->VerifierArticleExiste(ANumeroLettreType, true);
   ModificationChampSansControle(Xi(), ANumeroSuiviAbsenceRetard, &TypeSuiviAbsenceRetard::NumeroLettreType,
                                 ANumeroLettreType);
 }
 
-IPtr<IResultat> TServiceSuiviAbsenceRetard::ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauSuivisAbsenceRetard,
-                                                                      uint32_t ANumeroLettreType,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSuivisAbsenceRetard, AOption,
-                          [&](uint32_t ANumero) { ModifierLettreType(ANumero, ANumeroLettreType); });
-}
-
-void TServiceSuiviAbsenceRetard::ModifierSMSType(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroSMSType) {
-  ModificationChamp(Xi(), ANumeroSuiviAbsenceRetard, &TypeSuiviAbsenceRetard::NumeroSMSType, ANumeroSMSType);
-}
-
-IPtr<IResultat> TServiceSuiviAbsenceRetard::ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauSuivisAbsenceRetard,
-                                                                   uint32_t ANumeroSMSType,
-                                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSuivisAbsenceRetard, AOption,
-                          [&](uint32_t ANumero) { ModifierSMSType(ANumero, ANumeroSMSType); });
-}
-
 void TServiceSuiviAbsenceRetard::Supprimer(uint32_t ANumeroSuiviAbsenceRetard) {
   Suppression(Xi(), ANumeroSuiviAbsenceRetard, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceSuiviAbsenceRetard::SupprimerTableau(TOpenArray<uint32_t> ATableauSuivis,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSuivis, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard_Operations.inc"

@@ -21,10 +21,6 @@ void TServiceSymptomeMedical::Creer(const Chaine& ALibelle, uint32_t& ANumeroCre
       CreationInitialisee(Xi(), [&](TypeSymptomeMedical& ASymptomeMedical) { ASymptomeMedical.Libelle = ALibelle; });
 }
 
-void TServiceSymptomeMedical::ModifierLibelle(uint32_t ANumeroSymptomeMedical, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroSymptomeMedical, &TypeSymptomeMedical::Libelle, ALibelle);
-}
-
 void TServiceSymptomeMedical::Supprimer(uint32_t ANumeroSymptomeMedical) {
   SuppressionEnCascade(Xi(), ANumeroSymptomeMedical, Controle::Supprimable, [&] {
     TCardinalDynArray passages;
@@ -35,8 +31,5 @@ void TServiceSymptomeMedical::Supprimer(uint32_t ANumeroSymptomeMedical) {
   });
 }
 
-IPtr<IResultat> TServiceSymptomeMedical::SupprimerTableau(TOpenArray<uint32_t> ATableauSymptomesMedicals,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSymptomesMedicals, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SymptomeMedical_Operations.inc"

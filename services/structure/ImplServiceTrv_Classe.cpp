@@ -217,26 +217,6 @@ void TServiceClasse::ModifierNom(uint32_t ANumeroClasse, const Chaine& ANom) {
 
 // ------------------------------------------------------------ plain settings
 
-void TServiceClasse::ModifierInfos(uint32_t ANumeroClasse, const Chaine& AInfos) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::Infos, AInfos);
-}
-
-IPtr<IResultat> TServiceClasse::ModifierInfosTableau(TOpenArray<uint32_t> ATableauClasses, const Chaine& AInfos,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierInfos(N, AInfos); });
-}
-
-void TServiceClasse::ModifierEffectif(uint32_t ANumeroClasse, uint32_t AEffectif) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::Effectif, AEffectif);
-}
-
-IPtr<IResultat> TServiceClasse::ModifierEffectifTableau(TOpenArray<uint32_t> ATableauClasses, uint32_t AEffectif,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierEffectif(N, AEffectif); });
-}
-
 void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) {
   BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroProfPrincipal, true);
   Modification(Xi(), ANumeroClasse, [&](TypeClasse& AClasse) {
@@ -250,13 +230,6 @@ void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANum
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierProfPrincipalTableau(TOpenArray<uint32_t> ATableauClasses,
-                                                             uint32_t ANumeroProfPrincipal,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierProfPrincipal(N, ANumeroProfPrincipal); });
-}
-
 void TServiceClasse::ModifierProfPrincipal2(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal2) {
   BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroProfPrincipal2, true);
   Modification(Xi(), ANumeroClasse, [&](TypeClasse& AClasse) {
@@ -265,13 +238,6 @@ void TServiceClasse::ModifierProfPrincipal2(uint32_t ANumeroClasse, uint32_t ANu
     else
       AClasse.NumeroProfPrincipal = ANumeroProfPrincipal2;
   });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierProfPrincipal2Tableau(TOpenArray<uint32_t> ATableauClasses,
-                                                              uint32_t ANumeroProfPrincipal2,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierProfPrincipal2(N, ANumeroProfPrincipal2); });
 }
 
 void TServiceClasse::ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP) {
@@ -296,34 +262,9 @@ void TServiceClasse::ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumer
   });
 }
 
-void TServiceClasse::ModifierNomDivisionGEP(uint32_t ANumeroClasse, const Chaine& ANomDivisionGEP) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::NomDivisionGEP, ANomDivisionGEP);
-}
-
 void TServiceClasse::ModifierEtablissement(uint32_t ANumeroClasse, uint32_t ANumeroEtablissementBase) {
   BaseTrv().XiEtablissementBase()->VerifierArticleExiste(ANumeroEtablissementBase, false);
   ModificationChampSansControle(Xi(), ANumeroClasse, &TypeClasse::NumeroEtablissementBase, ANumeroEtablissementBase);
-}
-
-IPtr<IResultat> TServiceClasse::ModifierEtablissementTableau(TOpenArray<uint32_t> ATableauClasses,
-                                                             uint32_t ANumeroEtablissementBase,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierEtablissement(N, ANumeroEtablissementBase); });
-}
-
-void TServiceClasse::ModifierCouleur(uint32_t ANumeroClasse, int32_t ACouleur) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::Couleur, ACouleur);
-}
-
-IPtr<IResultat> TServiceClasse::ModifierCouleurTableau(TOpenArray<uint32_t> ATableauClasses, int32_t ACouleur,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierCouleur(N, ACouleur); });
-}
-
-void TServiceClasse::ModifierAttributBulletinPersonnalise(uint32_t ANumeroClasse, bool ABulletinPersonnalise) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::BulletinPersonnalise, Boolean(ABulletinPersonnalise));
 }
 
 void TServiceClasse::ModifierExamenScolaire(uint32_t ANumeroClasse, uint32_t ANumeroExamenScolaire) {
@@ -333,22 +274,9 @@ void TServiceClasse::ModifierExamenScolaire(uint32_t ANumeroClasse, uint32_t ANu
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierExamenScolaireTableau(TOpenArray<uint32_t> ATableauClasses,
-                                                              uint32_t ANumeroExamenScolaire,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierExamenScolaire(N, ANumeroExamenScolaire); });
-}
-
 void TServiceClasse::ModifierFiliere(uint32_t ANumeroClasse, uint32_t ANumeroFiliere) {
   BaseTrv().XiFiliere()->VerifierArticleExiste(ANumeroFiliere, true);
   ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::NumeroFiliere, ANumeroFiliere);
-}
-
-IPtr<IResultat> TServiceClasse::ModifierFiliereTableau(TOpenArray<uint32_t> ATableauClasses, uint32_t ANumeroFiliere,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierFiliere(N, ANumeroFiliere); });
 }
 
 void TServiceClasse::ModifierDatesSaisieOrientations(uint32_t ANumeroClasse, TypeSetDateSaisieOrientation AEnsembleDates,
@@ -369,14 +297,6 @@ void TServiceClasse::ModifierDatesSaisieOrientations(uint32_t ANumeroClasse, Typ
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierDatesSaisieOrientationsTableau(TOpenArray<uint32_t> ATableauClasses,
-                                                                       TypeSetDateSaisieOrientation AEnsembleDates,
-                                                                       TDateTime ADate,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierDatesSaisieOrientations(N, AEnsembleDates, ADate); });
-}
-
 void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t ANumeroClasse,
                                                        TypeSetPublierSaisieOrientation AEnsemblePublier,
                                                        bool APublier) {
@@ -394,46 +314,5 @@ IPtr<IResultat> TServiceClasse::ModifierPublierSaisieOrientationsTableau(
                           [&](uint32_t N) { ModifierPublierSaisieOrientations(N, AEnsemblePublier, APublier); });
 }
 
-void TServiceClasse::ModifierAttributRelevePersonnalise(uint32_t ANumeroClasse, bool ARelevePersonnalise) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::RelevePersonnalise, Boolean(ARelevePersonnalise));
-}
-
-IPtr<IResultat> TServiceClasse::ModifierAttributRelevePersonnaliseTableau(TOpenArray<uint32_t> ATableauClasses,
-                                                                          bool ARelevePersonnalise,
-                                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierAttributRelevePersonnalise(N, ARelevePersonnalise); });
-}
-
-void TServiceClasse::ModifierPublierBrevet(uint32_t ANumeroClasse, bool APublierBrevet) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::PublierBrevet, Boolean(APublierBrevet));
-}
-
-IPtr<IResultat> TServiceClasse::ModifierPublierBrevetTableau(TOpenArray<uint32_t> ATableauClasses, bool APublierBrevet,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierPublierBrevet(N, APublierBrevet); });
-}
-
-void TServiceClasse::ModifierDatePublierBrevet(uint32_t ANumeroClasse, TDateTime ADatePublierBrevet) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::DatePublierBrevet, ADatePublierBrevet);
-}
-
-IPtr<IResultat> TServiceClasse::ModifierDatePublierBrevetTableau(TOpenArray<uint32_t> ATableauClasses,
-                                                                 TDateTime ADatePublierBrevet,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauClasses, AOption,
-                          [&](uint32_t N) { ModifierDatePublierBrevet(N, ADatePublierBrevet); });
-}
-
-void TServiceClasse::ModifierPublierCompetence(uint32_t ANumeroClasse, bool APublierCompetence) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::PublierCompetence, Boolean(APublierCompetence));
-}
-
-void TServiceClasse::ModifierMaquetteReleve(uint32_t ANumeroClasse, uint32_t ANumeroMaquetteReleve) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::NumeroMaquetteReleve, ANumeroMaquetteReleve);
-}
-
-void TServiceClasse::ModifierSuffixePourGroupe(uint32_t ANumeroClasse, const Chaine& ASuffixe) {
-  ModificationChamp(Xi(), ANumeroClasse, &TypeClasse::SuffixePourGroupe, ASuffixe);
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Classe_Operations.inc"

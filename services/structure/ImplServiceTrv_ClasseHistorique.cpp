@@ -21,8 +21,5 @@ void TServiceClasseHistorique::Supprimer(uint32_t ANumeroClasseHistorique) {
   Suppression(Xi(), ANumeroClasseHistorique, Controle::Supprimable);
 }
 
-IPtr<IResultat> TServiceClasseHistorique::SupprimerTableau(TOpenArray<uint32_t> ATableauClassesHistoriques,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauClassesHistoriques, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ClasseHistorique_Operations.inc"

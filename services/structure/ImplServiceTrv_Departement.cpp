@@ -41,14 +41,6 @@ void TServiceDepartement::Modifier(uint32_t ANumeroDepartement, TypeDepartement&
   RemplacementSurModele<TypeDepartement>(Xi(), ANumeroDepartement, ADepartement);
 }
 
-void TServiceDepartement::ModifierCode(uint32_t ANumeroDepartement, const Chaine& ACode) {
-  ModificationChampSansControle(Xi(), ANumeroDepartement, &TypeDepartement::Code, ACode);
-}
-
-void TServiceDepartement::ModifierLibelle(uint32_t ANumeroDepartement, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroDepartement, &TypeDepartement::Libelle, ALibelle);
-}
-
 void TServiceDepartement::TraiterVille(uint32_t ANumeroVille) {
   TBaseXiTrv& base = BaseTrv();
   TXiVille& villes = *base.XiVille();
@@ -87,13 +79,10 @@ void TServiceDepartement::Supprimer(uint32_t ANumeroDepartement) {
   });
 }
 
-IPtr<IResultat> TServiceDepartement::SupprimerTableau(TOpenArray<uint32_t> ATableauDepartements,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDepartements, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 bool TServiceDepartement::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceDepartement, IServiceDepartement>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Departement_Operations.inc"

@@ -48,24 +48,9 @@ void TServiceDiscipline::Creer(const Chaine& ANom, const Chaine& ALibelle, uint3
   });
 }
 
-void TServiceDiscipline::ModifierNom(uint32_t ANumeroDiscipline, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroDiscipline, &TypeDiscipline::Nom, ANom);
-}
-
 void TServiceDiscipline::ModifierDisciplineGEP(uint32_t ANumeroDiscipline, uint32_t ANumeroDisciplineGEP) {
   TXi::VerifierArticleExiste(BaseTrv().XiDisciplineGEP(), ANumeroDisciplineGEP, true);
   ModificationChamp(Xi(), ANumeroDiscipline, &TypeDiscipline::NumeroDisciplineGEP, ANumeroDisciplineGEP);
-}
-
-IPtr<IResultat> TServiceDiscipline::ModifierDisciplineGEPTableau(TOpenArray<uint32_t> ATableauDisciplines,
-                                                                 uint32_t ANumeroDisciplineGEP,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauDisciplines, AOption,
-                          [&](uint32_t ANumero) { ModifierDisciplineGEP(ANumero, ANumeroDisciplineGEP); });
-}
-
-void TServiceDiscipline::ModifierLibelle(uint32_t ANumeroDiscipline, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroDiscipline, &TypeDiscipline::Libelle, ALibelle);
 }
 
 IPtr<IResultat> TServiceDiscipline::SupprimerNonUtilisees(TypeOptionOperationTableau AOption) {
@@ -110,12 +95,6 @@ void TServiceDiscipline::Supprimer(uint32_t ANumeroDiscipline) {
   });
 }
 
-IPtr<IResultat> TServiceDiscipline::SupprimerTableau(TOpenArray<uint32_t> ATableauDisciplines,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauDisciplines, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 bool TServiceDiscipline::EstSupprimable(uint32_t ANumeroDiscipline) {
   Verifier(&Xi(), ANumeroDiscipline, Controle::Existence);
   TBaseXiTrv& base = BaseTrv();
@@ -128,3 +107,6 @@ bool TServiceDiscipline::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceDiscipline, IServiceDiscipline, IServiceIntegriteDiscipline>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Discipline_Operations.inc"

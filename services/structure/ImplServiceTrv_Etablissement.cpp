@@ -58,45 +58,6 @@ void TServiceEtablissement::ModifierSurModele(uint32_t ANumeroEtablissement, con
   Ecriture(Xi(), ANumeroEtablissement, record);
 }
 
-void TServiceEtablissement::ModifierNom(uint32_t ANumeroEtablissement, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::Nom, ANom);
-}
-
-void TServiceEtablissement::ModifierAbreviation(uint32_t ANumeroEtablissement, const Chaine& AAbreviation) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::Abreviation, AAbreviation);
-}
-
-void TServiceEtablissement::ModifierSigle(uint32_t ANumeroEtablissement, const Chaine& ASigle) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::Sigle, ASigle);
-}
-
-void TServiceEtablissement::ModifierGenreEtablissement(uint32_t ANumeroEtablissement,
-                                                       uint32_t ANumeroGenreEtablissement) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::NumeroGenreEtablissement,
-                    ANumeroGenreEtablissement);
-}
-
-void TServiceEtablissement::ModifierAcademie(uint32_t ANumeroEtablissement, const Chaine& AAcademie) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::Academie, AAcademie);
-}
-
-void TServiceEtablissement::ModifierZone(uint32_t ANumeroEtablissement, uint32_t ANumeroZone) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::NumeroZone, ANumeroZone);
-}
-
-void TServiceEtablissement::ModifierStatut(uint32_t ANumeroEtablissement, TypeStatutEtablissement AStatut) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::Statut, AStatut);
-}
-
-void TServiceEtablissement::ModifierUtilisation(uint32_t ANumeroEtablissement,
-                                                TypeUtilisationsEtablissement AUtilisation) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::Utilisation, AUtilisation);
-}
-
-void TServiceEtablissement::ModifierNumeroRNE(uint32_t ANumeroEtablissement, const Chaine& ANumeroRNE) {
-  ModificationChamp(Xi(), ANumeroEtablissement, &TypeEtablissement::NumeroRNE, ANumeroRNE);
-}
-
 // ---- contact details
 
 void TServiceEtablissement::ModifierDetail(uint32_t ANumeroEtablissement,
@@ -324,3 +285,6 @@ bool TServiceEtablissement::ChercherInterface(const TGUID& AIID, void** AObj) {
                                                                                                           AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Etablissement_Operations.inc"

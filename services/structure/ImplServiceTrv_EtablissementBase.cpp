@@ -33,61 +33,11 @@ void TServiceEtablissementBase::Creer(TypeRangEtablissement ARang, const Chaine&
   });
 }
 
-void TServiceEtablissementBase::ModifierRang(uint32_t ANumeroEtablissementBase, TypeRangEtablissement ARang) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::Rang, ARang);
-}
-
-void TServiceEtablissementBase::ModifierSensible(uint32_t ANumeroEtablissementBase, bool ASensible) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::Sensible, Boolean(ASensible));
-}
-
-void TServiceEtablissementBase::ModifierNumeroRNESconet(uint32_t ANumeroEtablissementBase,
-                                                        const Chaine& ANumeroRNESconet) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroRNESconet, ANumeroRNESconet);
-}
-
-void TServiceEtablissementBase::ModifierDateFichiersSconet(uint32_t ANumeroEtablissementBase,
-                                                           TDateTime ADateFichiersSconet) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::DateFichiersSconet, ADateFichiersSconet);
-}
-
-void TServiceEtablissementBase::ModifierAnneeScolaireSconet(uint32_t ANumeroEtablissementBase,
-                                                            int32_t AAnneeScolaireSconet) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::AnneeScolaireSconet, AAnneeScolaireSconet);
-}
-
-void TServiceEtablissementBase::ModifierOrigineConstruction(uint32_t ANumeroEtablissementBase,
-                                                            TypeOrigineConstruction AOrigineConstruction) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::OrigineConstruction, AOrigineConstruction);
-}
-
 IPtr<IResultat> TServiceEtablissementBase::ModifierOrigineConstructionTableau(
     TOpenArray<uint32_t> ATableauEtablissements, TypeOrigineConstruction AOrigineConstruction,
     TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauEtablissements, AOption,
                           [&](uint32_t ANumero) { ModifierOrigineConstruction(ANumero, AOrigineConstruction); });
-}
-
-void TServiceEtablissementBase::ModifierCheminExportViraMel(uint32_t ANumeroEtablissementBase, const Chaine& AChemin) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::CheminExportationViramel, AChemin);
-}
-
-void TServiceEtablissementBase::ModifierNumeroHebergement(uint32_t ANumeroEtablissementBase,
-                                                          const Chaine& ANumeroHebergement) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroHebergement, ANumeroHebergement);
-}
-
-void TServiceEtablissementBase::ModifierCheminExportSocleEnt(uint32_t ANumeroEtablissementBase, const Chaine& AChemin) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::CheminExportationSocleEnt, AChemin);
-}
-
-void TServiceEtablissementBase::ModifierEtablissement(uint32_t ANumeroEtablissementBase,
-                                                      uint32_t ANumeroEtablissement) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroEtablissement, ANumeroEtablissement);
-}
-
-void TServiceEtablissementBase::ModifierEnteteParDefaut(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEntete) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroEnteteParDefaut, ANumeroEntete);
 }
 
 IPtr<IResultat> TServiceEtablissementBase::ModifierEnteteParDefautTableau(
@@ -104,3 +54,6 @@ bool TServiceEtablissementBase::ChercherInterface(const TGUID& AIID, void** AObj
   return ChercherInterfaces<TServiceEtablissementBase, IServiceEtablissementBase>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_EtablissementBase_Operations.inc"

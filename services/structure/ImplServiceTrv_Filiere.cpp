@@ -36,8 +36,5 @@ void TServiceFiliere::Supprimer(uint32_t ANumeroFiliere) {
   });
 }
 
-IPtr<IResultat> TServiceFiliere::SupprimerTableau(TOpenArray<uint32_t> ATableauFilieres,
-                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauFilieres, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Filiere_Operations.inc"

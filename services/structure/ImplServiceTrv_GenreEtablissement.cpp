@@ -28,10 +28,6 @@ void TServiceGenreEtablissement::Creer(const Chaine& ALibelle, uint32_t& ANumero
       Xi(), [&](TypeGenreEtablissement& AGenre) { AGenre.Libelle = ALibelle; });
 }
 
-void TServiceGenreEtablissement::ModifierLibelle(uint32_t ANumeroGenreEtablissement, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroGenreEtablissement, &TypeGenreEtablissement::Libelle, ALibelle);
-}
-
 void TServiceGenreEtablissement::Supprimer(uint32_t ANumeroGenreEtablissement) {
   SuppressionEnCascade(Xi(), ANumeroGenreEtablissement, Controle::Supprimable, [&] {
     TypeListeCardinal etablissements;
@@ -46,3 +42,6 @@ bool TServiceGenreEtablissement::ChercherInterface(const TGUID& AIID, void** AOb
   return ChercherInterfaces<TServiceGenreEtablissement, IServiceGenreEtablissement>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_GenreEtablissement_Operations.inc"

@@ -135,25 +135,9 @@ void TServiceGroupe::ModifierNomVIRAMEL(uint32_t ANumeroGroupe, const Chaine& AN
 
 // ---- One-field changes
 
-void TServiceGroupe::ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif) {
-  ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::Effectif, AEffectif);
-}
-
-IPtr<IResultat> TServiceGroupe::ModifierEffectifTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t AEffectif,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauGroupes, AOption,
-                          [&](uint32_t ANumero) { ModifierEffectif(ANumero, AEffectif); });
-}
-
 void TServiceGroupe::ModifierNiveau(uint32_t ANumeroGroupe, uint32_t ANumeroNiveau) {
   BaseTrv().XiNiveau()->VerifierArticleExiste(ANumeroNiveau, true);
   ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::NumeroNiveau, ANumeroNiveau);
-}
-
-IPtr<IResultat> TServiceGroupe::ModifierNiveauTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t ANumeroNiveau,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauGroupes, AOption,
-                          [&](uint32_t ANumero) { ModifierNiveau(ANumero, ANumeroNiveau); });
 }
 
 void TServiceGroupe::ModifierGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP) {
@@ -164,27 +148,9 @@ void TServiceGroupe::ModifierGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroG
   });
 }
 
-void TServiceGroupe::ModifierNomGroupeGEP(uint32_t ANumeroGroupe, const Chaine& ANomGroupeGEP) {
-  ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::NomGroupeGEP, ANomGroupeGEP);
-}
-
 void TServiceGroupe::ModifierContrat(uint32_t ANumeroGroupe, uint32_t ANumeroContrat) {
   BaseTrv().XiContrat()->VerifierArticleExiste(ANumeroContrat, true);
   ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::NumeroContrat, ANumeroContrat);
-}
-
-IPtr<IResultat> TServiceGroupe::ModifierContratTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t ANumeroContrat,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauGroupes, AOption,
-                          [&](uint32_t ANumero) { ModifierContrat(ANumero, ANumeroContrat); });
-}
-
-void TServiceGroupe::ModifierMAJAutoDepuisQEL(uint32_t ANumeroGroupe, bool AMAJAutoDepuisQEL) {
-  ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::MAJAutoDepuisQEL, Boolean(AMAJAutoDepuisQEL));
-}
-
-void TServiceGroupe::ModifierGenreNotation(uint32_t ANumeroGroupe, TypeGenreNotation AGenreNotation) {
-  ModificationChamp(Xi(), ANumeroGroupe, &TypeGroupe::GenreNotation, AGenreNotation);
 }
 
 void TServiceGroupe::ActualiserGenreNotation(uint32_t ANumeroGroupe) {
@@ -227,12 +193,6 @@ void TServiceGroupe::MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) {
   if (!BaseTrv().RequetesContrat()->EstContratDeGroupeValide(ANumeroGroupe, contrat) &&
       contrat != groupe.NumeroContrat)
     ModifierContrat(ANumeroGroupe, contrat);
-}
-
-IPtr<IResultat> TServiceGroupe::MettreAJourContratTableauSiNecessaire(TOpenArray<uint32_t> ATableauGroupes,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauGroupes, AOption,
-                          [&](uint32_t ANumero) { MettreAJourContratSiNecessaire(ANumero); });
 }
 
 void TServiceGroupe::MettreAJourContratDeClasse(uint32_t ANumeroClasse) {
@@ -324,14 +284,11 @@ void TServiceGroupe::Supprimer(uint32_t ANumeroGroupe) {
   });
 }
 
-IPtr<IResultat> TServiceGroupe::SupprimerTableau(TOpenArray<uint32_t> ATableauGroupes,
-                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauGroupes, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceGroupe::SupprimerTous(TypeOptionOperationTableau AOption) {
   TDynArray<uint32_t> groupes;
   Xi().GetNumerosArticles(groupes);
   return SupprimerTableau(groupes, AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Groupe_Operations.inc"

@@ -35,19 +35,8 @@ void TServiceInformationBase::Creer(TypeInfoBaseOperation AOperation, uint32_t& 
       Xi(), [&](TypeInformationBase& AInformation) { AInformation.Operation = AOperation; });
 }
 
-void TServiceInformationBase::ModifierResultatOperation(uint32_t ANumeroInformationBase,
-                                                        TypeInfoBaseResultatOperation AResultatOperation) {
-  ModificationChamp(Xi(), ANumeroInformationBase, &TypeInformationBase::ResultatOperation, AResultatOperation);
-}
-
 void TServiceInformationBase::Supprimer(uint32_t ANumeroInformationBase) {
   Suppression(Xi(), ANumeroInformationBase, Controle::Existence);
-}
-
-IPtr<IResultat> TServiceInformationBase::SupprimerTableau(TOpenArray<uint32_t> ATableauInformationsBase,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauInformationsBase, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 IPtr<IResultat> TServiceInformationBase::SupprimerToutes(TypeOptionOperationTableau AOption) {
@@ -61,3 +50,6 @@ bool TServiceInformationBase::ChercherInterface(const TGUID& AIID, void** AObj) 
   return ChercherInterfaces<TServiceInformationBase, IServiceInformationBase>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InformationBase_Operations.inc"

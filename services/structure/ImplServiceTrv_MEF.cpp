@@ -37,10 +37,6 @@ void TServiceMEF::Creer(const Chaine& ACode, const Chaine& ACode2, const Chaine&
   });
 }
 
-void TServiceMEF::ModifierLibelleLong(uint32_t ANumeroMEF, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::LibelleLong, ALibelleLong);
-}
-
 void TServiceMEF::ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) {
   TBaseXiTrv& base = BaseTrv();
   TXi::VerifierArticleExiste(base.XiNiveau(), ANumeroNiveau, true);
@@ -78,32 +74,9 @@ void TServiceMEF::ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) {
   });
 }
 
-IPtr<IResultat> TServiceMEF::ModifierNiveauTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t ANumeroNiveau,
-                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
-                          [&](uint32_t ANumero) { ModifierNiveau(ANumero, ANumeroNiveau); });
-}
-
 void TServiceMEF::ModifierMEFGEP(uint32_t ANumeroMEF, uint32_t ANumeroMEFGEP) {
   TXi::VerifierArticleExiste(BaseTrv().XiMEFGEP(), ANumeroMEFGEP, true);
   ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::NumeroMEFGEP, ANumeroMEFGEP);
-}
-
-IPtr<IResultat> TServiceMEF::ModifierMEFGEPTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t ANumeroMEFGEP,
-                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
-                          [&](uint32_t ANumero) { ModifierMEFGEP(ANumero, ANumeroMEFGEP); });
-}
-
-void TServiceMEF::ModifierEffectifParClasse(uint32_t ANumeroMEF, uint32_t AEffectifParClasse) {
-  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::EffectifParClasse, AEffectifParClasse);
-}
-
-IPtr<IResultat> TServiceMEF::ModifierEffectifParClasseTableau(TOpenArray<uint32_t> ATableauMEF,
-                                                              uint32_t AEffectifParClasse,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
-                          [&](uint32_t ANumero) { ModifierEffectifParClasse(ANumero, AEffectifParClasse); });
 }
 
 void TServiceMEF::ModifierEffectifMEF(uint32_t ANumeroMEF, uint32_t AEffectifMEF) {
@@ -117,24 +90,6 @@ void TServiceMEF::ModifierEffectifMEF(uint32_t ANumeroMEF, uint32_t AEffectifMEF
         BaseTrv().XiRelationMatiereMEF()->NumerosRelationsDeMEFDEffectif(ANumeroMEF, ancien).VersTableau(),
         AEffectifMEF, OOT_AnnulerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceMEF::ModifierEffectifMEFTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t AEffectifMEF,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMEF, AOption,
-                          [&](uint32_t ANumero) { ModifierEffectifMEF(ANumero, AEffectifMEF); });
-}
-
-void TServiceMEF::ModifierCode(uint32_t ANumeroMEF, const Chaine& ACode) {
-  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::Code, ACode);
-}
-
-void TServiceMEF::ModifierCode2(uint32_t ANumeroMEF, const Chaine& ACode2) {
-  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::Code2, ACode2);
-}
-
-void TServiceMEF::ModifierMatricule(uint32_t ANumeroMEF, const Chaine& AMatricule) {
-  ModificationChampSansControle(Xi(), ANumeroMEF, &TypeMEF::Matricule, AMatricule);
 }
 
 void TServiceMEF::Supprimer(uint32_t ANumeroMEF) {
@@ -154,7 +109,5 @@ void TServiceMEF::Supprimer(uint32_t ANumeroMEF) {
   });
 }
 
-IPtr<IResultat> TServiceMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauMEF, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMEF, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_MEF_Operations.inc"

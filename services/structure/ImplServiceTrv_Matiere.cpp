@@ -248,44 +248,11 @@ void TServiceMatiere::LierElevesDesExamens(uint32_t ANumeroMatiere, uint32_t ANu
 
 // ---- One-field changes
 
-void TServiceMatiere::ModifierCode(uint32_t ANumeroMatiere, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroMatiere, &TypeMatiere::Code, ACode);
-}
-
-void TServiceMatiere::ModifierLibelle(uint32_t ANumeroMatiere, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroMatiere, &TypeMatiere::Libelle, ALibelle);
-}
-
 void TServiceMatiere::ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const Chaine& ACode, const Chaine& ALibelle) {
   Modification(Xi(), ANumeroMatiere, [&](TypeMatiere& AMatiere) {
     AMatiere.Code = ACode;
     AMatiere.Libelle = ALibelle;
   });
-}
-
-void TServiceMatiere::ModifierLibelleLong(uint32_t ANumeroMatiere, const Chaine& ALibelleLong) {
-  ModificationChamp(Xi(), ANumeroMatiere, &TypeMatiere::LibelleLong, ALibelleLong);
-}
-
-void TServiceMatiere::ModifierCouleur(uint32_t ANumeroMatiere, int32_t ACouleurMatiere) {
-  ModificationChamp(Xi(), ANumeroMatiere, &TypeMatiere::CouleurMatiere, ACouleurMatiere);
-}
-
-IPtr<IResultat> TServiceMatiere::ModifierCouleurTableau(TOpenArray<uint32_t> ATableauMatieres, int32_t ACouleurMatiere,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMatieres, AOption,
-                          [&](uint32_t ANumero) { ModifierCouleur(ANumero, ACouleurMatiere); });
-}
-
-void TServiceMatiere::ModifierEstSpecialite(uint32_t ANumeroMatiere, bool AEstSpecialite) {
-  ModificationChamp(Xi(), ANumeroMatiere, &TypeMatiere::EstSpecialite, Boolean(AEstSpecialite));
-}
-
-IPtr<IResultat> TServiceMatiere::ModifierEstSpecialiteTableau(TOpenArray<uint32_t> ATableauMatieres,
-                                                              bool AEstSpecialite,
-                                                              TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMatieres, AOption,
-                          [&](uint32_t ANumero) { ModifierEstSpecialite(ANumero, AEstSpecialite); });
 }
 
 // ---- Changes carried over
@@ -302,13 +269,6 @@ void TServiceMatiere::ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_
             .VersTableau(),
         AEffectifParGroupe, OOT_AnnulerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceMatiere::ModifierEffectifParGroupeTableau(TOpenArray<uint32_t> ATableauMatieres,
-                                                                  uint32_t AEffectifParGroupe,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMatieres, AOption,
-                          [&](uint32_t ANumero) { ModifierEffectifParGroupe(ANumero, AEffectifParGroupe); });
 }
 
 void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANumeroDiscipline) {
@@ -339,13 +299,6 @@ void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANume
                                                                                    OOT_AnnulerSiErreur);
     }
   });
-}
-
-IPtr<IResultat> TServiceMatiere::ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauMatieres,
-                                                           uint32_t ANumeroDiscipline,
-                                                           TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMatieres, AOption,
-                          [&](uint32_t ANumero) { ModifierDiscipline(ANumero, ANumeroDiscipline); });
 }
 
 void TServiceMatiere::ModifierMetaMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiere) {
@@ -437,13 +390,6 @@ void TServiceMatiere::ReporterMetaMatiereAppreciationsAnnuelles(uint32_t ANumero
   }
 }
 
-IPtr<IResultat> TServiceMatiere::ModifierMetaMatiereTableau(TOpenArray<uint32_t> ATableauMatieres,
-                                                            uint32_t ANumeroMetaMatiere,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMatieres, AOption,
-                          [&](uint32_t ANumero) { ModifierMetaMatiere(ANumero, ANumeroMetaMatiere); });
-}
-
 void TServiceMatiere::AffecterMetaMatiereParDefaut(uint32_t ANumeroMatiere, int32_t ACouleurAAffecter) {
   DansTransaction([&] {
     TServicesBase::VerifierArticleModifiable(&Xi(), ANumeroMatiere);
@@ -467,12 +413,6 @@ void TServiceMatiere::ModifierEstLVE(uint32_t ANumeroMatiere, bool AEstLVE) {
   });
   Service<IServiceRelationElevePilierDeCompetence>()->AjouterLVESurChangementStickerLVE(ANumeroMatiere, ancien,
                                                                                        AEstLVE);
-}
-
-IPtr<IResultat> TServiceMatiere::ModifierEstLVETableau(TOpenArray<uint32_t> ATableauMatieres, bool AEstLVE,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMatieres, AOption,
-                          [&](uint32_t ANumero) { ModifierEstLVE(ANumero, AEstLVE); });
 }
 
 // ---- Deletion
@@ -593,14 +533,11 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
   });
 }
 
-IPtr<IResultat> TServiceMatiere::SupprimerTableau(TOpenArray<uint32_t> ATableauMatieres,
-                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMatieres, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceMatiere::SupprimerToutes(TypeOptionOperationTableau AOption) {
   TDynArray<uint32_t> matieres;
   Xi().GetNumerosArticles(matieres);
   return SupprimerTableau(matieres, AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Matiere_Operations.inc"

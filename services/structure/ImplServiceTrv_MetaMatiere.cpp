@@ -47,25 +47,6 @@ void TServiceMetaMatiere::Modifier(uint32_t ANumeroMetaMatiere, TypeMetaMatiere&
   RemplacementSurModele(Xi(), ANumeroMetaMatiere, AMetaMatiere);
 }
 
-void TServiceMetaMatiere::ModifierLibelle(uint32_t ANumeroMetaMatiere, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroMetaMatiere, &TypeMetaMatiere::Libelle, ALibelle);
-}
-
-void TServiceMetaMatiere::ModifierCouleur(uint32_t ANumeroMetaMatiere, int32_t ACouleur) {
-  ModificationChampSansControle(Xi(), ANumeroMetaMatiere, &TypeMetaMatiere::CouleurMeta, ACouleur);
-}
-
-IPtr<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(TOpenArray<uint32_t> ATableauMetaMatieres, int32_t ACouleur,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauMetaMatieres, AOption,
-                          [&](uint32_t ANumero) { ModifierCouleur(ANumero, ACouleur); });
-}
-
-void TServiceMetaMatiere::ModifierPilierDeCompetence(uint32_t ANumeroMetaMatiere, uint32_t ANumeroPilierDeCompetence) {
-  ModificationChampSansControle(Xi(), ANumeroMetaMatiere, &TypeMetaMatiere::NumeroPilierDeCompetence,
-                                ANumeroPilierDeCompetence);
-}
-
 void TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
   const uint32_t m = ANumeroMetaMatiere;
   DansTransaction([&] {
@@ -127,12 +108,6 @@ void TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
   });
 }
 
-IPtr<IResultat> TServiceMetaMatiere::SupprimerTableau(TOpenArray<uint32_t> ATableauMetaMatieres,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauMetaMatieres, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceMetaMatiere::SupprimerInutilisees(TypeOptionOperationTableau AOption) {
   TXiMetaMatiere& table = Xi();
   IPtr<IResultat> partiel;
@@ -155,3 +130,6 @@ IPtr<IResultat> TServiceMetaMatiere::SupprimerInutilisees(TypeOptionOperationTab
   edition->GetResultatSiNecessaire(resultat, static_cast<uint8_t>(AOption));
   return resultat;
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_MetaMatiere_Operations.inc"

@@ -37,21 +37,6 @@ void TServiceModalite::ModifierModaliteGEP(uint32_t ANumeroModalite, uint32_t AN
   ModificationChampSansControle(Xi(), ANumeroModalite, &TypeModalite::NumeroModaliteGEP, ANumeroModaliteGEP);
 }
 
-IPtr<IResultat> TServiceModalite::ModifierModaliteGEPTableau(TOpenArray<uint32_t> ATableauModalites,
-                                                             uint32_t ANumeroModaliteGEP,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauModalites, AOption,
-                          [&](uint32_t ANumero) { ModifierModaliteGEP(ANumero, ANumeroModaliteGEP); });
-}
-
-void TServiceModalite::ModifierCode(uint32_t ANumeroModalite, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroModalite, &TypeModalite::Code, ACode);
-}
-
-void TServiceModalite::ModifierLibelle(uint32_t ANumeroModalite, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroModalite, &TypeModalite::Libelle, ALibelle);
-}
-
 void TServiceModalite::TraiterCorrespondances() {
   DansTransaction([&] {
     TXiModalite& modalites = Xi();
@@ -118,3 +103,6 @@ void TServiceModalite::Supprimer(uint32_t ANumeroModalite) {
                                                Xi().NumeroModaliteCG(), base.ParametresAnnee()->GetDomaineAnnee());
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Modalite_Operations.inc"

@@ -20,13 +20,12 @@ void TServiceModaliteAffectation::Creer(const Chaine& ALibelle, uint32_t& ANumer
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeModaliteAffectation& AModalite) { AModalite.Libelle = ALibelle; });
 }
 
-void TServiceModaliteAffectation::ModifierLibelle(uint32_t ANumeroModaliteAffectation, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroModaliteAffectation, &TypeModaliteAffectation::Libelle, ALibelle);
-}
-
 void TServiceModaliteAffectation::Supprimer(uint32_t ANumeroModaliteAffectation) {
   SuppressionEnCascade(Xi(), ANumeroModaliteAffectation, Controle::Supprimable, [&] {
     Service<IServiceProfesseur>()->ModifierModaliteAffectationTableau(
         BaseTrv().XiProfesseur()->GetProfesseursDeModaliteAffectation(ANumeroModaliteAffectation).VersTableau(), 0, OOT_AnnulerSiErreur);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ModaliteAffectation_Operations.inc"

@@ -20,13 +20,12 @@ void TServiceModaliteService::Creer(const Chaine& ALibelle, uint32_t& ANumeroCre
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeModaliteService& AModalite) { AModalite.Libelle = ALibelle; });
 }
 
-void TServiceModaliteService::ModifierLibelle(uint32_t ANumeroModaliteService, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroModaliteService, &TypeModaliteService::Libelle, ALibelle);
-}
-
 void TServiceModaliteService::Supprimer(uint32_t ANumeroModaliteService) {
   SuppressionEnCascade(Xi(), ANumeroModaliteService, Controle::Supprimable, [&] {
     Service<IServiceProfesseur>()->ModifierModaliteServiceTableau(
         BaseTrv().XiProfesseur()->GetProfesseursDeModaliteService(ANumeroModaliteService).VersTableau(), 0, OOT_AnnulerSiErreur);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ModaliteService_Operations.inc"

@@ -54,18 +54,6 @@ void TServiceNiveau::Modifier(uint32_t ANumeroNiveau, TypeNiveau& ANiveau) {
   RemplacementSurModele<TypeNiveau>(Xi(), ANumeroNiveau, ANiveau);
 }
 
-void TServiceNiveau::ModifierLibelle(uint32_t ANumeroNiveau, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroNiveau, &TypeNiveau::Libelle, ALibelle);
-}
-
-void TServiceNiveau::ModifierTexteInformatif(uint32_t ANumeroNiveau, const Chaine& ATexteInformatif) {
-  ModificationChampSansControle(Xi(), ANumeroNiveau, &TypeNiveau::TexteInformatif, ATexteInformatif);
-}
-
-void TServiceNiveau::ModifierPublierTexteInformatif(uint32_t ANumeroNiveau, bool APublierTexteInformatif) {
-  ModificationChampSansControle(Xi(), ANumeroNiveau, &TypeNiveau::PublierTexteInformatif, APublierTexteInformatif);
-}
-
 void TServiceNiveau::Supprimer(uint32_t ANumeroNiveau) {
   SuppressionEnCascade(Xi(), ANumeroNiveau, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -136,3 +124,6 @@ IPtr<IResultat> TServiceNiveau::SupprimerTableau(TOpenArray<uint32_t> ATableauNi
     std::rethrow_exception(sortie.Exception);
   }
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Niveau_Operations.inc"

@@ -205,25 +205,6 @@ void TServicePartieDeClasse::TransformerEnClasse(uint32_t ANumeroPartie, uint32_
 
 // ---- Changes
 
-void TServicePartieDeClasse::ModifierNom(uint32_t ANumeroPartieDeClasse, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroPartieDeClasse, &TypePartieDeClasse::Nom, ANom);
-}
-
-void TServicePartieDeClasse::ModifierEffectif(uint32_t ANumeroPartieDeClasse, uint32_t AEffectif) {
-  ModificationChamp(Xi(), ANumeroPartieDeClasse, &TypePartieDeClasse::Effectif, AEffectif);
-}
-
-IPtr<IResultat> TServicePartieDeClasse::ModifierEffectifTableau(TOpenArray<uint32_t> ATableauPartiesDeClasse,
-                                                                uint32_t AEffectif,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPartiesDeClasse, AOption,
-                          [&](uint32_t ANumero) { ModifierEffectif(ANumero, AEffectif); });
-}
-
-void TServicePartieDeClasse::ModifierHorsEnseignement(uint32_t ANumeroPartieDeClasse, bool AHorsEnseignement) {
-  ModificationChamp(Xi(), ANumeroPartieDeClasse, &TypePartieDeClasse::HorsEnseignement, Boolean(AHorsEnseignement));
-}
-
 void TServicePartieDeClasse::ModifierGenerationAutomatique(uint32_t ANumeroPartieDeClasse,
                                                            TypeGenreGenerationAutomatiquePartie AGenerationAutomatique,
                                                            uint32_t AValeurGeneration) {
@@ -256,10 +237,6 @@ void TServicePartieDeClasse::ModifierDivisionGEP(uint32_t ANumeroPartieDeClasse,
       APartie.NomDivisionGEP.clear();
     }
   });
-}
-
-void TServicePartieDeClasse::ModifierNomDivisionGEP(uint32_t ANumeroPartieDeClasse, const Chaine& ANomDivisionGEP) {
-  ModificationChamp(Xi(), ANumeroPartieDeClasse, &TypePartieDeClasse::NomDivisionGEP, ANomDivisionGEP);
 }
 
 // ---- Deletion
@@ -311,8 +288,5 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse, bool AGes
   });
 }
 
-IPtr<IResultat> TServicePartieDeClasse::SupprimerTableau(TOpenArray<uint32_t> ATableauPartiesDeClasse,
-                                                         bool AGestionParEleve, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauPartiesDeClasse, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, AGestionParEleve); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PartieDeClasse_Operations.inc"

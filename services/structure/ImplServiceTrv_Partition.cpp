@@ -57,16 +57,6 @@ void TServicePartition::ModifierNom(uint32_t ANumeroPartition, const Chaine& ANo
   });
 }
 
-void TServicePartition::ModifierCouleurParties(uint32_t ANumeroPartition, int32_t ACouleurParties) {
-  ModificationChampSansControle(Xi(), ANumeroPartition, &TypePartition::CouleurParties, ACouleurParties);
-}
-
-void TServicePartition::ModifierGenerationAutomatique(uint32_t ANumeroPartition,
-                                                      TypeGenreGenerationAutomatiquePartie AGenerationAutomatique) {
-  ModificationChampSansControle(Xi(), ANumeroPartition, &TypePartition::GenerationAutomatique,
-                                AGenerationAutomatique);
-}
-
 void TServicePartition::MettreAJourCouleurDeClasse(uint32_t ANumeroClasse) {
   BaseTrv().XiClasse()->VerifierArticleExiste(ANumeroClasse, false);
   DansTransaction([&] {
@@ -182,8 +172,5 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition, bool AGestionParEle
   });
 }
 
-IPtr<IResultat> TServicePartition::SupprimerTableau(TOpenArray<uint32_t> ATableauPartitions, bool AGestionParEleve,
-                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauPartitions, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, AGestionParEleve); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Partition_Operations.inc"

@@ -47,18 +47,6 @@ void TServicePays::Creer(const Chaine& ANom, const Chaine& ANationalite, const C
   });
 }
 
-void TServicePays::ModifierNom(uint32_t ANumeroPays, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroPays, &TypePays::Nom, ANom);
-}
-
-void TServicePays::ModifierNationalite(uint32_t ANumeroPays, const Chaine& ANationalite) {
-  ModificationChampSansControle(Xi(), ANumeroPays, &TypePays::Nationalite, ANationalite);
-}
-
-void TServicePays::ModifierCode(uint32_t ANumeroPays, const Chaine& ACode) {
-  ModificationChampSansControle(Xi(), ANumeroPays, &TypePays::Code, ACode);
-}
-
 void TServicePays::Supprimer(uint32_t ANumeroPays) {
   const uint32_t pays = ANumeroPays;
   SuppressionEnCascade(Xi(), pays, Controle::Existence, [&] {
@@ -92,3 +80,6 @@ void TServicePays::Supprimer(uint32_t ANumeroPays) {
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Pays_Operations.inc"

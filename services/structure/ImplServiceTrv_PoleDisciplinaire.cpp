@@ -21,20 +21,9 @@ void TServicePoleDisciplinaire::Creer(const Chaine& ALibelle, uint32_t& ANumeroC
   ANumeroCree = CreationInitialisee(Xi(), [&](TypePoleDisciplinaire& APole) { APole.Libelle = ALibelle; });
 }
 
-void TServicePoleDisciplinaire::ModifierLibelle(uint32_t ANumeroPoleDisciplinaire, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroPoleDisciplinaire, &TypePoleDisciplinaire::Libelle, ALibelle);
-}
-
 void TServicePoleDisciplinaire::ModifierCoordinateur(uint32_t ANumeroPoleDisciplinaire, uint32_t ANumeroCoordinateur) {
   BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroCoordinateur, true);
   ModificationChamp(Xi(), ANumeroPoleDisciplinaire, &TypePoleDisciplinaire::NumeroCoordinateur, ANumeroCoordinateur);
-}
-
-IPtr<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(TOpenArray<uint32_t> ATableauPoleDisciplinaires,
-                                                                       uint32_t ANumeroCoordinateur,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPoleDisciplinaires, AOption,
-                          [&](uint32_t ANumero) { ModifierCoordinateur(ANumero, ANumeroCoordinateur); });
 }
 
 void TServicePoleDisciplinaire::Supprimer(uint32_t ANumeroPoleDisciplinaire) {
@@ -45,3 +34,6 @@ void TServicePoleDisciplinaire::Supprimer(uint32_t ANumeroPoleDisciplinaire) {
     SupprimerLignes<IServiceRelationProfPoleDisciplinaire>(liens);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PoleDisciplinaire_Operations.inc"

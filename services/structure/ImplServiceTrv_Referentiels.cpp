@@ -77,14 +77,6 @@ void TServiceCivilite::Creer(const Chaine& ANomCivilite, uint32_t& ANumeroCree) 
   ANumeroCree = CreationInitialisee<TypeCivilite>(Xi(), [&](TypeCivilite& ACivilite) { ACivilite.Nom = ANomCivilite; });
 }
 
-void TServiceCivilite::ModifierNom(uint32_t ANumeroCivilite, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroCivilite, &TypeCivilite::Nom, ANom);
-}
-
-void TServiceCivilite::ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigineCreation) {
-  ModificationChamp(Xi(), ANumeroCivilite, &TypeCivilite::OrigineCreation, AOrigineCreation);
-}
-
 void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
   SuppressionEnCascade(Xi(), ANumeroCivilite, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -122,18 +114,6 @@ void TServiceLienParente::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCre
       CreationInitialisee<TypeLienParente>(Xi(), [&](TypeLienParente& ALien) { ALien.LibelleLong = ALibelleLong; });
 }
 
-void TServiceLienParente::ModifierLibelleLong(uint32_t ANumeroLienParente, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleLong, ALibelleLong);
-}
-
-void TServiceLienParente::ModifierLibelleCourt(uint32_t ANumeroLienParente, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleCourt, ALibelleCourt);
-}
-
-void TServiceLienParente::ModifierCodeSconet(uint32_t ANumeroLienParente, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::CodeSconet, ACodeSconet);
-}
-
 void TServiceLienParente::Supprimer(uint32_t ANumeroLienParente) {
   SuppressionEnCascade(Xi(), ANumeroLienParente, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -164,10 +144,6 @@ void TServiceFamille::AjouterGenre(uint32_t ANumeroFamille, TypeGenreFamille AGe
   Ecriture(Xi(), ANumeroFamille, famille);
 }
 
-void TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroFamille, &TypeFamille::Nom, ANom);
-}
-
 void TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, TypeGenresFamille AGenres) {
   Modification(Xi(), ANumeroFamille, [&](TypeFamille& AFamille) {
     // A family of no kind of element could sort nothing.
@@ -188,12 +164,6 @@ void TServiceFamille::Supprimer(uint32_t ANumeroFamille) {
   });
 }
 
-IPtr<IResultat> TServiceFamille::SupprimerTableau(TOpenArray<uint32_t> ATableauFamilles,
-                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauFamilles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 // ---- generic families
 
 MK_SERVICE_REFERENTIEL(TServiceFamilleGenerique, IServiceFamilleGenerique, DescriptionServiceFamilleGenerique,
@@ -211,10 +181,6 @@ void TServiceFamilleGenerique::Creer(TypeGenreFamilleGenerique AGenre, const Cha
     AFamille.Libelle = ALibelle;
     AFamille.NumeroProfesseur = ANumeroProfesseur;
   });
-}
-
-void TServiceFamilleGenerique::ModifierLibelle(uint32_t ANumeroFamilleGenerique, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroFamilleGenerique, &TypeFamilleGenerique::Libelle, ALibelle);
 }
 
 void TServiceFamilleGenerique::Supprimer(uint32_t ANumeroFamilleGenerique) {
@@ -252,23 +218,8 @@ void TServiceFonctionPersonnel::ModifierTousLesChamps(uint32_t ANumeroFonctionPe
   });
 }
 
-void TServiceFonctionPersonnel::ModifierNom(uint32_t ANumeroFonctionPersonnel, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroFonctionPersonnel, &TypeFonctionPersonnel::Nom, ANom);
-}
-
-void TServiceFonctionPersonnel::ModifierGenre(uint32_t ANumeroFonctionPersonnel,
-                                              TypeGenreFonctionPersonnel AGenreFonction) {
-  ModificationChamp(Xi(), ANumeroFonctionPersonnel, &TypeFonctionPersonnel::GenreFonction, AGenreFonction);
-}
-
 void TServiceFonctionPersonnel::Supprimer(uint32_t ANumeroFonctionPersonnel) {
   Suppression(Xi(), ANumeroFonctionPersonnel, Controle::Supprimable);
-}
-
-IPtr<IResultat> TServiceFonctionPersonnel::SupprimerTableau(TOpenArray<uint32_t> ATableauFonctionsPersonnel,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauFonctionsPersonnel, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ---- teacher functions
@@ -286,10 +237,6 @@ void TServiceFonctionProf::Creer(TypeOrigineCreationFonctionProf AOrigineCreatio
     AFonction.OrigineCreation = AOrigineCreation;
     AFonction.Libelle = ALibelle;
   });
-}
-
-void TServiceFonctionProf::ModifierLibelle(uint32_t ANumeroFonctionProf, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroFonctionProf, &TypeFonctionProf::Libelle, ALibelle);
 }
 
 void TServiceFonctionProf::Supprimer(uint32_t ANumeroFonctionProf) {
@@ -312,10 +259,6 @@ void TServiceGrade::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee<TypeGrade>(Xi(), [&](TypeGrade& AGrade) { AGrade.Libelle = ALibelle; });
 }
 
-void TServiceGrade::ModifierLibelle(uint32_t ANumeroGrade, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroGrade, &TypeGrade::Libelle, ALibelle);
-}
-
 void TServiceGrade::Supprimer(uint32_t ANumeroGrade) {
   SuppressionEnCascade(Xi(), ANumeroGrade, Controle::Supprimable, [&] {
     Service<IServiceProfesseur>()->ModifierGradeTableau(
@@ -331,34 +274,6 @@ void TServiceAHE::CreerSurModele(TypeAHE& AAHE, uint32_t& ANumeroCree) { ANumero
 
 void TServiceAHE::ModifierCode(uint32_t ANumeroAHE, const Chaine& ACode) {
   ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Code, ACode);
-}
-
-void TServiceAHE::ModifierLibelle(uint32_t ANumeroAHE, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Libelle, ALibelle);
-}
-
-void TServiceAHE::ModifierLibelleLong(uint32_t ANumeroAHE, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::LibelleLong, ALibelleLong);
-}
-
-void TServiceAHE::ModifierGenre(uint32_t ANumeroAHE, TypeGenreAHE AGenre) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Genre, AGenre);
-}
-
-IPtr<IResultat> TServiceAHE::ModifierGenreTableau(TOpenArray<uint32_t> ATableauAHE, TypeGenreAHE AGenre,
-                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAHE, AOption,
-                          [&](uint32_t ANumero) { ModifierGenre(ANumero, AGenre); });
-}
-
-void TServiceAHE::ModifierDepuisGEP(uint32_t ANumeroAHE, bool ADepuisGEP) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::DepuisGEP, Boolean(ADepuisGEP));
-}
-
-IPtr<IResultat> TServiceAHE::ModifierDepuisGEPTableau(TOpenArray<uint32_t> ATableauAHE, bool ADepuisGEP,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauAHE, AOption,
-                          [&](uint32_t ANumero) { ModifierDepuisGEP(ANumero, ADepuisGEP); });
 }
 
 void TServiceAHE::Supprimer(uint32_t ANumeroAHE) {
@@ -406,10 +321,6 @@ void TServiceNatureSupport::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree)
       CreationInitialisee<TypeNatureSupport>(Xi(), [&](TypeNatureSupport& ANature) { ANature.Libelle = ALibelle; });
 }
 
-void TServiceNatureSupport::ModifierLibelle(uint32_t ANumeroNatureSupport, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroNatureSupport, &TypeNatureSupport::Libelle, ALibelle);
-}
-
 void TServiceNatureSupport::Supprimer(uint32_t ANumeroNatureSupport) {
   SuppressionEnCascade(Xi(), ANumeroNatureSupport, Controle::Supprimable, [&] {
     Service<IServiceProfesseur>()->ModifierNatureSupportTableau(
@@ -432,10 +343,6 @@ void TServiceCompagnieAssurance::Creer(const Chaine& ANom, uint32_t& ANumeroCree
       Xi(), [&](TypeCompagnieAssurance& ACompagnie) { ACompagnie.Nom = ANom; });
 }
 
-void TServiceCompagnieAssurance::ModifierNom(uint32_t ANumeroCompagnieAssurance, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroCompagnieAssurance, &TypeCompagnieAssurance::Nom, ANom);
-}
-
 void TServiceCompagnieAssurance::Supprimer(uint32_t ANumeroCompagnieAssurance) {
   SuppressionEnCascade(Xi(), ANumeroCompagnieAssurance, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -452,12 +359,6 @@ void TServiceCompagnieAssurance::Supprimer(uint32_t ANumeroCompagnieAssurance) {
       for (const uint32_t eleve : eleves) service->ModifierCompagnieAssurance(eleve, 0);
     }
   });
-}
-
-IPtr<IResultat> TServiceCompagnieAssurance::SupprimerTableau(TOpenArray<uint32_t> ATableauCompagnie,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCompagnie, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ---- contracts
@@ -486,3 +387,15 @@ void TServiceContrat::Supprimer(uint32_t ANumeroContrat) {
 }
 
 #undef MK_SERVICE_REFERENTIEL
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AHE_Operations.inc"
+#include "services/interfaces/ServiceTrv_Civilite_Operations.inc"
+#include "services/interfaces/ServiceTrv_CompagnieAssurance_Operations.inc"
+#include "services/interfaces/ServiceTrv_Famille_Operations.inc"
+#include "services/interfaces/ServiceTrv_FamilleGenerique_Operations.inc"
+#include "services/interfaces/ServiceTrv_FonctionPersonnel_Operations.inc"
+#include "services/interfaces/ServiceTrv_FonctionProf_Operations.inc"
+#include "services/interfaces/ServiceTrv_Grade_Operations.inc"
+#include "services/interfaces/ServiceTrv_LienParente_Operations.inc"
+#include "services/interfaces/ServiceTrv_NatureSupport_Operations.inc"

@@ -25,8 +25,5 @@ void TServiceRelationClasseMEF::Supprimer(uint32_t ANumeroRelationClasseMEF) {
   Suppression(Xi(), ANumeroRelationClasseMEF, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationClasseMEF::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationClasseMEF_Operations.inc"

@@ -46,10 +46,6 @@ void TServiceRelationClasseMatiere::Creer(uint32_t ANumeroClasse, uint32_t ANume
   });
 }
 
-void TServiceRelationClasseMatiere::ModifierPoids(uint32_t ANumeroRelationClasseMatiere, uint32_t APoids) {
-  ModificationChampSansControle(Xi(), ANumeroRelationClasseMatiere, &TypeRelationClasseMatiere::Poids, APoids);
-}
-
 void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse, TOpenArray<uint32_t> ATableauMatieres) {
   TBaseXiTrv& base = BaseTrv();
   base.XiClasse()->VerifierArticleExiste(ANumeroClasse, false);
@@ -97,8 +93,5 @@ void TServiceRelationClasseMatiere::Supprimer(uint32_t ANumeroRelationClasseMati
   Suppression(Xi(), ANumeroRelationClasseMatiere, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationClasseMatiere::SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationClasseMatiere_Operations.inc"

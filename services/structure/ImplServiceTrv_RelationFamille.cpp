@@ -38,12 +38,6 @@ void TServiceRelationFamille::Supprimer(uint32_t ANumeroRelationFamille) {
   Suppression(Xi(), ANumeroRelationFamille, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationFamille::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsFamille,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsFamille, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceRelationFamille::MettreAJourSousFamillesElements(
     TypeGenreFamille AGenreElements, TOpenArray<uint32_t> ANumerosElements,
     TOpenArray<uint32_t> ANouveauxNumerosSousFamilles, TOpenArray<uint32_t> ANumerosSousFamillesALaisser,
@@ -68,3 +62,6 @@ IPtr<IResultat> TServiceRelationFamille::MettreAJourSousFamillesElements(
                             }
                           });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationFamille_Operations.inc"

@@ -27,21 +27,10 @@ void TServiceRelationPartiesDeClasse::Creer(uint32_t ANumeroPartie1, uint32_t AN
   });
 }
 
-void TServiceRelationPartiesDeClasse::ModifierObligatoire(uint32_t ANumeroRelationPartiesDeClasse, bool AObligatoire) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPartiesDeClasse, &TypeRelationPartiesDeClasse::Obligatoire,
-                                AObligatoire);
-}
-
 IPtr<IResultat> TServiceRelationPartiesDeClasse::ModifierObligatoireTableau(
     TOpenArray<uint32_t> ATableauRelationsPartiesDeClasse, bool AObligatoire, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauRelationsPartiesDeClasse,
                           AOption, [&](uint32_t ANumero) { ModifierObligatoire(ANumero, AObligatoire); });
-}
-
-void TServiceRelationPartiesDeClasse::ModifierCreationManuelle(uint32_t ANumeroRelationPartiesDeClasse,
-                                                               bool ACreationManuelle) {
-  ModificationChampSansControle(Xi(), ANumeroRelationPartiesDeClasse, &TypeRelationPartiesDeClasse::CreationManuelle,
-                                ACreationManuelle);
 }
 
 IPtr<IResultat> TServiceRelationPartiesDeClasse::ModifierCreationManuelleTableau(
@@ -97,8 +86,5 @@ void TServiceRelationPartiesDeClasse::Supprimer(uint32_t ANumeroRelationPartiesD
   Suppression(Xi(), ANumeroRelationPartiesDeClasse, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationPartiesDeClasse::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsPartiesDeClasse,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsPartiesDeClasse,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationPartiesDeClasse_Operations.inc"

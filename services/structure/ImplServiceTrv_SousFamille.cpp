@@ -19,10 +19,6 @@ void TServiceSousFamille::Creer(const Chaine& ANom, uint32_t ANumeroFamille, uin
   });
 }
 
-void TServiceSousFamille::ModifierNom(uint32_t ANumeroSousFamille, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroSousFamille, &TypeSousFamille::Nom, ANom);
-}
-
 void TServiceSousFamille::Supprimer(uint32_t ANumeroSousFamille) {
   SuppressionEnCascade(Xi(), ANumeroSousFamille, Controle::Existence, [&] {
     TCardinalDynArray relations;
@@ -31,8 +27,5 @@ void TServiceSousFamille::Supprimer(uint32_t ANumeroSousFamille) {
   });
 }
 
-IPtr<IResultat> TServiceSousFamille::SupprimerTableau(TOpenArray<uint32_t> ATableauSousFamilles,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauSousFamilles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SousFamille_Operations.inc"

@@ -39,13 +39,12 @@ void TServiceSousMatiere::Modifier(uint32_t ANumeroSousMatiere, TypeSousMatiere&
   RemplacementSurModele(Xi(), ANumeroSousMatiere, ASousMatiere);
 }
 
-void TServiceSousMatiere::ModifierLibelle(uint32_t ANumeroSousMatiere, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroSousMatiere, &TypeSousMatiere::Libelle, ALibelle);
-}
-
 void TServiceSousMatiere::Supprimer(uint32_t ANumeroSousMatiere) {
   SuppressionEnCascade(Xi(), ANumeroSousMatiere, Controle::Existence, [&] {
     Service<IServiceService>()->SupprimerTableau(
         BaseTrv().XiService()->NumerosServicesDeSousMatiere(ANumeroSousMatiere).VersTableau(), OOT_AnnulerSiErreur);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SousMatiere_Operations.inc"

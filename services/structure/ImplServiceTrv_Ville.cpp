@@ -53,18 +53,6 @@ void TServiceVille::Creer(const Chaine& ALibelle, uint32_t ANumeroDepartement, u
   });
 }
 
-void TServiceVille::ModifierLibelle(uint32_t ANumeroVille, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroVille, &TypeVille::Libelle, ALibelle);
-}
-
-void TServiceVille::ModifierDepartement(uint32_t ANumeroVille, uint32_t ANumeroDepartement) {
-  ModificationChampSansControle(Xi(), ANumeroVille, &TypeVille::NumeroDepartement, ANumeroDepartement);
-}
-
-void TServiceVille::ModifierCodeCommuneInsee(uint32_t ANumeroVille, const Chaine& ACodeCommuneInsee) {
-  ModificationChampSansControle(Xi(), ANumeroVille, &TypeVille::CodeCommuneInsee, ACodeCommuneInsee);
-}
-
 void TServiceVille::Supprimer(uint32_t ANumeroVille) {
   SuppressionEnCascade(Xi(), ANumeroVille, Controle::Existence, [&] {
     TBaseXiTrv& base = BaseTrv();
@@ -117,3 +105,6 @@ bool TServiceVille::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceVille, IServiceVille, IServiceIntegriteVille>(this, AIID, AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Ville_Operations.inc"

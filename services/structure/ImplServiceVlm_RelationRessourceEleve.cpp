@@ -410,13 +410,6 @@ IPtr<IResultat> TServiceRelationRessourceEleve::ModifierDateDebutTableau(
                           [&](uint32_t ANumero) { ModifierDateDebut(ANumero, ADateDebut); });
 }
 
-IPtr<IResultat> TServiceRelationRessourceEleve::ModifierDateFinTableau(TOpenArray<uint32_t> ATableauRelationRessourceEleve,
-                                                                       TDateTime ADateFin,
-                                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauRelationRessourceEleve, AOption,
-                          [&](uint32_t ANumero) { ModifierDateFin(ANumero, ADateFin); });
-}
-
 // ------------------------------------------------------------ deletion
 
 void TServiceRelationRessourceEleve::Supprimer(uint32_t ANumeroRelationRessourceEleve, bool, bool, bool) {
@@ -434,12 +427,5 @@ void TServiceRelationRessourceEleve::Supprimer(uint32_t ANumeroRelationRessource
   });
 }
 
-IPtr<IResultat> TServiceRelationRessourceEleve::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsRessourceEleve,
-                                                                 bool AGestionParEleve, bool ASupprimerLiensAuto,
-                                                                 bool AGestionEleveDelegue,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsRessourceEleve, AOption,
-                          [&](uint32_t ANumero) {
-                            Supprimer(ANumero, AGestionParEleve, ASupprimerLiensAuto, AGestionEleveDelegue);
-                          });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceVlm_RelationRessourceEleve_Operations.inc"

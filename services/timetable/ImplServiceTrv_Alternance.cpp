@@ -34,22 +34,6 @@ void TServiceAlternance::Creer(TypeOrigineCreationAlternance AOrigineCreation, c
   });
 }
 
-void TServiceAlternance::ModifierCode(uint32_t ANumeroAlternance, const Chaine& ACode) {
-  ModificationChamp(Xi(), ANumeroAlternance, &TypeAlternance::Code, ACode);
-}
-
-void TServiceAlternance::ModifierNumerateur(uint32_t ANumeroAlternance, uint32_t ANumerateur) {
-  ModificationChampSansControle(Xi(), ANumeroAlternance, &TypeAlternance::Numerateur, ANumerateur);
-}
-
-void TServiceAlternance::ModifierChoixFrequence(uint32_t ANumeroAlternance, TypeChoixFrequencePlace AChoixFrequence) {
-  ModificationChampSansControle(Xi(), ANumeroAlternance, &TypeAlternance::ChoixFrequence, AChoixFrequence);
-}
-
-void TServiceAlternance::ModifierDomaineAlternance(uint32_t ANumeroAlternance, const TypeDomaine& ADomaineAlternance) {
-  ModificationChampSansControle(Xi(), ANumeroAlternance, &TypeAlternance::DomaineAlternance, ADomaineAlternance);
-}
-
 bool TServiceAlternance::EstUtilisee(uint32_t ANumeroAlternance) const {
   TBaseXiTrv& base = BaseTrv();
   return base.XiCours()->NumerosCoursDAlternance(ANumeroAlternance).Length() != 0 ||
@@ -93,8 +77,5 @@ void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {
   });
 }
 
-IPtr<IResultat> TServiceAlternance::SupprimerTableau(TOpenArray<uint32_t> ATableauAlternances,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAlternances, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Alternance_Operations.inc"

@@ -117,8 +117,5 @@ void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
   });
 }
 
-IPtr<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(TOpenArray<uint32_t> ATableauAnnulations,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauAnnulations, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_AnnulationCours_Direct_Operations.inc"

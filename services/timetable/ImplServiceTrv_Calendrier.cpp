@@ -61,14 +61,6 @@ void TServiceCalendrier::Creer(const Chaine& ALibelle, TypeModeleCalendrier AMod
   });
 }
 
-void TServiceCalendrier::ModifierLibelle(uint32_t ANumeroCalendrier, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroCalendrier, &TypeCalendrier::Libelle, ALibelle);
-}
-
-void TServiceCalendrier::ModifierRang(uint32_t ANumeroCalendrier, uint32_t ARang) {
-  ModificationChampSansControle(Xi(), ANumeroCalendrier, &TypeCalendrier::Rang, ARang);
-}
-
 void TServiceCalendrier::ReinitialiserDeModele(TypeModeleCalendrier AModeleCalendrier, TDateTime APremiereDate,
                                                TDateTime ADerniereDate, const TDomaineDynArray& ADomainesFrequences) {
   // A custom calendar has no standard periods to rebuild.
@@ -131,3 +123,6 @@ void TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {
     Suppression(Xi(), c, Controle::Aucun);
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Calendrier_Operations.inc"

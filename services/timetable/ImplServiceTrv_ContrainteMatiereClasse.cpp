@@ -178,14 +178,10 @@ void TServiceContrainteMatiereClasse::Supprimer(uint32_t ANumeroContrainteMatier
   });
 }
 
-IPtr<IResultat> TServiceContrainteMatiereClasse::SupprimerTableau(TOpenArray<uint32_t> ATableauContraintes,
-                                                                  bool ASupprimerSymetrique,
-                                                                  TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauContraintes, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero, ASupprimerSymetrique); });
-}
-
 IPtr<IResultat> TServiceContrainteMatiereClasse::SupprimerToutes(TypeOptionOperationTableau AOption) {
   const TDynArray<uint32_t> toutes = NumerosArticles(Xi());
   return SupprimerTableau(toutes, false, AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ContrainteMatiereClasse_Operations.inc"

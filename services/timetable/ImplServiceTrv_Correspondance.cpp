@@ -24,8 +24,5 @@ void TServiceCorrespondance::Supprimer(uint32_t ANumeroCorrespondance) {
   Suppression(Xi(), ANumeroCorrespondance, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceCorrespondance::SupprimerTableau(TOpenArray<uint32_t> ATableauCorrespondances,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauCorrespondances, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Correspondance_Operations.inc"

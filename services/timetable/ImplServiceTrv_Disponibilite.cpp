@@ -161,13 +161,6 @@ void TServiceDisponibilite::ModifierPlaces(uint32_t ANumeroDisponibilite, uint32
   });
 }
 
-IPtr<IResultat> TServiceDisponibilite::ModifierPlacesTableau(TOpenArray<uint32_t> ATableauDisponibilites,
-                                                             uint32_t APlaceDebut, uint32_t APlaceFin,
-                                                             TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauDisponibilites, AOption,
-                          [&](uint32_t ANumero) { ModifierPlaces(ANumero, APlaceDebut, APlaceFin); });
-}
-
 void TServiceDisponibilite::ModifierDomaine(uint32_t ANumeroDisponibilite, const TypeDomaine& ADomaine) {
   const TypeDisponibilite ligne = Lire(ANumeroDisponibilite);
   // Only a domain without any bit at all deletes: weeks beyond 52 still
@@ -182,12 +175,6 @@ void TServiceDisponibilite::ModifierDomaine(uint32_t ANumeroDisponibilite, const
 
 void TServiceDisponibilite::Supprimer(uint32_t ANumeroDisponibilite) {
   Suppression(Xi(), ANumeroDisponibilite, Controle::Existence);
-}
-
-IPtr<IResultat> TServiceDisponibilite::SupprimerTableau(TOpenArray<uint32_t> ATableauDisponibilites,
-                                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauDisponibilites, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
 
 // ---- Copies and standard availabilities
@@ -585,3 +572,6 @@ void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFreq
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Disponibilite_Operations.inc"

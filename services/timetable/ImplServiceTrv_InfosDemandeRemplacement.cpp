@@ -45,18 +45,6 @@ void TServiceInfosDemandeRemplacement::ModifierSinonCreerSurModele(
   }
 }
 
-void TServiceInfosDemandeRemplacement::ModifierEstProfesseurExclu(uint32_t ANumeroInfosDemandeRemplacement,
-                                                                  bool AEstProfesseurExclu) {
-  ModificationChamp(Xi(), ANumeroInfosDemandeRemplacement, &TypeInfosDemandeRemplacement::EstProfesseurExclu,
-                    Boolean(AEstProfesseurExclu));
-}
-
-void TServiceInfosDemandeRemplacement::ModifierLettreEnvoyee(uint32_t ANumeroInfosDemandeRemplacement,
-                                                             uint32_t ANumeroLettreEnvoyee) {
-  ModificationChamp(Xi(), ANumeroInfosDemandeRemplacement, &TypeInfosDemandeRemplacement::NumeroLettreEnvoyee,
-                    ANumeroLettreEnvoyee);
-}
-
 IPtr<IResultat> TServiceInfosDemandeRemplacement::ModifierLettreEnvoyeeTableau(
     TOpenArray<uint32_t> ATableauInfosDemandesRemplacement, uint32_t ANumeroLettreEnvoyee,
     TypeOptionOperationTableau AOption) {
@@ -73,3 +61,6 @@ IPtr<IResultat> TServiceInfosDemandeRemplacement::SupprimerTableau(
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauInfosDemandesRemplacement, AOption,
                           [&](uint32_t ANumero) { Supprimer(ANumero); });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_InfosDemandeRemplacement_Operations.inc"

@@ -61,18 +61,6 @@ void TServiceJourFerie::Modifier(uint32_t ANumeroJourFerie, TypeJourFerie& AJour
   RemplacementSurModele(Xi(), ANumeroJourFerie, AJourFerie);
 }
 
-void TServiceJourFerie::ModifierLibelle(uint32_t ANumeroJourFerie, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroJourFerie, &TypeJourFerie::Libelle, ALibelle);
-}
-
-void TServiceJourFerie::ModifierDateDebut(uint32_t ANumeroJourFerie, TDateTime ADateDebut) {
-  ModificationChampSansControle(Xi(), ANumeroJourFerie, &TypeJourFerie::DateDebut, ADateDebut);
-}
-
-void TServiceJourFerie::ModifierDateFin(uint32_t ANumeroJourFerie, TDateTime ADateFin) {
-  ModificationChampSansControle(Xi(), ANumeroJourFerie, &TypeJourFerie::DateFin, ADateFin);
-}
-
 void TServiceJourFerie::ModifierDates(uint32_t ANumeroJourFerie, TDateTime ADateDebut, TDateTime ADateFin) {
   ModificationSansControle(Xi(), ANumeroJourFerie, [&](TypeJourFerie& AJour) {
     AJour.DateDebut = ADateDebut;
@@ -127,12 +115,9 @@ void TServiceJourFerie::Supprimer(uint32_t ANumeroJourFerie) {
   Suppression(Xi(), ANumeroJourFerie, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceJourFerie::SupprimerTableau(TOpenArray<uint32_t> ATableauJoursFeries,
-                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauJoursFeries, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceJourFerie::SupprimerTous(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_JourFerie_Operations.inc"

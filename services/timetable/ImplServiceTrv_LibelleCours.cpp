@@ -23,10 +23,6 @@ void TServiceLibelleCours::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) 
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeLibelleCours& ALibelleCours) { ALibelleCours.Libelle = ALibelle; });
 }
 
-void TServiceLibelleCours::ModifierLibelle(uint32_t ANumeroLibelleCours, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroLibelleCours, &TypeLibelleCours::Libelle, ALibelle);
-}
-
 void TServiceLibelleCours::Supprimer(uint32_t ANumeroLibelleCours) {
   SuppressionEnCascade(Xi(), ANumeroLibelleCours, Controle::Supprimable, [&] {
     const TDynArray<uint32_t> cours = BaseTrv().XiCours()->NumerosCoursDeLibelle(ANumeroLibelleCours);
@@ -34,3 +30,6 @@ void TServiceLibelleCours::Supprimer(uint32_t ANumeroLibelleCours) {
     if (refus.Length() != 0) throw EResultat(IPtr<IResultat>(new TResultatBaseSuppressionElementImpossible()));
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_LibelleCours_Operations.inc"

@@ -100,8 +100,5 @@ void TServiceModificationRessource::Supprimer(uint32_t ANumeroModificationRessou
   Suppression(Xi(), ANumeroModificationRessource, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceModificationRessource::SupprimerTableau(TOpenArray<uint32_t> ATableauModificationsRessource,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauModificationsRessource,
-                          AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_ModificationRessource_Operations.inc"

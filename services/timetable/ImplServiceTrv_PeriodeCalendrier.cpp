@@ -192,45 +192,6 @@ void TServicePeriodeCalendrier::Creer(TypeOrigineCreationPeriodeCalendrier AOrig
   CreerAvecLienVide(periode, ANumeroCalendrier, ANumeroCree);
 }
 
-// ---- The single fields, each checked as modifiable
-
-void TServicePeriodeCalendrier::ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
-                                                        TypeOrigineCreationPeriodeCalendrier AOrigineCreation) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::OrigineCreation, AOrigineCreation);
-}
-
-void TServicePeriodeCalendrier::ModifierLibelle(uint32_t ANumeroPeriodeCalendrier, const Chaine& ALibelle) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::Libelle, ALibelle);
-}
-
-void TServicePeriodeCalendrier::ModifierDomaine(uint32_t ANumeroPeriodeCalendrier,
-                                                const TypeDomaine& ADomainePeriodeCalendrier) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::DomainePeriode, ADomainePeriodeCalendrier);
-}
-
-void TServicePeriodeCalendrier::ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier, const Chaine& AAbreviation) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::Abreviation, AAbreviation);
-}
-
-void TServicePeriodeCalendrier::ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier, const Chaine& ALibelleRacine) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::LibelleRacine, ALibelleRacine);
-}
-
-void TServicePeriodeCalendrier::ModifierCouleur(uint32_t ANumeroPeriodeCalendrier, int32_t ACouleur) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::Couleur, ACouleur);
-}
-
-void TServicePeriodeCalendrier::ModifierEstCloturee(uint32_t ANumeroPeriodeCalendrier, bool AEstCloturee) {
-  ModificationChamp(Xi(), ANumeroPeriodeCalendrier, &TypePeriodeCalendrier::EstCloturee, Boolean(AEstCloturee));
-}
-
-IPtr<IResultat> TServicePeriodeCalendrier::ModifierEstClotureeTableau(TOpenArray<uint32_t> ATableauPeriodesCalendrier,
-                                                                      bool AEstCloturee,
-                                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPeriodesCalendrier, AOption,
-                          [&](uint32_t APeriode) { ModifierEstCloturee(APeriode, AEstCloturee); });
-}
-
 // ---- Colours
 
 void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
@@ -272,12 +233,6 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
     SupprimerLiens(liens);
     RetablirAlternancePredefinieTableau(alternances, OOT_AnnulerSiErreur);
   });
-}
-
-IPtr<IResultat> TServicePeriodeCalendrier::SupprimerTableau(TOpenArray<uint32_t> ATableauPeriodesCalendrier,
-                                                            TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauPeriodesCalendrier, AOption,
-                          [&](uint32_t APeriode) { Supprimer(APeriode); });
 }
 
 // ---- The alternations of the courses
@@ -553,3 +508,6 @@ void TServicePeriodeCalendrier::AjusterAlternanceDeLien(uint32_t ALien, const Ty
     ReporterAlternanceDesCours(c, alternance.DomaineAlternance, a, AlternanceVide());
   }
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PeriodeCalendrier_Operations.inc"

@@ -67,13 +67,6 @@ void TServicePonderation::ModifierDepuisSTSWEB(uint32_t ANumeroPonderation, bool
                            [&](TypePonderation& APonderation) { APonderation.DepuisSTSWEB = ADepuisSTSWEB; });
 }
 
-IPtr<IResultat> TServicePonderation::ModifierDepuisSTSWEBTableau(TOpenArray<uint32_t> ATableauPonderations,
-                                                                 bool ADepuisSTSWEB,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauPonderations, AOption,
-                          [&](uint32_t ANumero) { ModifierDepuisSTSWEB(ANumero, ADepuisSTSWEB); });
-}
-
 void TServicePonderation::ModifierNumerateurDenominateur(uint32_t ANumeroPonderation, double ANumerateur,
                                                          double ADenominateur) {
   Modification(Xi(), ANumeroPonderation, [&](TypePonderation& APonderation) {
@@ -116,3 +109,6 @@ void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
         });
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Ponderation_Operations.inc"

@@ -34,8 +34,5 @@ void TServicePrefsOptim::Supprimer(uint32_t ANumeroPrefsOptim) {
   Suppression(Xi(), ANumeroPrefsOptim, Controle::Existence);
 }
 
-IPtr<IResultat> TServicePrefsOptim::SupprimerTableau(TOpenArray<uint32_t> ATableauArticles,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauArticles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PrefsOptim_Operations.inc"

@@ -86,12 +86,6 @@ void TServicePrioriteRessourceGroupeDeSalles::Creer(uint32_t ANumeroGroupeDeSall
   });
 }
 
-void TServicePrioriteRessourceGroupeDeSalles::ModifierPrioriteRessource(uint32_t ANumeroPrioriteRessourceGroupeDeSalles,
-                                                                        uint32_t APriorite) {
-  ModificationChampSansControle(Xi(), ANumeroPrioriteRessourceGroupeDeSalles,
-                                &TypePrioriteRessourceGroupeDeSalles::PrioriteRessource, APriorite);
-}
-
 void TServicePrioriteRessourceGroupeDeSalles::Supprimer(uint32_t ANumeroPrioriteRessourceGroupeDeSalles) {
   Suppression(Xi(), ANumeroPrioriteRessourceGroupeDeSalles, Controle::Existence);
 }
@@ -144,3 +138,6 @@ void TServicePrioriteRessourceGroupeDeSalles::MiseAJourDeGroupeDeSalles(uint32_t
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_PrioriteRessourceGroupeDeSalles_Operations.inc"

@@ -42,19 +42,9 @@ void TServicePublication::ModifierDates(uint32_t ANumeroPublication, TDateTime A
   });
 }
 
-IPtr<IResultat> TServicePublication::ModifierDatesTableau(TOpenArray<uint32_t> ATableauPublications, TDateTime ADate,
-                                                          const TypeDomaine& ADomaine,
-                                                          TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::SansSucces, Xi(), ATableauPublications, AOption,
-                          [&](uint32_t ANumero) { ModifierDates(ANumero, ADate, ADomaine); });
-}
-
 void TServicePublication::Supprimer(uint32_t ANumeroPublication) {
   Suppression(Xi(), ANumeroPublication, Controle::Existence);
 }
 
-IPtr<IResultat> TServicePublication::SupprimerTableau(TOpenArray<uint32_t> ATableauPublications,
-                                                      TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauPublications, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Publication_Operations.inc"

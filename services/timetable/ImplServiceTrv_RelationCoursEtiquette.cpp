@@ -132,12 +132,6 @@ void TServiceRelationCoursEtiquette::Supprimer(uint32_t ANumeroRelationCoursEtiq
   TServiceAccesCoursDirect::AnnoncerChangement();
 }
 
-IPtr<IResultat> TServiceRelationCoursEtiquette::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsCoursEtiquette,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsCoursEtiquette, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 void TServiceRelationCoursEtiquette::EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours,
                                                                         const TypeDomaine& ADomaine) {
   DansTransaction([&] {
@@ -150,3 +144,6 @@ void TServiceRelationCoursEtiquette::EtiqueterCoursPourConseilSiPasDeja(uint32_t
     }
   });
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationCoursEtiquette_Operations.inc"

@@ -78,8 +78,5 @@ void TServiceRelationCoursSubstitut::Supprimer(uint32_t ANumeroRelationCoursSubs
   Service<IServiceRelationCoursEtiquette>()->SupprimerSiCoursNonAnnule(lien.NumeroCoursNormal, lien.Domaine.FSemaines);
 }
 
-IPtr<IResultat> TServiceRelationCoursSubstitut::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsCoursSubstitut,
-                                                                 TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsCoursSubstitut, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationCoursSubstitut_Operations.inc"

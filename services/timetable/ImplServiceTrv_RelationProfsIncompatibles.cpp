@@ -20,7 +20,5 @@ void TServiceRelationProfsIncompatibles::Supprimer(uint32_t ANumeroRelationProfs
   Suppression(Xi(), ANumeroRelationProfsIncompatibles, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceRelationProfsIncompatibles::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsProfsIncompatibles, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::SansSucces, Xi(), ATableauRelationsProfsIncompatibles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationProfsIncompatibles_Operations.inc"

@@ -33,10 +33,6 @@ void TServiceRelationSalles::Creer(uint32_t ANumeroGroupe, uint32_t ANumeroSalle
   CreerSurModele(relation, ANumeroCree);
 }
 
-void TServiceRelationSalles::ModifierPrioriteSalle(uint32_t ANumeroRelationSalles, uint32_t APriorite) {
-  ModificationChampSansControle(Xi(), ANumeroRelationSalles, &TypeRelationSalles::PrioriteSalle, APriorite);
-}
-
 IPtr<IResultat> TServiceRelationSalles::MiseAJourPrioriteTableau(TOpenArray<uint32_t> ATableauRelationSalles,
                                                                  TypeOptionOperationTableau AOption) {
   uint32_t rang = 1;
@@ -82,8 +78,5 @@ void TServiceRelationSalles::Supprimer(uint32_t ANumeroRelationSalles) {
   });
 }
 
-IPtr<IResultat> TServiceRelationSalles::SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsSalles,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauRelationsSalles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_RelationSalles_Operations.inc"

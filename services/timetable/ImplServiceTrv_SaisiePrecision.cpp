@@ -25,26 +25,11 @@ void TServiceSaisiePrecision::ModifierSurModele(uint32_t ANumeroSaisiePrecision,
   RemplacementSurModele(Xi(), ANumeroSaisiePrecision, ASaisiePrecision);
 }
 
-void TServiceSaisiePrecision::ModifierFormePrecision(uint32_t ANumeroSaisiePrecision,
-                                                     TypeFormePrecision AFormePrecision) {
-  ModificationChampSansControle(Xi(), ANumeroSaisiePrecision, &TypeSaisiePrecision::FormePrecision, AFormePrecision);
-}
-
-void TServiceSaisiePrecision::ModifierPartition(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPartitionImposee) {
-  ModificationChampSansControle(Xi(), ANumeroSaisiePrecision, &TypeSaisiePrecision::NumeroPartitionImposee,
-                                ANumeroPartitionImposee);
-}
-
 IPtr<IResultat> TServiceSaisiePrecision::ModifierPartitionTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions,
                                                                   uint32_t ANumeroPartitionImposee,
                                                                   TypeOptionOperationTableau AOption) {
   return Tableau(GenreTableau::Modification, ATableauSaisiePrecisions, AOption,
                  [&](uint32_t ANumero) { ModifierPartition(ANumero, ANumeroPartitionImposee); });
-}
-
-void TServiceSaisiePrecision::ModifierMatiere(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroMatiere) {
-  ModificationChampSansControle(Xi(), ANumeroSaisiePrecision, &TypeSaisiePrecision::NumeroMatierePrecisee,
-                                ANumeroMatiere);
 }
 
 IPtr<IResultat> TServiceSaisiePrecision::ModifierMatiereTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions,
@@ -54,21 +39,11 @@ IPtr<IResultat> TServiceSaisiePrecision::ModifierMatiereTableau(TOpenArray<uint3
                  [&](uint32_t ANumero) { ModifierMatiere(ANumero, ANumeroMatiere); });
 }
 
-void TServiceSaisiePrecision::ModifierAlternance(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroAlternance) {
-  ModificationChampSansControle(Xi(), ANumeroSaisiePrecision, &TypeSaisiePrecision::NumeroAlternancePrecisee,
-                                ANumeroAlternance);
-}
-
 IPtr<IResultat> TServiceSaisiePrecision::ModifierAlternanceTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions,
                                                                    uint32_t ANumeroAlternance,
                                                                    TypeOptionOperationTableau AOption) {
   return Tableau(GenreTableau::Modification, ATableauSaisiePrecisions, AOption,
                  [&](uint32_t ANumero) { ModifierAlternance(ANumero, ANumeroAlternance); });
-}
-
-void TServiceSaisiePrecision::ModifierPonderation(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPonderation) {
-  ModificationChampSansControle(Xi(), ANumeroSaisiePrecision, &TypeSaisiePrecision::NumeroPonderationPrecisee,
-                                ANumeroPonderation);
 }
 
 IPtr<IResultat> TServiceSaisiePrecision::ModifierPonderationTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions,
@@ -91,3 +66,6 @@ IPtr<IResultat> TServiceSaisiePrecision::SupprimerTableau(TOpenArray<uint32_t> A
 IPtr<IResultat> TServiceSaisiePrecision::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SaisiePrecision_Operations.inc"

@@ -50,10 +50,6 @@ void TServiceSalle::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeSalle& ASalle) { ASalle.Nom = ANom; });
 }
 
-void TServiceSalle::ModifierNom(uint32_t ANumeroSalle, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroSalle, &TypeSalle::Nom, ANom);
-}
-
 void TServiceSalle::ModifierNombreDOccurences(uint32_t ANumeroSalle, int32_t ANombreDOccurences) {
   TServicesBase::VerifierArticleModifiable(&Xi(), ANumeroSalle);
   TypeSalle salle;
@@ -71,13 +67,6 @@ void TServiceSalle::ModifierNombreDOccurences(uint32_t ANumeroSalle, int32_t ANo
       Service<IServicePrioriteRessourceGroupeDeSalles>()->MiseAJourDeGroupeDeSalles(ANumeroSalle);
     }
   });
-}
-
-IPtr<IResultat> TServiceSalle::ModifierNombreDOccurencesTableau(TOpenArray<uint32_t> ATableauSalles,
-                                                                int32_t ANombreDOccurences,
-                                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSalles, AOption,
-                          [&](uint32_t ANumero) { ModifierNombreDOccurences(ANumero, ANombreDOccurences); });
 }
 
 void TServiceSalle::ModifierCapacite(uint32_t ANumeroSalle, uint32_t ACapacite) {
@@ -99,12 +88,6 @@ void TServiceSalle::ModifierCapacite(uint32_t ANumeroSalle, uint32_t ACapacite) 
   });
 }
 
-IPtr<IResultat> TServiceSalle::ModifierCapaciteTableau(TOpenArray<uint32_t> ATableauSalles, uint32_t ACapacite,
-                                                       TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSalles, AOption,
-                          [&](uint32_t ANumero) { ModifierCapacite(ANumero, ACapacite); });
-}
-
 void TServiceSalle::ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) {
   TXi::VerifierArticleExiste(BaseTrv().XiSite(), ANumeroSite, true);
   TServicesBase::VerifierArticleModifiable(&Xi(), ANumeroSalle);
@@ -124,29 +107,9 @@ void TServiceSalle::ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) {
   });
 }
 
-IPtr<IResultat> TServiceSalle::ModifierSiteTableau(TOpenArray<uint32_t> ATableauSalles, uint32_t ANumeroSite,
-                                                   TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSalles, AOption,
-                          [&](uint32_t ANumero) { ModifierSite(ANumero, ANumeroSite); });
-}
-
 void TServiceSalle::ModifierSalleGEP(uint32_t ANumeroSalle, uint32_t ANumeroSalleGEP) {
   TXi::VerifierArticleExiste(BaseTrv().XiSalleGEP(), ANumeroSalleGEP, true);
   ModificationChamp(Xi(), ANumeroSalle, &TypeSalle::NumeroSalleGEP, ANumeroSalleGEP);
-}
-
-void TServiceSalle::ModifierInfos(uint32_t ANumeroSalle, const Chaine& AInfos) {
-  ModificationChamp(Xi(), ANumeroSalle, &TypeSalle::Infos, AInfos);
-}
-
-IPtr<IResultat> TServiceSalle::ModifierInfosTableau(TOpenArray<uint32_t> ATableauSalles, const Chaine& AInfos,
-                                                    TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSalles, AOption,
-                          [&](uint32_t ANumero) { ModifierInfos(ANumero, AInfos); });
-}
-
-void TServiceSalle::ModifierEmailResponsable(uint32_t ANumeroSalle, const Chaine& AEmailResponsable) {
-  ModificationChamp(Xi(), ANumeroSalle, &TypeSalle::EmailResponsable, AEmailResponsable);
 }
 
 void TServiceSalle::Supprimer(uint32_t ANumeroSalle) {
@@ -195,12 +158,9 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle) {
   });
 }
 
-IPtr<IResultat> TServiceSalle::SupprimerTableau(TOpenArray<uint32_t> ATableauSalles,
-                                                TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSalles, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
 IPtr<IResultat> TServiceSalle::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(NumerosArticles(Xi()), AOption);
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Salle_Operations.inc"

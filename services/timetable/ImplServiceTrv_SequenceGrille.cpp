@@ -26,8 +26,5 @@ void TServiceSequenceGrille::Supprimer(uint32_t ANumeroSequenceGrille) {
   Suppression(Xi(), ANumeroSequenceGrille, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceSequenceGrille::SupprimerTableau(TOpenArray<uint32_t> ATableauSequenceGrille,
-                                                         TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSequenceGrille, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_SequenceGrille_Operations.inc"

@@ -41,20 +41,6 @@ void TServiceSite::Creer(const Chaine& ANom, int32_t ACouleur, uint32_t& ANumero
   });
 }
 
-void TServiceSite::ModifierNom(uint32_t ANumeroSite, const Chaine& ANom) {
-  ModificationChamp(Xi(), ANumeroSite, &TypeSite::Nom, ANom);
-}
-
-void TServiceSite::ModifierCouleur(uint32_t ANumeroSite, int32_t ACouleur) {
-  ModificationChamp(Xi(), ANumeroSite, &TypeSite::Couleur, ACouleur);
-}
-
-IPtr<IResultat> TServiceSite::ModifierCouleurTableau(TOpenArray<uint32_t> ATableauSites, int32_t ACouleur,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauSites, AOption,
-                          [&](uint32_t ANumero) { ModifierCouleur(ANumero, ACouleur); });
-}
-
 void TServiceSite::ModifierGenreActivation(TypeGenreActivation AGenreActivation) {
   Parametres().SetModeSites(static_cast<uint8_t>(AGenreActivation));
 }
@@ -95,7 +81,5 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite) {
   });
 }
 
-IPtr<IResultat> TServiceSite::SupprimerTableau(TOpenArray<uint32_t> ATableauSites, TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauSites, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_Site_Operations.inc"

@@ -31,17 +31,6 @@ void TServiceTrajetSite::Creer(uint32_t ANumeroSiteA, uint32_t ANumeroSiteB, con
   });
 }
 
-void TServiceTrajetSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, const TypeDuree& ADureeTrajet) {
-  ModificationChampSansControle(Xi(), ANumeroTrajetSite, &TypeTrajetSite::DureeTrajet, ADureeTrajet);
-}
-
-IPtr<IResultat> TServiceTrajetSite::ModifierDureeTrajetTableau(TOpenArray<uint32_t> ATableauTrajetsSite,
-                                                               const TypeDuree& ADureeTrajet,
-                                                               TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauTrajetsSite, AOption,
-                          [&](uint32_t ANumero) { ModifierDureeTrajet(ANumero, ADureeTrajet); });
-}
-
 void TServiceTrajetSite::CreerDuSite(uint32_t ANumeroSite) {
   TXiSite* sites = BaseTrv().XiSite();
   TXi::VerifierArticleExiste(sites, ANumeroSite, false);
@@ -70,8 +59,5 @@ void TServiceTrajetSite::Supprimer(uint32_t ANumeroTrajetSite) {
   Suppression(Xi(), ANumeroTrajetSite, Controle::Existence);
 }
 
-IPtr<IResultat> TServiceTrajetSite::SupprimerTableau(TOpenArray<uint32_t> ATableauTrajetsSite,
-                                                     TypeOptionOperationTableau AOption) {
-  return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauTrajetsSite, AOption,
-                          [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceTrv_TrajetSite_Operations.inc"

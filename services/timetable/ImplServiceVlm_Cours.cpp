@@ -45,10 +45,6 @@ bool TServiceCoursVlm::ChercherInterface(const TGUID& AIID, void** AObj) {
 
 TXiCours& TServiceCoursVlm::Xi() const { return *BaseTrv().XiCours(); }
 
-void TServiceCoursVlm::ModifierDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaineCours) {
-  ModificationChampSansControle(Xi(), ANumeroCours, &TypeCours::DomaineCours, ADomaineCours);
-}
-
 void TServiceCoursVlm::ModifierPlaceEtDuree(uint32_t ANumeroCours, uint32_t APlace, uint32_t ADuree) {
   ModificationSansControle(Xi(), ANumeroCours, [&](TypeCours& ACours) {
     ACours.Place = APlace;
@@ -85,3 +81,6 @@ void TServiceCoursVlm::DecalerTousCoursPourAnneeScolaire(int32_t ADecalage,
       Service<IServiceCours_DirectBasNiveau>()->DoModifierCours(numero, cours);
   }
 }
+
+// The array forms and one-field setters, generated from the declaration.
+#include "services/interfaces/ServiceVlm_Cours_Operations.inc"

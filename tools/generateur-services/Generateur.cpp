@@ -24,6 +24,22 @@ struct TTraduction {
   std::vector<std::string> Tables;  // "nil" for none
 };
 
+// The body the generator gives a method in its implementation's class, when
+// the method does nothing of its own: "corps champ TypeX.Champ" (one field of
+// the row written, the row's modifiability checked), "corps
+// champ-sans-controle TypeX.Champ" (the same without that check), "corps
+// tableau Operation suppression|modification|creation succes|sans-succes"
+// (the array form of the single operation, on each number of the array with
+// the method's other parameters, through the framework's array loop).
+struct TCorps {
+  std::string Genre;  // "", "champ", "champ-sans-controle", "tableau"
+  std::string Enregistrement;  // champ: the record type
+  std::string Champ;           // champ: its field
+  std::string Operation;       // tableau: the single operation
+  std::string GenreTableau;    // tableau: "Suppression", "Modification", "Creation"
+  std::string Comptage;        // tableau: "Succes", "SansSucces"
+};
+
 struct TMethode {
   int Slot = 0;
   std::string Nom;
@@ -37,6 +53,7 @@ struct TMethode {
   // Taken from the base interface: declared (and given its default body)
   // there, only stubbed and dispatched here.
   bool Herite = false;
+  TCorps Corps;
 };
 
 struct TInterface {
@@ -49,6 +66,9 @@ struct TInterface {
   // The slot of its first own method: the base's method count.
   int Debut = 0;
   std::string Unite;
+  // The class that implements the service locally ("implementation
+  // TServiceX"): the generated bodies are its members.
+  std::string Implementation;
   std::vector<std::string> Uses;
   // Every operation of the service in slot order, when the declaration
   // names them (a partial one declares only some of their signatures).
@@ -178,6 +198,10 @@ class TLecteur {
         LireInterface(ligne);
       } else if (ligne.rfind("uses ", 0) == 0) {
         Courante().Uses.push_back(LireUses(ligne.substr(5)));
+      } else if (ligne.rfind("implementation ", 0) == 0) {
+        LireImplementation(ligne.substr(15));
+      } else if (ligne.rfind("corps ", 0) == 0) {
+        LireCorps(ligne.substr(6));
       } else if (ligne.rfind("operations ", 0) == 0) {
         LireOperations(ligne.substr(11));
       } else if (std::isdigit(static_cast<unsigned char>(ligne[0]))) {
@@ -350,6 +374,62 @@ class TLecteur {
         if (autre.Nom == nom) Erreur("paramètre déclaré deux fois : " + nom);
       AMethode.Parametres.push_back(TParametre{drapeau, nom, type, ouvert});
     }
+  }
+
+  void LireImplementation(const std::string& ATexte) {
+    TInterface& interface = Courante();
+    const std::string classe = Rogner(ATexte);
+    if (!Identifiant(classe)) Erreur("classe d'implémentation incorrecte : " + classe);
+    if (!interface.Implementation.empty()) Erreur("implémentation déclarée deux fois");
+    interface.Implementation = classe;
+  }
+
+  void LireCorps(const std::string& ATexte) {
+    TInterface& interface = Courante();
+    if (interface.Methodes.empty()) Erreur("corps avant toute méthode");
+    if (interface.Implementation.empty()) Erreur("corps sans implementation de l'interface");
+    TMethode& methode = interface.Methodes.back();
+    if (!methode.Corps.Genre.empty()) Erreur("corps déclaré deux fois");
+    std::istringstream mots(ATexte);
+    TCorps corps;
+    mots >> corps.Genre;
+    const std::vector<TParametre>& p = methode.Parametres;
+    if (corps.Genre == "champ" || corps.Genre == "champ-sans-controle") {
+      std::string champ;
+      mots >> champ;
+      const size_t point = champ.find('.');
+      if (point == std::string::npos || !Identifiant(champ.substr(0, point)) || !Identifiant(champ.substr(point + 1)))
+        Erreur("champ attendu (TypeX.Champ) : " + champ);
+      corps.Enregistrement = champ.substr(0, point);
+      corps.Champ = champ.substr(point + 1);
+      if (p.size() != 2 || p[0].Type != "Cardinal" || p[0].Ouvert || !p[0].Drapeau.empty() || p[1].Ouvert ||
+          p[1].Drapeau == "var" || p[1].Drapeau == "out" || !methode.Resultat.empty())
+        Erreur("un corps champ attend (numéro: Cardinal; valeur) sans résultat : " + methode.Nom);
+    } else if (corps.Genre == "tableau") {
+      std::string genre;
+      std::string comptage;
+      mots >> corps.Operation >> genre >> comptage;
+      if (!Identifiant(corps.Operation)) Erreur("opération attendue : " + corps.Operation);
+      if (genre == "suppression") corps.GenreTableau = "Suppression";
+      else if (genre == "modification") corps.GenreTableau = "Modification";
+      else if (genre == "creation") corps.GenreTableau = "Creation";
+      else Erreur("genre de tableau inconnu : " + genre);
+      if (comptage == "succes") corps.Comptage = "Succes";
+      else if (comptage == "sans-succes") corps.Comptage = "SansSucces";
+      else Erreur("comptage inconnu : " + comptage);
+      if (p.size() < 2 || !p.front().Ouvert || p.front().Type != "Cardinal" ||
+          p.back().Type != "TypeOptionOperationTableau" || methode.Resultat != "IResultat" ||
+          std::any_of(p.begin() + 1, p.end(), [](const TParametre& q) {
+            return q.Ouvert || q.Drapeau == "var" || q.Drapeau == "out";
+          }))
+        Erreur("un corps tableau attend (numéros: array of Cardinal; ...; option: TypeOptionOperationTableau): "
+               "IResultat : " + methode.Nom);
+    } else {
+      Erreur("corps inconnu : " + corps.Genre);
+    }
+    std::string mot;
+    if (mots >> mot) Erreur("mot inattendu : " + mot);
+    methode.Corps = corps;
   }
 
   void LireTraduction(const std::string& ALigne) {
@@ -616,6 +696,38 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
   return s.str();
 }
 
+// The bodies of the methods declared with "corps", members of their
+// interface's implementation class: included by that class's source, after
+// what it includes (the archetypes and the array loop).
+std::string Operations(const std::string& AUnite, const std::vector<TInterface>& AInterfaces) {
+  std::ostringstream s;
+  s << "// Generated by tools/generateur-services from services/interfaces/decl/" << AUnite << ".svc:\n"
+    << "// change the declaration, not this file. The bodies of the implementation's\n"
+    << "// methods that do nothing of their own, included by its source.\n";
+  for (const TInterface& i : AInterfaces)
+    for (const TMethode& m : i.Methodes) {
+      if (m.Herite || m.Corps.Genre.empty()) continue;
+      const std::vector<TParametre>& p = m.Parametres;
+      std::string signature = Signature(m, true);
+      signature.replace(signature.find(m.Nom + "("), m.Nom.size(), i.Implementation + "::" + m.Nom);
+      s << "\n" << signature << " {\n";
+      if (m.Corps.Genre == "tableau") {
+        std::string arguments = "ANumero";
+        for (size_t k = 1; k + 1 < p.size(); ++k) arguments += ", " + p[k].Nom;
+        s << "  return OperationTableau(GenreTableau::" << m.Corps.GenreTableau << ", Comptage::" << m.Corps.Comptage
+          << ", Xi(), " << p.front().Nom << ", " << p.back().Nom << ",\n"
+          << "                          [&](uint32_t ANumero) { " << m.Corps.Operation << "(" << arguments
+          << "); });\n";
+      } else {
+        const std::string valeur = p[1].Type == "Boolean" ? "Boolean(" + p[1].Nom + ")" : p[1].Nom;
+        s << "  " << (m.Corps.Genre == "champ" ? "ModificationChamp" : "ModificationChampSansControle") << "(Xi(), "
+          << p[0].Nom << ", &" << m.Corps.Enregistrement << "::" << m.Corps.Champ << ", " << valeur << ");\n";
+      }
+      s << "}\n";
+    }
+  return s.str();
+}
+
 // Each derived interface takes its base's methods first (with their
 // translations), the base being whole and its count the slot of the derived
 // interface's first own method. A base declared in the same unit comes
@@ -704,6 +816,7 @@ std::vector<TFichierGenere> Generer(const std::map<std::string, std::string>& AD
   for (const auto& [unite, interfaces] : unites) {
     fichiers.push_back({unite + ".h", EnTete(unite, interfaces, unitesBases)});
     fichiers.push_back({unite + ".cpp", Source(unite, interfaces)});
+    fichiers.push_back({unite + "_Operations.inc", Operations(unite, interfaces)});
   }
   fichiers.push_back({"DeclarationsServices.cpp", Declarations(unites)});
   return fichiers;

@@ -6,7 +6,9 @@
 // it), its getter, its constant description (the call machinery's data: the
 // names, types, flags, options and translations of its methods), its stub
 // (each call becomes one call of an IAppelService) and its dispatcher (a
-// received call run on an implementation); and one source that declares
+// received call run on an implementation), and the bodies of the
+// implementation's methods that do nothing of their own (<unit>_Operations.inc,
+// included by the implementation's source); and one source that declares
 // every description at start.
 //
 // The declaration form, one interface after the other:
@@ -40,6 +42,19 @@
 //   the base (itself deriving virtually from it) and, below it, the derived
 //   interface shares one base whose methods it gives once. A derived
 //   interface is declared whole;
+// - "implementation TServiceX" under an interface: the class that implements
+//   it locally, whose methods the "corps" lines give;
+// - "corps ..." under a method: its body is generated, written nowhere by
+//   hand. "corps champ TypeX.Champ" writes its value (second parameter) into
+//   that field of the row its number (first parameter) names, the row's
+//   modifiability checked (ModificationChamp); "corps champ-sans-controle
+//   TypeX.Champ" the same without that check (ModificationChampSansControle);
+//   "corps tableau Operation suppression|modification|creation
+//   succes|sans-succes" is the array form of the single operation: Operation
+//   run for each number of the array (first parameter) with the method's
+//   other parameters, under its option (last parameter), through the
+//   framework's OperationTableau over Xi(), its partial result of that kind,
+//   its successes counted or not;
 // - translations under a method: "<path>: numero <table class>",
 //   "<path>: article <table class>", "<path>: numero-genre <genre parameter>
 //   [<table class or nil>, ...]".

@@ -32,11 +32,12 @@ std::string ErreurGenerateur(const std::string& ADeclaration) {
 TEST(GenerateurServices, SortieDUneDeclaration) {
   const auto fichiers =
       GenerateurServices::Generer({{"ServiceTrv_Essai", LireFichierGenerateur("attendu/ServiceTrv_Essai.svc")}});
-  ASSERT_EQ(fichiers.size(), 3u);
+  ASSERT_EQ(fichiers.size(), 4u);
   std::map<std::string, std::string> parNom;
   for (const auto& f : fichiers) parNom[f.Nom] = f.Texte;
   EXPECT_EQ(parNom["ServiceTrv_Essai.h"], LireFichierGenerateur("attendu/ServiceTrv_Essai.h.attendu"));
   EXPECT_EQ(parNom["ServiceTrv_Essai.cpp"], LireFichierGenerateur("attendu/ServiceTrv_Essai.cpp.attendu"));
+  EXPECT_EQ(parNom["ServiceTrv_Essai_Operations.inc"], LireFichierGenerateur("attendu/ServiceTrv_Essai_Operations.inc.attendu"));
   EXPECT_EQ(parNom["DeclarationsServices.cpp"], LireFichierGenerateur("attendu/DeclarationsServices.cpp.attendu"));
 }
 
@@ -109,6 +110,35 @@ TEST(GenerateurServices, DeclarationsFautivesRefusees) {
       {"surcharges interverties", "  operations A, B, A\n  0 A(X: Cardinal) overload\n  1 B(X: Cardinal)\n"
        "  2 A(Y: Cardinal) overload\n  3 A(Z: Cardinal) overload\n",
        "ServiceTrv_Faute.svc: IServiceFaute.A n'est pas une opération de la liste, ou pas à son rang"},
+      {"corps sans implémentation", "  0 A(X: Cardinal; Y: Cardinal)\n      corps champ TypeVille.Libelle\n",
+       "ServiceTrv_Faute.svc:3: corps sans implementation de l'interface"},
+      {"corps inconnu", "  implementation TServiceFaute\n  0 A(X: Cardinal; Y: Cardinal)\n      corps autre\n",
+       "ServiceTrv_Faute.svc:4: corps inconnu : autre"},
+      {"champ sans type", "  implementation TServiceFaute\n  0 A(X: Cardinal; Y: Cardinal)\n      corps champ Libelle\n",
+       "ServiceTrv_Faute.svc:4: champ attendu (TypeX.Champ) : Libelle"},
+      {"champ à trois paramètres",
+       "  implementation TServiceFaute\n  0 A(X: Cardinal; Y: Cardinal; Z: Cardinal)\n      corps champ TypeVille.Libelle\n",
+       "ServiceTrv_Faute.svc:4: un corps champ attend (numéro: Cardinal; valeur) sans résultat : A"},
+      {"champ à valeur rendue",
+       "  implementation TServiceFaute\n  0 A(X: Cardinal; out Y: Cardinal)\n      corps champ TypeVille.Libelle\n",
+       "ServiceTrv_Faute.svc:4: un corps champ attend (numéro: Cardinal; valeur) sans résultat : A"},
+      {"tableau sans option",
+       "  implementation TServiceFaute\n  0 A(const X: array of Cardinal): IResultat\n"
+       "      corps tableau B suppression succes\n",
+       "ServiceTrv_Faute.svc:4: un corps tableau attend (numéros: array of Cardinal; ...; option: "
+       "TypeOptionOperationTableau): IResultat : A"},
+      {"tableau de genre inconnu",
+       "  implementation TServiceFaute\n  0 A(const X: array of Cardinal; O: TypeOptionOperationTableau): IResultat\n"
+       "      corps tableau B effacement succes\n",
+       "ServiceTrv_Faute.svc:4: genre de tableau inconnu : effacement"},
+      {"tableau sans comptage",
+       "  implementation TServiceFaute\n  0 A(const X: array of Cardinal; O: TypeOptionOperationTableau): IResultat\n"
+       "      corps tableau B suppression\n",
+       "ServiceTrv_Faute.svc:4: comptage inconnu : "},
+      {"corps en double",
+       "  implementation TServiceFaute\n  0 A(X: Cardinal; Y: Cardinal)\n      corps champ TypeVille.Libelle\n"
+       "      corps champ TypeVille.Libelle\n",
+       "ServiceTrv_Faute.svc:5: corps déclaré deux fois"},
   };
   for (const TCasFaute& c : cas) EXPECT_EQ(ErreurGenerateur(std::string(entete) + c.Declaration), c.Erreur) << c.Nom;
   EXPECT_EQ(ErreurGenerateur("interface IServiceFaute {1111-2222}\n"),
@@ -164,6 +194,38 @@ TEST(GenerateurServices, InterfaceDeriveeDUneBase) {
   EXPECT_NE(source.find("    Appeler(1, arguments);"), std::string::npos);
   EXPECT_NE(source.find("    case 2:\n      service->Creer("), std::string::npos);
   EXPECT_NE(source.find("DescriptionServiceModele{u\"IServiceModele\", IServiceModele::IID, cMethodesModele, 3,"),
+            std::string::npos);
+}
+
+// The generated bodies: a Boolean value is written as the rows' Boolean; a
+// derived interface's unit gives only its own methods' bodies, its base's
+// unit the base's, each in its own implementation class.
+TEST(GenerateurServices, CorpsGeneres) {
+  const auto fichiers = GenerateurServices::Generer(
+      {{"ServiceCP_Modele",
+        "interface IServiceModeleCP {11111111-2222-3333-4444-555555555555}\n"
+        "  implementation TServiceModeleCP\n"
+        "  0 ModifierActif(ANumero: Cardinal; AActif: Boolean)\n"
+        "      corps champ TypeModele.Actif\n"},
+       {"ServiceTrv_Modele",
+        "interface IServiceModele {66666666-2222-3333-4444-555555555555} base IServiceModeleCP\n"
+        "  implementation TServiceModele\n"
+        "  1 ModifierActifTableau(const ANumeros: array of Cardinal; AActif: Boolean;"
+        " AOption: TypeOptionOperationTableau): IResultat\n"
+        "      corps tableau ModifierActif modification succes\n"}});
+  std::map<std::string, std::string> parNom;
+  for (const auto& f : fichiers) parNom[f.Nom] = f.Texte;
+  const std::string& base = parNom["ServiceCP_Modele_Operations.inc"];
+  const std::string& derivee = parNom["ServiceTrv_Modele_Operations.inc"];
+  EXPECT_NE(base.find("void TServiceModeleCP::ModifierActif(uint32_t ANumero, bool AActif) {\n"
+                      "  ModificationChamp(Xi(), ANumero, &TypeModele::Actif, Boolean(AActif));\n}\n"),
+            std::string::npos);
+  EXPECT_EQ(derivee.find("::ModifierActif("), std::string::npos);
+  EXPECT_NE(derivee.find("IPtr<IResultat> TServiceModele::ModifierActifTableau(TOpenArray<uint32_t> ANumeros, "
+                         "bool AActif, TypeOptionOperationTableau AOption) {\n"
+                         "  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ANumeros, "
+                         "AOption,\n"
+                         "                          [&](uint32_t ANumero) { ModifierActif(ANumero, AActif); });\n}\n"),
             std::string::npos);
 }
 
