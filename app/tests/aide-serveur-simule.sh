@@ -22,9 +22,10 @@ nom_essai=essai-aide
 evenements="$essai/prog/JournalEvenements"
 fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log $evenements/*"
 # The main window's places (800 x 585): the banner's publication button,
-# the publication frame's help button.
+# the publication frame's help button and its square (22 x 22).
 bouton_publication="596 44"
 bouton_aide="774 110"
+carre_aide="22x22+763+99"
 # pixel <capture> <x> <y>: its colour in hexadecimal.
 pixel() { convert "$captures/$1.png" -format "%[hex:p{$2,$3}]" info:; }
 # montree <title>: a window of that exact title is shown (searched windows
@@ -34,6 +35,24 @@ montree() { fenetre_visible "$1" > /dev/null; }
 identiques() {
   _differents=$(compare -metric AE "$captures/$1.png" "$captures/$2.png" "$captures/$2-diff.png" 2>&1 > /dev/null)
   [ "${_differents%% *}" = 0 ]
+}
+# carres_identiques <capture> <capture> <geometry>: not one pixel of that
+# part differs.
+carres_identiques() {
+  _differents=$(compare -metric AE "$captures/$1.png[$3]" "$captures/$2.png[$3]" null: 2>&1)
+  [ "${_differents%% *}" = 0 ]
+}
+# difference <capture> <capture>: how many pixels differ and where (the
+# box that holds them), the two captures and their differences kept under
+# names of this run's process number, for a failure read afterwards.
+difference() {
+  _cd="$captures/$nom_essai-$$"
+  cp "$captures/$1.png" "$_cd-$1.png"
+  cp "$captures/$2.png" "$_cd-$2.png"
+  _nd=$(compare -metric AE "$_cd-$1.png" "$_cd-$2.png" "$_cd-$2-diff.png" 2>&1 > /dev/null)
+  _bd=$(convert "$_cd-$1.png" "$_cd-$2.png" -compose difference -composite -colorspace gray -threshold 0 \
+    -format "%@" info: 2> /dev/null)
+  echo "${_nd%% *} pixels différents dans $_bd ($_cd-$1.png, $_cd-$2.png, $_cd-$2-diff.png)"
 }
 
 preparer_publication "Superviseur1"
@@ -51,7 +70,15 @@ xdotool mousemove 1270 1010
 capturer "$id" aide-accueil || echec "la fenêtre principale ne se capture pas"
 attendre 'capturer "$id" aide-accueil2 && identiques aide-accueil aide-accueil2 || { cp "$captures/aide-accueil2.png" "$captures/aide-accueil.png"; false; }' 300 ||
   echec "l'accueil ne se stabilise pas"
+# The pointer off the window as soon as the button is clicked, long before
+# the administrator's dialog closes: the dialog's closing finds it off the
+# window, so the frame shows with the banner's button no longer drawn as
+# under the pointer. Moved off once the frame showed, its leaving could be
+# painted after the two captures that find the frame settled (the program
+# kept waiting by a loaded machine), and the comparison after the click
+# took that repaint for the click's.
 xdotool mousemove --window "$id" $bouton_publication click 1
+xdotool mousemove 1270 1010
 dialogue=$(fenetre_par_titre "Connexion de l'administrateur" 300) || echec "l'administrateur n'est pas demandé"
 attendre 'montree "Connexion de l.administrateur"' 300 || echec "le dialogue de l'administrateur ne se montre pas"
 touche "$dialogue" S u p e r v i s e u r 1 Return Return
@@ -60,20 +87,26 @@ attendre '! montree "Connexion de l.administrateur"' 300 ||
 # The frame shown: its help button where the home showed its picture.
 attendre 'capturer "$id" aide-cadre && [ "$(pixel aide-cadre $bouton_aide)" != "$(pixel aide-accueil $bouton_aide)" ]' 300 ||
   echec "le cadre de publication ne s'ouvre pas"
-# The pointer off the window, the frame as it stays.
-xdotool mousemove 1270 1010
+# The frame as it stays.
 attendre 'capturer "$id" aide-avant && identiques aide-cadre aide-avant || { cp "$captures/aide-avant.png" "$captures/aide-cadre.png"; false; }' 300 ||
   echec "le cadre ne se stabilise pas"
 avant=$(fenetres_visibles)
-# The pointer on the help button: no hint shows, however long it rests.
+# The pointer on the help button: once the program has the motion (the
+# button drawn as under the pointer), no hint shows, however long it rests.
 xdotool mousemove --window "$id" $bouton_aide
+attendre 'capturer "$id" aide-survol && ! carres_identiques aide-avant aide-survol "$carre_aide"' 300 ||
+  echec "le bouton d'aide ne se montre pas sous le pointeur"
 attendre '[ "$(fenetres_visibles)" != "$avant" ]' 20 && echec "une bulle ou une fenêtre s'ouvre sur le bouton d'aide"
-# A click: no box, nothing changed.
+# A click: no box, nothing changed. The pointer's leaving reaches the
+# program after the click: the window as it was (the button no longer
+# drawn as under the pointer) shows the click handled, and what it would
+# have opened mapped.
 xdotool click 1
 attendre '[ "$(fenetres_visibles)" != "$avant" ]' 20 && echec "le clic sur le bouton d'aide ouvre une fenêtre"
 xdotool mousemove 1270 1010
 attendre 'capturer "$id" aide-apres && identiques aide-avant aide-apres' 300 ||
-  echec "le clic sur le bouton d'aide change la fenêtre"
+  echec "le clic sur le bouton d'aide change la fenêtre : $(difference aide-avant aide-apres)"
+[ "$(fenetres_visibles)" = "$avant" ] || echec "le clic sur le bouton d'aide ouvre une fenêtre"
 kill -0 "$pid_p" 2> /dev/null || echec "le programme s'est arrêté"
 
 # A description of the frame's help page, laid in the program's resources
