@@ -11,6 +11,7 @@
 set -u
 
 ici=$(cd "$(dirname "$0")" && pwd)
+. "$ici/verdict-essai.sh"
 verificateur="$ici/../verifier-couches"
 interprete=$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null) || interprete=python3
 temporaire=$(mktemp -d)
@@ -43,22 +44,7 @@ cas() {
     shift 2
   done
   "$interprete" "$verificateur" --source "$racine" >"$racine.sortie" 2>&1
-  code=$?
-  case "$verdict" in
-    succes)
-      if [ "$code" -ne 0 ]; then
-        echo "ECHEC $nom: refused, expected accepted"
-        sed 's/^/    /' "$racine.sortie"
-        echecs=$((echecs + 1))
-      fi ;;
-    echec:*)
-      attendu=${verdict#echec:}
-      if [ "$code" -ne 1 ] || ! grep -qF -- "$attendu" "$racine.sortie"; then
-        echo "ECHEC $nom: expected a refusal showing '$attendu' (status $code)"
-        sed 's/^/    /' "$racine.sortie"
-        echecs=$((echecs + 1))
-      fi ;;
-  esac
+  juger "$nom" "$verdict" $? "$racine.sortie"
 }
 
 # --- What the checker accepts ----------------------------------------------

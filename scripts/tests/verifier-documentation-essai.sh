@@ -10,6 +10,7 @@
 set -u
 
 ici=$(cd "$(dirname "$0")" && pwd)
+. "$ici/verdict-essai.sh"
 verificateur="$ici/../verifier-documentation"
 interprete=$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null) || interprete=python3
 temporaire=$(mktemp -d)
@@ -30,22 +31,7 @@ cas() {
     shift 2
   done
   "$interprete" "$verificateur" --source "$racine" --construction "$racine/build" >"$racine.sortie" 2>&1
-  code=$?
-  case "$verdict" in
-    succes)
-      if [ "$code" -ne 0 ]; then
-        echo "ECHEC $nom: refused, expected accepted"
-        sed 's/^/    /' "$racine.sortie"
-        echecs=$((echecs + 1))
-      fi ;;
-    echec:*)
-      attendu=${verdict#echec:}
-      if [ "$code" -ne 1 ] || ! grep -qF -- "$attendu" "$racine.sortie"; then
-        echo "ECHEC $nom: expected a refusal showing '$attendu' (status $code)"
-        sed 's/^/    /' "$racine.sortie"
-        echecs=$((echecs + 1))
-      fi ;;
-  esac
+  juger "$nom" "$verdict" $? "$racine.sortie"
 }
 
 # A README of n lines.
