@@ -152,13 +152,17 @@ TEST(SocketsTcp, EcritureCourtePuisEvenementDEcriture) {
     envoyes += resultat;
   if (resultat > 0) envoyes += resultat;
   EXPECT_EQ(client.Ecritures, 0);
-  // The peer drains what it holds: the client is told it can write again.
+  // The peer drains what it holds, from its read events as owners read: the
+  // client is told it can write again.
   std::vector<char> tampon(1 << 16);
   int64_t lus = 0;
-  int32_t n = 0;
-  while ((n = ecoute.Acceptes[0]->ReceiveBuf(tampon.data(), static_cast<int32_t>(tampon.size()))) > 0) lus += n;
-  EXPECT_GT(lus, 0);
+  ecoute.Acceptes[0]->OnLecture = [&](TCustomSocketTcp* AS) {
+    int32_t n = 0;
+    while ((n = AS->ReceiveBuf(tampon.data(), static_cast<int32_t>(tampon.size()))) > 0) lus += n;
+  };
+  ecoute.Acceptes[0]->SetLectureSuspendue(false);
   EXPECT_TRUE(TraiterMessagesJusqua([&] { return client.Ecritures >= 1; }, 10s));
+  EXPECT_GT(lus, 0);
   EXPECT_GT(envoyes, 0);
 }
 
@@ -190,7 +194,7 @@ TEST(SocketsTcp, FermerApresEnvoiLivreToutPuisFerme) {
   EXPECT_FALSE(client->Socket.HandleValide());
   // The owner lets go at once; the closing goes on.
   client.reset();
-  ASSERT_TRUE(TraiterMessagesJusqua([&] { return ecoute.Fermes[0]; }, 30s));
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return ecoute.Fermes[0]; }, 30s)) << ecoute.Recus[0].size();
   ASSERT_EQ(ecoute.Recus[0].size(), 6 + reste.size());
   EXPECT_EQ(ecoute.Recus[0].substr(0, 6), "debut/");
   EXPECT_EQ(ecoute.Recus[0].compare(6, std::string::npos, reinterpret_cast<const char*>(reste.data()), reste.size()),
