@@ -603,28 +603,33 @@ void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
   PoursuivreFermeture(etat);
 }
 
+namespace {
+
+// An address asked of the system once, kept until the socket closes.
+template <typename TDemander>
+TSockAddrIn AdresseGardee(bool& AConnue, TSockAddrIn& AAdresse, TDemander ADemander) {
+  if (!AConnue) {
+    boost::system::error_code erreur;
+    const tcp::endpoint point = ADemander(erreur);
+    if (erreur) return TSockAddrIn{};
+    AAdresse = VersSockAddrIn(point);
+    AConnue = true;
+  }
+  return AAdresse;
+}
+
+}  // namespace
+
 TSockAddrIn TSocketClientTcp::AdresseDistante() const {
   TEtat& etat = *FEtat;
-  if (!etat.DistanteConnue) {
-    boost::system::error_code erreur;
-    const tcp::endpoint point = etat.Socket.remote_endpoint(erreur);
-    if (erreur) return TSockAddrIn{};
-    etat.Distante = VersSockAddrIn(point);
-    etat.DistanteConnue = true;
-  }
-  return etat.Distante;
+  return AdresseGardee(etat.DistanteConnue, etat.Distante,
+                       [&etat](boost::system::error_code& AErreur) { return etat.Socket.remote_endpoint(AErreur); });
 }
 
 TSockAddrIn TSocketClientTcp::AdresseLocale() const {
   TEtat& etat = *FEtat;
-  if (!etat.LocaleConnue) {
-    boost::system::error_code erreur;
-    const tcp::endpoint point = etat.Socket.local_endpoint(erreur);
-    if (erreur) return TSockAddrIn{};
-    etat.Locale = VersSockAddrIn(point);
-    etat.LocaleConnue = true;
-  }
-  return etat.Locale;
+  return AdresseGardee(etat.LocaleConnue, etat.Locale,
+                       [&etat](boost::system::error_code& AErreur) { return etat.Socket.local_endpoint(AErreur); });
 }
 
 void TSocketClientTcp::Erreur(TErrorEvent AGenre, int32_t ACode) {

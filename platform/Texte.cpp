@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -53,28 +55,19 @@ constexpr char16_t kCp1252Haut[32] = {
 namespace {
 
 // The count of leading characters below 0x80 (most texts of the protocol,
-// the pages and the paths are plain ASCII), four at a time.
-size_t LongueurAsciiUtf16(ChaineVue ATexte) {
+// the pages and the paths are plain ASCII), a machine word at a time.
+template <typename TCaractere>
+size_t LongueurAscii(std::basic_string_view<TCaractere> ATexte) {
+  constexpr size_t cParMot = sizeof(uint64_t) / sizeof(TCaractere);
+  constexpr uint64_t cHorsAscii = sizeof(TCaractere) == 1 ? 0x8080808080808080ull : 0xFF80FF80FF80FF80ull;
   const size_t n = ATexte.size();
   size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    uint64_t quatre;
-    std::memcpy(&quatre, ATexte.data() + i, sizeof(quatre));
-    if ((quatre & 0xFF80FF80FF80FF80ull) != 0) break;
+  for (; i + cParMot <= n; i += cParMot) {
+    uint64_t mot;
+    std::memcpy(&mot, ATexte.data() + i, sizeof(mot));
+    if ((mot & cHorsAscii) != 0) break;
   }
-  while (i < n && ATexte[i] < 0x80) ++i;
-  return i;
-}
-
-size_t LongueurAsciiUtf8(std::string_view ATexte) {
-  const size_t n = ATexte.size();
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t huit;
-    std::memcpy(&huit, ATexte.data() + i, sizeof(huit));
-    if ((huit & 0x8080808080808080ull) != 0) break;
-  }
-  while (i < n && static_cast<uint8_t>(ATexte[i]) < 0x80) ++i;
+  while (i < n && static_cast<std::make_unsigned_t<TCaractere>>(ATexte[i]) < 0x80) ++i;
   return i;
 }
 
@@ -102,7 +95,7 @@ char* EcrireUtf8(char* AEcriture, char32_t ACode) {
 
 std::string VersUtf8(ChaineVue AChaine) {
   const size_t n = AChaine.size();
-  const size_t ascii = LongueurAsciiUtf16(AChaine);
+  const size_t ascii = LongueurAscii(AChaine);
   std::string resultat;
   // At most three bytes a character (a pair of surrogates, two characters,
   // takes four).
@@ -127,7 +120,7 @@ std::string VersUtf8(ChaineVue AChaine) {
 }
 
 Chaine DepuisUtf8(std::string_view AUtf8) {
-  const size_t ascii = LongueurAsciiUtf8(AUtf8);
+  const size_t ascii = LongueurAscii(AUtf8);
   Chaine resultat;
   resultat.reserve(AUtf8.size());
   resultat.resize(ascii);
