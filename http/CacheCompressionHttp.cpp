@@ -34,7 +34,8 @@ size_t TCacheCompressionHttp::THachageCle::operator()(const TypeCleCherchee& ACl
 }
 
 bool TCacheCompressionHttp::TEgaliteCle::operator()(const TypeCleCherchee& AUne, ChaineVue AAutre) const {
-  return AAutre.size() == AUne.Format.size() + 1 + AUne.Cle.size() && AAutre.substr(0, AUne.Format.size()) == AUne.Format &&
+  return AAutre.size() == AUne.Format.size() + 1 + AUne.Cle.size() &&
+         AAutre.substr(0, AUne.Format.size()) == AUne.Format &&
          AAutre[AUne.Format.size()] == kSeparateurCleCompression && AAutre.substr(AUne.Format.size() + 1) == AUne.Cle;
 }
 

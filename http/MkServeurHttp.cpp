@@ -420,15 +420,14 @@ void TMkServeurHttp::EnvoyerReponse(TMkConnexionHttp& AConnexion, std::unique_pt
   TOctetsPartages aEnvoyer;
   bool compresse = false;
   Chaine format;
-  if (FGestionnaireCompresseurs->PreparerCorps(*reponse.GetCorpsStream(), reponse.OctetsCorps(), AConnexion.FormatsAcceptes(),
-                                               AConnexion.UserAgent, reponse.CleCorps(), reponse.ValidateurCorps(),
-                                               aEnvoyer, compresse, format)) {
+  if (FGestionnaireCompresseurs->PreparerCorps(*reponse.GetCorpsStream(), reponse.OctetsCorps(),
+                                               AConnexion.FormatsAcceptes(), AConnexion.UserAgent, reponse.CleCorps(),
+                                               reponse.ValidateurCorps(), aEnvoyer, compresse, format)) {
     reponse.StreamCompresse(compresse, format);
   } else {
     reponse.NotAcceptable();
   }
-  reponse.SetOctetsAEnvoyer(aEnvoyer ? std::move(aEnvoyer)
-                                     : std::make_shared<const std::vector<uint8_t>>());
+  reponse.SetOctetsAEnvoyer(aEnvoyer ? std::move(aEnvoyer) : std::make_shared<const std::vector<uint8_t>>());
   Chaine entete;
   ComposerEntete(AConnexion, reponse, entete);
   const bool keepAlive = !SameText(reponse.Connexion, u"close");

@@ -81,8 +81,7 @@ void TTraitementRequeteHttpFichier::DecrireFichier(TMkConnexionHttp& AConnexion,
   ReponseCachable(AConnexion, ANomFichier, AReponse);
 }
 
-std::string TTraitementRequeteHttpFichier::ValidateurSousRacine(const Chaine& ANomFichier,
-                                                                const std::string& AEtat) {
+std::string TTraitementRequeteHttpFichier::ValidateurSousRacine(const Chaine& ANomFichier, const std::string& AEtat) {
   return VersUtf8(RacineDuFichier(ANomFichier)) + "\n" + AEtat;
 }
 

@@ -107,8 +107,8 @@ Chaine DateHttpUtc(int64_t ASecondes) {
   std::tm utc{};
   gmtime_r(&instant, &utc);
   char texte[40];
-  std::snprintf(texte, sizeof(texte), "%s, %02d %s %04d %02d:%02d:%02d GMT", kJoursHttp[utc.tm_wday % 7],
-                utc.tm_mday, kMoisHttp[utc.tm_mon % 12], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  std::snprintf(texte, sizeof(texte), "%s, %02d %s %04d %02d:%02d:%02d GMT", kJoursHttp[utc.tm_wday % 7], utc.tm_mday,
+                kMoisHttp[utc.tm_mon % 12], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
   return DepuisUtf8(texte);
 }
 

@@ -1,11 +1,11 @@
 #include "platform/HeureLocaleSysteme.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <climits>
 #include <cstring>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 

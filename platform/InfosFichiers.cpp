@@ -8,8 +8,8 @@
 #include <ctime>
 
 #include "platform/CheminsSysteme.h"
-#include "platform/HeureLocaleSysteme.h"
 #include "platform/ErreurSysteme.h"
+#include "platform/HeureLocaleSysteme.h"
 
 namespace {
 

@@ -269,8 +269,7 @@ void TSocketClientTcp::AttendreLecture() {
 }
 
 void TSocketClientTcp::ArmerLecture(const std::shared_ptr<TEtat>& AEtat) {
-  if (!AEtat->Connecte || AEtat->LectureSuspendue || AEtat->FinLecture || AEtat->FinEnAttente ||
-      AEtat->LectureEnCours)
+  if (!AEtat->Connecte || AEtat->LectureSuspendue || AEtat->FinLecture || AEtat->FinEnAttente || AEtat->LectureEnCours)
     return;
   if (AEtat->Tls && !AEtat->TlsPret) return;
   if (AEtat->Entree.size() - AEtat->Debut >= kAttenteLectureMax) return;
@@ -294,8 +293,7 @@ void TSocketClientTcp::Lire(const std::shared_ptr<TEtat>& AEtat) {
 }
 
 void TSocketClientTcp::ApresLecture(const std::shared_ptr<TEtat>& AEtat, uint64_t AGeneration,
-                                    uint64_t AGenerationSocket, const boost::system::error_code& AErreur,
-                                    size_t ALus) {
+                                    uint64_t AGenerationSocket, const boost::system::error_code& AErreur, size_t ALus) {
   // A read armed on a system socket closed since: nothing of it is ours.
   if (AEtat->GenerationSocket != AGenerationSocket) return;
   AEtat->LectureEnCours = false;
@@ -312,8 +310,7 @@ void TSocketClientTcp::ApresLecture(const std::shared_ptr<TEtat>& AEtat, uint64_
     if (AErreur == boost::asio::error::operation_aborted) return;
     // The peer ended its sending (with TLS: its closing message, or the end
     // of the stream without it).
-    if (AErreur == boost::asio::error::eof ||
-        (AEtat->Tls && AErreur == boost::asio::ssl::error::stream_truncated)) {
+    if (AErreur == boost::asio::error::eof || (AEtat->Tls && AErreur == boost::asio::ssl::error::stream_truncated)) {
       // Told once the owner took the bytes that came before it, and does not
       // hold back (the system tells the end once only).
       AEtat->FinEnAttente = true;
@@ -488,7 +485,8 @@ int32_t TSocketClientTcp::SendBuf(std::string_view APremier, std::string_view AS
   }
   boost::system::error_code erreur;
   const std::array<boost::asio::const_buffer, 2> morceaux = {
-      boost::asio::buffer(APremier), boost::asio::buffer(ASecond.substr(0, static_cast<size_t>(demandes) - APremier.size()))};
+      boost::asio::buffer(APremier),
+      boost::asio::buffer(ASecond.substr(0, static_cast<size_t>(demandes) - APremier.size()))};
   const size_t ecrits = FEtat->Socket.write_some(morceaux, erreur);
   if (erreur == boost::asio::error::would_block) {
     AttendreEcriture();

@@ -751,7 +751,8 @@ TEST_F(MkServeurHttp, DateDeLaReponseParSeconde) {
     FixerHorloge(avantMinuit + c.Millisecondes / 86400000.0);
     client.Envoyer("GET /date HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
     const std::string reponse = client.Reponse();
-    EXPECT_NE(reponse.find(std::string("\r\nDate: ") + c.Date + "\r\n"), std::string::npos) << c.Millisecondes << reponse;
+    EXPECT_NE(reponse.find(std::string("\r\nDate: ") + c.Date + "\r\n"), std::string::npos)
+        << c.Millisecondes << reponse;
     EXPECT_NE(reponse.find(std::string("\r\nExpires: ") + c.Expiration + "\r\n"), std::string::npos) << reponse;
   }
   unsetenv("TZ");

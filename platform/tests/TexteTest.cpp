@@ -28,7 +28,7 @@ const CasAllerRetour kAllerRetour[] = {
     {"accent dans un bloc", u"0123456789\u00E9bcdef", "0123456789\xC3\xA9" "bcdef"},
     {"caractere 0x80 dans un bloc", u"abcdefg\u0080hij", "abcdefg\xC2\x80hij"},
     {"paire apres un bloc", u"abcdefgh\xD83D\xDE00ij", "abcdefgh\xF0\x9F\x98\x80ij"},
-    {"tout hors ascii", u"\u20AC\u20AC\u20AC\u20AC\u20AC", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+    {"tout hors ascii", u"\u20AC\u20AC\u20AC\u20AC", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
 };
 
 TEST(Texte, AllerRetourUtf8) {
