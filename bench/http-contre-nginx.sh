@@ -26,6 +26,11 @@
 # build/release/ServeurHttpEssai), DUREE (wrk's -d, 10s), CONNEXIONS (-c, 64),
 # FILS (-t, 2), LENTES (idle slow connections, 1000). Both servers and the
 # holder of the slow connections are ended by their process numbers.
+#
+# With APPELS=N, the system calls instead: for each of the six cases, N
+# requests (16 connections at a time, by a small client of the script's
+# own) to each server while `strace -c -f` is attached to it (the engine,
+# nginx's worker), then the calls per request, in all and by call.
 set -eu
 
 RACINE=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +40,7 @@ CONNEXIONS=${CONNEXIONS:-64}
 FILS=${FILS:-2}
 LENTES=${LENTES:-1000}
 
-for outil in nginx wrk python3 curl gzip; do
+for outil in nginx wrk python3 curl gzip ${APPELS:+strace}; do
   command -v "$outil" >/dev/null 2>&1 || [ -x "/usr/sbin/$outil" ] || {
     echo "$outil est absent : scripts/install-deps l'installe" >&2
     exit 1
@@ -51,7 +56,9 @@ DOSSIER=$(mktemp -d)
 PID_NGINX=""
 PID_SERVEUR=""
 PID_LENTES=""
+PID_STRACE=""
 terminer() {
+  [ -n "$PID_STRACE" ] && kill "$PID_STRACE" 2>/dev/null && wait "$PID_STRACE" 2>/dev/null || true
   [ -n "$PID_LENTES" ] && kill "$PID_LENTES" 2>/dev/null && wait "$PID_LENTES" 2>/dev/null || true
   [ -n "$PID_NGINX" ] && kill "$PID_NGINX" 2>/dev/null && wait "$PID_NGINX" 2>/dev/null || true
   [ -n "$PID_SERVEUR" ] && kill "$PID_SERVEUR" 2>/dev/null && wait "$PID_SERVEUR" 2>/dev/null || true
@@ -138,6 +145,103 @@ assert octets == open(sys.argv[3], "rb").read()
 FIN
 done
 
+# The path a case's first word names, and whether it asks for compression.
+lire_cas() {
+  chemin=/kio
+  compression=""
+  case "$1" in
+    script) chemin=/script.js ;;
+    script+compression) chemin=/script.js; compression=oui ;;
+  esac
+}
+
+if [ -n "${APPELS:-}" ]; then
+  # N requests over 16 connections, each answer read whole (Content-Length)
+  # before the connection's next request; a connection closed for
+  # "Connection: close" is opened again.
+  cat > "$DOSSIER/requetes.py" <<'FIN'
+import selectors, socket, sys
+port, chemin, mode, total = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
+codage = "Accept-Encoding: gzip, deflate\r\n" if len(sys.argv) > 5 else ""
+requete = ("GET %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nConnection: %s\r\n%s\r\n" % (chemin, port, mode, codage)).encode()
+choix = selectors.DefaultSelector()
+envoyees = finies = 0
+def envoyer(etat):
+    global envoyees
+    if etat.get("socket") is None:
+        etat["socket"] = socket.create_connection(("127.0.0.1", port))
+        choix.register(etat["socket"], selectors.EVENT_READ, etat)
+    etat["recu"] = b""
+    etat["socket"].sendall(requete)
+    envoyees += 1
+def fermer(etat):
+    choix.unregister(etat["socket"])
+    etat["socket"].close()
+    etat["socket"] = None
+for _ in range(min(16, total)):
+    envoyer({})
+while finies < total:
+    for cle, _ in choix.select(10):
+        etat = cle.data
+        octets = etat["socket"].recv(1 << 20)
+        if not octets:
+            sys.exit("connexion fermée avant la réponse")
+        etat["recu"] += octets
+        fin = etat["recu"].find(b"\r\n\r\n")
+        if fin < 0:
+            continue
+        tete = etat["recu"][:fin].decode("latin-1").lower()
+        longueur = int(tete.split("content-length:")[1].split("\r\n")[0])
+        if len(etat["recu"]) < fin + 4 + longueur:
+            continue
+        if not tete.startswith("http/1.1 200"):
+            sys.exit(tete)
+        finies += 1
+        if mode == "close":
+            fermer(etat)
+        if envoyees < total:
+            envoyer(etat)
+        elif etat["socket"] is not None:
+            fermer(etat)
+FIN
+  # strace's summary as "calls-per-request name=calls-per-request ...".
+  cat > "$DOSSIER/appels.py" <<'FIN'
+import sys
+appels = {}
+for ligne in open(sys.argv[1]).read().splitlines():
+    champs = ligne.split()
+    if len(champs) >= 5 and champs[0][0].isdigit() and champs[-1] not in ("total", "syscall"):
+        appels[champs[-1]] = int(champs[3])
+n = int(sys.argv[2])
+print("%.2f %s" % (sum(appels.values()) / n, " ".join("%s=%.2f" % (nom, c / n) for nom, c in
+      sorted(appels.items(), key=lambda x: -x[1]) if c / n >= 0.01)))
+FIN
+  PID_TRAVAILLEUR=$(pgrep -P "$PID_NGINX" | head -1)
+  printf '%-30s %8s %8s  %s\n' cas nous nginx "détail (nous | nginx)"
+  for cas in "kio keep-alive" "kio close" "script keep-alive" "script close" "script+compression keep-alive" \
+             "script+compression close"; do
+    set -- $cas
+    lire_cas "$1"
+    resultats=""
+    for cible in "$PORT_SERVEUR:$PID_SERVEUR" "$PORT_NGINX:$PID_TRAVAILLEUR"; do
+      strace -c -f -p "${cible#*:}" -o "$DOSSIER/trace" 2>/dev/null &
+      PID_STRACE=$!
+      sleep 1
+      python3 "$DOSSIER/requetes.py" "${cible%%:*}" "$chemin" "$2" "$APPELS" $compression
+      kill -INT "$PID_STRACE"
+      wait "$PID_STRACE" 2>/dev/null || true
+      PID_STRACE=""
+      resultats="$resultats|$(python3 "$DOSSIER/appels.py" "$DOSSIER/trace" "$APPELS")"
+    done
+    python3 -c '
+import sys
+nom, nous, nginx = sys.argv[1], sys.argv[2].split(" ", 1), sys.argv[3].split(" ", 1)
+print("%-30s %8s %8s  %s | %s" % (nom, nous[0], nginx[0], nous[1] if len(nous) > 1 else "", nginx[1] if len(nginx) > 1 else ""))' \
+      "$cas" "$(echo "$resultats" | cut -d'|' -f2)" "$(echo "$resultats" | cut -d'|' -f3)"
+  done
+  exit 0
+fi
+
 # Holds $LENTES idle slow connections on the port given until it is ended.
 cat > "$DOSSIER/lentes.py" <<'FIN'
 import selectors, socket, sys, time
@@ -193,12 +297,9 @@ for lentes in 0 "$LENTES"; do
   for cas in "kio keep-alive" "kio close" "script keep-alive" "script close" "script+compression keep-alive" \
              "script+compression close"; do
     set -- $cas
-    chemin=/kio
+    lire_cas "$1"
     entetes=""
-    case "$1" in
-      script) chemin=/script.js ;;
-      script+compression) chemin=/script.js; entetes="Accept-Encoding: gzip, deflate" ;;
-    esac
+    [ -n "$compression" ] && entetes="Accept-Encoding: gzip, deflate"
     resultats=""
     for port in "$PORT_SERVEUR" "$PORT_NGINX"; do
       if [ "$lentes" != 0 ]; then

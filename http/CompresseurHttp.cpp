@@ -158,8 +158,8 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::uniq
 bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie,
                                                      bool& ACompresse, Chaine& AFormat, TMkConnexionHttp& AConnexion,
                                                      const Chaine& ACle, const std::string& AValidateur) {
-  const std::unique_ptr<TListeFormatsCompressionHttp> formats = AConnexion.FormatsAcceptes();
-  return CompresserStream(AEntree, ASortie, ACompresse, AFormat, *formats, AConnexion.UserAgent, ACle, AValidateur);
+  return CompresserStream(AEntree, ASortie, ACompresse, AFormat, AConnexion.FormatsAcceptes(), AConnexion.UserAgent,
+                          ACle, AValidateur);
 }
 
 bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie,
@@ -174,41 +174,48 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::uniq
                                                      const TListeFormatsCompressionHttp& AFormats,
                                                      const Chaine& AUserAgent, const Chaine& ACle,
                                                      const std::string& AValidateur) {
+  TOctetsPartages octets;
+  const bool resultat =
+      PreparerCorps(AEntree, nullptr, AFormats, AUserAgent, ACle, AValidateur, octets, ACompresse, AFormat);
   ASortie = std::make_unique<TMemoryStream>();
+  if (octets && !octets->empty()) ASortie->WriteBuffer(octets->data(), static_cast<int32_t>(octets->size()));
+  return resultat;
+}
+
+TOctetsPartages TGestionnaireCompresseursHttp::CorpsGarde(ChaineVue ACle, std::string_view AValidateur) {
+  return Cache.Chercher(ACle, u"identity", AValidateur);
+}
+
+bool TGestionnaireCompresseursHttp::PreparerCorps(TStream& AEntree, TOctetsPartages AOctets,
+                                                  const TListeFormatsCompressionHttp& AFormats,
+                                                  const Chaine& AUserAgent, const Chaine& ACle,
+                                                  const std::string& AValidateur, TOctetsPartages& ASortie,
+                                                  bool& ACompresse, Chaine& AFormat) {
+  ASortie.reset();
   ACompresse = false;
   AFormat.clear();
+  auto lire = [&AEntree]() {
+    std::vector<uint8_t> lus(static_cast<size_t>(AEntree.GetSize()));
+    AEntree.SetPosition(0);
+    if (!lus.empty()) AEntree.ReadBuffer(lus.data(), static_cast<int32_t>(lus.size()));
+    return lus;
+  };
   // A body with a key is read once while it stays as it is: its bytes are
   // kept beside its compressed forms, and the stream is not read again.
-  std::vector<uint8_t> lus;
-  const std::vector<uint8_t>* brut = nullptr;
-  if (!ACle.empty()) {
-    brut = Cache.Chercher(ACle, u"identity", AValidateur);
-    if (!brut) {
-      lus.resize(static_cast<size_t>(AEntree.GetSize()));
-      AEntree.SetPosition(0);
-      if (!lus.empty()) AEntree.ReadBuffer(lus.data(), static_cast<int32_t>(lus.size()));
-      Cache.Garder(ACle, u"identity", AValidateur, lus);
-      brut = &lus;
-    }
-    if (brut->empty()) return true;
-  } else if (AEntree.GetSize() == 0) {
-    return true;
+  const bool garde = !ACle.empty();
+  if (garde) {
+    TOctetsPartages identite = Cache.Chercher(ACle, u"identity", AValidateur);
+    if (!identite) identite = Cache.Garder(ACle, u"identity", AValidateur, AOctets ? *AOctets : lire());
+    AOctets = std::move(identite);
   }
-  auto ecrire = [&](const std::vector<uint8_t>& AOctets) {
-    if (!AOctets.empty()) ASortie->WriteBuffer(AOctets.data(), static_cast<int32_t>(AOctets.size()));
-  };
-  auto copier = [&]() {
-    if (brut)
-      ecrire(*brut);
-    else
-      ASortie->CopyFrom(AEntree, 0);
-  };
+  if (AOctets ? AOctets->empty() : AEntree.GetSize() == 0) return true;
+  auto brut = [&]() { return AOctets ? AOctets : std::make_shared<const std::vector<uint8_t>>(lire()); };
   const bool identitePresente = AFormats.Contient(u"identity");
   for (size_t i = 0; i < AFormats.Nombre(); ++i) {
     const TFormatCompressionHttp& format = AFormats.Element(i);
     if (format.FPoids <= 0) continue;
     if (SameText(format.FNom, u"identity")) {
-      copier();
+      ASortie = brut();
       return true;
     }
     const bool tout = format.FNom == u"*";
@@ -219,27 +226,19 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::uniq
         // The form depends on the bytes and the coding only, not on the
         // name the client gave it.
         const Chaine produit = compresseur->FormatProduit();
-        if (const std::vector<uint8_t>* garde = brut ? Cache.Chercher(ACle, produit, AValidateur) : nullptr) {
-          ecrire(*garde);
-        } else {
-          std::vector<uint8_t> octets;
-          if (brut) {
-            octets = *brut;
-          } else {
-            octets.resize(static_cast<size_t>(AEntree.GetSize()));
-            AEntree.SetPosition(0);
-            if (!octets.empty()) AEntree.ReadBuffer(octets.data(), static_cast<int32_t>(octets.size()));
-          }
+        ASortie = garde ? Cache.Chercher(ACle, produit, AValidateur) : nullptr;
+        if (!ASortie) {
+          std::vector<uint8_t> octets = AOctets ? *AOctets : lire();
           compresseur->CompresserOctets(octets);
-          ecrire(octets);
-          if (brut) Cache.Garder(ACle, produit, AValidateur, std::move(octets));
+          ASortie = garde ? Cache.Garder(ACle, produit, AValidateur, std::move(octets))
+                          : std::make_shared<const std::vector<uint8_t>>(std::move(octets));
         }
         ACompresse = true;
         AFormat = tout ? produit : format.FNom;
         return true;
       }
       if (tout && !identitePresente) {
-        copier();
+        ASortie = brut();
         return true;
       }
     }

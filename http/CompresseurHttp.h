@@ -116,6 +116,16 @@ class TGestionnaireCompresseursHttp {
   bool CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie, bool& ACompresse, Chaine& AFormat,
                         const TListeFormatsCompressionHttp& AFormats, const Chaine& AUserAgent, const Chaine& ACle,
                         const std::string& AValidateur);
+  // What the forms above do, giving the bytes to send without copying them
+  // (nil for none): a form kept in Cache, the body's own bytes AOctets when
+  // the caller has them at hand (AEntree is then not read), or what was
+  // read or compressed for this answer.
+  bool PreparerCorps(TStream& AEntree, TOctetsPartages AOctets, const TListeFormatsCompressionHttp& AFormats,
+                     const Chaine& AUserAgent, const Chaine& ACle, const std::string& AValidateur,
+                     TOctetsPartages& ASortie, bool& ACompresse, Chaine& AFormat);
+  // The bytes of the body kept for ACle under AValidateur, nil when none
+  // are: a handler that finds them needs not read the body again.
+  TOctetsPartages CorpsGarde(ChaineVue ACle, std::string_view AValidateur);
 
   // Compression switched on (off after construction; the owning server sets
   // it).

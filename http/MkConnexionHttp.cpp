@@ -145,7 +145,7 @@ void TMkConnexionHttp::ViderRequete() {
 void TMkConnexionHttp::SurLigne(const std::string& ALigne) {
   if (Etat == TypeEtatLectureHttp::ELH_LigneRequete && ALigne.empty()) return;
   const Chaine ligne = OctetsEnChaineHttp(ALigne);
-  FServeur->Journaliser(new TLigneEnteteLue(this, ligne));
+  if (FServeur->Journalise()) FServeur->Journaliser(new TLigneEnteteLue(this, ligne));
   if (!Ouverte()) return;
   if (Etat == TypeEtatLectureHttp::ELH_LigneRequete) {
     Activite();
@@ -509,8 +509,12 @@ bool TMkConnexionHttp::ExtrairePartie(const Chaine& ANom, std::string& ADonnees,
   }
 }
 
-std::unique_ptr<TListeFormatsCompressionHttp> TMkConnexionHttp::FormatsAcceptes() const {
-  return TListeFormatsCompressionHttp::Lire(AcceptEncoding);
+const TListeFormatsCompressionHttp& TMkConnexionHttp::FormatsAcceptes() const {
+  if (!FFormatsAcceptes || FAcceptEncodingLu != AcceptEncoding) {
+    FFormatsAcceptes = TListeFormatsCompressionHttp::Lire(AcceptEncoding);
+    FAcceptEncodingLu = AcceptEncoding;
+  }
+  return *FFormatsAcceptes;
 }
 
 void TMkConnexionHttp::ComposerSuivi(int32_t ANumero, int32_t ANumeroOrdre, const Chaine& AErreur,

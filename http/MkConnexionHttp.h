@@ -58,7 +58,10 @@ class TMkConnexionHttp : public TConnexionTcp {
   // The bytes of the multipart part of exactly that name and its file name
   // (UTF-8); empty for another method, content type, or a missing part.
   std::unique_ptr<TFluxSerialisable> FluxChampMultipart(const Chaine& ANom, Chaine& ANomFichier) const;
-  std::unique_ptr<TListeFormatsCompressionHttp> FormatsAcceptes() const;
+  // The codings the request's Accept-Encoding accepts, read again only when
+  // that value differs from the previous request's (a client sends the
+  // same one each time); valid until the next request.
+  const TListeFormatsCompressionHttp& FormatsAcceptes() const;
   // "number_order", "system", "browser", "function[<LI>user agent][ error]"
   // (each between double quotes, separated by ", "); the user agent is
   // added when the system or the browser was not recognised.
@@ -187,4 +190,6 @@ class TMkConnexionHttp : public TConnexionTcp {
   TCadrageRequeteHttp FCadrage;
   int32_t FLignesEntete = 0;
   int64_t FTailleEntete = 0;
+  mutable std::unique_ptr<TListeFormatsCompressionHttp> FFormatsAcceptes;
+  mutable Chaine FAcceptEncodingLu;
 };

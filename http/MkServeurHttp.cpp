@@ -54,30 +54,47 @@ void ComposerEnteteReponse(const Chaine& AVersion, TReponseHttp& AReponse, Chain
     if (valeur.Valeur->find_first_of(ChaineVue(u"\r\n\0", 3)) != Chaine::npos)
       throw EInvalidOperation(Format(LoadResString(rsHttpEnteteInterdit), {Chaine(valeur.Nom)}));
 
-  TMemoryStream* aEnvoyer = AReponse.GetCorpsStreamAEnvoyer();
+  const int64_t longueur =
+      AReponse.OctetsAEnvoyer() ? AReponse.TailleAEnvoyer() : static_cast<int64_t>(AReponse.Corps.size());
   Chaine& e = AEntete;
   e.clear();
   e.reserve(256);
-  e += AVersion + u" " + IntToStr(AReponse.Statut) + u" " + AReponse.Description + u"\r\n";
-  if (!AReponse.Location.empty()) e += u"Location: " + AReponse.Location + u"\r\n";
-  if (!AReponse.Corps.empty() || (aEnvoyer != nullptr && aEnvoyer->GetSize() > 0)) {
-    e += u"Content-Type: " + AReponse.TypeMime;
-    if (!AReponse.Charset.empty()) e += u"; charset=" + AReponse.Charset;
-    if (!AReponse.Boundary.empty()) e += u"; boundary=" + AReponse.Boundary;
-    e += u"\r\n";
+  // Each piece appended in place: the head is built for every answer.
+  auto ligne = [&e](ChaineVue ANom, ChaineVue AValeur) {
+    e.append(ANom);
+    e.append(AValeur);
+    e.append(u"\r\n");
+  };
+  e.append(AVersion);
+  e += u' ';
+  e.append(IntToStr(AReponse.Statut));
+  e += u' ';
+  ligne(AReponse.Description, Chaine());
+  if (!AReponse.Location.empty()) ligne(u"Location: ", AReponse.Location);
+  if (!AReponse.Corps.empty() || AReponse.TailleAEnvoyer() > 0) {
+    e.append(u"Content-Type: ");
+    e.append(AReponse.TypeMime);
+    if (!AReponse.Charset.empty()) {
+      e.append(u"; charset=");
+      e.append(AReponse.Charset);
+    }
+    if (!AReponse.Boundary.empty()) {
+      e.append(u"; boundary=");
+      e.append(AReponse.Boundary);
+    }
+    e.append(u"\r\n");
   }
-  const int64_t longueur = aEnvoyer != nullptr ? aEnvoyer->GetSize() : static_cast<int64_t>(AReponse.Corps.size());
-  e += u"Content-Length: " + IntToStr(longueur) + u"\r\n";
-  if (!AReponse.Pragma.empty()) e += u"Pragma: " + AReponse.Pragma + u"\r\n";
-  if (!AReponse.CacheControl.empty()) e += u"Cache-Control: " + AReponse.CacheControl + u"\r\n";
-  if (!AReponse.Connexion.empty()) e += u"Connection: " + AReponse.Connexion + u"\r\n";
-  if (!AReponse.ConnexionProxy.empty()) e += u"Proxy-Connection: " + AReponse.ConnexionProxy + u"\r\n";
-  if (AReponse.Compresse()) e += u"Content-Encoding: " + AReponse.FormatCompression() + u"\r\n";
-  if (AReponse.LastModified != 0) e += u"Last-Modified: " + DateHttp(AReponse.LastModified) + u"\r\n";
-  if (AReponse.Date != 0) e += u"Date: " + DateHttp(AReponse.Date) + u"\r\n";
-  if (AReponse.Expires != 0) e += u"Expires: " + DateHttp(AReponse.Expires) + u"\r\n";
-  if (!AReponse.Authentification.empty()) e += u"WWW-Authenticate: " + AReponse.Authentification + u"\r\n";
-  if (AReponse.RetryAfter > 0) e += u"Retry-After: " + IntToStr(AReponse.RetryAfter) + u"\r\n";
+  ligne(u"Content-Length: ", IntToStr(longueur));
+  if (!AReponse.Pragma.empty()) ligne(u"Pragma: ", AReponse.Pragma);
+  if (!AReponse.CacheControl.empty()) ligne(u"Cache-Control: ", AReponse.CacheControl);
+  if (!AReponse.Connexion.empty()) ligne(u"Connection: ", AReponse.Connexion);
+  if (!AReponse.ConnexionProxy.empty()) ligne(u"Proxy-Connection: ", AReponse.ConnexionProxy);
+  if (AReponse.Compresse()) ligne(u"Content-Encoding: ", AReponse.FormatCompression());
+  if (AReponse.LastModified != 0) ligne(u"Last-Modified: ", DateHttp(AReponse.LastModified));
+  if (AReponse.Date != 0) ligne(u"Date: ", DateHttp(AReponse.Date));
+  if (AReponse.Expires != 0) ligne(u"Expires: ", DateHttp(AReponse.Expires));
+  if (!AReponse.Authentification.empty()) ligne(u"WWW-Authenticate: ", AReponse.Authentification);
+  if (AReponse.RetryAfter > 0) ligne(u"Retry-After: ", IntToStr(AReponse.RetryAfter));
   e += u"\r\n";
 }
 
@@ -124,6 +141,8 @@ bool TMkServeurHttp::DefinirProxysDeConfiance(ChaineVue ATexte) { return FProxys
 void TMkServeurHttp::Journaliser(TEvenementHttp* AEvenement) {
   FGestionnaireJournaux->EnregistrerPuisLibererEvenement(AEvenement);
 }
+
+bool TMkServeurHttp::Journalise() const { return !FGestionnaireJournaux->Vide(); }
 
 void TMkServeurHttp::SurLigneIcs(const Chaine& ALigne) { Journaliser(new TEvenementICS(ALigne)); }
 
@@ -183,9 +202,7 @@ void TMkServeurHttp::RefuserSocket(TSocketClientTcp& ASocket) {
   reponse.ServiceUnavailable();
   reponse.RetryAfter = cDelaiNouvelEssaiHttp;
   const std::string corps = VersUtf8(reponse.Corps);
-  auto flux = std::make_unique<TMemoryStream>();
-  flux->WriteBuffer(corps.data(), static_cast<int32_t>(corps.size()));
-  reponse.SetCorpsStreamAEnvoyer(std::move(flux));
+  reponse.SetOctetsAEnvoyer(std::make_shared<const std::vector<uint8_t>>(corps.begin(), corps.end()));
   Chaine entete;
   ComposerEnteteReponse(u"HTTP/1.1", reponse, entete);
   const std::string texte = VersUtf8(entete) + corps;
@@ -397,31 +414,30 @@ void TMkServeurHttp::EnvoyerReponse(TMkConnexionHttp& AConnexion, std::unique_pt
   TReponseHttp& reponse = *AReponse;
   if (reponse.GetCorpsStream() == nullptr) {
     reponse.Charset = u"UTF-8";
-    const std::string texte = VersUtf8(reponse.Corps);
-    auto flux = std::make_unique<TMemoryStream>();
-    if (!texte.empty()) flux->WriteBuffer(texte.data(), static_cast<int32_t>(texte.size()));
-    reponse.SetCorpsStream(std::move(flux));
+    std::string texte = VersUtf8(reponse.Corps);
+    reponse.SetCorpsOctets(std::make_shared<const std::vector<uint8_t>>(texte.begin(), texte.end()));
   }
-  std::unique_ptr<TMemoryStream> aEnvoyer;
+  TOctetsPartages aEnvoyer;
   bool compresse = false;
   Chaine format;
-  if (FGestionnaireCompresseurs->CompresserStream(*reponse.GetCorpsStream(), aEnvoyer, compresse, format, AConnexion,
-                                                  reponse.CleCorps(), reponse.ValidateurCorps())) {
+  if (FGestionnaireCompresseurs->PreparerCorps(*reponse.GetCorpsStream(), reponse.OctetsCorps(),
+                                               AConnexion.FormatsAcceptes(), AConnexion.UserAgent, reponse.CleCorps(),
+                                               reponse.ValidateurCorps(), aEnvoyer, compresse, format)) {
     reponse.StreamCompresse(compresse, format);
   } else {
     reponse.NotAcceptable();
   }
-  reponse.SetCorpsStreamAEnvoyer(std::move(aEnvoyer));
+  reponse.SetOctetsAEnvoyer(aEnvoyer ? std::move(aEnvoyer) : std::make_shared<const std::vector<uint8_t>>());
   Chaine entete;
   ComposerEntete(AConnexion, reponse, entete);
   const bool keepAlive = !SameText(reponse.Connexion, u"close");
-  std::string donnees = VersUtf8(entete);
-  TMemoryStream* corps = reponse.GetCorpsStreamAEnvoyer();
-  if (AAvecCorps && corps != nullptr && corps->GetSize() > 0)
-    donnees.append(reinterpret_cast<const char*>(corps->Memory()), static_cast<size_t>(corps->GetSize()));
+  const std::string tete = VersUtf8(entete);
+  const std::vector<uint8_t>& corps = *reponse.OctetsAEnvoyer();
   AConnexion.CommencerEnvoi();
-  AConnexion.Envoyer(donnees);
-  Journaliser(new TEnvoiReponseHttp(&AConnexion, entete, &reponse));
+  // The head and the body in one write; the body is not copied.
+  AConnexion.Envoyer(tete, AAvecCorps ? std::string_view(reinterpret_cast<const char*>(corps.data()), corps.size())
+                                      : std::string_view());
+  if (Journalise()) Journaliser(new TEnvoiReponseHttp(&AConnexion, entete, &reponse));
   AConnexion.ApresReponse(keepAlive);
 }
 
@@ -526,7 +542,7 @@ void TMkServeurHttp::SurGetDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& 
     AConnexion.LireChampFormulaire(u"Session", false, session);
     if (EvenementCheminSecurise) EvenementCheminSecurise(this, AConnexion.Chemin, session);
   }
-  Journaliser(new TReceptionEnteteRequeteHttp(&AConnexion));
+  if (Journalise()) Journaliser(new TReceptionEnteteRequeteHttp(&AConnexion));
   Repondre(AConnexion, AFlag, true, GRH_Get);
 }
 
@@ -536,7 +552,7 @@ void TMkServeurHttp::SurHeadDocument(TMkConnexionHttp& AConnexion, THttpGetFlag&
 
 void TMkServeurHttp::SurPostDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
   if (EvenementPost) EvenementPost(this, AConnexion.Chemin);
-  Journaliser(new TReceptionEnteteRequeteHttp(&AConnexion));
+  if (Journalise()) Journaliser(new TReceptionEnteteRequeteHttp(&AConnexion));
   TTraitementRequeteHttp* traitement = nullptr;
   if (FAiguilleur && FAiguilleur->Aiguiller(GRH_Post, AConnexion.Chemin, traitement)) {
     // Nothing of the body is read before its size is known to fit the
@@ -593,7 +609,7 @@ void TMkServeurHttp::SurPostedData(TMkConnexionHttp& AConnexion) {
     AConnexion.NbOctetsRecus += static_cast<int32_t>(recus);
     if (AConnexion.NbOctetsRecus != AConnexion.LongueurContenu) return;
   }
-  Journaliser(new TReceptionDonneesRequeteHttp(&AConnexion));
+  if (Journalise()) Journaliser(new TReceptionDonneesRequeteHttp(&AConnexion));
   AConnexion.RetournerEnModeLigne();
   THttpGetFlag drapeau = hgWillSendMySelf;
   Repondre(AConnexion, drapeau, true, GRH_Post);

@@ -76,6 +76,9 @@ class TMkServeurHttp : public TObject {
   void SurLigneIcs(const Chaine& ALigne);
   // Hands the event to the journal dispatcher, which frees it.
   void Journaliser(TEvenementHttp* AEvenement);
+  // Some journal may record the events: the events of each request (its
+  // lines, its head, its answer) are made only then.
+  bool Journalise() const;
   // Keep-alive as ModeConnexion says (1 always, 2 never, 0 as the request
   // asked); never for a connection that must close after its answer.
   std::unique_ptr<TReponseHttp> CreerReponse(TMkConnexionHttp& AConnexion);

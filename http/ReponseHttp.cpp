@@ -12,6 +12,13 @@ TReponseHttp::TReponseHttp(bool AKeepAlive) {
   NonCachable();
 }
 
+void TReponseHttp::SetCorpsOctets(TOctetsPartages AOctets, const Chaine& ACle, std::string AValidateur) {
+  FCorpsStream = std::make_unique<TFluxOctetsPartages>(AOctets);
+  FOctetsCorps = std::move(AOctets);
+  FCleCorps = ACle;
+  FValidateurCorps = std::move(AValidateur);
+}
+
 TReponseHttp& TReponseHttp::StreamCompresse(bool ACompresse, const Chaine& AFormat) {
   FCompresse = ACompresse;
   FFormatCompression = AFormat;

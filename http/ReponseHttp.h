@@ -19,6 +19,7 @@
 
 #include "platform/DateHeure.h"
 #include "platform/Flux.h"
+#include "platform/FluxOctetsPartages.h"
 #include "platform/Texte.h"
 
 class TReponseHttp {
@@ -92,6 +93,7 @@ class TReponseHttp {
   TStream* GetCorpsStream() const { return FCorpsStream.get(); }
   void SetCorpsStream(std::unique_ptr<TStream> AStream) {
     FCorpsStream = std::move(AStream);
+    FOctetsCorps.reset();
     FCleCorps.clear();
     FValidateurCorps.clear();
   }
@@ -100,15 +102,24 @@ class TReponseHttp {
   // the server may keep its compressed form.
   void SetCorpsStream(std::unique_ptr<TStream> AStream, const Chaine& ACle, std::string AValidateur) {
     FCorpsStream = std::move(AStream);
+    FOctetsCorps.reset();
     FCleCorps = ACle;
     FValidateurCorps = std::move(AValidateur);
   }
+  // A body whose bytes are at hand, shared (a kept copy, an encoded text):
+  // the body stream reads them, and the send path takes them without
+  // reading it. A key and a validator as above, or none.
+  void SetCorpsOctets(TOctetsPartages AOctets, const Chaine& ACle = Chaine(), std::string AValidateur = {});
+  // Nil unless the body was given by SetCorpsOctets.
+  const TOctetsPartages& OctetsCorps() const { return FOctetsCorps; }
   // Empty for a body of its own.
   const Chaine& CleCorps() const { return FCleCorps; }
   const std::string& ValidateurCorps() const { return FValidateurCorps; }
-  // The bytes to send, after compression (the server's send path).
-  TMemoryStream* GetCorpsStreamAEnvoyer() const { return FCorpsStreamAEnvoyer.get(); }
-  void SetCorpsStreamAEnvoyer(std::unique_ptr<TMemoryStream> AStream) { FCorpsStreamAEnvoyer = std::move(AStream); }
+  // The bytes to send, after compression (the server's send path); nil
+  // for none.
+  const TOctetsPartages& OctetsAEnvoyer() const { return FOctetsAEnvoyer; }
+  int64_t TailleAEnvoyer() const { return FOctetsAEnvoyer ? static_cast<int64_t>(FOctetsAEnvoyer->size()) : 0; }
+  void SetOctetsAEnvoyer(TOctetsPartages AOctets) { FOctetsAEnvoyer = std::move(AOctets); }
 
   int32_t Statut = 200;
   Chaine Description = u"OK";
@@ -132,7 +143,8 @@ class TReponseHttp {
   bool FCompresse = false;
   Chaine FFormatCompression;
   std::unique_ptr<TStream> FCorpsStream;
+  TOctetsPartages FOctetsCorps;
   Chaine FCleCorps;
   std::string FValidateurCorps;
-  std::unique_ptr<TMemoryStream> FCorpsStreamAEnvoyer;
+  TOctetsPartages FOctetsAEnvoyer;
 };

@@ -9,10 +9,16 @@
 // Whatever the mapping, nothing outside the handler's root folder is ever
 // sent: the request path goes through the engine's confining routine, and
 // the file actually opened must lie inside the root once every symbolic
-// link is resolved; anything else is answered 404. Main thread only.
+// link is resolved; anything else is answered 404. The server keeps a
+// file's bytes once read, and sends them again while the name still leads
+// to that same file, unchanged, after one look at its state: a file
+// changed on disk is read anew at its next request, and one removed is
+// answered 404 as before. Main thread only.
 #include <memory>
+#include <string>
 
 #include "http/TraitementRequeteHttp.h"
+#include "platform/DateHeure.h"
 #include "platform/Texte.h"
 
 class TFluxFichierSousRacine;
@@ -43,7 +49,7 @@ class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
   // HTTP date, not in the future, at or after the file's last write,
   // compared in whole seconds (the header carries no fraction, a file's
   // time does).
-  virtual bool EstModifieDepuis(TMkConnexionHttp& AConnexion, TFluxFichierSousRacine& AFichier);
+  virtual bool EstModifieDepuis(TMkConnexionHttp& AConnexion, TDateTime ADerniereEcriture);
   // The media type of an extension given without its dot.
   virtual Chaine TypeMimeDeLExtension(const Chaine& AExtension);
   // Here: not cacheable.
@@ -52,5 +58,12 @@ class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
   const Chaine& Racine() const { return FRacine; }
 
  private:
+  // The media type, the date and the cache rule of a file's answer.
+  void DecrireFichier(TMkConnexionHttp& AConnexion, const Chaine& ANomFichier, TDateTime ADerniereEcriture,
+                      TReponseHttp& AReponse);
+  // A file's validator with the root it lies under: bytes read under one
+  // root are not sent for another.
+  std::string ValidateurSousRacine(const Chaine& ANomFichier, const std::string& AEtat);
+
   Chaine FRacine;
 };

@@ -8,18 +8,33 @@
 namespace {
 
 // What one read or one write asks of the system at most.
-constexpr int32_t cMorceauTcp = 64 * 1024;
+constexpr size_t cMorceauTcp = 64 * 1024;
 
 }  // namespace
 
 TConnexionTcp::TConnexionTcp(std::unique_ptr<TSocketClientTcp> ASocket) : FSocket(std::move(ASocket)) {
   const TSockAddrIn distante = FSocket->AdresseDistante();
-  const TSockAddrIn locale = FSocket->AdresseLocale();
   FAdresseDistante = distante.sin_addr;
   FPortDistant = ntohs(distante.sin_port);
+  FOuverte = FSocket->Connecte();
+}
+
+void TConnexionTcp::ConnaitreLocale() const {
+  if (FLocaleConnue || !FOuverte) return;
+  const TSockAddrIn locale = FSocket->AdresseLocale();
   FAdresseLocale = locale.sin_addr;
   FPortLocal = ntohs(locale.sin_port);
-  FOuverte = FSocket->Connecte();
+  FLocaleConnue = true;
+}
+
+uint32_t TConnexionTcp::AdresseLocale() const {
+  ConnaitreLocale();
+  return FAdresseLocale;
+}
+
+uint16_t TConnexionTcp::PortLocal() const {
+  ConnaitreLocale();
+  return FPortLocal;
 }
 
 TConnexionTcp::~TConnexionTcp() = default;
@@ -61,21 +76,31 @@ void TConnexionTcp::Reprendre() {
   Traiter();
 }
 
-bool TConnexionTcp::Envoyer(std::string_view ADonnees) {
+bool TConnexionTcp::Envoyer(std::string_view ADonnees) { return Envoyer(ADonnees, {}); }
+
+bool TConnexionTcp::Envoyer(std::string_view APremier, std::string_view ASecond) {
   if (!FOuverte) return false;
-  if (ADonnees.empty()) return true;
+  const size_t total = APremier.size() + ASecond.size();
+  if (total == 0) return true;
   const std::shared_ptr<TConnexionTcp> garde = shared_from_this();
   if (EnvoiEnCours()) {
-    FSortie.append(ADonnees);
+    FSortie.append(APremier);
+    FSortie.append(ASecond);
     return true;
   }
   FSortie.clear();
   FEnvoye = 0;
   size_t envoyes = 0;
   try {
-    while (envoyes < ADonnees.size()) {
-      const int32_t morceau = static_cast<int32_t>(std::min<size_t>(ADonnees.size() - envoyes, cMorceauTcp));
-      const int32_t ecrits = FSocket->SendBuf(ADonnees.data() + envoyes, morceau);
+    while (envoyes < total) {
+      // What is left of both pieces, at most one write's worth.
+      const size_t dansPremier = std::min(envoyes, APremier.size());
+      const std::string_view premier = APremier.substr(dansPremier);
+      const std::string_view second = ASecond.substr(envoyes - dansPremier);
+      const std::string_view tete = premier.substr(0, cMorceauTcp);
+      const std::string_view suite = second.substr(0, cMorceauTcp - tete.size());
+      const int32_t morceau = static_cast<int32_t>(tete.size() + suite.size());
+      const int32_t ecrits = FSocket->SendBuf(tete, suite);
       if (ecrits <= 0) break;
       envoyes += static_cast<size_t>(ecrits);
       FOctetsEnvoyes += static_cast<uint64_t>(ecrits);
@@ -86,8 +111,15 @@ bool TConnexionTcp::Envoyer(std::string_view ADonnees) {
     return false;
   }
   if (!FOuverte) return false;
-  if (envoyes < ADonnees.size()) {
-    FSortie.assign(ADonnees.substr(envoyes));
+  if (envoyes < total) {
+    // Only what the system did not take is copied, to go at the write
+    // events.
+    if (envoyes < APremier.size()) {
+      FSortie.assign(APremier.substr(envoyes));
+      FSortie.append(ASecond);
+    } else {
+      FSortie.assign(ASecond.substr(envoyes - APremier.size()));
+    }
     AjusterLecture();
   }
   return true;
@@ -161,7 +193,7 @@ void TConnexionTcp::SurLectureSocket() {
   while (FOuverte && OctetsEnAttente() < plafond) {
     int32_t lus = 0;
     try {
-      lus = FSocket->ReceiveBuf(tampon, cMorceauTcp);
+      lus = FSocket->ReceiveBuf(tampon, static_cast<int32_t>(cMorceauTcp));
     } catch (const ESocketError&) {
       return;
     }
@@ -172,7 +204,7 @@ void TConnexionTcp::SurLectureSocket() {
     }
     FEntree.append(tampon, static_cast<size_t>(lus));
     FOctetsRecus += static_cast<uint64_t>(lus);
-    if (lus < cMorceauTcp) break;
+    if (static_cast<size_t>(lus) < cMorceauTcp) break;
   }
   if (FOuverte && FOctetsRecus != avant) SurOctetsRecus();
   Traiter();

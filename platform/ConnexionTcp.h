@@ -55,6 +55,10 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   // Queues ADonnees behind what is still unsent. False when the connection
   // is closed or the socket failed (the connection is then closed).
   bool Envoyer(std::string_view ADonnees);
+  // APremier then ASecond, as one piece: written together when nothing
+  // waits (a head and its body in one system call), and only what the
+  // system did not take is copied.
+  bool Envoyer(std::string_view APremier, std::string_view ASecond);
   bool EnvoiEnCours() const { return FEnvoye < FSortie.size(); }
   // Closes now; unsent bytes are dropped. SurFermeture follows.
   void Fermer();
@@ -69,11 +73,14 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   uint64_t OctetsRecusTotal() const { return FOctetsRecus; }
   uint64_t OctetsEnvoyesTotal() const { return FOctetsEnvoyes; }
 
-  // Addresses in network order, ports in host order; zero once closed.
+  // Addresses in network order, ports in host order. The peer's is known
+  // from the opening; the local one is asked of the system the first time
+  // it is wanted (few requests need it), zero when the connection closed
+  // before.
   uint32_t AdresseDistante() const { return FAdresseDistante; }
   uint16_t PortDistant() const { return FPortDistant; }
-  uint32_t AdresseLocale() const { return FAdresseLocale; }
-  uint16_t PortLocal() const { return FPortLocal; }
+  uint32_t AdresseLocale() const;
+  uint16_t PortLocal() const;
 
   // How much may wait unread before the socket is no longer read.
   static constexpr size_t cAttenteMax = 64 * 1024;
@@ -98,6 +105,7 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   void Traiter();
   void AjusterLecture();
   void ApresFermeture();
+  void ConnaitreLocale() const;
 
   std::unique_ptr<TSocketClientTcp> FSocket;
   std::string FEntree;
@@ -115,6 +123,7 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   bool FEnTraitement = false;
   uint32_t FAdresseDistante = 0;
   uint16_t FPortDistant = 0;
-  uint32_t FAdresseLocale = 0;
-  uint16_t FPortLocal = 0;
+  mutable uint32_t FAdresseLocale = 0;
+  mutable uint16_t FPortLocal = 0;
+  mutable bool FLocaleConnue = false;
 };

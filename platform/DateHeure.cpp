@@ -9,6 +9,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "platform/HeureLocaleSysteme.h"
 #include "platform/RessourcesPlateforme.h"
 
 namespace {
@@ -378,7 +379,7 @@ TDateTime Now() {
   const std::time_t secondes = std::chrono::system_clock::to_time_t(instant);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count() % 1000;
   std::tm local{};
-  localtime_r(&secondes, &local);
+  HeureLocaleSysteme(static_cast<int64_t>(secondes), local);
   return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
          EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(ms < 0 ? 0 : ms));
 }

@@ -1,10 +1,15 @@
 #include "platform/DatesHttp.h"
 
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+
+#include "platform/HeureLocaleSysteme.h"
 
 namespace {
 
@@ -69,10 +74,55 @@ bool LireChamps(const std::string& ATexte, std::tm& AUtc) {
 
 }  // namespace
 
+namespace {
+
+// The last texts written, per thread: a server dates every answer of a
+// second alike and sends the same files' dates again and again, and the
+// conversion from local time asks the system to check its time zone file
+// each time. Forgotten when the time zone in force (TZ) changes.
+struct TCacheDatesHttp {
+  static constexpr size_t cNombre = 8;
+  struct TEntree {
+    int64_t Locale = INT64_MIN;
+    Chaine Texte;
+  };
+  std::array<TEntree, cNombre> Entrees;
+  size_t Prochaine = 0;
+  uint64_t Generation = UINT64_MAX;
+
+  void SuivreFuseau() {
+    const uint64_t generation = GenerationFuseauHoraire();
+    if (generation == Generation) return;
+    Generation = generation;
+    for (TEntree& entree : Entrees) entree.Locale = INT64_MIN;
+  }
+};
+
+thread_local TCacheDatesHttp tCacheDatesHttp;
+
+}  // namespace
+
+Chaine DateHttpUtc(int64_t ASecondes) {
+  const std::time_t instant = static_cast<std::time_t>(ASecondes);
+  std::tm utc{};
+  gmtime_r(&instant, &utc);
+  char texte[40];
+  std::snprintf(texte, sizeof(texte), "%s, %02d %s %04d %02d:%02d:%02d GMT", kJoursHttp[utc.tm_wday % 7], utc.tm_mday,
+                kMoisHttp[utc.tm_mon % 12], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return DepuisUtf8(texte);
+}
+
 Chaine DateHttp(TDateTime ALocale) {
   int annee, mois, jour, heure, minute, seconde, ms;
   DecodeDate(ALocale, annee, mois, jour);
   DecodeTime(ALocale, heure, minute, seconde, ms);
+  // The local second, fields packed.
+  const int64_t cle =
+      ((((static_cast<int64_t>(annee) * 13 + mois) * 32 + jour) * 24 + heure) * 60 + minute) * 60 + seconde;
+  TCacheDatesHttp& cache = tCacheDatesHttp;
+  cache.SuivreFuseau();
+  for (const TCacheDatesHttp::TEntree& entree : cache.Entrees)
+    if (entree.Locale == cle) return entree.Texte;
   std::tm local{};
   local.tm_year = annee - 1900;
   local.tm_mon = mois - 1;
@@ -81,13 +131,11 @@ Chaine DateHttp(TDateTime ALocale) {
   local.tm_min = minute;
   local.tm_sec = seconde;
   local.tm_isdst = -1;
-  const std::time_t instant = mktime(&local);
-  std::tm utc{};
-  gmtime_r(&instant, &utc);
-  char texte[40];
-  std::snprintf(texte, sizeof(texte), "%s, %02d %s %04d %02d:%02d:%02d GMT", kJoursHttp[utc.tm_wday % 7],
-                utc.tm_mday, kMoisHttp[utc.tm_mon % 12], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
-  return DepuisUtf8(texte);
+  TCacheDatesHttp::TEntree& entree = cache.Entrees[cache.Prochaine];
+  cache.Prochaine = (cache.Prochaine + 1) % TCacheDatesHttp::cNombre;
+  entree.Texte = DateHttpUtc(mktime(&local));
+  entree.Locale = cle;
+  return entree.Texte;
 }
 
 namespace {
@@ -104,7 +152,7 @@ bool LireInstantHttp(ChaineVue ATexte, std::time_t& AInstant) {
 
 bool InstantEnLocale(std::time_t AInstant, TDateTime& ALocale) {
   std::tm local{};
-  if (localtime_r(&AInstant, &local) == nullptr) return false;
+  if (!HeureLocaleSysteme(static_cast<int64_t>(AInstant), local)) return false;
   ALocale = EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
             EncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, 0);
   return true;
@@ -118,6 +166,8 @@ bool LireDateHttp(ChaineVue ATexte, TDateTime& ALocale) {
 }
 
 bool LireDateConditionHttp(ChaineVue ATexte, TDateTime& ALocale) {
+  // Most requests carry no condition.
+  if (ATexte.empty()) return false;
   std::time_t instant = 0;
   // The system's clock: the one that dated the files the condition is
   // about.

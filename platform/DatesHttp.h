@@ -7,12 +7,19 @@
 // accepts the fixed form and the two obsolete forms a client may still send
 // ("Sunday, 06-Nov-94 08:49:37 GMT" and "Sun Nov  6 08:49:37 1994"), takes
 // them as UTC and gives back the local date-time. Any thread.
+#include <cstdint>
+
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
 
 // The local date-time ALocale as an HTTP date. A local time that a change of
-// clocks skipped or repeated is taken as the system's mktime takes it.
+// clocks skipped or repeated is taken as the system's mktime takes it. The
+// last few texts are kept per thread, each for its local second, until the
+// time zone in force (TZ) changes: dating each answer of a second, or the
+// same file again, asks nothing of the system.
 Chaine DateHttp(TDateTime ALocale);
+// The instant ASecondes after 1 January 1970 UTC as an HTTP date.
+Chaine DateHttpUtc(int64_t ASecondes);
 // False, ALocale untouched, for a text in none of the three forms, or a date
 // that does not exist.
 bool LireDateHttp(ChaineVue ATexte, TDateTime& ALocale);

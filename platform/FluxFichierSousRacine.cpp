@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -146,18 +147,50 @@ std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::OuvrirSansLien(C
   return SurDescripteur(descripteur, AFichier, etat);
 }
 
+namespace {
+
+// The date and the validator of a file's state: its device and inode, size,
+// and last write and change to the nanosecond, as
+// "dev:ino:size:mtime.ns:ctime.ns".
+TEtatFichierServi EtatDeStat(const struct stat& AEtat) {
+  TEtatFichierServi etat;
+  etat.DerniereEcritureSeconde = DateLocaleDepuisSysteme(AEtat.st_mtim.tv_sec, 0);
+  char texte[160];
+  char* fin = texte + sizeof(texte);
+  char* p = texte;
+  auto nombre = [&](auto AValeur, char ASuite) {
+    p = std::to_chars(p, fin, AValeur).ptr;
+    if (ASuite != 0) *p++ = ASuite;
+  };
+  nombre(static_cast<uint64_t>(AEtat.st_dev), ':');
+  nombre(static_cast<uint64_t>(AEtat.st_ino), ':');
+  nombre(static_cast<int64_t>(AEtat.st_size), ':');
+  nombre(static_cast<int64_t>(AEtat.st_mtim.tv_sec), '.');
+  nombre(static_cast<int64_t>(AEtat.st_mtim.tv_nsec), ':');
+  nombre(static_cast<int64_t>(AEtat.st_ctim.tv_sec), '.');
+  nombre(static_cast<int64_t>(AEtat.st_ctim.tv_nsec), 0);
+  etat.Validateur.assign(texte, p);
+  return etat;
+}
+
+}  // namespace
+
 std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::SurDescripteur(int ADescripteur, ChaineVue AFichier,
                                                                                const struct stat& AEtat) {
   // Opened without blocking so that a pipe could not hold the caller; the
   // mode stays, since it changes nothing for a regular file, and two calls
   // less count for a server sending the same scripts all day.
-  const TDateTime derniereEcriture = DateLocaleDepuisSysteme(AEtat.st_mtim.tv_sec, 0);
-  std::string validateur = std::to_string(AEtat.st_dev) + ":" + std::to_string(AEtat.st_ino) + ":" +
-                           std::to_string(AEtat.st_size) + ":" + std::to_string(AEtat.st_mtim.tv_sec) + "." +
-                           std::to_string(AEtat.st_mtim.tv_nsec) + ":" + std::to_string(AEtat.st_ctim.tv_sec) + "." +
-                           std::to_string(AEtat.st_ctim.tv_nsec);
-  return std::unique_ptr<TFluxFichierSousRacine>(
-      new TFluxFichierSousRacine(ADescripteur, Chaine(AFichier), derniereEcriture, std::move(validateur)));
+  TEtatFichierServi etat = EtatDeStat(AEtat);
+  return std::unique_ptr<TFluxFichierSousRacine>(new TFluxFichierSousRacine(
+      ADescripteur, Chaine(AFichier), etat.DerniereEcritureSeconde, std::move(etat.Validateur)));
+}
+
+bool TFluxFichierSousRacine::LireEtat(ChaineVue AFichier, TEtatFichierServi& AEtat) {
+  if (AFichier.empty()) return false;
+  struct stat etat {};
+  if (::stat(CheminNatif(AFichier).c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) return false;
+  AEtat = EtatDeStat(etat);
+  return true;
 }
 
 std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::Ouvrir(ChaineVue ARacine, ChaineVue AFichier) {

@@ -18,6 +18,14 @@
 
 struct stat;
 
+// What a server needs to know of a file it may send: its last write (local
+// time, cut to the whole second) and its validator (see
+// TFluxFichierSousRacine::Validateur).
+struct TEtatFichierServi {
+  TDateTime DerniereEcritureSeconde = 0;
+  std::string Validateur;
+};
+
 class TFluxFichierSousRacine : public TFileStream {
   MK_CLASSE(TFluxFichierSousRacine);
 
@@ -34,6 +42,13 @@ class TFluxFichierSousRacine : public TFileStream {
   // before it, never followed, so that a link put in place meanwhile is
   // refused as well.
   static std::unique_ptr<TFluxFichierSousRacine> OuvrirSansLien(ChaineVue ARacine, ChaineVue AFichier);
+  // The state of the regular file AFichier names now, links followed,
+  // without opening it (one look at the system): false when there is no
+  // such regular file. It confines nothing: what it tells is only worth
+  // comparing with the state of a file opened by the two forms above, a
+  // validator equal to that file's meaning the very same file, unchanged
+  // (a copy of its bytes is still its content).
+  static bool LireEtat(ChaineVue AFichier, TEtatFichierServi& AEtat);
 
   // The file's last write as the system gave it at opening, local time, cut
   // to the whole second.

@@ -9,6 +9,7 @@
 
 #include "platform/CheminsSysteme.h"
 #include "platform/ErreurSysteme.h"
+#include "platform/HeureLocaleSysteme.h"
 
 namespace {
 
@@ -19,9 +20,8 @@ constexpr double kJourUnix = 25569.0;
 }  // namespace
 
 TDateTime DateLocaleDepuisSysteme(int64_t ASecondes, int64_t ANanosecondes) {
-  const time_t instant = static_cast<time_t>(ASecondes);
-  struct tm local {};
-  if (::localtime_r(&instant, &local) == nullptr) return 0;
+  std::tm local{};
+  if (!HeureLocaleSysteme(ASecondes, local)) return 0;
   // The local offset of that instant, daylight saving included.
   const int64_t locales = ASecondes + local.tm_gmtoff;
   return kJourUnix + (static_cast<double>(locales) + static_cast<double>(ANanosecondes) / 1e9) / kSecondesParJour;

@@ -48,6 +48,9 @@ int32_t CodeErreurTls(const boost::system::error_code& AErreur) {
 
 // What a TLS connection queues before SendBuf answers that it takes no more.
 constexpr size_t kSortieTlsMax = 256 * 1024;
+// Bytes read and not taken by the owner past which no read is armed before
+// its read event (it takes them first).
+constexpr size_t kAttenteLectureMax = 64 * 1024;
 
 tcp::endpoint PointIPv4(uint32_t AAdresse, uint16_t APort) {
   // The value is in network order: its bytes are the address's.
@@ -84,27 +87,45 @@ struct TSocketClientTcp::TEtat {
   bool Ouvert = false;
   bool Connecte = false;
   bool AttenteEcriture = false;
-  bool AttenteLecture = false;
   bool LectureSuspendue = false;
-  // The peer ended its sending and the owner asked to hear of it.
+  // The peer ended its sending and the owner asked to hear of it; the end
+  // came while bytes before it still waited for the owner.
   bool FinLecture = false;
+  bool FinEnAttente = false;
   // Bumped at each closing: a wait armed before it finds another number
   // and does nothing.
   uint64_t Generation = 0;
+  // Bumped each time the system socket itself closes: a read armed on it
+  // finds another number and leaves the state alone. A socket closing in
+  // order keeps its number, and its read goes on as the drain.
+  uint64_t GenerationSocket = 0;
+  // The peer's and the local address, asked of the system once (the peer's
+  // comes with the accepted connection, the local one with the listener's
+  // address when it is not the wildcard).
+  tcp::endpoint PointAccepte;
+  TSockAddrIn Distante{};
+  TSockAddrIn Locale{};
+  bool DistanteConnue = false;
+  bool LocaleConnue = false;
+  // Reading: one read at a time into Tampon, kept with the system's
+  // registration of the socket (no new registration and no count of
+  // waiting bytes at each read); the bytes read and not taken yet wait in
+  // Entree from Debut on, and bytes still waiting for an owner that resumes
+  // are told again from the loop.
+  bool LectureEnCours = false;
+  bool Notification = false;
+  std::array<char, 16384> Tampon;
+  std::string Entree;
+  size_t Debut = 0;
   // A connection accepted with TLS. The stream is kept to the end of the
   // state: the operations under way refer to it, and hold the state.
   std::shared_ptr<TContexteServeurTls> ContexteTls;
   std::unique_ptr<boost::asio::ssl::stream<tcp::socket&>> Tls;
   bool TlsPret = false;
-  bool TlsLecture = false;
   bool TlsEcriture = false;
-  bool TlsNotification = false;
   bool TlsEcritureAttendue = false;
   bool TlsArretEnvoye = false;
-  std::array<char, 16384> TlsTampon;
-  // The clear bytes read and not taken yet, and those queued to go.
-  std::string TlsEntree;
-  size_t TlsDebut = 0;
+  // The clear bytes queued to go.
   std::string TlsSortie;
   std::string TlsEnVol;
 };
@@ -116,6 +137,7 @@ TSocketClientTcp::~TSocketClientTcp() {
   ++FEtat->Generation;
   // An ordered closing goes on by itself.
   if (FEtat->EnFermeture) return;
+  ++FEtat->GenerationSocket;
   boost::system::error_code ignoree;
   FEtat->Resolveur.cancel();
   FEtat->Socket.close(ignoree);
@@ -174,6 +196,10 @@ void TSocketClientTcp::Connecter(uint32_t AAdresse, uint16_t APort) {
       etat->Proprietaire->Erreur(eeConnect, CodeErreur(AErreur));
       return;
     }
+    // A connection made by this side does not inherit the option from a
+    // listener.
+    boost::system::error_code ignoree;
+    etat->Socket.set_option(tcp::no_delay(true), ignoree);
     etat->Proprietaire->ApresConnexion();
     if (etat->Proprietaire != nullptr && etat->Generation == generation && etat->Connecte &&
         etat->Proprietaire->OnConnexion)
@@ -184,7 +210,6 @@ void TSocketClientTcp::Connecter(uint32_t AAdresse, uint16_t APort) {
 void TSocketClientTcp::ApresConnexion() {
   boost::system::error_code ignoree;
   FEtat->Socket.non_blocking(true, ignoree);
-  FEtat->Socket.set_option(tcp::no_delay(true), ignoree);
   FEtat->Connecte = true;
   if (FEtat->Tls) {
     NegocierTls(FEtat);
@@ -213,65 +238,122 @@ void TSocketClientTcp::NegocierTls(const std::shared_ptr<TEtat>& AEtat) {
                               });
 }
 
-void TSocketClientTcp::AttendreLectureTls() {
+void TSocketClientTcp::AttendreLecture() {
   const std::shared_ptr<TEtat>& etat = FEtat;
-  if (!etat->TlsPret || !etat->Connecte || etat->LectureSuspendue || etat->FinLecture) return;
-  if (etat->TlsDebut < etat->TlsEntree.size()) {
-    // Clear bytes wait for the owner (it had no room, or was suspended):
-    // it hears of them again from the loop.
-    if (etat->TlsNotification) return;
-    etat->TlsNotification = true;
+  if (!etat->Connecte || etat->LectureSuspendue || etat->FinLecture) return;
+  if (etat->Tls && !etat->TlsPret) return;
+  if (etat->Debut < etat->Entree.size()) {
+    // Bytes read wait for the owner (it took only part of them, or was
+    // suspended): it hears of them again from the loop.
+    if (etat->Notification) return;
+    etat->Notification = true;
     const uint64_t generation = etat->Generation;
     PosterSurThreadPrincipal([etat, generation]() {
-      etat->TlsNotification = false;
+      etat->Notification = false;
       if (etat->Generation != generation || etat->Proprietaire == nullptr || etat->LectureSuspendue) return;
-      if (etat->Proprietaire->OnLecture) etat->Proprietaire->OnLecture(etat->Proprietaire);
+      TSocketClientTcp* socket = etat->Proprietaire;
+      if (!socket->OnLecture) return;
+      ArmerLecture(etat);
+      const TRearmementLecture rearmer{etat, generation};
+      socket->OnLecture(socket);
     });
     return;
   }
-  if (etat->TlsLecture) return;
-  LireTls(etat);
+  if (etat->FinEnAttente) {
+    // Every byte before the end is taken: the end is told from the loop.
+    const uint64_t generation = etat->Generation;
+    PosterSurThreadPrincipal([etat, generation]() { SignalerFin(etat, generation); });
+    return;
+  }
+  ArmerLecture(etat);
 }
 
-void TSocketClientTcp::LireTls(const std::shared_ptr<TEtat>& AEtat) {
-  AEtat->TlsLecture = true;
+void TSocketClientTcp::ArmerLecture(const std::shared_ptr<TEtat>& AEtat) {
+  if (!AEtat->Connecte || AEtat->LectureSuspendue || AEtat->FinLecture || AEtat->FinEnAttente || AEtat->LectureEnCours)
+    return;
+  if (AEtat->Tls && !AEtat->TlsPret) return;
+  if (AEtat->Entree.size() - AEtat->Debut >= kAttenteLectureMax) return;
+  Lire(AEtat);
+}
+
+void TSocketClientTcp::Lire(const std::shared_ptr<TEtat>& AEtat) {
+  AEtat->LectureEnCours = true;
   const uint64_t generation = AEtat->Generation;
-  AEtat->Tls->async_read_some(
-      boost::asio::buffer(AEtat->TlsTampon), [AEtat, generation](const boost::system::error_code& AErreur, size_t ALus) {
-        AEtat->TlsLecture = false;
-        if (AEtat->Generation != generation || AEtat->Proprietaire == nullptr) return;
-        TSocketClientTcp* socket = AEtat->Proprietaire;
-        if (AErreur) {
-          if (AErreur == boost::asio::error::operation_aborted) return;
-          // The peer's closing message, or its end of the stream without it.
-          if (AErreur == boost::asio::error::eof || AErreur == boost::asio::ssl::error::stream_truncated) {
-            if (socket->OnFinLecture) {
-              AEtat->FinLecture = true;
-              socket->OnFinLecture(socket);
-              return;
-            }
-            socket->Fermer();
-            return;
-          }
-          socket->Erreur(eeReceive, CodeErreurTls(AErreur));
-          return;
-        }
-        if (AEtat->TlsDebut == AEtat->TlsEntree.size()) {
-          AEtat->TlsEntree.clear();
-          AEtat->TlsDebut = 0;
-        }
-        AEtat->TlsEntree.append(AEtat->TlsTampon.data(), ALus);
-        if (!socket->OnLecture) return;
-        // The next read is armed after the handler, even when it raises.
-        struct TRearmer {
-          const std::shared_ptr<TEtat>& Etat;
-          uint64_t Generation;
-          ~TRearmer() {
-            if (Etat->Generation == Generation && Etat->Proprietaire != nullptr) Etat->Proprietaire->AttendreLecture();
-          }
-        } rearmer{AEtat, generation};
-        socket->OnLecture(socket);
-      });
+  const uint64_t generationSocket = AEtat->GenerationSocket;
+  auto suite = [AEtat, generation, generationSocket](const boost::system::error_code& AErreur, size_t ALus) {
+    ApresLecture(AEtat, generation, generationSocket, AErreur, ALus);
+  };
+  // The read is tried at once and otherwise waits on the registration the
+  // socket got when it opened: nothing is asked of the system for it but
+  // the read itself.
+  if (AEtat->Tls)
+    AEtat->Tls->async_read_some(boost::asio::buffer(AEtat->Tampon), std::move(suite));
+  else
+    AEtat->Socket.async_read_some(boost::asio::buffer(AEtat->Tampon), std::move(suite));
+}
+
+void TSocketClientTcp::ApresLecture(const std::shared_ptr<TEtat>& AEtat, uint64_t AGeneration,
+                                    uint64_t AGenerationSocket, const boost::system::error_code& AErreur, size_t ALus) {
+  // A read armed on a system socket closed since: nothing of it is ours.
+  if (AEtat->GenerationSocket != AGenerationSocket) return;
+  AEtat->LectureEnCours = false;
+  if (AEtat->EnFermeture) {
+    // The TLS closing reads the peer's answer itself.
+    if (AEtat->Tls) return;
+    // What the peer still sends is dropped until it closes too.
+    if (AErreur) return TerminerFermeture(AEtat);
+    return Lire(AEtat);
+  }
+  if (AEtat->Generation != AGeneration || AEtat->Proprietaire == nullptr) return;
+  TSocketClientTcp* socket = AEtat->Proprietaire;
+  if (AErreur) {
+    if (AErreur == boost::asio::error::operation_aborted) return;
+    // The peer ended its sending (with TLS: its closing message, or the end
+    // of the stream without it).
+    if (AErreur == boost::asio::error::eof || (AEtat->Tls && AErreur == boost::asio::ssl::error::stream_truncated)) {
+      // Told once the owner took the bytes that came before it, and does not
+      // hold back (the system tells the end once only).
+      AEtat->FinEnAttente = true;
+      SignalerFin(AEtat, AGeneration);
+      return;
+    }
+    // The link broke while waiting; the owner decides what follows.
+    if (AEtat->Tls)
+      socket->Erreur(eeReceive, CodeErreurTls(AErreur));
+    else
+      socket->Erreur(eeDisconnect, CodeErreur(AErreur));
+    return;
+  }
+  if (AEtat->Debut == AEtat->Entree.size()) {
+    AEtat->Entree.clear();
+    AEtat->Debut = 0;
+  }
+  AEtat->Entree.append(AEtat->Tampon.data(), ALus);
+  // Held back, or nobody to read: the bytes wait, and nothing more is read.
+  if (AEtat->LectureSuspendue || !socket->OnLecture) return;
+  // The next read is armed before the handler, so that one that runs the
+  // main loop until an answer comes on this socket gets it; and again after
+  // it, even when it raises, once the bytes are taken.
+  ArmerLecture(AEtat);
+  const TRearmementLecture rearmer{AEtat, AGeneration};
+  socket->OnLecture(socket);
+}
+
+void TSocketClientTcp::SignalerFin(const std::shared_ptr<TEtat>& AEtat, uint64_t AGeneration) {
+  if (AEtat->Generation != AGeneration || AEtat->Proprietaire == nullptr || !AEtat->FinEnAttente) return;
+  if (AEtat->LectureSuspendue || AEtat->Debut < AEtat->Entree.size()) return;
+  AEtat->FinEnAttente = false;
+  TSocketClientTcp* socket = AEtat->Proprietaire;
+  if (socket->OnFinLecture) {
+    AEtat->FinLecture = true;
+    socket->OnFinLecture(socket);
+    return;
+  }
+  socket->Fermer();
+}
+
+TSocketClientTcp::TRearmementLecture::~TRearmementLecture() {
+  if (Etat->Generation == Generation && Etat->Proprietaire != nullptr) Etat->Proprietaire->AttendreLecture();
 }
 
 void TSocketClientTcp::EcrireTls(const std::shared_ptr<TEtat>& AEtat) {
@@ -316,58 +398,6 @@ void TSocketClientTcp::PoursuivreFermetureTls(const std::shared_ptr<TEtat>& AEta
   });
 }
 
-void TSocketClientTcp::AttendreLecture() {
-  if (FEtat->Tls) {
-    AttendreLectureTls();
-    return;
-  }
-  if (FEtat->AttenteLecture || FEtat->LectureSuspendue || FEtat->FinLecture) return;
-  FEtat->AttenteLecture = true;
-  std::weak_ptr<TEtat> faible = FEtat;
-  const uint64_t generation = FEtat->Generation;
-  FEtat->Socket.async_wait(tcp::socket::wait_read, [faible, generation](const boost::system::error_code& AErreur) {
-    std::shared_ptr<TEtat> etat = faible.lock();
-    if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
-    etat->AttenteLecture = false;
-    TSocketClientTcp* socket = etat->Proprietaire;
-    // Resuming arms a new wait.
-    if (etat->LectureSuspendue && !AErreur) return;
-    if (AErreur) {
-      socket->Erreur(eeReceive, CodeErreur(AErreur));
-      return;
-    }
-    boost::system::error_code erreur;
-    if (etat->Socket.available(erreur) == 0 && !erreur) {
-      // Readable with nothing to read: the peer closed, or the link broke.
-      char octet;
-      const size_t lus = etat->Socket.receive(boost::asio::buffer(&octet, 1), tcp::socket::message_peek, erreur);
-      if (erreur == boost::asio::error::would_block) {
-        socket->AttendreLecture();
-        return;
-      }
-      if (erreur == boost::asio::error::eof || (!erreur && lus == 0)) {
-        if (socket->OnFinLecture) {
-          etat->FinLecture = true;
-          socket->OnFinLecture(socket);
-          return;
-        }
-        socket->Fermer();
-        return;
-      }
-    }
-    if (erreur) {
-      socket->Erreur(eeDisconnect, CodeErreur(erreur));
-      return;
-    }
-    // Nobody to read: waiting again would wake the loop without end.
-    if (!socket->OnLecture) return;
-    // The next wait is armed first: a handler that raises does not leave
-    // the socket deaf, and one that closes the socket cancels it.
-    socket->AttendreLecture();
-    socket->OnLecture(socket);
-  });
-}
-
 void TSocketClientTcp::AttendreEcriture() {
   if (FEtat->AttenteEcriture) return;
   FEtat->AttenteEcriture = true;
@@ -388,39 +418,42 @@ void TSocketClientTcp::AttendreEcriture() {
 
 void TSocketClientTcp::SetLectureSuspendue(bool ASuspendue) {
   FEtat->LectureSuspendue = ASuspendue;
-  if (!ASuspendue && FEtat->Connecte) AttendreLecture();
+  if (!ASuspendue) AttendreLecture();
 }
 
 bool TSocketClientTcp::LectureSuspendue() const { return FEtat->LectureSuspendue; }
 
 int32_t TSocketClientTcp::ReceiveLength() {
   if (!FEtat->Connecte) return 0;
-  if (FEtat->Tls) return static_cast<int32_t>(std::min<size_t>(FEtat->TlsEntree.size() - FEtat->TlsDebut, INT32_MAX));
-  boost::system::error_code erreur;
-  const size_t disponibles = FEtat->Socket.available(erreur);
-  if (erreur) return 0;
-  return static_cast<int32_t>(std::min<size_t>(disponibles, INT32_MAX));
+  return static_cast<int32_t>(std::min<size_t>(FEtat->Entree.size() - FEtat->Debut, INT32_MAX));
 }
 
 int32_t TSocketClientTcp::ReceiveBuf(void* ABuffer, int32_t ACount) {
   if (!FEtat->Connecte || ACount <= 0) return 0;
-  if (FEtat->Tls) {
-    TEtat& etat = *FEtat;
-    const size_t disponibles = etat.TlsEntree.size() - etat.TlsDebut;
-    if (disponibles == 0) return -1;
+  TEtat& etat = *FEtat;
+  const size_t disponibles = etat.Entree.size() - etat.Debut;
+  if (disponibles > 0) {
     const size_t lus = std::min(disponibles, static_cast<size_t>(ACount));
-    std::memcpy(ABuffer, etat.TlsEntree.data() + etat.TlsDebut, lus);
-    etat.TlsDebut += lus;
-    if (etat.TlsDebut == etat.TlsEntree.size()) {
-      etat.TlsEntree.clear();
-      etat.TlsDebut = 0;
-      AttendreLecture();
+    std::memcpy(ABuffer, etat.Entree.data() + etat.Debut, lus);
+    etat.Debut += lus;
+    if (etat.Debut == etat.Entree.size()) {
+      etat.Entree.clear();
+      etat.Debut = 0;
     }
     return static_cast<int32_t>(lus);
   }
+  // A read under way holds the next bytes (TLS's always): taking others
+  // from the system now would put them before it.
+  if (etat.Tls || etat.LectureEnCours) {
+    AttendreLecture();
+    return -1;
+  }
   boost::system::error_code erreur;
-  const size_t lus = FEtat->Socket.read_some(boost::asio::buffer(ABuffer, static_cast<size_t>(ACount)), erreur);
-  if (erreur == boost::asio::error::would_block) return -1;
+  const size_t lus = etat.Socket.read_some(boost::asio::buffer(ABuffer, static_cast<size_t>(ACount)), erreur);
+  if (erreur == boost::asio::error::would_block) {
+    AttendreLecture();
+    return -1;
+  }
   if (erreur == boost::asio::error::eof) return 0;
   if (erreur) {
     const int32_t code = CodeErreur(erreur);
@@ -432,19 +465,29 @@ int32_t TSocketClientTcp::ReceiveBuf(void* ABuffer, int32_t ACount) {
 }
 
 int32_t TSocketClientTcp::SendBuf(const void* ABuffer, int32_t ACount) {
-  if (!FEtat->Connecte || ACount <= 0) return 0;
+  if (ACount <= 0) return 0;
+  return SendBuf(std::string_view(static_cast<const char*>(ABuffer), static_cast<size_t>(ACount)), {});
+}
+
+int32_t TSocketClientTcp::SendBuf(std::string_view APremier, std::string_view ASecond) {
+  const size_t total = APremier.size() + ASecond.size();
+  if (!FEtat->Connecte || total == 0) return 0;
+  const int32_t demandes = static_cast<int32_t>(std::min<size_t>(total, INT32_MAX));
   if (FEtat->Tls) {
     if (FEtat->TlsSortie.size() >= kSortieTlsMax) {
       FEtat->TlsEcritureAttendue = true;
       return -1;
     }
-    FEtat->TlsSortie.append(static_cast<const char*>(ABuffer), static_cast<size_t>(ACount));
+    FEtat->TlsSortie.append(APremier);
+    FEtat->TlsSortie.append(ASecond.substr(0, static_cast<size_t>(demandes) - APremier.size()));
     EcrireTls(FEtat);
-    return ACount;
+    return demandes;
   }
   boost::system::error_code erreur;
-  const size_t ecrits =
-      FEtat->Socket.write_some(boost::asio::buffer(ABuffer, static_cast<size_t>(ACount)), erreur);
+  const std::array<boost::asio::const_buffer, 2> morceaux = {
+      boost::asio::buffer(APremier),
+      boost::asio::buffer(ASecond.substr(0, static_cast<size_t>(demandes) - APremier.size()))};
+  const size_t ecrits = FEtat->Socket.write_some(morceaux, erreur);
   if (erreur == boost::asio::error::would_block) {
     AttendreEcriture();
     return -1;
@@ -456,7 +499,7 @@ int32_t TSocketClientTcp::SendBuf(const void* ABuffer, int32_t ACount) {
     throw ESocketError(code, TexteErreurSocket(code));
   }
   // A short write: the rest goes at the next write event.
-  if (static_cast<int32_t>(ecrits) < ACount) AttendreEcriture();
+  if (static_cast<int32_t>(ecrits) < demandes) AttendreEcriture();
   return static_cast<int32_t>(ecrits);
 }
 
@@ -467,11 +510,17 @@ void TSocketClientTcp::Fermer() {
   // event.
   std::shared_ptr<TEtat> etat = FEtat;
   ++etat->Generation;
+  ++etat->GenerationSocket;
   etat->Ouvert = false;
   etat->Connecte = false;
   etat->AttenteEcriture = false;
-  etat->AttenteLecture = false;
+  etat->LectureEnCours = false;
   etat->FinLecture = false;
+  etat->FinEnAttente = false;
+  etat->Entree.clear();
+  etat->Debut = 0;
+  etat->DistanteConnue = false;
+  etat->LocaleConnue = false;
   if (OnDeconnexion) OnDeconnexion(this);
   boost::system::error_code ignoree;
   etat->Resolveur.cancel();
@@ -488,26 +537,16 @@ constexpr std::chrono::seconds kDelaiFermeture{10};
 void TSocketClientTcp::TerminerFermeture(const std::shared_ptr<TEtat>& AEtat) {
   boost::system::error_code ignoree;
   AEtat->EcheanceFermeture.cancel();
+  ++AEtat->GenerationSocket;
+  AEtat->LectureEnCours = false;
+  AEtat->DistanteConnue = false;
+  AEtat->LocaleConnue = false;
   AEtat->Socket.close(ignoree);
   AEtat->EnFermeture = false;
 }
 
-// Reads and drops what the peer still sends until it closes.
-void TSocketClientTcp::VidangerFermeture(const std::shared_ptr<TEtat>& AEtat) {
-  AEtat->Socket.async_wait(tcp::socket::wait_read, [AEtat](const boost::system::error_code& AErreur) {
-    if (!AEtat->EnFermeture) return;
-    if (AErreur) return TerminerFermeture(AEtat);
-    char tampon[4096];
-    boost::system::error_code erreur;
-    for (;;) {
-      const size_t lus = AEtat->Socket.read_some(boost::asio::buffer(tampon), erreur);
-      if (erreur == boost::asio::error::would_block) return VidangerFermeture(AEtat);
-      if (erreur || lus == 0) return TerminerFermeture(AEtat);
-    }
-  });
-}
-
-// Sends the rest, then ends the sending.
+// Sends the rest, then ends the sending and reads what the peer still sends
+// until it closes.
 void TSocketClientTcp::PoursuivreFermeture(const std::shared_ptr<TEtat>& AEtat) {
   boost::system::error_code erreur;
   while (AEtat->Envoye < AEtat->Restant.size()) {
@@ -525,8 +564,10 @@ void TSocketClientTcp::PoursuivreFermeture(const std::shared_ptr<TEtat>& AEtat) 
     AEtat->Envoye += ecrits;
   }
   AEtat->Socket.shutdown(tcp::socket::shutdown_send, erreur);
-  if (erreur) return TerminerFermeture(AEtat);
-  VidangerFermeture(AEtat);
+  // The peer already ended its sending: nothing of it is left to read.
+  if (erreur || AEtat->FinLecture || AEtat->FinEnAttente) return TerminerFermeture(AEtat);
+  // A read still armed goes on as the drain.
+  if (!AEtat->LectureEnCours) Lire(AEtat);
 }
 
 void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
@@ -539,11 +580,11 @@ void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
   etat->Ouvert = false;
   etat->Connecte = false;
   etat->AttenteEcriture = false;
-  etat->AttenteLecture = false;
-  etat->FinLecture = false;
   etat->EnFermeture = true;
   etat->Restant = std::move(ARestant);
   etat->Envoye = 0;
+  etat->Entree.clear();
+  etat->Debut = 0;
   if (OnDeconnexion) OnDeconnexion(this);
   etat->EcheanceFermeture.expires_after(kDelaiFermeture);
   etat->EcheanceFermeture.async_wait([etat](const boost::system::error_code& AErreur) {
@@ -560,16 +601,33 @@ void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
   PoursuivreFermeture(etat);
 }
 
+namespace {
+
+// An address asked of the system once, kept until the socket closes.
+template <typename TDemander>
+TSockAddrIn AdresseGardee(bool& AConnue, TSockAddrIn& AAdresse, TDemander ADemander) {
+  if (!AConnue) {
+    boost::system::error_code erreur;
+    const tcp::endpoint point = ADemander(erreur);
+    if (erreur) return TSockAddrIn{};
+    AAdresse = VersSockAddrIn(point);
+    AConnue = true;
+  }
+  return AAdresse;
+}
+
+}  // namespace
+
 TSockAddrIn TSocketClientTcp::AdresseDistante() const {
-  boost::system::error_code erreur;
-  const tcp::endpoint point = FEtat->Socket.remote_endpoint(erreur);
-  return erreur ? TSockAddrIn{} : VersSockAddrIn(point);
+  TEtat& etat = *FEtat;
+  return AdresseGardee(etat.DistanteConnue, etat.Distante,
+                       [&etat](boost::system::error_code& AErreur) { return etat.Socket.remote_endpoint(AErreur); });
 }
 
 TSockAddrIn TSocketClientTcp::AdresseLocale() const {
-  boost::system::error_code erreur;
-  const tcp::endpoint point = FEtat->Socket.local_endpoint(erreur);
-  return erreur ? TSockAddrIn{} : VersSockAddrIn(point);
+  TEtat& etat = *FEtat;
+  return AdresseGardee(etat.LocaleConnue, etat.Locale,
+                       [&etat](boost::system::error_code& AErreur) { return etat.Socket.local_endpoint(AErreur); });
 }
 
 void TSocketClientTcp::Erreur(TErrorEvent AGenre, int32_t ACode) {
@@ -584,6 +642,11 @@ struct TSocketServeurTcp::TEtat {
   std::shared_ptr<TContexteServeurTls> ContexteTls;
   TSocketServeurTcp* Proprietaire = nullptr;
   uint64_t Generation = 0;
+  // The address listened on; the wildcard leaves each connection's own
+  // local address to ask of the system. The port bound (host order), 0
+  // when closed: asked once.
+  TSockAddrIn Locale{};
+  uint16_t Port = 0;
 };
 
 TSocketServeurTcp::TSocketServeurTcp() : FEtat(std::make_shared<TEtat>()) { FEtat->Proprietaire = this; }
@@ -601,6 +664,10 @@ void TSocketServeurTcp::Ouvrir(uint32_t AAdresse, uint16_t APort) {
   // Without it a listener restarted at once would find its port held by
   // the connections that closed a moment ago.
   if (!erreur) FEtat->Accepteur.set_option(tcp::acceptor::reuse_address(true), erreur);
+  // Answers go out as soon as they are written, each in one piece; the
+  // connections accepted inherit the option, so that none needs a call of
+  // its own.
+  if (!erreur) FEtat->Accepteur.set_option(tcp::no_delay(true), erreur);
   if (!erreur) FEtat->Accepteur.bind(point, erreur);
   if (!erreur) FEtat->Accepteur.listen(boost::asio::socket_base::max_listen_connections, erreur);
   if (erreur) {
@@ -609,11 +676,16 @@ void TSocketServeurTcp::Ouvrir(uint32_t AAdresse, uint16_t APort) {
     FEtat->Accepteur.close(ignoree);
     throw ESocketError(code, TexteErreurSocket(code));
   }
+  const tcp::endpoint lie = FEtat->Accepteur.local_endpoint(erreur);
+  FEtat->Port = erreur ? 0 : lie.port();
+  FEtat->Locale = AAdresse != 0 && !erreur ? VersSockAddrIn(lie) : TSockAddrIn{};
   Accepter();
 }
 
 void TSocketServeurTcp::Fermer() {
   ++FEtat->Generation;
+  FEtat->Port = 0;
+  FEtat->Locale = TSockAddrIn{};
   boost::system::error_code ignoree;
   FEtat->Accepteur.close(ignoree);
 }
@@ -624,19 +696,17 @@ void TSocketServeurTcp::DefinirTls(std::shared_ptr<TContexteServeurTls> AContext
   FEtat->ContexteTls = std::move(AContexte);
 }
 
-uint16_t TSocketServeurTcp::Port() const {
-  boost::system::error_code erreur;
-  const tcp::endpoint point = FEtat->Accepteur.local_endpoint(erreur);
-  return erreur ? 0 : point.port();
-}
+uint16_t TSocketServeurTcp::Port() const { return FEtat->Accepteur.is_open() ? FEtat->Port : 0; }
 
 void TSocketServeurTcp::Accepter() {
   auto client = std::make_unique<TSocketClientTcp>();
   tcp::socket& socket = client->FEtat->Socket;
+  // The peer's address comes with the connection.
+  tcp::endpoint& pair = client->FEtat->PointAccepte;
   std::weak_ptr<TEtat> faible = FEtat;
   const uint64_t generation = FEtat->Generation;
   FEtat->Accepteur.async_accept(
-      socket, [faible, generation, client = std::move(client)](const boost::system::error_code& AErreur) mutable {
+      socket, pair, [faible, generation, client = std::move(client)](const boost::system::error_code& AErreur) mutable {
         std::shared_ptr<TEtat> etat = faible.lock();
         if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
         TSocketServeurTcp* serveur = etat->Proprietaire;
@@ -644,7 +714,14 @@ void TSocketServeurTcp::Accepter() {
         if (AErreur) {
           if (serveur->OnErreur) serveur->OnErreur(eeAccept, CodeErreur(AErreur));
         } else {
-          client->FEtat->Ouvert = true;
+          TSocketClientTcp::TEtat& accepte = *client->FEtat;
+          accepte.Ouvert = true;
+          accepte.Distante = VersSockAddrIn(accepte.PointAccepte);
+          accepte.DistanteConnue = true;
+          if (etat->Locale.sin_addr != 0) {
+            accepte.Locale = etat->Locale;
+            accepte.LocaleConnue = true;
+          }
           if (etat->ContexteTls) {
             client->FEtat->ContexteTls = etat->ContexteTls;
             client->FEtat->Tls = std::make_unique<boost::asio::ssl::stream<tcp::socket&>>(

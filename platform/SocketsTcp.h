@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -20,6 +21,9 @@
 #include "platform/Texte.h"
 
 class TContexteServeurTls;
+namespace boost::system {
+class error_code;
+}
 
 // The kind of a socket error, in the order of the socket components.
 enum TErrorEvent : uint8_t { eeGeneral, eeSend, eeReceive, eeConnect, eeDisconnect, eeAccept, eeLookup };
@@ -94,9 +98,16 @@ class TSocketClientTcp : public TCustomSocketTcp {
 
   void OuvrirAdresse(uint32_t AAdresse, uint16_t APort) override;
   void OuvrirHote(const AnsiString& AHote, uint16_t APort) override;
+  // The bytes a read brought and the owner has not taken yet: what its read
+  // event may take at once.
   int32_t ReceiveLength() override;
+  // Those bytes first; once they are taken, what the system holds, unless
+  // a read under way will bring it.
   int32_t ReceiveBuf(void* ABuffer, int32_t ACount) override;
   int32_t SendBuf(const void* ABuffer, int32_t ACount) override;
+  // APremier then ASecond in one system call, as SendBuf writes one piece:
+  // how many bytes of both the system took, counted from APremier's first.
+  int32_t SendBuf(std::string_view APremier, std::string_view ASecond);
   bool HandleValide() const override;
   bool Connecte() const override;
   void Fermer() override;
@@ -123,18 +134,34 @@ class TSocketClientTcp : public TCustomSocketTcp {
   void AttendreLecture();
   void AttendreEcriture();
   void Erreur(TErrorEvent AGenre, int32_t ACode);
+  // One read into the state's buffer, in clear or through TLS, whose bytes
+  // ReceiveBuf hands out; its end (the peer closed, or the link broke)
+  // fires the events. During an ordered closing it drains what the peer
+  // still sends.
+  static void Lire(const std::shared_ptr<TEtat>& AEtat);
+  // Lire unless a read is under way, the owner holds back, or enough bytes
+  // already wait for it.
+  static void ArmerLecture(const std::shared_ptr<TEtat>& AEtat);
+  static void ApresLecture(const std::shared_ptr<TEtat>& AEtat, uint64_t AGeneration, uint64_t AGenerationSocket,
+                           const boost::system::error_code& AErreur, size_t ALus);
+  // The peer's end, once no byte before it waits for the owner any more.
+  static void SignalerFin(const std::shared_ptr<TEtat>& AEtat, uint64_t AGeneration);
+  // Arms the next read once an owner's read event is over, even when it
+  // raised, unless the socket closed meanwhile.
+  struct TRearmementLecture {
+    const std::shared_ptr<TEtat>& Etat;
+    uint64_t Generation;
+    ~TRearmementLecture();
+  };
   // The steps of an ordered closing, which outlives the object.
   static void PoursuivreFermeture(const std::shared_ptr<TEtat>& AEtat);
-  static void VidangerFermeture(const std::shared_ptr<TEtat>& AEtat);
   static void TerminerFermeture(const std::shared_ptr<TEtat>& AEtat);
-  // A connection accepted with TLS: the handshake, then reads into the
-  // clear bytes that ReceiveBuf hands out, and writes of what SendBuf
-  // queued; its ordered closing ends with the TLS closing message.
+  // A connection accepted with TLS: the handshake, then the reads, and
+  // writes of what SendBuf queued; its ordered closing ends with the TLS
+  // closing message.
   static void NegocierTls(const std::shared_ptr<TEtat>& AEtat);
-  static void LireTls(const std::shared_ptr<TEtat>& AEtat);
   static void EcrireTls(const std::shared_ptr<TEtat>& AEtat);
   static void PoursuivreFermetureTls(const std::shared_ptr<TEtat>& AEtat);
-  void AttendreLectureTls();
   std::shared_ptr<TEtat> FEtat;
 };
 

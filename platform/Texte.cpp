@@ -1,24 +1,11 @@
 #include "platform/Texte.h"
 
-namespace {
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
 
-void AjouterUtf8(std::string& AResultat, char32_t ACode) {
-  if (ACode < 0x80) {
-    AResultat += static_cast<char>(ACode);
-  } else if (ACode < 0x800) {
-    AResultat += static_cast<char>(0xC0 | (ACode >> 6));
-    AResultat += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else if (ACode < 0x10000) {
-    AResultat += static_cast<char>(0xE0 | (ACode >> 12));
-    AResultat += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    AResultat += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else {
-    AResultat += static_cast<char>(0xF0 | (ACode >> 18));
-    AResultat += static_cast<char>(0x80 | ((ACode >> 12) & 0x3F));
-    AResultat += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    AResultat += static_cast<char>(0x80 | (ACode & 0x3F));
-  }
-}
+namespace {
 
 void AjouterUtf16(Chaine& AResultat, char32_t ACode) {
   if (ACode < 0x10000) {
@@ -65,29 +52,80 @@ constexpr char16_t kCp1252Haut[32] = {
 
 }  // namespace
 
+namespace {
+
+// The count of leading characters below 0x80 (most texts of the protocol,
+// the pages and the paths are plain ASCII), a machine word at a time.
+template <typename TCaractere>
+size_t LongueurAscii(std::basic_string_view<TCaractere> ATexte) {
+  constexpr size_t cParMot = sizeof(uint64_t) / sizeof(TCaractere);
+  constexpr uint64_t cHorsAscii = sizeof(TCaractere) == 1 ? 0x8080808080808080ull : 0xFF80FF80FF80FF80ull;
+  const size_t n = ATexte.size();
+  size_t i = 0;
+  for (; i + cParMot <= n; i += cParMot) {
+    uint64_t mot;
+    std::memcpy(&mot, ATexte.data() + i, sizeof(mot));
+    if ((mot & cHorsAscii) != 0) break;
+  }
+  while (i < n && static_cast<std::make_unsigned_t<TCaractere>>(ATexte[i]) < 0x80) ++i;
+  return i;
+}
+
+// Writes ACode's UTF-8 bytes at AEcriture and answers what follows them.
+char* EcrireUtf8(char* AEcriture, char32_t ACode) {
+  if (ACode < 0x80) {
+    *AEcriture++ = static_cast<char>(ACode);
+  } else if (ACode < 0x800) {
+    *AEcriture++ = static_cast<char>(0xC0 | (ACode >> 6));
+    *AEcriture++ = static_cast<char>(0x80 | (ACode & 0x3F));
+  } else if (ACode < 0x10000) {
+    *AEcriture++ = static_cast<char>(0xE0 | (ACode >> 12));
+    *AEcriture++ = static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
+    *AEcriture++ = static_cast<char>(0x80 | (ACode & 0x3F));
+  } else {
+    *AEcriture++ = static_cast<char>(0xF0 | (ACode >> 18));
+    *AEcriture++ = static_cast<char>(0x80 | ((ACode >> 12) & 0x3F));
+    *AEcriture++ = static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
+    *AEcriture++ = static_cast<char>(0x80 | (ACode & 0x3F));
+  }
+  return AEcriture;
+}
+
+}  // namespace
+
 std::string VersUtf8(ChaineVue AChaine) {
+  const size_t n = AChaine.size();
+  const size_t ascii = LongueurAscii(AChaine);
   std::string resultat;
-  resultat.reserve(AChaine.size());
-  for (size_t i = 0; i < AChaine.size(); ++i) {
+  // At most three bytes a character (a pair of surrogates, two characters,
+  // takes four).
+  resultat.resize(ascii + 3 * (n - ascii));
+  char* ecriture = resultat.data();
+  for (size_t i = 0; i < ascii; ++i) ecriture[i] = static_cast<char>(AChaine[i]);
+  ecriture += ascii;
+  for (size_t i = ascii; i < n; ++i) {
     const char16_t c = AChaine[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < AChaine.size() && AChaine[i + 1] >= 0xDC00 &&
-        AChaine[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && AChaine[i + 1] >= 0xDC00 && AChaine[i + 1] <= 0xDFFF) {
       const char32_t code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (AChaine[i + 1] - 0xDC00);
-      AjouterUtf8(resultat, code);
+      ecriture = EcrireUtf8(ecriture, code);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
-      AjouterUtf8(resultat, 0xFFFD);
+      ecriture = EcrireUtf8(ecriture, 0xFFFD);
     } else {
-      AjouterUtf8(resultat, c);
+      ecriture = EcrireUtf8(ecriture, c);
     }
   }
+  resultat.resize(static_cast<size_t>(ecriture - resultat.data()));
   return resultat;
 }
 
 Chaine DepuisUtf8(std::string_view AUtf8) {
+  const size_t ascii = LongueurAscii(AUtf8);
   Chaine resultat;
   resultat.reserve(AUtf8.size());
-  size_t i = 0;
+  resultat.resize(ascii);
+  for (size_t i = 0; i < ascii; ++i) resultat[i] = static_cast<char16_t>(static_cast<uint8_t>(AUtf8[i]));
+  size_t i = ascii;
   while (i < AUtf8.size()) {
     const int32_t code = DecoderUtf8(AUtf8, i);
     AjouterUtf16(resultat, code < 0 ? 0xFFFD : static_cast<char32_t>(code));

@@ -21,6 +21,8 @@ class TGestionnaireJournauxHttp : public TObject {
   // Each journal that is on and accepts the event records it (its failure
   // is swallowed); then the event, which the dispatcher owns, is freed.
   void EnregistrerPuisLibererEvenement(TEvenementHttp* AEvenement);
+  // No journal to hand events to: a server need not make them.
+  bool Vide() const { return FJournaux.empty(); }
 
  private:
   std::vector<IPtr<IJournalHttp>> FJournaux;

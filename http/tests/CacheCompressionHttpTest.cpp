@@ -21,7 +21,7 @@ TEST(CacheCompressionHttp, ValidateurEtCodage) {
   TCacheCompressionHttp cache;
   EXPECT_EQ(cache.Chercher(u"fichier:/a.js", u"deflate", "1:2"), nullptr);
   cache.Garder(u"fichier:/a.js", u"deflate", "1:2", Octets(10, 7));
-  const std::vector<uint8_t>* garde = cache.Chercher(u"fichier:/a.js", u"deflate", "1:2");
+  const TOctetsPartages garde = cache.Chercher(u"fichier:/a.js", u"deflate", "1:2");
   ASSERT_NE(garde, nullptr);
   EXPECT_EQ(*garde, Octets(10, 7));
   EXPECT_EQ(cache.Chercher(u"fichier:/a.js", u"gzip", "1:2"), nullptr);

@@ -717,6 +717,48 @@ TEST_F(MkServeurHttp, DatesEnImfFixdate) {
   tzset();
 }
 
+// The Date header follows the program's clock to the second: the same text
+// within a second, the next one from its end on, in the time zone in force
+// even when it changes within a second.
+TEST_F(MkServeurHttp, DateDeLaReponseParSeconde) {
+  Route(GRH_Get, u"/date", [](TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
+    AReponse.Corps = u"d";
+    AReponse.NonCachableEtendu();
+  });
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  Demarrer();
+  TClientHttpEssai client(Port);
+  const TDateTime avantMinuit = EncodeDate(2024, 3, 10) + EncodeTime(23, 59, 59, 0);
+  struct Cas {
+    int32_t Millisecondes;
+    const char* Fuseau;
+    const char* Date;
+    const char* Expiration;
+  };
+  const Cas cas[] = {
+      {0, "UTC0", "Sun, 10 Mar 2024 23:59:59 GMT", "Mon, 01 Jan 2001 11:11:11 GMT"},
+      {998, "UTC0", "Sun, 10 Mar 2024 23:59:59 GMT", "Mon, 01 Jan 2001 11:11:11 GMT"},
+      {1000, "UTC0", "Mon, 11 Mar 2024 00:00:00 GMT", "Mon, 01 Jan 2001 11:11:11 GMT"},
+      {1001, "UTC0", "Mon, 11 Mar 2024 00:00:00 GMT", "Mon, 01 Jan 2001 11:11:11 GMT"},
+      // Paris, an hour ahead in winter: the same clock, another instant.
+      {1001, "CET-1CEST,M3.5.0,M10.5.0/3", "Sun, 10 Mar 2024 23:00:00 GMT", "Mon, 01 Jan 2001 10:11:11 GMT"},
+      {1001, "UTC0", "Mon, 11 Mar 2024 00:00:00 GMT", "Mon, 01 Jan 2001 11:11:11 GMT"},
+  };
+  for (const Cas& c : cas) {
+    setenv("TZ", c.Fuseau, 1);
+    tzset();
+    FixerHorloge(avantMinuit + c.Millisecondes / 86400000.0);
+    client.Envoyer("GET /date HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+    const std::string reponse = client.Reponse();
+    EXPECT_NE(reponse.find(std::string("\r\nDate: ") + c.Date + "\r\n"), std::string::npos)
+        << c.Millisecondes << reponse;
+    EXPECT_NE(reponse.find(std::string("\r\nExpires: ") + c.Expiration + "\r\n"), std::string::npos) << reponse;
+  }
+  unsetenv("TZ");
+  tzset();
+}
+
 // Time is the program's clock and the timers' simulated clock, both moved
 // by the test.
 class MkServeurHttpDelais : public MkServeurHttp {

@@ -8,12 +8,16 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "http/AiguilleurHttp.h"
+#include "http/CompresseurHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "platform/CompressionZlib.h"
 
 namespace TraitementRequeteHttpFichierTest {
 
@@ -189,6 +193,94 @@ TEST_F(TraitementFichier, HeadSansCorps) {
   EXPECT_EQ(r.Entete("content-length"), "12");
   EXPECT_EQ(r.Entete("last-modified"), "Mon, 05 Mar 2012 14:07:09 GMT");
   EXPECT_EQ(r.Corps, "");
+}
+
+namespace {
+
+// AContenu written in place of the file at APath (the same inode), its last
+// write set to ADate.
+void RecrireFichierEssai(const std::string& AChemin, const std::string& AContenu, const timespec& ADate) {
+  std::ofstream(AChemin, std::ios::binary | std::ios::trunc) << AContenu;
+  const timespec dates[2] = {ADate, ADate};
+  ::utimensat(AT_FDCWD, AChemin.c_str(), dates, 0);
+}
+
+}  // namespace
+
+// The server keeps a file's bytes once sent: a file changed on disk is sent
+// anew at the next request, with its date, size and compressed form; even
+// when its size and its date to the second stay the same.
+TEST_F(TraitementFichier, FichierChangeSurDisqueEnvoyeANeuf) {
+  serveur.Serveur.GestionnaireCompresseurs()->AjouterCompresseur(IPtr<ICompresseurHttp>(new TZCompresseurHttp));
+  serveur.Serveur.GestionnaireCompresseurs()->FActif = true;
+  const std::string chemin = dossier.Chemin("racine/a.txt");
+  auto deflate = [&]() {
+    const ReponseBruteEssai r = serveur.Echanger(RequeteFichierEssai("/a.txt", "Accept-Encoding: deflate\r\n"));
+    EXPECT_EQ(r.Entete("content-encoding"), "deflate");
+    const std::vector<uint8_t> octets =
+        DecompresserDeflateBrut(reinterpret_cast<const uint8_t*>(r.Corps.data()), r.Corps.size(), 1 << 20);
+    return std::string(octets.begin(), octets.end());
+  };
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(serveur.Echanger(RequeteFichierEssai("/a.txt")).Corps, "contenu de a") << i;
+    EXPECT_EQ(deflate(), "contenu de a") << i;
+  }
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    timespec date;
+    const char* derniereModification;
+  };
+  const Cas cas[] = {
+      {"même taille, même date", "CONTENU DE A", kDateFichierEssai, "Mon, 05 Mar 2012 14:07:09 GMT"},
+      {"même taille, même seconde", "Contenu De A", {kDateFichierEssai.tv_sec, 100}, "Mon, 05 Mar 2012 14:07:09 GMT"},
+      {"autre date", "Contenu De A", {kDateFichierEssai.tv_sec + 86400, 0}, "Tue, 06 Mar 2012 14:07:09 GMT"},
+      {"autre taille", "un contenu plus long", kDateFichierEssai, "Mon, 05 Mar 2012 14:07:09 GMT"},
+  };
+  for (const Cas& c : cas) {
+    RecrireFichierEssai(chemin, c.contenu, c.date);
+    const ReponseBruteEssai r = serveur.Echanger(RequeteFichierEssai("/a.txt"));
+    EXPECT_EQ(r.Corps, c.contenu) << c.nom;
+    EXPECT_EQ(r.Entete("content-length"), std::to_string(c.contenu.size())) << c.nom;
+    EXPECT_EQ(r.Entete("last-modified"), c.derniereModification) << c.nom;
+    EXPECT_EQ(deflate(), c.contenu) << c.nom;
+    EXPECT_EQ(serveur.Echanger(RequeteFichierEssai("/a.txt")).Corps, c.contenu) << c.nom;
+  }
+}
+
+// A file sent once and kept, then removed, or put elsewhere behind a link,
+// or replaced by a folder, is answered as a file that never was sent: 404,
+// and nothing from outside the root.
+TEST_F(TraitementFichier, FichierGardeRetireOuRemplace) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const std::string&)> changer;
+  };
+  const Cas cas[] = {
+      {"retiré", [](const std::string& AChemin) { std::filesystem::remove(AChemin); }},
+      {"lien vers l'extérieur",
+       [&](const std::string& AChemin) {
+         std::filesystem::remove(AChemin);
+         std::filesystem::create_symlink(dossier.Chemin("secret.txt"), AChemin);
+       }},
+      {"dossier",
+       [](const std::string& AChemin) {
+         std::filesystem::remove(AChemin);
+         std::filesystem::create_directory(AChemin);
+       }},
+  };
+  for (const Cas& c : cas) {
+    const std::string chemin = dossier.Chemin("racine/sous/garde.txt");
+    std::filesystem::remove_all(chemin);
+    // The kept copy holds the secret's text too: neither it nor the file
+    // outside may go out once the name leads elsewhere.
+    RecrireFichierEssai(chemin, kSecretEssai + std::string(" dans la racine"), kDateFichierEssai);
+    ASSERT_EQ(serveur.Echanger(RequeteFichierEssai("/sous/garde.txt")).Statut, 200) << c.nom;
+    c.changer(chemin);
+    const ReponseBruteEssai r = serveur.Echanger(RequeteFichierEssai("/sous/garde.txt"));
+    EXPECT_EQ(r.Statut, 404) << c.nom;
+    EXPECT_EQ(r.Brut.find(kSecretEssai), std::string::npos) << c.nom;
+  }
 }
 
 TEST(TraitementFichierDerive, LeNomDonneParLaSousClasseResteDansLaRacine) {

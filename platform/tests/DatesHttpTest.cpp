@@ -2,34 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
+#include "platform/tests/FuseauHoraireEssai.h"
+
 namespace DatesHttpTest {
-
-// Puts a time zone in force for the test, and the previous one back.
-class TFuseauEssaiDates {
- public:
-  explicit TFuseauEssaiDates(const char* AFuseau) {
-    const char* ancien = std::getenv("TZ");
-    FAvait = ancien != nullptr;
-    if (FAvait) FAncien = ancien;
-    setenv("TZ", AFuseau, 1);
-    tzset();
-  }
-  ~TFuseauEssaiDates() {
-    if (FAvait)
-      setenv("TZ", FAncien.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  bool FAvait = false;
-  std::string FAncien;
-};
 
 TDateTime Instant(int AAnnee, int AMois, int AJour, int AHeure, int AMinute, int ASeconde) {
   return EncodeDate(AAnnee, AMois, AJour) + EncodeTime(AHeure, AMinute, ASeconde, 0);
@@ -52,13 +29,40 @@ TEST(DatesHttp, EcritEnHeureDeGreenwich) {
        u"Mon, 01 Jan 2001 10:11:11 GMT"},
   };
   for (const auto& c : cas) {
-    TFuseauEssaiDates fuseau(c.Fuseau);
+    TFuseauHoraireEssai fuseau(c.Fuseau);
     EXPECT_EQ(DateHttp(c.Locale), c.Texte) << c.Fuseau;
   }
 }
 
+// Texts are kept per local second: the same text within a second, the next
+// one from its end on, and none kept across a change of time zone.
+TEST(DatesHttp, UnTexteParSecondeEtParFuseau) {
+  const TDateTime seconde = Instant(2024, 3, 10, 23, 59, 59);
+  struct Cas {
+    const char* Fuseau;
+    int Millisecondes;
+    const char16_t* Texte;
+  };
+  const Cas cas[] = {
+      {"UTC0", 0, u"Sun, 10 Mar 2024 23:59:59 GMT"},
+      {"UTC0", 999, u"Sun, 10 Mar 2024 23:59:59 GMT"},
+      {"UTC0", 1000, u"Mon, 11 Mar 2024 00:00:00 GMT"},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 1000, u"Sun, 10 Mar 2024 23:00:00 GMT"},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 0, u"Sun, 10 Mar 2024 22:59:59 GMT"},
+      {"UTC0", 0, u"Sun, 10 Mar 2024 23:59:59 GMT"},
+  };
+  for (const Cas& c : cas) {
+    TFuseauHoraireEssai fuseau(c.Fuseau);
+    // Twice: written, then taken from what was kept.
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(DateHttp(seconde + c.Millisecondes / 86400000.0), c.Texte) << c.Fuseau << " " << c.Millisecondes;
+  }
+  EXPECT_EQ(DateHttpUtc(784111777), u"Sun, 06 Nov 1994 08:49:37 GMT");
+  EXPECT_EQ(DateHttpUtc(0), u"Thu, 01 Jan 1970 00:00:00 GMT");
+}
+
 TEST(DatesHttp, LitLesTroisFormesEnUtc) {
-  TFuseauEssaiDates fuseau("CET-1CEST,M3.5.0,M10.5.0/3");
+  TFuseauHoraireEssai fuseau("CET-1CEST,M3.5.0,M10.5.0/3");
   const TDateTime attendu = Instant(1994, 11, 6, 9, 49, 37);
   for (const char16_t* texte :
        {u"Sun, 06 Nov 1994 08:49:37 GMT", u"Sunday, 06-Nov-94 08:49:37 GMT", u"Sun Nov  6 08:49:37 1994"}) {

@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,14 +153,65 @@ TEST(SocketsTcp, EcritureCourtePuisEvenementDEcriture) {
     envoyes += resultat;
   if (resultat > 0) envoyes += resultat;
   EXPECT_EQ(client.Ecritures, 0);
-  // The peer drains what it holds: the client is told it can write again.
+  // The peer drains what it holds, from its read events as owners read: the
+  // client is told it can write again.
   std::vector<char> tampon(1 << 16);
   int64_t lus = 0;
-  int32_t n = 0;
-  while ((n = ecoute.Acceptes[0]->ReceiveBuf(tampon.data(), static_cast<int32_t>(tampon.size()))) > 0) lus += n;
-  EXPECT_GT(lus, 0);
+  ecoute.Acceptes[0]->OnLecture = [&](TCustomSocketTcp* AS) {
+    int32_t n = 0;
+    while ((n = AS->ReceiveBuf(tampon.data(), static_cast<int32_t>(tampon.size()))) > 0) lus += n;
+  };
+  ecoute.Acceptes[0]->SetLectureSuspendue(false);
   EXPECT_TRUE(TraiterMessagesJusqua([&] { return client.Ecritures >= 1; }, 10s));
+  EXPECT_GT(lus, 0);
   EXPECT_GT(envoyes, 0);
+}
+
+// A read event whose handler runs the main loop until more comes on the
+// same socket (an answer awaited inside the handling of a frame) gets it:
+// the next read is armed before the handler.
+TEST(SocketsTcp, BoucleDansLEvenementDeLectureRecoitLaSuite) {
+  TEcouteEssai ecoute;
+  TClientEssai client;
+  client.Socket.OuvrirAdresse(kBouclageTcp, ecoute.Serveur.Port());
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return client.Connexions == 1 && ecoute.Acceptes.size() == 1; }, 10s));
+  // The client sends the rest once asked for it.
+  client.Socket.OnLecture = [&](TCustomSocketTcp* AS) {
+    char tampon[64];
+    if (AS->ReceiveBuf(tampon, sizeof(tampon)) > 0) AS->SendBuf("suite", 5);
+  };
+  std::string recu;
+  bool suiteRecueDansLEvenement = false;
+  ecoute.Acceptes[0]->OnLecture = [&](TCustomSocketTcp* AS) {
+    // What waits, taken at once, as the link's queues take it.
+    char tampon[64];
+    const int32_t lus = AS->ReceiveBuf(tampon, std::min<int32_t>(AS->ReceiveLength(), sizeof(tampon)));
+    if (lus > 0) recu.append(tampon, static_cast<size_t>(lus));
+    if (recu != "question") return;
+    AS->SendBuf("?", 1);
+    suiteRecueDansLEvenement = TraiterMessagesJusqua([&] { return recu == "questionsuite"; }, 10s);
+  };
+  ASSERT_EQ(client.Socket.SendBuf("question", 8), 8);
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return recu == "questionsuite"; }, 10s));
+  EXPECT_TRUE(suiteRecueDansLEvenement);
+}
+
+// An accepted connection knows its peer's address and its own without
+// asking the system each time; both match the client's view.
+TEST(SocketsTcp, AdressesDeLaConnexionAcceptee) {
+  TEcouteEssai ecoute;
+  TClientEssai client;
+  client.Socket.OuvrirAdresse(kBouclageTcp, ecoute.Serveur.Port());
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return client.Connexions == 1 && ecoute.Acceptes.size() == 1; }, 10s));
+  const TSockAddrIn pair = ecoute.Acceptes[0]->AdresseDistante();
+  const TSockAddrIn locale = ecoute.Acceptes[0]->AdresseLocale();
+  EXPECT_EQ(pair.sin_addr, kBouclageTcp);
+  EXPECT_EQ(pair.sin_port, client.Socket.AdresseLocale().sin_port);
+  EXPECT_EQ(locale.sin_addr, kBouclageTcp);
+  EXPECT_EQ(ntohs(locale.sin_port), ecoute.Serveur.Port());
+  EXPECT_EQ(client.Socket.AdresseDistante().sin_port, locale.sin_port);
+  ecoute.Acceptes[0]->Fermer();
+  EXPECT_EQ(ecoute.Acceptes[0]->AdresseDistante().sin_addr, 0u);
 }
 
 TEST(SocketsTcp, EcouteSurUnPortOccupe) {
@@ -190,7 +242,7 @@ TEST(SocketsTcp, FermerApresEnvoiLivreToutPuisFerme) {
   EXPECT_FALSE(client->Socket.HandleValide());
   // The owner lets go at once; the closing goes on.
   client.reset();
-  ASSERT_TRUE(TraiterMessagesJusqua([&] { return ecoute.Fermes[0]; }, 30s));
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return ecoute.Fermes[0]; }, 30s)) << ecoute.Recus[0].size();
   ASSERT_EQ(ecoute.Recus[0].size(), 6 + reste.size());
   EXPECT_EQ(ecoute.Recus[0].substr(0, 6), "debut/");
   EXPECT_EQ(ecoute.Recus[0].compare(6, std::string::npos, reinterpret_cast<const char*>(reste.data()), reste.size()),

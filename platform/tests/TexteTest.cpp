@@ -21,6 +21,14 @@ const CasAllerRetour kAllerRetour[] = {
     {"dernier point de code", u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},
     {"melange", u"a\u00E9\u20AC\xD83D\xDE00z", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z"},
     {"nul interieur", Chaine(u"a\0b", 3), std::string("a\0b", 3)},
+    // Long runs of ASCII are converted by blocks: a character outside it at
+    // each place of a block, and at the end.
+    {"ascii long", u"0123456789abcdefghij", "0123456789abcdefghij"},
+    {"accent apres un bloc", u"01234567\u00E9", "01234567\xC3\xA9"},
+    {"accent dans un bloc", u"0123456789\u00E9bcdef", "0123456789\xC3\xA9" "bcdef"},
+    {"caractere 0x80 dans un bloc", u"abcdefg\u0080hij", "abcdefg\xC2\x80hij"},
+    {"paire apres un bloc", u"abcdefgh\xD83D\xDE00ij", "abcdefgh\xF0\x9F\x98\x80ij"},
+    {"tout hors ascii", u"\u20AC\u20AC\u20AC\u20AC", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
 };
 
 TEST(Texte, AllerRetourUtf8) {

@@ -57,10 +57,10 @@ class TTraitementLecture : public TTraitementRequeteHttp {
     AConnexion.LireChampFormulaire(u"nom", true, hexa);
     Chaine nomFichier;
     const std::unique_ptr<TFluxSerialisable> fichier = AConnexion.FluxChampMultipart(u"fichier", nomFichier);
-    const auto formats = AConnexion.FormatsAcceptes();
+    const size_t codages = AConnexion.FormatsAcceptes().Nombre();
     const auto adresse = AConnexion.AdresseClient();
     AReponse.Corps = AConnexion.ValeurEntete(u"Host") + AConnexion.TypeContenu() + AConnexion.BoundaryMultipart() +
-                     Chaine(valeurs.size() % 7, u'v') + (adresse ? u"a" : u"");
+                     Chaine(valeurs.size() % 7, u'v') + Chaine(codages % 5, u'f') + (adresse ? u"a" : u"");
     AReponse.TypeMime = u"text/plain";
   }
 };
