@@ -746,12 +746,13 @@ std::string Operations(const std::string& AUnite, const std::vector<TInterface>&
     << "// methods that do nothing of their own, included by its source.\n";
   const std::vector<TClasseGeneree> classes = ClassesGenerees(AInterfaces);
   if (!classes.empty()) s << "#include \"services/interfaces/OperationsGenerees.h\"\n";
-  // A class that lacks the declarations would otherwise meet one \"no
-  // declaration matches\" per body: say first what it lacks.
+  // A class that lacks the declarations would otherwise meet one "no
+  // declaration matches" per body: say first what it lacks (in ASCII, which
+  // compilers print as it is).
   for (const TClasseGeneree& c : classes)
     s << "\nstatic_assert(OperationsGenereesDeclarees<" << c.Nom << ">,\n"
-      << "              \"" << c.Nom << " ne déclare pas ses opérations générées : MK_OPERATIONS_GENEREES("
-      << c.Nom << ") manque dans sa classe\");\n";
+      << "              \"" << c.Nom << " lacks MK_OPERATIONS_GENEREES(" << c.Nom
+      << ") in its class body: its generated operations are undeclared\");\n";
   for (const TInterface& i : AInterfaces)
     for (const TMethode& m : i.Methodes) {
       if (m.Herite || m.Corps.Genre.empty()) continue;
