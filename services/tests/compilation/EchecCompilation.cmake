@@ -1,11 +1,16 @@
-# cmake -DCOMPILATEUR=... -DSOURCE=... -DINCLUSIONS=a|b -DDEFINITIONS=A|B [-DATTENDU=regex] -P EchecCompilation.cmake
+# cmake -DCOMPILATEUR=... -DSOURCE=... -DINCLUSIONS=a|b -DIMPLICITES=c|d -DDEFINITIONS=A|B [-DATTENDU=regex]
+#       -P EchecCompilation.cmake
 # Compiles SOURCE (syntax only) with the include folders and definitions
-# given ("|" between them). Without ATTENDU it must compile; with it, it must
-# not, and the compiler's messages must match ATTENDU: the fault is refused
-# for the reason the test names, not for a missing header.
+# given ("|" between them), less the compiler's own folders (IMPLICITES),
+# which on its command line would hide its library's wrappers of the C
+# headers. Without ATTENDU it must compile; with it, it must not, and the
+# compiler's messages must match ATTENDU: the fault is refused for the
+# reason the test names, not for a missing header.
 string(REPLACE "|" ";" _inclusions "${INCLUSIONS}")
+string(REPLACE "|" ";" _implicites "${IMPLICITES}")
 string(REPLACE "|" ";" _definitions "${DEFINITIONS}")
-list(REMOVE_ITEM _inclusions "")
+list(REMOVE_DUPLICATES _inclusions)
+list(REMOVE_ITEM _inclusions "" ${_implicites})
 list(REMOVE_ITEM _definitions "")
 set(_options -std=c++20 -fsyntax-only)
 foreach(_dossier IN LISTS _inclusions)
