@@ -47,7 +47,8 @@
 // - "implementation TServiceX" under an interface: the class that implements
 //   it locally, whose methods the "corps" lines give;
 // - "corps ..." under a method: its body and its declaration in the class
-//   are generated, written nowhere by hand (a class has them in one unit). "corps champ TypeX.Champ" writes its value (second parameter) into
+//   are generated, written nowhere by hand (a class has them in one unit).
+//   "corps champ TypeX.Champ" writes its value (second parameter) into
 //   that field of the row its number (first parameter) names, the row's
 //   modifiability checked (ModificationChamp); "corps champ-sans-controle
 //   TypeX.Champ" the same without that check (ModificationChampSansControle);
