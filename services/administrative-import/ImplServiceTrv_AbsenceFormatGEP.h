@@ -32,15 +32,9 @@ class TServiceAbsenceFormatGEP final : public TServiceLocal, public IServiceAbse
   // counts kept.
   void ModifierMotifAbsence(uint32_t ANumeroAbsenceFormatGEP, uint32_t ANumeroMotif) override;
   void ModifierMotifRetard(uint32_t ANumeroAbsenceFormatGEP, uint32_t ANumeroMotif) override;
-  void ModifierDebut(uint32_t ANumeroAbsenceFormatGEP, TDateTime ADateHeureDebut) override;
-  void ModifierFin(uint32_t ANumeroAbsenceFormatGEP, TDateTime ADateHeureFin) override;
-  void ModifierDJ(uint32_t ANumeroAbsenceFormatGEP, float ADjAjustees) override;
-  void ModifierNbrRetardFormatGEP(uint32_t ANumeroAbsenceFormatGEP, uint32_t ANbRetard) override;
+  MK_OPERATIONS_GENEREES(TServiceAbsenceFormatGEP);
   // The row alone: nothing refers to it.
   void Supprimer(uint32_t ANumeroAbsenceFormatGEP) override;
-  // Each success counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAbsencesFormatGEP,
-                                   TypeOptionOperationTableau AOption) override;
   // Every row, in ascending number order, through SupprimerTableau.
   IPtr<IResultat> SupprimerToutesLes(TypeOptionOperationTableau AOption) override;
 

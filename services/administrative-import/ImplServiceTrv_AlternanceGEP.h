@@ -17,7 +17,7 @@ class TServiceAlternanceGEP final : public TServiceLocal, public IServiceAlterna
   void EnregistrerProxies() override;
 
   void CreerSurModele(TypeAlternanceGEP& AAlternanceGEP, uint32_t& ANumeroCree) override;
-  void ModifierNumerateur(uint32_t ANumeroAlternanceGEP, uint32_t ANumerateur) override;
+  MK_OPERATIONS_GENEREES(TServiceAlternanceGEP);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

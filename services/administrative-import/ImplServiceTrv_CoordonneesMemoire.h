@@ -22,18 +22,9 @@ class TServiceCoordonneesMemoire final : public TServiceLocal, public IServiceCo
   // The record replaces the stored one, which keeps its Ident; a number
   // without row raises EExceptionArticleInexistant and writes nothing.
   void ModifierMemoireSurModele(uint32_t ANumeroCoordonneesMemoire, const TypeCoordonnees& ACoordonneesMemoire) override;
-  // The record checked as modifiable, then its town or country set (the
-  // table checks the reference).
-  void ModifierVilleMemoire(uint32_t ANumeroCoordonneesMemoire, uint32_t ANumeroVille) override;
-  IPtr<IResultat> ModifierVilleTableauMemoire(TOpenArray<uint32_t> ATableauCoordonneesMemoire, uint32_t ANumeroVille,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierPaysMemoire(uint32_t ANumeroCoordonneesMemoire, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierPaysTableauMemoire(TOpenArray<uint32_t> ATableauCoordonneesMemoire, uint32_t ANumeroPays,
-                                             TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceCoordonneesMemoire);
   // The record checked as deletable, then deleted.
   void SupprimerMemoire(uint32_t ANumeroCoordonneesMemoire) override;
-  IPtr<IResultat> SupprimerTableauMemoire(TOpenArray<uint32_t> ATableauCoordonneesMemoire,
-                                          TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

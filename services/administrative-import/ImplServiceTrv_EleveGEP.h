@@ -36,7 +36,7 @@ class TServiceEleveGEPDirect final : public TServiceLocal, public IServiceEleveG
   // match, its group and subject relations are deleted, then the row. A
   // step with no row to hand over is not called.
   void Supprimer(uint32_t ANumeroEleveGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauElevesGEP, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceEleveGEPDirect);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -29,11 +29,9 @@ class TServiceConstanteGEP final : public TServiceLocal, public IServiceConstant
   void EnregistrerProxies() override;
 
   void CreerSurModele(TypeConstanteGEP& AConstanteGEP, uint32_t& ANumeroCree) override;
-  void ModifierNombreSemainesAnnuelles(uint32_t ANumeroConstanteGEP, uint32_t ANombreSemainesAnnuelles) override;
+  MK_OPERATIONS_GENEREES(TServiceConstanteGEP);
   // Nothing refers to a constant: the row alone, in a transaction.
   void Supprimer(uint32_t ANumeroConstanteGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauConstantesGEP,
-                                   TypeOptionOperationTableau AOption) override;
   // Every row of the table, through SupprimerTableau.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 
@@ -55,7 +53,7 @@ class TServiceDisciplineGEP final : public TServiceLocal, public IServiceDiscipl
   void CreerSurModele(TypeDisciplineGEP& ADisciplineGEP, uint32_t& ANumeroCree) override;
   // The table's default row with the code.
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroDisciplineGEP, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceDisciplineGEP);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -73,22 +71,13 @@ class TServiceDivisionGEP final : public TServiceLocal, public IServiceDivisionG
   void EnregistrerProxies() override;
 
   void CreerSurModele(TypeDivisionGEP& ADivisionGEP, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroDivisionGEP, const Chaine& ANom) override;
-  void ModifierEffectif(uint32_t ANumeroDivisionGEP, uint32_t AEffectif) override;
-  void ModifierTraite(uint32_t ANumeroDivisionGEP, bool ATraite) override;
-  void ModifierANFF(uint32_t ANumeroDivisionGEP, const Chaine& AANFF) override;
+  MK_OPERATIONS_GENEREES(TServiceDivisionGEP);
   // The import's teacher must exist (0: none).
   void ModifierProfesseurGEP(uint32_t ANumeroDivisionGEP, uint32_t ANumeroProfPrincipal) override;
   // The base establishment must exist (0 refused).
   void ModifierEtablissementBase(uint32_t ANumeroDivisionGEP, uint32_t ANumeroEtablissementBase) override;
   // The contract must exist (0: none).
   void ModifierContrat(uint32_t ANumeroDivisionGEP, uint32_t ANumeroContrat) override;
-  IPtr<IResultat> ModifierProfesseurGEPTableau(TOpenArray<uint32_t> ATableauDivisionsGEP, uint32_t ANumeroProfPrincipal,
-                                               TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierTraiteTableau(TOpenArray<uint32_t> ATableauDivisionsGEP, bool ATraite,
-                                        TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierContratTableau(TOpenArray<uint32_t> ATableauDivisions, uint32_t ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
   // In one transaction: the pupils' division name (every pupil with that
   // name, whatever its establishment), the import's pupils, the classes and
   // the class parts detached; the division's modules deleted; a whole
@@ -126,22 +115,15 @@ class TServiceGroupeGEP final : public TServiceLocal, public IServiceGroupeGEP {
   // The table's default row with the establishment (not looked up) and the
   // name.
   void Creer(uint32_t ANumeroEtablissementBase, const Chaine& ANom, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroGroupeGEP, const Chaine& ANom) override;
-  void ModifierEffectif(uint32_t ANumeroGroupeGEP, uint32_t AEffectif) override;
-  void ModifierTraite(uint32_t ANumeroGroupeGEP, bool ATraite) override;
-  void ModifierANFF(uint32_t ANumeroGroupeGEP, const Chaine& AANFF) override;
+  MK_OPERATIONS_GENEREES(TServiceGroupeGEP);
   // The base establishment must exist (0 refused).
   void ModifierEtablissementBase(uint32_t ANumeroGroupeGEP, uint32_t ANumeroEtablissementBase) override;
   // The contract must exist (0: none).
   void ModifierContrat(uint32_t ANumeroGroupeGEP, uint32_t ANumeroContrat) override;
-  IPtr<IResultat> ModifierContratTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
   // In one transaction: the school groups detached, the group's component
   // relations, pupil relations and the import's teaching services deleted,
   // the group last.
   void Supprimer(uint32_t ANumeroGroupeGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauGroupesGEP,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -30,12 +30,7 @@ class TServiceMatiereGEP final : public TServiceLocal, public IServiceMatiereGEP
   void EnregistrerProxies() override;
 
   void CreerSurModele(TypeMatiereGEP& AMatiereGEP, uint32_t& ANumeroCree) override;
-  void ModifierMatricule(uint32_t ANumeroMatiereGEP, const Chaine& AMatricule) override;
-  void ModifierCode(uint32_t ANumeroMatiereGEP, const Chaine& ACode) override;
-  void ModifierLibelle(uint32_t ANumeroMatiereGEP, const Chaine& ALibelle) override;
-  void ModifierLibelleLong(uint32_t ANumeroMatiereGEP, const Chaine& ALibelleLong) override;
-  void ModifierETP(uint32_t ANumeroMatiereGEP, bool AETP) override;
-  void ModifierTraite(uint32_t ANumeroMatiereGEP, bool ATraite) override;
+  MK_OPERATIONS_GENEREES(TServiceMatiereGEP);
   // The base establishment must exist (0 refused).
   void ModifierEtablissementBase(uint32_t ANumeroMatiereGEP, uint32_t ANumeroEtablissementBase) override;
   // In one transaction: the school subjects' links to the subject deleted
@@ -43,8 +38,6 @@ class TServiceMatiereGEP final : public TServiceLocal, public IServiceMatiereGEP
   // pupil options, module subjects and teaching services of the subject
   // deleted; the subject last.
   void Supprimer(uint32_t ANumeroMatiereGEP, bool ADeleteRelationGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMatieresGEP, bool ADeleteRelationGEP,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -62,21 +55,12 @@ class TServiceMEFGEP final : public TServiceLocal, public IServiceMEFGEP {
   void EnregistrerProxies() override;
 
   void CreerSurModele(TypeMEFGEP& AMEFGEP, uint32_t& ANumeroCree) override;
-  void ModifierMatricule(uint32_t ANumeroMEFGEP, const Chaine& AMatricule) override;
-  void ModifierLibelle(uint32_t ANumeroMEFGEP, const Chaine& ALibelle) override;
-  void ModifierLibelleLong(uint32_t ANumeroMEFGEP, const Chaine& ALibelleLong) override;
-  void ModifierEffectif(uint32_t ANumeroMEFGEP, uint32_t AEffectif) override;
-  // Not looked up here: the table checks the statistics code (0: none) when
-  // the row is written.
-  void ModifierMEFStat4(uint32_t ANumeroMEFGEP, uint32_t ANumeroMEFStat4) override;
-  IPtr<IResultat> ModifierMEFStat4Tableau(TOpenArray<uint32_t> ATableauMEFsGEP, uint32_t ANumeroMEFStat4,
-                                          TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceMEFGEP);
   // In one transaction: the school MEF detached; the import's pupils that
   // have the code as this year's MEF, then those that have it as last
   // year's, rewritten without it; the code's division and subject relations
   // deleted; the code last.
   void Supprimer(uint32_t ANumeroMEFGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMEFsGEP, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -96,7 +80,7 @@ class TServiceMEFStat4GEP final : public TServiceLocal, public IServiceMEFStat4G
   void CreerSurModele(TypeMEFStat4GEP& AMEFStat4GEP, uint32_t& ANumeroCree) override;
   // The table's default row with the code.
   void Creer(const Chaine& ACode, uint32_t& ANumeroCree) override;
-  void ModifierIndemnitePP(uint32_t ANumeroMEFStat4GEP, bool AIndemnitePP) override;
+  MK_OPERATIONS_GENEREES(TServiceMEFStat4GEP);
   // In one transaction: the MEF codes that have it lose it, then the row.
   void Supprimer(uint32_t ANumeroMEFStat4GEP) override;
 
@@ -118,10 +102,7 @@ class TServiceModaliteGEP final : public TServiceLocal, public IServiceModaliteG
   void CreerSurModele(TypeModaliteGEP& AModaliteGEP, uint32_t& ANumeroCree) override;
   // The table's default row with the code.
   void Creer(const Chaine& ACode, uint32_t& ANumeroCree) override;
-  void ModifierTraite(uint32_t ANumeroModaliteGEP, bool ATraite) override;
-  IPtr<IResultat> ModifierTraiteTableau(TOpenArray<uint32_t> ATableauModalitesGEP, bool ATraite,
-                                        TypeOptionOperationTableau AOption) override;
-  void ModifierCoEns(uint32_t ANumeroModaliteGEP, bool ACoEns) override;
+  MK_OPERATIONS_GENEREES(TServiceModaliteGEP);
   // In one transaction: the course modality with an empty code made when
   // there is none; then each import modality, in code order, given to the
   // course modality of its code or made one ("CG" goes to the built-in

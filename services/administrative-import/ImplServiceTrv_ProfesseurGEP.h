@@ -23,12 +23,7 @@ class TServiceProfesseurGEP final : public TServiceLocal, public IServiceProfess
   void CreerSurModele(TypeProfesseurGEP& AProfesseurGEP, uint32_t& ANumeroCree) override;
   // The discipline must exist, 0 clearing it.
   void ModifierDisciplineSconet(uint32_t ANumeroProfesseurGEP, uint32_t ANumeroDiscipline) override;
-  void ModifierNom(uint32_t ANumeroProfesseurGEP, const Chaine& ANom) override;
-  void ModifierPrenom(uint32_t ANumeroProfesseurGEP, const Chaine& APrenom) override;
-  void ModifierTraite(uint32_t ANumeroProfesseurGEP, bool ATraite) override;
-  // ModifierTraite on each, every change counted.
-  IPtr<IResultat> ModifierTraiteTableau(TOpenArray<uint32_t> ATableauProfesseursGEP, bool ATraite,
-                                        TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceProfesseurGEP);
   // The establishment must exist: a GEP teacher always belongs to one, so 0
   // is refused as a missing row.
   void ModifierEtablissementBase(uint32_t ANumeroProfesseurGEP, uint32_t ANumeroEtablissementBase) override;
@@ -38,9 +33,6 @@ class TServiceProfesseurGEP final : public TServiceLocal, public IServiceProfess
   // services are deleted, then the row. Any failure undoes it all and goes
   // on to the caller.
   void Supprimer(uint32_t ANumeroProfesseurGEP, bool ADeleteRelationsGEP) override;
-  // Supprimer on each with the same flag, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauProfesseursGEP, bool ADeleteRelationsGEP,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -47,9 +47,7 @@ class TServiceRelationCoursServiceGEP final : public TServiceLocal, public IServ
   // when that name is the one of the imported group the correspondence's
   // service teaches (a normal course that is no child), then the row goes.
   void Supprimer(uint32_t ANumeroRelationCoursServiceGEP) override;
-  // Counts no success: the partial result shows a success count of 0.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsCoursServiceGEP,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationCoursServiceGEP);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

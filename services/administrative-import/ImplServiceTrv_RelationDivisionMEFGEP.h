@@ -21,8 +21,7 @@ class TServiceRelationDivisionMEFGEP final : public TServiceLocal, public IServi
   void Creer(uint32_t ANumeroDivision, uint32_t ANumeroMEF, uint32_t& ANumeroCree) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationDivisionMEFGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsDivisionMEFGEP,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationDivisionMEFGEP);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

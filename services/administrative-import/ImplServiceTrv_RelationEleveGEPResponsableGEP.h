@@ -27,11 +27,10 @@ class TServiceRelationEleveGEPResponsableGEP final : public TServiceLocal,
                                    TypeOptionOperationTableau AOption) override;
   // SupprimerTableau over every row, ascending numbers.
   IPtr<IResultat> SupprimerToutesResponsableEleveGEPResponsableGEP(TypeOptionOperationTableau AOption) override;
-  void ModifierResponsableGEP(uint32_t ANumeroRelationEleveGEPResponsableGEP, uint32_t ANumeroresponsableGEP) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEleveGEPResponsableGEP);
   IPtr<IResultat> ModifierResponsableGEPTableau(TOpenArray<uint32_t> ATableauRelationsEleveGEPResponsableGEP,
                                                 uint32_t ANumeroresponsableGEP,
                                                 TypeOptionOperationTableau AOption) override;
-  void ModifierLienParente(uint32_t ANumeroRelationEleveGEPResponsableGEP, uint32_t ANumeroLienParente) override;
   IPtr<IResultat> ModifierLienParenteTableau(TOpenArray<uint32_t> ATableauRelationsEleveGEPResponsableGEP,
                                              uint32_t ANumeroLienParente, TypeOptionOperationTableau AOption) override;
 

@@ -22,7 +22,7 @@ class TServiceRelationGroupeEleveGEP final : public TServiceLocal, public IServi
   void Creer(uint32_t ANumeroEleveGEP, uint32_t ANumeroGroupeGEP, uint32_t& ANumeroCree) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationGroupeEleveGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationGroupeEleveGEP);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

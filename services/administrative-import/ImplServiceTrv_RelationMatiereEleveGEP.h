@@ -25,8 +25,7 @@ class TServiceRelationMatiereEleveGEP final : public TServiceLocal, public IServ
                                             uint32_t ANumeroMatiereGEP, TypeOptionOperationTableau AOption) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationMatiereEleveGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleveGEP,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationMatiereEleveGEP);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

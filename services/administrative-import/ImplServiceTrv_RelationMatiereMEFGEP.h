@@ -25,16 +25,9 @@ class TServiceRelationMatiereMEFGEP final : public TServiceLocal, public IServic
   void ModifierMatiere(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ANumeroMatiereGEP) override;
   IPtr<IResultat> ModifierMatiereTableau(TOpenArray<uint32_t> ATableauRelationsMatiereMEFGEP,
                                          uint32_t ANumeroMatiereGEP, TypeOptionOperationTableau AOption) override;
-  void ModifierDureeService(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ADureeService) override;
-  void ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ADureeMinimum) override;
-  void ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ADureeMaximum) override;
-  void ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ADureeDedoublee) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationMatiereMEFGEP);
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationMatiereMEFGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsMatiereMEFGEP,
-                                   TypeOptionOperationTableau AOption) override;
-  void ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEFGEP,
-                                 TypeModaliteDElection AModaliteDElection) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -28,11 +28,9 @@ class TServiceRelationProfesseurProfesseurGEP final : public TServiceLocal,
   // The relation kept, the import's identifier too, without its import's
   // row (once that row is gone): the relation must be modifiable.
   void DeferencerGEP(uint32_t ANumeroRelationProfesseurProfesseurGEP) override;
-  IPtr<IResultat> DeferencerGEPTableau(TOpenArray<uint32_t> ATableauRelations,
-                                       TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfesseurProfesseurGEP);
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationProfesseurProfesseurGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -19,9 +19,7 @@ class TServiceSalleGEP final : public TServiceLocal, public IServiceSalleGEP {
   void CreerSurModele(TypeSalleGEP& ASalleGEP, uint32_t& ANumeroCree) override;
   // The table's defaults with the name.
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override;
-  // Read, set, written; no check beyond the table's.
-  void ModifierNom(uint32_t ANumeroSalleGEP, const Chaine& ANom) override;
-  void ModifierTraite(uint32_t ANumeroSalleGEP, bool ATraite) override;
+  MK_OPERATIONS_GENEREES(TServiceSalleGEP);
   // The row must exist (0 refused); in one transaction each school room
   // bound to it is given no import room by the rooms' service, then the row
   // is deleted. Any failure undoes it all and goes on to the caller.

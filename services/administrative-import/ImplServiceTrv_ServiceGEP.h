@@ -24,25 +24,17 @@ class TServiceServiceGEP final : public TServiceLocal, public IServiceServiceGEP
   // (EExceptionArticleInexistant when missing), changed and written; no
   // transaction, no permission asked of the table.
   void ModifierMatiereGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereGEPTableau(TOpenArray<uint32_t> ATableauServicesGEP, uint32_t ANumeroMatiere,
-                                            TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceServiceGEP);
   // The same; 0 clears the imported teacher.
   void ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroProfesseur) override;
-  IPtr<IResultat> ModifierProfesseurGEPTableau(TOpenArray<uint32_t> ATableauServicesGEP, uint32_t ANumeroProfesseur,
-                                               TypeOptionOperationTableau AOption) override;
   // The same; 0 clears the imported discipline.
   void ModifierDisciplineGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineGEPTableau(TOpenArray<uint32_t> ATableauServicesGEP, uint32_t ANumeroDiscipline,
-                                               TypeOptionOperationTableau AOption) override;
-  void ModifierTraite(uint32_t ANumeroServiceGEP, bool ATraite) override;
   // The establishment must exist (0 refused).
   void ModifierEtablissement(uint32_t ANumeroServiceGEP, uint32_t ANumeroEtablissement) override;
   // The row must exist (0 refused); in one transaction its course
   // correspondences are deleted by their service (a failure of any of them
   // cancels the whole deletion), then the row.
   void Supprimer(uint32_t ANumeroServiceGEP) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauServicesGEP,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

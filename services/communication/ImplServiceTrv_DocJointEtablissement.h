@@ -70,7 +70,7 @@ class TServiceDocJointEtablissement final : public TServiceLocal,
   // accepted); one transaction. A file document recorded without a file
   // goes without one.
   void Supprimer(uint32_t ANumeroDocJointEtablissement) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceDocJointEtablissement);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

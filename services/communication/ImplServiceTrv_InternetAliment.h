@@ -19,7 +19,7 @@ class TServiceInternetAliment final : public TServiceLocal, public IServiceInter
   // The record created as given.
   void CreerSurModele(TypeInternetAliment& AInternetAliment, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ANom, TypeGenrePlat APlat, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroInternetAliment, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetAliment);
   // The existence checked inside the transaction; the links, then the row.
   void Supprimer(uint32_t ANumeroInternetAliment) override;
 

@@ -40,8 +40,7 @@ class TServiceInternetCategorie final : public TServiceLocal,
   void CreerSurModele(TypeInternetCategorie& AInternetCategorie, uint32_t& ANumeroCree) override;
   // A school category (origin OCIC_Utilisateur) without picture.
   void Creer(const Chaine& ANom, bool AAvecReponse, bool APubliee, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroInternetCategorie, const Chaine& ANom) override;
-  void ModifierPubliee(uint32_t ANumeroInternetCategorie, bool APubliee) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetCategorie);
   // The stream stored as a new external file "<ident>.jpg" of kind 6, which
   // becomes the category's picture; one transaction. An earlier picture is
   // not looked at: while its file row stays, the new one collides with it

@@ -16,8 +16,7 @@ class TServiceInternetEnumere final : public TServiceLocal, public IServiceInter
 
   void CreerSurModele(TypeInternetEnumere& AInternetEnumere, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ANom, bool AChoixMultiple, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroInternetEnumere, const Chaine& ANom) override;
-  void ModifierChoixMultiple(uint32_t ANumeroInternetEnumere, bool AChoixMultiple) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetEnumere);
   void Supprimer(uint32_t ANumeroInternetEnumere) override;
 
  protected:

@@ -23,25 +23,12 @@ class TServiceInternetEvenement final : public TServiceLocal, public IServiceInt
              TypeListeInternetPublics AListePublics, bool APublie, TypeGenreInternetEvenement AGenre,
              uint32_t AIdentQELSession, TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu, bool AVerrouille,
              uint32_t& ANumeroCree) override;
-  // One field each; "Article inexistant" for an absent event.
-  void ModifierTitre(uint32_t ANumeroInternetEvenement, const Chaine& ATitre) override;
-  void ModifierDateDeDebut(uint32_t ANumeroInternetEvenement, TDateTime ADateDeDebut) override;
-  void ModifierDateDeFin(uint32_t ANumeroInternetEvenement, TDateTime ADateDeFin) override;
-  void ModifierHeureDeDebut(uint32_t ANumeroInternetEvenement, TDateTime AHeureDeDebut) override;
-  void ModifierHeureDeFin(uint32_t ANumeroInternetEvenement, TDateTime AHeureDeFin) override;
-  void ModifierSansHoraire(uint32_t ANumeroInternetEvenement, bool ASansHoraire) override;
-  void ModifierCouleur(uint32_t ANumeroInternetEvenement, int32_t ACouleur) override;
-  void ModifierCommentaire(uint32_t ANumeroInternetEvenement, const Chaine& ACommentaire) override;
-  void ModifierListePublics(uint32_t ANumeroInternetEvenement, TypeListeInternetPublics AListePublics) override;
-  void ModifierPublie(uint32_t ANumeroInternetEvenement, bool APublie) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetEvenement);
   // The author and the locked flag ask the table's may-modify check first.
   void ModifierIndividu(uint32_t ANumeroInternetEvenement, TypeGenreIndividu AGenreIndividu,
                         uint32_t ANumeroIndividu) override;
-  void ModifierVerrouille(uint32_t ANumeroInternetEvenement, bool AVerrouille) override;
   // The publics, the document links, then the event; one transaction.
   void Supprimer(uint32_t ANumeroInternetEvenement) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauInternetEvenements,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

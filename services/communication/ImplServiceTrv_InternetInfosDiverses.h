@@ -25,20 +25,9 @@ class TServiceInternetInfosDiverses final : public TServiceLocal, public IServic
              uint32_t ANumeroIndividu, uint32_t& ANumeroCree) override;
   // The list must exist unless 0 (the item then asks from no list).
   void ModifierEnumere(uint32_t ANumeroInternetInfosDiverses, uint32_t ANumeroEnumere) override;
-  void ModifierTitre(uint32_t ANumeroInternetInfosDiverses, const Chaine& ATitre) override;
-  void ModifierTitreQuestion(uint32_t ANumeroInternetInfosDiverses, const Chaine& ATitreQuestion) override;
-  void ModifierTexteQuestion(uint32_t ANumeroInternetInfosDiverses, const Chaine& ATexteQuestion) override;
-  void ModifierSignataire(uint32_t ANumeroInternetInfosDiverses, const Chaine& ASignataire) override;
-  void ModifierGenreReponse(uint32_t ANumeroInternetInfosDiverses,
-                            TypeGenreReponseInternetInfosDiverses AGenreReponse) override;
-  void ModifierDateDePublicationDebut(uint32_t ANumeroInternetInfosDiverses,
-                                      TDateTime ADateDePublicationDebut) override;
-  void ModifierDateDePublicationFin(uint32_t ANumeroInternetInfosDiverses, TDateTime ADateDePublicationFin) override;
-  void ModifierInfoPubliee(uint32_t ANumeroInternetInfosDiverses, bool AInfoPubliee) override;
-  void ModifierTailleReponse(uint32_t ANumeroInternetInfosDiverses, uint32_t ATailleReponse) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetInfosDiverses);
   // The category must exist (0 refused).
   void ModifierCategorieActualite(uint32_t ANumeroInternetInfosDiverses, uint32_t ANumeroCategorie) override;
-  void ModifierListePublics(uint32_t ANumeroInternetInfosDiverses, TypeListeInternetPublics AListePublics) override;
   // The author: refused on an item its table does not let change; the
   // individual's row is left to the table's reference check.
   void ModifierNumeroIndividu(uint32_t ANumeroInternetInfosDiverses, TypeGenreIndividu AGenreIndividu,

@@ -19,8 +19,7 @@ class TServiceInternetListeReponse final : public TServiceLocal, public IService
   void Creer(uint32_t ANumeroEnumere, uint32_t ARangAffiche, const Chaine& ATexte, uint32_t& ANumeroCree) override;
   // The list must exist (0 refused).
   void ModifierInternetEnumere(uint32_t ANumeroInternetListeReponse, uint32_t ANumeroEnumere) override;
-  void ModifierRangAffiche(uint32_t ANumeroInternetListeReponse, uint32_t ARangAffiche) override;
-  void ModifierTexte(uint32_t ANumeroInternetListeReponse, const Chaine& ATexte) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetListeReponse);
   void Supprimer(uint32_t ANumeroInternetListeReponse) override;
 
  protected:

@@ -49,9 +49,8 @@ class TServiceInternetRelationActualitePublic final : public TServiceLocal,
                                                   TOpenArray<uint32_t> ATableauPublics,
                                                   uint32_t ANumeroInternetActualite,
                                                   TypeOptionOperationTableau AOption) override;
-  void ModifierActualiteLu(uint32_t ANumeroInternetRelationActualitePublic, bool AActualiteLu) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetRelationActualitePublic);
   void Supprimer(uint32_t ANumeroInternetRelationActualitePublic) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

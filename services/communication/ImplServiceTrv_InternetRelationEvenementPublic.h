@@ -31,7 +31,7 @@ class TServiceInternetRelationEvenementPublic final : public TServiceLocal,
                                                   uint32_t ANumeroInternetEvenement,
                                                   TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroInternetRelationEvenementPublic) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetRelationEvenementPublic);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -19,10 +19,7 @@ class TServiceInternetRepas final : public TServiceLocal, public IServiceInterne
   // The record created as given.
   void CreerSurModele(TypeInternetRepas& AInternetRepas, uint32_t& ANumeroCree) override;
   void Creer(TDateTime ADate, const Chaine& ANom, bool APublie, uint32_t& ANumeroCree) override;
-  // The date stored as given (a second meal of the same value is refused).
-  void ModifierDate(uint32_t ANumeroInternetRepas, TDateTime ADate) override;
-  void ModifierNom(uint32_t ANumeroInternetRepas, const Chaine& ANom) override;
-  void ModifierPublie(uint32_t ANumeroInternetRepas, bool APublie) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetRepas);
   // The existence checked inside the transaction; the links, then the row.
   void Supprimer(uint32_t ANumeroInternetRepas) override;
 

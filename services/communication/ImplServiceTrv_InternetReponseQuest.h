@@ -19,13 +19,10 @@ class TServiceInternetReponseQuest final : public TServiceLocal, public IService
   void Creer(uint32_t ANumeroInternetInfosDiverses, uint32_t ANumeroEleve, TDateTime ADateReponse,
              const TypeDomaineHebdomadaire& AReponseEnumere, const Chaine& ATexteReponse, bool AReponseSurInternet,
              uint32_t& ANumeroCree) override;
-  void ModifierTexteReponse(uint32_t ANumeroInternetReponseQuest, const Chaine& ATexteReponse) override;
-  void ModifierReponseSurInternet(uint32_t ANumeroInternetReponseQuest, bool AReponseSurInternet) override;
+  MK_OPERATIONS_GENEREES(TServiceInternetReponseQuest);
   void ModifierReponseEnumere(uint32_t ANumeroInternetReponseQuest,
                               const TypeDomaineHebdomadaire& AReponseEnumere) override;
-  void ModifierDateReponse(uint32_t ANumeroInternetReponseQuest, TDateTime ADateReponse) override;
   void Supprimer(uint32_t ANumeroInternetReponseQuest) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauReponses, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -21,9 +21,7 @@ class TServiceStatsPageInternet final : public TServiceLocal, public IServiceSta
   // The table's defaults with the six values.
   void Creer(TypeGenreOngletInternet AOnglet, TypeGenreEspace AEspace, TDateTime ADate, uint32_t ANombreDAcces,
              uint32_t ANombreDeVisualisation, TDateTime ATempsSurPage, uint32_t& ANumeroCree) override;
-  // The row read (EExceptionArticleInexistant when missing), its access
-  // count set, written; the other counts stay.
-  void ModifierNombreDAcces(uint32_t ANumeroStatsPageInternet, uint32_t ANombreDAcces) override;
+  MK_OPERATIONS_GENEREES(TServiceStatsPageInternet);
   // The row must exist (0 refused).
   void Supprimer(uint32_t ANumeroStatsPageInternet) override;
 

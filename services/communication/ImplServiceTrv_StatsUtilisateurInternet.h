@@ -22,10 +22,7 @@ class TServiceStatsUtilisateurInternet final : public TServiceLocal, public ISer
   // table); the row gets rank 0 and the 48 bytes of AConnexion.
   void Creer(TypeGenreEspace AEspace, uint32_t ANumeroArticleEspace, const TypeTableauFixeDeDomaineJour& AConnexion,
              uint32_t& ANumeroCree) override;
-  // The row read (EExceptionArticleInexistant when missing), its twelve
-  // months replaced by AConnexion's, written.
-  void ModifierConnexion(uint32_t ANumeroStatsUtilisateurInternet,
-                         const TypeTableauFixeDeDomaineJour& AConnexion) override;
+  MK_OPERATIONS_GENEREES(TServiceStatsUtilisateurInternet);
   // The row must exist (0 refused).
   void Supprimer(uint32_t ANumeroStatsUtilisateurInternet) override;
 

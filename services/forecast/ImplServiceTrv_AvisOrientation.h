@@ -17,8 +17,7 @@ class TServiceAvisOrientation final : public TServiceLocal, public IServiceAvisO
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
   void ModifierLibelle(uint32_t ANumeroAvisOrientation, const Chaine& ALibelle) override;
   void Supprimer(uint32_t ANumeroAvisOrientation) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAvisOrientation,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceAvisOrientation);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -16,8 +16,7 @@ class TServiceCommentaireOrientation final : public TServiceLocal, public IServi
   void EnregistrerProxies() override;
 
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // The label alone.
-  void Modifier(uint32_t ANumeroCommentaireOrientation, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceCommentaireOrientation);
   // A copy of the record, with the stored Ident, replaces the row (the
   // caller's record is left as it was passed).
   void ModifierSurModele(uint32_t ANumeroCommentaireOrientation,

@@ -29,8 +29,7 @@ class TServiceOption final : public TServiceLocal, public IServiceOption {
   // with no option, then the combination. A list found empty makes no call;
   // any refusal undoes everything and reaches the caller.
   void Supprimer(uint32_t ANumeroOption) override;
-  // Supprimer of each, the successes counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauOptions, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceOption);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

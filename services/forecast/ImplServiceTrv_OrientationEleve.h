@@ -27,9 +27,7 @@ class TServiceOrientationEleve final : public TServiceLocal, public IServiceOrie
   // field of the caller's record but the Ident; the caller's record is left
   // as it was.
   void Modifier(uint32_t ANumeroOrientationEleve, TypeOrientationEleve& AOrientationEleve) override;
-  // Checked as modifiable, then the zone set; the table checks the
-  // reference.
-  void ModifierZone(uint32_t ANumeroOrientationEleve, uint32_t ANumeroZone) override;
+  MK_OPERATIONS_GENEREES(TServiceOrientationEleve);
   // For each pupil, first to last, its rows of stage AType1 in rank order:
   // the j-th one's content (orientation, speciality, establishment, option,
   // comment, zone, opinion, origin and detailed opinion) copied into the

@@ -42,8 +42,7 @@ class TServiceProfesseurPrevisionnel final : public TServiceLocal, public IServi
   void ModifierChangementEtatProfSouhaite(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache,
                                           TypeEtatServiceRepart AEtatService, TypeCauseEchecRepart ACauseEchec,
                                           uint32_t ANumeroProfSouhaite) override;
-  void ModifierProfDeLaDiscipline(uint32_t ANumeroProfesseurPrevisionnel, bool AProfDeLaDiscipline) override;
-  void ModifierDiscipline(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroDiscipline) override;
+  MK_OPERATIONS_GENEREES(TServiceProfesseurPrevisionnel);
   // A grouping's proposed teacher goes to its whole group.
   void ModifierProfPropose(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroProfPropose) override;
   void ModifierProfSouhaite(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroProfSouhaite) override;
@@ -52,13 +51,10 @@ class TServiceProfesseurPrevisionnel final : public TServiceLocal, public IServi
   void ModifierDuree(uint32_t ANumeroProfesseurPrevisionnel, const TypeDuree& ADuree) override;
   // The entry's duration set to ADuree, its ancestors changed by as much.
   void InitialiserDuree(uint32_t ANumeroProfesseurPrevisionnel, const TypeDuree& ADuree) override;
-  void ModifierEstRattache(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache) override;
   // The two entries put in one group: a grouping is dissolved and its
   // members regrouped one by one; an entry joins the other's group; two
   // entries of no group or of two groups get a new grouping of their own.
   void Regroupement(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroProfesseurPrevARegrouper) override;
-  IPtr<IResultat> RegroupementTableau(TOpenArray<uint32_t> ATableauArticles, uint32_t ANumeroProfesseurPrevARegrouper,
-                                      TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierEtatServiceEtProfsTableau(TOpenArray<uint32_t> ATableauArticles,
                                                     TypeEtatServiceRepart AEtatService,
                                                     TypeCauseEchecRepart ACauseEchec, uint32_t ANumeroProfSouhaite,
@@ -74,20 +70,9 @@ class TServiceProfesseurPrevisionnel final : public TServiceLocal, public IServi
                                                             TypeCauseEchecRepart ACauseEchec,
                                                             uint32_t ANumeroProfSouhaite,
                                                             TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauArticles, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierProfProposeTableau(TOpenArray<uint32_t> ATableauArticles, uint32_t ANumeroProfPropose,
-                                             TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierProfSouhaiteTableau(TOpenArray<uint32_t> ATableauArticles, uint32_t ANumeroProfSouhaite,
-                                              TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> InitialiserDureeTableau(TOpenArray<uint32_t> ATableauArticles, const TypeDuree& ADuree,
-                                          TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierEstRattacheTableau(TOpenArray<uint32_t> ATableauArticles, bool AEstRattache,
-                                             TypeOptionOperationTableau AOption) override;
   // The entry with its grouping links (a grouping's whole subtree); its
   // wished teacher leaves order 1 on the levels no other entry wishes him.
   void Supprimer(uint32_t ANumeroProfesseurPrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

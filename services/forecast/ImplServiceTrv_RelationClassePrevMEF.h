@@ -27,8 +27,7 @@ class TServiceRelationClassePrevMEF final : public TServiceLocal, public IServic
   IPtr<IResultat> ModifierEffectifTableau(TOpenArray<uint32_t> ATableauRelationsClassePrevMEF, uint32_t AEffectif,
                                           TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroRelationClassePrevMEF) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsClassePrevMEF,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationClassePrevMEF);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -21,12 +21,11 @@ class TServiceRelationDisciplineStructurePRV final : public TServiceLocal,
   // The table checks the structure and the discipline.
   void Creer(uint32_t ANumeroStructure, uint32_t AIndiceStructure, uint32_t ANumeroDiscipline,
              TypeGenreStructure AGenreStructure, uint32_t& ANumeroCree) override;
-  void ModifierDiscipline(uint32_t ANumeroRelationDisciplineStructurePRV, uint32_t ANumeroDiscipline) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationDisciplineStructurePRV);
   IPtr<IResultat> ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroDiscipline,
                                             TypeOptionOperationTableau AOption) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationDisciplineStructurePRV) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

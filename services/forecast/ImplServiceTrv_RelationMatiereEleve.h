@@ -31,13 +31,7 @@ class TServiceRelationMatiereEleve final : public TServiceLocal, public IService
   // mode.
   void ModifierMatiere(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere,
                        TypeModaliteDElection AModaliteDElection) override;
-  IPtr<IResultat> ModifierMatiereTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleve, uint32_t ANumeroMatiere,
-                                         TypeModaliteDElection AModaliteDElection,
-                                         TypeOptionOperationTableau AOption) override;
-  void ModifierOrdre(uint32_t ANumeroRelationMatiereEleve, uint32_t AOrdre) override;
-  IPtr<IResultat> ModifierOrdreTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleve, uint32_t AOrdre,
-                                       TypeOptionOperationTableau AOption) override;
-  void ModifierGenreAnnee(uint32_t ANumeroRelationMatiereEleve, TypeGenreAnnee AGenreAnnee) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationMatiereEleve);
   IPtr<IResultat> ModifierGenreAnneeTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleve,
                                             TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau AOption) override;
   // The subject must exist (0 refused); then one option per pupil, first
@@ -51,8 +45,6 @@ class TServiceRelationMatiereEleve final : public TServiceLocal, public IService
                                            TypeOptionOperationTableau AOption) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationMatiereEleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsMatiereEleve,
-                                   TypeOptionOperationTableau AOption) override;
   // The subject and the pupil must exist (0 refused). In one transaction:
   // with AReInitOptions the pupil's options of the year kind go first;
   // a pupil who has the subject for the year kind is left alone

@@ -47,9 +47,7 @@ class TServiceRelationMatiereMEF final : public TServiceLocal, public IServiceRe
   // structure links, a later one gets structures of its own.
   void CreerUnSousService(uint32_t ANumeroRelationMere, uint32_t& ANumeroCree) override;
   void ModifierSurModele(uint32_t ANumeroRelationMatiereMEF, TypeRelationMatiereMEF& ARelationMatiereMEF) override;
-  void ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEF, const TypeDuree& ADureeMinimum) override;
-  void ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEF, const TypeDuree& ADureeMaximum) override;
-  void ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEF, const TypeDuree& ADureeDedoublee) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationMatiereMEF);
   // For each kind asked whose establishment duration is above zero: the
   // link's structure of that kind, made when missing, linked to the link.
   void CreerSiNecessaireStructurePRVPourDureesDuGenre(uint32_t ANumeroRelationMatiereMEF,
@@ -60,8 +58,6 @@ class TServiceRelationMatiereMEF final : public TServiceLocal, public IServiceRe
   // its structures and removes its forecast services; activating makes
   // them again.
   void GererActivation(uint32_t ANumeroRelationMatiereMEF, bool AActive) override;
-  IPtr<IResultat> GererActivationTableau(TOpenArray<uint32_t> ATableauRelations, bool AActive,
-                                         TypeOptionOperationTableau AOption) override;
   // One manual root link per MEF, timed by the grid's sequence, with its
   // whole-class structure and its forecast services.
   void CreerManuelle(uint32_t ANumeroMatiere, TOpenArray<uint32_t> ATableauMEF) override;
@@ -72,7 +68,6 @@ class TServiceRelationMatiereMEF final : public TServiceLocal, public IServiceRe
   // Each forecast service of the link loses its link to it; a service left
   // without link goes, one whose head count was computed is recomputed.
   void SupprimerServicesPrevisionnel(uint32_t ANumeroRelationMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
   // ---- Changes carried to the forecast
   // Subject, weighting, discipline, election mode: the forecast services
@@ -81,21 +76,12 @@ class TServiceRelationMatiereMEF final : public TServiceLocal, public IServiceRe
   // structures.
   void ModifierMatiere(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroMatiere) override;
   void ModifierPonderation(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroPonderation) override;
-  IPtr<IResultat> ModifierPonderationTableau(TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroPonderation,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierDiscipline(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEF, TypeModaliteDElection AModaliteDElection) override;
   // Head counts: the structures that count by them are emptied of their
   // class and group counts.
   void ModifierEffectif(uint32_t ANumeroRelationMatiereMEF, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(TOpenArray<uint32_t> ATableauRelations, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierEffectifParGroupe(uint32_t ANumeroRelationMatiereMEF, uint32_t AEffectifParGroupe) override;
-  IPtr<IResultat> ModifierEffectifParGroupeTableau(TOpenArray<uint32_t> ATableauRelations,
-                                                   uint32_t AEffectifParGroupe,
-                                                   TypeOptionOperationTableau AOption) override;
   // Establishment durations: carried to the forecast services; a kind that
   // starts gets its structure, a kind that changes has its structures
   // brought up to date.

@@ -26,8 +26,7 @@ class TServiceRelationProfesseurPrevisionnel final : public TServiceLocal,
   // The link must exist (0 refused); in one transaction with the update
   // (or, with ASupprimerProfPereSiBesoin, the deletion) of its parent.
   void Supprimer(uint32_t ANumeroRelationProfesseurPrevisionnel, bool ASupprimerProfPereSiBesoin) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, bool ASupprimerProfPereSiBesoin,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfesseurPrevisionnel);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

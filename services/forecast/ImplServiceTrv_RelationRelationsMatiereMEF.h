@@ -24,7 +24,7 @@ class TServiceRelationRelationsMatiereMEF final : public TServiceLocal, public I
   // The pair must exist (0 refused). In one transaction: the daughter made
   // its own mother, then the pair goes.
   void Supprimer(uint32_t ANumeroRelationRelationsMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationRelationsMatiereMEF);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -28,7 +28,7 @@ class TServiceRelationServicePrevisionnelMatiereMEF final : public TServiceLocal
                                   uint32_t ANumeroRelationMatiereMEF) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationServicePrevisionnelMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationServicePrevisionnelMatiereMEF);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -29,7 +29,7 @@ class TServiceRelationServicesPrevisionnels final : public TServiceLocal,
   // The link must exist (0 refused). In one transaction: the son becomes
   // his own root, flagged as a father, then the link goes.
   void Supprimer(uint32_t ANumeroRelationServicesPrevisionnels) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationServicesPrevisionnels);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

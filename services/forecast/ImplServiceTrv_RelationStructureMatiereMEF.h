@@ -30,11 +30,9 @@ class TServiceRelationStructureMatiereMEF final : public TServiceLocal, public I
   // The same with the subject-MEF relation.
   void ModifierRelationMatiereMEF(uint32_t ANumeroRelationStructureMatiereMEF,
                                   uint32_t ANumeroRelationMatiereMEF) override;
-  IPtr<IResultat> DetacherStructuresTableau(TOpenArray<uint32_t> ATableauRelations,
-                                            TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationStructureMatiereMEF);
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationStructureMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

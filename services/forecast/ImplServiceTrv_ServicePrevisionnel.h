@@ -59,11 +59,10 @@ class TServiceServicePrevisionnel final : public TServiceLocal, public IServiceS
   void CreerDeMEFPourClassePrev(uint32_t ANumeroMEF, uint32_t ANumeroClassePrev) override;
   void ForcerDesactivationCrees(bool ADesactivationForcee) override;
   void ModifierPere(uint32_t ANumeroServicePrevisionnel, bool AEstPere, uint32_t ANumeroServicePere) override;
-  void ModifierNombreDeFils(uint32_t ANumeroServicePrevisionnel, uint32_t ANombreDeFils) override;
+  MK_OPERATIONS_GENEREES(TServiceServicePrevisionnel);
 
   // ---- Changes of one field
   void ModifierSurModele(uint32_t ANumeroServicePrevisionnel, TypeServicePrevisionnel& AServicePrevisionnel) override;
-  void ModifierCreationManuelle(uint32_t ANumeroServicePrevisionnel, bool ACreationManuelle) override;
   IPtr<IResultat> ModifierCreationManuelleTableau(TOpenArray<uint32_t> ATableauServices, bool ACreationManuelle,
                                                   TypeOptionOperationTableau AOption) override;
   void ModifierAlignementMatierePrevisionnel(uint32_t ANumeroServicePrevisionnel,

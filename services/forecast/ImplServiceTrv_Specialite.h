@@ -31,9 +31,7 @@ class TServiceSpecialite final : public TServiceLocal, public IServiceSpecialite
   // service, then the row deleted. Any failure undoes it all and goes on to
   // the caller.
   void Supprimer(uint32_t ANumeroSpecialite) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSpecialites,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceSpecialite);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

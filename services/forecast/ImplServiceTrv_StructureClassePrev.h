@@ -42,11 +42,9 @@ class TServiceStructureClassePrev final : public TServiceLocal, public IServiceS
   void Creer(uint32_t ANumeroDiscipline, TypeGenreDureePrev AGenreDuree, uint32_t ANombreStructures,
              uint32_t& ANumeroCree) override;
   // One field read, set and written back, without modifiability check.
-  void ModifierDiscipline(uint32_t ANumeroStructureClassePrev, uint32_t ANumeroDiscipline) override;
+  MK_OPERATIONS_GENEREES(TServiceStructureClassePrev);
   IPtr<IResultat> ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauStructuresClassePrev,
                                             uint32_t ANumeroDiscipline, TypeOptionOperationTableau AOption) override;
-  void ModifierEffectif(uint32_t ANumeroStructureClassePrev, int32_t AEffectif) override;
-  void ModifierNombreStructures(uint32_t ANumeroStructureClassePrev, uint32_t ANombreStructures) override;
   IPtr<IResultat> ModifierNombreStructuresTableau(TOpenArray<uint32_t> ATableauStructuresClassePrev,
                                                   uint32_t ANombreStructures,
                                                   TypeOptionOperationTableau AOption) override;

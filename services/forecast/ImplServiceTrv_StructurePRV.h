@@ -35,22 +35,12 @@ class TServiceStructurePRV final : public TServiceLocal, public IServiceStructur
                                  uint32_t& ANumeroCree) override;
   // The level must exist, 0 accepted.
   void ModifierNiveau(uint32_t ANumeroStructurePRV, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(TOpenArray<uint32_t> ATableauStructures, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
-  void ModifierMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroMatiere) override;
+  MK_OPERATIONS_GENEREES(TServiceStructurePRV);
   // The sub-subject must exist (0 refused); cSousMatiereManquante stands for
   // the structure's own subject, which is then the one checked and stored.
   void ModifierSousMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroSousMatiere) override;
-  IPtr<IResultat> ModifierSousMatiereTableau(TOpenArray<uint32_t> ATableauStructures, uint32_t ANumeroSousMatiere,
-                                             TypeOptionOperationTableau AOption) override;
-  void ModifierDiscipline(uint32_t ANumeroStructurePRV, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauStructures, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   // The weighting must exist (0 refused).
   void ModifierPonderation(uint32_t ANumeroStructurePRV, uint32_t ANumeroPonderation) override;
-  IPtr<IResultat> ModifierPonderationTableau(TOpenArray<uint32_t> ATableauStructures, uint32_t ANumeroPonderation,
-                                             TypeOptionOperationTableau AOption) override;
-  void ModifierDureeMEF(uint32_t ANumeroStructurePRV, const TypeDuree& ADureeMEF) override;
   // The count written and, when asked, the discipline relations brought to
   // it, in one transaction: when one of them cannot be deleted or created,
   // nothing is kept and the change is refused ("Modification impossible").
@@ -58,12 +48,9 @@ class TServiceStructurePRV final : public TServiceLocal, public IServiceStructur
                              bool AActualiserRelationsDiscipline) override;
   void ModifierNombreGroupes(uint32_t ANumeroStructurePRV, uint32_t ANombreGroupes,
                              bool AActualiserRelationsDiscipline) override;
-  void ModifierModalite(uint32_t ANumeroStructurePRV, TypeModaliteDElection AModalite) override;
   // The structure must exist (0 refused); its discipline relations and its
   // links go with it, in one transaction.
   void Supprimer(uint32_t ANumeroStructurePRV) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauStructures,
-                                   TypeOptionOperationTableau AOption) override;
 
   // The structure's discipline relations of each kind brought to its count
   // of classes or groups: the surplus deleted from the last position of

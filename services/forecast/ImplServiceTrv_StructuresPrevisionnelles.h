@@ -30,16 +30,13 @@ class TServiceClassePrev final : public TServiceLocal, public IServiceClassePrev
   void CreerSurModele(TypeClassePrev& AClassePrev, uint32_t& ANumeroCree) override;
   // The table's defaults with the name.
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override;
-  // The class must be modifiable (the empty forecast class is not).
-  void ModifierNom(uint32_t ANumeroClassePrev, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceClassePrev);
   // The level must exist (0: none) and the class be modifiable. In one
   // transaction the class is written with the level; when the level
   // changed, each forecast service of the class is taken out of its
   // alignment (its teachers not kept), and its course, when it has one of
   // another level, is given the new level.
   void ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(TOpenArray<uint32_t> ATableauClassesPrev, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   // In one transaction, each class in table order (the empty class and the
   // classes whose name a forecast class already has left out) gives a
   // forecast class of its name and level, and each of its modules a module
@@ -49,8 +46,6 @@ class TServiceClassePrev final : public TServiceLocal, public IServiceClassePrev
   // The class must be deletable; in one transaction its module links, then
   // its forecast services, then the row.
   void Supprimer(uint32_t ANumeroClassePrev) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauClassesPrev,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -82,15 +77,12 @@ class TServiceCoursPrevisionnel final : public TServiceLocal, public IServiceCou
   void ModifierSurModele(uint32_t ANumeroCoursPrevisionnel, TypeCoursPrevisionnel& ACoursPrevisionnel) override;
   // The level must exist (0: none).
   void ModifierNiveau(uint32_t ANumeroCoursPrevisionnel, uint32_t ANumeroNiveau) override;
-  // The array forms of the forecast courses count no successes.
-  IPtr<IResultat> ModifierNiveauTableau(TOpenArray<uint32_t> ATableauCours, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceCoursPrevisionnel);
   // The course's compositions made again from the three durations.
   void ReInitialiserSuivantDuree(uint32_t ANumeroCoursPrevisionnel, const TypeDuree& ADureeClasse,
                                  const TypeDuree& ADureeDedoublee, const TypeDuree& ADureeReduite) override;
   // The course must exist; nothing refers to it.
   void Supprimer(uint32_t ANumeroCoursPrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCours, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -117,7 +109,7 @@ class TServiceAlignementPrevisionnel final : public TServiceLocal, public IServi
   void ModifierMatiere(uint32_t ANumeroAlignementPrevisionnel, uint32_t ANumeroMatiere) override;
   IPtr<IResultat> ModifierMatiereTableau(TOpenArray<uint32_t> ATableauAlignementsPrevisionnel, uint32_t ANumeroMatiere,
                                          TypeOptionOperationTableau AOption) override;
-  void ModifierCouleur(uint32_t ANumeroAlignementPrevisionnel, int32_t ACouleur) override;
+  MK_OPERATIONS_GENEREES(TServiceAlignementPrevisionnel);
   // The source's subjects, forecast teachers and services go to the
   // target, in one transaction: each subject of the source finds (or gets)
   // its row in the target; that row's teachers are made again, as many
@@ -135,8 +127,6 @@ class TServiceAlignementPrevisionnel final : public TServiceLocal, public IServi
   // The alignment must exist; in one transaction its subjects, then its
   // courses, then the row.
   void Supprimer(uint32_t ANumeroAlignementPrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAlignementsPrevisionnel,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

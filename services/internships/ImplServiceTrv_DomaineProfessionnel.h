@@ -20,10 +20,8 @@ class TServiceDomaineProfessionnel final : public TServiceLocal, public IService
   void CreerSurModele(TypeDomaineProfessionnel& ADomaineProfessionnel, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroDomaineProfessionnel, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceDomaineProfessionnel);
   void Supprimer(uint32_t ANumeroDomaineProfessionnel) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDomainesProfessionnels,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

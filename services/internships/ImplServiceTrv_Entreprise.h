@@ -54,27 +54,12 @@ class TServiceEntreprise final : public TServiceLocal, public IServiceEntreprise
   void ModifierFonctionResponsable(uint32_t ANumeroEntreprise, uint32_t ANumeroFonction) override;
   void ModifierSiegeSocial(uint32_t ANumeroEntreprise, uint32_t ASiegeSocial) override;
 
-  // ---- Fields set without a check beyond the read.
-  void ModifierNomResponsable(uint32_t ANumeroEntreprise, const Chaine& ANomResponsable) override;
-  void ModifierPrenomResponsable(uint32_t ANumeroEntreprise, const Chaine& APrenomResponsable) override;
-  void ModifierTelFixeResponsable(uint32_t ANumeroEntreprise, const Chaine& ATelFixeResponsable) override;
-  void ModifierFaxResponsable(uint32_t ANumeroEntreprise, const Chaine& AFaxResponsable) override;
-  void ModifierRaisonSociale(uint32_t ANumeroEntreprise, const Chaine& ARaisonSociale) override;
+  MK_OPERATIONS_GENEREES(TServiceEntreprise);
 
-  // ---- Fields set once the row is checked as modifiable.
-  void ModifierEmailResponsable(uint32_t ANumeroEntreprise, const Chaine& AEmailResponsable) override;
-  void ModifierNoSIRET(uint32_t ANumeroEntreprise, const Chaine& ANoSIRET) override;
-  void ModifierNoAPE(uint32_t ANumeroEntreprise, const Chaine& ANoAPE) override;
-  void ModifierNoURSSAF(uint32_t ANumeroEntreprise, const Chaine& ANoURSSAF) override;
-  // Any number: the table's reference decides when the row is written.
-  void ModifierCompagnieAssurance(uint32_t ANumeroEntreprise, uint32_t ANumeroCompagnieAssurance) override;
-  void ModifierPoliceAssurance(uint32_t ANumeroEntreprise, const Chaine& APoliceAssurance) override;
   // The number of the person in charge's mobile; its prefix stays.
   void ModifierTelephoneMobileResponsable(uint32_t ANumeroEntreprise,
                                           const Chaine& ATelephoneMobileResponsable) override;
-  void ModifierHebergement(uint32_t ANumeroEntreprise, bool AHebergement) override;
   void InverserHebergement(uint32_t ANumeroEntreprise) override;
-  void ModifierCommentaire(uint32_t ANumeroEntreprise, const Chaine& ACommentaire) override;
   // In one transaction, every trade link of the company deleted, then one
   // link created per non-zero element, in order (a trade listed twice is
   // asked twice).
@@ -85,8 +70,6 @@ class TServiceEntreprise final : public TServiceLocal, public IServiceEntreprise
   void ModifierSiegeSocialSurModele(uint32_t ANumeroEntreprise, const TypeSiegeSocial& ASiegeSocial) override;
 
   void Supprimer(uint32_t ANumeroEntreprise) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauEntreprises,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -18,11 +18,8 @@ class TServiceFonctionEntreprise final : public TServiceLocal, public IServiceFo
 
   // The table's defaults with the name.
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override;
-  // Row checked as modifiable.
-  void ModifierNom(uint32_t ANumeroFonctionEntreprise, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceFonctionEntreprise);
   void Supprimer(uint32_t ANumeroFonctionEntreprise) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauFonctionsEntreprise,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

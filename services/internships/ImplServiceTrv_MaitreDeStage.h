@@ -47,18 +47,7 @@ class TServiceMaitreDeStage final : public TServiceLocal, public IServiceMaitreD
   void ModifierSurModeleAvecCoordonnees(uint32_t ANumeroMaitreDeStage, TypeMaitreDeStage& AMaitreDeStage,
                                         TypeCoordonnees& ACoordonnees) override;
 
-  // ---- Fields: the row read (EExceptionArticleInexistant when missing),
-  // the field set, the row written; the table checks the references.
-  void ModifierCivilite(uint32_t ANumeroMaitreDeStage, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauMaitresDeStage, uint32_t ANumeroCivilite,
-                                          TypeOptionOperationTableau AOption) override;
-  void ModifierNom(uint32_t ANumeroMaitreDeStage, const Chaine& ANom) override;
-  void ModifierPrenoms(uint32_t ANumeroMaitreDeStage, const Chaine& APrenoms) override;
-  void ModifierNumeroEntreprise(uint32_t ANumeroMaitreDeStage, uint32_t ANumeroEntreprise) override;
-  void ModifierDestinataireBulletin(uint32_t ANumeroMaitreDeStage, bool ADestinataireBulletin) override;
-  void ModifierDestinataireCourrier(uint32_t ANumeroMaitreDeStage, bool ADestinataireLettre) override;
-  // After the modification check.
-  void ModifierFonctionEntreprise(uint32_t ANumeroMaitreDeStage, uint32_t ANumeroFonctionEntreprise) override;
+  MK_OPERATIONS_GENEREES(TServiceMaitreDeStage);
 
   // ---- Contact fields: his contact row changed through its service, or,
   // when he has none, a new one holding only that value created and linked;
@@ -106,8 +95,6 @@ class TServiceMaitreDeStage final : public TServiceLocal, public IServiceMaitreD
   // letters and SMS, news audiences, the row, then his contact details and
   // his three credentials.
   void Supprimer(uint32_t ANumeroMaitreDeStage) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMaitresDeStage,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

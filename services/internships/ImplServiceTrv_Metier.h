@@ -19,10 +19,8 @@ class TServiceMetier final : public TServiceLocal, public IServiceMetier {
   void CreerSurModele(TypeMetier& AMetier, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // Row checked as modifiable.
-  void ModifierLibelle(uint32_t ANumeroMetier, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceMetier);
   void Supprimer(uint32_t ANumeroMetier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMetier, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

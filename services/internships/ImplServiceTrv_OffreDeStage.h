@@ -28,16 +28,12 @@ class TServiceOffreDeStage final : public TServiceLocal, public IServiceOffreDeS
   // The subject must exist (0 refused); then in one transaction the offer
   // takes it and so do the internships made on the offer.
   void ModifierSujetDeStage(uint32_t ANumeroOffreDeStage, uint32_t ANumeroSujetDeStage) override;
-  void ModifierSujetDetaille(uint32_t ANumeroOffreDeStage, const Chaine& ASujetDetaille) override;
-  void ModifierCommentaire(uint32_t ANumeroOffreDeStage, const Chaine& ACommentaire) override;
+  MK_OPERATIONS_GENEREES(TServiceOffreDeStage);
   // The type must exist (0 refused).
   void ModifierTypeDeStage(uint32_t ANumeroOffreDeStage, uint32_t ANumeroTypeDeStage) override;
-  void ModifierNombre(uint32_t ANumeroOffreDeStage, int32_t ANombre) override;
   // The offer must exist; then in one transaction each internship made on
   // it is detached from it, one by one, then the offer is deleted.
   void Supprimer(uint32_t ANumeroOffreDeStage) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauOffresDeStage,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

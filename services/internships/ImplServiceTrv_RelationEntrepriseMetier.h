@@ -16,13 +16,9 @@ class TServiceRelationEntrepriseMetier final : public TServiceLocal, public ISer
 
   // The table's defaults with both (the table's checks only).
   void Creer(uint32_t ANumeroEntreprise, uint32_t ANumeroMetier, uint32_t& ANumeroCree) override;
-  // The link must be modifiable; the table checks the new company or trade.
-  void ModifierEntreprise(uint32_t ANumeroRelationEntrepriseMetier, uint32_t AEntreprise) override;
-  void ModifierMetier(uint32_t ANumeroRelationEntrepriseMetier, uint32_t AMetier) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEntrepriseMetier);
   // The link must exist and the table must allow its deletion.
   void Supprimer(uint32_t ANumeroRelationEntrepriseMetier) override;
-  // Its partial result counts the links deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -21,10 +21,7 @@ class TServiceRelationStageMaitreDeStage final : public TServiceLocal, public IS
   // after those the internship already has. Ranks are never compacted: a
   // deleted supervisor leaves a gap.
   void Creer(uint32_t ANumeroStage, uint32_t ANumeroMaitreDeStage, uint32_t& ANumeroCree) override;
-  // The link must exist; no modifiability check.
-  void ModifierAppreciation(uint32_t ANumeroRelationStageMaitreDeStage, const Chaine& AAppreciation) override;
-  // The link must be modifiable.
-  void ModifierOrdreHierarchique(uint32_t ANumeroRelationStageMaitreDeStage, int32_t AOrdreHierarchique) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationStageMaitreDeStage);
   // The link must exist; then the table's deletion.
   void Supprimer(uint32_t ANumeroRelationStageMaitreDeStage) override;
   // Its partial result counts the links deleted.

@@ -19,14 +19,9 @@ class TServiceRelationStageProfesseur final : public TServiceLocal, public IServ
   // those the internship already has. Ranks are never compacted: a deleted
   // teacher leaves a gap.
   void Creer(uint32_t ANumeroStage, uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override;
-  // Both modifiers need a modifiable link.
-  void ModifierOrdreHierarchique(uint32_t ANumeroRelationStageProfesseur, int32_t AOrdreHierarchique) override;
-  void ModifierAppreciation(uint32_t ANumeroRelationStageProfesseur, const Chaine& AAppreciation) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationStageProfesseur);
   // The link must exist and the table must allow its deletion.
   void Supprimer(uint32_t ANumeroRelationStageProfesseur) override;
-  // Its partial result counts the links deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsStageProfesseur,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -23,19 +23,13 @@ class TServiceSessionDeStage final : public TServiceLocal, public IServiceSessio
   void CreerSurModele(TypeSessionDeStage& ASessionDeStage, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // No modifiability check: a missing session raises through the read.
-  void ModifierLibelle(uint32_t ANumeroSessionDeStage, const Chaine& ALibelle) override;
-  // The session checked as modifiable; the table checks the type.
-  void ModifierTypeDeStage(uint32_t ANumeroSessionDeStage, uint32_t ANumeroTypeDeStage) override;
+  MK_OPERATIONS_GENEREES(TServiceSessionDeStage);
   // The session checked as modifiable; then in one transaction its ranges
   // that begin on or after the first date of the school year are deleted
   // and one range is created per element of ADates, in order.
   void ModifierDates(uint32_t ANumeroSessionDeStage, const TIntervalDatetimeDynArray& ADates) override;
   // The session must exist (0 refused).
   void Supprimer(uint32_t ANumeroSessionDeStage) override;
-  // Its partial result counts the sessions deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSessionsDeStage,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

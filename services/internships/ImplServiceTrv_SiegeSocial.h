@@ -31,11 +31,7 @@ class TServiceSiegeSocial final : public TServiceLocal, public IServiceSiegeSoci
   void ModifierSurModele(uint32_t ANumeroSiegeSocial, const TypeSiegeSocial& ASiegeSocial) override;
   // The table's defaults with the name.
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroSiegeSocial, const Chaine& ANom) override;
-  void ModifierNoSIRET(uint32_t ANumeroSiegeSocial, const Chaine& ANoSIRET) override;
-  void ModifierNoURSSAF(uint32_t ANumeroSiegeSocial, const Chaine& ANoURSSAF) override;
-  // ANumeroAssurance is the policy's number, a text.
-  void ModifierPoliceAssurance(uint32_t ANumeroSiegeSocial, const Chaine& ANumeroAssurance) override;
+  MK_OPERATIONS_GENEREES(TServiceSiegeSocial);
 
   // ---- Contact fields
   void ModifierAdresse1(uint32_t ANumeroSiegeSocial, const Chaine& AAdresse1) override;
@@ -51,17 +47,12 @@ class TServiceSiegeSocial final : public TServiceLocal, public IServiceSiegeSoci
   void ModifierFax(uint32_t ANumeroSiegeSocial, const Chaine& AFax) override;
   void ModifierEMail(uint32_t ANumeroSiegeSocial, const Chaine& AEMail) override;
 
-  // The insurance company (0: none); the table checks it.
-  void ModifierNumeroCompagnieAssurance(uint32_t ANumeroSiegeSocial, uint32_t ANumeroAssurance) override;
   // In one transaction: the live contact record replaced by ACoordonnee
   // through the contact service (the head office unchanged), or a copy of
   // ACoordonnee created through it and linked to the head office.
   void ModifierCoordonnees(uint32_t ANumeroSiegeSocial, const TypeCoordonnees& ACoordonnee) override;
   // The head office checked as deletable.
   void Supprimer(uint32_t ANumeroSiegeSocial) override;
-  // Its partial result counts the head offices deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSiegeSocial,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -37,26 +37,19 @@ class TServiceStage final : public TServiceLocal, public IServiceStage {
   // order, becomes a range, and every day of it gets a planned absence for
   // each meal kind of the pupil's regime, whatever his weekly attendance.
   void ModifierDates(uint32_t ANumeroStage, const TIntervalDatetimeDynArray& ADates) override;
-  void ModifierSujetDetaille(uint32_t ANumeroStage, const Chaine& ASujetDetaille) override;
+  MK_OPERATIONS_GENEREES(TServiceStage);
   // The state set; then the interruption date follows it: today (the
   // program clock's date) for an interruption that had none, 0 for any
   // other state that had one, kept otherwise.
   void ModifierEtat(uint32_t ANumeroStage, TypeEtatStage AEtat) override;
-  void ModifierSignatureConvention(uint32_t ANumeroStage, bool ASignatureConvention) override;
   // The offer must exist or be 0 (none).
   void ModifierOffreDeStage(uint32_t ANumeroStage, uint32_t ANumeroOffreDeStage) override;
   // The subject must exist (0 refused).
   void ModifierSujetDeStage(uint32_t ANumeroStage, uint32_t ANumeroSujetDeStage) override;
   // The company must exist (0 refused).
   void ModifierEntreprise(uint32_t ANumeroStage, uint32_t ANumeroEntreprise) override;
-  void ModifierDateInterruption(uint32_t ANumeroStage, TDateTime ADateInterruption) override;
-  // Its partial result counts the internships changed.
-  IPtr<IResultat> ModifierSujetDeStageTableau(TOpenArray<uint32_t> ATableauStages, uint32_t ANumeroSujetDeStage,
-                                              TypeOptionOperationTableau AOption) override;
   // The internship must exist (0 refused).
   void Supprimer(uint32_t ANumeroStage) override;
-  // Its partial result counts the internships deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauStages, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

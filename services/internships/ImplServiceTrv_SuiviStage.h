@@ -23,26 +23,19 @@ class TServiceSuiviStage final : public TServiceLocal, public IServiceSuiviStage
   // The internship, then the object must exist (0 refused for both); the
   // table's defaults with both and the date as given.
   void Creer(uint32_t ANumeroStage, uint32_t ANumeroObjetDossier, TDateTime ADate, uint32_t& ANumeroCree) override;
-  void ModifierDate(uint32_t ANumeroSuiviStage, TDateTime ADate) override;
+  MK_OPERATIONS_GENEREES(TServiceSuiviStage);
   // 0 refused.
   void ModifierObjetDossier(uint32_t ANumeroSuiviStage, uint32_t ANumeroObjetDossier) override;
   // 0 clears the place.
   void ModifierLieuDossier(uint32_t ANumeroSuiviStage, uint32_t ANumeroLieuDossier) override;
-  void ModifierCommentaire(uint32_t ANumeroSuiviStage, const Chaine& ACommentaire) override;
   // 0 clears the template.
   void ModifierLettreType(uint32_t ANumeroSuiviStage, uint32_t ANumeroLettreType) override;
-  IPtr<IResultat> ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauSuivisStage, uint32_t ANumeroLettreType,
-                                            TypeOptionOperationTableau AOption) override;
   // 0 clears the template.
   void ModifierSMSType(uint32_t ANumeroSuiviStage, uint32_t ANumeroSMSType) override;
-  IPtr<IResultat> ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauSuivisStage, uint32_t ANumeroSMSType,
-                                         TypeOptionOperationTableau AOption) override;
   // 0 clears the supervisor.
   void ModifierMaitreDeStage(uint32_t ANumeroSuiviStage, uint32_t ANumeroMaitreDeStage) override;
   // The event must exist; then its row deleted.
   void Supprimer(uint32_t ANumeroSuiviStage) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSuiviStage,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -20,14 +20,11 @@ class TServiceSujetDeStage final : public TServiceLocal, public IServiceSujetDeS
   void CreerSurModele(TypeSujetDeStage& ASujetDeStage, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroSujetDeStage, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceSujetDeStage);
   // The subject must exist; in one transaction: the offers about it, then
   // the internships about it deleted by their services, then the row. Any
   // failure undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroSujetDeStage) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSujetsDeStage,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

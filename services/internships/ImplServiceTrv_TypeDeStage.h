@@ -20,15 +20,11 @@ class TServiceTypeDeStage final : public TServiceLocal, public IServiceTypeDeSta
   void CreerSurModele(TypeTypeDeStage& ATypeDeStage, uint32_t& ANumeroCree) override;
   // The table's defaults (a user's kind) with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // TResultatBaseArticleParDefaut for a built-in kind.
-  void ModifierLibelle(uint32_t ANumeroTypeDeStage, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceTypeDeStage);
   // The kind must exist and not be built in; in one transaction: its
   // internship sessions, then its offers deleted by their services, then
   // the row. Any failure undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroTypeDeStage) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauTypesDeStage,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -46,9 +46,7 @@ class TServiceCahierDeTexte final : public TServiceLocal, public IServiceCahierD
   // The caller's record, given the stored Ident, replaces the row.
   void Modifier(uint32_t ANumeroCahierDeTexte, TypeCahierDeTexte& ACahierDeTexte) override;
   void ModifierCours(uint32_t ANumeroCahierDeTexte, uint32_t ANumeroCours) override;
-  void ModifierPublication(uint32_t ANumeroCahierDeTexte, bool APublie) override;
-  // Asks the table whether the row may be modified first.
-  void ModifierCommentairePrive(uint32_t ANumeroCahierDeTexte, const Chaine& ACommentairePrive) override;
+  MK_OPERATIONS_GENEREES(TServiceCahierDeTexte);
   // The year's first Monday moved by ADecalageDomaine weeks: the entry
   // keeps only its first week shifted so, when that week lies in the year
   // (1 to the last week of ADomaineAnnee) and its course is held then;
@@ -67,8 +65,6 @@ class TServiceCahierDeTexte final : public TServiceLocal, public IServiceCahierD
   // contents and homework (their documents' files too when
   // ASuppressionFichierExterne), its visas, then the entry.
   void Supprimer(uint32_t ANumeroCahierDeTexte, const bool ASuppressionFichierExterne) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCahierDeTexte, const bool ASuppressionFichierExterne,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -23,13 +23,10 @@ class TServiceCategorieCahierDeTexte final : public TServiceLocal, public IServi
   // Refused on a built-in category; the caller's record, given the stored
   // Ident, replaces the row.
   void Modifier(uint32_t ANumeroCategorieCahierDeTexte, TypeCategorieCahierDeTexte& ACategorieCahierDeTexte) override;
-  // Refused on a built-in category.
-  void ModifierLibelle(uint32_t ANumeroCategorieCahierDeTexte, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceCategorieCahierDeTexte);
   // Refused on a built-in category; its contents keep existing without
   // category (through the contents' service), then the row goes.
   void Supprimer(uint32_t ANumeroCategorieCahierDeTexte) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCategoriesCahierDeTexte,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

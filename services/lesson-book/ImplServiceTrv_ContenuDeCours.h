@@ -49,16 +49,12 @@ class TServiceContenuDeCours final : public TServiceLocal, public IServiceConten
                                 const TypeCoursDomaine& ATableauCoursDomaine) override;
   // The caller's record replaces the row (its Ident must be the stored one).
   void ModifierSurModele(uint32_t ANumeroContenuDeCours, const TypeContenuDeCours& AContenuDeCours) override;
-  void ModifierTitre(uint32_t ANumeroContenuDeCours, const Chaine& ATitre) override;
-  void ModifierLibelle(uint32_t ANumeroContenuDeCours, const Chaine& ALibelle) override;
-  void ModifierCategorie(uint32_t ANumeroContenuDeCours, uint32_t ANumeroCategorie) override;
+  MK_OPERATIONS_GENEREES(TServiceContenuDeCours);
   // In one transaction: its documents (a document other elements share loses
   // only this link; one it alone held is deleted, its file when
   // ASuppressionFichierExterne), its lesson-book links and the entries
   // whose only element it was, its folder links, then the content.
   void Supprimer(uint32_t ANumeroContenuDeCours, bool ASuppressionFichierExterne) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauContenusDeCours, bool ASuppressionFichierExterne,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

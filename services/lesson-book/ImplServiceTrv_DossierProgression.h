@@ -46,7 +46,7 @@ class TServiceDossierProgression final : public TServiceLocal, public IServiceDo
   // at the root with the source's order as it is.
   void CopierSurProgression(uint32_t ANumeroDossier, uint32_t ANumeroDossierPere, uint32_t ANumeroProgression,
                             uint32_t& ANumeroCree) override;
-  void ModifierTitre(uint32_t ANumeroDossierProgression, const Chaine& ATitre) override;
+  MK_OPERATIONS_GENEREES(TServiceDossierProgression);
   void ModifierOrdre(uint32_t ANumeroDossierProgression, int32_t AOrdre, bool AGestionContinuiteOrdre) override;
   // A sub-folder becomes the last root folder; a root folder stays as it is.
   void ConvertirDeSousDossierEnDossier(uint32_t ANumeroDossierProgression) override;

@@ -21,12 +21,9 @@ class TServiceModeleTravailAFaire final : public TServiceLocal, public IServiceM
   // without a row raises "Article inexistant".
   void Creer(uint32_t ANumeroProfesseur, const Chaine& ALibelle, TypeGenreTravailAFaire AGenreTAF,
              uint32_t& ANumeroCree) override;
-  // Refused on a built-in template.
-  void ModifierLibelle(uint32_t ANumeroModeleTravailAFaire, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceModeleTravailAFaire);
   // Refused on a built-in template.
   void Supprimer(uint32_t ANumeroModeleTravailAFaire) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauModelesTravailAFaire,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -51,14 +51,11 @@ class TServiceProgression final : public TServiceLocal, public IServiceProgressi
   // copied with its subtree to the root of the destination, in the
   // source's order.
   void CopierProgressionSrceSurDest(uint32_t ANumeroProgressionSrce, uint32_t ANumeroProgressionDest) override;
-  void ModifierTitre(uint32_t ANumeroProgression, const Chaine& ATitre) override;
-  void ModifierReferenceBO(uint32_t ANumeroProgression, const Chaine& AReferenceBO) override;
+  MK_OPERATIONS_GENEREES(TServiceProgression);
   // The progression must exist and be deletable; then in one transaction:
   // its folders whose Ordre is above 0 (with their external files when
   // asked), its teachers' links, the progression.
   void Supprimer(uint32_t ANumeroProgression, bool ASuppressionFichierExterne) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauProgressions, bool ASuppressionFichierExterne,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

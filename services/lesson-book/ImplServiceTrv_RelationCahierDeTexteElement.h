@@ -29,7 +29,7 @@ class TServiceRelationCahierDeTexteElement final : public TServiceLocal, public 
   void CreerDeProgression(uint32_t ANumeroCahierDeTexte, TypeGenreElementCDT AGenreElementCDT,
                           uint32_t ANumeroElementCDT, uint32_t ANumeroRelationDossierProgressionElement,
                           uint32_t& ANumeroCree) override;
-  void ModifierOrdre(uint32_t ANumeroRelationCahierDeTexteElement, int32_t AOrdre) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationCahierDeTexteElement);
   void ModifierRelationDossierProgressionElement(uint32_t ANumeroRelationCahierDeTexteElement,
                                                  uint32_t ANumeroRelationDossierProgressionElement) override;
   void Supprimer(uint32_t ANumeroRelationCahierDeTexteElement) override;

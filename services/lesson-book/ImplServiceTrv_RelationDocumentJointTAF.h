@@ -28,9 +28,7 @@ class TServiceRelationDocumentJointTAF final : public TServiceLocal, public ISer
   void Modifier(uint32_t ANumeroRelationDocumentJointTAF, TypeRelationDocumentJointTAF& ARelationDocumentJointTAF) override;
   // Nothing for 0; otherwise the link must exist.
   void Supprimer(uint32_t ANumeroRelationDocumentJointTAF, bool ASuppressionElementCDT) override;
-  // Counts each link deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsDocumentJointTAF, bool ASuppressionElementCDT,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationDocumentJointTAF);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -20,7 +20,7 @@ class TServiceRelationProgressionProfesseur final : public TServiceLocal, public
   // The relation must exist (0 refused) and the table must accept its
   // deletion.
   void Supprimer(uint32_t ANumeroRelationProgressionProfesseur) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsProgressionProfesseur, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProgressionProfesseur);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

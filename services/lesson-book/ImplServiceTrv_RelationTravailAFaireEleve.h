@@ -21,11 +21,9 @@ class TServiceRelationTravailAFaireEleve final : public TServiceLocal, public IS
   // twice).
   void Creer(uint32_t ANumeroEleve, uint32_t ANumeroTravailAFaire, TDateTime ADateRealisation,
              uint32_t& ANumeroCree) override;
-  // The date as given, unchecked.
-  void ModifierDateRealisation(uint32_t ANumeroRelationTravailAFaireEleve, TDateTime ADateRealisation) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationTravailAFaireEleve);
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationTravailAFaireEleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

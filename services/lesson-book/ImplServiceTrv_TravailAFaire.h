@@ -57,19 +57,15 @@ class TServiceTravailAFaire final : public TServiceLocal, public IServiceTravail
   // The caller's record replaces the row, keeping its Ident; its date is
   // stored as given.
   void Modifier(uint32_t ANumeroTravailAFaire, TypeTravailAFaire& ATravailAFaire) override;
-  void ModifierLibelle(uint32_t ANumeroTravailAFaire, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceTravailAFaire);
   // The whole day of ADate.
   void ModifierDate(uint32_t ANumeroTravailAFaire, TDateTime ADate) override;
-  void ModifierTitre(uint32_t ANumeroTravailAFaire, const Chaine& ATitre) override;
   // In one transaction: its documents (a document other elements share
   // loses only this link; one it alone held is deleted, its stored file
   // when ASuppressionFichierExterne), its pupils' marks, its lesson-book
   // links and the entries whose only element it was, its folder links, then
   // the homework.
   void Supprimer(uint32_t ANumeroTravailAFaire, bool ASuppressionFichierExterne) override;
-  // Counts each homework deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauTravailAFaire, bool ASuppressionFichierExterne,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

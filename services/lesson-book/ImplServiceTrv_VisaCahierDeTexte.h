@@ -23,21 +23,9 @@ class TServiceVisaCahierDeTexte final : public TServiceLocal, public IServiceVis
   // the table alone checks that the entry and the person exist.
   void Creer(uint32_t ANumeroCahierDeTexte, TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu,
              TDateTime ADateVisa, uint32_t& ANumeroCree) override;
-  // Checked as modifiable, read, set, written.
-  void ModifierDateVisa(uint32_t ANumeroVisaCahierDeTexte, TDateTime ADateVisa) override;
-  // ModifierDateVisa on each, every change counted.
-  IPtr<IResultat> ModifierDateVisaTableau(TOpenArray<uint32_t> ATableauVisasCahierDeTexte, TDateTime ADateVisa,
-                                          TypeOptionOperationTableau AOption) override;
-  // Checked as modifiable, read, set, written.
-  void ModifierCommentaire(uint32_t ANumeroVisaCahierDeTexte, const Chaine& ACommentaire) override;
-  // ModifierCommentaire on each, every change counted.
-  IPtr<IResultat> ModifierCommentaireTableau(TOpenArray<uint32_t> ATableauVisasCahierDeTexte,
-                                             const Chaine& ACommentaire, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceVisaCahierDeTexte);
   // Checked as deletable, then deleted by the table.
   void Supprimer(uint32_t ANumeroVisaCahierDeTexte) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauVisasCahierDeTexte,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

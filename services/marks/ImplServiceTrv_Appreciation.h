@@ -28,11 +28,8 @@ class TServiceAppreciation final : public TServiceLocal, public IServiceApprecia
              uint32_t ANumeroPeriodeNotation, const Chaine& AIntitule, uint32_t& ANumeroCree) override;
   // The caller's record takes the stored Ident, then is written.
   void Modifier(uint32_t ANumeroAppreciation, TypeAppreciation& AAppreciation) override;
-  void ModifierIntitule(uint32_t ANumeroAppreciation, const Chaine& AIntitule) override;
-  void ModifierEvolution(uint32_t ANumeroAppreciation, TypeEvolution AEvolution) override;
+  MK_OPERATIONS_GENEREES(TServiceAppreciation);
   void Supprimer(uint32_t ANumeroAppreciation) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAppreciations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

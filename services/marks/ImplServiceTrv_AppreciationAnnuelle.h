@@ -21,7 +21,7 @@ class TServiceAppreciationAnnuelle final : public TServiceLocal, public IService
              const Chaine& ALibelle, uint32_t& ANumeroCree) override;
   // The caller's record takes the stored Ident, then is written.
   void Modifier(uint32_t ANumeroAppreciationAnnuelle, TypeAppreciationAnnuelle& AAppreciationAnnuelle) override;
-  void ModifierLibelle(uint32_t ANumeroAppreciationAnnuelle, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceAppreciationAnnuelle);
   void Supprimer(uint32_t ANumeroAppreciationAnnuelle) override;
 
  protected:

@@ -19,7 +19,7 @@ class TServiceAppreciationGenerique final : public TServiceLocal, public IServic
   // The family must exist; the teacher may be 0.
   void Creer(uint32_t ANumeroFamilleGenerique, const Chaine& ALibelle, uint32_t ANumeroProfesseur,
              uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroAppreciationGenerique, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceAppreciationGenerique);
   // AForcerSiParDefaut changes nothing: no ready-made text is protected.
   void Supprimer(uint32_t ANumeroAppreciationGenerique, bool AForcerSiParDefaut) override;
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAppreciationGeneriques,

@@ -23,12 +23,8 @@ class TServiceAvisChefDEtablissement final : public TServiceLocal, public IServi
   // caller's record is left as it was passed); no modifiability check.
   void ModifierSurModele(uint32_t ANumeroAvisChefDEtablissement,
                          TypeAvisChefDEtablissement& AAvisChefDEtablissement) override;
-  void ModifierLibelle(uint32_t ANumeroAvisChefDEtablissement, const Chaine& ALibelle) override;
-  void ModifierOrdre(uint32_t ANumeroAvisChefDEtablissement, int32_t AOrdre) override;
-  void ModifierActivation(uint32_t ANumeroAvisChefDEtablissement, bool AActiver) override;
+  MK_OPERATIONS_GENEREES(TServiceAvisChefDEtablissement);
   void Supprimer(uint32_t ANumeroAvisChefDEtablissement) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAvisChefDEtablissement,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -30,13 +30,9 @@ class TServiceBulletin final : public TServiceLocal, public IServiceBulletin {
   // off, off when it was on and no layout shows them any more. An absent
   // row raises "Article inexistant" and nothing is written.
   void Modifier(uint32_t ANumeroBulletin, TypeBulletin& ABulletin) override;
-  // Refused on "Standard".
-  void ModifierNom(uint32_t ANumeroBulletin, const Chaine& ANom) override;
-  // No modifiability check; the table refuses a header without a row.
-  void ModifierNumeroEntete(uint32_t ANumeroBulletin, uint32_t ANumeroEntete) override;
+  MK_OPERATIONS_GENEREES(TServiceBulletin);
   // Refused on "Standard"; see above.
   void Supprimer(uint32_t ANumeroBulletin) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauBulletins, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -36,14 +36,11 @@ class TServiceCompetence final : public TServiceLocal, public IServiceCompetence
   // stored Ident, written (its order taken as it is). A competence or a new
   // element that does not exist: "Article inexistant", nothing written.
   void ModifierSurModele(uint32_t ANumeroCompetence, TypeCompetence& ACompetence) override;
-  void ModifierCode(uint32_t ANumeroCompetence, const Chaine& ACode) override;
-  void ModifierTexteLibelle(uint32_t ANumeroCompetence, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceCompetence);
   // In one transaction, nothing written when either does not exist. A
   // competence exchanged with itself is written three times, unchanged.
   void EchangerOrdre(uint32_t ANumeroCompetenceA, uint32_t ANumeroCompetenceB) override;
   void Supprimer(uint32_t ANumeroCompetence) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCompetences,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

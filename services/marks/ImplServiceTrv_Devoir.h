@@ -44,22 +44,14 @@ class TServiceDevoir final : public TServiceLocal, public IServiceDevoir {
   void ModifierService(uint32_t ANumeroDevoir, uint32_t ANumeroService) override;
   // A publication date earlier than the new date follows it.
   void ModifierDate(uint32_t ANumeroDevoir, TDateTime ADate) override;
-  void ModifierDatePublication(uint32_t ANumeroDevoir, TDateTime ADatePublication) override;
+  MK_OPERATIONS_GENEREES(TServiceDevoir);
   // Nothing, silently, on an assessment that may not be modified; otherwise
   // its contribution to the teacher link's sums moves to the new weight.
   void ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoefficient) override;
-  void ModifierCommentaire(uint32_t ANumeroDevoir, const Chaine& ACommentaire) override;
   // The numeric marks above the new scale are lowered to it; the mean is
   // not recomputed.
   void ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) override;
-  void ModifierRamenerSur20(uint32_t ANumeroDevoir, bool ARamenerSur20) override;
-  void ModifierModificationClient(uint32_t ANumeroDevoir, bool AModificationClient) override;
   void ModifierFaculatif(uint32_t ANumeroDevoir, bool AFacultatif, bool AEstBonus) override;
-  IPtr<IResultat> ModifierFacultatifTableau(TOpenArray<uint32_t> ATableauDevoirs, bool AFacultatif, bool AEstBonus,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierVerrouillage(uint32_t ANumeroDevoir, bool AVerrouiller) override;
-  IPtr<IResultat> ModifierVerrouillageTableau(TOpenArray<uint32_t> ATableauDevoirs, bool AVerrouiller,
-                                              TypeOptionOperationTableau AOption) override;
   // The main or secondary period of each of the assessment's links; nothing
   // on a locked assessment.
   void ModifierPeriode(uint32_t ANumeroDevoir, bool AEstPeriodeNotationPrincipale,
@@ -82,7 +74,6 @@ class TServiceDevoir final : public TServiceLocal, public IServiceDevoir {
   // calls for move the sums as usual, but leave the row, which goes, as it
   // was: it is deleted without being changed first.
   void Supprimer(uint32_t ANumeroDevoir) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDevoirs, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -18,9 +18,8 @@ class TServiceECTSEleve final : public TServiceLocal, public IServiceECTSEleve {
   // The table's defaults with the three values; no check.
   void Creer(uint32_t ANumeroEleve, uint32_t ANumeroRelationPeriodeNotationService, int32_t ANbECTS,
              uint32_t& ANumeroCree) override;
-  void Modifier(uint32_t ANumeroECTSEleve, int32_t ANbECTS) override;
+  MK_OPERATIONS_GENEREES(TServiceECTSEleve);
   void Supprimer(uint32_t ANumeroECTSEleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauECTSEleve, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -27,9 +27,7 @@ class TServiceElementPilierDeCompetence final : public TServiceLocal, public ISe
   // import flag; nothing renumbered.
   void Creer(uint32_t ANumeroPilierDeCompetence, uint32_t ANumeroPalier, int32_t AOrdre, const Chaine& ALibelle,
              const Chaine& ACodeReference, bool ADepuisXML, uint32_t& ANumeroCree) override;
-  void ModifierCode(uint32_t ANumeroElementPilierDeCompetence, const Chaine& ACode) override;
-  void ModifierPalier(uint32_t ANumeroElementPilierDeCompetence, uint32_t ANumeroPalier) override;
-  void ModifierLibelle(uint32_t ANumeroElementPilierDeCompetence, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceElementPilierDeCompetence);
   // In one transaction, nothing written when either does not exist.
   void EchangerOrdre(uint32_t ANumeroElementPilierA, uint32_t ANumeroElementPilierB) override;
   void Supprimer(uint32_t ANumeroElementPilierDeCompetence) override;

@@ -29,22 +29,16 @@ class TServiceEvaluation final : public TServiceLocal, public IServiceEvaluation
   void CreerDePersonnel(TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu, TypeGenreRessource AGenreRessource,
                         uint32_t ANumeroRessource, uint32_t ANumeroMatiere, const Chaine& ALibelle,
                         uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroEvaluation, const Chaine& ALibelle) override;
-  void ModifierDescriptif(uint32_t ANumeroEvaluation, const Chaine& ADescriptif) override;
-  void ModifierDateValidation(uint32_t ANumeroEvaluation, TDateTime ADateValidation) override;
+  MK_OPERATIONS_GENEREES(TServiceEvaluation);
   // Only a change to True completes the pupils' results; False, or True
   // again, changes the flag alone.
   void ModifierAcquiseParDefaut(uint32_t ANumeroEvaluation, bool AAcquiseParDefaut) override;
   // Only a staff member's evaluation takes the language service; any other
   // is left as it is.
   void ModifierServiceLVE(uint32_t ANumeroEvaluation, uint32_t ANumeroServiceLVE) override;
-  void ModifierDatePublication(uint32_t ANumeroEvaluation, TDateTime ADatePublication) override;
-  void ModifierPrive(uint32_t ANumeroEvaluation, bool APrive) override;
   // Its sub-item links all at once (one refused undoes the deletion), then
   // the evaluation.
   void Supprimer(uint32_t ANumeroEvaluation) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauEvaluations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -22,8 +22,7 @@ class TServiceEvaluationHistorique final : public TServiceLocal, public IService
   void ModifierSurModele(uint32_t ANumeroEvaluationHistorique,
                          TypeEvaluationHistorique& AEvaluationHistorique) override;
   void Supprimer(uint32_t ANumeroEvaluationHistorique) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauEvaluationsHistoriques,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceEvaluationHistorique);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -22,13 +22,9 @@ class TServiceExamenScolaire final : public TServiceLocal, public IServiceExamen
   void Creer(TypeOrigineCreationExamenScolaire AOrigineCreation, const Chaine& AAbreviation,
              const Chaine& ALibelleCourt, const Chaine& ALibelleLong, const Chaine& ALibelleOption,
              uint32_t& ANumeroCree) override;
-  // Refused on a protected series.
-  void ModifierOrigineCreation(uint32_t ANumeroExamenScolaire,
-                               TypeOrigineCreationExamenScolaire AOrigineCreation) override;
+  MK_OPERATIONS_GENEREES(TServiceExamenScolaire);
   // Refused on a protected series even when nothing refers to it.
   void Supprimer(uint32_t ANumeroExamenScolaire) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauExamenScolaire,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

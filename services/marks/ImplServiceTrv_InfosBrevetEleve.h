@@ -24,19 +24,10 @@ class TServiceInfosBrevetEleve final : public TServiceLocal, public IServiceInfo
              uint32_t& ANumeroCree) override;
   // 0 clears the link; a number of no pillar row is refused first.
   void ModifierRelationElevePilier(uint32_t ANumeroInfosBrevetEleve, uint32_t ANumeroRelationElevePilier) override;
-  void ModifierEvaluationA2LangueRegionale(uint32_t ANumeroInfosBrevetEleve,
-                                           uint32_t AEvaluationA2LangueRegionale) override;
-  void ModifierAvisChefDEtablissement(uint32_t ANumeroInfosBrevetEleve,
-                                      uint32_t ANumeroAvisChefDEtablissement) override;
-  void ModifierNiveauDAcquisitionSocle(uint32_t ANumeroInfosBrevetEleve,
-                                       uint32_t ANumeroNiveauDAcquisitionSocle) override;
+  MK_OPERATIONS_GENEREES(TServiceInfosBrevetEleve);
   IPtr<IResultat> ModifierNiveauDAcquisitionSocleTableau(TOpenArray<uint32_t> ATableauInfosBrevet,
                                                          uint32_t ANumeroNiveauDAcquisitionSocle,
                                                          TypeOptionOperationTableau AOption) override;
-  void ModifierDateAttestationSocle(uint32_t ANumeroInfosBrevetEleve, TDateTime ADateAttestationSocle) override;
-  IPtr<IResultat> ModifierDateAttestationSocleTableau(TOpenArray<uint32_t> ATableauInfosBrevet,
-                                                      TDateTime ADateAttestationSocle,
-                                                      TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroInfosBrevetEleve) override;
 
  protected:

@@ -22,7 +22,7 @@ class TServiceJeuCoefficient final : public TServiceLocal, public IServiceJeuCoe
   // period.
   void Creer(uint32_t ANumeroClasse, const Chaine& ALibelle, uint32_t ANumeroPeriodeNotation,
              uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroJeuCoefficient, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceJeuCoefficient);
   // The set's pupil links, then its general coefficients, then the set; one
   // transaction: a link or a coefficient that cannot go leaves the set whole.
   void Supprimer(uint32_t ANumeroJeuCoefficient) override;

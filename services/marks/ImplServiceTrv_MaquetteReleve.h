@@ -100,8 +100,7 @@ class TServiceMaquetteReleve final : public TServiceLocal, public IServiceMaquet
   // class of the template moved to the built-in one (a class that cannot
   // move undoes it all), then the template deleted.
   void Supprimer(uint32_t ANumeroMaquetteReleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMaquettesReleve,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceMaquetteReleve);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -19,9 +19,8 @@ class TServiceMention final : public TServiceLocal, public IServiceMention {
   void CreerSurModele(TypeMention& AMention, uint32_t& ANumeroCree) override;
   // The table's defaults with the label; the table refuses a label taken.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroMention, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceMention);
   void Supprimer(uint32_t ANumeroMention) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMentions, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

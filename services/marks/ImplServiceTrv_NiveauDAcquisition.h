@@ -29,11 +29,7 @@ class TServiceNiveauDAcquisition final : public TServiceLocal, public IServiceNi
   // absent row raises "Article inexistant" and nothing is written.
   void Modifier(uint32_t ANumeroNiveauDAcquisition, TypeNiveauDAcquisition& ANiveauDAcquisition) override;
   // The one-field changes: refused on an unmodifiable level.
-  void ModifierLibelle(uint32_t ANumeroNiveauDAcquisition, const Chaine& ALibelle) override;
-  void ModifierAbreviation(uint32_t ANumeroNiveauDAcquisition, const Chaine& AAbreviation) override;
-  void ModifierOrdre(uint32_t ANumeroNiveauDAcquisition, int32_t AOrdre) override;
-  void ModifierCouleur(uint32_t ANumeroNiveauDAcquisition, int32_t ACouleur) override;
-  void ModifierActifPour(uint32_t ANumeroNiveauDAcquisition, TypeChoixValidationCompetence AActifPour) override;
+  MK_OPERATIONS_GENEREES(TServiceNiveauDAcquisition);
   void ModifierModifiable(uint32_t ANumeroNiveauDAcquisition, bool AModifiable) override;
   // In one transaction: the certificate data and the pupils' pillar rows of
   // the level set to no level, the pupils' results on competences,
@@ -41,8 +37,6 @@ class TServiceNiveauDAcquisition final : public TServiceLocal, public IServiceNi
   // its service, a failing row skipped), then the level; a row still
   // referring to it then undoes the whole.
   void Supprimer(uint32_t ANumeroNiveauDAcquisition) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauNiveauxDAcquisition,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

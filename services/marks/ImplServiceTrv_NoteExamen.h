@@ -22,14 +22,12 @@ class TServiceNoteExamen final : public TServiceLocal, public IServiceNoteExamen
              uint32_t& ANumeroCree) override;
   // The caller's record created as given.
   void CreerSurModele(TypeNoteExamen& ANoteExamen, uint32_t& ANumeroCree) override;
-  void ModifierValeur(uint32_t ANumeroNoteExamen, uint16_t ANote) override;
+  MK_OPERATIONS_GENEREES(TServiceNoteExamen);
   // The row must exist (EExceptionArticleInexistant); ANoteExamen takes the
   // stored Ident and replaces the row.
   void ModifierValeurSurModele(uint32_t ANumeroNoteExamen, TypeNoteExamen& ANoteExamen) override;
   // The row must exist and be deletable.
   void Supprimer(uint32_t ANumeroNoteExamen) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauNoteExamen,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

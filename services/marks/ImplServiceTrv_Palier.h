@@ -31,9 +31,7 @@ class TServicePalier final : public TServiceLocal, public IServicePalier {
   // levels' orders are exchanged first. One transaction: a refused write
   // undoes the exchange too.
   void Modifier(uint32_t ANumeroPalier, TypePalier& APalier) override;
-  void ModifierLibelle(uint32_t ANumeroPalier, const Chaine& ALibelle) override;
-  void ModifierCode(uint32_t ANumeroPalier, const Chaine& ACode) override;
-  void ModifierEquivalenceCadreEuropeen(uint32_t ANumeroPalier, const Chaine& AEquivalenceCadreEuropeen) override;
+  MK_OPERATIONS_GENEREES(TServicePalier);
   // In one transaction, both levels checked as modifiable: B written with
   // order -1, then A with B's order, then B with A's.
   void EchangerOrdre(uint32_t ANumeroPalierA, uint32_t ANumeroPalierB) override;
@@ -43,8 +41,6 @@ class TServicePalier final : public TServiceLocal, public IServicePalier {
   // once; the pupils' national-exam rows of the level, one by one; then the
   // level. A list found empty makes no call.
   void Supprimer(uint32_t ANumeroPalier) override;
-  IPtr<IResultat> SupprimerTableauPiliersDeCompetence(TOpenArray<uint32_t> ATableauPiliersDeCompetence,
-                                                      TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -37,10 +37,7 @@ class TServicePeriodeNotation final : public TServiceLocal, public IServicePerio
   // The period must exist (EExceptionArticleInexistant); APeriodeNotation
   // takes the stored Ident and replaces the row.
   void Modifier(uint32_t ANumeroPeriodeNotation, TypePeriodeNotation& APeriodeNotation) override;
-  void ModifierLibelle(uint32_t ANumeroPeriodeNotation, const Chaine& ALibelle) override;
-  void ModifierAbreviation(uint32_t ANumeroPeriodeNotation, const Chaine& AAbreviation) override;
-  void ModifierDateDebut(uint32_t ANumeroPeriodeNotation, TDateTime ADate) override;
-  void ModifierDateFin(uint32_t ANumeroPeriodeNotation, TDateTime ADate) override;
+  MK_OPERATIONS_GENEREES(TServicePeriodeNotation);
   // The period must exist and be deletable (a predefined period is not),
   // before anything changes; then in one transaction, each list taken when
   // its turn comes and a list found empty making no call: the appraisals;

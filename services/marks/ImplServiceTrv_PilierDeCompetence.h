@@ -27,12 +27,7 @@ class TServicePilierDeCompetence final : public TServiceLocal, public IServicePi
   // (SousItemAutorise keeps its default).
   void Creer(const Chaine& ALibelle, const Chaine& ALibelleCourt, const Chaine& ACode, int32_t AOrdre,
              TypeOrigineCreationPilier AOrigineCreation, bool ADepuisXML, uint32_t& ANumeroCree) override;
-  // Each: the pillar checked as modifiable, its field set (the order
-  // unchecked).
-  void ModifierCode(uint32_t ANumeroPilierDeCompetence, const Chaine& ACode) override;
-  void ModifierLibelle(uint32_t ANumeroPilierDeCompetence, const Chaine& ALibelle) override;
-  void ModifierLibelleCourt(uint32_t ANumeroPilierDeCompetence, const Chaine& ALibelleCourt) override;
-  void ModifierOrdre(uint32_t ANumeroPilierDeCompetence, int32_t AOrdre) override;
+  MK_OPERATIONS_GENEREES(TServicePilierDeCompetence);
   // In one transaction, both pillars checked as modifiable: B written at the
   // smallest Integer, then A with B's order, then B with A's.
   void EchangerOrdre(uint32_t ANumeroPilierA, uint32_t ANumeroPilierB) override;
@@ -42,9 +37,6 @@ class TServicePilierDeCompetence final : public TServiceLocal, public IServicePi
   // no pillar, then its level links deleted, one by one; the pillar
   // deleted; the orders renumbered. A list found empty makes no call.
   void Supprimer(uint32_t ANumeroPilierDeCompetence) override;
-  // Supprimer on each pillar, each success counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPiliersDeCompetence,
-                                   TypeOptionOperationTableau AOption) override;
 
   // The pillars taken in order: those whose order is above 0 given 1, 2,
   // 3... in that order (ModifierOrdre only for one whose order changes);

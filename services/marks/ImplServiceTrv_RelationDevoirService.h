@@ -50,8 +50,7 @@ class TServiceRelationDevoirService final : public TServiceLocal, public IServic
   void Detruire(uint32_t ANumeroRelationDevoirService) override;
   // The link with the marks of the service's class (see above).
   void Supprimer(uint32_t ANumeroRelationDevoirService) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsDevoirService,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationDevoirService);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -27,24 +27,18 @@ class TServiceRelationEleveCompetence final : public TServiceLocal, public IServ
   void Creer(uint32_t ANumeroEleve, uint32_t ANumeroCompetence, uint32_t ANumeroRelationElevePilier,
              TDateTime ADateEvaluation, uint32_t ANumeroNiveauDAcquisition, bool AImportee,
              TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu, uint32_t& ANumeroCree) override;
-  void ModifierNiveauDAcquisition(uint32_t ANumeroRelationEleveCompetence, uint32_t ANumeroNiveauDAcquisition) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEleveCompetence);
   IPtr<IResultat> ModifierNiveauDAcquisitionTableau(TOpenArray<uint32_t> ATableauRelationsEleveCompetence,
                                                     uint32_t ANumeroNiveauDAcquisition,
                                                     TypeOptionOperationTableau AOption) override;
-  void ModifierDateEvaluation(uint32_t ANumeroRelationEleveCompetence, TDateTime ADateEvaluation) override;
   IPtr<IResultat> ModifierDateEvaluationTableau(TOpenArray<uint32_t> ATableauRelationsEleveCompetence,
                                                 TDateTime ADateEvaluation, TypeOptionOperationTableau AOption) override;
-  void ModifierDonneeImportee(uint32_t ANumeroRelationEleveCompetence, bool AImportee) override;
   // The kind and the person together.
   void ModifierIndividu(uint32_t ANumeroRelationEleveCompetence, TypeGenreIndividu AGenreIndividu,
                         uint32_t ANumeroIndividu) override;
   IPtr<IResultat> ModifierIndividuTableau(TOpenArray<uint32_t> ATableauRelationsEleveCompetence,
                                           TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu,
                                           TypeOptionOperationTableau AOption) override;
-  // The pillar is not checked again: the competences' moves between pillars
-  // rely on it.
-  void ModifierNumeroRelElevePilier(uint32_t ANumeroRelationEleveCompetence,
-                                    uint32_t ANumeroRelationElevePilier) override;
   // First to last: pupil, competence and link must exist, then the row is
   // created. No transaction: the rows before a failing one stay.
   void CreerListe(const TTypeRelationEleveCompetenceDynArray& ATableauRelationsEleveCompetence) override;

@@ -20,24 +20,15 @@ class TServiceRelationEleveElementPilier final : public TServiceLocal, public IS
   // The table's defaults with the five values.
   void Creer(uint32_t ANumeroEleve, uint32_t ANumeroElementPilier, uint32_t ANumeroRelationElevePilier,
              uint32_t ANumeroNiveauDAcquisition, TDateTime ADate, uint32_t& ANumeroCree) override;
-  void ModifierNiveauDAcquisition(uint32_t ANumeroRelationEleveElementPilier,
-                                  uint32_t ANumeroNiveauDAcquisition) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEleveElementPilier);
   IPtr<IResultat> ModifierNiveauDAcquisitionTableau(TOpenArray<uint32_t> ATableauRelations,
                                                     uint32_t ANumeroNiveauDAcquisition,
                                                     TypeOptionOperationTableau AOption) override;
-  void ModifierDate(uint32_t ANumeroRelationEleveElementPilier, TDateTime ADate) override;
-  IPtr<IResultat> ModifierDateTableau(TOpenArray<uint32_t> ATableauRelations, TDateTime ADate,
-                                      TypeOptionOperationTableau AOption) override;
-  void ModifierObservation(uint32_t ANumeroRelationEleveElementPilier, const Chaine& AObservation) override;
-  IPtr<IResultat> ModifierObservationTableau(TOpenArray<uint32_t> ATableauRelations, const Chaine& AObservation,
-                                             TypeOptionOperationTableau AOption) override;
   // First to last, each row created as given. No transaction: the rows
   // before a failing one stay.
   void CreerListe(const TTypeRelationEleveElementPilierDynArray& ATableauRelations) override;
   // The row must exist and be deletable.
   void Supprimer(uint32_t ANumeroRelationEleveElementPilier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

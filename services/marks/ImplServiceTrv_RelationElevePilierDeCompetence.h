@@ -43,10 +43,7 @@ class TServiceRelationElevePilierDeCompetence final : public TServiceLocal,
   void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(uint32_t ANumeroEleve,
                                                                uint32_t ANumeroNouvelleClasse,
                                                                uint32_t ANumeroAncienneClasse) override;
-  void ModifierObservation(uint32_t ANumeroRelationElevePilierDeCompetence, const Chaine& AObservation) override;
-  void ModifierDate(uint32_t ANumeroRelationElevePilierDeCompetence, TDateTime ADate) override;
-  IPtr<IResultat> ModifierDateTableau(TOpenArray<uint32_t> ATableauRelations, TDateTime ADate,
-                                      TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationElevePilierDeCompetence);
   // Every modern-language link the pupil's services call for.
   void AjouterLVE(uint32_t ANumeroEleve) override;
   // A subject has gained (links added) or lost (unused links removed) its
@@ -57,8 +54,6 @@ class TServiceRelationElevePilierDeCompetence final : public TServiceLocal,
   // pointing at it, the pupil's record of the level when this was his last
   // link there, then the link.
   void Supprimer(uint32_t ANumeroRelationElevePilierDeCompetence) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

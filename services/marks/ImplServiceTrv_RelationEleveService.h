@@ -20,14 +20,12 @@ class TServiceRelationEleveService final : public TServiceLocal, public IService
   // refused).
   void Creer(uint32_t ANumeroEleve, uint32_t ANumeroRelationPeriodeNotationService, uint16_t ABonus,
              uint32_t& ANumeroCree) override;
-  void ModifierBonus(uint32_t ANumeroRelationEleveService, uint16_t ABonus) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEleveService);
   // The new link of the service with a period must exist (0 refused).
   void ModifierRelationPeriodeNotationService(uint32_t ANumeroRelationEleveService,
                                               uint32_t ANumeroRelationPeriodeNotationService) override;
   // The row must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationEleveService) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsEleveService,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

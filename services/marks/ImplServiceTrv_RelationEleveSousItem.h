@@ -19,13 +19,10 @@ class TServiceRelationEleveSousItem final : public TServiceLocal, public IServic
   void Creer(uint32_t ANumeroEleve, uint32_t ANumeroSousItem, uint32_t ANumeroRelationElevePilier,
              uint32_t ANumeroNiveauDAcquisition, TDateTime ADate, TypeGenreIndividu AGenreIndividu,
              uint32_t ANumeroIndividu, uint32_t& ANumeroCree) override;
-  void ModifierNiveauDAcquisition(uint32_t ANumeroRelationEleveSousItem, uint32_t ANumeroNiveauDAcquisition) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEleveSousItem);
   IPtr<IResultat> ModifierNiveauDAcquisitionTableau(TOpenArray<uint32_t> ATableauRelationsEleveSousItem,
                                                     uint32_t ANumeroNiveauDAcquisition,
                                                     TypeOptionOperationTableau AOption) override;
-  void ModifierDate(uint32_t ANumeroRelationEleveSousItem, TDateTime ADate) override;
-  IPtr<IResultat> ModifierDateTableau(TOpenArray<uint32_t> ATableauRelationsEleveSousItem, TDateTime ADate,
-                                      TypeOptionOperationTableau AOption) override;
   // Both fields in one write.
   void ModifierIndividu(uint32_t ANumeroRelationEleveSousItem, TypeGenreIndividu AGenreIndividu,
                         uint32_t ANumeroIndividu) override;
@@ -36,8 +33,6 @@ class TServiceRelationEleveSousItem final : public TServiceLocal, public IServic
   // loop, the rows before it staying created.
   void CreerListe(const TTypeRelationEleveSousItemDynArray& ATableauRelationsEleveSousItem) override;
   void Supprimer(uint32_t ANumeroRelationEleveSousItem) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsEleveSousItem,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

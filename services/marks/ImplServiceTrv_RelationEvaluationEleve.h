@@ -18,22 +18,18 @@ class TServiceRelationEvaluationEleve final : public TServiceLocal, public IServ
   // The table's defaults with the four values, no check of ours.
   void Creer(uint32_t ANumeroRelationEvaluationSousItem, uint32_t ANumeroEleve, uint32_t ANumeroNiveauDAcquisition,
              TDateTime ADateEvaluation, uint32_t& ANumeroCree) override;
-  void ModifierNiveauDAcquisition(uint32_t ANumeroRelationEvaluationEleve, uint32_t ANumeroNiveauDAcquisition) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEvaluationEleve);
   IPtr<IResultat> ModifierNiveauDAcquisitionTableau(TOpenArray<uint32_t> ATableauRelationsEvaluationEleve,
                                                     uint32_t ANumeroNiveauDAcquisition,
                                                     TypeOptionOperationTableau AOption) override;
-  void ModifierDateEvaluation(uint32_t ANumeroRelationEvaluationEleve, TDateTime ADateEvaluation) override;
   IPtr<IResultat> ModifierDateEvaluationTableau(TOpenArray<uint32_t> ATableauRelationsEvaluationEleve,
                                                 TDateTime ADateEvaluation, TypeOptionOperationTableau AOption) override;
-  void ModifierObservation(uint32_t ANumeroRelationEvaluationEleve, const Chaine& AObservation) override;
   IPtr<IResultat> ModifierObservationTableau(TOpenArray<uint32_t> ATableauRelationsEvaluationEleve,
                                              const Chaine& AObservation, TypeOptionOperationTableau AOption) override;
   // Each row, first to last, by the table; the first failure stops the
   // loop, the rows before it staying created.
   void CreerListe(const TTypeRelationEvaluationEleveDynArray& ATableauRelationsEvaluationEleve) override;
   void Supprimer(uint32_t ANumeroRelationEvaluationEleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsEvaluationEleve,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

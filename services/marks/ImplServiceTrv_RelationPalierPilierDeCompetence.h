@@ -26,7 +26,7 @@ class TServiceRelationPalierPilierDeCompetence final : public TServiceLocal,
   void ModifierAvecSousItems(uint32_t ANumeroRelationPalierPilierDeCompetence, bool AAvecSousItems) override;
   void ModifierAvecValidationDomaine(uint32_t ANumeroRelationPalierPilierDeCompetence,
                                      bool AAvecValidationDomaine) override;
-  void ModifierLectureSeule(uint32_t ANumeroRelationPalierPilierDeCompetence, bool ALectureSeule) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationPalierPilierDeCompetence);
   // In one transaction, the two orders exchanged without the level's
   // unique index on orders ever seeing two alike.
   void EchangerOrdreDansPalier(uint32_t ANumeroRelationA, uint32_t ANumeroRelationB) override;

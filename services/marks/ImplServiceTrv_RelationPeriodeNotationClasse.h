@@ -28,41 +28,30 @@ class TServiceRelationPeriodeNotationClasse final : public TServiceLocal, public
   // gives the publication dates of the statement (its start) and of the
   // report card (its end).
   void Creer(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
-  void ModifierCoefficient(uint32_t ANumeroRelationPeriodeNotationClasse, uint16_t ACoefficient) override;
-  void ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationClasse, Type_Arrondi::TypeArrondi AArrondi) override;
-  void ModifierNoteCloture(uint32_t ANumeroRelationPeriodeNotationClasse, bool ACloturer) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationPeriodeNotationClasse);
   IPtr<IResultat> ModifierNoteClotureDuTableau(TOpenArray<uint32_t> ATableauRelations, bool ACloturer,
                                                TypeOptionOperationTableau AOption) override;
-  void ModifierApprCloture(uint32_t ANumeroRelationPeriodeNotationClasse, bool ACloturer) override;
   IPtr<IResultat> ModifierApprClotureDuTableau(TOpenArray<uint32_t> ATableauRelations, bool ACloturer,
                                                TypeOptionOperationTableau AOption) override;
-  void ModifierB2ICloture(uint32_t ANumeroRelationPeriodeNotationClasse, bool ACloturer) override;
   IPtr<IResultat> ModifierB2IClotureDuTableau(TOpenArray<uint32_t> ATableauRelations, bool ACloturer,
                                               TypeOptionOperationTableau AOption) override;
   // The layout must exist (0 refused); a link whose marks or appreciations
   // are closed keeps its layout, without error.
   void ModifierBulletin(uint32_t ANumeroRelationPeriodeNotationClasse, uint32_t ANumeroBulletin) override;
-  IPtr<IResultat> ModifierBulletinDuTableau(TOpenArray<uint32_t> ATableauRelations, uint32_t ANumeroBulletin,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierDateClotureVS(uint32_t ANumeroRelationPeriodeNotationClasse, TDateTime ADateClotureVS) override;
   IPtr<IResultat> ModifierDateClotureVSDuTableau(TOpenArray<uint32_t> ATableauRelations, TDateTime ADateClotureVS,
                                                  TypeOptionOperationTableau AOption) override;
   // Each link with a council date gets it as its closing date; the others
   // are left as they are, and counted as done all the same.
   IPtr<IResultat> ModifierDateClotureVSDuTableauParLaDateConseil(TOpenArray<uint32_t> ATableauRelations,
                                                                  TypeOptionOperationTableau AOption) override;
-  void ModifierDateBulletin(uint32_t ANumeroRelationPeriodeNotationClasse, TDateTime ADatePublicationBulletin) override;
   // AOption is not used (nor in the three others below).
   void ModifierTableauDatePublicationBulletin(TOpenArray<uint32_t> ATableauRelations,
                                               TDateTime ADatePublicationBulletin,
                                               TypeOptionOperationTableau AOption) override;
-  void ModifierPublierBulletin(uint32_t ANumeroRelationPeriodeNotationClasse, bool ABulletinPublie) override;
   void ModifierTableauPublierBulletin(TOpenArray<uint32_t> ATableauRelations, bool ABulletinPublie,
                                       TypeOptionOperationTableau AOption) override;
-  void ModifierDateReleve(uint32_t ANumeroRelationPeriodeNotationClasse, TDateTime ADatePublicationReleve) override;
   void ModifierTableauDatePublicationReleve(TOpenArray<uint32_t> ATableauRelations, TDateTime ADatePublicationReleve,
                                             TypeOptionOperationTableau AOption) override;
-  void ModifierPublierReleve(uint32_t ANumeroRelationPeriodeNotationClasse, bool ARelevePublie) override;
   void ModifierTableauPublierReleve(TOpenArray<uint32_t> ATableauRelations, bool ARelevePublie,
                                     TypeOptionOperationTableau AOption) override;
   // In one transaction: the class must be modifiable; without a link of the

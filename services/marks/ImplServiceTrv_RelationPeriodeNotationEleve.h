@@ -23,10 +23,9 @@ class TServiceRelationPeriodeNotationEleve final : public TServiceLocal, public 
   // The new period, or distinction, must exist (0 refused).
   void ModifierPeriodeNotation(uint32_t ANumeroRelationPeriodeNotationEleve, uint32_t ANumeroPeriodeNotation) override;
   void ModifierMention(uint32_t ANumeroRelationPeriodeNotationEleve, uint32_t ANumeroMention) override;
-  void ModifierCommentaire(uint32_t ANumeroRelationPeriodeNotationEleve, const Chaine& ACommentaire) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationPeriodeNotationEleve);
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationPeriodeNotationEleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -35,12 +35,11 @@ class TServiceRelationPeriodeNotationService final : public TServiceLocal,
   void Modifier(uint32_t ANumeroRelationPeriodeNotationService,
                 TypeRelationPeriodeNotationService& ARelationPeriodeNotationService) override;
   // One field each, with no check of their own beyond the link's existence.
-  void ModifierPeriodeActive(uint32_t ANumeroRelationPeriodeNotationService, bool APeriodeActive) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationPeriodeNotationService);
   void ModifierMoyenneParSousMatiere(uint32_t ANumeroRelationPeriodeNotationService,
                                      bool AMoyenneParSousMatiere) override;
   void ModifierRefBulletinSurLaClasse(uint32_t ANumeroRelationPeriodeNotationService,
                                       bool ARefBulletinSurLaClasse) override;
-  void ModifierAvecBonus(uint32_t ANumeroRelationPeriodeNotationService, bool AAvecBonus) override;
   void ModifierUniquementNotesSupA10(uint32_t ANumeroRelationPeriodeNotationService,
                                      bool AUniquementNotesSupA10) override;
   void ModifierCoefficientService(uint32_t ANumeroRelationPeriodeNotationService,
@@ -49,21 +48,16 @@ class TServiceRelationPeriodeNotationService final : public TServiceLocal,
                                     uint16_t ACoefficientNoteHaute) override;
   void ModifierCoefficientNoteBasse(uint32_t ANumeroRelationPeriodeNotationService,
                                     uint16_t ACoefficientNoteBasse) override;
-  void ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationService, Type_Arrondi::TypeArrondi AArrondi) override;
   void ModifierArrondiMoyClasseGroupe(uint32_t ANumeroRelationPeriodeNotationService,
                                       Type_Arrondi::TypeArrondi AArrondi) override;
   // The link's activity reversed, then carried to the other links (see the
   // unit's comment), each change through ModifierPeriodeActive of the base's
   // list, all in one transaction: a failure anywhere undoes them all.
   void InverserActivitePeriode(uint32_t ANumeroRelationPeriodeNotationService) override;
-  // Refused (TResultatBaseArticleParDefaut) on a link the table protects.
-  void ModifierNombreECTS(uint32_t ANumeroRelationPeriodeNotationService, int32_t ANombreECTS) override;
   // In one transaction: the pupils' bonus and ECTS rows of the link deleted
   // by their services, which go on past a row they cannot delete; such a
   // row then makes the table refuse the link, and everything rolls back.
   void Supprimer(uint32_t ANumeroRelationPeriodeNotationService) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

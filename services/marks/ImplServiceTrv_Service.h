@@ -40,19 +40,14 @@ class TServiceService final : public TServiceLocal, public IServiceService {
                                           uint32_t& ANumeroCree) override;
   void Modifier(uint32_t ANumeroService, TypeService& AService) override;
   void ModifierStatutCoEnseignement(uint32_t ANumeroService, bool AEstEnCoEnseignement) override;
-  IPtr<IResultat> ModifierStatutCoEnseignementTableau(TOpenArray<uint32_t> ATableauServices, bool AEstEnCoEnseignement,
-                                                      TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceService);
   void AffecterRattachement(uint32_t ANumeroService, uint32_t ANumeroServiceRattachement) override;
   void ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroMatiere, uint32_t ANumeroSousMatiere) override;
-  IPtr<IResultat> ModifierMatiereTableau(TOpenArray<uint32_t> ATableauServices, uint32_t ANumeroMatiere,
-                                         uint32_t ANumeroSousMatiere, TypeOptionOperationTableau AOption) override;
   // EResultat "Erreur logique metier" unless the service is co-taught and
   // the teacher one of its teachers.
   void ModifierProfesseurResponsable(uint32_t ANumeroService, uint32_t ANumeroProfesseur) override;
   // A sub-subject service that has homework is left as it is, silently.
   void ModifierProfesseur(uint32_t ANumeroService, uint32_t ANumeroProfesseur) override;
-  IPtr<IResultat> ModifierProfesseurTableau(TOpenArray<uint32_t> ATableauServices, uint32_t ANumeroProfesseur,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierLesProfesseurs(uint32_t ANumeroService, uint32_t ANumeroProfesseur,
                               TOpenArray<uint32_t> ATableauCoEnseignants) override;
 

@@ -20,15 +20,11 @@ class TServiceSimulation final : public TServiceLocal, public IServiceSimulation
   // The teacher must exist, or be 0 (nobody's); then the table's defaults
   // with the teacher and the label.
   void Creer(uint32_t ANumeroProfesseur, const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // Read, the label set, written.
-  void ModifierLibelle(uint32_t ANumeroSimulation, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceSimulation);
   // The simulation must exist; in one transaction: each of its general
   // coefficients, then each of its class links deleted by its service, then
   // the row deleted. Any failure undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroSimulation) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSimulations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -32,9 +32,7 @@ class TServiceSousItem final : public TServiceLocal, public IServiceSousItem {
   // the caller's record is left as it was. A number of no row has no ident
   // to take: EExceptionArticleInexistant, nothing written.
   void Modifier(uint32_t ANumeroSousItem, TypeSousItem& ASousItem) override;
-  // The row checked as modifiable, read, its field set, written.
-  void ModifierLibelle(uint32_t ANumeroSousItem, const Chaine& ALibelle) override;
-  void ModifierCode(uint32_t ANumeroSousItem, const Chaine& ACode) override;
+  MK_OPERATIONS_GENEREES(TServiceSousItem);
   // In one transaction, nothing written when either does not exist. A
   // sub-item exchanged with itself keeps its order.
   void EchangerOrdre(uint32_t ANumeroSousItemA, uint32_t ANumeroSousItemB) override;

@@ -20,15 +20,11 @@ class TServiceSurMatiere final : public TServiceLocal, public IServiceSurMatiere
   void CreerSurModele(TypeSurMatiere& ASurMatiere, uint32_t& ANumeroCree) override;
   // The table's defaults with the label (the table refuses one taken).
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // Read (EExceptionArticleInexistant when missing), set, written.
-  void ModifierLibelle(uint32_t ANumeroSurMatiere, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceSurMatiere);
   // In one transaction: the grouping must exist, each of its teaching
   // services is given no grouping by their service, then the row goes. Any
   // failure undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroSurMatiere) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSurMatieres,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -46,8 +46,7 @@ class TServiceConseilDeClasse final : public TServiceAccesCoursDirect, public IS
   void AjouterClasses(uint32_t ANumeroConseilDeClasse, TOpenArray<uint32_t> ATableauClasses,
                       TOpenArray<uint32_t> ATableauPeriodesCalendrier, uint32_t ANumeroSessionPourPresence,
                       bool AAvecTouteLEquipe, bool AConserverCritereObligatoire) override;
-  void ModifierClotureNotes(uint32_t ANumeroConseilDeClasse, TDateTime AClotureNotes) override;
-  void ModifierCouleurConseil(uint32_t ANumeroConseilDeClasse, int32_t ACouleurConseil) override;
+  MK_OPERATIONS_GENEREES(TServiceConseilDeClasse);
   // The session's dates moved by AOffSetDateDebut and AOffSetDateFin days:
   // the placed council and its unavailabilities follow, those that fall
   // out of the session go.

@@ -40,7 +40,7 @@ class TServiceConvocationConseil final : public TServiceLocal, public IServiceCo
   void ModifierRessourceConvoqueeEtObligatoire(uint32_t ANumeroConvocationConseil,
                                                const TypeGenreConvocationConseil& AGenreConvoque,
                                                uint32_t ANumeroConvoque, bool AEstObligatoire) override;
-  void ModifierEstObligatoire(uint32_t ANumeroConvocationConseil, bool AEstObligatoire) override;
+  MK_OPERATIONS_GENEREES(TServiceConvocationConseil);
   void Supprimer(uint32_t ANumeroConvocationConseil) override;
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauConvocationsConseil,
                                    TypeOptionOperationTableau AOption) override;

@@ -18,10 +18,7 @@ class TServiceCoursGenantSession final : public TServiceLocal, public IServiceCo
   // table checks both references and refuses a second row of the pair).
   void Creer(uint32_t ANumeroSession, uint32_t ANumeroCours, TypePrioriteCoursGenant APriorite,
              uint32_t& ANumeroCree) override;
-  void ModifierPriorite(uint32_t ANumeroCoursGenantSession, TypePrioriteCoursGenant APriorite) override;
-  IPtr<IResultat> ModifierPrioriteTableau(TOpenArray<uint32_t> ATableauCoursGenantsSession,
-                                          TypePrioriteCoursGenant APriorite,
-                                          TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceCoursGenantSession);
   // False when the session lists no row of the course, or when the course
   // is to become compulsory while one of its teachers or rooms sits in a
   // council of the session at the same time (the row is then left as it
@@ -39,8 +36,6 @@ class TServiceCoursGenantSession final : public TServiceLocal, public IServiceCo
   // second call adds only the courses made since.
   void CreerPourSession(uint32_t ANumeroSession) override;
   void Supprimer(uint32_t ANumeroCoursGenantSession) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCoursGenantsSession,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -21,8 +21,7 @@ class TServiceDisponibiliteRencontre final : public TServiceLocal, public IServi
   void ModifierIndisponibilite(uint32_t ANumeroDisponibiliteRencontre,
                                const TypeDynArrayIndisponibiliteRencontre& AIndisponibilites) override;
   void Supprimer(uint32_t ANumeroDisponibiliteRencontre) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDisponibilitesRencontre,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceDisponibiliteRencontre);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

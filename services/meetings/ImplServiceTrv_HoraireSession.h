@@ -24,13 +24,9 @@ class TServiceHoraireSession final : public TServiceLocal, public IServiceHorair
   // for the same session, place and boundary.
   void Creer(uint32_t ANumeroSession, uint32_t APlaceDansJour, TypePositionPlage APositionPlage, TDateTime AHoraire,
              uint32_t& ANumeroCree) override;
-  // "Article inexistant" for an absent row, nothing written.
-  void ModifierHoraire(uint32_t ANumeroHoraireSession, TDateTime AHoraire) override;
+  MK_OPERATIONS_GENEREES(TServiceHoraireSession);
   // The row must exist (0 refused).
   void Supprimer(uint32_t ANumeroHoraireSession) override;
-  // Successes are not counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauHorairesSession,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

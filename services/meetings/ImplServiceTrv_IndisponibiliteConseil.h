@@ -31,8 +31,7 @@ class TServiceIndisponibiliteConseil final : public TServiceLocal, public IServi
   void AjouterAuConseil(uint32_t ANumeroConseilDeClasse, uint32_t AAjoutDebut, uint32_t AAjoutFin) override;
   // No transaction of its own.
   void Supprimer(uint32_t ANumeroIndisponibiliteConseil) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauIndisponibilitesConseil,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceIndisponibiliteConseil);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

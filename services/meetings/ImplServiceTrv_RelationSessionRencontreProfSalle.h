@@ -35,7 +35,7 @@ class TServiceRelationSessionRencontreProfSalle final : public TServiceLocal,
   void ModifierSalle(uint32_t ANumeroRelationSessionRencontreProfSalle, uint32_t ANumeroSalle) override;
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationSessionRencontreProfSalle) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMachs, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationSessionRencontreProfSalle);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

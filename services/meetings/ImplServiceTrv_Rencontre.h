@@ -45,15 +45,11 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   // The meeting's subject relations replaced by one of ANumeroMatiere (none
   // for 0).
   void ModifierMatiere(uint32_t ANumeroRencontre, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereTableau(TOpenArray<uint32_t> ATableauRencontres, uint32_t ANumeroMatiere,
-                                         TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRencontre);
   // The user subject set on every subject relation (one of subject 0 made
   // first when there is none); 0 or the empty subject clears it and drops
   // the relations left empty.
   void ModifierMatiereUtilisateur(uint32_t ANumeroRencontre, uint32_t ANumeroMatiereUtilisateur) override;
-  IPtr<IResultat> ModifierMatiereUtilisateurTableau(TOpenArray<uint32_t> ATableauRencontres,
-                                                    uint32_t ANumeroMatiereUtilisateur,
-                                                    TypeOptionOperationTableau AOption) override;
   // The meeting (which must be modifiable) shows the given user subjects,
   // with those of its current ones that AMatieresUtilisateursAConserver
   // names: one per relation, relations of subject 0 made or dropped to fit,
@@ -69,16 +65,8 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   // ---- One field each (no transaction)
   // The class must exist.
   void ModifierClasse(uint32_t ANumeroRencontre, uint32_t ANumeroClasse) override;
-  void ModifierPlace(uint32_t ANumeroRencontre, uint32_t APlace) override;
   // A length below 3 or above 30 minutes is ignored, without a word.
   void ModifierDuree(uint32_t ANumeroRencontre, uint32_t ADuree) override;
-  IPtr<IResultat> ModifierDureeTableau(TOpenArray<uint32_t> ATableauRencontres, uint32_t ADuree,
-                                       TypeOptionOperationTableau AOption) override;
-  void ModifierMeilleurePlace(uint32_t ANumeroRencontre, uint32_t AMeilleurePlace) override;
-  void ModifierNonUrgence(uint32_t ANumeroRencontre, int32_t ANonUrgence) override;
-  void ModifierEtat(uint32_t ANumeroRencontre, TypeEtatCours AEtat) override;
-  IPtr<IResultat> ModifierEtatTableau(TOpenArray<uint32_t> ATableauRencontres, TypeEtatCours AEtat,
-                                      TypeOptionOperationTableau AOption) override;
   void ModifierEstIndispensable(uint32_t ANumeroRencontre, bool AEstIndispensable) override;
   void ModifierCreationManuelle(uint32_t ANumeroRencontre, bool ACreationManuelle) override;
 
@@ -87,12 +75,7 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   // placed meeting that is no longer indispensable is unplaced by the
   // calculator.
   void ModifierVoeuEleve(uint32_t ANumeroRencontre, TypeVoeuRencontre AVoeuEleve) override;
-  IPtr<IResultat> ModifierVoeuEleveTableau(TOpenArray<uint32_t> ATableauRencontres, TypeVoeuRencontre AVoeuEleve,
-                                           TypeOptionOperationTableau AOption) override;
   void ModifierVoeuProfesseur(uint32_t ANumeroRencontre, TypeVoeuRencontre AVoeuProfesseur) override;
-  IPtr<IResultat> ModifierVoeuProfesseurTableau(TOpenArray<uint32_t> ATableauRencontres,
-                                                TypeVoeuRencontre AVoeuProfesseur,
-                                                TypeOptionOperationTableau AOption) override;
 
   // ---- Guardians and sessions (each in one transaction)
   // In the pupil's meetings of sessions after today (the program clock),
@@ -131,10 +114,6 @@ class TServiceRencontre final : public TServiceLocal, public IServiceRencontre {
   // A meeting of one guardian goes whatever guardian is given; otherwise
   // only the guardian's relation.
   void SupprimerOuDetacherResponsable(uint32_t ANumeroRencontre, uint32_t ANumeroResponsable) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRencontres, TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> SupprimerOuDetacherResponsableTableau(TOpenArray<uint32_t> ATableauRencontre,
-                                                        uint32_t ANumeroResponsable,
-                                                        TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -31,7 +31,7 @@ class TServiceSessionConseil final : public TServiceLocal, public IServiceSessio
              uint32_t APlacesDansSession, uint32_t& ANumeroCree) override;
   // The stored Ident is kept.
   void ModifierSurModele(uint32_t ANumeroSessionConseil, TypeSessionConseil& ASessionConseil) override;
-  void ModifierLibelle(uint32_t ANumeroSessionConseil, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceSessionConseil);
   // The dates alone: nothing else follows them (TraiterSurModificationPlageDates
   // moves what hangs off the session).
   void ModifierDates(uint32_t ANumeroSessionConseil, TDateTime ADateDebut, TDateTime ADateFin) override;
@@ -39,12 +39,6 @@ class TServiceSessionConseil final : public TServiceLocal, public IServiceSessio
                              uint32_t APlacesDansSession) override;
   // The period must exist (0 passes the check; the table then refuses it).
   void ModifierPeriodeNotation(uint32_t ANumeroSessionConseil, uint32_t ANumeroPeriodeNotation) override;
-  IPtr<IResultat> ModifierPeriodeNotationTableau(TOpenArray<uint32_t> ATableauSessionsConseil,
-                                                 uint32_t ANumeroPeriodeNotation,
-                                                 TypeOptionOperationTableau AOption) override;
-  // Refused on a session its table protects.
-  void ModifierProfsObligatoiresSurAjoutConseil(uint32_t ANumeroSessionConseil,
-                                                bool AProfsObligatoiresSurAjoutConseil) override;
 
   // The session moved to [ADateDebut, ADateFin], in one transaction: the
   // councils placed outside the new dates unplaced (the locked ones too

@@ -26,24 +26,15 @@ class TServiceSessionRencontre final : public TServiceLocal, public IServiceSess
   void Creer(const Chaine& ALibelle, TDateTime AJour, uint32_t ADebutSession, uint32_t ADuree, uint32_t ADureeRencontre,
              uint32_t ANumeroPeriodeCalendrier, bool ADoublerDureeRencontreParDefaut,
              TypeGenreChoixMatiereRencontre AChoixMatiereRencontre, uint32_t& ANumeroCree) override;
-  // One field each, the row read and written back.
-  void ModifierLibelle(uint32_t ANumeroSessionRencontre, const Chaine& ALibelle) override;
-  void ModifierJour(uint32_t ANumeroSessionRencontre, TDateTime AJour) override;
-  void ModifierDebut(uint32_t ANumeroSessionRencontre, uint32_t ADebut) override;
-  void ModifierDuree(uint32_t ANumeroSessionRencontre, uint32_t ADuree) override;
+  MK_OPERATIONS_GENEREES(TServiceSessionRencontre);
   // The period must exist (0 refused) before the session is read.
   void ModifierPeriodeCalendrier(uint32_t ANumeroSessionRencontre, uint32_t ANumeroPeriodeCalendrier) override;
   // ModifierPeriodeCalendrier on each, no success counted.
   IPtr<IResultat> ModifierPeriodeCalendrierTableau(TOpenArray<uint32_t> ATableauSessionsRencontre,
                                                    uint32_t ANumeroPeriodeCalendrier,
                                                    TypeOptionOperationTableau AOption) override;
-  void ModifierDureeRencontre(uint32_t ANumeroSessionRencontre, uint32_t ADuree) override;
-  void ModifierDureeInterRencontresProfesseurs(uint32_t ANumeroSessionRencontre, uint32_t ADuree) override;
-  void ModifierDureeInterRencontresResponsables(uint32_t ANumeroSessionRencontre, uint32_t ADuree) override;
   void ModifierDoublerDureeRencontreParDefaut(uint32_t ANumeroSessionRencontre,
                                               bool ADoublerDureeRencontreParDefaut) override;
-  void ModifierChoixMatiereRencontre(uint32_t ANumeroSessionRencontre,
-                                     TypeGenreChoixMatiereRencontre AChoixMatiereRencontre) override;
   // The session must exist; in one transaction: its availabilities, then
   // those whose element is the session, its meetings, its invited classes
   // and its teachers' rooms deleted by their services (each list taken
@@ -51,9 +42,6 @@ class TServiceSessionRencontre final : public TServiceLocal, public IServiceSess
   // handed on), then the row. Any failure undoes it all and goes on to the
   // caller.
   void Supprimer(uint32_t ANumeroSessionRencontre) override;
-  // Supprimer on each, no success counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSessionsRencontre,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

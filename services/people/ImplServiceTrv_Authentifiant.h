@@ -44,8 +44,7 @@ class TServiceAuthentifiant final : public TServiceLocal, public IServiceAuthent
   // table's service with a new initial credential of the field's kind; then
   // the row deleted (refused while still referred to).
   void Supprimer(uint32_t ANumeroAuthentifiant) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAuthentifiants,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceAuthentifiant);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -31,8 +31,7 @@ class TServiceAutorisationPersonnel final : public TServiceLocal, public IServic
   // replaces the row; no modifiability check (the built-in profile is set up
   // through it).
   void Modifier(uint32_t ANumeroAutorisationPersonnel, TypeAutorisationPersonnel& AAutorisationPersonnel) override;
-  // Refused for "Profil 1" (TResultatBaseArticleParDefaut).
-  void ModifierLibelle(uint32_t ANumeroAutorisationPersonnel, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceAutorisationPersonnel);
   // True: entry allowed and the mode's default rights (the absence,
   // school-life and competence rights reset to the defaults; the punishment
   // and personal-information rights kept). False: the whole rubric of the
@@ -133,8 +132,6 @@ class TServiceAutorisationPersonnel final : public TServiceLocal, public IServic
   // staff (ascending numbers) moved to "Profil 1" by the staff service, then
   // the row deleted. Any failure undoes the whole deletion.
   void Supprimer(uint32_t ANumeroAutorisationPersonnel) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAutorisations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -26,8 +26,7 @@ class TServiceAutorisationProfesseur final : public TServiceLocal, public IServi
   // otherwise), a missing row raises EExceptionArticleInexistant.
   void ModifierSurModele(uint32_t ANumeroAutorisationProfesseur,
                          TypeAutorisationProfesseur& AAutorisationProfesseur) override;
-  // Refused for the built-in profiles (TResultatBaseArticleParDefaut).
-  void ModifierLibelle(uint32_t ANumeroAutorisationProfesseur, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceAutorisationProfesseur);
   // Read, set, written: no modifiability check.
   void ModifierOptionsDeconnexionAutomatique(uint32_t ANumeroAutorisationProfesseur, bool AActive,
                                              uint32_t ADelai) override;
@@ -41,8 +40,6 @@ class TServiceAutorisationProfesseur final : public TServiceLocal, public IServi
   // profile (0 when none), its right precisions deleted in one call of the
   // right precisions service, then the row. Any failure undoes everything.
   void Supprimer(uint32_t ANumeroAutorisationProfesseur) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAutorisations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

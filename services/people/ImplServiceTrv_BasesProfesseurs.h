@@ -29,8 +29,7 @@ class TServiceBasesProfesseurs final : public TServiceLocal, public IServiceBase
   void ModifierInfosBaseProf(uint32_t ANumeroBasesProfesseurs, TypeBasesProfesseurs& ABaseTessarinProfesseur) override;
   // The row must exist; then it is deleted.
   void SupprimerInfosBaseProf(uint32_t ANumeroBasesProfesseurs) override;
-  IPtr<IResultat> SupprimerTableauInfosBaseProf(TOpenArray<uint32_t> ATableauBasesProfesseurs,
-                                                TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceBasesProfesseurs);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -26,33 +26,10 @@ class TServiceCoordonnees final : public TServiceLocal, public IServiceCoordonne
   // without row raises EExceptionArticleInexistant and writes nothing.
   void ModifierSurModele(uint32_t ANumeroCoordonnees, const TypeCoordonnees& ACoordonnees) override;
 
-  void ModifierAdresse1(uint32_t ANumeroCoordonnees, const Chaine& AAdresse1) override;
-  void ModifierAdresse2(uint32_t ANumeroCoordonnees, const Chaine& AAdresse2) override;
-  void ModifierAdresse3(uint32_t ANumeroCoordonnees, const Chaine& AAdresse3) override;
-  void ModifierAdresse4(uint32_t ANumeroCoordonnees, const Chaine& AAdresse4) override;
-  void ModifierCodePostal(uint32_t ANumeroCoordonnees, const Chaine& ACodePostal) override;
-  void ModifierNumeroVille(uint32_t ANumeroCoordonnees, uint32_t ANumeroVille) override;
-  IPtr<IResultat> ModifierNumeroVilleTableau(TOpenArray<uint32_t> ATableauCoordonnees, uint32_t ANumeroVille,
-                                             TypeOptionOperationTableau AOption) override;
-  void ModifierNumeroDepartement(uint32_t ANumeroCoordonnees, uint32_t ANumeroDepartement) override;
-  IPtr<IResultat> ModifierNumeroDepartementTableau(TOpenArray<uint32_t> ATableauCoordonnees,
-                                                   uint32_t ANumeroDepartement,
-                                                   TypeOptionOperationTableau AOption) override;
-  void ModifierNumeroPays(uint32_t ANumeroCoordonnees, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierNumeroPaysTableau(TOpenArray<uint32_t> ATableauCoordonnees, uint32_t ANumeroPays,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierAdressePrivee(uint32_t ANumeroCoordonnees, bool AAdressePrivee) override;
-  void ModifierTelephoneFixe(uint32_t ANumeroCoordonnees, const Chaine& ATelephoneFixe) override;
-  // Both the dialling code and the number.
-  void ModifierTelephonePortable(uint32_t ANumeroCoordonnees, const TypeTelephonePortable& ATelephonePortable) override;
-  void ModifierSMSAutorise(uint32_t ANumeroCoordonnees, bool ASMSAutorise) override;
-  void ModifierAutreTelephone(uint32_t ANumeroCoordonnees, const Chaine& AAutreTelephone) override;
+  MK_OPERATIONS_GENEREES(TServiceCoordonnees);
   // With ACorrDefautEmailAutorise the permission follows the change of
   // address (CorrigerEmailAutoriseParDefaut).
   void ModifierEmail(uint32_t ANumeroCoordonnees, const Chaine& AEmail, bool ACorrDefautEmailAutorise) override;
-  void ModifierEmailAutorise(uint32_t ANumeroCoordonnees, bool AEmailAutorise) override;
-  void ModifierCourrierPapierAutorise(uint32_t ANumeroCoordonnees, bool ACourrierPapierAutorise) override;
-  void ModifierSiteInternet(uint32_t ANumeroCoordonnees, const Chaine& ASiteInternet) override;
 
   // Every record in ascending number order, as an array operation: the
   // mobile dialling code equal to AAncienIndicatif but for letter case
@@ -71,8 +48,6 @@ class TServiceCoordonnees final : public TServiceLocal, public IServiceCoordonne
   // owner left (two of one kind) makes the table refuse, and everything is
   // rolled back.
   void Supprimer(uint32_t ANumeroCoordonnees) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCoordonnees,
-                                   TypeOptionOperationTableau AOption) override;
 
   // The permission after the address AAncien became ANouveau: an address
   // where there was none allows, none where there was one forbids, one

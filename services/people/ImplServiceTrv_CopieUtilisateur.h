@@ -27,8 +27,7 @@ class TServiceCopieGroupeUtilisateur final : public TServiceLocal, public IServi
 
   void EnregistrerProxies() override;
 
-  // Checked as modifiable, then renamed.
-  void ModifierNom(uint32_t ANumeroCopieGroupeUtilisateur, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceCopieGroupeUtilisateur);
   // Checked as deletable, then in one transaction: each member copy
   // detached through IServiceCopieUtilisateur, the group's right precisions
   // deleted together through IServicePrecisionDroit, the row deleted.
@@ -56,8 +55,7 @@ class TServiceCopieUtilisateur final : public TServiceLocal, public IServiceCopi
 
   void EnregistrerProxies() override;
 
-  // Checked as modifiable, then renamed.
-  void ModifierNom(uint32_t ANumeroCopieUtilisateur, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceCopieUtilisateur);
   // Both numbers checked as live copies (0 refused) before anything; then
   // in one transaction the user's right precisions given to ARemplacant
   // together through IServicePrecisionDroit. The copies stay as they are.

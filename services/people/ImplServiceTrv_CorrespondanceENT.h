@@ -24,8 +24,7 @@ class TServiceCorrespondanceENT final : public TServiceLocal, public IServiceCor
   void ModifierIdentENT(uint32_t ANumeroCorrespondanceENT, const Chaine& AIdentENT) override;
   // The row checked as deletable, then deleted; nothing else is touched.
   void Supprimer(uint32_t ANumeroCorrespondanceENT) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCorrespondancesENT,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceCorrespondanceENT);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

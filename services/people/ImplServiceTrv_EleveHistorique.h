@@ -22,8 +22,7 @@ class TServiceEleveHistorique final : public TServiceLocal, public IServiceEleve
              uint32_t& ANumeroCree) override;
   // The row checked as deletable, then deleted.
   void Supprimer(uint32_t ANumeroEleveHistorique) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauElevesHistoriques,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceEleveHistorique);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

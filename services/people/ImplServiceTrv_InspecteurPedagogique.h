@@ -36,7 +36,7 @@ class TServiceInspecteurPedagogique final : public TServiceLocal,
   void Creer(const Chaine& ANom, const Chaine& APrenom, uint32_t& ANumeroCree) override;
 
   // ---- Fields
-  void ModifierCivilite(uint32_t ANumeroInspecteurPedagogique, uint32_t ANumeroCivilite) override;
+  MK_OPERATIONS_GENEREES(TServiceInspecteurPedagogique);
   IPtr<IResultat> ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauInspecteurPedagogique,
                                           uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) override;
   // His disciplines become those of the array: his relation rows deleted,
@@ -46,8 +46,6 @@ class TServiceInspecteurPedagogique final : public TServiceLocal,
   IPtr<IResultat> ModifierTableauDisciplineTableau(TOpenArray<uint32_t> ATableauInspecteurPedagogique,
                                                    TOpenArray<uint32_t> ATableauDiscipline,
                                                    TypeOptionOperationTableau AOption) override;
-  void ModifierNom(uint32_t ANumeroInspecteurPedagogique, const Chaine& ANom) override;
-  void ModifierPrenom(uint32_t ANumeroInspecteurPedagogique, const Chaine& APrenom) override;
   // His contact details replaced, or created and linked when he has none.
   void ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique, TypeCoordonnees& ACoordonnees) override;
 
@@ -81,8 +79,6 @@ class TServiceInspecteurPedagogique final : public TServiceLocal,
   // lesson-book visas (whose failures are journaled, not raised), the row,
   // then his contact details and logins through their tables.
   void Supprimer(uint32_t ANumeroInspecteurPedagogique) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauInspecteurPedagogique,
-                                   TypeOptionOperationTableau AOption) override;
 
   // ---- IServiceIntegriteInspecteurPedagogique
   // AReferenceParProfesseurs: a teacher refers to him; ASuppressionInterdite:

@@ -37,29 +37,8 @@ class TServicePersonnel final : public TServiceLocal, public IServicePersonnel {
                                    bool APresidentConseil, bool ADestinataireInfosGenerales,
                                    bool ADestinataireInfosParent, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierSurModele(uint32_t ANumeroPersonnel, TypePersonnel& APersonnel) override;
-  void ModifierCivilite(uint32_t ANumeroPersonnel, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauPersonnel, uint32_t ANumeroCivilite,
-                                          TypeOptionOperationTableau AOption) override;
-  void ModifierNom(uint32_t ANumeroPersonnel, const Chaine& ANom) override;
-  void ModifierPrenom(uint32_t ANumeroPersonnel, const Chaine& APrenom) override;
+  MK_OPERATIONS_GENEREES(TServicePersonnel);
   void ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) override;
-  IPtr<IResultat> ModifierFonctionTableau(TOpenArray<uint32_t> ATableauPersonnel, uint32_t ANumeroFonction,
-                                          TypeOptionOperationTableau AOption) override;
-  void ModifierAutorisation(uint32_t ANumeroPersonnel, uint32_t ANumeroAutorisation) override;
-  IPtr<IResultat> ModifierAutorisationTableau(TOpenArray<uint32_t> ATableauPersonnel, uint32_t ANumeroAutorisation,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierAutoriseSanction(uint32_t ANumeroPersonnel, bool AAutoriseSanction) override;
-  IPtr<IResultat> ModifierAutoriseSanctionTableau(TOpenArray<uint32_t> ATableauPersonnel, bool AAutoriseSanction,
-                                                  TypeOptionOperationTableau AOption) override;
-  void ModifierPresidentConseil(uint32_t ANumeroPersonnel, bool APresidentConseil) override;
-  void ModifierDestinataireInfosGenerales(uint32_t ANumeroPersonnel, bool ADestinataireInfosGenerales) override;
-  IPtr<IResultat> ModifierDestinataireInfosGeneralesTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                            bool ADestinataireInfosGenerales,
-                                                            TypeOptionOperationTableau AOption) override;
-  void ModifierDestinataireInfosParent(uint32_t ANumeroPersonnel, bool ADestinataireInfosParent) override;
-  IPtr<IResultat> ModifierDestinataireInfosParentTableau(TOpenArray<uint32_t> ATableauPersonnel,
-                                                         bool ADestinataireInfosParent,
-                                                         TypeOptionOperationTableau AOption) override;
   void ModifierLienUtilisateur(uint32_t ANumeroPersonnel, uint32_t ANumeroUtilisateur) override;
 
   // ---- Credentials
@@ -86,17 +65,9 @@ class TServicePersonnel final : public TServiceLocal, public IServicePersonnel {
   void ModifierReferenceCoordonnees(uint32_t ANumeroPersonnel, uint32_t ANumeroCoordonnees,
                                     bool AAvecSuppression) override;
   void ModifierAvecSMS(uint32_t ANumeroPersonnel, bool AAvecSMS) override;
-  IPtr<IResultat> ModifierAvecSMSTableau(TOpenArray<uint32_t> ATableauPersonnel, bool AAvecSMS,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierAccepteEmail(uint32_t ANumeroPersonnel, bool AAccepteEmail) override;
-  IPtr<IResultat> ModifierAccepteEmailTableau(TOpenArray<uint32_t> ATableauPersonnel, bool AAccepteEmail,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierAccepteCourrier(uint32_t ANumeroPersonnel, bool AAccepteCourrier) override;
-  IPtr<IResultat> ModifierAccepteCourrierTableau(TOpenArray<uint32_t> ATableauPersonnel, bool AAccepteCourrier,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierPays(uint32_t ANumeroPersonnel, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierPaysTableau(TOpenArray<uint32_t> ATableauPersonnels, uint32_t ANumeroPays,
-                                      TypeOptionOperationTableau AOption) override;
   void ModifierEmail(uint32_t ANumeroPersonnel, const Chaine& AEmail, bool ACorrDefautEmailAutorise) override;
   void ModifierTelephonePortable(uint32_t ANumeroPersonnel, const Chaine& ATelephonePortable) override;
   void ModifierIndicatif(uint32_t ANumeroPersonnel, const Chaine& AAIndicatif) override;
@@ -107,8 +78,6 @@ class TServicePersonnel final : public TServiceLocal, public IServicePersonnel {
 
   // ---- Deletion
   void Supprimer(uint32_t ANumeroPersonnel) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPersonnels,
-                                   TypeOptionOperationTableau AOption) override;
 
  private:
   TXiPersonnel& Xi() const;

@@ -18,9 +18,7 @@ class TServicePrecisionDroit final : public TServiceLocal, public IServicePrecis
   // The table's defaults with the kind, the holder and the object.
   void Creer(TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour, const TypePrecisionDroitSur& ASur,
              uint32_t& ANumeroCree) override;
-  void ModifierPour(uint32_t ANumeroPrecisionDroit, const TypePrecisionDroitPour& APour) override;
-  IPtr<IResultat> ModifierTableauPour(TOpenArray<uint32_t> ATableauArticles, const TypePrecisionDroitPour& APour,
-                                      TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServicePrecisionDroit);
   // Always nil once the row is gone.
   IPtr<IResultat> Supprimer(uint32_t ANumeroPrecisionDroit) override;
   // Each element's answer recorded, a nil one counted as done.

@@ -60,8 +60,7 @@ class TServiceProfesseur final : public TServiceLocal, public IServiceProfesseur
 
   // ---- Deletion
   void Supprimer(uint32_t ANumeroProfesseur) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceProfesseur);
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
 
   // ---- Contact details, credentials and web account
@@ -74,29 +73,15 @@ class TServiceProfesseur final : public TServiceLocal, public IServiceProfesseur
   void ModifierAdresse4(uint32_t ANumeroProfesseur, const Chaine& AAdresse) override;
   void ModifierCodePostal(uint32_t ANumeroProfesseur, const Chaine& ACodePostal) override;
   void ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANumeroVille) override;
-  IPtr<IResultat> ModifierVilleTableau(TOpenArray<uint32_t> ATableauProfesseur, uint32_t ANumeroVille,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierPaysTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroPays,
-                                      TypeOptionOperationTableau AOption) override;
   void ModifierTelephoneFixe(uint32_t ANumeroProfesseur, const Chaine& ATelephoneFixe) override;
   void ModifierTelephonePortable(uint32_t ANumeroProfesseur, const Chaine& ATelephonePortable) override;
   void ModifierIndicatif(uint32_t ANumeroProfesseur, const Chaine& AAIndicatif) override;
   void ModifierEmail(uint32_t ANumeroProfesseur, const Chaine& AEmail, bool ACorrDefautEmailAutorise) override;
-  IPtr<IResultat> ModifierEmailTableau(TOpenArray<uint32_t> ATableauProfesseurs, const Chaine& AEmail,
-                                       bool ACorrDefautEmailAutorise, TypeOptionOperationTableau AOption) override;
   void ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAccepteSMS) override;
-  IPtr<IResultat> ModifierAccepteSMSTableau(TOpenArray<uint32_t> ATableauProfesseurs, bool AAccepteSMS,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierAutorisation(uint32_t ANumeroProfesseur, uint32_t ANumeroAutorisation) override;
-  IPtr<IResultat> ModifierAutorisationTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                              uint32_t ANumeroAutorisationProfesseur,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierLoginInternet(uint32_t ANumeroProfesseur, const Chaine& ALogin) override;
   void ModifierLoginInternetSelonMode(uint32_t ANumeroProfesseur, TypeModeCalculLogin AModeLogin) override;
-  IPtr<IResultat> ModifierLoginInternetSelonModeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                        TypeModeCalculLogin AModeLogin,
-                                                        TypeOptionOperationTableau AOption) override;
   void ModifierMotDePasseInternet(uint32_t ANumeroProfesseur, const Chaine& AMotDePasseInternet,
                                   bool AMasquerLeMot) override;
   IPtr<IResultat> ModifierMotDePasseInternetTableau(TOpenArray<uint32_t> ATableauProfesseurs,
@@ -120,32 +105,19 @@ class TServiceProfesseur final : public TServiceLocal, public IServiceProfesseur
                                                     TypeOptionOperationTableau AOption) override;
   void ModifierLoginENT(uint32_t ANumeroProfesseur, const Chaine& ALogin) override;
   void ModifierLoginENTSelonMode(uint32_t ANumeroProfesseur, TypeModeCalculLogin AModeLogin) override;
-  IPtr<IResultat> ModifierLoginENTSelonModeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                   TypeModeCalculLogin AModeLogin,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierLoginCAS(uint32_t ANumeroProfesseur, const Chaine& ALoginCAS) override;
   void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroProfesseur,
                                            TypeGenreAuthentifiant AGenreAuthentifiant) override;
-  void ModifierAutorisationConsultationCDT(uint32_t ANumeroProfesseur, bool AAutoriser) override;
-  IPtr<IResultat> ModifierAutorisationConsultationCDTTableau(TOpenArray<uint32_t> ATableauProfesseurs, bool AAutoriser,
-                                                             TypeOptionOperationTableau AOption) override;
-  void ModifierParametresInternet(uint32_t ANumeroProfesseur, const Chaine& AParametresInternet) override;
   void ModifierDateDerniereModificationMotDePasseInternet(uint32_t ANumeroProfesseur,
                                                           TDateTime ADateDerniereModificationMotDePasse) override;
   void ModifierDateDerniereConnexionInternet(uint32_t ANumeroProfesseur, TDateTime ADate) override;
   void ModifierDateDerniereTentativeConnexionCompteAvecEchec(uint32_t ANumeroProfesseur,
                                                              TDateTime ADateDerniereTentative) override;
   void ModifierAccepteEmail(uint32_t ANumeroProfesseur, bool AAccepteEmail) override;
-  IPtr<IResultat> ModifierAccepteEmailTableau(TOpenArray<uint32_t> ATableauProfesseurs, bool AAccepte,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierAccepteCourrier(uint32_t ANumeroProfesseur, bool AAccepteCourrier) override;
-  IPtr<IResultat> ModifierAccepteCourrierTableau(TOpenArray<uint32_t> ATableauProfesseurs, bool AAccepte,
-                                                 TypeOptionOperationTableau AOption) override;
-  void ModifierDestinataireInfosGenerales(uint32_t ANumeroProfesseur, bool ADestinataireInfosGenerales) override;
   IPtr<IResultat> ModifierDestinataireInfosGeneralesTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                             bool ADestinataireInfosGenerales,
                                                             TypeOptionOperationTableau AOption) override;
-  void ModifierDestinataireInfosParent(uint32_t ANumeroProfesseur, bool ADestinataireInfosParent) override;
   IPtr<IResultat> ModifierDestinataireInfosParentTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                          bool ADestinataireInfosParent,
                                                          TypeOptionOperationTableau AOption) override;
@@ -156,73 +128,26 @@ class TServiceProfesseur final : public TServiceLocal, public IServiceProfesseur
 
   // ---- Timetable constraints, service quotas and teaching attributes
   void ModifierDiscipline(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierTravailEnDemiJournee(uint32_t ANumeroProfesseur, bool ATravailEnDemiJournee) override;
-  IPtr<IResultat> ModifierTravailEnDemiJourneeTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                      bool ATravailEnDemiJournee,
-                                                      TypeOptionOperationTableau AOption) override;
-  void ModifierQuotiteAnnuelle(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteAnnuelle) override;
-  IPtr<IResultat> ModifierQuotiteAnnuelleTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                 const TypeDuree& AQuotiteAnnuelle,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierQuotiteService(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteService) override;
-  IPtr<IResultat> ModifierQuotiteServiceTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                const TypeDuree& AQuotiteService,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierQuotiteServiceRendu(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteServiceRendu) override;
   void ModifierMaxHeuresParJour(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresParJour) override;
-  IPtr<IResultat> ModifierMaxHeuresParJourTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t AMaxHeuresParJour,
-                                                  TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresMatin(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresMatin) override;
-  IPtr<IResultat> ModifierMaxHeuresMatinTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t AMaxHeuresMatin,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresApresMidi(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresApresMidi) override;
-  IPtr<IResultat> ModifierMaxHeuresApresMidiTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                    uint32_t AMaxHeuresApresMidi,
-                                                    TypeOptionOperationTableau AOption) override;
-  void ModifierMaxHeuresServices(uint32_t ANumeroProfesseur, const TypeDuree& AMaxHeuresServices) override;
-  IPtr<IResultat> ModifierMaxHeuresServicesTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                   const TypeDuree& AMaxHeuresServices,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierMaxMatinsTravailles(uint32_t ANumeroProfesseur, uint32_t AMaxMatinsTravailles) override;
-  IPtr<IResultat> ModifierMaxMatinsTravaillesTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                     uint32_t AMaxMatinsTravailles,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierMaxApresMidisTravailles(uint32_t ANumeroProfesseur, uint32_t AMaxApresMidisTravailles) override;
   IPtr<IResultat> ModifierMaxApresMidisTravaillesTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                          uint32_t AMaxApresMidisTravailles,
                                                          TypeOptionOperationTableau AOption) override;
   void ModifierJoursLibresGarantis(uint32_t ANumeroProfesseur, uint32_t AJoursLibresGarantis) override;
-  IPtr<IResultat> ModifierJoursLibresGarantisTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                     uint32_t AJoursLibresGarantis,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierDemiJoursLibresGarantis(uint32_t ANumeroProfesseur, uint32_t ADemiJoursLibresGarantis) override;
   IPtr<IResultat> ModifierDemiJoursLibresGarantisTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                          uint32_t ADemiJoursLibresGarantis,
                                                          TypeOptionOperationTableau AOption) override;
-  void ModifierRemplacantPotentiel(uint32_t ANumeroProfesseur, bool ARemplacantPotentiel) override;
-  IPtr<IResultat> ModifierRemplacantPotentielTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                     bool ARemplacantPotentiel,
-                                                     TypeOptionOperationTableau AOption) override;
-  void ModifierNombreHeuresP1(uint32_t ANumeroProfesseur, uint32_t ANombreHeuresP1) override;
-  IPtr<IResultat> ModifierNombreHeuresP1Tableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANombreHeuresP1,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatierePrefTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroMatiere,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierJoursEcourtesMatin(uint32_t ANumeroProfesseur, uint32_t AJoursEcourtesMatin) override;
-  IPtr<IResultat> ModifierJoursEcourtesMatinTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                    uint32_t AJoursEcourtesMatin,
-                                                    TypeOptionOperationTableau AOption) override;
   void ModifierHeuresEcourteesMatin(uint32_t ANumeroProfesseur, uint32_t AHeuresEcourteesMatin) override;
-  IPtr<IResultat> ModifierHeuresEcourteesMatinTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                      uint32_t AHeuresEcourteesMatin,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierJoursEcourtesApresMidi(uint32_t ANumeroProfesseur, uint32_t AJoursEcourtesApresMidi) override;
-  IPtr<IResultat> ModifierJoursEcourtesApresMidiTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                        uint32_t AJoursEcourtesApresMidi,
-                                                        TypeOptionOperationTableau AOption) override;
   void ModifierHeuresEcourteesApresMidi(uint32_t ANumeroProfesseur, uint32_t AHeuresEcourteesApresMidi) override;
   IPtr<IResultat> ModifierHeuresEcourteesApresMidiTableau(TOpenArray<uint32_t> ATableauProfesseurs,
                                                           uint32_t AHeuresEcourteesApresMidi,
@@ -243,73 +168,30 @@ class TServiceProfesseur final : public TServiceLocal, public IServiceProfesseur
 
   // ---- Personal and administrative record
   void ModifierAbreviationNom(uint32_t ANumeroProfesseur, const Chaine& AAbreviationNom) override;
-  IPtr<IResultat> ModifierAbreviationNomTableau(TOpenArray<uint32_t> ATableauProfesseurs, const Chaine& AAbreviationNom,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierInfos(uint32_t ANumeroProfesseur, const Chaine& AInfos) override;
-  IPtr<IResultat> ModifierInfosTableau(TOpenArray<uint32_t> ATableauProfesseurs, const Chaine& AInfos,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierCivilite(uint32_t ANumeroProfesseur, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroCivilite,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierStatut(uint32_t ANumeroProfesseur, uint32_t ANumeroStatut) override;
-  IPtr<IResultat> ModifierStatutTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroStatut,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierDateNaissance(uint32_t ANumeroProfesseur, TDateTime ADateNaissance) override;
   void ModifierVilleNaissance(uint32_t ANumeroProfesseur, uint32_t ANumeroVilleNaissance) override;
-  IPtr<IResultat> ModifierVilleNaissanceTableau(TOpenArray<uint32_t> ATableauProfesseur, uint32_t ANumeroVilleNaissance,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierDiplome(uint32_t ANumeroProfesseur, const Chaine& ADiplome) override;
-  IPtr<IResultat> ModifierDiplomeTableau(TOpenArray<uint32_t> ATableauProfesseur, const Chaine& ADiplome,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierEtablissementVS(uint32_t ANumeroProfesseur, uint32_t ANumeroEtablissementVS) override;
-  IPtr<IResultat> ModifierEtablissementVSTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                 uint32_t ANumeroEtablissementVS,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierCommentaire(uint32_t ANumeroProfesseur, const Chaine& ACommentaire) override;
   void ModifierDateEntreeEchelon(uint32_t ANumeroProfesseur, TDateTime ADateEntreeEchelon) override;
-  IPtr<IResultat> ModifierDateEntreeEchelonTableau(TOpenArray<uint32_t> ATableauProfesseur,
-                                                   TDateTime ADateEntreeEchelon,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierNoteInspection(uint32_t ANumeroProfesseur, double ANoteInspection) override;
   void ModifierInspecteur(uint32_t ANumeroProfesseur, uint32_t ANumeroInspecteur) override;
   void ModifierNumeroInsee(uint32_t ANumeroProfesseur, const Chaine& AInsee) override;
   void ModifierNomJeuneFille(uint32_t ANumeroProfesseur, const Chaine& ANomJeuneFille) override;
   void ModifierGrade(uint32_t ANumeroProfesseur, uint32_t ANumeroGrade) override;
-  IPtr<IResultat> ModifierGradeTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroGrade,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierEchelonGrade(uint32_t ANumeroProfesseur, uint32_t AEchelonGrade) override;
-  IPtr<IResultat> ModifierEchelonGradeTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t AEchelonGrade,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierModaliteAffectation(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteAffectation) override;
-  IPtr<IResultat> ModifierModaliteAffectationTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                     uint32_t ANumeroModaliteAffectation,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierModaliteService(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteService) override;
-  IPtr<IResultat> ModifierModaliteServiceTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                 uint32_t ANumeroModaliteService,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierFonctionProf(uint32_t ANumeroProfesseur, uint32_t ANumeroFonctionProf) override;
-  IPtr<IResultat> ModifierFonctionProfTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroFonctionProf,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierNatureSupport(uint32_t ANumeroProfesseur, uint32_t ANumeroNatureSupport) override;
-  IPtr<IResultat> ModifierNatureSupportTableau(TOpenArray<uint32_t> ATableauProfesseurs, uint32_t ANumeroNatureSupport,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierDisciplineRecrut(uint32_t ANumeroProfesseur, uint32_t ANumeroDisciplineRecrut) override;
-  IPtr<IResultat> ModifierDisciplineRecrutTableau(TOpenArray<uint32_t> ATableauProfesseurs,
-                                                  uint32_t ANumeroDisciplineRecrut,
-                                                  TypeOptionOperationTableau AOption) override;
   void ModifierSupport(uint32_t ANumeroProfesseur, TypeSupport ASupport) override;
-  IPtr<IResultat> ModifierSupportTableau(TOpenArray<uint32_t> ATableauProfesseurs, TypeSupport ASupport,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierDateGrade(uint32_t ANumeroProfesseur, TDateTime ADateGrade) override;
-  IPtr<IResultat> ModifierDateGradeTableau(TOpenArray<uint32_t> ATableauProfesseurs, TDateTime ADateGrade,
-                                           TypeOptionOperationTableau AOption) override;
   void ModifierDateAffectation(uint32_t ANumeroProfesseur, TDateTime ADateAffectation) override;
-  IPtr<IResultat> ModifierDateAffectationTableau(TOpenArray<uint32_t> ATableauProfesseurs, TDateTime ADateAffectation,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierDateInspection(uint32_t ANumeroProfesseur, TDateTime ADateInspection) override;
-  IPtr<IResultat> ModifierDateInspectionTableau(TOpenArray<uint32_t> ATableauProfesseurs, TDateTime ADateInspection,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierNumeroGeneration(uint32_t ANumeroProfesseur, uint32_t ANumeroGeneration) override;
   void ModifierNUMEN(uint32_t ANumeroProfesseur, const Chaine& ANUMEN) override;
 

@@ -30,9 +30,7 @@ class TServiceProfesseurHistorique final : public TServiceLocal, public IService
   // a yearly-history row names him. Any failure undoes it all and goes on
   // to the caller.
   void Supprimer(uint32_t ANumeroProfesseurHistorique) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauProfesseursHistoriques,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceProfesseurHistorique);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

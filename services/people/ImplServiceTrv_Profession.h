@@ -21,11 +21,7 @@ class TServiceProfession final : public TServiceLocal, public IServiceProfession
   void CreerSurModele(TypeProfession& AProfession, uint32_t& ANumeroCree) override;
   // The table's defaults with the long label and the code.
   void Creer(const Chaine& ALibelleLong, const Chaine& ACodeSconet, uint32_t& ANumeroCree) override;
-  // Each: the profession read (EExceptionArticleInexistant when absent),
-  // its text set, written back.
-  void ModifierLibelleLong(uint32_t ANumeroProfession, const Chaine& ALibelleLong) override;
-  void ModifierLibelleCourt(uint32_t ANumeroProfession, const Chaine& ALibelleCourt) override;
-  void ModifierCodeSconet(uint32_t ANumeroProfession, const Chaine& ACodeSconet) override;
+  MK_OPERATIONS_GENEREES(TServiceProfession);
   // The profession must exist (0 refused); then in one transaction, in this
   // order: its situation links deleted, the guardians having it and the
   // administrative import's guardians having it given no profession (each

@@ -21,11 +21,7 @@ class TServiceProvenance final : public TServiceLocal, public IServiceProvenance
   void CreerSurModele(TypeProvenance& AProvenance, uint32_t& ANumeroCree) override;
   // The table's defaults with the long label.
   void Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCree) override;
-  // Each: the provenance read (EExceptionArticleInexistant when absent),
-  // its text set, written back.
-  void ModifierLibelleLong(uint32_t ANumeroProvenance, const Chaine& ALibelleLong) override;
-  void ModifierLibelleCourt(uint32_t ANumeroProvenance, const Chaine& ALibelleCourt) override;
-  void ModifierCodeSconet(uint32_t ANumeroProvenance, const Chaine& ACodeSconet) override;
+  MK_OPERATIONS_GENEREES(TServiceProvenance);
   // The provenance must exist (0 refused); then in one transaction: the
   // pupils having it given none (OOT_AnnulerSiErreur), each administrative
   // import pupil having it read, its provenance set to 0 and written back,

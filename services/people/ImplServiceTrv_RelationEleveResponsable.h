@@ -39,32 +39,25 @@ class TServiceRelationEleveResponsable final : public TServiceLocal, public ISer
   // The field modifiers. Only the meeting invitations and the guardian
   // check that the table allows the row to change; the kinship must exist
   // or be 0. Each array form counts the links done.
-  void ModifierDestinataireBulletin(uint32_t ANumeroRelationEleveResponsable, bool ADestinataireBulletin) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationEleveResponsable);
   IPtr<IResultat> ModifierDestinataireBulletinTableau(TOpenArray<uint32_t> ATableauRelationsEleveResponsable,
                                                       bool ADestinataireBulletin,
                                                       TypeOptionOperationTableau AOption) override;
-  void ModifierDestinataireInfosEleve(uint32_t ANumeroRelationEleveResponsable, bool ADestinataireInfosEleve) override;
   IPtr<IResultat> ModifierDestinataireInfosEleveTableau(TOpenArray<uint32_t> ATableauRelationsEleveResponsable,
                                                         bool ADestinataireInfosEleve,
                                                         TypeOptionOperationTableau AOption) override;
-  void ModifierDestinataireInfosProfesseur(uint32_t ANumeroRelationEleveResponsable,
-                                           bool ADestinataireInfosProfesseur) override;
   IPtr<IResultat> ModifierDestinataireInfosProfesseurTableau(TOpenArray<uint32_t> ATableauRelationsEleveResponsable,
                                                              bool ADestinataireInfosProfesseur,
                                                              TypeOptionOperationTableau AOption) override;
-  void ModifierDestinataireInfosRencontre(uint32_t ANumeroRelationEleveResponsable,
-                                          bool ADestinataireInfosRencontre) override;
   IPtr<IResultat> ModifierDestinataireInfosRencontreTableau(TOpenArray<uint32_t> ATableauRelationsEleveResponsable,
                                                             bool ADestinataireInfosRencontre,
                                                             TypeOptionOperationTableau AOption) override;
   void ModifierLienParente(uint32_t ANumeroRelationEleveResponsable, uint32_t ANumeroLienParente) override;
   IPtr<IResultat> ModifierLienParenteTableau(TOpenArray<uint32_t> ATableauRelationsEleveResponsable,
                                              uint32_t ANumeroLienParente, TypeOptionOperationTableau AOption) override;
-  void ModifierResponsableLegal(uint32_t ANumeroRelationEleveResponsable, uint32_t AResponsableLegal) override;
   IPtr<IResultat> ModifierResponsableLegalTableau(TOpenArray<uint32_t> ATableauRelationsEleveResponsable,
                                                   uint32_t AResponsableLegal,
                                                   TypeOptionOperationTableau AOption) override;
-  void ModifierAccesEspaceParents(uint32_t ANumeroRelationEleveResponsable, bool AAccesEspaceParents) override;
   IPtr<IResultat> ModifierAccesEspaceParentsTableau(TOpenArray<uint32_t> ATableauRelationsEleveResponsable,
                                                     bool AAccesEspaceParents,
                                                     TypeOptionOperationTableau AOption) override;
@@ -92,7 +85,6 @@ class TServiceRelationEleveResponsable final : public TServiceLocal, public ISer
                              bool ADestinataireBulletin, bool ADestinataireInfosEleve,
                              bool ADestinataireInfosProfesseur, bool ADestinataireInfosRencontre,
                              uint32_t AResponsableLegal, uint32_t& ANumeroCree) override;
-  void ModifierResponsable(uint32_t ANumeroRelationEleveResponsable, uint32_t ANumeroResponsable) override;
   // The pupil's links of the two legal ranks exchange their ranks: both
   // deleted, then created again with the other's rank (new idents), in one
   // transaction. EExceptionArticleInexistant, nothing changed, when the

@@ -20,12 +20,9 @@ class TServiceRelationProfAHE final : public TServiceLocal, public IServiceRelat
   // The table's defaults with the teacher, the activity and the duration.
   void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroAHE, const TypeDuree& ADureeAHE,
              uint32_t& ANumeroCree) override;
-  // The relation must exist and be modifiable.
-  void ModifierDuree(uint32_t ANumeroRelationProfAHE, const TypeDuree& ADureeAHE) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfAHE);
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationProfAHE) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsProfAHE,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

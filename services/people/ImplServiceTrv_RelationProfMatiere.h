@@ -22,10 +22,7 @@ class TServiceRelationProfMatiere final : public TServiceLocal, public IServiceR
   // The table's defaults with the teacher, the subject and the flag; the
   // main-subject flag keeps its default.
   void Creer(uint32_t ANumeroProf, uint32_t ANumeroMatiere, bool ACreationManuelle, uint32_t& ANumeroCree) override;
-  void ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere, bool AMatierePrincipale) override;
-  IPtr<IResultat> ModifierMatierePrincipaleTableau(TOpenArray<uint32_t> ATableauRelations, bool AMatierePrincipale,
-                                                   TypeOptionOperationTableau AOption) override;
-  void ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere, bool ACreationManuelle) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfMatiere);
   // In one transaction, for every teacher but the two built-in ones: the
   // subjects (of relations not made by hand) in which the forecast wishes
   // him for the most grid places become main subjects, ties giving several,
@@ -35,8 +32,6 @@ class TServiceRelationProfMatiere final : public TServiceLocal, public IServiceR
   void InitialiserMatierePrincipale() override;
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationProfMatiere) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -22,19 +22,13 @@ class TServiceRelationProfNiveau final : public TServiceLocal, public IServiceRe
   // The table's defaults with the four values.
   void Creer(uint32_t ANumeroProf, uint32_t ANumeroNiveau, int32_t AOrdre, bool ACreationManuelle,
              uint32_t& ANumeroCree) override;
-  void ModifierNombreMaxClasses(uint32_t ANumeroRelationProfNiveau, int32_t ANombreMaxClasses) override;
-  void ModifierOrdre(uint32_t ANumeroRelationProfNiveau, int32_t AOrdre) override;
-  void ModifierCreationManuelle(uint32_t ANumeroRelationProfNiveau, bool ACreationManuelle) override;
-  IPtr<IResultat> ModifierCreationManuelleTableau(TOpenArray<uint32_t> ATableauRelations, bool ACreationManuelle,
-                                                  TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfNiveau);
   // The teacher must exist (0 refused); in one transaction, unless he is one
   // of the two built-in teachers, each built-in level he has no relation
   // with yet is given one, generated (not by hand), at the default order.
   void CreerDefautDuProfesseur(uint32_t ANumeroProfesseur) override;
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationProfNiveau) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -19,7 +19,7 @@ class TServiceRelationProfPoleDisciplinaire final : public TServiceLocal, public
   void Creer(uint32_t ANumeroProf, uint32_t ANumeroPole, uint32_t& ANumeroCree) override;
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationProfPoleDisciplinaire) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfPoleDisciplinaire);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

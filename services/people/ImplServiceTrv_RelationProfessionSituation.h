@@ -20,7 +20,7 @@ class TServiceRelationProfessionSituation final : public TServiceLocal, public I
   void Creer(uint32_t ANumeroSituation, uint32_t ANumeroProfession, uint32_t& ANumeroCree) override;
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationProfessionSituation) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfessionSituation);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

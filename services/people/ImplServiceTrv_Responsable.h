@@ -36,18 +36,10 @@ class TServiceResponsable final : public TServiceLocal, public IServiceResponsab
   void CreerAvecInfosCompletAuthDefaut(const Chaine& ANom, const Chaine& APrenoms, uint32_t ANumeroSituation, uint32_t ANumeroCivilite, uint32_t ANumeroProfession, uint32_t AIdPrv, bool AEstDelegue, bool ADestinataireInfosGenerales, uint32_t ANbEnfantsACharge, uint32_t ANbEnfantsSecondDegre, uint32_t ANbEnfantsEtablissement, TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) override;
   void ModifierSurModele(uint32_t ANumeroResponsable, TypeResponsable& AResponsable) override;
   void ModifierSurModeleAvecCoordonnees(uint32_t ANumeroResponsable, TypeResponsable& AResponsable, TypeCoordonnees& ACoordonnees) override;
-  void ModifierNom(uint32_t ANumeroResponsable, const Chaine& ANom) override;
-  void ModifierPrenoms(uint32_t ANumeroResponsable, const Chaine& APrenoms) override;
+  MK_OPERATIONS_GENEREES(TServiceResponsable);
   void ModifierCivilite(uint32_t ANumeroResponsable, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauResponsables, uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) override;
   void ModifierSituation(uint32_t ANumeroResponsable, uint32_t ANumeroSituation) override;
-  IPtr<IResultat> ModifierSituationTableau(TOpenArray<uint32_t> ATableauResponsables, uint32_t ANumeroSituation, TypeOptionOperationTableau AOption) override;
   void ModifierProfession(uint32_t ANumeroResponsable, uint32_t ANumeroProfession) override;
-  IPtr<IResultat> ModifierProfessionTableau(TOpenArray<uint32_t> ATableauResponsables, uint32_t ANumeroProfession, TypeOptionOperationTableau AOption) override;
-  void ModifierIdPrv(uint32_t ANumeroResponsable, uint32_t AIdPrv) override;
-  void ModifierNbEnfantsACharge(uint32_t ANumeroResponsable, uint32_t ANbEnfantsACharge) override;
-  void ModifierNbEnfantsSecondDegre(uint32_t ANumeroResponsable, uint32_t ANbEnfantsSecondDegre) override;
-  void ModifierNbEnfantsEtablissement(uint32_t ANumeroResponsable, uint32_t ANbEnfantsEtablissement) override;
 
   // ---- Contact details (the contact row created on first need)
   void ModifierAdresse1(uint32_t ANumeroResponsable, const Chaine& AAdresse1) override;
@@ -57,18 +49,14 @@ class TServiceResponsable final : public TServiceLocal, public IServiceResponsab
   void ModifierCodePostal(uint32_t ANumeroResponsable, const Chaine& ACodePostal) override;
   void ModifierVille(uint32_t ANumeroResponsable, uint32_t ANumeroVille) override;
   void ModifierPays(uint32_t ANumeroResponsable, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierPaysTableau(TOpenArray<uint32_t> ATableauResponsables, uint32_t ANumeroPays, TypeOptionOperationTableau AOption) override;
   void ModifierEmail(uint32_t ANumeroResponsable, const Chaine& AEmail, bool ACorrDefautEmailAutorise) override;
   void ModifierTelephoneFixe(uint32_t ANumeroResponsable, const Chaine& ATelephoneFixe) override;
   void ModifierTelephonePortable(uint32_t ANumeroResponsable, const Chaine& ATelephonePortable) override;
   void ModifierIndicatif(uint32_t ANumeroResponsable, const Chaine& AAIndicatif) override;
-  IPtr<IResultat> ModifierIndicatifTableau(TOpenArray<uint32_t> ATableauResponsables, const Chaine& AAIndicatif, TypeOptionOperationTableau AOption) override;
   void ModifierTelephoneBureau(uint32_t ANumeroResponsable, const Chaine& ATelephoneBureau) override;
   void ModifierAdressePrivee(uint32_t ANumeroResponsable, bool AAdressePrivee) override;
   void ModifierAutorisationEmail(uint32_t ANumeroResponsable, bool AAutorisationEmail) override;
-  IPtr<IResultat> ModifierAutorisationEmailTableau(TOpenArray<uint32_t> ATableauResponsables, bool AAutorisationEmail, TypeOptionOperationTableau AOption) override;
   void ModifierAutorisationSMS(uint32_t ANumeroResponsable, bool AAutorisationSMS) override;
-  IPtr<IResultat> ModifierAutorisationSMSTableau(TOpenArray<uint32_t> ATableauResponsables, bool AAutorisationSMS, TypeOptionOperationTableau AOption) override;
   void ModifierAutorisationCourrierPapier(uint32_t ANumeroResponsable, bool AAutorisationCourrierPapier) override;
   IPtr<IResultat> ModifierAutorisationCourrierPapierTableau(TOpenArray<uint32_t> ATableauResponsables, bool AAutorisationCourrierPapier, TypeOptionOperationTableau AOption) override;
   void ModifierCoordonnees(uint32_t ANumeroResponsable, uint32_t ANumeroCoordonnees, bool AAvecSuppression) override;
@@ -90,9 +78,7 @@ class TServiceResponsable final : public TServiceLocal, public IServiceResponsab
   void ModifierAuthentifiantCAS(uint32_t ANumeroResponsable, TypeAuthentifiant& AAuthentifiantCAS, bool AActualiserDate) override;
 
   // ---- Delegates, general information, private id and SMS recipients
-  void ModifierEstDelegue(uint32_t ANumeroResponsable, bool AEstDelegue) override;
   IPtr<IResultat> ModifierEstDelegueTableau(TOpenArray<uint32_t> ATableauResponsables, bool AEstDelegue, TypeOptionOperationTableau AOption) override;
-  void ModifierDestinataireInfosGenerales(uint32_t ANumeroResponsable, bool ADestinataireInfosGenerales) override;
   IPtr<IResultat> ModifierDestinataireInfosGeneralesTableau(TOpenArray<uint32_t> ATableauResponsables, bool ADestinataireInfosGenerales, TypeOptionOperationTableau AOption) override;
   void EnleverContraintesDelegue(uint32_t ANumeroResponsable, bool ALaisserDansAnciensConseils) override;
   void ChangerStatutDelegue(uint32_t ANumeroResponsable, bool AEstDelegue, bool AGestionParEleve, bool ALaisserDansAnciensConseils) override;
@@ -105,7 +91,6 @@ class TServiceResponsable final : public TServiceLocal, public IServiceResponsab
   // ---- Deletion
   IPtr<IResultat> SupprimerNonDeleguesSansEleve(TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroResponsable) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauResponsables, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -20,10 +20,7 @@ class TServiceSituation final : public TServiceLocal, public IServiceSituation {
   void CreerSurModele(TypeSituation& ASituation, uint32_t& ANumeroCree) override;
   // The table's defaults with both labels.
   void Creer(const Chaine& ALibelleLong, const Chaine& ALibelleCourt, uint32_t& ANumeroCree) override;
-  // Read, one field set, written.
-  void ModifierLibelleLong(uint32_t ANumeroSituation, const Chaine& ALibelleLong) override;
-  void ModifierLibelleCourt(uint32_t ANumeroSituation, const Chaine& ALibelleCourt) override;
-  void ModifierCodeSconet(uint32_t ANumeroSituation, const Chaine& ACodeSconet) override;
+  MK_OPERATIONS_GENEREES(TServiceSituation);
   // The situation must exist; in one transaction: its links to the
   // professions deleted, its guardians and the import's guardians given no
   // situation, each by its service, then the row deleted. Any failure

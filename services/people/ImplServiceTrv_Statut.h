@@ -23,14 +23,11 @@ class TServiceStatut final : public TServiceLocal, public IServiceStatut {
   // default rows of a new base are made so, with their built-in origin).
   void Creer(const Chaine& ALibelle, TypeStatutProfesseur AStatut, TypeOrigineCreationStatutProfesseur AOrigineCreation,
              uint32_t& ANumeroCree) override;
-  // The status must exist and not be a built-in one, then read, set,
-  // written.
-  void ModifierLibelle(uint32_t ANumeroStatut, const Chaine& ALibelle) override;
-  void ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) override;
-  // The same checks; in one transaction: its teachers given the built-in
-  // definitive status (none when the base has no such row) by the teachers'
-  // service, then the row deleted. Any failure undoes it all and goes on to
-  // the caller.
+  MK_OPERATIONS_GENEREES(TServiceStatut);
+  // The status must exist and not be a built-in one; in one transaction: its
+  // teachers given the built-in definitive status (none when the base has no
+  // such row) by the teachers' service, then the row deleted. Any failure
+  // undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroStatut) override;
 
  protected:

@@ -21,10 +21,7 @@ class TServiceStatutEleve final : public TServiceLocal, public IServiceStatutEle
   void CreerSurModele(TypeStatutEleve& AStatutEleve, uint32_t& ANumeroCree) override;
   // The table's defaults with the long label.
   void Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCree) override;
-  // Read, one field set, written.
-  void ModifierLibelleLong(uint32_t ANumeroStatutEleve, const Chaine& ALibelleLong) override;
-  void ModifierLibelleCourt(uint32_t ANumeroStatutEleve, const Chaine& ALibelleCourt) override;
-  void ModifierCodeSconet(uint32_t ANumeroStatutEleve, const Chaine& ACodeSconet) override;
+  MK_OPERATIONS_GENEREES(TServiceStatutEleve);
   // The status must exist; in one transaction: the pupils whose active,
   // then whose previous schooling has it given none by the pupils' service,
   // each import pupil that has it rewritten whole without it by the import

@@ -33,7 +33,7 @@ class TServiceAbsenceEleve final : public TServiceLocal, public IServiceAbsenceE
   void Modifier(uint32_t ANumeroAbsenceEleve, TypeAbsenceEleve& AAbsenceEleve) override;
   // The new end, then the report-card count for it, in one transaction.
   void ModifierPlaceFin(uint32_t ANumeroAbsenceEleve, uint32_t APlaceFin) override;
-  void ModifierPlaceDebut(uint32_t ANumeroAbsenceEleve, uint32_t APlaceDebut) override;
+  MK_OPERATIONS_GENEREES(TServiceAbsenceEleve);
   // The reason (0 accepted) and its defaults; then, when asked, the pupil's
   // continuous absences merged.
   void ModifierMotifAbsence(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroMotif, bool AAvecRegroupement) override;
@@ -41,18 +41,6 @@ class TServiceAbsenceEleve final : public TServiceLocal, public IServiceAbsenceE
                                        TypeOptionOperationTableau AOption) override;
   // The count travels as a Cardinal; the row keeps it signed.
   void ModifierDJBulletin(uint32_t ANumeroAbsenceEleve, uint32_t ADJBulletin) override;
-  void ModifierCauseSante(uint32_t ANumeroAbsenceEleve, bool ACauseSante) override;
-  void ModifierRecevabiliteMotif(uint32_t ANumeroAbsenceEleve, bool AMotifRecevable) override;
-  IPtr<IResultat> ModifierRecevabiliteTableau(TOpenArray<uint32_t> ATableauAbsences, bool ARecevable,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierHorsEtablissement(uint32_t ANumeroAbsenceEleve, bool AHorsEtablissement) override;
-  void ModifierReglement(uint32_t ANumeroAbsenceEleve, bool AReglee) override;
-  IPtr<IResultat> ModifierReglementTableau(TOpenArray<uint32_t> ATableauAbsences, bool AReglee,
-                                           TypeOptionOperationTableau AOption) override;
-  // No check of the template beyond the table's references.
-  void ModifierLettreType(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreType) override;
-  IPtr<IResultat> ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauAbsences, uint32_t ANumeroLettreType,
-                                            TypeOptionOperationTableau AOption) override;
   // These three check their row first (0 accepted).
   void ModifierLettreTypeEntreprise(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreTypeEntreprise) override;
   IPtr<IResultat> ModifierLettreTypeEntrepriseTableau(TOpenArray<uint32_t> ATableauAbsences,
@@ -60,17 +48,6 @@ class TServiceAbsenceEleve final : public TServiceLocal, public IServiceAbsenceE
                                                       TypeOptionOperationTableau AOption) override;
   void ModifierProfesseur(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroProfesseur) override;
   void ModifierSMSType(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroSMSType) override;
-  IPtr<IResultat> ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauAbsences, uint32_t ANumeroSMSType,
-                                         TypeOptionOperationTableau AOption) override;
-  void ModifierDateEcheance(uint32_t ANumeroAbsenceEleve, TDateTime ADateEcheance) override;
-  IPtr<IResultat> ModifierDateEcheanceTableau(TOpenArray<uint32_t> ATableauAbsences, TDateTime ADateEcheance,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierEnvoyerLettre(uint32_t ANumeroAbsenceEleve, bool AEnvoyerLettre) override;
-  IPtr<IResultat> ModifierEnvoyerLettreTableau(TOpenArray<uint32_t> ATableauAbsences, bool AEnvoyerLettre,
-                                               TypeOptionOperationTableau AOption) override;
-  void ModifierEnvoyerSMS(uint32_t ANumeroAbsenceEleve, bool AEnvoyerSMS) override;
-  IPtr<IResultat> ModifierEnvoyerSMSTableau(TOpenArray<uint32_t> ATableauAbsences, bool AEnvoyerSMS,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierPourPublipostage(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreType, TDateTime ADateEcheance,
                                 bool AEnvoyerLettre) override;
   // The end APlace, or the effective end for 0.
@@ -83,7 +60,6 @@ class TServiceAbsenceEleve final : public TServiceLocal, public IServiceAbsenceE
   void DupliquerSuivisAbsenceRetardFils(uint32_t AOldAbsence, uint32_t ANewAbsence) override;
   void FermerOuvertesDeEleveNumeroALaDate(uint32_t ANumeroEleve, TDateTime ADate) override;
   void Supprimer(uint32_t ANumeroAbsenceEleve) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAbsences, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -43,28 +43,10 @@ class TServiceAbsenceRepas final : public TServiceLocal, public IServiceAbsenceR
                           TypeEtatAbsenceRepas AEtatRepas) override;
   void ModifierGenresRepas(uint32_t ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
                            TypeSetEtatAbsenceRepas ASetEtatRepas) override;
-  IPtr<IResultat> ModifierGenresRepasTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
-                                             TypeSetEtatAbsenceRepas ASetEtatRepas,
-                                             TypeOptionOperationTableau AOption) override;
-  void ModifierReglement(uint32_t ANumeroAbsenceRepas, bool ARegle) override;
-  IPtr<IResultat> ModifierReglementTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, bool AReglee,
-                                           TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceAbsenceRepas);
   // The template must exist (0 accepted), checked before the row is read.
   void ModifierLettreType(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroLettreType) override;
-  IPtr<IResultat> ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, uint32_t ANumeroLettreType,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierSMSType(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroSMSType) override;
-  IPtr<IResultat> ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, uint32_t ANumeroSMSType,
-                                         TypeOptionOperationTableau AOption) override;
-  void ModifierEnvoyerSMS(uint32_t ANumeroAbsenceRepas, bool AEnvoyerSMS) override;
-  IPtr<IResultat> ModifierEnvoyerSMSTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, bool AEnvoyerSMS,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierDateEcheance(uint32_t ANumeroAbsenceRepas, TDateTime ADateEcheance) override;
-  IPtr<IResultat> ModifierDateEcheanceTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, TDateTime ADateEcheance,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierEnvoyerLettre(uint32_t ANumeroAbsenceRepas, bool AEnvoyerLettre) override;
-  IPtr<IResultat> ModifierEnvoyerLettreTableau(TOpenArray<uint32_t> ATableauAbsenceRepas, bool AEnvoyerLettre,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierPourPublipostage(uint32_t ANumeroAbsenceRepas, uint32_t ANumeroLettreType, TDateTime ADateEcheance,
                                 bool AEnvoyerLettre) override;
   // Slot 20 per pupil; the partial result counts no success.
@@ -97,8 +79,6 @@ class TServiceAbsenceRepas final : public TServiceLocal, public IServiceAbsenceR
   // The row's follow-ups deleted, the canteen told of both meals emptied,
   // then the row deleted, in one transaction.
   void Supprimer(uint32_t ANumeroAbsenceRepas) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAbsenceRepas,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

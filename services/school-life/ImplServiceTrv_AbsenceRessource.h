@@ -45,7 +45,7 @@ class TServiceAbsenceRessource final : public TServiceLocal, public IServiceAbse
   void ModifierLesPlaces(uint32_t ANumeroAbsenceRessource, uint32_t APlaceDebut, uint32_t APlaceFin) override;
   // Then the resource's continuous absences merged, keeping this one.
   void ModifierPlaceFin(uint32_t ANumeroAbsenceRessource, uint32_t APlaceFin) override;
-  void ModifierMemo(uint32_t ANumeroAbsenceRessource, const Chaine& AMemo) override;
+  MK_OPERATIONS_GENEREES(TServiceAbsenceRessource);
   // "Modification impossible" for an absence that is no accompanied outing,
   // before anything changes. AProfsModifies: the teachers given and those
   // who accompanied the outing until now, ascending.
@@ -53,11 +53,6 @@ class TServiceAbsenceRessource final : public TServiceLocal, public IServiceAbse
                                       bool ASuppressionTotaleAnciensAccompagnateurs,
                                       bool AAnnulerAussiExceptionnelsSiAnnulation,
                                       TCardinalDynArray& AProfsModifies) override;
-  // Successes are not counted.
-  IPtr<IResultat> TrouerTableau(TOpenArray<uint32_t> ATableauAbsences, uint32_t APlaceQelTrouDebut,
-                                uint32_t APlaceQelTrouFin, const TypeDomaineHebdomadaire& ADomaineTrou,
-                                bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd,
-                                TypeOptionOperationTableau AOption) override;
   // ANumeroAConserver: the row that survives a merge (its span rewritten);
   // with any other number (0 say) both rows go and a new row takes them.
   void RegrouperContinues(uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,

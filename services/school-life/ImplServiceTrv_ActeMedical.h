@@ -18,13 +18,11 @@ class TServiceActeMedical final : public TServiceLocal, public IServiceActeMedic
   void CreerSurModele(TypeActeMedical& AActeMedical, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroActeMedical, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceActeMedical);
   // In one transaction: each visit naming the act, in number order, given
   // no act through the visits' service, then the row. Any failure undoes
   // everything.
   void Supprimer(uint32_t ANumeroActeMedical) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauActesMedicals,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

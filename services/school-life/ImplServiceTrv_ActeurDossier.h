@@ -20,8 +20,7 @@ class TServiceActeurDossier final : public TServiceLocal, public IServiceActeurD
   void Creer(TypeActeurDossier& AActeurDossier, uint32_t& ANumeroCree) override;
   void Modifier(uint32_t ANumeroActeurDossier, TypeActeurDossier& AActeurDossier) override;
   void Supprimer(uint32_t ANumeroActeurDossier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauActeursDossier,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceActeurDossier);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -24,12 +24,10 @@ class TServiceCommunication final : public TServiceLocal, public IServiceCommuni
   // 0 detaches the communication; another number must name a live row.
   void ModifierLettreEnvoyee(uint32_t ANumeroCommunication, uint32_t ANumeroLettreEnvoyee) override;
   void ModifierSMSType(uint32_t ANumeroCommunication, uint32_t ANumeroSMSType) override;
-  void ModifierPersonnel(uint32_t ANumeroCommunication, uint32_t ANumeroPersonnel) override;
+  MK_OPERATIONS_GENEREES(TServiceCommunication);
   // The elements naming the communication (OOT_AnnulerSiErreur: one that
   // fails undoes the whole deletion), then the communication.
   void Supprimer(uint32_t ANumeroCommunication) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCommunications,
-                                   TypeOptionOperationTableau AOption) override;
   // SupprimerTableau over every row, in the table's order.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

@@ -25,7 +25,7 @@ class TServiceDispense final : public TServiceLocal, public IServiceDispense {
   void Modifier(uint32_t ANumeroDispense, TypeDispense& ADispense) override;
   // The elements naming the exemption, then the exemption; one transaction.
   void Supprimer(uint32_t ANumeroDispense) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDispenses, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceDispense);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -34,15 +34,7 @@ class TServiceDossier final : public TServiceLocal, public IServiceDossier {
   // The flag written (no transaction); when asked, the file's elements too,
   // each on its own: one that fails keeps its state and is journaled.
   void ModifierPublicationWeb(uint32_t ANumeroDossier, bool AEstPublie, bool APublierLesElementsDuDossier) override;
-  void ModifierObjetDossier(uint32_t ANumeroDossier, uint32_t ANumeroObjetDossier) override;
-  IPtr<IResultat> ModifierObjetDossierTableau(TOpenArray<uint32_t> ATableauDossiers, uint32_t ANumeroObjetDossier,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierPersonnel(uint32_t ANumeroDossier, uint32_t ANumeroPersonnel) override;
-  void ModifierProfesseur(uint32_t ANumeroDossier, uint32_t ANumeroProfesseur) override;
-  void ModifierLieu(uint32_t ANumeroDossier, uint32_t ANumeroLieuDossier) override;
-  void ModifierVictime(uint32_t ANumeroDossier, uint32_t ANumeroVictime) override;
-  void ModifierTemoin(uint32_t ANumeroDossier, uint32_t ANumeroTemoin) override;
-  void ModifierDeploye(uint32_t ANumeroDossier, bool ADeploye) override;
+  MK_OPERATIONS_GENEREES(TServiceDossier);
   // The whole array in one transaction: a failure raised under
   // OOT_AnnulerSiErreur undoes the files done before it.
   IPtr<IResultat> ModifierDeployeTableau(TOpenArray<uint32_t> ATableauDossiers, bool ADeploye,
@@ -51,7 +43,6 @@ class TServiceDossier final : public TServiceLocal, public IServiceDossier {
   // sanctions and communications that no other element names, the elements
   // left, then the file; one transaction.
   void Supprimer(uint32_t ANumeroDossier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDossiers, TypeOptionOperationTableau AOption) override;
   // The behaviour files whose date is more than twelve months before
   // today, each deleted on its own: one that fails stays and is journaled.
   void SupprimerDossiersComportementDePlusDUnAn() override;

@@ -19,18 +19,12 @@ class TServiceDossierMedical final : public TServiceLocal, public IServiceDossie
   void CreerSurModele(TypeDossierMedical& ADossierMedical, uint32_t& ANumeroCree) override;
   // The table's defaults with the doctor's name.
   void Creer(const Chaine& ANomMedecin, uint32_t& ANumeroCree) override;
-  void ModifierNomMedecin(uint32_t ANumeroDossierMedical, const Chaine& ANomMedecin) override;
-  void ModifierTelephoneMedecin(uint32_t ANumeroDossierMedical, const Chaine& ATelephoneMedecin) override;
-  void ModifierHospitalisationAutorise(uint32_t ANumeroDossierMedical, bool AHospitatlisationAutorise) override;
-  void ModifierCommentaire(uint32_t ANumeroDossierMedical, const Chaine& ACommentaire) override;
-  void ModifierCommentaireParent(uint32_t ANumeroDossierMedical, const Chaine& ACommentaireParent) override;
+  MK_OPERATIONS_GENEREES(TServiceDossierMedical);
   // In one transaction: the file's links to medical information deleted
   // through their service (asked even when there are none), its pupils
   // given no file through the pupils' service, then the row. Any failure
   // undoes everything.
   void Supprimer(uint32_t ANumeroDossierMedical) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDossiersMedicaux,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -23,12 +23,9 @@ class TServiceElementDossier final : public TServiceLocal, public IServiceElemen
   // The flag written (no transaction); when publishing, the element's file
   // too if it exists and is not published yet, without its other elements.
   void ModifierPublicationWeb(uint32_t ANumeroElementDossier, bool AEstPublie) override;
-  IPtr<IResultat> ModifierPublicationWebTableau(TOpenArray<uint32_t> ATableauElementsDossier, bool AEstPublie,
-                                                TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceElementDossier);
   // The element alone, in one transaction.
   void Supprimer(uint32_t ANumeroElementDossier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauElementsDossier,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

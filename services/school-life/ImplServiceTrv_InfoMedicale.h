@@ -23,16 +23,11 @@ class TServiceInfoMedicale final : public TServiceLocal, public IServiceInfoMedi
   // food flag.
   void Creer(TypeGenreInfoMedicale ATypeInfo, const Chaine& ALibelle, bool AAlimentaire,
              uint32_t& ANumeroCree) override;
-  // Row checked as modifiable: a built-in row is refused.
-  void ModifierLibelle(uint32_t ANumeroInfoMedicale, const Chaine& ALibelle) override;
-  void ModifierOrigineCreation(uint32_t ANumeroInfoMedicale, TypeOrigineCreationInfoMedicale AOrigineCreation) override;
-  void ModifierAlimentaire(uint32_t ANumeroInfoMedicale, bool AAlimentaire) override;
+  MK_OPERATIONS_GENEREES(TServiceInfoMedicale);
   // Row checked as deletable (a built-in row is refused, its links kept),
   // then in one transaction: its links to medical files deleted through
   // their service, then the row. Any failure undoes everything.
   void Supprimer(uint32_t ANumeroInfoMedicale) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauInfosMedicales,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -22,10 +22,8 @@ class TServiceLieuDossier final : public TServiceLocal, public IServiceLieuDossi
   // The table's default row (a user place) of that kind and name.
   void Creer(TypeGenreLieuDossier AGenreLieu, const Chaine& ANom, uint32_t& ANumeroCree) override;
   void ModifierSurModele(uint32_t ANumeroLieuDossier, TypeLieuDossier& ALieuDossier) override;
-  void ModifierNom(uint32_t ANumeroLieuDossier, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceLieuDossier);
   void Supprimer(uint32_t ANumeroLieuDossier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauLieuxDossier,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

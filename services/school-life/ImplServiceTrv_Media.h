@@ -21,8 +21,7 @@ class TServiceMedia final : public TServiceLocal, public IServiceMedia {
   // The table's blank row (a medium of the school's own) with the code,
   // label and direction.
   void Creer(const Chaine& ACode, const Chaine& ALibelle, bool AEnvoi, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroMedia, const Chaine& ALibelle) override;
-  void ModifierCode(uint32_t ANumeroMedia, const Chaine& ACode) override;
+  MK_OPERATIONS_GENEREES(TServiceMedia);
   // Each communication of the medium rewritten whole without it, each
   // follow-up sent through it, then each answered through it, given
   // medium 0; then the medium.

@@ -23,12 +23,11 @@ class TServiceMotifAbsenceRessource final : public TServiceMotifOuNature, public
   // label.
   void Creer(int32_t ACouleurMotif, const TypeTableauStatutsMotifs& AStatutMotif, const Chaine& ALibelle,
              uint32_t& ANumeroCree) override;
-  void ModifierCouleurMotif(uint32_t ANumeroMotifAbsenceRessource, int32_t ACouleurMotif) override;
+  MK_OPERATIONS_GENEREES(TServiceMotifAbsenceRessource);
   // The status of AGenre; a class's status goes to its groups and parts as
   // well.
   void ModifierStatutMotifDeGenre(uint32_t ANumeroMotifAbsenceRessource, TypeGenreRessource AGenre,
                                   TypeStatutMotif AStatutMotif) override;
-  void ModifierStatutDEP(uint32_t ANumeroMotifAbsenceRessource, TypeStatutDEP AStatutDEP) override;
   // Asks the table first (which lets every reason change).
   void ModifierLibelle(uint32_t ANumeroMotifAbsenceRessource, const Chaine& ALibelle) override;
   void Supprimer(uint32_t ANumeroMotifAbsenceRessource) override;

@@ -20,9 +20,7 @@ class TServiceMotifDeSortie final : public TServiceMotifOuNature, public IServic
   // The table's default row with the long label (the table refuses a long
   // label already taken).
   void Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCree) override;
-  void ModifierLibelleLong(uint32_t ANumeroMotifDeSortie, const Chaine& ALibelleLong) override;
-  void ModifierLibelleCourt(uint32_t ANumeroMotifDeSortie, const Chaine& ALibelleCourt) override;
-  void ModifierCodeSconet(uint32_t ANumeroMotifDeSortie, const Chaine& ACodeSconet) override;
+  MK_OPERATIONS_GENEREES(TServiceMotifDeSortie);
   void Supprimer(uint32_t ANumeroMotifDeSortie) override;
 
  protected:

@@ -24,15 +24,13 @@ class TServiceObjetDossier final : public TServiceLocal, public IServiceObjetDos
   // The caller's record takes the stored Ident (EExceptionArticleInexistant
   // when there is no row), then replaces the row.
   void Modifier(uint32_t ANumeroObjetDossier, TypeObjetDossier& AObjetDossier) override;
-  void ModifierCouleur(uint32_t ANumeroObjetDossier, int32_t AColor) override;
+  MK_OPERATIONS_GENEREES(TServiceObjetDossier);
   // The object must exist (0 refused); then in one transaction the files
   // of the object, the punishments, the sanctions and the internship
   // follow-ups that name it are deleted, in this order, each list at once
   // (a list found empty makes no call), then the object. Any refusal undoes
   // everything and reaches the caller.
   void Supprimer(uint32_t ANumeroObjetDossier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauObjetsDossier,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

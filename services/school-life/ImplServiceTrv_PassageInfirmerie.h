@@ -18,26 +18,15 @@ class TServicePassageInfirmerie final : public TServiceLocal, public IServicePas
 
   // The caller's record created as given.
   void CreerSurModele(TypePassageInfirmerie& APassageInfirmerie, uint32_t& ANumeroCree) override;
-  // Each: the visit read (EExceptionArticleInexistant when absent), its
-  // field set, written back.
-  void ModifierHeureDepart(uint32_t ANumeroPassageInfirmerie, TDateTime AHeureDepart) override;
-  void ModifierHeureRetour(uint32_t ANumeroPassageInfirmerie, TDateTime AHeureRetour) override;
+  MK_OPERATIONS_GENEREES(TServicePassageInfirmerie);
   // The pupil must be 0 or exist, before the visit is read.
   void ModifierAccompagnateur(uint32_t ANumeroPassageInfirmerie, uint32_t ANumeroAccompagnateur) override;
-  void ModifierCommentaire(uint32_t ANumeroPassageInfirmerie, const Chaine& ACommentaire) override;
-  void ModifierHorsCours(uint32_t ANumeroPassageInfirmerie, bool AHorsCours) override;
   // The symptom must be 0 or exist.
   void ModifierSymptomeMedical(uint32_t ANumeroPassageInfirmerie, uint32_t ANumeroSymptomeMedical) override;
   // The act must be 0 or exist.
   void ModifierActeMedical(uint32_t ANumeroPassageInfirmerie, uint32_t ANumeroActeMedical) override;
-  void ModifierTypeIntervention(uint32_t ANumeroPassageInfirmerie,
-                                TypeTypeInterventionInfirmerie ATypeIntervention) override;
-  void ModifierIssueIntervention(uint32_t ANumeroPassageInfirmerie,
-                                 TypeIssueInterventionInfirmerie AIssueIntervention) override;
   // The visit must exist (0 refused); then its row is deleted.
   void Supprimer(uint32_t ANumeroPassageInfirmerie) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPassagesInfirmerie,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

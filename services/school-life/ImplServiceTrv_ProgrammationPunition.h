@@ -24,11 +24,7 @@ class TServiceProgrammationPunition final : public TServiceLocal, public IServic
   void CreerSurModele(TypeProgrammationPunition& AProgrammationPunition, uint32_t& ANumeroCree) override;
   // The table's default row for the punishment (which must exist).
   void Creer(uint32_t ANumeroPunition, uint32_t& ANumeroCree) override;
-  void ModifierDateExecution(uint32_t ANumeroProgrammationPunition, TDateTime ADateExecution) override;
-  // The place as the caller gives it: the table's own convention (place
-  // plus one, 0 for none) is the caller's to keep.
-  void ModifierPlaceExecution(uint32_t ANumeroProgrammationPunition, uint32_t APlaceExecution) override;
-  void ModifierDureeExecution(uint32_t ANumeroProgrammationPunition, const TypeDuree& ADureeExecution) override;
+  MK_OPERATIONS_GENEREES(TServiceProgrammationPunition);
   // The place of the incident-file kind checked first (0 accepted).
   void ModifierLieu(uint32_t ANumeroProgrammationPunition, uint32_t ANumeroLieu) override;
   void ModifierSurveillants(uint32_t ANumeroProgrammationPunition, uint32_t ANumeroPersonnelSurveillant,
@@ -40,12 +36,7 @@ class TServiceProgrammationPunition final : public TServiceLocal, public IServic
   // A date above 0 also marks the execution as carried out; 0 clears the
   // date and leaves the state as it was.
   void ModifierDateRealisation(uint32_t ANumeroProgrammationPunition, TDateTime ADateRealisation) override;
-  void ModifierEtat(uint32_t ANumeroProgrammationPunition, TypeEtatPunition AEtat) override;
-  void ModifierCommentaire(uint32_t ANumeroProgrammationPunition, const Chaine& ACommentaire) override;
-  void ModifierReportPunition(uint32_t ANumeroProgrammationPunition, uint32_t ANumeroReportPunition) override;
   void Supprimer(uint32_t ANumeroProgrammationPunition) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauProgrammationsPunition,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

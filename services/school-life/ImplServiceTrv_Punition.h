@@ -32,8 +32,7 @@ class TServicePunition final : public TServiceLocal, public IServicePunition {
                       uint32_t& ANumeroCree) override;
   // The whole row replaced; APunition receives the stored Ident.
   void Modifier(uint32_t ANumeroPunition, TypePunition& APunition) override;
-  // Templates, length and file are not revised.
-  void ModifierNature(uint32_t ANumeroPunition, uint32_t ANumeroNaturePunition) override;
+  MK_OPERATIONS_GENEREES(TServicePunition);
   // The object written, then the punishment's file kept in step in one
   // transaction: the files that had the old object take the new one when
   // it requires a file; otherwise the punishment leaves its files (a file
@@ -41,12 +40,6 @@ class TServicePunition final : public TServiceLocal, public IServicePunition {
   // the new object requires one and the punishment is in none.
   void ModifierObjetDossier(uint32_t ANumeroPunition, uint32_t ANumeroObjetDossier,
                             uint32_t ANumeroProfesseur) override;
-  void ModifierLettreType(uint32_t ANumeroPunition, uint32_t ANumeroLettreType) override;
-  IPtr<IResultat> ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauPunitions, uint32_t ANumeroLettreType,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierSMSType(uint32_t ANumeroPunition, uint32_t ANumeroSMSType) override;
-  IPtr<IResultat> ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauPunitions, uint32_t ANumeroSMSType,
-                                         TypeOptionOperationTableau AOption) override;
   // The place written and the course's values taken again.
   void ModifierPlaceExclusion(uint32_t ANumeroPunition, uint32_t APlace) override;
   // The length written; a detention done in one execution, and that has
@@ -57,19 +50,10 @@ class TServicePunition final : public TServiceLocal, public IServicePunition {
   // The exclusion place keeps its slot of the day on the new date, then the
   // course's values are taken again.
   void ModifierDateDemande(uint32_t ANumeroPunition, TDateTime ADate) override;
-  void ModifierCommentaireDemande(uint32_t ANumeroPunition, const Chaine& ACommentaire) override;
-  void ModifierCirconstance(uint32_t ANumeroPunition, const Chaine& ACirconstance) override;
-  void ModifierRetenueMultiple(uint32_t ANumeroPunition, bool ARetenueMultiple) override;
   // Both requesters written (each 0 or an existing row); the subject is the
   // one MatiereSelonDemandeur gives for the row as it was stored before.
   void ModifierDemandeurs(uint32_t ANumeroPunition, uint32_t ANumeroPersonnelDemandeur,
                           uint32_t ANumeroProfesseurDemandeur) override;
-  void ModifierEtatLettreEnvoyee(uint32_t ANumeroPunition, bool ALettreEnvoyee) override;
-  IPtr<IResultat> ModifierEtatLettreEnvoyeeDuTableau(TOpenArray<uint32_t> ATableauPunitions, bool ALettreEnvoyee,
-                                                     TypeOptionOperationTableau AOption) override;
-  void ModifierEtatSMSEnvoye(uint32_t ANumeroPunition, bool ASMSEnvoye) override;
-  IPtr<IResultat> ModifierEtatSMSEnvoyeDuTableau(TOpenArray<uint32_t> ATableauPunitions, bool ASMSEnvoye,
-                                                 TypeOptionOperationTableau AOption) override;
   // Each punishment leaves its files and its pupil, the whole array in one
   // transaction: the first failure undoes them all and reaches the caller,
   // whatever AOption (which is not used).
@@ -77,7 +61,6 @@ class TServicePunition final : public TServiceLocal, public IServicePunition {
   // The executions, the file elements (and the files opened for this
   // punishment alone), then the row; one transaction.
   void Supprimer(uint32_t ANumeroPunition) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPunitions, TypeOptionOperationTableau AOption) override;
   // SupprimerTableau over every punishment, by ascending number.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

@@ -22,14 +22,7 @@ class TServiceRegimeEleve final : public TServiceLocal, public IServiceRegimeEle
   // The table's defaults with the long label, the meals and the boarding;
   // the short label and the Sconet code keep the defaults.
   void Creer(const Chaine& ALibelleLong, TypeRepasEleve AGenreRegime, bool AInternat, uint32_t& ANumeroCree) override;
-  // Read (EExceptionArticleInexistant for a missing regime), set, written;
-  // no modifiability check.
-  void ModifierLibelleLong(uint32_t ANumeroRegimeEleve, const Chaine& ALibelleLong) override;
-  void ModifierLibelleCourt(uint32_t ANumeroRegimeEleve, const Chaine& ALibelleCourt) override;
-  // The meals (GenreRegime).
-  void ModifierGenre(uint32_t ANumeroRegimeEleve, TypeRepasEleve AGenre) override;
-  void ModifierCodeSconet(uint32_t ANumeroRegimeEleve, const Chaine& ACodeSconet) override;
-  void ModifierInternat(uint32_t ANumeroRegimeEleve, bool AInternat) override;
+  MK_OPERATIONS_GENEREES(TServiceRegimeEleve);
   // The regime must exist (0 refused). In one transaction: its pupils given
   // no regime by the pupils' service (the call made even for none), then
   // each import pupil having it rewritten whole without it, then the row

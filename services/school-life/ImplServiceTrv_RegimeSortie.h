@@ -21,18 +21,13 @@ class TServiceRegimeSortie final : public TServiceLocal, public IServiceRegimeSo
   // The table's defaults with the code and the description (the table
   // refuses a code already taken).
   void Creer(const Chaine& ACode, const Chaine& ADescription, uint32_t& ANumeroCree) override;
+  MK_OPERATIONS_GENEREES(TServiceRegimeSortie);
   // The regime must exist and not be the built-in one
-  // (TResultatBaseArticleParDefaut), then read, set, written.
-  void ModifierCode(uint32_t ANumeroRegimeSortie, const Chaine& ACode) override;
-  void ModifierDescription(uint32_t ANumeroRegimeSortie, const Chaine& ADescription) override;
-  // The same checks; in one transaction: its pupils given the built-in
-  // regime by the pupils' service, each import pupil having it rewritten
-  // whole with the built-in one, then the row deleted. Any failure undoes
-  // it all and goes on to the caller.
+  // (TResultatBaseArticleParDefaut); in one transaction: its pupils given
+  // the built-in regime by the pupils' service, each import pupil having it
+  // rewritten whole with the built-in one, then the row deleted. Any failure
+  // undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroRegimeSortie) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRegimesSortie,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

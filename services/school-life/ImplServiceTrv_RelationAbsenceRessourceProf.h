@@ -23,7 +23,7 @@ class TServiceRelationAbsenceRessourceProf final : public TServiceLocal, public 
   // EExceptionArticleInexistant for a missing link (0 included), then the
   // row deleted.
   void Supprimer(uint32_t ANumeroRelationAbsenceRessourceProf) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationAbsenceRessourceProf);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -22,8 +22,7 @@ class TServiceRelationDossierInfoMedical final : public TServiceLocal, public IS
   // both), before anything; then the table's defaults with both numbers
   // (the table refuses a pair already linked).
   void Creer(uint32_t ANumeroDossierMedical, uint32_t ANumeroInfoMedicale, uint32_t& ANumeroCree) override;
-  // The reminder date; no modifiability check.
-  void ModifierDateRappel(uint32_t ANumeroRelationDossierInfoMedical, TDateTime ADateRappel) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationDossierInfoMedical);
   // EExceptionArticleInexistant for a missing file (0 refused), before
   // anything; then Creer for each item, first to last, in a partial result
   // of the creation kind over the items' table whose successes are counted.

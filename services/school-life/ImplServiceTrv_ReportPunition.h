@@ -21,20 +21,11 @@ class TServiceReportPunition final : public TServiceLocal, public IServiceReport
   void CreerSurModele(TypeReportPunition& AReportPunition, uint32_t& ANumeroCree) override;
   // The table's defaults with the date.
   void Creer(TDateTime ADateReport, uint32_t& ANumeroCree) override;
-  void ModifierDateReport(uint32_t ANumeroReportPunition, TDateTime ADateReport) override;
-  void ModifierPlace(uint32_t ANumeroReportPunition, uint32_t APlaceReport) override;
-  void ModifierLieu(uint32_t ANumeroReportPunition, uint32_t ANumeroLieu) override;
+  MK_OPERATIONS_GENEREES(TServiceReportPunition);
   // Both supervisors in one write.
   void ModifierSurveillants(uint32_t ANumeroReportPunition, uint32_t ANumeroPersonnelSurveillant,
                             uint32_t ANumeroProfesseurSurveillant) override;
-  IPtr<IResultat> ModifierSurveillantsTableau(TOpenArray<uint32_t> ATableauReportsPunition,
-                                              uint32_t ANumeroPersonnelSurveillant,
-                                              uint32_t ANumeroProfesseurSurveillant,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierEtat(uint32_t ANumeroReportPunition, TypeEtatPunition AEtat) override;
   void Supprimer(uint32_t ANumeroReportPunition) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauReportsPunition,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

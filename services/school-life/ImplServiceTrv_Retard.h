@@ -29,37 +29,15 @@ class TServiceRetard final : public TServiceLocal, public IServiceRetard {
              uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override;
   // The whole row replaced, its stored Ident kept.
   void Modifier(uint32_t ANumeroRetard, TypeRetard& ARetard) override;
-  void ModifierPlace(uint32_t ANumeroRetard, uint32_t APlace) override;
-  void ModifierDuree(uint32_t ANumeroRetard, uint32_t ADuree) override;
-  void ModifierReglement(uint32_t ANumeroRetard, bool ARegle) override;
-  IPtr<IResultat> ModifierReglementTableau(TOpenArray<uint32_t> ATableauRetards, bool AReglee,
-                                           TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRetard);
   // The reason (0 accepted) brings its letter template, or the default one
   // without a reason, and the due mark that goes with it; the SMS template
   // stays as it was.
   void ModifierMotifRetard(uint32_t ANumeroRetard, uint32_t ANumeroMotif) override;
-  IPtr<IResultat> ModifierMotifTableau(TOpenArray<uint32_t> ATableauRetards, uint32_t ANumeroMotif,
-                                       TypeOptionOperationTableau AOption) override;
   // The templates must exist (0 accepted), checked before the row is read.
   void ModifierLettreType(uint32_t ANumeroRetard, uint32_t ANumeroLettreType) override;
-  IPtr<IResultat> ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauRetards, uint32_t ANumeroLettreType,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierLettreTypeEntreprise(uint32_t ANumeroRetard, uint32_t ANumeroLettreTypeEntreprise) override;
-  IPtr<IResultat> ModifierLettreTypeEntrepriseTableau(TOpenArray<uint32_t> ATableauRetards,
-                                                      uint32_t ANumeroLettreTypeEntreprise,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierSMSType(uint32_t ANumeroRetard, uint32_t ANumeroSMSType) override;
-  IPtr<IResultat> ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauRetards, uint32_t ANumeroSMSType,
-                                         TypeOptionOperationTableau AOption) override;
-  void ModifierEnvoyerSMS(uint32_t ANumeroRetard, bool AEnvoyerSMS) override;
-  IPtr<IResultat> ModifierEnvoyerSMSTableau(TOpenArray<uint32_t> ATableauRetards, bool AEnvoyerSMS,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierDateEcheance(uint32_t ANumeroRetard, TDateTime ADateEcheance) override;
-  IPtr<IResultat> ModifierDateEcheanceTableau(TOpenArray<uint32_t> ATableauRetards, TDateTime ADateEcheance,
-                                              TypeOptionOperationTableau AOption) override;
-  void ModifierEnvoyerLettre(uint32_t ANumeroRetard, bool AEnvoyerLettre) override;
-  IPtr<IResultat> ModifierEnvoyerLettreTableau(TOpenArray<uint32_t> ATableauRetards, bool AEnvoyerLettre,
-                                               TypeOptionOperationTableau AOption) override;
   // The template checked (0 accepted), then the three fields in one write.
   void ModifierPourPublipostage(uint32_t ANumeroRetard, uint32_t ANumeroLettreType, TDateTime ADateEcheance,
                                 bool AEnvoyerLettre) override;
@@ -71,7 +49,6 @@ class TServiceRetard final : public TServiceLocal, public IServiceRetard {
   // The incident-file elements and follow-ups naming the row, then the row,
   // in one transaction.
   void Supprimer(uint32_t ANumeroRetard) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRetards, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -39,16 +39,12 @@ class TServiceSanction final : public TServiceLocal, public IServiceSanction {
   void Modifier(uint32_t ANumeroSanction, TypeSanction& ASanction) override;
   // The template must exist (0 accepted).
   void ModifierLettreType(uint32_t ANumeroSanction, uint32_t ANumeroLettreType) override;
-  IPtr<IResultat> ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauSanctions, uint32_t ANumeroLettreType,
-                                            TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceSanction);
   void ModifierSMSType(uint32_t ANumeroSanction, uint32_t ANumeroSMSType) override;
-  IPtr<IResultat> ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauSanctions, uint32_t ANumeroSMSType,
-                                         TypeOptionOperationTableau AOption) override;
   // The incident files that hold the sanction under its current object
   // take the new object with it.
   void ModifierObjetDossier(uint32_t ANumeroSanction, uint32_t ANumeroObjetDossier) override;
   void ModifierNature(uint32_t ANumeroSanction, uint32_t ANumeroNatureSanction) override;
-  void ModifierPersonnel(uint32_t ANumeroSanction, uint32_t ANumeroPersonnel) override;
   // The date of the request.
   void ModifierDate(uint32_t ANumeroSanction, TDateTime ADate) override;
   // The end follows: cleared with the start, moved after a start that
@@ -58,18 +54,10 @@ class TServiceSanction final : public TServiceLocal, public IServiceSanction {
   // Except for a temporary exclusion, the duration becomes the period's
   // day count, in days.
   void ModifierDateFin(uint32_t ANumeroSanction, TDateTime ADate) override;
-  void ModifierCommentaire(uint32_t ANumeroSanction, const Chaine& ACommentaire) override;
-  void ModifierEtatLettreEnvoyee(uint32_t ANumeroSanction, bool ALettreEnvoyee) override;
-  IPtr<IResultat> ModifierEtatLettreEnvoyeeDuTableau(TOpenArray<uint32_t> ATableauSanctions, bool ALettreEnvoyee,
-                                                     TypeOptionOperationTableau AOption) override;
-  void ModifierEtatSMSEnvoye(uint32_t ANumeroSanction, bool ASMSEnvoye) override;
-  IPtr<IResultat> ModifierEtatSMSEnvoyeDuTableau(TOpenArray<uint32_t> ATableauSanctions, bool ASMSEnvoye,
-                                                 TypeOptionOperationTableau AOption) override;
   // The end of a period follows the new duration, capped at the year's
   // last date (the duration then counted in days up to it).
   void ModifierDuree(uint32_t ANumeroSanction, float ADuree, TypeGenreDureeSanction AGenreDuree) override;
   void ModifierGenreDuree(uint32_t ANumeroSanction, TypeGenreDureeSanction AGenreDuree) override;
-  void ModifierDemiJourneeDebut(uint32_t ANumeroSanction, TypeDemiJournee ADemiJourneeDebut) override;
   // In one transaction, whatever AOption: each sanction taken out of its
   // incident files and given no pupil; the first failure undoes them all
   // and reaches the caller.
@@ -77,7 +65,6 @@ class TServiceSanction final : public TServiceLocal, public IServiceSanction {
   // In one transaction: out of its incident files (a file it was the own
   // element of goes too), its planned meals removed, then the row.
   void Supprimer(uint32_t ANumeroSanction) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSanctions, TypeOptionOperationTableau AOption) override;
   // SupprimerTableau of every sanction, ascending.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

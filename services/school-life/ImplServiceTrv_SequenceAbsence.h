@@ -22,9 +22,7 @@ class TServiceSequenceAbsence final : public TServiceLocal, public IServiceSeque
   void Creer(const Chaine& ACodeSeq, const Chaine& AChaineHeureD, const Chaine& AChaineHeureF, TypeGenreSequence AGenre,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroSequenceAbsence) override;
-  // Each success counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSequencesAbsence,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceSequenceAbsence);
   // Every slot, in ascending number order, through SupprimerTableau.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

@@ -39,21 +39,11 @@ class TServiceSuiviAbsenceRetard final : public TServiceLocal, public IServiceSu
   void ModifierPersonnelDeReponse(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroPersonnel) override;
   void ModifierDateReponse(uint32_t ANumeroSuiviAbsenceRetard, TDateTime ADate) override;
   void ModifierInterlocuteurReponse(uint32_t ANumeroSuiviAbsenceRetard, const Chaine& AInterlocuteur) override;
-  void ModifierCommentaire(uint32_t ANumeroSuiviAbsenceRetard, const Chaine& ACommentaire) override;
-  void ModifierDeploiement(uint32_t ANumeroSuiviAbsenceRetard, bool ADeploye) override;
-  void ModifierPublicationWeb(uint32_t ANumeroSuiviAbsenceRetard, bool APublicationWeb) override;
+  MK_OPERATIONS_GENEREES(TServiceSuiviAbsenceRetard);
   // The template must exist (0, none, accepted) before the row is read.
   void ModifierLettreType(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroLettreType) override;
-  IPtr<IResultat> ModifierLettreTypeTableau(TOpenArray<uint32_t> ATableauSuivisAbsenceRetard,
-                                            uint32_t ANumeroLettreType, TypeOptionOperationTableau AOption) override;
-  // The follow-up checked as modifiable; the template is left to the
-  // table's reference check.
-  void ModifierSMSType(uint32_t ANumeroSuiviAbsenceRetard, uint32_t ANumeroSMSType) override;
-  IPtr<IResultat> ModifierSMSTypeTableau(TOpenArray<uint32_t> ATableauSuivisAbsenceRetard, uint32_t ANumeroSMSType,
-                                         TypeOptionOperationTableau AOption) override;
   // The follow-up must exist (0 refused); then the table deletes it.
   void Supprimer(uint32_t ANumeroSuiviAbsenceRetard) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSuivis, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -20,15 +20,11 @@ class TServiceSymptomeMedical final : public TServiceLocal, public IServiceSympt
   void CreerSurModele(TypeSymptomeMedical& ASymptomeMedical, uint32_t& ANumeroCree) override;
   // The table's defaults (a symptom of the school's own) with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // The symptom must exist and be the school's own; read, set, written.
-  void ModifierLibelle(uint32_t ANumeroSymptomeMedical, const Chaine& ALibelle) override;
-  // The same checks; then in one transaction: each visit of the symptom
-  // given none by the visits' service, and the row deleted. Any failure
-  // undoes it all and goes on to the caller.
+  MK_OPERATIONS_GENEREES(TServiceSymptomeMedical);
+  // The symptom must exist and be the school's own; then in one transaction:
+  // each visit of the symptom given none by the visits' service, and the row
+  // deleted. Any failure undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroSymptomeMedical) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSymptomesMedicals,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -23,8 +23,7 @@ class TServiceClasseHistorique final : public TServiceLocal, public IServiceClas
   // The row checked as deletable, then deleted by its table, which refuses
   // while history rows still name it.
   void Supprimer(uint32_t ANumeroClasseHistorique) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauClassesHistoriques,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceClasseHistorique);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -27,17 +27,13 @@ class TServiceDepartement final : public TServiceLocal, public IServiceDeparteme
   // written as it is (its code not normalised). A missing row raises
   // EExceptionArticleInexistant at the read.
   void Modifier(uint32_t ANumeroDepartement, TypeDepartement& ADepartement) override;
-  // Read, set as given, written.
-  void ModifierCode(uint32_t ANumeroDepartement, const Chaine& ACode) override;
-  void ModifierLibelle(uint32_t ANumeroDepartement, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceDepartement);
   // In one transaction: each town of the department merged into its
   // namesake without department (its references moved there, then the town
   // deleted by the towns service) or, without namesake, detached from the
   // department; the contact details that name the department left without
   // one; the department deleted. Any failure undoes everything.
   void Supprimer(uint32_t ANumeroDepartement) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDepartements,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -23,12 +23,9 @@ class TServiceDiscipline final : public TServiceLocal, public IServiceDiscipline
   // The row created as given (the table keeps the codes unique).
   void CreerSurModele(TypeDiscipline& ADiscipline, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ANom, const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroDiscipline, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceDiscipline);
   // The mirror row must exist (0 allowed).
   void ModifierDisciplineGEP(uint32_t ANumeroDiscipline, uint32_t ANumeroDisciplineGEP) override;
-  IPtr<IResultat> ModifierDisciplineGEPTableau(TOpenArray<uint32_t> ATableauDisciplines, uint32_t ANumeroDisciplineGEP,
-                                               TypeOptionOperationTableau AOption) override;
-  void ModifierLibelle(uint32_t ANumeroDiscipline, const Chaine& ALibelle) override;
   // Every discipline that EstSupprimable lets go, in the order of the codes,
   // deleted as an array operation; the others are skipped and not counted.
   IPtr<IResultat> SupprimerNonUtilisees(TypeOptionOperationTableau AOption) override;
@@ -38,8 +35,6 @@ class TServiceDiscipline final : public TServiceLocal, public IServiceDiscipline
   // discipline/structure relations, its inspector relations deleted, then
   // the row; each call made even when no row refers to it.
   void Supprimer(uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDisciplines,
-                                   TypeOptionOperationTableau AOption) override;
 
   // ---- IServiceIntegriteDiscipline
   // True when the table allows the deletion and no subject, teacher or

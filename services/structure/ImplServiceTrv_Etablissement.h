@@ -37,15 +37,7 @@ class TServiceEtablissement final : public TServiceLocal,
   // details; a number without row raises EExceptionArticleInexistant.
   void ModifierSurModele(uint32_t ANumeroEtablissement, const TypeEtablissement& AEtablissement) override;
 
-  void ModifierNom(uint32_t ANumeroEtablissement, const Chaine& ANom) override;
-  void ModifierAbreviation(uint32_t ANumeroEtablissement, const Chaine& AAbreviation) override;
-  void ModifierSigle(uint32_t ANumeroEtablissement, const Chaine& ASigle) override;
-  void ModifierGenreEtablissement(uint32_t ANumeroEtablissement, uint32_t ANumeroGenreEtablissement) override;
-  void ModifierAcademie(uint32_t ANumeroEtablissement, const Chaine& AAcademie) override;
-  void ModifierZone(uint32_t ANumeroEtablissement, uint32_t ANumeroZone) override;
-  void ModifierStatut(uint32_t ANumeroEtablissement, TypeStatutEtablissement AStatut) override;
-  void ModifierUtilisation(uint32_t ANumeroEtablissement, TypeUtilisationsEtablissement AUtilisation) override;
-  void ModifierNumeroRNE(uint32_t ANumeroEtablissement, const Chaine& ANumeroRNE) override;
+  MK_OPERATIONS_GENEREES(TServiceEtablissement);
 
   // The whole details in the establishment's layout; the fields it has no
   // place for keep the table's defaults, also when existing details are

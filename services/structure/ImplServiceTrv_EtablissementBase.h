@@ -22,21 +22,10 @@ class TServiceEtablissementBase final : public TServiceLocal, public IServiceEta
   // usage) created through the establishments service of the base object's
   // list.
   void Creer(TypeRangEtablissement ARang, const Chaine& ANom, const Chaine& ANumeroRNE, uint32_t& ANumeroCree) override;
-  void ModifierRang(uint32_t ANumeroEtablissementBase, TypeRangEtablissement ARang) override;
-  void ModifierSensible(uint32_t ANumeroEtablissementBase, bool ASensible) override;
-  void ModifierNumeroRNESconet(uint32_t ANumeroEtablissementBase, const Chaine& ANumeroRNESconet) override;
-  void ModifierDateFichiersSconet(uint32_t ANumeroEtablissementBase, TDateTime ADateFichiersSconet) override;
-  void ModifierAnneeScolaireSconet(uint32_t ANumeroEtablissementBase, int32_t AAnneeScolaireSconet) override;
-  void ModifierOrigineConstruction(uint32_t ANumeroEtablissementBase,
-                                   TypeOrigineConstruction AOrigineConstruction) override;
+  MK_OPERATIONS_GENEREES(TServiceEtablissementBase);
   IPtr<IResultat> ModifierOrigineConstructionTableau(TOpenArray<uint32_t> ATableauEtablissements,
                                                      TypeOrigineConstruction AOrigineConstruction,
                                                      TypeOptionOperationTableau AOption) override;
-  void ModifierCheminExportViraMel(uint32_t ANumeroEtablissementBase, const Chaine& AChemin) override;
-  void ModifierNumeroHebergement(uint32_t ANumeroEtablissementBase, const Chaine& ANumeroHebergement) override;
-  void ModifierCheminExportSocleEnt(uint32_t ANumeroEtablissementBase, const Chaine& AChemin) override;
-  void ModifierEtablissement(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEtablissement) override;
-  void ModifierEnteteParDefaut(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEntete) override;
   IPtr<IResultat> ModifierEnteteParDefautTableau(TOpenArray<uint32_t> ATableauEtablissementsBase,
                                                  uint32_t ANumeroEntete, TypeOptionOperationTableau AOption) override;
   // The principal one refused (TResultatBaseArticleParDefaut); no cascade.

@@ -26,7 +26,7 @@ class TServiceFiliere final : public TServiceLocal, public IServiceFiliere {
   // The stream checked as deletable; in one transaction each class of the
   // stream gets stream 0 through the class service, then the row goes.
   void Supprimer(uint32_t ANumeroFiliere) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauFilieres, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceFiliere);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -19,7 +19,7 @@ class TServiceGenreEtablissement final : public TServiceLocal, public IServiceGe
   // The row created from the record as given.
   void CreerSurModele(TypeGenreEtablissement& AGenreEtablissement, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroGenreEtablissement, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceGenreEtablissement);
   // In one transaction: each establishment of the kind moved to the
   // built-in empty kind through the establishments service (own list), then
   // the kind deleted; a failed move leaves every establishment as it was.

@@ -45,20 +45,11 @@ class TServiceGroupe final : public TServiceLocal, public IServiceGroupe {
 
   // ---- One-field changes: the referenced row checked (0 allowed), then the
   // group as modifiable, read, set, written
-  void ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceGroupe);
   void ModifierNiveau(uint32_t ANumeroGroupe, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   // The import group's display name goes with it.
   void ModifierGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP) override;
-  void ModifierNomGroupeGEP(uint32_t ANumeroGroupe, const Chaine& ANomGroupeGEP) override;
   void ModifierContrat(uint32_t ANumeroGroupe, uint32_t ANumeroContrat) override;
-  IPtr<IResultat> ModifierContratTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
-  void ModifierMAJAutoDepuisQEL(uint32_t ANumeroGroupe, bool AMAJAutoDepuisQEL) override;
-  void ModifierGenreNotation(uint32_t ANumeroGroupe, TypeGenreNotation AGenreNotation) override;
   // The marking kind of the group's classes over the year.
   void ActualiserGenreNotation(uint32_t ANumeroGroupe) override;
   // Every group but the reserved empty one loses its import group's name.
@@ -69,8 +60,6 @@ class TServiceGroupe final : public TServiceLocal, public IServiceGroupe {
   // The contract the import divisions of the group's classes agree on, when
   // the group's own disagrees with them.
   void MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) override;
-  IPtr<IResultat> MettreAJourContratTableauSiNecessaire(TOpenArray<uint32_t> ATableauGroupes,
-                                                        TypeOptionOperationTableau AOption) override;
   // The groups of the class's pupils over the year, each brought in line;
   // their failures are dropped.
   void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
@@ -84,7 +73,6 @@ class TServiceGroupe final : public TServiceLocal, public IServiceGroupe {
   // The deletability check, then in one transaction thirteen steps over the
   // rows that depend on the group, then the row.
   void Supprimer(uint32_t ANumeroGroupe) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauGroupes, TypeOptionOperationTableau AOption) override;
   // SupprimerTableau over every group, in ascending numbers.
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
 

@@ -20,12 +20,9 @@ class TServiceInformationBase final : public TServiceLocal, public IServiceInfor
   // the record's Operation, ResultatOperation, ComplementInfo and BaseInfo.
   void CreerSurModele(TypeInformationBase& AInformationBase, bool AVraimentSurModele, uint32_t& ANumeroCree) override;
   void Creer(TypeInfoBaseOperation AOperation, uint32_t& ANumeroCree) override;
-  void ModifierResultatOperation(uint32_t ANumeroInformationBase,
-                                 TypeInfoBaseResultatOperation AResultatOperation) override;
+  MK_OPERATIONS_GENEREES(TServiceInformationBase);
   // Only the row's existence is checked.
   void Supprimer(uint32_t ANumeroInformationBase) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauInformationsBase,
-                                   TypeOptionOperationTableau AOption) override;
   // Every row, in ascending number order, as SupprimerTableau.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

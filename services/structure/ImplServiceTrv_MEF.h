@@ -22,36 +22,21 @@ class TServiceMEF final : public TServiceLocal, public IServiceMEF {
   // The table's defaults with the five fields.
   void Creer(const Chaine& ACode, const Chaine& ACode2, const Chaine& ALibelle, const Chaine& ALibelleLong,
              bool ACreationManuelle, uint32_t& ANumeroCree) override;
-  // The one-field changes check no more than the row's existence (and, for
-  // a reference, the referred row's, 0 allowed).
-  void ModifierLibelleLong(uint32_t ANumeroMEF, const Chaine& ALibelleLong) override;
+  MK_OPERATIONS_GENEREES(TServiceMEF);
   // In one transaction: the level set; then each subject link of the module
   // that is active and is no mother of other links has its forecast
   // structures detached and made again, if needed, for the three duration
   // kinds.
   void ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierMEFGEP(uint32_t ANumeroMEF, uint32_t ANumeroMEFGEP) override;
-  IPtr<IResultat> ModifierMEFGEPTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t ANumeroMEFGEP,
-                                        TypeOptionOperationTableau AOption) override;
-  void ModifierEffectifParClasse(uint32_t ANumeroMEF, uint32_t AEffectifParClasse) override;
-  IPtr<IResultat> ModifierEffectifParClasseTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t AEffectifParClasse,
-                                                   TypeOptionOperationTableau AOption) override;
   // In one transaction: the headcount set, then the subject links that had
   // the module's old headcount get the new one; a link whose headcount was
   // set apart keeps it.
   void ModifierEffectifMEF(uint32_t ANumeroMEF, uint32_t AEffectifMEF) override;
-  IPtr<IResultat> ModifierEffectifMEFTableau(TOpenArray<uint32_t> ATableauMEF, uint32_t AEffectifMEF,
-                                             TypeOptionOperationTableau AOption) override;
-  void ModifierCode(uint32_t ANumeroMEF, const Chaine& ACode) override;
-  void ModifierCode2(uint32_t ANumeroMEF, const Chaine& ACode2) override;
-  void ModifierMatricule(uint32_t ANumeroMEF, const Chaine& AMatricule) override;
   // The module must exist; in one transaction: the pupils of the module as
   // current, then as previous module, left without one; the class links,
   // the subject links and the forecast-class links deleted; then the row.
   void Supprimer(uint32_t ANumeroMEF) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMEF, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

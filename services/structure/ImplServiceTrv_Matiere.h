@@ -42,50 +42,33 @@ class TServiceMatiere final : public TServiceLocal, public IServiceMatiere {
   // One-field changes: the row checked as modifiable (the empty subject is
   // refused), read, set, written; the table keeps (label, code) unique. The
   // label's change leaves the meta-subject as it is.
-  void ModifierCode(uint32_t ANumeroMatiere, const Chaine& ACode) override;
-  void ModifierLibelle(uint32_t ANumeroMatiere, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceMatiere);
   void ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const Chaine& ACode, const Chaine& ALibelle) override;
-  void ModifierLibelleLong(uint32_t ANumeroMatiere, const Chaine& ALibelleLong) override;
-  void ModifierCouleur(uint32_t ANumeroMatiere, int32_t ACouleurMatiere) override;
-  IPtr<IResultat> ModifierCouleurTableau(TOpenArray<uint32_t> ATableauMatieres, int32_t ACouleurMatiere,
-                                         TypeOptionOperationTableau AOption) override;
   // In one transaction: the value set, then the subject/MEF links that still
   // had the old value get the new one; the others keep theirs.
   void ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_t AEffectifParGroupe) override;
-  IPtr<IResultat> ModifierEffectifParGroupeTableau(TOpenArray<uint32_t> ATableauMatieres, uint32_t AEffectifParGroupe,
-                                                   TypeOptionOperationTableau AOption) override;
   // In one transaction: the discipline set, then the subject/MEF links and
   // the discipline links of the subject's forecast structures that carried
   // the old discipline get the new one.
   void ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(TOpenArray<uint32_t> ATableauMatieres, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   // In one transaction: the meta-subject set (EstLVE turned on when the new
   // one is a language, never turned off); the level links, teacher
   // statistics, history rows, annual appreciations and pupil links carried
   // over from the old meta-subject to the new one; the competence pillars
   // told of the language flag.
   void ModifierMetaMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiere) override;
-  IPtr<IResultat> ModifierMetaMatiereTableau(TOpenArray<uint32_t> ATableauMatieres, uint32_t ANumeroMetaMatiere,
-                                             TypeOptionOperationTableau AOption) override;
   // In one transaction: the meta-subject of exactly the dictionary label of
   // the subject's label (or of its label), created when missing, coloured,
   // given as by ModifierMetaMatiere; then the meta-subjects nothing uses
   // are deleted.
   void AffecterMetaMatiereParDefaut(uint32_t ANumeroMatiere, int32_t ACouleurAAffecter) override;
-  void ModifierEstSpecialite(uint32_t ANumeroMatiere, bool AEstSpecialite) override;
-  IPtr<IResultat> ModifierEstSpecialiteTableau(TOpenArray<uint32_t> ATableauMatieres, bool AEstSpecialite,
-                                               TypeOptionOperationTableau AOption) override;
   // No transaction of its own: the flag set, then the competence pillars
   // told of the old and the new value.
   void ModifierEstLVE(uint32_t ANumeroMatiere, bool AEstLVE) override;
-  IPtr<IResultat> ModifierEstLVETableau(TOpenArray<uint32_t> ATableauMatieres, bool AEstLVE,
-                                        TypeOptionOperationTableau AOption) override;
   // The deletability check, then in one transaction thirty steps over the
   // rows that refer to the subject (emptied towards the empty subject, or
   // deleted), then the row. Any failure undoes everything.
   void Supprimer(uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMatieres, TypeOptionOperationTableau AOption) override;
   // SupprimerTableau over every subject, in ascending numbers.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

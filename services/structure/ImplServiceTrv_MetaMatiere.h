@@ -27,21 +27,12 @@ class TServiceMetaMatiere final : public TServiceLocal, public IServiceMetaMatie
   // modifiable unless AForcerModification (the built-in meta-subjects are
   // changed so); it must exist in any case.
   void Modifier(uint32_t ANumeroMetaMatiere, TypeMetaMatiere& AMetaMatiere, bool AForcerModification) override;
-  // Row checked as modifiable.
-  void ModifierLibelle(uint32_t ANumeroMetaMatiere, const Chaine& ALibelle) override;
-  // No modifiability check: the built-in meta-subjects take a colour and a
-  // pillar too (a missing row still raises).
-  void ModifierCouleur(uint32_t ANumeroMetaMatiere, int32_t ACouleur) override;
-  IPtr<IResultat> ModifierCouleurTableau(TOpenArray<uint32_t> ATableauMetaMatieres, int32_t ACouleur,
-                                         TypeOptionOperationTableau AOption) override;
-  void ModifierPilierDeCompetence(uint32_t ANumeroMetaMatiere, uint32_t ANumeroPilierDeCompetence) override;
+  MK_OPERATIONS_GENEREES(TServiceMetaMatiere);
   // In one transaction, the deletability check first: the history rows,
   // the subjects (detached through the subjects' service), the level links,
   // the annual appreciations, the school-exam links, the teacher rows, the
   // pupil links, then the row. Any failure undoes everything.
   void Supprimer(uint32_t ANumeroMetaMatiere) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauMetaMatieres,
-                                   TypeOptionOperationTableau AOption) override;
   // Supprimer over the meta-subjects, listed once in ident order, that the
   // table lets delete and that no row of another table refers to, each
   // judged at its turn; one passed over counts as nothing.

@@ -24,12 +24,7 @@ class TServiceModalite final : public TServiceLocal, public IServiceModalite {
   // The modality must exist (0 refused), the import modality too (0
   // allowed); no modifiability check: the built-in rows are matched too.
   void ModifierModaliteGEP(uint32_t ANumeroModalite, uint32_t ANumeroModaliteGEP) override;
-  IPtr<IResultat> ModifierModaliteGEPTableau(TOpenArray<uint32_t> ATableauModalites, uint32_t ANumeroModaliteGEP,
-                                             TypeOptionOperationTableau AOption) override;
-  // Row checked as modifiable.
-  void ModifierCode(uint32_t ANumeroModalite, const Chaine& ACode) override;
-  // No check but the row's existence.
-  void ModifierLibelle(uint32_t ANumeroModalite, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceModalite);
   // In one transaction: each modality but the empty one whose import
   // modality does not bear its code (ignoring case) gets the import
   // modality of its code, or else the one coded "CG", or else none; the

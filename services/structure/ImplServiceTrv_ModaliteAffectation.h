@@ -18,8 +18,7 @@ class TServiceModaliteAffectation final : public TServiceLocal, public IServiceM
   void CreerSurModele(TypeModaliteAffectation& AModaliteAffectation, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // Row checked as modifiable.
-  void ModifierLibelle(uint32_t ANumeroModaliteAffectation, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceModaliteAffectation);
   // The deletability check, then in one transaction: the teachers of the
   // modality left without one, then the row.
   void Supprimer(uint32_t ANumeroModaliteAffectation) override;

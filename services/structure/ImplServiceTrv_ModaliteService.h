@@ -18,8 +18,7 @@ class TServiceModaliteService final : public TServiceLocal, public IServiceModal
   void CreerSurModele(TypeModaliteService& AModaliteService, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // Row checked as modifiable.
-  void ModifierLibelle(uint32_t ANumeroModaliteService, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceModaliteService);
   // The deletability check, then in one transaction: the teachers of the
   // modality left without one, then the row.
   void Supprimer(uint32_t ANumeroModaliteService) override;

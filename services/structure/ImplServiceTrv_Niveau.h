@@ -28,13 +28,7 @@ class TServiceNiveau final : public TServiceLocal, public IServiceNiveau {
   // replaces the row; no modifiability check. A number that designates no
   // row (0 among them) raises EExceptionArticleInexistant.
   void Modifier(uint32_t ANumeroNiveau, TypeNiveau& ANiveau) override;
-  // The level checked as modifiable (built-in levels are not), then its
-  // label set.
-  void ModifierLibelle(uint32_t ANumeroNiveau, const Chaine& ALibelle) override;
-  // The informative text and its publication flag, built-in levels
-  // included (no modifiability check).
-  void ModifierTexteInformatif(uint32_t ANumeroNiveau, const Chaine& ATexteInformatif) override;
-  void ModifierPublierTexteInformatif(uint32_t ANumeroNiveau, bool APublierTexteInformatif) override;
+  MK_OPERATIONS_GENEREES(TServiceNiveau);
   // The level checked as deletable, then in one transaction what uses it
   // detached or deleted (see the header's note), then the row deleted.
   void Supprimer(uint32_t ANumeroNiveau) override;

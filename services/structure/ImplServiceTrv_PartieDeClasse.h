@@ -52,14 +52,7 @@ class TServicePartieDeClasse final : public TServiceLocal, public IServicePartie
   // new class.
   void TransformerEnClasse(uint32_t ANumeroPartie, uint32_t& ANumeroCree) override;
 
-  // ---- Changes
-  // Checked as modifiable, then the field set.
-  void ModifierNom(uint32_t ANumeroPartieDeClasse, const Chaine& ANom) override;
-  void ModifierEffectif(uint32_t ANumeroPartieDeClasse, uint32_t AEffectif) override;
-  // Successes not counted.
-  IPtr<IResultat> ModifierEffectifTableau(TOpenArray<uint32_t> ATableauPartiesDeClasse, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
-  void ModifierHorsEnseignement(uint32_t ANumeroPartieDeClasse, bool AHorsEnseignement) override;
+  MK_OPERATIONS_GENEREES(TServicePartieDeClasse);
   // The rule and its value set, with no modifiability check and no check
   // of the value; a subject rule (GAPMatiere) changes nothing: it is given
   // by ModifierGenerationAutomatiqueMatiere alone.
@@ -73,7 +66,6 @@ class TServicePartieDeClasse final : public TServiceLocal, public IServicePartie
   // division the part takes its name, and its head count when the part has
   // none; without, the division's name is emptied.
   void ModifierDivisionGEP(uint32_t ANumeroPartieDeClasse, uint32_t ANumeroDivisionGEP) override;
-  void ModifierNomDivisionGEP(uint32_t ANumeroPartieDeClasse, const Chaine& ANomDivisionGEP) override;
 
   // ---- Deletion
   // Checked as deletable; then in one transaction, for the part as a
@@ -85,9 +77,6 @@ class TServicePartieDeClasse final : public TServiceLocal, public IServicePartie
   // without parts, the class is recoloured and the partition deleted (with
   // the base's per-pupil setting). Lists found empty make no call.
   void Supprimer(uint32_t ANumeroPartieDeClasse, bool AGestionParEleve) override;
-  // Successes not counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPartiesDeClasse, bool AGestionParEleve,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -31,10 +31,7 @@ class TServicePartition final : public TServiceLocal, public IServicePartition {
   // In one transaction: the name set, then the class recoloured when the
   // partition has parts.
   void ModifierNom(uint32_t ANumeroPartition, const Chaine& ANom) override;
-  // The field set (no modifiability check).
-  void ModifierCouleurParties(uint32_t ANumeroPartition, int32_t ACouleurParties) override;
-  void ModifierGenerationAutomatique(uint32_t ANumeroPartition,
-                                     TypeGenreGenerationAutomatiquePartie AGenerationAutomatique) override;
+  MK_OPERATIONS_GENEREES(TServicePartition);
   // The class must exist (0 refused); in one transaction its partitions
   // that have parts, in ascending number order, take in turn EGA colours 5
   // ($800080) and 11 ($FFFF80), starting with 5; a partition whose change
@@ -59,9 +56,6 @@ class TServicePartition final : public TServiceLocal, public IServicePartition {
   // it impose none, and the row is deleted when the last part has not
   // already taken it.
   void Supprimer(uint32_t ANumeroPartition, bool AGestionParEleve) override;
-  // Successes not counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPartitions, bool AGestionParEleve,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -22,11 +22,7 @@ class TServicePays final : public TServiceLocal, public IServicePays {
 
   // The table's defaults with the three texts.
   void Creer(const Chaine& ANom, const Chaine& ANationalite, const Chaine& ACode, uint32_t& ANumeroCree) override;
-  // Each: the country read (EExceptionArticleInexistant when absent), its
-  // text set, written back.
-  void ModifierNom(uint32_t ANumeroPays, const Chaine& ANom) override;
-  void ModifierNationalite(uint32_t ANumeroPays, const Chaine& ANationalite) override;
-  void ModifierCode(uint32_t ANumeroPays, const Chaine& ACode) override;
+  MK_OPERATIONS_GENEREES(TServicePays);
   // The country must exist (0 refused); then in one transaction, every
   // list of rows taken first, in this order, with no country: the contact
   // details; the pupils of that nationality, then those born there; the

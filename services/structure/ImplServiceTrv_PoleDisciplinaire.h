@@ -22,15 +22,10 @@ class TServicePoleDisciplinaire final : public TServiceLocal, public IServicePol
   void CreerSurModele(TypePoleDisciplinaire& APoleDisciplinaire, uint32_t& ANumeroCree) override;
   // The table's defaults with the label.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  // The pole checked as modifiable, its label set.
-  void ModifierLibelle(uint32_t ANumeroPoleDisciplinaire, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServicePoleDisciplinaire);
   // The teacher must exist unless 0 (EExceptionArticleInexistant); then
   // the pole checked as modifiable and its coordinator set.
   void ModifierCoordinateur(uint32_t ANumeroPoleDisciplinaire, uint32_t ANumeroCoordinateur) override;
-  // ModifierCoordinateur on each pole, no success counted.
-  IPtr<IResultat> ModifierCoordinateurTableau(TOpenArray<uint32_t> ATableauPoleDisciplinaires,
-                                              uint32_t ANumeroCoordinateur,
-                                              TypeOptionOperationTableau AOption) override;
   // The pole must exist and be deletable; then in one transaction its
   // teacher links deleted at once (OOT_AnnulerSiErreur; no call when it
   // has none), then the pole.

@@ -36,8 +36,7 @@ class TServiceCivilite final : public TServiceLocal, public IServiceCivilite {
 
   void CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ANomCivilite, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroCivilite, const Chaine& ANom) override;
-  void ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigineCreation) override;
+  MK_OPERATIONS_GENEREES(TServiceCivilite);
   void Supprimer(uint32_t ANumeroCivilite) override;
 
  protected:
@@ -59,9 +58,7 @@ class TServiceLienParente final : public TServiceLocal, public IServiceLienParen
 
   void CreerSurModele(TypeLienParente& ALienParente, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCree) override;
-  void ModifierLibelleLong(uint32_t ANumeroLienParente, const Chaine& ALibelleLong) override;
-  void ModifierLibelleCourt(uint32_t ANumeroLienParente, const Chaine& ALibelleCourt) override;
-  void ModifierCodeSconet(uint32_t ANumeroLienParente, const Chaine& ACodeSconet) override;
+  MK_OPERATIONS_GENEREES(TServiceLienParente);
   void Supprimer(uint32_t ANumeroLienParente) override;
 
  protected:
@@ -86,10 +83,9 @@ class TServiceFamille final : public TServiceLocal, public IServiceFamille {
   void Creer(const Chaine& ANom, TypeGenresFamille AGenresFamille, uint32_t& ANumeroCree) override;
   // The kind added to the family's set (no change when it is there).
   void AjouterGenre(uint32_t ANumeroFamille, TypeGenreFamille AGenreFamille) override;
-  void ModifierNom(uint32_t ANumeroFamille, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceFamille);
   void ModifierGenres(uint32_t ANumeroFamille, TypeGenresFamille AGenres) override;
   void Supprimer(uint32_t ANumeroFamille) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauFamilles, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -110,7 +106,7 @@ class TServiceFamilleGenerique final : public TServiceLocal, public IServiceFami
   void CreerSurModele(TypeFamilleGenerique& AFamilleGenerique, uint32_t& ANumeroCree) override;
   void Creer(TypeGenreFamilleGenerique AGenre, const Chaine& ALibelle, uint32_t ANumeroProfesseur,
              uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroFamilleGenerique, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceFamilleGenerique);
   void Supprimer(uint32_t ANumeroFamilleGenerique) override;
 
  protected:
@@ -135,11 +131,8 @@ class TServiceFonctionPersonnel final : public TServiceLocal, public IServiceFon
   // The origin, the name and the genre together.
   void ModifierTousLesChamps(uint32_t ANumeroFonctionPersonnel, TypeOrigineCreationFonctionPersonnel AOrigineCreation,
                              const Chaine& ANom, TypeGenreFonctionPersonnel AGenreFonction) override;
-  void ModifierNom(uint32_t ANumeroFonctionPersonnel, const Chaine& ANom) override;
-  void ModifierGenre(uint32_t ANumeroFonctionPersonnel, TypeGenreFonctionPersonnel AGenreFonction) override;
+  MK_OPERATIONS_GENEREES(TServiceFonctionPersonnel);
   void Supprimer(uint32_t ANumeroFonctionPersonnel) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauFonctionsPersonnel,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -159,7 +152,7 @@ class TServiceFonctionProf final : public TServiceLocal, public IServiceFonction
 
   void CreerSurModele(TypeFonctionProf& AFonctionProf, uint32_t& ANumeroCree) override;
   void Creer(TypeOrigineCreationFonctionProf AOrigineCreation, const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroFonctionProf, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceFonctionProf);
   void Supprimer(uint32_t ANumeroFonctionProf) override;
 
  protected:
@@ -180,7 +173,7 @@ class TServiceGrade final : public TServiceLocal, public IServiceGrade {
 
   void CreerSurModele(TypeGrade& AGrade, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroGrade, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceGrade);
   void Supprimer(uint32_t ANumeroGrade) override;
 
  protected:
@@ -201,14 +194,7 @@ class TServiceAHE final : public TServiceLocal, public IServiceAHE {
 
   void CreerSurModele(TypeAHE& AAHE, uint32_t& ANumeroCree) override;
   void ModifierCode(uint32_t ANumeroAHE, const Chaine& ACode) override;
-  void ModifierLibelle(uint32_t ANumeroAHE, const Chaine& ALibelle) override;
-  void ModifierLibelleLong(uint32_t ANumeroAHE, const Chaine& ALibelleLong) override;
-  void ModifierGenre(uint32_t ANumeroAHE, TypeGenreAHE AGenre) override;
-  IPtr<IResultat> ModifierGenreTableau(TOpenArray<uint32_t> ATableauAHE, TypeGenreAHE AGenre,
-                                       TypeOptionOperationTableau AOption) override;
-  void ModifierDepuisGEP(uint32_t ANumeroAHE, bool ADepuisGEP) override;
-  IPtr<IResultat> ModifierDepuisGEPTableau(TOpenArray<uint32_t> ATableauAHE, bool ADepuisGEP,
-                                           TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceAHE);
   void Supprimer(uint32_t ANumeroAHE) override;
 
  protected:
@@ -252,7 +238,7 @@ class TServiceNatureSupport final : public TServiceLocal, public IServiceNatureS
 
   void CreerSurModele(TypeNatureSupport& ANatureSupport, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroNatureSupport, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceNatureSupport);
   void Supprimer(uint32_t ANumeroNatureSupport) override;
 
  protected:
@@ -273,9 +259,8 @@ class TServiceCompagnieAssurance final : public TServiceLocal, public IServiceCo
 
   void CreerSurModele(TypeCompagnieAssurance& ACompagnieAssurance, uint32_t& ANumeroCree) override;
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override;
-  void ModifierNom(uint32_t ANumeroCompagnieAssurance, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceCompagnieAssurance);
   void Supprimer(uint32_t ANumeroCompagnieAssurance) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCompagnie, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -20,7 +20,7 @@ class TServiceRelationClasseMEF final : public TServiceLocal, public IServiceRel
   void Creer(uint32_t ANumeroClasse, uint32_t ANumeroMEF, uint32_t& ANumeroCree) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationClasseMEF) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationClasseMEF);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -20,7 +20,7 @@ class TServiceRelationClasseMatiere final : public TServiceLocal, public IServic
   void CreerSurModele(TypeRelationClasseMatiere& ARelationClasseMatiere, uint32_t& ANumeroCree) override;
   // The table checks the class and the subject.
   void Creer(uint32_t ANumeroClasse, uint32_t ANumeroMatiere, uint32_t APoids, uint32_t& ANumeroCree) override;
-  void ModifierPoids(uint32_t ANumeroRelationClasseMatiere, uint32_t APoids) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationClasseMatiere);
   // The class must exist (0 refused); each subject not yet linked to it is,
   // with weight 1. A subject that cannot be linked does not stop the
   // others: its failure goes to the event journal.
@@ -28,7 +28,6 @@ class TServiceRelationClasseMatiere final : public TServiceLocal, public IServic
   void CreerParDefautSelonCours() override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationClasseMatiere) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -27,9 +27,7 @@ class TServiceRelationFamille final : public TServiceLocal, public IServiceRelat
   void ModifierSurModele(uint32_t ANumeroRelationFamille, TypeRelationFamille& ARelationFamille) override;
   // The link must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationFamille) override;
-  // Its partial result does not count the links deleted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsFamille,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationFamille);
   // For each element, on its own: its links of AGenreElements whose
   // sub-family is not in ANumerosSousFamillesALaisser deleted, then one
   // link created per sub-family of ANouveauxNumerosSousFamilles (none is

@@ -23,10 +23,9 @@ class TServiceRelationPartiesDeClasse final : public TServiceLocal, public IServ
   // The table's defaults with the two parts and the mandatory flag; the
   // table's checks only.
   void Creer(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire, uint32_t& ANumeroCree) override;
-  void ModifierObligatoire(uint32_t ANumeroRelationPartiesDeClasse, bool AObligatoire) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationPartiesDeClasse);
   IPtr<IResultat> ModifierObligatoireTableau(TOpenArray<uint32_t> ATableauRelationsPartiesDeClasse, bool AObligatoire,
                                              TypeOptionOperationTableau AOption) override;
-  void ModifierCreationManuelle(uint32_t ANumeroRelationPartiesDeClasse, bool ACreationManuelle) override;
   IPtr<IResultat> ModifierCreationManuelleTableau(TOpenArray<uint32_t> ATableauRelationsPartiesDeClasse,
                                                   bool ACreationManuelle, TypeOptionOperationTableau AOption) override;
   // Both parts must exist (0 refused). Two parts of one class get the links
@@ -41,8 +40,6 @@ class TServiceRelationPartiesDeClasse final : public TServiceLocal, public IServ
                               bool ACreationManuelle) override;
   // The link must exist (0 refused); the table deletes it.
   void Supprimer(uint32_t ANumeroRelationPartiesDeClasse) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsPartiesDeClasse,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

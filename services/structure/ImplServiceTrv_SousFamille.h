@@ -19,15 +19,11 @@ class TServiceSousFamille final : public TServiceLocal, public IServiceSousFamil
   // The table's defaults with the name and the family (the table checks
   // the family and the name's uniqueness within it).
   void Creer(const Chaine& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) override;
-  // Read, the name set, written.
-  void ModifierNom(uint32_t ANumeroSousFamille, const Chaine& ANom) override;
+  MK_OPERATIONS_GENEREES(TServiceSousFamille);
   // The sub-family must exist; in one transaction: its element links
   // deleted by their service, then the row deleted. Any failure undoes it
   // all and goes on to the caller.
   void Supprimer(uint32_t ANumeroSousFamille) override;
-  // Supprimer on each, no success counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSousFamilles,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -28,8 +28,7 @@ class TServiceSousMatiere final : public TServiceLocal, public IServiceSousMatie
   // The caller's record written, given the stored row's ident first (which
   // the caller gets back).
   void Modifier(uint32_t ANumeroSousMatiere, TypeSousMatiere& ASousMatiere) override;
-  // Read, the label set, written.
-  void ModifierLibelle(uint32_t ANumeroSousMatiere, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceSousMatiere);
   // The sub-subject must exist; in one transaction: its sub-subject
   // teaching services deleted by their service, then the row deleted. Any
   // failure undoes it all and goes on to the caller.

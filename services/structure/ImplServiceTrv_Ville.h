@@ -25,11 +25,7 @@ class TServiceVille final : public TServiceLocal, public IServiceVille, public I
   void CreerSurModele(TypeVille& AVille, uint32_t& ANumeroCree) override;
   // The table's defaults, the name and the department; the same refusal.
   void Creer(const Chaine& ALibelle, uint32_t ANumeroDepartement, uint32_t& ANumeroCree) override;
-  // Read (EExceptionArticleInexistant for a missing town), set, written;
-  // no modifiability check, and any name, the empty one included.
-  void ModifierLibelle(uint32_t ANumeroVille, const Chaine& ALibelle) override;
-  void ModifierDepartement(uint32_t ANumeroVille, uint32_t ANumeroDepartement) override;
-  void ModifierCodeCommuneInsee(uint32_t ANumeroVille, const Chaine& ACodeCommuneInsee) override;
+  MK_OPERATIONS_GENEREES(TServiceVille);
   // In one transaction, each array call made even when it has no row: the
   // contact details, the memory contact details, the pupils' birth town,
   // the administrative import's pupils (one by one), the teachers' birth

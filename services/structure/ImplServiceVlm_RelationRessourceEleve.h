@@ -69,8 +69,7 @@ class TServiceRelationRessourceEleve final : public TServiceRelationRessourceEle
   // modifiable).
   IPtr<IResultat> ModifierDateDebutTableau(TOpenArray<uint32_t> ATableauRelationRessourceEleve, TDateTime ADateDebut,
                                            TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierDateFinTableau(TOpenArray<uint32_t> ATableauRelationRessourceEleve, TDateTime ADateFin,
-                                         TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationRessourceEleve);
   // The membership must exist; nothing when it is no group membership or
   // lies outside the period. The period, cut to the membership: the pupil's
   // marks on the group's assessments in it deleted (a refusal ignored), the
@@ -84,10 +83,6 @@ class TServiceRelationRessourceEleve final : public TServiceRelationRessourceEle
   // nothing.
   void Supprimer(uint32_t ANumeroRelationRessourceEleve, bool AGestionParEleve, bool ASupprimerLiensAuto,
                  bool AGestionEleveDelegue) override;
-  // The array form over Supprimer, its successes counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsRessourceEleve, bool AGestionParEleve,
-                                   bool ASupprimerLiensAuto, bool AGestionEleveDelegue,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -25,10 +25,7 @@ class TServiceAlternance final : public TServiceLocal, public IServiceAlternance
   void Creer(TypeOrigineCreationAlternance AOrigineCreation, const Chaine& ACode, uint32_t ANumerateur,
              TypeChoixFrequencePlace AChoixFrequence, const TypeDomaine& ADomaineAlternance,
              uint32_t& ANumeroCree) override;
-  void ModifierCode(uint32_t ANumeroAlternance, const Chaine& ACode) override;
-  void ModifierNumerateur(uint32_t ANumeroAlternance, uint32_t ANumerateur) override;
-  void ModifierChoixFrequence(uint32_t ANumeroAlternance, TypeChoixFrequencePlace AChoixFrequence) override;
-  void ModifierDomaineAlternance(uint32_t ANumeroAlternance, const TypeDomaine& ADomaineAlternance) override;
+  MK_OPERATIONS_GENEREES(TServiceAlternance);
   // In one transaction, every alternation made for the weekly calendar that
   // nothing names any more deleted (each by Supprimer); the first refusal
   // undoes them all.
@@ -38,8 +35,6 @@ class TServiceAlternance final : public TServiceLocal, public IServiceAlternance
   // refuses the still-named row), each course link's precision changed, the
   // precision entries moved, the calendar links deleted, then the row.
   void Supprimer(uint32_t ANumeroAlternance) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAlternances,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -41,10 +41,7 @@ class TServiceAnnulationCoursDirect final : public TServiceAccesCoursDirect, pub
   // In one transaction: every request of the cancellation, the row, then
   // the labels dropped on its weeks where the course is no longer cancelled.
   void Supprimer(uint32_t ANumeroAnnulationCours) override;
-  // Supprimer over the array, without a transaction of its own; reported as
-  // a modification.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauAnnulations,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceAnnulationCoursDirect);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

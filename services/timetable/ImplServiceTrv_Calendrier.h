@@ -19,8 +19,7 @@ class TServiceCalendrier final : public TServiceLocal, public IServiceCalendrier
 
   // No check: several calendars may share a model or a rank.
   void Creer(const Chaine& ALibelle, TypeModeleCalendrier AModele, uint32_t ARang, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroCalendrier, const Chaine& ALibelle) override;
-  void ModifierRang(uint32_t ANumeroCalendrier, uint32_t ARang) override;
+  MK_OPERATIONS_GENEREES(TServiceCalendrier);
   // The only calendar of that standard model gets its periods anew between
   // the two dates, in one transaction: its periods shared with other
   // calendars are first left to them, its own periods and links deleted,

@@ -56,9 +56,7 @@ class TServiceContrainteMatiereClasse final : public TServiceLocal, public IServ
   // In one transaction: the mirror first when asked (without its own
   // mirror), the violations recorded against the constraint, the row.
   void Supprimer(uint32_t ANumeroContrainteMatiereClasse, bool ASupprimerSymetrique) override;
-  // Successes are not counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauContraintes, bool ASupprimerSymetrique,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceContrainteMatiereClasse);
   // Every constraint, mirrors not asked for (each is in the array anyway).
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

@@ -21,8 +21,7 @@ class TServiceCorrespondance final : public TServiceLocal, public IServiceCorres
   void Creer(uint32_t AIdentVLM, const Chaine& ALibelle1QeL, const Chaine& ALibelle2QeL,
              TypeCorrespondanceRessourceQeL AGenre, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroCorrespondance) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauCorrespondances,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceCorrespondance);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

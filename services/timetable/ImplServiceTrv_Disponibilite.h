@@ -29,8 +29,7 @@ class TServiceDisponibilite final : public TServiceLocal, public IServiceDisponi
              uint32_t& ANumeroCree) override;
   // The places as given, unchecked (order and grid size alike).
   void ModifierPlaces(uint32_t ANumeroDisponibilite, uint32_t APlaceDebut, uint32_t APlaceFin) override;
-  IPtr<IResultat> ModifierPlacesTableau(TOpenArray<uint32_t> ATableauDisponibilites, uint32_t APlaceDebut,
-                                        uint32_t APlaceFin, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceDisponibilite);
   // A domain without any bit deletes the row; the row's own weeks change
   // nothing.
   void ModifierDomaine(uint32_t ANumeroDisponibilite, const TypeDomaine& ADomaine) override;
@@ -75,8 +74,6 @@ class TServiceDisponibilite final : public TServiceLocal, public IServiceDisponi
   void MettreAJourIndisponibilitesSurChangementDomainesFrequences(
       const TypeDomainesFrequences& ANouveauDomainesFrequences) override;
   void Supprimer(uint32_t ANumeroDisponibilite) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDisponibilites,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

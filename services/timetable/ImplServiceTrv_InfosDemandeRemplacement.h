@@ -28,8 +28,7 @@ class TServiceInfosDemandeRemplacement final : public TServiceLocal, public ISer
   void ModifierSinonCreerSurModele(uint32_t ANumeroInfosDemandeRemplacement,
                                    TypeInfosDemandeRemplacement& AInfosDemandeRemplacement,
                                    uint32_t& ANumeroInfosDemandeRemplacementCree) override;
-  void ModifierEstProfesseurExclu(uint32_t ANumeroInfosDemandeRemplacement, bool AEstProfesseurExclu) override;
-  void ModifierLettreEnvoyee(uint32_t ANumeroInfosDemandeRemplacement, uint32_t ANumeroLettreEnvoyee) override;
+  MK_OPERATIONS_GENEREES(TServiceInfosDemandeRemplacement);
   IPtr<IResultat> ModifierLettreEnvoyeeTableau(TOpenArray<uint32_t> ATableauInfosDemandesRemplacement,
                                                uint32_t ANumeroLettreEnvoyee,
                                                TypeOptionOperationTableau AOption) override;

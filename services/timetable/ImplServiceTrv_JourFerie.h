@@ -24,10 +24,7 @@ class TServiceJourFerie final : public TServiceLocal, public IServiceJourFerie {
   void Creer(TDateTime ADateDebut, TDateTime ADateFin, bool AAvecRegroupement, uint32_t& ANumeroCree) override;
   // The record replaces the row, keeping the stored Ident; no merge.
   void Modifier(uint32_t ANumeroJourFerie, TypeJourFerie& AJourFerie) override;
-  void ModifierLibelle(uint32_t ANumeroJourFerie, const Chaine& ALibelle) override;
-  // One date changed: no merge.
-  void ModifierDateDebut(uint32_t ANumeroJourFerie, TDateTime ADateDebut) override;
-  void ModifierDateFin(uint32_t ANumeroJourFerie, TDateTime ADateFin) override;
+  MK_OPERATIONS_GENEREES(TServiceJourFerie);
   // Both dates changed, then the merge (the caller is not told when the
   // period was absorbed).
   void ModifierDates(uint32_t ANumeroJourFerie, TDateTime ADateDebut, TDateTime ADateFin) override;
@@ -41,9 +38,6 @@ class TServiceJourFerie final : public TServiceLocal, public IServiceJourFerie {
   // outside deleted, else both ends brought within the dates.
   void MettreAJourSurModificationAnneeScolaireEnCours(TDateTime ADateDebutAnnee, TDateTime ADateFinAnnee) override;
   void Supprimer(uint32_t ANumeroJourFerie) override;
-  // The successes are not counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauJoursFeries,
-                                   TypeOptionOperationTableau AOption) override;
   // SupprimerTableau over every period.
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
 

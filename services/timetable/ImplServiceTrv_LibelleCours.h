@@ -20,7 +20,7 @@ class TServiceLibelleCours final : public TServiceLocal, public IServiceLibelleC
   void CreerSurModele(TypeLibelleCours& ALibelleCours, uint32_t& ANumeroCree) override;
   // The table's defaults with the wording.
   void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  void ModifierLibelle(uint32_t ANumeroLibelleCours, const Chaine& ALibelle) override;
+  MK_OPERATIONS_GENEREES(TServiceLibelleCours);
   // In one transaction: the title's courses lose it on every week, then the
   // row goes; any refusal of the course API raises "Erreur(s) lors de la
   // suppression d'un article" and undoes everything.

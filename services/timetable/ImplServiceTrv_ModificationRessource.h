@@ -38,8 +38,7 @@ class TServiceModificationRessource final : public TServiceLocal, public IServic
                                                TypeGenresModificationRessource AGenresModification,
                                                const TypeDomaine& ADomaine) override;
   void Supprimer(uint32_t ANumeroModificationRessource) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauModificationsRessource,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceModificationRessource);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -39,17 +39,8 @@ class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePer
                       uint32_t& ANumeroCree) override;
   void Creer(TypeOrigineCreationPeriodeCalendrier AOrigineCreation, const Chaine& ALibelle,
              const TypeDomaine& ADomainePeriodeCalendrier, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override;
-  void ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
-                               TypeOrigineCreationPeriodeCalendrier AOrigineCreation) override;
-  void ModifierLibelle(uint32_t ANumeroPeriodeCalendrier, const Chaine& ALibelle) override;
-  void ModifierDomaine(uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomainePeriodeCalendrier) override;
+  MK_OPERATIONS_GENEREES(TServicePeriodeCalendrier);
   void ModifierAlternance(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroAlternance) override;
-  void ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier, const Chaine& AAbreviation) override;
-  void ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier, const Chaine& ALibelleRacine) override;
-  void ModifierCouleur(uint32_t ANumeroPeriodeCalendrier, int32_t ACouleur) override;
-  void ModifierEstCloturee(uint32_t ANumeroPeriodeCalendrier, bool AEstCloturee) override;
-  IPtr<IResultat> ModifierEstClotureeTableau(TOpenArray<uint32_t> ATableauPeriodesCalendrier, bool AEstCloturee,
-                                             TypeOptionOperationTableau AOption) override;
   void DetacherDesAutresCalendriers(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrierDeReference) override;
   void MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) override;
   void ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
@@ -61,8 +52,6 @@ class TServicePeriodeCalendrier final : public TServiceLocal, public IServicePer
       TOpenArray<uint32_t> ATableauPeriodesCalendrier, const TypeDomaine& ADomaineFrequence, int32_t AAncienneCouleur,
       int32_t ANouvelleCouleur, TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroPeriodeCalendrier) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPeriodesCalendrier,
-                                   TypeOptionOperationTableau AOption) override;
 
   // ---- The models and the school year
   void CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier, uint32_t ANumeroCalendrier, TDateTime APremiereDate,

@@ -37,9 +37,7 @@ class TServicePonderation final : public TServiceLocal, public IServicePonderati
   // The weighting read (EExceptionArticleInexistant when absent), its flag
   // set, written back.
   void ModifierDepuisSTSWEB(uint32_t ANumeroPonderation, bool ADepuisSTSWEB) override;
-  // ModifierDepuisSTSWEB on each weighting, each success counted.
-  IPtr<IResultat> ModifierDepuisSTSWEBTableau(TOpenArray<uint32_t> ATableauPonderations, bool ADepuisSTSWEB,
-                                              TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServicePonderation);
   // As ModifierDenominateur, both values set.
   void ModifierNumerateurDenominateur(uint32_t ANumeroPonderation, double ANumerateur, double ADenominateur) override;
   // The weighting must exist and be deletable; then in one transaction, in

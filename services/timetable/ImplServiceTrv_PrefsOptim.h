@@ -21,7 +21,7 @@ class TServicePrefsOptim final : public TServiceLocal, public IServicePrefsOptim
   // record created when the resource has none.
   void CreerOuModifier(TypePrefsOptim& APrefsOptim) override;
   void Supprimer(uint32_t ANumeroPrefsOptim) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauArticles, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServicePrefsOptim);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -18,7 +18,7 @@ class TServicePrioriteRessourceGroupeDeSalles final : public TServiceLocal,
 
   void Creer(uint32_t ANumeroGroupeDeSalles, uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
              uint32_t APrioriteRessource, uint32_t& ANumeroCree) override;
-  void ModifierPrioriteRessource(uint32_t ANumeroPrioriteRessourceGroupeDeSalles, uint32_t APriorite) override;
+  MK_OPERATIONS_GENEREES(TServicePrioriteRessourceGroupeDeSalles);
   void Supprimer(uint32_t ANumeroPrioriteRessourceGroupeDeSalles) override;
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPrioriteRessourceGroupeDeSalles,
                                    TypeOptionOperationTableau AOption) override;

@@ -25,11 +25,8 @@ class TServicePublication final : public TServiceLocal, public IServicePublicati
              TDateTime ADate, const TypeDomaine& ADomaine, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override;
   // The weeks of ADomaine published from ADate, the others unchanged.
   void ModifierDates(uint32_t ANumeroPublication, TDateTime ADate, const TypeDomaine& ADomaine) override;
-  IPtr<IResultat> ModifierDatesTableau(TOpenArray<uint32_t> ATableauPublications, TDateTime ADate,
-                                       const TypeDomaine& ADomaine, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServicePublication);
   void Supprimer(uint32_t ANumeroPublication) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauPublications,
-                                   TypeOptionOperationTableau AOption) override;
 
   // The date of each week of ADomaine, 1 to 52, set to ADate (now when it
   // is infinite); a domain's weeks past 52 have no date to set.

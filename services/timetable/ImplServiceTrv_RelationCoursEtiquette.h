@@ -53,8 +53,7 @@ class TServiceRelationCoursEtiquette final : public TServiceLocal, public IServi
   // through SupprimerTableau (the first failure raises).
   void SupprimerSiCoursNonAnnule(uint32_t ANumeroCours, const TypeDomaineHebdomadaire& ADomaine) override;
   void Supprimer(uint32_t ANumeroRelationCoursEtiquette) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsCoursEtiquette,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationCoursEtiquette);
   // In one transaction, the built-in label of the council cancellations on
   // each week of ADomaine where the course has no label (through Creer).
   void EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours, const TypeDomaine& ADomaine) override;

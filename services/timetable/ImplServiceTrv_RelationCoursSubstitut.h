@@ -40,8 +40,7 @@ class TServiceRelationCoursSubstitut final : public TServiceLocal, public IServi
   // The link, then the labels of its weeks where the normal course is back
   // to normal. No transaction of its own.
   void Supprimer(uint32_t ANumeroRelationCoursSubstitut) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsCoursSubstitut,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationCoursSubstitut);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

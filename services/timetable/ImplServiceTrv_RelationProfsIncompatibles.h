@@ -19,7 +19,7 @@ class TServiceRelationProfsIncompatibles final : public TServiceLocal, public IS
   void Creer(uint32_t ANumeroProf1, uint32_t ANumeroProf2, uint32_t& ANumeroCree) override;
   // The relation must exist (0 refused).
   void Supprimer(uint32_t ANumeroRelationProfsIncompatibles) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsProfsIncompatibles, TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationProfsIncompatibles);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -26,8 +26,7 @@ class TServiceRelationSalles final : public TServiceLocal, public IServiceRelati
   // The same from the table's defaults with the group, the room and the
   // priority.
   void Creer(uint32_t ANumeroGroupe, uint32_t ANumeroSalle, uint32_t APriorite, uint32_t& ANumeroCree) override;
-  // The priority as given, unchecked.
-  void ModifierPrioriteSalle(uint32_t ANumeroRelationSalles, uint32_t APriorite) override;
+  MK_OPERATIONS_GENEREES(TServiceRelationSalles);
   // The relations' priorities renumbered 1, 2, 3... in the array's order;
   // a row that already holds its rank is not written, and a failing
   // element takes no rank, so the rooms that succeed stay consecutive.
@@ -45,8 +44,6 @@ class TServiceRelationSalles final : public TServiceLocal, public IServiceRelati
   // the room (OOT_ContinuerSiErreur: the copies refused are let go), then
   // the relation deleted.
   void Supprimer(uint32_t ANumeroRelationSalles) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRelationsSalles,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

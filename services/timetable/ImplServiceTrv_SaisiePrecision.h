@@ -18,18 +18,14 @@ class TServiceSaisiePrecision final : public TServiceLocal, public IServiceSaisi
   void CreerSurModele(TypeSaisiePrecision& ASaisiePrecision, uint32_t& ANumeroCree) override;
   // The record replaces the row, keeping the stored Ident.
   void ModifierSurModele(uint32_t ANumeroSaisiePrecision, TypeSaisiePrecision& ASaisiePrecision) override;
-  void ModifierFormePrecision(uint32_t ANumeroSaisiePrecision, TypeFormePrecision AFormePrecision) override;
-  void ModifierPartition(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPartitionImposee) override;
+  MK_OPERATIONS_GENEREES(TServiceSaisiePrecision);
   IPtr<IResultat> ModifierPartitionTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions,
                                            uint32_t ANumeroPartitionImposee,
                                            TypeOptionOperationTableau AOption) override;
-  void ModifierMatiere(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroMatiere) override;
   IPtr<IResultat> ModifierMatiereTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions, uint32_t ANumeroMatiere,
                                          TypeOptionOperationTableau AOption) override;
-  void ModifierAlternance(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroAlternance) override;
   IPtr<IResultat> ModifierAlternanceTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions, uint32_t ANumeroAlternance,
                                             TypeOptionOperationTableau AOption) override;
-  void ModifierPonderation(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPonderation) override;
   IPtr<IResultat> ModifierPonderationTableau(TOpenArray<uint32_t> ATableauSaisiePrecisions, uint32_t ANumeroPonderation,
                                              TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroSaisiePrecision) override;

@@ -27,36 +27,25 @@ class TServiceSalle final : public TServiceLocal, public IServiceSalle {
   void CreerSurModele(TypeSalle& ASalle, uint32_t& ANumeroCree) override;
   // The table's defaults (one occurrence, the principal site) with the name.
   void Creer(const Chaine& ANom, uint32_t& ANumeroCree) override;
-  // The room must exist and not be the built-in one, then read, set, written.
-  void ModifierNom(uint32_t ANumeroSalle, const Chaine& ANom) override;
-  // The same checks, then in one transaction: the change checked
-  // (ControleNombreDOccurences; a refusal raises EResultat with
-  // TResultatBaseModificationElementImpossible and writes nothing), the row
-  // written, then a group that becomes a single room loses its resources'
+  MK_OPERATIONS_GENEREES(TServiceSalle);
+  // The room must exist and not be the built-in one, then in one transaction:
+  // the change checked (ControleNombreDOccurences; a refusal raises EResultat
+  // with TResultatBaseModificationElementImpossible and writes nothing), the
+  // row written, then a group that becomes a single room loses its resources'
   // priorities and a room that becomes a group gets them built from its
   // courses.
   void ModifierNombreDOccurences(uint32_t ANumeroSalle, int32_t ANombreDOccurences) override;
-  IPtr<IResultat> ModifierNombreDOccurencesTableau(TOpenArray<uint32_t> ATableauSalles, int32_t ANombreDOccurences,
-                                                   TypeOptionOperationTableau AOption) override;
   // 0 (no capacity) always; otherwise at least the capacity of every group
   // above the room and at most that of every room below it (capacities of
   // 0 ignored), else EResultat with
   // TResultatBaseModificationElementImpossible before anything is written.
   void ModifierCapacite(uint32_t ANumeroSalle, uint32_t ACapacite) override;
-  IPtr<IResultat> ModifierCapaciteTableau(TOpenArray<uint32_t> ATableauSalles, uint32_t ACapacite,
-                                          TypeOptionOperationTableau AOption) override;
   // The site must exist (0 passes to the table's own check); in one
   // transaction the room's site, then, for a group, that of every room
   // below it.
   void ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) override;
-  IPtr<IResultat> ModifierSiteTableau(TOpenArray<uint32_t> ATableauSalles, uint32_t ANumeroSite,
-                                      TypeOptionOperationTableau AOption) override;
   // The import room must exist (0: none).
   void ModifierSalleGEP(uint32_t ANumeroSalle, uint32_t ANumeroSalleGEP) override;
-  void ModifierInfos(uint32_t ANumeroSalle, const Chaine& AInfos) override;
-  IPtr<IResultat> ModifierInfosTableau(TOpenArray<uint32_t> ATableauSalles, const Chaine& AInfos,
-                                       TypeOptionOperationTableau AOption) override;
-  void ModifierEmailResponsable(uint32_t ANumeroSalle, const Chaine& AEmailResponsable) override;
   // The room must exist and not be the built-in one; in one transaction: a
   // group's members handed to the group above it (after its highest
   // priority) or let go, the room taken out of its group, its family
@@ -65,7 +54,6 @@ class TServiceSalle final : public TServiceLocal, public IServiceSalle {
   // links and right precisions deleted by their services, then the row.
   // Any failure undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroSalle) override;
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSalles, TypeOptionOperationTableau AOption) override;
   // SupprimerTableau of every room, in ascending number order.
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 

@@ -20,9 +20,7 @@ class TServiceSequenceGrille final : public TServiceLocal, public IServiceSequen
   // The table's defaults with the name and where it is shown.
   void Creer(const Chaine& ANom, bool AAffEcran, bool AAffImpression, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroSequenceGrille) override;
-  // Each success counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSequenceGrille,
-                                   TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceSequenceGrille);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

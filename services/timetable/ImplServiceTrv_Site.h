@@ -25,12 +25,7 @@ class TServiceSite final : public TServiceLocal, public IServiceSite {
   // The table's defaults (a site of the school's own) with the name and the
   // colour; the table refuses a name already taken.
   void Creer(const Chaine& ANom, int32_t ACouleur, uint32_t& ANumeroCree) override;
-  // The site must exist; read, set, written.
-  void ModifierNom(uint32_t ANumeroSite, const Chaine& ANom) override;
-  void ModifierCouleur(uint32_t ANumeroSite, int32_t ACouleur) override;
-  // ModifierCouleur on each, every change counted.
-  IPtr<IResultat> ModifierCouleurTableau(TOpenArray<uint32_t> ATableauSites, int32_t ACouleur,
-                                         TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceSite);
 
   void ModifierGenreActivation(TypeGenreActivation AGenreActivation) override;
   // Breaks 1 to 3; any other number changes nothing and says nothing.
@@ -47,8 +42,6 @@ class TServiceSite final : public TServiceLocal, public IServiceSite {
   // deleted by the journeys' service, and the row deleted. Any failure
   // undoes it all and goes on to the caller.
   void Supprimer(uint32_t ANumeroSite) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauSites, TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -23,11 +23,7 @@ class TServiceTrajetSite final : public TServiceLocal, public IServiceTrajetSite
   // The table's defaults with the two sites and the duration.
   void Creer(uint32_t ANumeroSiteA, uint32_t ANumeroSiteB, const TypeDuree& ADureeTrajet,
              uint32_t& ANumeroCree) override;
-  // Read (EExceptionArticleInexistant when missing), set, written.
-  void ModifierDureeTrajet(uint32_t ANumeroTrajetSite, const TypeDuree& ADureeTrajet) override;
-  // ModifierDureeTrajet on each, every change counted.
-  IPtr<IResultat> ModifierDureeTrajetTableau(TOpenArray<uint32_t> ATableauTrajetsSite, const TypeDuree& ADureeTrajet,
-                                             TypeOptionOperationTableau AOption) override;
+  MK_OPERATIONS_GENEREES(TServiceTrajetSite);
   // The site must exist. For every other site S, ascending, in a
   // transaction of its own: the journeys (S, site) then (site, S), of no
   // duration. A refused pair is undone and raised; the pairs made before it
@@ -39,9 +35,6 @@ class TServiceTrajetSite final : public TServiceLocal, public IServiceTrajetSite
   void CreerDesSitesExistants() override;
   // The journey must exist; then deleted (nothing refers to a journey).
   void Supprimer(uint32_t ANumeroTrajetSite) override;
-  // Supprimer on each, every deletion counted.
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauTrajetsSite,
-                                   TypeOptionOperationTableau AOption) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

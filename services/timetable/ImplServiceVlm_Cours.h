@@ -25,7 +25,7 @@ class TServiceCoursVlm final : public TServiceVlm, public IServiceCoursVlm {
 
   // Each reads the course (EExceptionArticleInexistant when it has no row),
   // changes it and writes it back through the table.
-  void ModifierDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaineCours) override;
+  MK_OPERATIONS_GENEREES(TServiceCoursVlm);
   void ModifierPlaceEtDuree(uint32_t ANumeroCours, uint32_t APlace, uint32_t ADuree) override;
   // A week of DomaineAppel is taken off it and off DomaineAppelSaisieProf;
   // any other week up to 55 is put into DomaineAppel, and into

@@ -8,7 +8,9 @@
 // (each call becomes one call of an IAppelService) and its dispatcher (a
 // received call run on an implementation), and the bodies of the
 // implementation's methods that do nothing of their own (<unit>_Operations.inc,
-// included by the implementation's source); and one source that declares
+// included by the implementation's source) with their declarations (in the
+// header, the macro MK_OPERATIONS_GENEREES_<class>, put once in the class
+// body as MK_OPERATIONS_GENEREES(<class>)); and one source that declares
 // every description at start.
 //
 // The declaration form, one interface after the other:
@@ -44,8 +46,9 @@
 //   interface is declared whole;
 // - "implementation TServiceX" under an interface: the class that implements
 //   it locally, whose methods the "corps" lines give;
-// - "corps ..." under a method: its body is generated, written nowhere by
-//   hand. "corps champ TypeX.Champ" writes its value (second parameter) into
+// - "corps ..." under a method: its body and its declaration in the class
+//   are generated, written nowhere by hand (a class has them in one unit).
+//   "corps champ TypeX.Champ" writes its value (second parameter) into
 //   that field of the row its number (first parameter) names, the row's
 //   modifiability checked (ModificationChamp); "corps champ-sans-controle
 //   TypeX.Champ" the same without that check (ModificationChampSansControle);

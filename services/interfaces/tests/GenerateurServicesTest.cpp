@@ -227,6 +227,70 @@ TEST(GenerateurServices, CorpsGeneres) {
                          "AOption,\n"
                          "                          [&](uint32_t ANumero) { ModifierActif(ANumero, AActif); });\n}\n"),
             std::string::npos);
+  // Each class declares the operations its own unit generates.
+  EXPECT_NE(parNom["ServiceCP_Modele.h"].find("#define MK_OPERATIONS_GENEREES_TServiceModeleCP \\\n"
+                                              " public: \\\n"
+                                              "  using TClasseOperationsGenerees = TServiceModeleCP; \\\n"
+                                              "  void ModifierActif(uint32_t ANumero, bool AActif) override\n"),
+            std::string::npos);
+  EXPECT_NE(parNom["ServiceTrv_Modele.h"].find("#define MK_OPERATIONS_GENEREES_TServiceModele \\\n"
+                                               " public: \\\n"
+                                               "  using TClasseOperationsGenerees = TServiceModele; \\\n"
+                                               "  IPtr<IResultat> ModifierActifTableau(TOpenArray<uint32_t> ANumeros, "
+                                               "bool AActif, TypeOptionOperationTableau AOption) override\n"),
+            std::string::npos);
+}
+
+// One macro per implementation class declares its generated operations:
+// those of every interface of the unit it implements, none for a class
+// without generated body; a class has generated bodies in one unit only,
+// whose header alone defines its macro.
+TEST(GenerateurServices, DeclarationsDesOperationsGenerees) {
+  const std::string ville =
+      "interface IServiceVille {11111111-2222-3333-4444-555555555555}\n"
+      "  implementation TServiceVille\n"
+      "  0 ModifierLibelle(ANumero: Cardinal; const ALibelle: string)\n"
+      "      corps champ TypeVille.Libelle\n";
+  const auto fichiers = GenerateurServices::Generer(
+      {{"ServiceTrv_Ville",
+        ville +
+            "interface IServiceVilleDirect {66666666-2222-3333-4444-555555555555}\n"
+            "  implementation TServiceVille\n"
+            "  0 SupprimerTableau(const ANumeros: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat\n"
+            "      corps tableau Supprimer suppression sans-succes\n"},
+       {"ServiceTrv_Pays",
+        "interface IServicePays {77777777-2222-3333-4444-555555555555}\n"
+        "  implementation TServicePays\n"
+        "  0 Supprimer(ANumero: Cardinal)\n"}});
+  std::map<std::string, std::string> parNom;
+  for (const auto& f : fichiers) parNom[f.Nom] = f.Texte;
+  EXPECT_NE(parNom["ServiceTrv_Ville.h"].find(
+                "#define MK_OPERATIONS_GENEREES_TServiceVille \\\n"
+                " public: \\\n"
+                "  using TClasseOperationsGenerees = TServiceVille; \\\n"
+                "  void ModifierLibelle(uint32_t ANumero, const Chaine& ALibelle) override; \\\n"
+                "  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption) "
+                "override\n"),
+            std::string::npos);
+  // One check of the class for its bodies of both interfaces.
+  const std::string& corps = parNom["ServiceTrv_Ville_Operations.inc"];
+  EXPECT_NE(corps.find("static_assert(OperationsGenereesDeclarees<TServiceVille>"), std::string::npos);
+  EXPECT_EQ(corps.find("static_assert"), corps.rfind("static_assert"));
+  for (const char* nom : {"ServiceTrv_Pays.h", "ServiceTrv_Pays_Operations.inc"}) {
+    EXPECT_EQ(parNom[nom].find("MK_OPERATIONS_GENEREES"), std::string::npos) << nom;
+    EXPECT_EQ(parNom[nom].find("OperationsGenerees.h"), std::string::npos) << nom;
+  }
+  try {
+    GenerateurServices::Generer(
+        {{"ServiceTrv_Ville", ville},
+         {"ServiceTrv_Zone", "interface IServiceZone {77777777-2222-3333-4444-555555555555}\n"
+                             "  implementation TServiceVille\n"
+                             "  0 ModifierNom(ANumero: Cardinal; const ANom: string)\n"
+                             "      corps champ TypeZone.Nom\n"}});
+    ADD_FAILURE() << "classe à deux unités acceptée";
+  } catch (const GenerateurServices::EErreurDeclaration& e) {
+    EXPECT_EQ(std::string(e.what()), "ServiceTrv_Zone.svc: TServiceVille a déjà des corps dans ServiceTrv_Ville.svc");
+  }
 }
 
 TEST(GenerateurServices, DerivationsFautivesRefusees) {
