@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/tests/DossierSourcesEssai.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
 #include "shell/tests/ProgrammeEssai.h"
 
@@ -19,8 +20,9 @@ std::string NomOracle(int32_t AEspace) {
   return nom;
 }
 
+// ANom: relative to this test's folder in the checkout.
 std::string LireFichier(const std::string& ANom) {
-  std::ifstream f(ANom, std::ios::binary);
+  std::ifstream f(DossierSourcesEssai() + "/shell/tests/" + ANom, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
@@ -49,21 +51,21 @@ TEST(VlmGestionnaireTraductionHttp, PagesEtCrcFigees) {
   ProgrammeEssai programme;
   TVlmGestionnaireTraductionHttp gestionnaire;
   const char* regenerer = std::getenv("MK_REGENERER_ORACLES");
-  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string source = DossierSourcesEssai();
   std::ostringstream crcs;
   for (int32_t e = 0; e < kNombreGenresEspace; ++e) {
     const Chaine page = gestionnaire.GetPage(Espace(e));
     const Chaine crc = gestionnaire.GetCRC32(Espace(e));
     crcs << e << " " << VersUtf8(crc) << "\n";
     EXPECT_EQ(crc, DepuisUtf8(std::to_string(CrcReference(page)))) << e;
-    if (regenerer != nullptr && source != nullptr) {
-      std::ofstream(std::string(source) + "/shell/tests/" + NomOracle(e), std::ios::binary) << VersUtf8(page);
+    if (regenerer != nullptr) {
+      std::ofstream(source + "/shell/tests/" + NomOracle(e), std::ios::binary) << VersUtf8(page);
     } else {
       EXPECT_EQ(VersUtf8(page), LireFichier(NomOracle(e))) << NomOracle(e);
     }
   }
-  if (regenerer != nullptr && source != nullptr) {
-    std::ofstream(std::string(source) + "/shell/tests/data/traductions-crc32.txt", std::ios::binary) << crcs.str();
+  if (regenerer != nullptr) {
+    std::ofstream(source + "/shell/tests/data/traductions-crc32.txt", std::ios::binary) << crcs.str();
   } else {
     EXPECT_EQ(crcs.str(), LireFichier("data/traductions-crc32.txt"));
   }

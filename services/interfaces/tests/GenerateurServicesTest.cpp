@@ -10,11 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "platform/tests/DossierSourcesEssai.h"
+
 namespace GenerateurServicesTest {
 
+// AChemin: relative to this test's folder in the checkout.
 std::string LireFichierGenerateur(const std::string& AChemin) {
-  std::ifstream entree(AChemin, std::ios::binary);
-  EXPECT_TRUE(entree) << AChemin;
+  const std::string chemin = DossierSourcesEssai() + "/services/interfaces/tests/" + AChemin;
+  std::ifstream entree(chemin, std::ios::binary);
+  EXPECT_TRUE(entree) << chemin;
   std::ostringstream texte;
   texte << entree.rdbuf();
   return texte.str();
