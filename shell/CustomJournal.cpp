@@ -208,7 +208,17 @@ void TCustomJournal::SetTailleMaxJour(int64_t AOctets) { gTailleMaxJour = AOctet
 
 int64_t TCustomJournal::TailleMaxJour() { return gTailleMaxJour; }
 
-int64_t TCustomJournal::PositionEnregistrement(IFormatter& AFormateur) { return AFormateur.GetStream()->GetPosition(); }
+int64_t TCustomJournal::PositionEnregistrement(IFormatter& AFormateur) {
+  // The file's end as it stands, not where this journal last stopped:
+  // another copy of the program writing the same file (a second copy
+  // refused at start journals its start and stop) keeps its records, and a
+  // file cut while open gets no gap. The size comes from the path query
+  // made for this record.
+  TStream* flux = AFormateur.GetStream();
+  const int64_t taille = TailleFichierCourant(flux);
+  if (flux->GetPosition() != taille) flux->Seek(taille, TSeekOrigin::soBeginning);
+  return taille;
+}
 
 Chaine TCustomJournal::FinFichier() { return Chaine(); }
 
@@ -275,12 +285,11 @@ void TCustomJournal::EcrireLigne(const Chaine& ATexte) {
   try {
     const Chaine fin = FinFichier();
     if (IPtr<IFormatter> formateur = FormateurEnregistrement(ATexte.size() + fin.size())) {
-      if (fin.empty()) {
+      PositionEnregistrement(*formateur);
+      if (fin.empty())
         formateur->WriteString(ATexte);
-      } else {
-        PositionEnregistrement(*formateur);
+      else
         formateur->WriteString(ATexte + fin);
-      }
     }
     FEcritureEnEchec = false;
   } catch (const Exception& E) {

@@ -115,7 +115,8 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   // written or brought up to date).
   IPtr<IFormatter> FormateurEnregistrement(size_t ALongueur);
   // Where the next record goes in the file of AFormateur, the stream put
-  // there: its end here; a document journal goes back over its footer.
+  // there: the file's end as it stands here (another writer's records stay
+  // before it); a document journal goes back over its footer.
   virtual int64_t PositionEnregistrement(IFormatter& AFormateur);
   // Kept after the last record of every file: none here.
   virtual Chaine FinFichier();

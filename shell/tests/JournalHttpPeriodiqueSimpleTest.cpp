@@ -151,4 +151,27 @@ TEST(JournalHttpPeriodiqueSimple, NouveauFichierAChaqueJourOuMois) {
   }
 }
 
+// Two copies of the program share a journal's folder (a second copy refused
+// at start journals its start and stop there): a record is written at the
+// file's end as it stands, so neither copy overwrites the other's records;
+// a file cut while open takes the next record at its new end, with no gap.
+TEST(JournalHttpPeriodiqueSimple, EcritALaFinDuFichierTelQuIlEst) {
+  DossierEssaiJournaux dossier;
+  const Chaine modele = dossier.CheminU("Journaux/ServeurHttp/Application/.log");
+  TJournalHttpPeriodiqueSimple premier(u"Premier", modele, true, false, false, 5, true);
+  TJournalHttpPeriodiqueSimple second(u"Second", modele, true, false, false, 5, true);
+  premier.SetActif(true);
+  second.SetActif(true);
+  premier.EcrireSiActif(u"premier 1");
+  second.EcrireSiActif(u"second 1");
+  premier.EcrireSiActif(u"premier 2");
+  second.EcrireSiActif(u"second 2");
+  const std::string fichier = dossier.Chemin("Journaux/ServeurHttp/Application/2012-06-27.log");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(fichier), "premier 1\r\nsecond 1\r\npremier 2\r\nsecond 2\r\n");
+
+  std::filesystem::resize_file(fichier, 0);
+  premier.EcrireSiActif(u"premier 3");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(fichier), "premier 3\r\n");
+}
+
 }  // namespace JournalHttpPeriodiqueSimpleTest
