@@ -153,8 +153,7 @@ class TPagesEspaces final : public IPagesRequetesHttp, public IListesConnexion {
   }
   void AjouterListesDuProfesseur(uint32_t AProfesseur, const IXMLNode& ANoeud, TypeGenresOngletInternet& AOnglets,
                                  TypeGenreEspace AGenreEspace) const override {
-    FUtilitaires.UtilitaireListeDeProfesseur()->AjouterListesDuProfesseur(AProfesseur, ANoeud, AOnglets,
-                                                                          AGenreEspace);
+    FUtilitaires.UtilitaireListeDeProfesseur()->AjouterListesDuProfesseur(AProfesseur, ANoeud, AOnglets, AGenreEspace);
   }
   void NumerosGroupesVisibles(TypeListeCardinal& AGroupes) const override {
     FUtilitaires.UtilitaireListe()->NumerosGroupesVisibles(AGroupes);

@@ -173,8 +173,7 @@ IPtr<IConteneurHttp> CreerPageCommune(TBaseXiVlm* ABaseXiVlm, IPagesRequetesHttp
 // The login records each connection with the main server as an input of
 // kind 0. Its answer holds the lists the page layer draws: without them
 // there is no login to serve.
-IPtr<IConteneurHttp> CreerAuthentification(TBaseXiVlm* ABaseXiVlm, IPagesRequetesHttp& APages,
-                                           TXmlDonnee* AXmlDonnee) {
+IPtr<IConteneurHttp> CreerAuthentification(TBaseXiVlm* ABaseXiVlm, IPagesRequetesHttp& APages, TXmlDonnee* AXmlDonnee) {
   const IListesConnexion* listes = APages.ListesConnexion();
   if (listes == nullptr) return nullptr;
   return IPtr<IConteneurHttp>(new TRequeteHttpAuthentification(

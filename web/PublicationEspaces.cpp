@@ -95,9 +95,9 @@ Chaine LigneCopyright() {
 void AjouterVersion(const IXMLNode& APere) {
   const TXmlUtilitaireProduit& produit = XmlLecture::Lecteur();
   produit.CreerString(APere, u"LienSiteMorvaneKelsa", LoadResString(VlmHttpDonneesLienSiteMorvaneKelsa));
-  produit.CreerString(APere, u"Version",
-                      StringReplace(LoadResString(VlmHttpDonneesTitrePourLien), u"%version", TexteVersionApplication(),
-                                    true, false));
+  produit.CreerString(
+      APere, u"Version",
+      StringReplace(LoadResString(VlmHttpDonneesTitrePourLien), u"%version", TexteVersionApplication(), true, false));
 }
 
 }  // namespace PublicationEspaces

@@ -110,10 +110,7 @@ struct TRequeteHttpAuthentification::TContexte {
 
 TRequeteHttpAuthentification::TRequeteHttpAuthentification(TBaseXiVlm* ABaseXiVlm, TRequeteHttpSaisie* ASaisie,
                                                            const IListesConnexion* AListes, TXmlDonnee* AXmlDonnee)
-    : TConteneurHttp(ABaseXiVlm, AXmlDonnee),
-      FSaisiePropre(ASaisie),
-      FSaisie(ASaisie),
-      FListes(AListes) {}
+    : TConteneurHttp(ABaseXiVlm, AXmlDonnee), FSaisiePropre(ASaisie), FSaisie(ASaisie), FListes(AListes) {}
 
 TRequeteHttpAuthentification::~TRequeteHttpAuthentification() = default;
 
@@ -788,8 +785,7 @@ bool TRequeteHttpAuthentification::AuthentifierPersonnel(TContexte& AContexte) {
   onglets.Exclure(Onglet_Envoi_Email_Etablissement);
   const IXMLNode ongletClasses = utilitaire.CreerNoeud(interne, u"Onglet", Onglet_EmploiDuTemps, u"");
   if (!AjouterClassesPersonnel(AContexte, ongletClasses, true, false)) onglets.Exclure(Onglet_EmploiDuTemps);
-  if (!FListes->AjouterAnneesPrecedentes(interne))
-    onglets.Exclure(Onglet_ListeEvaluationHistorique);
+  if (!FListes->AjouterAnneesPrecedentes(interne)) onglets.Exclure(Onglet_ListeEvaluationHistorique);
   if (!AjouterPiliersPersonnel(AContexte, interne)) onglets.Exclure(Onglet_Competences_Releve);
   if (FBaseXiVlm->XiRelationPersonnelRessource()
           ->GetRessourcesDePersonnel(personnel, TypeGenreRessource::Classe)
