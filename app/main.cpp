@@ -22,6 +22,7 @@
 #include "link/ResultatsSaisieHttp.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
+#include "pages/DeclarationsPages.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/ArgumentsProcessus.h"
 #include "services/communication/ResultatSse.h"
@@ -66,6 +67,8 @@ int main() {
   DeclarerCompteurIdentBaseDOrigine();
   DeclarerStockage();
   DeclarerDomaine();
+  // The space pages, which the web exchange serves without including them.
+  DeclarerPages();
   DeclarerResultatsServices();
   DeclarerResultatsSaisieHttp();
   DeclarerResultatSse();

@@ -41,6 +41,7 @@
 #include "domain/VlmGlobales.h"
 #include "foundation/BaseCourante.h"
 #include "http/BlackListServeurHttp.h"
+#include "pages/DeclarationsPages.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
@@ -209,6 +210,7 @@ struct TBanc {
     FixerHorloge(EncodeDate(2026, 1, 12) + EncodeTime(10, 0, 0, 0));
     GOptionsApplicationServeurHttp = cOptionsApplicationServeurHttpDefaut;
     VlmGlobales::SurInitialisationBase(0);
+    DeclarerPages();
     Registre = std::make_unique<TGestionnaireRequetesHttp>(Relue->Base(), nullptr, false);
     Relue->Base()->AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), Registre.get());
     Table = std::make_unique<Objet_AnalyseRequeteXML>(&Fabrique);

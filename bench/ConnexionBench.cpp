@@ -19,6 +19,7 @@
 #include "bench/CentilesBench.h"
 #include "foundation/BaseCourante.h"
 #include "http/BlackListServeurHttp.h"
+#include "pages/DeclarationsPages.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
@@ -47,6 +48,7 @@ struct TBaseGeneree {
     Relue = BaseGenereeBench::ChargerBaseGeneree("connexion-bench");
     PreparerProfesseur();
     if (Base().XiPublicationSurInternet()->GetOngletsPublies(Espace_Professeur, 0).EstVide()) PublierProfesseurs();
+    DeclarerPages();
     Registre = std::make_unique<TGestionnaireRequetesHttp>(Relue->Base(), nullptr, false);
     Fabrique = std::make_unique<TFabriqueSessionUtilisateurXML>([this]() { return Registre.get(); });
     Table = std::make_unique<Objet_AnalyseRequeteXML>(Fabrique.get());

@@ -623,7 +623,9 @@ void TGestionnaireGadgets::TraiterAppelGadget(const Chaine& AParametres, Chaine&
   uint32_t eleve = 0;
   if (erreur == 0) {
     if (base != nullptr && ident != 0) eleve = base->XiEleve()->GetNumeroDIdent(ident);
-    const bool publie = base != nullptr && registre != nullptr &&
+    // A registry built without the page layer has no builder to draw the
+    // lesson book with.
+    const bool publie = base != nullptr && registre != nullptr && registre->Utilitaires() != nullptr &&
                         base->XiPublicationSurInternet()->EstOngletPublie(Espace_Eleve, Onglet_CompteGadget);
     if (!publie || espace != Espace_Eleve || eleve == 0 || !base->XiEleve()->ArticleExiste(eleve) ||
         genre != HttpGadget_CahierDeTextes_Eleves)

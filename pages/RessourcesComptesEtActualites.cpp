@@ -12,7 +12,6 @@ const TResourceString VlmHttpGadgetTexteDetail{
     u"Il est recommandé de télécharger vos gadgets depuis le poste sur lequel ils seront installés."};
 const TResourceString VlmHttpGadgetLibelleLien{"pages.VlmHttpGadgetLibelleLien",
                                                u"Télécharger et installer le gadget Cahier de textes"};
-const TResourceString VlmHttpErreurDechiffrement{"pages.VlmHttpErreurDechiffrement", u"Erreur de déchiffrement"};
 const TResourceString VlmHttpEvenementDu{"pages.VlmHttpEvenementDu", u"Du "};
 const TResourceString VlmHttpEvenementAu{"pages.VlmHttpEvenementAu", u" au "};
 const TResourceString VlmHttpEvenementA{"pages.VlmHttpEvenementA", u" à "};

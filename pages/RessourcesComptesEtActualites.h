@@ -12,8 +12,6 @@ extern const TResourceString VlmHttpCategorieNonLues;
 extern const TResourceString VlmHttpGadgetTexteIntroductif;
 extern const TResourceString VlmHttpGadgetTexteDetail;
 extern const TResourceString VlmHttpGadgetLibelleLien;
-// A gadget user token that is not 32 characters long.
-extern const TResourceString VlmHttpErreurDechiffrement;
 // The pieces of an agenda event's period: "Du " date [" à " time] " au "
 // date [" à " time], "De " time " à " time, "A " time.
 extern const TResourceString VlmHttpEvenementDu;

@@ -1,9 +1,5 @@
 #include "pages/RessourcesPages.h"
 
-const TResourceString VlmHttpDonneesLienSiteMorvaneKelsa{"pages.VlmHttpDonneesLienSiteMorvaneKelsa",
-                                                         u"https://www.morvanekelsa.fr"};
-const TResourceString VlmHttpDonneesTitrePourLien{
-    "pages.VlmHttpDonneesTitrePourLien", u"&copy; MORVANEKELSA.FR / %version logiciel de gestion de vie scolaire"};
 const TResourceString AucuneMention{"pages.AucuneMention", u"Aucune"};
 
 const TResourceString VlmHttpPeriodeTousLesDevoirs{"pages.VlmHttpPeriodeTousLesDevoirs", u"Tous les devoirs"};

@@ -3,10 +3,6 @@
 // this layer add their entries here: append, never rewrite.
 #include "platform/Ressources.h"
 
-// The maker's line of the common page: its site address, and the title
-// shown beside it, in which "%version" stands for the program's version.
-extern const TResourceString VlmHttpDonneesLienSiteMorvaneKelsa;
-extern const TResourceString VlmHttpDonneesTitrePourLien;
 // The first entry of every list of mentions.
 extern const TResourceString AucuneMention;
 // The entries of the lists of grading periods and of date spans.

@@ -20,7 +20,6 @@
 #include "tables/teaching/TableTrv_Mention.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "web/HttpRessource.h"
-#include "web/PublicationEspaces.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"
@@ -73,13 +72,6 @@ Chaine THttpDivers::GetUrlFichierExterne(TGestionnaireFichiersPubliesRurovEra* A
 TUtilitaireDivers::TUtilitaireDivers(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee,
                                      TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies)
     : TConteneurHttp(ABaseXiVlm, AXmlDonnee), FGestionnaireFichiersPublies(AGestionnaireFichiersPublies) {}
-
-void TUtilitaireDivers::AjouterVersion(const IXMLNode& APere) const {
-  Produit().CreerString(APere, u"LienSiteMorvaneKelsa", LoadResString(VlmHttpDonneesLienSiteMorvaneKelsa));
-  Produit().CreerString(APere, u"Version",
-                        StringReplace(LoadResString(VlmHttpDonneesTitrePourLien), u"%version",
-                                      PublicationEspaces::TexteVersionApplication(), true, false));
-}
 
 Chaine TUtilitaireDivers::GetUrlFichierExterne(uint32_t ANumeroFichierExterne) const {
   return THttpDivers::GetUrlFichierExterne(FGestionnaireFichiersPublies, ANumeroFichierExterne);

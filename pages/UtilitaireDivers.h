@@ -3,9 +3,8 @@
 //  - THttpDivers: the URL of a published external file of the base, raising
 //    its place in the download queue of the base's external-file cache;
 //  - TUtilitaireDivers: the fragments that several pages write the same way
-//    (the maker's and version line, the holiday calendar, the mentions, the
-//    guardians' contact sheets), the external-file links and the current
-//    place of the week.
+//    (the holiday calendar, the mentions, the guardians' contact sheets),
+//    the external-file links and the current place of the week.
 // Builders are created once per published base by the builder list, keep no
 // state between calls and read rows by copy, so that the callers' table
 // cursors stay where they were. Main thread only.
@@ -47,8 +46,6 @@ class TUtilitaireDivers : public TConteneurHttp {
   TUtilitaireDivers(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee,
                     TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies);
 
-  // "LienSiteMorvaneKelsa" then "Version" (strings) under APere.
-  void AjouterVersion(const IXMLNode& APere) const;
   Chaine GetUrlFichierExterne(uint32_t ANumeroFichierExterne) const;
   // Calls ARappel(ADonneesUtilisateur, URL, ADonnees, AContexte).
   void AppelerAvecUrlFichierExterne(void* ADonnees, uint32_t ANumeroFichierExterne, void* AContexte,

@@ -9,6 +9,8 @@
 #include "domain/VlmExamenScolaire.h"
 #include "domain/VlmRelationClasseEleve.h"
 #include "domain/VlmService.h"
+#include "pages/ListeUtilitaires.h"
+#include "pages/UtilitaireDivers.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiVlm.h"
 #include "pages/RessourcesComptesEtActualites.h"
-#include "pages/VlmRequeteHttpCompteEleve.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "web/JetonGadget.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"
 
@@ -16,7 +16,7 @@ void TRequeteHttpCompteGadgets::Traiter(TypeParametresHttpConsultation& AParamet
   produit.CreerString(AParametres.Noeud, u"TexteIntroductif", LoadResString(VlmHttpGadgetTexteIntroductif));
   produit.CreerString(AParametres.Noeud, u"TexteDetail", LoadResString(VlmHttpGadgetTexteDetail));
   produit.CreerString(AParametres.Noeud, u"RessourcePourUrl",
-                      VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(FBaseXiVlm->XiEleve()->GetIdentDeNumero(eleve)));
+                      JetonGadget::ChiffrerIdentPourUrl(FBaseXiVlm->XiEleve()->GetIdentDeNumero(eleve)));
   const IXMLNode gadget =
       produit.CreerNoeud(AParametres.Noeud, u"Gadget", -1,
                          u"CahierDeTexte_" + FBaseXiVlm->RequetesVisuEleve()->PrenomPourFichier(eleve) + u".gadget");

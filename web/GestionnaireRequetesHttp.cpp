@@ -6,45 +6,6 @@
 #include "domain/VlmMaitreDeStage.h"
 #include "domain/VlmRelationEleveResponsable.h"
 #include "domain/VlmRelationInspecteurDiscipline.h"
-#include "pages/ListeUtilitaires.h"
-#include "pages/VlmRequeteHttpAbsence.h"
-#include "pages/VlmRequeteHttpAbsencesEtRetards.h"
-#include "pages/VlmRequeteHttpCahierDeTextes.h"
-#include "pages/VlmRequeteHttpChargeDeTravail.h"
-#include "pages/VlmRequeteHttpListeCDTProgression.h"
-#include "pages/VlmRequeteHttpListeContenuTAFsEtContenus.h"
-#include "pages/VlmRequeteHttpEmploiDuTemps.h"
-#include "pages/VlmRequeteHttpEmploiDuTempsDomainePresence.h"
-#include "pages/VlmRequeteHttpEquipePedagogique.h"
-#include "pages/VlmRequeteHttpFicheCours.h"
-#include "pages/VlmRequeteHttpFicheScolaire.h"
-#include "pages/VlmRequeteHttpActualitesActualite.h"
-#include "pages/VlmRequeteHttpActualitesCategories.h"
-#include "pages/VlmRequeteHttpAgenda.h"
-#include "pages/VlmRequeteHttpCompte.h"
-#include "pages/VlmRequeteHttpCompteEleve.h"
-#include "pages/VlmRequeteHttpConseilDeClasse.h"
-#include "pages/VlmRequeteHttpDossiers.h"
-#include "pages/VlmRequeteHttpDossiers_Fenetre.h"
-#include "pages/VlmRequeteHttpCompteGadgets.h"
-#include "pages/VlmRequeteHttpLiveEdu.h"
-#include "pages/VlmRequeteHttpBulletins.h"
-#include "pages/VlmRequeteHttpReleve.h"
-#include "pages/VlmRequeteHttpCompetences.h"
-#include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
-#include "pages/VlmRequeteHttpInformationsEntreprise.h"
-#include "pages/VlmRequeteHttpInformationsPersonnelles.h"
-#include "pages/VlmRequeteHttpInfosMedicales.h"
-#include "pages/VlmRequeteHttpListesSimples.h"
-#include "pages/VlmRequeteHttpListeEvaluations.h"
-#include "pages/VlmRequeteHttpListePiliers.h"
-#include "pages/VlmRequeteHttpListeServicesDEvaluation.h"
-#include "pages/VlmRequeteHttpAppreciationsBulletin.h"
-#include "pages/VlmRequeteHttpAppreciationsGenerales.h"
-#include "pages/VlmRequeteHttpAppreciationsBrevetParDiscipline.h"
-#include "pages/VlmRequeteHttpFicheBrevet.h"
-#include "pages/VlmRequeteHttpAppreciationsReleve.h"
-#include "pages/VlmRequeteHttpAssistantSaisieAppreciations.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -53,6 +14,7 @@
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/Type_GenreRessource.h"
 #include "web/JournalSaisie.h"
+#include "web/PagesRequetesHttp.h"
 #include "web/RequeteHttpAuthentification.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/RequeteHttpIdentification.h"
@@ -189,124 +151,41 @@ const TypeDeclarationSaisie cSaisies[] = {
 };
 // clang-format on
 
-// The page requests whose handlers are built, by class.
-struct TypeFabriqueConsultation {
-  const char16_t* Classe;
-  TFabriqueRequeteHttpConsultation Creer;
-};
-
-template <class T>
-TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
-                                            TXmlDonnee* AXmlDonnee) {
-  return new T(ABaseXiVlm, AUtilitaires, AXmlDonnee);
-}
-
-const TypeFabriqueConsultation cFabriquesConsultations[] = {
-    {u"TRequeteHttpAppreciationsBulletin", CreerConsultation<TRequeteHttpAppreciationsBulletin>},
-    {u"TRequeteHttpAppreciationsReleve", CreerConsultation<TRequeteHttpAppreciationsReleve>},
-    {u"TRequeteHttpAppreciationsGenerales", CreerConsultation<TRequeteHttpAppreciationsGenerales>},
-    {u"TRequeteHttpAppreciationsBrevetParDiscipline", CreerConsultation<TRequeteHttpAppreciationsBrevetParDiscipline>},
-    {u"TRequeteHttpFicheBrevet", CreerConsultation<TRequeteHttpFicheBrevet>},
-    {u"TRequeteHttpAssistantSaisieAppreciations", CreerConsultation<TRequeteHttpAssistantSaisieAppreciations>},
-    {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
-    {u"TRequeteHttpAbsenceSaisie_General", CreerConsultation<TRequeteHttpAbsenceSaisie_General>},
-    {u"TRequeteHttpAbsenceSaisie", CreerConsultation<TRequeteHttpAbsenceSaisie>},
-    {u"TRequeteHttpAbsenceSaisie_Cours", CreerConsultation<TRequeteHttpAbsenceSaisie_Cours>},
-    {u"TRequeteHttpAbsenceMobileListeCours", CreerConsultation<TRequeteHttpAbsenceMobileListeCours>},
-    {u"TRequeteHttpAbsenceMobileFeuilleAppel", CreerConsultation<TRequeteHttpAbsenceMobileFeuilleAppel>},
-    {u"TRequeteHttpPresence", CreerConsultation<TRequeteHttpPresence>},
-    {u"TRequeteHttpAbsencesEtRetards", CreerConsultation<TRequeteHttpAbsencesEtRetards>},
-    {u"TRequeteHttpCahierDeTextes", CreerConsultation<TRequeteHttpCahierDeTextes>},
-    {u"TRequeteHttpChargeDeTravail", CreerConsultation<TRequeteHttpChargeDeTravail>},
-    {u"TRequeteHttpListeCDTProgression", CreerConsultation<TRequeteHttpListeCDTProgression>},
-    {u"TRequeteHttpHttpListeContenuTAFsEtContenus", CreerConsultation<TRequeteHttpHttpListeContenuTAFsEtContenus>},
-    {u"TRequeteHttpEmploiDuTemps", CreerConsultation<TRequeteHttpEmploiDuTemps>},
-    {u"TRequeteHttpEmploiDuTempsDomainePresence", CreerConsultation<TRequeteHttpEmploiDuTempsDomainePresence>},
-    {u"TRequeteHttpEquipePedagogique", CreerConsultation<TRequeteHttpEquipePedagogique>},
-    {u"TRequeteHttpFicheCours", CreerConsultation<TRequeteHttpFicheCours>},
-    {u"TRequeteHttpFicheScolaire", CreerConsultation<TRequeteHttpFicheScolaire>},
-    {u"TRequeteHttpActualitesActualite", CreerConsultation<TRequeteHttpActualitesActualite>},
-    {u"TRequeteHttpActualitesCategories", CreerConsultation<TRequeteHttpActualitesCategories>},
-    {u"TRequeteHttpAgenda", CreerConsultation<TRequeteHttpAgenda>},
-    {u"TRequeteHttpCompte", CreerConsultation<TRequeteHttpCompte>},
-    {u"TRequeteHttpCompteEleve", CreerConsultation<TRequeteHttpCompteEleve>},
-    {u"TRequeteHttpCompteGadgets", CreerConsultation<TRequeteHttpCompteGadgets>},
-    {u"TRequeteHttpLiveEdu", CreerConsultation<TRequeteHttpLiveEdu>},
-    {u"TRequeteHttpConfirmationTransfertDeFichier", CreerConsultation<TRequeteHttpConfirmationTransfertDeFichier>},
-    {u"TRequeteHttpInformationsEntreprise", CreerConsultation<TRequeteHttpInformationsEntreprise>},
-    {u"TRequeteHttpInformationsPersonnelles", CreerConsultation<TRequeteHttpInformationsPersonnelles>},
-    {u"TRequeteHttpInfosMedicales", CreerConsultation<TRequeteHttpInfosMedicales>},
-    {u"TRequeteHttpConseilDeClasse", CreerConsultation<TRequeteHttpConseilDeClasse>},
-    {u"TRequeteHttpDossiers", CreerConsultation<TRequeteHttpDossiers>},
-    {u"TRequeteHttpDossiers_Fenetre", CreerConsultation<TRequeteHttpDossiers_Fenetre>},
-    {u"TRequeteHttpListeEleves", CreerConsultation<TRequeteHttpListeEleves>},
-    {u"TRequeteHttpListeMatieres", CreerConsultation<TRequeteHttpListeMatieres>},
-    {u"TRequeteHttpListeServices", CreerConsultation<TRequeteHttpListeServices>},
-    {u"TRequeteHttpListeMois", CreerConsultation<TRequeteHttpListeMois>},
-    {u"TRequeteHttpListeEmails", CreerConsultation<TRequeteHttpListeEmails>},
-    {u"TRequeteHttpListeNiveaux", CreerConsultation<TRequeteHttpListeNiveaux>},
-    {u"TRequeteHttpListeOrientations", CreerConsultation<TRequeteHttpListeOrientations>},
-    {u"TRequeteHttpListeAppreciations", CreerConsultation<TRequeteHttpListeAppreciations>},
-    {u"TRequeteHttpDispenses", CreerConsultation<TRequeteHttpDispenses>},
-    {u"TRequeteHttpListeEvaluations", CreerConsultation<TRequeteHttpListeEvaluations>},
-    {u"TRequeteHttpListePiliers", CreerConsultation<TRequeteHttpListePiliers>},
-    {u"TRequeteHttpListeServicesDEvaluation", CreerConsultation<TRequeteHttpListeServicesDEvaluation>},
-    {u"TRequeteHttpListeCompetences", CreerConsultation<TRequeteHttpListeCompetences>},
-    {u"TRequeteHttpBulletins", CreerConsultation<TRequeteHttpBulletins>},
-    {u"TRequeteHttpReleve", CreerConsultation<TRequeteHttpReleve>},
-    {u"TRequeteHttpListeLVE", CreerConsultation<TRequeteHttpListeLVE>},
-    {u"TRequeteHttpListePaliers", CreerConsultation<TRequeteHttpListePaliers>},
-    {u"TRequeteHttpCompetence", CreerConsultation<TRequeteHttpCompetence>},
-    {u"TRequeteHttpB2IParEleve", CreerConsultation<TRequeteHttpB2IParEleve>},
-    {u"TRequeteHttpCompetenceEnGrille", CreerConsultation<TRequeteHttpCompetenceEnGrille>},
-    {u"TRequeteHttpCompetenceParEvaluation", CreerConsultation<TRequeteHttpCompetenceParEvaluation>},
-    {u"TRequeteHttpEvaluations", CreerConsultation<TRequeteHttpEvaluations>},
-};
-
-TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {
-  for (const TypeFabriqueConsultation& fabrique : cFabriquesConsultations)
-    if (Chaine(fabrique.Classe) == AClasse) return fabrique.Creer;
-  return nullptr;
-}
-
-// The fixed requests whose classes are built, by class.
-using TFabriqueRequeteFixe = IPtr<IConteneurHttp> (*)(TBaseXiVlm*, TListeUtilitaires*, TXmlDonnee*);
+// The fixed requests whose classes are built, by class; nil when the
+// request cannot be served.
+using TFabriqueRequeteFixe = IPtr<IConteneurHttp> (*)(TBaseXiVlm*, IPagesRequetesHttp&, TXmlDonnee*);
 
 struct TypeFabriqueRequeteFixe {
   const char16_t* Classe;
   TFabriqueRequeteFixe Creer;
 };
 
-IPtr<IConteneurHttp> CreerAnnonceTransfertDeFichier(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires*,
-                                                    TXmlDonnee* AXmlDonnee) {
-  return IPtr<IConteneurHttp>(new TRequeteHttpAnnonceTransfertDeFichier(ABaseXiVlm, AXmlDonnee));
-}
-
-// The fixed requests that the page builders serve.
 template <class T>
-IPtr<IConteneurHttp> CreerAvecUtilitaires(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
-                                          TXmlDonnee* AXmlDonnee) {
-  return IPtr<IConteneurHttp>(new T(ABaseXiVlm, AUtilitaires, AXmlDonnee));
+IPtr<IConteneurHttp> CreerSurContexte(TBaseXiVlm* ABaseXiVlm, IPagesRequetesHttp&, TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new T(ABaseXiVlm, AXmlDonnee));
 }
 
-IPtr<IConteneurHttp> CreerIdentification(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires*, TXmlDonnee* AXmlDonnee) {
-  return IPtr<IConteneurHttp>(new TRequeteHttpIdentification(ABaseXiVlm, AXmlDonnee));
+// The common page is a page request, in the frame every page runs in.
+IPtr<IConteneurHttp> CreerPageCommune(TBaseXiVlm* ABaseXiVlm, IPagesRequetesHttp& APages, TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new TRequeteHttpPageCommune(ABaseXiVlm, APages.Utilitaires(), AXmlDonnee));
 }
 
 // The login records each connection with the main server as an input of
-// kind 0.
-IPtr<IConteneurHttp> CreerAuthentification(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
-                                           TXmlDonnee* AXmlDonnee) {
+// kind 0. Its answer holds the lists the page layer draws: without them
+// there is no login to serve.
+IPtr<IConteneurHttp> CreerAuthentification(TBaseXiVlm* ABaseXiVlm, IPagesRequetesHttp& APages, TXmlDonnee* AXmlDonnee) {
+  const IListesConnexion* listes = APages.ListesConnexion();
+  if (listes == nullptr) return nullptr;
   return IPtr<IConteneurHttp>(new TRequeteHttpAuthentification(
-      ABaseXiVlm, new TRequeteHttpSaisie(ABaseXiVlm, AXmlDonnee, 0, nullptr), AUtilitaires, AXmlDonnee));
+      ABaseXiVlm, new TRequeteHttpSaisie(ABaseXiVlm, AXmlDonnee, 0, nullptr), listes, AXmlDonnee));
 }
 
 const TypeFabriqueRequeteFixe cFabriquesRequetesFixes[] = {
-    {u"TRequeteHttpPageCommune", CreerAvecUtilitaires<TRequeteHttpPageCommune>},
-    {u"TRequeteHttpParametres", CreerAvecUtilitaires<TRequeteHttpParametres>},
-    {u"TRequeteHttpIdentification", CreerIdentification},
+    {u"TRequeteHttpPageCommune", CreerPageCommune},
+    {u"TRequeteHttpParametres", CreerSurContexte<TRequeteHttpParametres>},
+    {u"TRequeteHttpIdentification", CreerSurContexte<TRequeteHttpIdentification>},
     {u"TRequeteHttpAuthentification", CreerAuthentification},
-    {u"TRequeteHttpAnnonceTransfertDeFichier", CreerAnnonceTransfertDeFichier},
+    {u"TRequeteHttpAnnonceTransfertDeFichier", CreerSurContexte<TRequeteHttpAnnonceTransfertDeFichier>},
 };
 
 TFabriqueRequeteFixe FabriqueRequeteFixe(const char16_t* AClasse) {
@@ -389,16 +268,22 @@ TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(TBaseXiVlm* ABaseXiVlm,
                                                      bool AActiverRecuperationInfosConnexion)
     : TConteneurHttp(ABaseXiVlm, nullptr), FXmlDonneePropre(std::make_unique<TXmlDonnee>(ABaseXiVlm)) {
   FXmlDonnee = FXmlDonneePropre.get();
-  FUtilitaires = std::make_unique<TListeUtilitaires>(ABaseXiVlm, FXmlDonnee, AFichiersPublies);
+  FPages = PagesRequetesHttp::Creer(ABaseXiVlm, FXmlDonnee, AFichiersPublies);
   for (const TypeDeclarationRequeteFixe& declaration : cRequetesFixes)
     if (const TFabriqueRequeteFixe creer = FabriqueRequeteFixe(declaration.Classe))
-      AjouterRequeteFixe(declaration.Nom, creer(ABaseXiVlm, FUtilitaires.get(), FXmlDonnee), declaration.Onglets,
-                         declaration.Espaces);
+      if (const IPtr<IConteneurHttp> requete = creer(ABaseXiVlm, *FPages, FXmlDonnee))
+        AjouterRequeteFixe(declaration.Nom, requete, declaration.Onglets, declaration.Espaces);
   for (const TypeDeclarationConsultation& declaration : cConsultations) {
     if (declaration.SelonOptionRecuperationInfosConnexion && !AActiverRecuperationInfosConnexion) continue;
-    if (const TFabriqueRequeteHttpConsultation creer = FabriqueConsultation(declaration.Classe))
-      AjouterConsultation(declaration.Nom, creer(ABaseXiVlm, FUtilitaires.get(), FXmlDonnee), declaration.Verification,
-                          declaration.Onglets, declaration.Espaces);
+    // The progress of the inputs is this layer's page request; the page
+    // layer makes the others.
+    TRequeteHttpConsultation* consultation =
+        Chaine(declaration.Classe) == u"TRequeteHttpTraitementEnCours"
+            ? new TRequeteHttpTraitementEnCours(ABaseXiVlm, FPages->Utilitaires(), FXmlDonnee)
+            : FPages->CreerConsultation(declaration.Classe);
+    if (consultation != nullptr)
+      AjouterConsultation(declaration.Nom, consultation, declaration.Verification, declaration.Onglets,
+                          declaration.Espaces);
   }
   for (const TypeDeclarationSaisie& declaration : cSaisies)
     AjouterSaisie(declaration.Nom, new TRequeteHttpSaisie(ABaseXiVlm, FXmlDonnee, declaration.Genre, nullptr),
@@ -408,9 +293,11 @@ TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(TBaseXiVlm* ABaseXiVlm,
 // The served objects go first: they hold the context and the builders.
 TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() {
   FRequetes.clear();
-  FUtilitaires.reset();
+  FPages.reset();
   FXmlDonneePropre.reset();
 }
+
+TListeUtilitaires* TGestionnaireRequetesHttp::Utilitaires() const { return FPages->Utilitaires(); }
 
 void TGestionnaireRequetesHttp::AjouterRequeteFixe(const Chaine& ANom, const IPtr<IConteneurHttp>& ARequete,
                                                    const TypeGenresOngletInternet& AOnglets,

@@ -9,12 +9,14 @@
 //
 // The three tables of declarations are data; a page request or a fixed
 // request joins the registry when the maker of its class exists, every
-// input joins it. Names travel on the wire exactly as declared,
-// "ListeAprrecioations" included.
+// input joins it. The page requests of the page layer are made by the
+// object the page layer registered at start (PagesRequetesHttp.h), which
+// holds the builders they share. Names travel on the wire exactly as
+// declared, "ListeAprrecioations" included.
 //
 // Built complete with the base, unchanged afterwards, freed with it. It
-// owns the base's shared XML context and page builders. Main thread only;
-// it never raises on a request.
+// owns the base's shared XML context and the page layer's object. Main
+// thread only; it never raises on a request.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "web/TypeGenreEspace.h"
 #include "web/HttpRessource.h"
 
+class IPagesRequetesHttp;
 class TGestionnaireFichiersPubliesRurovEra;
 class TListeUtilitaires;
 class TRequeteHttpConsultation;
@@ -128,7 +131,8 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
                       const Chaine& AIDSaisie, uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace,
                       const IXMLNode& AReponse);
 
-  TListeUtilitaires* Utilitaires() const { return FUtilitaires.get(); }
+  // The builders the page requests share; nil without the page layer.
+  TListeUtilitaires* Utilitaires() const;
 
  private:
   void AjouterRequeteFixe(const Chaine& ANom, const IPtr<IConteneurHttp>& ARequete,
@@ -158,7 +162,7 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
                      uint32_t ANumeroUtilisateur) const;
 
   std::unique_ptr<TXmlDonnee> FXmlDonneePropre;
-  std::unique_ptr<TListeUtilitaires> FUtilitaires;
+  std::unique_ptr<IPagesRequetesHttp> FPages;
   std::map<Chaine, IPtr<IConteneurHttp>> FRequetes;
   std::map<Chaine, TypeListeEspaces> FEspaces;
   std::map<Chaine, TypeGenresOngletInternet> FOnglets;

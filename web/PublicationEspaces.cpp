@@ -13,6 +13,8 @@
 #include "web/GettersServeurHttp.h"
 #include "web/RessourcesWeb.h"
 #include "web/VlmUtilitairesRequetesHttp.h"
+#include "web/XmlLecture.h"
+#include "web/XmlUtilitaireProduit.h"
 
 namespace {
 
@@ -88,6 +90,14 @@ Chaine TitrePage() {
 
 Chaine LigneCopyright() {
   return StringReplace(LoadResString(rsWebLigneCopyright), u"%version", TexteVersionApplication(), true, false);
+}
+
+void AjouterVersion(const IXMLNode& APere) {
+  const TXmlUtilitaireProduit& produit = XmlLecture::Lecteur();
+  produit.CreerString(APere, u"LienSiteMorvaneKelsa", LoadResString(VlmHttpDonneesLienSiteMorvaneKelsa));
+  produit.CreerString(
+      APere, u"Version",
+      StringReplace(LoadResString(VlmHttpDonneesTitrePourLien), u"%version", TexteVersionApplication(), true, false));
 }
 
 }  // namespace PublicationEspaces

@@ -8,6 +8,7 @@
 // spaces shares. Main thread only.
 #include <cstdint>
 
+#include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "shell/GestionnaireTraductionHttp.h"
 
@@ -37,5 +38,9 @@ Chaine TexteVersionApplication();
 Chaine TitrePage();
 // The maker's copyright line with the program's version.
 Chaine LigneCopyright();
+// The maker's line of the common page and of the parameters under APere:
+// "LienSiteMorvaneKelsa" then "Version" (strings), the version in the
+// title's "%version".
+void AjouterVersion(const IXMLNode& APere);
 
 }  // namespace PublicationEspaces

@@ -16,12 +16,6 @@
 #include "foundation/LoginCrypte.h"
 #include "http/HttpChaine.h"
 #include "platform/Conversions.h"
-#include "pages/ListeUtilitaires.h"
-#include "pages/VlmUtilitaireHttpListe.h"
-#include "pages/VlmUtilitaireHttpListeDEleve.h"
-#include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
-#include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
-#include "pages/VlmUtilitaireHttpLiveEdu.h"
 #include "queries/RequetesVisuVlm_Competence.h"
 #include "queries/Requetes_Autorisation.h"
 #include "queries/Requetes_Competence.h"
@@ -47,6 +41,7 @@
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "web/CryptageInternet.h"
+#include "web/ListesConnexion.h"
 #include "web/RequeteHttpIdentification.h"
 #include "web/VlmHttpEnt.h"
 #include "web/VlmRequeteHttpSaisie.h"
@@ -114,11 +109,8 @@ struct TRequeteHttpAuthentification::TContexte {
 };
 
 TRequeteHttpAuthentification::TRequeteHttpAuthentification(TBaseXiVlm* ABaseXiVlm, TRequeteHttpSaisie* ASaisie,
-                                                           TListeUtilitaires* AUtilitaires, TXmlDonnee* AXmlDonnee)
-    : TConteneurHttp(ABaseXiVlm, AXmlDonnee),
-      FSaisiePropre(ASaisie),
-      FSaisie(ASaisie),
-      FUtilitaires(AUtilitaires) {}
+                                                           const IListesConnexion* AListes, TXmlDonnee* AXmlDonnee)
+    : TConteneurHttp(ABaseXiVlm, AXmlDonnee), FSaisiePropre(ASaisie), FSaisie(ASaisie), FListes(AListes) {}
 
 TRequeteHttpAuthentification::~TRequeteHttpAuthentification() = default;
 
@@ -323,9 +315,7 @@ void TRequeteHttpAuthentification::AjouterLiveEduUtilisateurActif(TContexte& ACo
     default:
       return;
   }
-  const uint32_t compte =
-      FUtilitaires->UtilitaireLiveEdu()->GetNumeroLiveEdu(static_cast<TypeHttpRessource>(genre),
-                                                              AContexte.Utilisateur);
+  const uint32_t compte = FListes->GetNumeroLiveEdu(static_cast<TypeHttpRessource>(genre), AContexte.Utilisateur);
   const TypeEtatLiveEdu etat = compte ? FBaseXiVlm->XiLiveEdu()->GetEtat(compte) : ELE_DemandeCreation;
   const TXmlUtilitaireProduit utilitaire;
   utilitaire.CreerBoolean(AContexte.Noeud, u"LiveEduUtilisateurActif",
@@ -413,10 +403,9 @@ void TRequeteHttpAuthentification::AjouterElevesDeResponsable(const IXMLNode& AN
                                                               bool& AAvecBrevet) {
   for (const uint32_t eleve : AEleves) {
     const IXMLNode noeud = FXmlDonnee->FEleve->CreerNoeud(ANoeud, u"Ressource", eleve, kGenreEleve, u"", false, true);
-    FUtilitaires->UtilitaireListeDEleve()->AjouterClasseEtGroupes(eleve, noeud);
-    FUtilitaires->UtilitaireListePeriodesNotation()->AjouterOngletsDEleve(eleve, noeud, AEspace);
-    AAvecPilier = FUtilitaires->UtilitaireListeDEleve()->AjouterPiliers(eleve, noeud, Onglet_Competences_Releve) ||
-                  AAvecPilier;
+    FListes->AjouterClasseEtGroupes(eleve, noeud);
+    FListes->AjouterOngletsDEleve(eleve, noeud, AEspace);
+    AAvecPilier = FListes->AjouterPiliers(eleve, noeud, Onglet_Competences_Releve) || AAvecPilier;
     AAvecBrevet = ClasseAvecBrevetPublie(eleve) || AAvecBrevet;
   }
 }
@@ -496,10 +485,9 @@ bool TRequeteHttpAuthentification::AuthentifierProfesseur(TContexte& AContexte) 
   const IXMLNode interne =
       FXmlDonnee->FProfesseur->CreerNoeud(externe, u"Ressource", professeur, kGenreEnseignant, nom, false, true);
   AjouterAutorisationsProfesseur(AContexte, interne);
-  FUtilitaires->UtilitaireListePeriodesNotation()->AjouterListePeriodes(interne, kToutesLesPeriodes, true);
+  FListes->AjouterListePeriodes(interne, kToutesLesPeriodes, true);
   TypeGenresOngletInternet ongletsListes;
-  FUtilitaires->UtilitaireListeDeProfesseur()->AjouterListesDuProfesseur(professeur, interne, ongletsListes,
-                                                                         Espace_Professeur);
+  FListes->AjouterListesDuProfesseur(professeur, interne, ongletsListes, Espace_Professeur);
   AContexte.Onglets = AContexte.Onglets * ongletsListes;
   AjouterCle(AContexte);
   const Chaine parametresInternet = TProfesseur::StrParametresInternet(professeur);
@@ -585,10 +573,9 @@ bool TRequeteHttpAuthentification::AuthentifierEleve(TContexte& AContexte) {
       FXmlDonnee->FEleve->CreerNoeud(AContexte.Noeud, u"Ressource", eleve, kGenreEleve, u"", false, true);
   AjouterCle(AContexte);
   const IXMLNode interne = FXmlDonnee->FEleve->CreerNoeud(externe, u"Ressource", eleve, kGenreEleve, u"", false, true);
-  FUtilitaires->UtilitaireListeDEleve()->AjouterClasseEtGroupes(eleve, interne);
-  const bool avecPilier =
-      FUtilitaires->UtilitaireListeDEleve()->AjouterPiliers(eleve, interne, Onglet_Competences_Releve);
-  FUtilitaires->UtilitaireListePeriodesNotation()->AjouterOngletsDEleve(eleve, interne, Espace_Eleve);
+  FListes->AjouterClasseEtGroupes(eleve, interne);
+  const bool avecPilier = FListes->AjouterPiliers(eleve, interne, Onglet_Competences_Releve);
+  FListes->AjouterOngletsDEleve(eleve, interne, Espace_Eleve);
   if (!avecPilier) InactiverOnglet(AContexte, Onglet_Competences_Releve);
   if (!ClasseAvecBrevetPublie(eleve)) InactiverOnglet(AContexte, Onglet_FicheBrevet);
   InactiverOngletsCommuns(AContexte);
@@ -621,8 +608,8 @@ bool TRequeteHttpAuthentification::AuthentifierMaitreDeStage(TContexte& AContext
   for (const uint32_t eleve : Elements(stagiaires)) {
     const IXMLNode noeud =
         FXmlDonnee->FEleve->CreerNoeud(ressource, u"Ressource", eleve, kGenreEleve, u"", false, true);
-    FUtilitaires->UtilitaireListeDEleve()->AjouterClasseEtGroupes(eleve, noeud);
-    FUtilitaires->UtilitaireListePeriodesNotation()->AjouterOngletsDEleve(eleve, noeud, Espace_Entreprise);
+    FListes->AjouterClasseEtGroupes(eleve, noeud);
+    FListes->AjouterOngletsDEleve(eleve, noeud, Espace_Entreprise);
   }
   InactiverOngletsCommuns(AContexte);
   AjouterEnvoiEmail(AContexte);
@@ -643,8 +630,7 @@ bool TRequeteHttpAuthentification::AjouterProfesseursInspectes(TContexte& AConte
       const IXMLNode noeud = FXmlDonnee->FProfesseur->CreerNoeud(conteneur, u"Ressource", professeur,
                                                                  kGenreEnseignant, u"", false, true);
       TypeGenresOngletInternet ignores;
-      FUtilitaires->UtilitaireListeDeProfesseur()->AjouterListesDuProfesseur(professeur, noeud, ignores,
-                                                                             Espace_Academie);
+      FListes->AjouterListesDuProfesseur(professeur, noeud, ignores, Espace_Academie);
       avecProfesseur = true;
     }
   }
@@ -688,7 +674,7 @@ bool TRequeteHttpAuthentification::AjouterClassesPersonnel(TContexte& AContexte,
     ecrit = true;
   }
   TypeListeCardinal visibles;
-  FUtilitaires->UtilitaireListe()->NumerosGroupesVisibles(visibles);
+  FListes->NumerosGroupesVisibles(visibles);
   for (const uint32_t groupe : Elements(visibles)) {
     const bool lie = groupes.GroupeLieAPersonnel(personnel, groupe);
     if (ALieesSeulement && !lie) continue;
@@ -709,7 +695,7 @@ bool TRequeteHttpAuthentification::AjouterPiliersPersonnel(TContexte& AContexte,
   const uint32_t personnel = AContexte.Utilisateur;
   const IXMLNode onglet = utilitaire.CreerNoeud(ANoeud, u"Onglet", Onglet_Competences_Releve, u"");
   TypeListeCardinal visibles;
-  FUtilitaires->UtilitaireListe()->NumerosGroupesVisibles(visibles);
+  FListes->NumerosGroupesVisibles(visibles);
   bool avecPilier = false;
   for (const uint32_t pilier : Elements(piliers.GetPiliersParOrdre())) {
     TypePilierDeCompetence article{};
@@ -789,7 +775,7 @@ bool TRequeteHttpAuthentification::AuthentifierPersonnel(TContexte& AContexte) {
   utilitaire.CreerBoolean(droits, u"AvecSaisieExclusion", true);
   utilitaire.CreerBoolean(droits, u"AvecSaisiePunition", false);
   AjouterClassesPersonnel(AContexte, interne, false, true);
-  FUtilitaires->UtilitaireListePeriodesNotation()->AjouterListePeriodes(interne, kToutesLesPeriodes, true);
+  FListes->AjouterListePeriodes(interne, kToutesLesPeriodes, true);
 
   // Every tab but the general options, the rich client and the mail to the
   // establishment, then those whose lists stay empty removed.
@@ -799,8 +785,7 @@ bool TRequeteHttpAuthentification::AuthentifierPersonnel(TContexte& AContexte) {
   onglets.Exclure(Onglet_Envoi_Email_Etablissement);
   const IXMLNode ongletClasses = utilitaire.CreerNoeud(interne, u"Onglet", Onglet_EmploiDuTemps, u"");
   if (!AjouterClassesPersonnel(AContexte, ongletClasses, true, false)) onglets.Exclure(Onglet_EmploiDuTemps);
-  if (!FUtilitaires->UtilitaireListe()->AjouterAnneesPrecedentes(interne))
-    onglets.Exclure(Onglet_ListeEvaluationHistorique);
+  if (!FListes->AjouterAnneesPrecedentes(interne)) onglets.Exclure(Onglet_ListeEvaluationHistorique);
   if (!AjouterPiliersPersonnel(AContexte, interne)) onglets.Exclure(Onglet_Competences_Releve);
   if (FBaseXiVlm->XiRelationPersonnelRessource()
           ->GetRessourcesDePersonnel(personnel, TypeGenreRessource::Classe)

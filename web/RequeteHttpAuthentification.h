@@ -38,7 +38,7 @@
 #include "web/ConteneurHttp.h"
 #include "web/TypeGenreEspace.h"
 
-class TListeUtilitaires;
+class IListesConnexion;
 class TRequeteHttpSaisie;
 
 // The CAS identities that the sign-on flow holds until their owner proves a
@@ -62,8 +62,9 @@ class TRequeteHttpAuthentification : public TConteneurHttp {
   MK_CLASSE(TRequeteHttpAuthentification);
 
  public:
-  // Owns ASaisie (the input of kind 0 that records connections).
-  TRequeteHttpAuthentification(TBaseXiVlm* ABaseXiVlm, TRequeteHttpSaisie* ASaisie, TListeUtilitaires* AUtilitaires,
+  // Owns ASaisie (the input of kind 0 that records connections); the
+  // lists belong to the page layer's object of the registry.
+  TRequeteHttpAuthentification(TBaseXiVlm* ABaseXiVlm, TRequeteHttpSaisie* ASaisie, const IListesConnexion* AListes,
                                TXmlDonnee* AXmlDonnee);
   ~TRequeteHttpAuthentification() override;
 
@@ -127,7 +128,7 @@ class TRequeteHttpAuthentification : public TConteneurHttp {
   // Counted: the input object is interfaced.
   IPtr<IConteneurHttp> FSaisiePropre;
   TRequeteHttpSaisie* FSaisie;
-  TListeUtilitaires* FUtilitaires;
+  const IListesConnexion* FListes;
   std::unique_ptr<TDictionnaireProgrammes> FProgrammes;
   TSourceProgrammes FSourceProgrammes;
 };

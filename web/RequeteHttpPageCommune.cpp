@@ -6,8 +6,6 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/XmlDonnees.h"
 #include "http/ServicesApplicationServeurHttp.h"
-#include "pages/ListeUtilitaires.h"
-#include "pages/UtilitaireDivers.h"
 #include "platform/Exceptions.h"
 #include "queries/RequetesVisu_PublicationSurInternet.h"
 #include "queries/Requetes_EtablissementBase.h"
@@ -16,6 +14,7 @@
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "web/CryptageInternet.h"
 #include "web/GestionnaireRequetesHttp.h"
+#include "web/PublicationEspaces.h"
 #include "web/RessourcesWeb.h"
 #include "web/VlmUtilitairesRequetesHttp.h"
 #include "web/VlmXmlDonnee.h"
@@ -57,7 +56,7 @@ void TRequeteHttpPageCommune::Traiter(TypeParametresHttpConsultation& AParametre
   Chaine etablissement;
   FBaseXiVlm->RequetesEtablissementBase()->NomEtablissementPrincipal(etablissement);
   utilitaire.CreerString(reponse, u"NomEtablissement", etablissement);
-  FUtilitaires->UtilitaireDivers()->AjouterVersion(reponse);
+  PublicationEspaces::AjouterVersion(reponse);
   utilitaire.CreerString(
       reponse, u"AnneeScolaire",
       LoadResString(rsWebAnneeScolaire) + u" : " + FBaseXiVlm->ParametresAnnee()->GetAnneeScolaire());

@@ -6,8 +6,6 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "http/ServicesApplicationServeurHttp.h"
-#include "pages/ListeUtilitaires.h"
-#include "pages/UtilitaireDivers.h"
 #include "queries/RequetesVisu_PublicationSurInternet.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "queries/Requetes_EtablissementBase.h"
@@ -26,6 +24,7 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "web/HttpRessource.h"
 #include "web/InstallClientRiche.h"
+#include "web/PublicationEspaces.h"
 #include "web/TypeGenreEspace.h"
 #include "web/VlmUtilitairesRequetesHttp.h"
 #include "web/VlmXmlDonnee.h"
@@ -64,9 +63,8 @@ bool EspacePublie(TypeGenreEspace AGenreEspace) {
 
 }  // namespace
 
-TRequeteHttpParametres::TRequeteHttpParametres(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
-                                               TXmlDonnee* AXmlDonnee)
-    : TConteneurHttp(ABaseXiVlm, AXmlDonnee), FUtilitaires(AUtilitaires) {}
+TRequeteHttpParametres::TRequeteHttpParametres(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee)
+    : TConteneurHttp(ABaseXiVlm, AXmlDonnee) {}
 
 TypeGenreEspace TRequeteHttpParametres::LireEspace(const IXMLNode& ARequete) {
   const TXmlUtilitaireProduit utilitaire;
@@ -161,7 +159,7 @@ void TRequeteHttpParametres::AjouterGeneral(const IXMLNode& AReponse, TypeGenreE
     utilitaire.CreerCardinal(general, u"TailleMaxAppreciation", taille);
   AjouterHeures(general);
   AjouterPeriodes(general);
-  FUtilitaires->UtilitaireDivers()->AjouterVersion(general);
+  PublicationEspaces::AjouterVersion(general);
 }
 
 void TRequeteHttpParametres::AjouterGrille(const IXMLNode& AGeneral) const {

@@ -12,14 +12,12 @@
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/ConteneurHttp.h"
 
-class TListeUtilitaires;
-
 class TRequeteHttpParametres : public TConteneurHttp {
   MK_CLASSE(TRequeteHttpParametres);
 
  public:
-  // References only: the registry owns the page builders and the context.
-  TRequeteHttpParametres(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires, TXmlDonnee* AXmlDonnee);
+  // References only: the registry owns the context.
+  TRequeteHttpParametres(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee);
 
   // Writes the answer under AReponse from the request ARequete, and sets
   // AGenreEspace to the space the request names (the common space when it
@@ -40,7 +38,5 @@ class TRequeteHttpParametres : public TConteneurHttp {
   void AjouterGrille(const IXMLNode& AGeneral) const;
   void AjouterHeures(const IXMLNode& AGeneral) const;
   void AjouterPeriodes(const IXMLNode& AGeneral) const;
-
-  TListeUtilitaires* FUtilitaires;
 };
 

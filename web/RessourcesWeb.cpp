@@ -119,3 +119,10 @@ const TResourceString rsWebApplicationAbsenteReadme{
     "web.ApplicationAbsenteReadme",
     u"Ce que sert le programme et comment s'en servir : le README, section « Ce que sert le programme », "
     u"README.md#ce-que-sert-le-programme."};
+const TResourceString rsWebPagesAbsentes{"web.PagesAbsentes",
+                                         u"Les pages des espaces ne sont pas installées sur ce serveur."};
+const TResourceString VlmHttpDonneesLienSiteMorvaneKelsa{"pages.VlmHttpDonneesLienSiteMorvaneKelsa",
+                                                         u"https://www.morvanekelsa.fr"};
+const TResourceString VlmHttpDonneesTitrePourLien{
+    "pages.VlmHttpDonneesTitrePourLien", u"&copy; MORVANEKELSA.FR / %version logiciel de gestion de vie scolaire"};
+const TResourceString VlmHttpErreurDechiffrement{"pages.VlmHttpErreurDechiffrement", u"Erreur de déchiffrement"};

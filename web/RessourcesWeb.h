@@ -84,3 +84,16 @@ extern const TResourceString rsWebApplicationEspaceDonnees;
 extern const TResourceString rsWebApplicationConsoleAbsente;
 extern const TResourceString rsWebApplicationConsoleServices;
 extern const TResourceString rsWebApplicationAbsenteReadme;
+
+// A page request of a registry built without the page layer.
+extern const TResourceString rsWebPagesAbsentes;
+
+// The maker's line of the common page and of the parameters: its site
+// address, and the title shown beside it, in which "%version" stands for
+// the program's version. These keys, and the token's, keep the names the
+// language modules know them by.
+extern const TResourceString VlmHttpDonneesLienSiteMorvaneKelsa;
+extern const TResourceString VlmHttpDonneesTitrePourLien;
+
+// A gadget user token that is not 32 characters long.
+extern const TResourceString VlmHttpErreurDechiffrement;

@@ -7,11 +7,11 @@
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/TypesMIME.h"
-#include "pages/VlmRequeteHttpCompteEleve.h"
 #include "platform/Chaines.h"
 #include "platform/Flux.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "web/I_GestionnaireGadgets.h"
+#include "web/JetonGadget.h"
 
 MK_DEFINIR_CLASSE(TTraitementRequeteAppelGadget, TTraitementRequeteAppelFonction, nullptr)
 MK_DEFINIR_CLASSE(TFiltreRequeteInstallGadget, TFiltreTraitementRequeteHttp, nullptr)
@@ -49,7 +49,7 @@ void TTraitementRequeteInstallGadget::ComposerReponse(TMkConnexionHttp& AConnexi
   const uint32_t espace = _THttpChaine::StringToCardinal(texteEspace);
   uint32_t ident = 0;
   try {
-    ident = VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(utilisateur);
+    ident = JetonGadget::DechiffrerIdentDeUrl(utilisateur);
   } catch (const std::exception&) {
     // A token altered or made up names nobody; why it does not decipher
     // is no one's business outside.

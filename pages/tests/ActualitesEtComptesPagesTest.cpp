@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/BaseXiVlm.h"
-#include "pages/VlmRequeteHttpCompteEleve.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InternetInfosDiverses.h"
+#include "web/JetonGadget.h"
 
 namespace ActualitesEtComptesPagesTest {
 
@@ -162,7 +162,7 @@ TEST(PagesComptes, CompteCompteEleveEtGadgets) {
   ASSERT_TRUE(gadgets.Racine());
   IXMLNode jeton = gadgets.Racine().SelectionnerNoeud(u"RessourcePourUrl");
   ASSERT_TRUE(jeton);
-  EXPECT_EQ(VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(jeton.Texte()), PagesEssai::IdentEleve(EleveEssai()));
+  EXPECT_EQ(JetonGadget::DechiffrerIdentDeUrl(jeton.Texte()), PagesEssai::IdentEleve(EleveEssai()));
   jeton.SetTexte(u"jeton");
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(gadgets, "PageCompteGadgets"));
 }

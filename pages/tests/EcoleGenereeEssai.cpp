@@ -14,6 +14,7 @@
 #include "http/BlackListServeurHttp.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "link/ConfigurationFichierExterneServeurHttp.h"
+#include "pages/DeclarationsPages.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "shell/OptionsProduits.h"
@@ -123,6 +124,7 @@ TBaseGeneree& BaseGeneree() {
     fichiers->ReinitialiserConfiguration(options.Sortie);
     FBaseGeneree->FichiersPublies = std::make_unique<TGestionnaireFichiersPubliesRurovEra>();
     FBaseGeneree->FichiersPublies->DemarrerSynchronisation(base, fichiers);
+    DeclarerPages();
     FBaseGeneree->Registre =
         std::make_unique<TGestionnaireRequetesHttp>(base, FBaseGeneree->FichiersPublies.get(), false);
   }

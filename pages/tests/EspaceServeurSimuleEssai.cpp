@@ -6,6 +6,7 @@
 #include "domain/VlmGlobales.h"
 #include "http/BlackListServeurHttp.h"
 #include "link/ProxiesBaseCliente.h"
+#include "pages/DeclarationsPages.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
@@ -25,6 +26,7 @@ void EspaceServeurSimuleEssai::SetUp() {
   FBase = FCopies.Base;
   FListe = new TProxiesServicesDistantsServeurHttpVLM(FCopies.Connexion.Interlocuteur.get(), FBase, FCopies.NetBase);
   FCopies.NetBase->SetProxiesClients(FListe);
+  DeclarerPages();
   AppelerSurLaBase([&] { FRegistre = std::make_unique<TGestionnaireRequetesHttp>(FBase, nullptr, false); });
   FBase->AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), FRegistre.get());
 }

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/Type_GenreOngletInternet.h"
 #include "web/CryptageInternet.h"
+#include "web/GestionnaireRequetesHttp.h"
+#include "web/PagesRequetesHttp.h"
 #include "web/PublicationEspaces.h"
 
 namespace GestionnaireGadgetsTest {
@@ -250,6 +253,24 @@ class TOngletGadget {
   TypePublicationSurInternet FAvant{};
 };
 
+// The generated base's registry replaced, for the object's life, by one
+// built while no page layer is registered.
+class TRegistreSansPages {
+ public:
+  TRegistreSansPages() : FAvant(PagesEssai::Base().GetObjetAttache(TGestionnaireRequetesHttp::StaticClass())) {
+    const TFabriquePagesRequetesHttp fabrique = PagesRequetesHttp::Fabrique();
+    PagesRequetesHttp::Enregistrer(nullptr);
+    FRegistre = std::make_unique<TGestionnaireRequetesHttp>(&PagesEssai::Base(), nullptr, false);
+    PagesRequetesHttp::Enregistrer(fabrique);
+    PagesEssai::Base().AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), FRegistre.get());
+  }
+  ~TRegistreSansPages() { PagesEssai::Base().AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), FAvant); }
+
+ private:
+  TObject* FAvant;
+  std::unique_ptr<TGestionnaireRequetesHttp> FRegistre;
+};
+
 TEST(GestionnaireGadgets, AppelsDuGadget) {
   TCleFixe cle;
   const uint32_t eleve = Eleve();
@@ -317,6 +338,16 @@ TEST(GestionnaireGadgets, AppelsDuGadget) {
   // The tab unpublished: error 3 for a gadget that is otherwise right.
   {
     TOngletGadget retire(false);
+    Chaine reponse;
+    gadgets->TraiterAppelGadget(Parametres(u"1.2.1", 0, 3, ident), reponse);
+    Chaine g;
+    EXPECT_TRUE(Racine(reponse).SelectionnerNoeud(u"Erreur").LireAttribut(u"G", g)) << VersUtf8(reponse);
+    EXPECT_EQ(g, u"3");
+  }
+  // The base's registry built without the page layer, which draws the
+  // lesson book: error 3 too.
+  {
+    TRegistreSansPages sansPages;
     Chaine reponse;
     gadgets->TraiterAppelGadget(Parametres(u"1.2.1", 0, 3, ident), reponse);
     Chaine g;

@@ -12,8 +12,6 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "foundation/BaseCourante.h"
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/InformationApplication.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "link/ConfigurationFichierExterneServeurHttp.h"
 #include "link/I_GestionnaireCacheFichiersExternes.h"
@@ -222,20 +220,6 @@ TEST_F(Builders, FichesResponsablesDUnElevSansResponsable) {
   const uint32_t eleve = CreerLigneAvec(*Base->XiEleve(), &TypeEleve::Nom, Chaine(u"Seul"));
   Divers().AjouterFichesResponsables(Racine, eleve);
   EXPECT_EQ(Xml(), "<R><FichesResponsables/></R>");
-}
-
-TEST_F(Builders, Version) {
-  const bool ajoutee = !I_InformationApplication::InformationApplication();
-  if (ajoutee)
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        {IInformationApplication::IID, IInformationApplicationJV::IID},
-        IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
-  Divers().AjouterVersion(Racine);
-  if (ajoutee) TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-  EXPECT_EQ(Xml(),
-            "<R><LienSiteMorvaneKelsa T=\"3\">https://www.morvanekelsa.fr</LienSiteMorvaneKelsa>"
-            "<Version T=\"3\">&amp;copy; MORVANEKELSA.FR / VIRAMEL 2011 - 0.0.15 logiciel de gestion de vie "
-            "scolaire</Version></R>");
 }
 
 // A bare base whose cache records the priorities asked for.

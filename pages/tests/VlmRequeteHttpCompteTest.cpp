@@ -1,25 +1,21 @@
 // The account pages: the account frame by space, a guardian's view of his
-// child's credentials, the gadget page, the upload acknowledgement, and the
-// gadget user token with the first name formatted for a file.
+// child's credentials, the gadget page with the pupil's token and his first
+// name formatted for a file, the upload acknowledgement.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
-#include "foundation/ChiffreurAES128.h"
-#include "foundation/Cryptage.h"
 #include "pages/VlmRequeteHttpCompte.h"
 #include "pages/VlmRequeteHttpCompteEleve.h"
 #include "pages/VlmRequeteHttpCompteGadgets.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/tests/ConsultationEssai.h"
-#include "platform/Chaines.h"
 #include "platform/Conversions.h"
-#include "platform/Exceptions.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "web/JetonGadget.h"
 
 namespace VlmRequeteHttpCompteTest {
 
@@ -88,40 +84,6 @@ TEST(ConfirmationTransfertDeFichier, RacineSeule) {
             "<R/>");
 }
 
-// The token of 42 is its 16 zero-padded digits enciphered in one block; it
-// deciphers back within the run, in either case, and no longer once the
-// key is gone (as after a restart).
-TEST(JetonGadget, ChiffreLIdentSurSeizeChiffresPourLaDureeDuLancement) {
-  const Chaine jeton = VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(42);
-  ASSERT_EQ(jeton.size(), 32u);
-  for (const char16_t c : jeton) EXPECT_TRUE((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')) << VersUtf8(jeton);
-  std::array<uint8_t, 16> bloc{};
-  Cryptage::HexaEnBinaire(jeton, bloc.data(), 16);
-  TCleJetonGadget::Chiffreur().DechiffrerPaddingMaison(bloc.data(), 16);
-  EXPECT_EQ(std::string(bloc.begin(), bloc.end()), "0000000000000042");
-  EXPECT_EQ(VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(jeton), 42u);
-  EXPECT_EQ(VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(LowerCase(jeton)), 42u);
-  EXPECT_EQ(VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(42), jeton);
-
-  TCleJetonGadget::Finaliser();
-  EXPECT_THROW(VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(jeton), EConvertError);
-  EXPECT_NE(VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(42), jeton);
-}
-
-TEST(JetonGadget, LongueurOuChiffresIncorrects) {
-  for (const char16_t* jeton : {u"", u"0123456789ABCDEF0123456789ABCDE", u"0123456789ABCDEF0123456789ABCDEF0"}) {
-    try {
-      VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(jeton);
-      ADD_FAILURE() << VersUtf8(jeton);
-    } catch (const EConvertError&) {
-      ADD_FAILURE() << "conversion error for " << VersUtf8(jeton);
-    } catch (const Exception& erreur) {
-      EXPECT_EQ(VersUtf8(erreur.Message()), "Erreur de déchiffrement");
-    }
-  }
-  EXPECT_THROW(VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(u"0123456789ABCDEF0123456789ABCDEG"), EConvertError);
-}
-
 // The gadget page: its texts, the pupil's token and the file name made of
 // his first name.
 TEST(PageCompteGadgets, TextesJetonEtNomDuFichier) {
@@ -129,7 +91,7 @@ TEST(PageCompteGadgets, TextesJetonEtNomDuFichier) {
   const uint32_t eleve = e.Eleve(u"jean-marc", u"jm", u"Neuf9", false);
   const std::string reponse =
       e.Executer<TRequeteHttpCompteGadgets>(Espace_Eleve, eleve, "<P>" + e.Signature(Onglet_CompteGadget) + "</P>");
-  const Chaine jeton = VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(e.Base->XiEleve()->GetIdentDeNumero(eleve));
+  const Chaine jeton = JetonGadget::ChiffrerIdentPourUrl(e.Base->XiEleve()->GetIdentDeNumero(eleve));
   EXPECT_EQ(reponse,
             "<R><TexteIntroductif T=\"3\">VIRAMEL.net propose un gadget Windows permettant d'accéder à tout moment "
             "et rapidement aux devoirs donnés par les enseignants</TexteIntroductif>"

@@ -1,6 +1,7 @@
 #include "web/tests/EcoleConnexionEssai.h"
 
 #include "base/BaseXiVlm.h"
+#include "pages/DeclarationsPages.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -30,6 +31,7 @@ TEcoleConnexionEssai::TEcoleConnexionEssai(bool ASaisies) : B(0) {
   Publier(Espace_Parent, {Onglet_EmploiDuTemps, Onglet_Releve, Onglet_Competences_Releve});
   Publier(Espace_Eleve, {Onglet_EmploiDuTemps, Onglet_Releve});
   Publier(Espace_Academie, {Onglet_Actualites});
+  DeclarerPages();
   FRegistre = std::make_unique<TGestionnaireRequetesHttp>(B.Base, nullptr, false);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/XmlDonnees.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "http/tests/GestionPublicationEssai.h"
+#include "pages/DeclarationsPages.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
 #include "shell/OptionsProduits.h"
@@ -79,6 +80,7 @@ class Parametres : public ::testing::Test {
     const uint32_t onglets = Entree(0, u"Onglets", 0, TypeHttpCategorie, u"", true);
     Entree(onglets, u"Couleur", 0, TypeHttpString, u"bleu", true);
 
+    DeclarerPages();
     Registre = std::make_unique<TGestionnaireRequetesHttp>(B.Base, nullptr, false);
     B->AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), Registre.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,

@@ -49,6 +49,7 @@
 #include "link/ProxiesBaseCliente.h"
 #include "link/ResultatsSaisieHttp.h"
 #include "link/tests/ConnexionServeurSimule.h"
+#include "pages/DeclarationsPages.h"
 #include "platform/BoucleMessages.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
@@ -265,6 +266,7 @@ class SaisieServeurPrincipalSimule : public ::testing::Test {
         new TProxiesServicesDistantsServeurHttpVLM(FConnexion.Interlocuteur.get(), FBase.Base, FNetBase));
     FProfesseur = FBase.Professeur(u"Saisie");
     FIdentProfesseur = FBase->XiProfesseur()->GetIdentDeNumero(FProfesseur);
+    DeclarerPages();
     FRegistre = std::make_unique<TGestionnaireRequetesHttp>(FBase.Base, nullptr, false);
     FFabrique.Registre = FRegistre.get();
     FFabrique.Professeur = FProfesseur;

@@ -16,13 +16,13 @@
 #include "http/AiguilleurHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "pages/GestionnaireGadgets.h"
-#include "pages/VlmRequeteHttpCompteEleve.h"
 #include "platform/Conversions.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "base/BaseXiVlm.h"
 #include "base/tests/BaseXiTrvEssai.h"
 #include "domain/tests/DomaineEssai.h"
 #include "web/CryptageInternet.h"
+#include "web/JetonGadget.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/tests/EcoleConnexionEssai.h"
 #include "web/tests/PersistanceEssai.h"
@@ -111,7 +111,7 @@ TEST_F(Gadget, TelechargementDuPaquet) {
   // why (neither the decoder's message nor the conversion's).
   // One hexadecimal digit of a real token changed: its block deciphers to
   // noise.
-  std::string altere = VersUtf8(VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(42));
+  std::string altere = VersUtf8(JetonGadget::ChiffrerIdentPourUrl(42));
   altere[0] = altere[0] == 'A' ? 'B' : 'A';
   for (const std::string& utilisateur :
        {std::string(), std::string(31, 'A'), std::string(33, 'A'), std::string(32, 'Z'), std::string(32, '%'),
@@ -123,10 +123,10 @@ TEST_F(Gadget, TelechargementDuPaquet) {
   }
   // A user the manager names no file for: an empty gadget.
   auto& base = *Ecole.B.Base;
-  const std::string inconnu = VersUtf8(VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(987654));
+  const std::string inconnu = VersUtf8(JetonGadget::ChiffrerIdentPourUrl(987654));
   for (const auto& [utilisateur, espace] :
        {std::pair{inconnu, std::string("3")},
-        std::pair{VersUtf8(VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(
+        std::pair{VersUtf8(JetonGadget::ChiffrerIdentPourUrl(
                       base.XiEleve()->GetIdentDeNumero(Ecole.Eleve))),
                   std::string("2")}}) {
     const std::string reponse = Telecharger(utilisateur, espace);
@@ -137,7 +137,7 @@ TEST_F(Gadget, TelechargementDuPaquet) {
   }
   // The pupil's package.
   const std::string reponse = Telecharger(
-      VersUtf8(VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(base.XiEleve()->GetIdentDeNumero(Ecole.Eleve))));
+      VersUtf8(JetonGadget::ChiffrerIdentPourUrl(base.XiEleve()->GetIdentDeNumero(Ecole.Eleve))));
   EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 200") << reponse.substr(0, 300);
   EXPECT_NE(reponse.find("Content-Type: application/x-windows-gadget"), std::string::npos);
   const std::string corps = Corps(reponse);

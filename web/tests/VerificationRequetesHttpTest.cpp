@@ -5,6 +5,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/tests/DomaineEssai.h"
+#include "pages/DeclarationsPages.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -52,6 +53,7 @@ struct TEcole {
     B.Appartenance(TypeGenreRessource::Classe, C2, E3, debut, fin);
     S1 = Personnel(u"S1");
     S2 = Personnel(u"S2");
+    DeclarerPages();
     Registre = std::make_unique<TGestionnaireRequetesHttp>(B.Base, nullptr, false);
     EXPECT_TRUE(A != 0 && D != 0 && S1 != 0 && S2 != 0);
   }
