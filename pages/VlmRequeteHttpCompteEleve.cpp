@@ -17,7 +17,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "queries/Requetes_AuthentifiantEleve.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/CryptageInternet.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"

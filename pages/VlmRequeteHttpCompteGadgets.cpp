@@ -4,7 +4,7 @@
 #include "pages/RessourcesComptesEtActualites.h"
 #include "pages/VlmRequeteHttpCompteEleve.h"
 #include "queries/RequetesVisu_Eleve.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"
 

@@ -10,7 +10,7 @@
 #include "pages/VlmRequeteHttpCompteEleve.h"
 #include "platform/Chaines.h"
 #include "platform/Flux.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/I_GestionnaireGadgets.h"
 
 MK_DEFINIR_CLASSE(TTraitementRequeteAppelGadget, TTraitementRequeteAppelFonction, nullptr)

@@ -23,9 +23,9 @@
 #include "platform/Flux.h"
 #include "platform/tests/DossierSourcesEssai.h"
 #include "queries/RequetesVisu_Eleve.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/CryptageInternet.h"
 #include "web/PublicationEspaces.h"
 

@@ -17,8 +17,8 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "queries/RequetesVisu_Eleve.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace VlmRequeteHttpCompteTest {

@@ -18,7 +18,7 @@
 #include "pages/GestionnaireGadgets.h"
 #include "pages/VlmRequeteHttpCompteEleve.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "base/BaseXiVlm.h"
 #include "base/tests/BaseXiTrvEssai.h"
 #include "domain/tests/DomaineEssai.h"
