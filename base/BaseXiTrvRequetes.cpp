@@ -119,7 +119,7 @@
 #include "queries/Requetes_Substituts.h"
 #include "queries/Requetes_SuiviAbsenceRetard.h"
 #include "queries/Requetes_SuppressionArticleTessarin.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
 
 // The query objects of the school base, in their creation order. Each one
 // is made after every query object it takes. Several school queries work on

@@ -16,11 +16,11 @@
 #include "platform/DateHeure.h"
 #include "platform/Encodage.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/timetable/TableTrv_Cours.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace {

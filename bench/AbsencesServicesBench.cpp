@@ -20,8 +20,8 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/GrandesPages.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace {

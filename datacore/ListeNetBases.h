@@ -172,7 +172,7 @@ IPtr<IInterface> ServiceUtilisateurs(const TListeProxiesServicesInvocables* APro
 
 // The change of a user's password (ModifierMotDePasseUtilisateur,
 // ForcerMotDePasseUtilisateur) reads the users base's tables: it lives with
-// them, in tables/reference/ListeNetBasesUtilisateurs.h.
+// them, in tables/users/ListeNetBasesUtilisateurs.h.
 
 }  // namespace ListeNetBases
 

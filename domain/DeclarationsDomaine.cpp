@@ -16,7 +16,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "link/FermetureBaseDomaine.h"
 #include "link/UtilisateurConnecteDomaine.h"
-#include "storage/TraitementsExternesBase.h"
+#include "storage/common/TraitementsExternesBase.h"
 
 // Frees the catalogue at exit.
 class TFinalisationCatalogueColonnes : public TClasseFinalisable {

@@ -15,12 +15,12 @@
 #include "queries/Requetes_ServiceNotation.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "domain/VlmOutilsBase.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "queries/Requetes_CalculMoyenne.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace ServiceTrv_RelationPeriodeNotationService {
 

@@ -4,7 +4,7 @@
 // subject belongs to the group. Main thread only.
 #include <cstdint>
 
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 namespace ServiceTrv_RelationPeriodeNotationService {
 

@@ -5,8 +5,8 @@
 #include "domain/GardeCurseur.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Substituts.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 
 #include <algorithm>
 

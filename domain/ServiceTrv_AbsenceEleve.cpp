@@ -5,7 +5,7 @@
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
 
 using AppelService::Appeler;
 using AppelService::ListeServicesCourante;

@@ -5,7 +5,7 @@
 #include "domain/OutilsAbsences.h"
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_AbsenceFormatGEP.h"
-#include "tables/reference/TableTrv_AbsenceFormatGEP.h"
+#include "tables/administrative-import/TableTrv_AbsenceFormatGEP.h"
 
 using AppelService::Appeler;
 using AppelService::ListeServicesCourante;

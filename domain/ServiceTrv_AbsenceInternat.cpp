@@ -5,7 +5,7 @@
 #include "domain/OutilsAbsences.h"
 #include "platform/DateHeure.h"
 #include "services/interfaces/ServiceTrv_AbsenceInternat.h"
-#include "tables/teaching/TableTrv_AbsenceInternat.h"
+#include "tables/school-life/TableTrv_AbsenceInternat.h"
 
 namespace ServiceTrv_AbsenceInternat {
 

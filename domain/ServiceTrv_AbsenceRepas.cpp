@@ -9,9 +9,9 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesAbsences.h"
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
 
 namespace ServiceTrv_AbsenceRepas {
 

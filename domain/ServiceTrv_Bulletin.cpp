@@ -10,11 +10,11 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_Bulletin.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/teaching/RessourcesTablesEnseignement.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/common/RessourcesTablesEnseignement.h"
+#include "tables/marks/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace ServiceTrv_Bulletin {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "foundation/TypeEnsemble.h"
-#include "tables/reference/Type_Note.h"
-#include "tables/teaching/Type_GenreOrientation.h"
+#include "tables/types/Type_Note.h"
+#include "tables/marks/Type_GenreOrientation.h"
 
 struct TypeBulletin;
 struct TypePeriodeNotationCalcul;

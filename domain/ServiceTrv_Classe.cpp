@@ -5,7 +5,7 @@
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 
 namespace ServiceTrv_Classe {
 

@@ -5,9 +5,9 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "domain/OutilsCurseur.h"
 #include "queries/Requetes_Coefficient.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace ServiceTrv_CoefficientGeneral {
 

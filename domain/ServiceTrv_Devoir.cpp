@@ -7,8 +7,8 @@
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "domain/RessourcesVieScolaire.h"
 #include "domain/VlmJournalChargement.h"
 #include "foundation/TypeEnsemble.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_Punition.h"
 
 namespace ServiceTrv_Dossier {
 

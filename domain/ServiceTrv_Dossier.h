@@ -10,7 +10,7 @@
 #include "domain/VlmOutilsBase.h"
 #include "platform/TableauDynamique.h"
 #include "services/interfaces/ServiceTrv_Dossier.h"
-#include "tables/teaching/Type_GenreElementDossier.h"
+#include "tables/school-life/Type_GenreElementDossier.h"
 
 namespace ServiceTrv_Dossier {
 

@@ -6,7 +6,7 @@
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
 #include "services/interfaces/ServiceTrv_Niveau.h"
-#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Groupe.h"
 
 namespace ServiceTrv_Groupe {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreNotation.h"
+#include "tables/structure/Type_GenreNotation.h"
 
 namespace ServiceTrv_Groupe {
 

@@ -5,7 +5,7 @@
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "services/interfaces/ServiceTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
 namespace ServiceTrv_InfosBrevetEleve {
 

@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/AppelService.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
 
 namespace ServiceTrv_ProgrammationPunition {
 

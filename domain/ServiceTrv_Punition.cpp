@@ -5,7 +5,7 @@
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
-#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_Punition.h"
 
 namespace ServiceTrv_Punition {
 

@@ -11,8 +11,8 @@
 #include "foundation/Interface.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_Arrondi.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Arrondi.h"
+#include "tables/types/Type_Note.h"
 
 class IServiceRelationPeriodeNotationClasse;
 class TListeProxiesServicesInvocables;

@@ -12,11 +12,11 @@
 #include "queries/Requetes_ServiceNotation.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "foundation/Interface.h"
 #include "foundation/TypeEnsemble.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 class IServiceRelationPeriodeNotationService;
 class TBaseXiTrv;

@@ -10,10 +10,10 @@
 #include "domain/VlmSituation.h"
 #include "services/interfaces/ServiceTrv_RelationRessourceEleve.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 using ServiceVlm_RelationRessourceEleve::ServiceRelationRessourceEleve;
 

@@ -9,8 +9,8 @@
 #include "domain/OutilsCurseur.h"
 #include "queries/Requetes_Places.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_Retard.h"
 
 using AppelService::Appeler;
 using AppelService::ListeServicesCourante;

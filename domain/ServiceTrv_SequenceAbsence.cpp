@@ -10,8 +10,8 @@
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
 #include "services/interfaces/ServiceTrv_SequenceAbsence.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 
 namespace ServiceTrv_SequenceAbsence {
 

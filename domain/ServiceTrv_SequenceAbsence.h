@@ -10,7 +10,7 @@
 
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/teaching/TableTrv_SequenceAbsence.h"
+#include "tables/school-life/TableTrv_SequenceAbsence.h"
 
 namespace ServiceTrv_SequenceAbsence {
 

@@ -6,10 +6,10 @@
 #include "domain/AppelService.h"
 #include "services/interfaces/ServiceTrv_Matiere.h"
 #include "services/interfaces/ServiceTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 namespace ServiceTrv_SousMatiere {
 

@@ -8,13 +8,13 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmSituation.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
-#include "tables/teaching/TableCP_LettreType.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_AbsenceInternat.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_Media.h"
-#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/communication/TableCP_LettreType.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_AbsenceInternat.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_Media.h"
+#include "tables/school-life/TableTrv_Retard.h"
 
 using AppelService::Appeler;
 using AppelService::ListeServicesCourante;

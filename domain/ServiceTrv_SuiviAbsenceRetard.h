@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "domain/VlmOutilsBase.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace ServiceTrv_SuiviAbsenceRetard {
 

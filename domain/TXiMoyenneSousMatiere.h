@@ -11,8 +11,8 @@
 #include <deque>
 
 #include "platform/Boolean.h"
-#include "tables/reference/Type_Arrondi.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Arrondi.h"
+#include "tables/types/Type_Note.h"
 
 struct TypeMoyenneSousMatiere {
   uint32_t NumeroMatiere = 0;

@@ -27,7 +27,7 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_StatsPageInternet.h"
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 
 using AppelService::ListeServicesBaseOuverte;
 

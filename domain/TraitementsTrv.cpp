@@ -44,10 +44,10 @@
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_InformationBase.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_InformationBase.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/forecast/TableTrv_RelationNiveauMetaMatiere.h"
 
 using AppelService::ListeServicesBaseOuverte;
 

@@ -12,7 +12,7 @@
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_InformationBase.h"
+#include "tables/common/Type_InformationBase.h"
 
 struct TypeCoordonnees;
 struct TypeLoginCrypte;

@@ -8,8 +8,8 @@
 #include "services/interfaces/ServiceTrv_AlignementMatierePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_CoursPrevisionnel.h"
-#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_CoursPrevisionnel.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 using AppelService::ListeServicesBaseOuverte;
 

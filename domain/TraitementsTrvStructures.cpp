@@ -24,10 +24,10 @@
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_StructureClassePrev.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/common/CleIndex.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 using AppelService::ListeServicesBaseOuverte;
 

@@ -15,8 +15,8 @@
 
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreDureePrev.h"
-#include "tables/teaching/Type_GenreStructure.h"
+#include "tables/forecast/Type_GenreDureePrev.h"
+#include "tables/forecast/Type_GenreStructure.h"
 
 struct TypeAutorisationProfesseur;
 struct TypeDuree;

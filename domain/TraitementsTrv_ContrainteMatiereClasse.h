@@ -9,7 +9,7 @@
 // Main thread only.
 #include <cstdint>
 
-#include "tables/teaching/Type_IncompatibiliteMatiereClasse.h"
+#include "tables/timetable/Type_IncompatibiliteMatiereClasse.h"
 
 namespace TraitementsTrv_ContrainteMatiereClasse {
 

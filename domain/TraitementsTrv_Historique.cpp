@@ -9,7 +9,7 @@
 #include "domain/OutilsCurseur.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/Type_OptionOperationTableau.h"
-#include "tables/teaching/TableTrv_Historique.h"
+#include "tables/marks/TableTrv_Historique.h"
 
 namespace TraitementsTrv_Historique {
 

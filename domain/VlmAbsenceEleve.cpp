@@ -14,11 +14,11 @@
 #include "foundation/BaseCourante.h"
 #include "platform/Chaines.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmService.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
 
 namespace VlmAppreciationAnnuelle {
 

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 namespace {
 

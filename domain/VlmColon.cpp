@@ -12,7 +12,7 @@
 #include "domain/RessourcesColonnes.h"
 #include "domain/VlmEleve.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
-#include "tables/reference/ParametresTrv_Monoposte.h"
+#include "tables/settings/ParametresTrv_Monoposte.h"
 
 MK_DEFINIR_CLASSE(TXiInfosColonne, TXiCourant, nullptr)
 

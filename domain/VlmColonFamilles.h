@@ -10,7 +10,7 @@
 #include "platform/Ressources.h"
 #include "platform/Texte.h"
 #include "platform/TypeInfo.h"
-#include "tables/teaching/Type_GenreTailleColonne.h"
+#include "tables/forecast/Type_GenreTailleColonne.h"
 
 // Signed widths, one per width slot.
 using TypeTableauTailleColonne = std::array<int32_t, cNbGenresTailleColonne>;

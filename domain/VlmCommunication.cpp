@@ -4,9 +4,9 @@
 #include "base/BaseXiVlm.h"
 #include "domain/AppelService.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Media.h"
+#include "tables/common/CleIndex.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Media.h"
 
 namespace {
 

@@ -25,13 +25,13 @@
 #include "queries/Requetes_Eleve.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/teaching/TableTrv_Historique.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/common/CleIndex.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+#include "tables/marks/TableTrv_Historique.h"
+#include "tables/marks/TableTrv_Service.h"
 
 bool TXiMoyenneAnnuelleClasseService::Trouver(uint32_t ANumeroService, TypeNote& AMoyenneAnnuelle) const {
   const auto trouve = FMoyennes.find(ANumeroService);

@@ -19,7 +19,7 @@
 
 #include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 class IProgression;
 struct TypeHistorique;

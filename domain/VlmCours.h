@@ -22,7 +22,7 @@
 #include "foundation/TypeListe.h"
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
-#include "tables/teaching/Type_StatutCours.h"
+#include "tables/timetable/Type_StatutCours.h"
 
 class TCours {
  public:

@@ -10,10 +10,10 @@
 #include "domain/VlmJoursOuvres.h"
 #include "domain/OutilsAbsences.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Dispense.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_Dispense.h"
 
 namespace {
 

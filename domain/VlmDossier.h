@@ -9,7 +9,7 @@
 #include "platform/DateHeure.h"
 #include "platform/Graphiques.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreCategorieDossier.h"
+#include "tables/school-life/Type_GenreCategorieDossier.h"
 
 class TDossier {
  public:

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
-#include "tables/reference/TableTrv_DossierMedical.h"
-#include "tables/reference/UtilitaireFormatage.h"
+#include "tables/people/TableTrv_DossierMedical.h"
+#include "tables/common/UtilitaireFormatage.h"
 
 namespace {
 

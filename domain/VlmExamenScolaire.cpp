@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesDomaine.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
 
 namespace VlmExamenScolaire {
 

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "platform/Chaines.h"
-#include "tables/teaching/TableTrv_FamilleGenerique.h"
+#include "tables/structure/TableTrv_FamilleGenerique.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace VlmGlobaleGrilleAbsence {
 

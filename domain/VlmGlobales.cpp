@@ -6,8 +6,8 @@
 #include "domain/VlmEleve.h"
 #include "domain/VlmOutilsBase.h"
 #include "foundation/BaseCourante.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 namespace {
 

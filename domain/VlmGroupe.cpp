@@ -6,12 +6,12 @@
 #include "domain/ServiceTrv_Groupe.h"
 #include "domain/ServiceTrv_RelationRessourceEleve.h"
 #include "domain/VlmService.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/teaching/TableTrv_Historique.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/marks/TableTrv_Historique.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/marks/TableTrv_Service.h"
 
 using OutilsCurseur::LireCourant;
 using OutilsCurseur::NumeroCourant;

@@ -10,7 +10,7 @@
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreNotation.h"
+#include "tables/structure/Type_GenreNotation.h"
 
 class TGroupe {
  public:

@@ -17,12 +17,12 @@
 #include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
-#include "storage/ServiceTrv_RelationOrientationNiveau.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "storage/forecast/ServiceTrv_RelationOrientationNiveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/school-life/TableTrv_Nature.h"
+#include "tables/forecast/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 namespace VlmImportOrientations {
 

@@ -4,10 +4,10 @@
 // specialities, options and natures the file names are looked up by label
 // and created when missing, and each orientation is linked to its level,
 // all through the services of the base. The initial-articles provider of
-// the orientations calls it (storage/ServiceTrv_RelationOrientationNiveau.h).
+// the orientations calls it (storage/forecast/ServiceTrv_RelationOrientationNiveau.h).
 // Main thread, during the creation of a new base.
 #include "platform/Texte.h"
-#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_Orientation.h"
 
 class TBaseXiTrv;
 class IXMLORIENTATIONS;

@@ -2,7 +2,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/OutilsCurseur.h"
-#include "tables/teaching/TableTrv_InfoMedicale.h"
+#include "tables/school-life/TableTrv_InfoMedicale.h"
 
 namespace {
 

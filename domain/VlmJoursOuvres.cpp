@@ -9,8 +9,8 @@
 #include "queries/Requetes_Places.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
 
 namespace VlmJoursOuvres {
 

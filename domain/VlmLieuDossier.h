@@ -5,7 +5,7 @@
 
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
 
 class TLieuDossier {
  public:

@@ -15,13 +15,13 @@
 #include "queries/RequetesVisu_Entreprise.h"
 #include "queries/RequetesVisu_MaitreDeStage.h"
 #include "queries/RequetesVisu_Stage.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/reference/UtilitaireFormatage.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/common/UtilitaireFormatage.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace {
 

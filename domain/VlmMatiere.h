@@ -12,7 +12,7 @@
 #include "platform/Ensemble.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreAnnee.h"
+#include "tables/forecast/Type_GenreAnnee.h"
 
 struct TypeVersion;
 

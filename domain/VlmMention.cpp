@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/OutilsCurseur.h"
-#include "tables/teaching/TableTrv_Mention.h"
+#include "tables/marks/TableTrv_Mention.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "domain/GardeCurseur.h"
 #include "foundation/BaseCourante.h"
 #include "platform/Chaines.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 
 uint32_t TMotifAbsenceEleve::GetArticleNumero(uint32_t A_IBase, const TypeMotifAbsenceEleve& AArticle) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiDeNumero(int32_t(A_IBase));

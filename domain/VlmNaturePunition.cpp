@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
-#include "tables/teaching/TableTrv_NaturePunition.h"
+#include "tables/school-life/TableTrv_NaturePunition.h"
 
 namespace VlmNaturePunition {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "domain/VlmOutilsBase.h"
-#include "tables/teaching/Type_GenrePunition.h"
+#include "tables/school-life/Type_GenrePunition.h"
 
 namespace VlmNaturePunition {
 // Each nature current in its cursor (table order), ARoutine called until it

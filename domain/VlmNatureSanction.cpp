@@ -5,9 +5,9 @@
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
 #include "foundation/BaseCourante.h"
-#include "tables/reference/UtilitaireFormatage.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/common/UtilitaireFormatage.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "domain/VlmOutilsBase.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreSanction.h"
+#include "tables/school-life/Type_GenreSanction.h"
 
 struct TypeNatureSanction;
 

@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/OutilsCurseur.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 
 namespace {
 

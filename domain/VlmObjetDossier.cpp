@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesVieScolaire.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/TypeListe.h"
 #include "platform/Graphiques.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreCategorieDossier.h"
+#include "tables/school-life/Type_GenreCategorieDossier.h"
 
 class TObjetDossier {
  public:

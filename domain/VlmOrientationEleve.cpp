@@ -4,8 +4,8 @@
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace VlmOrientationEleve {
 

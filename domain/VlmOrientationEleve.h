@@ -3,7 +3,7 @@
 // base. Main thread only.
 #include <cstdint>
 
-#include "tables/teaching/Type_GenreOrientation.h"
+#include "tables/marks/Type_GenreOrientation.h"
 
 namespace VlmOrientationEleve {
 

@@ -26,7 +26,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 // A walk's callback: True stops the walk. What the callback needs, it
 // captures.

@@ -7,9 +7,9 @@
 #include "domain/VlmPeriodeNotation.h"
 #include "queries/RequetesVisuVlm_Classe.h"
 #include "queries/Requetes_Eleve.h"
-#include "tables/reference/UtilitaireFormatage.h"
-#include "tables/teaching/TableTrv_ActeMedical.h"
-#include "tables/teaching/TableTrv_SymptomeMedical.h"
+#include "tables/common/UtilitaireFormatage.h"
+#include "tables/school-life/TableTrv_ActeMedical.h"
+#include "tables/school-life/TableTrv_SymptomeMedical.h"
 
 namespace {
 

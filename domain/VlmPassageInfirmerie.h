@@ -10,7 +10,7 @@
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
 #include "queries/RequetesVisu_Individu.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
 
 class TPassageInfirmerie {
  public:

@@ -13,13 +13,13 @@
 #include "platform/Conversions.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "domain/VlmGlobales.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreNotation.h"
-#include "tables/teaching/Type_PeriodeDeNotation.h"
+#include "tables/structure/Type_GenreNotation.h"
+#include "tables/marks/Type_PeriodeDeNotation.h"
 
 class TBaseXiTrv;
 struct TypeDevoir;

@@ -3,11 +3,11 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/RessourcesDomaine.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_Situation.h"
-#include "tables/reference/UtilitaireFormatage.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/people/TableTrv_Situation.h"
+#include "tables/common/UtilitaireFormatage.h"
 
 namespace {
 

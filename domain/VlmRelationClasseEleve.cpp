@@ -16,11 +16,11 @@
 #include "foundation/RessourcesFondation.h"
 #include "foundation/TypeEnsemble.h"
 #include "queries/Requetes_Eleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/reference/UtilitaireFormatage.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+#include "tables/common/UtilitaireFormatage.h"
 
 using OutilsCurseur::NumeroCourant;
 

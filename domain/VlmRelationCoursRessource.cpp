@@ -4,8 +4,8 @@
 #include "base/BaseXiVlm.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmOutilsBase.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 namespace VlmRelationCoursRessource {
 

@@ -10,7 +10,7 @@
 #include "foundation/Domaine.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/VecteurSemaineCardinal.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TBaseXiTrv;
 

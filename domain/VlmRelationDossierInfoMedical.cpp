@@ -2,7 +2,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
-#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
+#include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
 
 namespace VlmRelationDossierInfoMedical {
 

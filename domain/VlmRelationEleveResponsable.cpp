@@ -8,8 +8,8 @@
 #include "foundation/ArrayOfNumero.h"
 #include "foundation/BaseCourante.h"
 #include "queries/Requetes_Eleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
 
 namespace {
 

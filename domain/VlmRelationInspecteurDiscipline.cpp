@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_RelationInspecteurDiscipline.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_RelationInspecteurDiscipline.h"
 
 namespace {
 

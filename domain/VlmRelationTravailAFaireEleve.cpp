@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "domain/OutilsAbsences.h"
-#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
+#include "tables/lesson-book/TableTrv_RelationTravailAFaireEleve.h"
 
 bool TRelationTravailAFaireEleve::Existe(uint32_t ANumeroEleve, uint32_t ANumeroTravailAFaire) {
   return GetArticleNumero(ANumeroEleve, ANumeroTravailAFaire) != 0;

@@ -15,12 +15,12 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
-#include "storage/OutilsCorrectionsVlm.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/reference/UtilitaireFormatage.h"
+#include "storage/bases/OutilsCorrectionsVlm.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/common/UtilitaireFormatage.h"
 
 using UtilitaireFormatage::DiffereSansCasseNiAccents;
 using UtilitaireFormatage::TUtilitaireTelephone;

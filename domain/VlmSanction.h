@@ -11,7 +11,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreSanction.h"
+#include "tables/school-life/Type_GenreSanction.h"
 
 class TNetBase;
 struct TypeSanction;

@@ -12,13 +12,13 @@
 #include "domain/VlmService.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+#include "tables/marks/TableTrv_Service.h"
 
 using OutilsCurseur::LireCourant;
 using OutilsCurseur::NumeroCourant;

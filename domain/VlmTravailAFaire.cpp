@@ -7,8 +7,8 @@
 #include "domain/VlmRelationTravailAFaireEleve.h"
 #include "foundation/TypeEnsemble.h"
 #include "queries/Requetes_Eleve.h"
-#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_RelationTravailAFaireEleve.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 bool TTravailAFaire::EstPourTousLesEleves(uint32_t ANumeroTravailAFaire) {
   return OutilsAbsences::BaseCourante().XiRelationTravailAFaireEleve()->EstPourTousLesEleves(ANumeroTravailAFaire);

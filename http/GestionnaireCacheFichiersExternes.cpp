@@ -20,7 +20,7 @@
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/JournalEvenementsHTML.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 MK_DEFINIR_CLASSE(TGestionnaireCacheFichiersExternes, TObjetInterfacable, nullptr)
 

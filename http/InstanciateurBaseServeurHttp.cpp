@@ -18,8 +18,8 @@
 #include "shell/EvenementsProgramme.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/Interlocuteur.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 MK_DEFINIR_CLASSE(TInstanciateurBaseServeurHttp, TCustomInstanciateurBase, nullptr);
 

@@ -5,7 +5,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 MK_DEFINIR_CLASSE(TVlmNetBaseServeurHttp, TNetBaseClientServeurVLM, nullptr)
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "http/GestionnaireCacheFichiersExternes.h"
-#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
 
 class TVlmNetBaseServeurHttp : public TNetBaseClientServeurVLM {
   MK_CLASSE(TVlmNetBaseServeurHttp);

@@ -5,8 +5,8 @@
 #include "link/RessourcesUtilisateurs.h"
 #include "platform/InviteTerminal.h"
 #include "shell/ApplicationMorvane.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 MK_DEFINIR_CLASSE(TAdminServeurAuthentification, TObjetInterfacable, nullptr)
 

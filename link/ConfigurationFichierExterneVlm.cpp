@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "foundation/CheminFichier.h"
 #include "platform/Conversions.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
 
 MK_DEFINIR_CLASSE(TConfigurationFichierExterneVlm, TConfigurationFichierExterneTRV, nullptr)
 MK_DEFINIR_CLASSE(TInstanciateurConfigurationFichierExterneVlm, TInstanciateurConfigurationFichierExterneTRV, nullptr)

@@ -46,8 +46,8 @@
 #include "shell/ServiceControlManager.h"
 #include "shell/ServiceNTMorvane.h"
 #include "shell/SuiviTerminal.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 MK_DEFINIR_CLASSE(TFicheNetClient, TObjetInterfacable, nullptr)
 

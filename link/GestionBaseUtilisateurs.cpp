@@ -23,10 +23,10 @@
 #include "platform/InfosFichiers.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/NetBaseUtilisateurs.h"
-#include "tables/reference/NetFormatterBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/NetBaseUtilisateurs.h"
+#include "tables/users/NetFormatterBaseUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
 
 MK_DEFINIR_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireResultatVerrouillageFichierUTI, TObjetInterfacable, nullptr)

@@ -8,7 +8,7 @@
 // IGestionBaseUtilisateurs and IGestionNetBaseUtilisateurs; the link fills
 // it from the main server at each connection (OrdresBaseUtilisateurs.h).
 //
-// The users-base stream (tables/reference/format-base-utilisateurs.md): the
+// The users-base stream (tables/users/format-base-utilisateurs.md): the
 // tables as the agglomerated stream of the persistent base, either whole
 // or, in the partial form, as one block holding the users-base file without
 // its "ProfilServeur" data; then the profiles' state block.
@@ -22,7 +22,7 @@
 
 #include "datacore/GestionResultatVerrouillageFichier.h"
 #include "foundation/ObjetInterfacable.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
 
 class IInstanciateurBase;
 class IFormatter;

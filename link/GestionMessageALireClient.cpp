@@ -10,9 +10,9 @@
 #include "services/interfaces/Service_MessagesALire.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 MK_DEFINIR_OBJET_SERIALISABLE(TListeMessagesParDestinataire, TObjetSerialisable)
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TMessageUtilisateur, TResultatAvecTitre, new TMessageUtilisateur)

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/DictionnaireExtensions.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
 
 MK_DEFINIR_CLASSE(TGestionUtilisateurConnecte, TObjetInterfacable, nullptr)
 

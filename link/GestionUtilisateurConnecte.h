@@ -18,7 +18,7 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/TypesReseau.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 class IGestionBaseUtilisateurs;
 

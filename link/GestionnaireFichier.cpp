@@ -46,8 +46,8 @@
 #include "shell/CmdLine.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/InfosFlux.h"
-#include "storage/VlmFormattersTessarin.h"
-#include "tables/reference/Type_InformationBase.h"
+#include "storage/common/VlmFormattersTessarin.h"
+#include "tables/common/Type_InformationBase.h"
 
 MK_DEFINIR_CLASSE(TIHMGestionFichierJournal, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireFichier, TObject, nullptr)

@@ -11,7 +11,7 @@
 #include "foundation/FluxSerialisable.h"
 #include "foundation/Interface.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 class IJournalEvenements;
 

@@ -5,11 +5,11 @@
 
 #include "datacore/NetBase.h"
 #include "link/RessourcesUtilisateurs.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/TableUTI_AffectationUtilisateur.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/TableUTI_AffectationUtilisateur.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxUTI, TGestionnaireArticlesInitiaux, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireProfilsServeursInitiauxMonoProfil, TGestionnaireArticlesInitiauxUTI, nullptr)

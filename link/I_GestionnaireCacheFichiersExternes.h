@@ -7,7 +7,7 @@
 
 #include "foundation/Interface.h"
 #include "platform/Texte.h"
-#include "tables/reference/ResultatFichierExterne.h"
+#include "tables/communication/ResultatFichierExterne.h"
 
 class TFluxSerialisable;
 

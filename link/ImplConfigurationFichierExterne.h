@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "foundation/ObjetInterfacable.h"
-#include "tables/reference/ConfigurationFichierExterne.h"
+#include "tables/communication/ConfigurationFichierExterne.h"
 
 class TBaseXi;
 

@@ -7,7 +7,7 @@
 // connection closes, the record is emptied and the next GetInfos asks
 // again. Registered under IInfosLiveEdu at start. Main thread only.
 #include "datacore/OrdreReseau.h"
-#include "tables/reference/InfosLiveEdu.h"
+#include "tables/communication/InfosLiveEdu.h"
 
 class TMulticastEventsManager;
 

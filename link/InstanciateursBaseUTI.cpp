@@ -9,10 +9,10 @@
 #include "shell/EvenementsProgramme.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/Interlocuteur.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/CreateurBaseUtilisateurs.h"
-#include "tables/reference/NetBaseUtilisateurs.h"
-#include "tables/reference/NetFormatterBaseUtilisateurs.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/CreateurBaseUtilisateurs.h"
+#include "tables/users/NetBaseUtilisateurs.h"
+#include "tables/users/NetFormatterBaseUtilisateurs.h"
 
 MK_DEFINIR_CLASSE(TInstanciateurBaseUTI, TCustomInstanciateurBase, nullptr)
 MK_DEFINIR_CLASSE(TInstanciateurBaseUTIClient, TInstanciateurBaseUTI, nullptr)

@@ -21,8 +21,8 @@
 #include "platform/RessourcesPlateforme.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
 
 MK_DEFINIR_CLASSE(TMkClientServeur, TObjetInterfacable, nullptr)
 

@@ -13,12 +13,12 @@
 #include "link/RessourcesUtilisateurs.h"
 #include "platform/Flux.h"
 #include "platform/Format.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/NetFormatterBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_AffectationUtilisateur.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/NetFormatterBaseUtilisateurs.h"
+#include "tables/users/TableUTI_AffectationUtilisateur.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 MK_DEFINIR_CLASSE(TNetFormatterBaseUtilisateursAncienne, TNetFormatter, nullptr)
 MK_DEFINIR_CLASSE(TListeNetFormatterClassBaseUtilisateursClient, TListeNetFormatterClass, nullptr)

@@ -5,8 +5,8 @@
 #include "link/CommunicationTcpClient.h"
 #include "link/MkClient.h"
 #include "shell/ParametresServeurHttp.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "datacore/OrdreReseau.h"
 #include "foundation/FluxSerialisable.h"
-#include "tables/reference/ResultatFichierExterne.h"
+#include "tables/communication/ResultatFichierExterne.h"
 
 // The file-serving side of a base: the main server's bases answer it.
 class IFournisseurFichiersExternes : public virtual IInterface {

@@ -13,9 +13,9 @@
 #include "platform/Flux.h"
 #include "platform/Format.h"
 #include "shell/GestionnaireInterlocuteurs.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/NetBaseUtilisateurs.h"
-#include "tables/reference/TableCP_LiveEdu.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/NetBaseUtilisateurs.h"
+#include "tables/communication/TableCP_LiveEdu.h"
 
 MK_DEFINIR_SERIALIZABLE(TCommandeReseauBaseUtilisateurs, TCommandeReseau)
 MK_DEFINIR_SERIALIZABLE(TCommandeRecupererBaseUtilisateurs, TCommandeReseauBaseUtilisateurs)

@@ -21,10 +21,10 @@
 #include <memory>
 
 #include "datacore/OrdreReseau.h"
-#include "tables/reference/TableUTI_AffectationUtilisateur.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/TableUTI_AffectationUtilisateur.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 class TBytesStream;
 class TXiClientServeur_;

@@ -3,7 +3,7 @@
 #include "link/RessourcesLien.h"
 #include "platform/Format.h"
 #include "shell/I_JournalEvenements.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 MK_DEFINIR_CLASSE(TTableInfosFichierATraiter, TXiCourant, nullptr)
 

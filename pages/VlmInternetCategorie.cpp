@@ -2,7 +2,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_InternetCategorie.h"
+#include "tables/communication/TableTrv_InternetCategorie.h"
 
 MK_DEFINIR_CLASSE(TInternetCategorie, TClasseNonInstanciable, nullptr)
 

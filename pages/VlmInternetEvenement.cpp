@@ -7,7 +7,7 @@
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
 
 MK_DEFINIR_CLASSE(TInternetEvenement, TClasseNonInstanciable, nullptr)
 

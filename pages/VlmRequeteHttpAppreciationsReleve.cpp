@@ -2,9 +2,9 @@
 
 #include "base/BaseXiVlm.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
+#include "tables/marks/TableTrv_Service.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/VlmFamilleGenerique.h"
-#include "tables/teaching/TableTrv_AppreciationGenerique.h"
-#include "tables/teaching/TableTrv_FamilleGenerique.h"
+#include "tables/marks/TableTrv_AppreciationGenerique.h"
+#include "tables/structure/TableTrv_FamilleGenerique.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"

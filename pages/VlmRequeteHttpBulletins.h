@@ -18,8 +18,8 @@
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 #include "platform/Ressources.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/reference/Type_ConfigurationImpressionServiceBulletin.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/settings/Type_ConfigurationImpressionServiceBulletin.h"
 #include "web/RequeteHttpConsultation.h"
 
 class TBaseXiVlm;

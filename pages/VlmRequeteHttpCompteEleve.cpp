@@ -4,7 +4,7 @@
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "queries/Requetes_AuthentifiantEleve.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"

@@ -3,7 +3,7 @@
 #include "base/BaseXiVlm.h"
 #include "pages/RessourcesComptesEtActualites.h"
 #include "queries/RequetesVisu_Eleve.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/JetonGadget.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"

@@ -15,7 +15,7 @@
 #include <map>
 #include <vector>
 
-#include "tables/teaching/Type_AvisOrientation.h"
+#include "tables/forecast/Type_AvisOrientation.h"
 #include "web/RequeteHttpConsultation.h"
 
 class TBaseXiVlm;

@@ -10,7 +10,7 @@
 // cursor the page moves is put back, a failure included. Main thread only.
 #include <cstdint>
 
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 #include "web/RequeteHttpConsultation.h"
 
 struct TypeRelationExamenScolaireMetaMatiere;

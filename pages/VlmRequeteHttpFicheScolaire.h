@@ -16,9 +16,9 @@
 
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreNotation.h"
-#include "tables/reference/Type_Note.h"
-#include "tables/teaching/Type_PeriodeDeNotation.h"
+#include "tables/structure/Type_GenreNotation.h"
+#include "tables/types/Type_Note.h"
+#include "tables/marks/Type_PeriodeDeNotation.h"
 #include "web/RequeteHttpConsultation.h"
 
 class TRequetesCalculMoyenne;

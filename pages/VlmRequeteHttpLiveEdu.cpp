@@ -3,7 +3,7 @@
 #include "base/BaseXiVlm.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmUtilitaireHttpLiveEdu.h"
-#include "tables/reference/TableCP_LiveEdu.h"
+#include "tables/communication/TableCP_LiveEdu.h"
 #include "web/GestionSSOLiveEdu.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"

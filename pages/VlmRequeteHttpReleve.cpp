@@ -4,10 +4,10 @@
 #include "pages/ListeUtilitaires.h"
 #include "pages/RessourcesServicesEtBulletins.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
-#include "tables/reference/ParametresTrv_Impression.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
-#include "tables/reference/Type_ConfigurationImpressionServiceReleve.h"
+#include "tables/settings/ParametresTrv_Impression.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
+#include "tables/settings/Type_ConfigurationImpressionServiceReleve.h"
 
 MK_DEFINIR_CLASSE(TRequeteHttpReleve, TRequeteHttpBulletins, nullptr)
 

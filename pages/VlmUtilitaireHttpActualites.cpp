@@ -5,10 +5,10 @@
 #include "base/BaseXiVlm.h"
 #include "pages/UtilitaireDivers.h"
 #include "pages/VlmInternetCategorie.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+#include "tables/common/Type_GenreRessource.h"
 #include "web/TypeGenreEspace.h"
 
 namespace VlmUtilitaireHttpActualites {

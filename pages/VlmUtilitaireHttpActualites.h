@@ -8,7 +8,7 @@
 
 #include "foundation/TypeListe.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_InternetPublic.h"
+#include "tables/communication/Type_InternetPublic.h"
 #include "web/RequeteHttpConsultation.h"
 
 class TBaseXiVlm;

@@ -23,7 +23,7 @@
 #include "platform/DocumentXml.h"
 #include "platform/Graphiques.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 #include "web/ConteneurHttp.h"
 #include "web/TypeGenreEspace.h"
 

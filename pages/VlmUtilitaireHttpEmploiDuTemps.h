@@ -15,7 +15,7 @@
 
 #include "platform/DocumentXml.h"
 #include "platform/Graphiques.h"
-#include "tables/teaching/Type_StatutCours.h"
+#include "tables/timetable/Type_StatutCours.h"
 #include "web/ConteneurHttp.h"
 
 class TUtilitaireDivers;

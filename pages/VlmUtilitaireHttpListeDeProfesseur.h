@@ -12,7 +12,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/ConteneurHttp.h"
 
 class TUtilitaireHttpListe;

@@ -2,11 +2,11 @@
 
 #include "base/BaseXiVlm.h"
 #include "foundation/MotDePasseCrypte.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"
 

@@ -8,7 +8,7 @@
 
 #include "foundation/Interface.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreRessourcePhoto.h"
+#include "tables/people/Type_GenreRessourcePhoto.h"
 
 class IFournisseurDossierPhotos : public virtual IInterface {
  public:

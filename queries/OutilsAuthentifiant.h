@@ -7,7 +7,7 @@
 
 #include "foundation/TypeListe.h"
 #include "platform/TableauDynamique.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 namespace authentifiants {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "foundation/Type_PlaceEtDuree.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 // The real place of the course; a child whose father does not exist stands
 // at its own place.

@@ -7,9 +7,9 @@
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/Type_StatutCours.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/Type_StatutCours.h"
 
 namespace vie_scolaire {
 

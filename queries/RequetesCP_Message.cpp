@@ -1,9 +1,9 @@
 #include "queries/RequetesCP_Message.h"
 
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableTrv_LettreType.h"
 
 MK_DEFINIR_CLASSE(TRequetesMessage, TRequetesXi, nullptr)
 

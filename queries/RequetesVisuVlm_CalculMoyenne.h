@@ -7,7 +7,7 @@
 
 #include "datacore/RequetesXi.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 class TRequetesVisuCalculMoyenne : public TRequetesVisu {
   MK_CLASSE(TRequetesVisuCalculMoyenne);

@@ -1,6 +1,6 @@
 #include "queries/RequetesVisuVlm_Classe.h"
 
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuClasse, TRequetesVisu, nullptr)
 

@@ -3,14 +3,14 @@
 #include "platform/Format.h"
 #include "queries/RequetesVisuVlm_ServiceNotation.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/reference/UtilitaireFormatage.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_Palier.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/common/UtilitaireFormatage.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuCompetence, TRequetesVisu, nullptr)
 

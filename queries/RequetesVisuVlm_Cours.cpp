@@ -1,9 +1,9 @@
 #include "queries/RequetesVisuVlm_Cours.h"
 
 #include "foundation/OutilDuree.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuCours, TRequetesVisu, nullptr)
 

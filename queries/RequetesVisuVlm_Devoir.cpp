@@ -6,7 +6,7 @@
 #include "platform/Format.h"
 #include "queries/RequetesVisu_Service.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_Devoir.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuDevoir, TRequetesVisu, nullptr)
 

@@ -5,11 +5,11 @@
 #include "queries/RequetesVisu_Personnel.h"
 #include "queries/RequetesVisu_Professeur.h"
 #include "queries/RequetesVisu_ProfesseurHistorique.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/UtilitaireFormatage.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/common/UtilitaireFormatage.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuEvaluation, TRequetesVisu, nullptr)
 

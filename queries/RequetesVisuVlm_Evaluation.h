@@ -8,7 +8,7 @@
 
 #include "datacore/RequetesXi.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
+#include "tables/marks/Type_GenreEvaluation.h"
 
 class TXiNiveauDAcquisition;
 class TXiEvaluation;

@@ -1,6 +1,6 @@
 #include "queries/RequetesVisuVlm_Groupe.h"
 
-#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Groupe.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuGroupe, TRequetesVisu, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/RequetesVisuVlm_InfosBrevetEleve.h"
 
 #include "queries/RessourcesRequetes.h"
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuInfosBrevetEleve, TRequetesVisu, nullptr)
 

@@ -2,9 +2,9 @@
 
 #include "platform/Chaines.h"
 #include "queries/RequetesVisu_Professeur.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuServiceNotation, TRequetesVisu, nullptr)
 

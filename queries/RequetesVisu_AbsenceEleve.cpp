@@ -2,9 +2,9 @@
 
 #include "queries/OutilsVieScolaire.h"
 #include "queries/Requetes_AbsenceEleve.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuAbsenceEleve, TRequetesVisu, nullptr)
 

@@ -1,6 +1,6 @@
 #include "queries/RequetesVisu_Authentifiant.h"
 
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuAuthentifiant, TRequetesVisu, nullptr)
 

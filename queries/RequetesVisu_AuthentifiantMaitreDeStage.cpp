@@ -1,7 +1,7 @@
 #include "queries/RequetesVisu_AuthentifiantMaitreDeStage.h"
 
 #include "queries/Requetes_AuthentifiantMaitreDeStage.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuAuthentifiantMaitreDeStage, TRequetesVisuAuthentifiant, nullptr)
 

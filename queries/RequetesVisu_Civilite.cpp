@@ -1,7 +1,7 @@
 #include "queries/RequetesVisu_Civilite.h"
 
 #include "platform/Chaines.h"
-#include "tables/reference/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Civilite.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuCivilite, TRequetesVisu, nullptr)
 

@@ -2,9 +2,9 @@
 
 #include "queries/OutilsVieScolaire.h"
 #include "queries/RequetesCP_Message.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Media.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Media.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuCommunication, TRequetesVisu, nullptr)
 

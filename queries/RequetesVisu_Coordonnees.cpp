@@ -3,7 +3,7 @@
 #include "queries/RequetesVisu_Pays.h"
 #include "queries/RequetesVisu_Ville.h"
 #include "queries/Requetes_Coordonnees.h"
-#include "tables/reference/UtilitaireFormatage.h"
+#include "tables/common/UtilitaireFormatage.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuCoordonnees, TRequetesVisu, nullptr)
 

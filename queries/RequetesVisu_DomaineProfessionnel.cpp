@@ -1,6 +1,6 @@
 #include "queries/RequetesVisu_DomaineProfessionnel.h"
 
-#include "tables/teaching/TableTrv_DomaineProfessionnel.h"
+#include "tables/internships/TableTrv_DomaineProfessionnel.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuDomaineProfessionnel, TRequetesVisu, nullptr)
 

@@ -7,10 +7,10 @@
 #include "queries/RequetesVisu_Retard.h"
 #include "queries/RequetesVisu_Sanction.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuElementDossier, TRequetesVisu, nullptr)
 

@@ -10,7 +10,7 @@
 
 #include "datacore/RequetesXi.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreElementDossier.h"
+#include "tables/school-life/Type_GenreElementDossier.h"
 
 class TXiCommunication;
 class TXiDispense;

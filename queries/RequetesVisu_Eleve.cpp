@@ -5,7 +5,7 @@
 #include "queries/RequetesVisu_Coordonnees.h"
 #include "queries/Requetes_Coordonnees.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuEleve, TRequetesVisu, nullptr)
 

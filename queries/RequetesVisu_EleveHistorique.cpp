@@ -1,6 +1,6 @@
 #include "queries/RequetesVisu_EleveHistorique.h"
 
-#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuEleveHistorique, TRequetesVisu, nullptr)
 

@@ -3,9 +3,9 @@
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_Coordonnees.h"
 #include "queries/RequetesVisu_DomaineProfessionnel.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/UtilitaireFormatage.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/common/UtilitaireFormatage.h"
+#include "tables/internships/TableTrv_Entreprise.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuEntreprise, TRequetesXi, nullptr)
 

@@ -3,7 +3,7 @@
 #include "platform/Chaines.h"
 #include "queries/Requetes_Coordonnees.h"
 #include "queries/Requetes_Etablissement.h"
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuEtablissement, TRequetesVisu, nullptr)
 

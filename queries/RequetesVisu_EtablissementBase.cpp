@@ -1,7 +1,7 @@
 #include "queries/RequetesVisu_EtablissementBase.h"
 
 #include "queries/Requetes_EtablissementBase.h"
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuEtablissementBase, TRequetesVisu, nullptr)
 

@@ -5,14 +5,14 @@
 #include "queries/Requetes_AbsenceRessource.h"
 #include "queries/Requetes_Substituts.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursEtiquette.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuEtiquetteCours, TRequetesXi, nullptr)
 

@@ -13,8 +13,8 @@
 #include "datacore/RequetesXi.h"
 #include "foundation/Domaine.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/Type_EtiquetteCours.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/timetable/Type_EtiquetteCours.h"
 
 class TXiEtiquetteCours;
 class TXiCours;

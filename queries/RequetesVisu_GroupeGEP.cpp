@@ -1,6 +1,6 @@
 #include "queries/RequetesVisu_GroupeGEP.h"
 
-#include "tables/reference/TableTrv_GroupeGEP.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuGroupeGEP, TRequetesVisu, nullptr)
 

@@ -2,7 +2,7 @@
 
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_Coordonnees.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuInspecteurPedagogique, TRequetesVisu, nullptr)
 

@@ -3,7 +3,7 @@
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_Coordonnees.h"
 #include "queries/RequetesVisu_Entreprise.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuMaitreDeStage, TRequetesVisu, nullptr)
 

@@ -1,6 +1,6 @@
 #include "queries/RequetesVisu_Option.h"
 
-#include "tables/teaching/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_Option.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuOption, TRequetesVisu, nullptr)
 

@@ -1,6 +1,6 @@
 #include "queries/RequetesVisu_Pays.h"
 
-#include "tables/reference/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Pays.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuPays, TRequetesVisu, nullptr)
 

@@ -2,8 +2,8 @@
 
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_Coordonnees.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuPersonnel, TRequetesVisu, nullptr)
 

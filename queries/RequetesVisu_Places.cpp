@@ -2,7 +2,7 @@
 
 #include "foundation/OutilDuree.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuPlaces, TRequetesVisu, nullptr)
 

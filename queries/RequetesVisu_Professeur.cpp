@@ -4,8 +4,8 @@
 
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_Coordonnees.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuProfesseur, TRequetesVisu, nullptr)
 

@@ -1,7 +1,7 @@
 #include "queries/RequetesVisu_ProfesseurHistorique.h"
 
 #include "queries/RequetesVisu_Civilite.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuProfesseurHistorique, TRequetesVisu, nullptr)
 

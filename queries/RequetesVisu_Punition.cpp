@@ -1,9 +1,9 @@
 #include "queries/RequetesVisu_Punition.h"
 
 #include "queries/OutilsVieScolaire.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_NaturePunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/school-life/TableTrv_NaturePunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuPunition, TRequetesVisu, nullptr)
 

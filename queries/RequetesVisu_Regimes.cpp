@@ -1,7 +1,7 @@
 #include "queries/RequetesVisu_Regimes.h"
 
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuRegimes, TRequetesVisu, nullptr)
 

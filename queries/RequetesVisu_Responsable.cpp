@@ -2,7 +2,7 @@
 
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_Coordonnees.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuResponsable, TRequetesVisu, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/RequetesVisu_Ressource.h"
 
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuRessource, TRequetesXi, nullptr)
 

@@ -4,9 +4,9 @@
 #include "platform/ParametresFormat.h"
 #include "queries/OutilsVieScolaire.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/school-life/TableTrv_Retard.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuRetard, TRequetesVisu, nullptr)
 

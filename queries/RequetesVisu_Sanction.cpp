@@ -1,9 +1,9 @@
 #include "queries/RequetesVisu_Sanction.h"
 
 #include "queries/OutilsVieScolaire.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuSanction, TRequetesVisu, nullptr)
 

@@ -2,11 +2,11 @@
 
 #include "platform/Format.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuService, TRequetesVisu, nullptr)
 

@@ -1,9 +1,9 @@
 #include "queries/RequetesVisu_Stage.h"
 
 #include "platform/Conversions.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuStage, TRequetesVisu, nullptr)
 

@@ -1,6 +1,6 @@
 #include "queries/RequetesVisu_Ville.h"
 
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuVille, TRequetesVisu, nullptr)
 

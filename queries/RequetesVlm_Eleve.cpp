@@ -1,7 +1,7 @@
 #include "queries/RequetesVlm_Eleve.h"
 
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesEleveVlm, TRequetesEleve, nullptr)
 

@@ -9,11 +9,11 @@
 #include "queries/Requetes_Dispense.h"
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Stage.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesAbsenceEleve, TRequetesXi, nullptr)
 

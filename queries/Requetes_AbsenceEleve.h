@@ -18,7 +18,7 @@
 #include "datacore/RequetesXi.h"
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
-#include "tables/reference/Type_JoursSemaine.h"
+#include "tables/common/Type_JoursSemaine.h"
 
 class TXiAbsenceEleve;
 class TXiMotifAbsenceEleve;

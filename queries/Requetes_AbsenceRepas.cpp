@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
-#include "tables/teaching/TableTrv_ControleDemiPension.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
+#include "tables/school-life/TableTrv_ControleDemiPension.h"
 
 MK_DEFINIR_CLASSE(TRequetesAbsenceRepas, TRequetesXi, nullptr)
 

@@ -7,11 +7,11 @@
 #include "foundation/MethodesDomaine.h"
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Ressource.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
+#include "tables/school-life/TableTrv_RelationAbsenceRessourceProf.h"
 
 MK_DEFINIR_CLASSE(TRequetesAbsenceRessource, TRequetesXi, nullptr)
 

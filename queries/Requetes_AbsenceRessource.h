@@ -16,7 +16,7 @@
 #include "foundation/Domaine.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiAbsenceRessource;
 class TXiMotifAbsenceRessource;

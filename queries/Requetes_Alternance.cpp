@@ -1,9 +1,9 @@
 #include "queries/Requetes_Alternance.h"
 
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 MK_DEFINIR_CLASSE(TRequetesAlternance, TRequetesXi, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/Requetes_AnnulationsCours.h"
 
 #include "queries/Requetes_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 MK_DEFINIR_CLASSE(TRequetesAnnulationsCours, TRequetesXi, nullptr)
 

@@ -9,7 +9,7 @@
 #include "platform/Exceptions.h"
 #include "queries/RessourcesRequetes.h"
 #include "queries/TirageRequetes.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiant, TRequetesXi, nullptr)
 

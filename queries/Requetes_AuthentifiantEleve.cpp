@@ -1,8 +1,8 @@
 #include "queries/Requetes_AuthentifiantEleve.h"
 
 #include "queries/OutilsAuthentifiant.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiantEleve, TRequetesAuthentifiant, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/Requetes_AuthentifiantInspecteur.h"
 
 #include "queries/OutilsAuthentifiant.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiantInspecteur, TRequetesAuthentifiant, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/Requetes_AuthentifiantMaitreDeStage.h"
 
 #include "queries/OutilsAuthentifiant.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiantMaitreDeStage, TRequetesAuthentifiant, nullptr)
 

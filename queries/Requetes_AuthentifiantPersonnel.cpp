@@ -1,8 +1,8 @@
 #include "queries/Requetes_AuthentifiantPersonnel.h"
 
 #include "queries/OutilsAuthentifiant.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiantPersonnel, TRequetesAuthentifiant, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/Requetes_AuthentifiantProfesseur.h"
 
 #include "queries/OutilsAuthentifiant.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiantProfesseur, TRequetesAuthentifiant, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/Requetes_AuthentifiantResponsable.h"
 
 #include "queries/OutilsAuthentifiant.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiantResponsable, TRequetesAuthentifiant, nullptr)
 

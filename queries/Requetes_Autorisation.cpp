@@ -1,13 +1,13 @@
 #include "queries/Requetes_Autorisation.h"
 
 #include "foundation/I_InformationApplication.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CLASSE(TRequetesAutorisation, TRequetesXi, nullptr)
 

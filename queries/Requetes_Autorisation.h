@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "datacore/RequetesXi.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/reference/Type_InformationBase.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/common/Type_InformationBase.h"
 
 class TParametresAnnee;
 class TXiAutorisationPersonnel;

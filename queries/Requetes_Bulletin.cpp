@@ -1,7 +1,7 @@
 #include "queries/Requetes_Bulletin.h"
 
-#include "tables/teaching/TableTrv_Bulletin.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 MK_DEFINIR_CLASSE(TRequetesBulletin, TRequetesXi, nullptr)
 

@@ -9,7 +9,7 @@
 
 #include "datacore/RequetesXi.h"
 #include "foundation/Domaine.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiProfesseur;
 class TXiClasse;

@@ -18,8 +18,8 @@
 
 #include "datacore/RequetesXi.h"
 #include "foundation/Domaine.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/Type_GenreArticleDispo.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/timetable/Type_GenreArticleDispo.h"
 
 class TXiDisponibilite;
 class TXiCours;

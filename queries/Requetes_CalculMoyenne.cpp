@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tables/reference/ParametresTrv_Notation.h"
+#include "tables/settings/ParametresTrv_Notation.h"
 
 MK_DEFINIR_CLASSE(TRequetesCalculMoyenne, TRequetesXi, nullptr)
 

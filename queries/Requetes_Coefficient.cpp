@@ -1,9 +1,9 @@
 #include "queries/Requetes_Coefficient.h"
 
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/common/CleIndex.h"
 
 MK_DEFINIR_CLASSE(TRequetesCoefficient, TRequetesXi, nullptr)
 

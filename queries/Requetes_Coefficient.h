@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "datacore/RequetesXi.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 class TXiService;
 class TXiPeriodeNotation;

@@ -17,9 +17,9 @@
 #include "datacore/RequetesXi.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
-#include "tables/teaching/Type_GenreIndividu.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/marks/Type_GenreEvaluation.h"
+#include "tables/types/Type_GenreIndividu.h"
 
 class TXiPalier;
 class TXiPilierDeCompetence;

@@ -16,8 +16,8 @@
 #include "foundation/TypeListe.h"
 #include "foundation/Type_PlaceEtDuree.h"
 #include "platform/Ensemble.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/Type_GenreConvocationConseil.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/meetings/Type_GenreConvocationConseil.h"
 
 class TXiConseilDeClasse;
 class TXiSessionConseil;

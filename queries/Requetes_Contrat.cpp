@@ -1,10 +1,10 @@
 #include "queries/Requetes_Contrat.h"
 
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Contrat.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Contrat.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
 
 MK_DEFINIR_CLASSE(TRequetesContrat, TRequetesXi, nullptr)
 

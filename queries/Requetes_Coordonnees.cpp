@@ -1,9 +1,9 @@
 #include "queries/Requetes_Coordonnees.h"
 
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 MK_DEFINIR_CLASSE(TRequetesCoordonnees, TRequetesXi, nullptr)
 

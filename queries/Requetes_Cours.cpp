@@ -5,14 +5,14 @@
 #include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_Domaines.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/common/CleIndex.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CLASSE(TRequetesCours, TRequetesXi, nullptr)
 

@@ -5,9 +5,9 @@
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Substituts.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 MK_DEFINIR_CLASSE(TRequetesCoursDEleve, TRequetesXi, nullptr)
 

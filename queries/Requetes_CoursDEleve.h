@@ -15,8 +15,8 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 class TXiCours;
 class TXiRelationRessourceEleve;

@@ -8,11 +8,11 @@
 #include "queries/Requetes_Cours.h"
 #include "queries/Requetes_Domaines.h"
 #include "queries/Requetes_Ressource.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 MK_DEFINIR_CLASSE(TRequetesCoursDeRessource, TRequetesXi, nullptr)
 

@@ -1,9 +1,9 @@
 #include "queries/Requetes_Devoir.h"
 
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CLASSE(TRequetesDevoir, TRequetesXi, nullptr)
 

@@ -7,10 +7,10 @@
 #include "queries/Requetes_CoursDEleve.h"
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Substituts.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Dispense.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_Dispense.h"
 
 MK_DEFINIR_CLASSE(TRequetesDispense, TRequetesXi, nullptr)
 

@@ -1,11 +1,11 @@
 #include "queries/Requetes_Disponibilite.h"
 
 #include "queries/Requetes_Domaines.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
-#include "tables/teaching/TableTrv_RelationSalles.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
+#include "tables/timetable/TableTrv_RelationSalles.h"
 
 MK_DEFINIR_CLASSE(TRequetesDisponibilite, TRequetesXi, nullptr)
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_Retard.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_Retard.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 
 MK_DEFINIR_CLASSE(TRequetesElementDossier, TRequetesXi, nullptr)
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesEleve, TRequetesXi, nullptr)
 

@@ -17,7 +17,7 @@
 #include "foundation/ListeIntervalDatetime.h"
 #include "foundation/TypeEnsemble.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiRelationRessourceEleve;
 class TXiRelationGroupeComposante;

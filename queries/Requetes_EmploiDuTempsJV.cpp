@@ -3,10 +3,10 @@
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Substituts.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CLASSE(TRequetesEmploiDuTempsJV, TRequetesXi, nullptr)
 

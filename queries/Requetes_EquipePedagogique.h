@@ -13,7 +13,7 @@
 #include "datacore/RequetesXi.h"
 #include "foundation/Domaine.h"
 #include "foundation/TypeEnsemble.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiProfesseur;
 class TXiClasse;

@@ -4,10 +4,10 @@
 
 #include "platform/Chaines.h"
 #include "queries/Requetes_Coordonnees.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/common/CleIndex.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 MK_DEFINIR_CLASSE(TRequetesEtablissement, TRequetesXi, nullptr)
 

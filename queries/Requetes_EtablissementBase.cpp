@@ -1,7 +1,7 @@
 #include "queries/Requetes_EtablissementBase.h"
 
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 
 MK_DEFINIR_CLASSE(TRequetesEtablissementBase, TRequetesXi, nullptr)
 

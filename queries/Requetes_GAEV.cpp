@@ -4,12 +4,12 @@
 #include "queries/Requetes_PartiesDeClasse.h"
 #include "queries/RequetesVlm_Eleve.h"
 #include "queries/RequetesVlm_Groupe.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
 
 MK_DEFINIR_CLASSE(TRequetesGAEV, TRequetesXi, nullptr)
 

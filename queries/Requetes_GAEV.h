@@ -10,7 +10,7 @@
 
 #include "datacore/RequetesXi.h"
 #include "foundation/TypeEnsemble.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiCours;
 class TXiPartieDeClasse;

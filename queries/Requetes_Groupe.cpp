@@ -1,10 +1,10 @@
 #include "queries/Requetes_Groupe.h"
 
 #include "queries/RequetesVlm_Eleve.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
 
 MK_DEFINIR_CLASSE(TRequetesGroupe, TRequetesXi, nullptr)
 

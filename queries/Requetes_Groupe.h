@@ -11,8 +11,8 @@
 #include "foundation/Domaine.h"
 #include "foundation/TypeEnsemble.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/Type_GenreNotation.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/structure/Type_GenreNotation.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiClasse;
 class TXiGroupe;

@@ -1,6 +1,6 @@
 #include "queries/Requetes_IndisponibiliteParticipantConseil.h"
 
-#include "tables/teaching/TableTrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableTrv_IndisponibiliteParticipantConseil.h"
 
 MK_DEFINIR_CLASSE(TRequetesIndisponibiliteParticipantConseil, TRequetesXi, nullptr)
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "datacore/RequetesXi.h"
-#include "tables/teaching/Type_ParticipantConseil.h"
+#include "tables/meetings/Type_ParticipantConseil.h"
 
 class TXiIndisponibiliteParticipantConseil;
 

@@ -1,6 +1,6 @@
 #include "queries/Requetes_Matiere.h"
 
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 
 MK_DEFINIR_CLASSE(TRequetesMatiere, TRequetesVisu, nullptr)
 

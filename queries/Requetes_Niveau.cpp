@@ -1,7 +1,7 @@
 #include "queries/Requetes_Niveau.h"
 
 #include "queries/RequetesVlm_Groupe.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 
 MK_DEFINIR_CLASSE(TRequetesNiveau, TRequetesXi, nullptr)
 

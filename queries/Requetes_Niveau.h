@@ -6,7 +6,7 @@
 #include "datacore/RequetesXi.h"
 #include "foundation/Domaine.h"
 #include "foundation/TypeEnsemble.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 class TXiClasse;
 class TXiGroupe;

@@ -2,11 +2,11 @@
 
 #include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_CoursDeRessource.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CLASSE(TRequetesPartiesDeClasse, TRequetesXi, nullptr)
 

@@ -7,9 +7,9 @@
 #include "platform/Format.h"
 #include "queries/I_FournisseurDossierPhotos.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 MK_DEFINIR_CLASSE(TRequetesPhoto, TRequetesXi, nullptr)
 

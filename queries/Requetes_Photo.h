@@ -9,7 +9,7 @@
 #include "datacore/RequetesXi.h"
 #include "foundation/TypeListe.h"
 #include "platform/Texte.h"
-#include "tables/teaching/Type_GenreRessourcePhoto.h"
+#include "tables/people/Type_GenreRessourcePhoto.h"
 
 class TXiEleve;
 class TXiPersonnel;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
 
 MK_DEFINIR_CLASSE(TRequetesPlaces, TRequetesXi, nullptr)
 

@@ -20,7 +20,7 @@
 #include "foundation/Domaine.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_JoursSemaine.h"
+#include "tables/common/Type_JoursSemaine.h"
 
 class TXiJourFerie;
 class TParametresGrille;

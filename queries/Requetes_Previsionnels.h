@@ -15,8 +15,8 @@
 #include "foundation/Duree.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
-#include "tables/teaching/Type_GenreDureePrev.h"
-#include "tables/teaching/Type_ListeCompositionCoursPrev.h"
+#include "tables/forecast/Type_GenreDureePrev.h"
+#include "tables/forecast/Type_ListeCompositionCoursPrev.h"
 
 class TXiCoursPrevisionnel;
 class TXiPonderation;

@@ -6,11 +6,11 @@
 #include "queries/OutilsVieScolaire.h"
 #include "queries/Requetes_CoursDEleve.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
 
 MK_DEFINIR_CLASSE(TRequetesPunition, TRequetesXi, nullptr)
 

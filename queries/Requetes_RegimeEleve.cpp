@@ -2,9 +2,9 @@
 
 #include "foundation/TypeEnsemble.h"
 #include "platform/TableauDynamique.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
 
 MK_DEFINIR_CLASSE(TRequetesRegimeEleve, TRequetesXi, nullptr)
 

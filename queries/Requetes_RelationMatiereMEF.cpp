@@ -1,8 +1,8 @@
 #include "queries/Requetes_RelationMatiereMEF.h"
 
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationRelationsMatiereMEF.h"
 
 MK_DEFINIR_CLASSE(TRequetesRelationMatiereMEF, TRequetesXi, nullptr)
 

@@ -1,11 +1,11 @@
 #include "queries/Requetes_Rencontres.h"
 
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationRencontreResponsable.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 MK_DEFINIR_CLASSE(TRequetesRencontres, TRequetesXi, nullptr)
 

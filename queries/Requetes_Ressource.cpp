@@ -1,15 +1,15 @@
 #include "queries/Requetes_Ressource.h"
 
 #include "datacore/Referencement.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
-#include "tables/teaching/TableTrv_RelationSalles.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableTrv_RelationSalles.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 MK_DEFINIR_CLASSE(TRequetesRessource, TRequetesXi, nullptr)
 

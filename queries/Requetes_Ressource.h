@@ -13,8 +13,8 @@
 
 #include "datacore/RequetesXi.h"
 #include "foundation/TypeListe.h"
-#include "tables/reference/ListeGenreRessourceEtNumero.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/ListeGenreRessourceEtNumero.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiProfesseur;
 class TXiGroupe;

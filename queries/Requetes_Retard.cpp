@@ -5,9 +5,9 @@
 
 #include "queries/OutilsVieScolaire.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/school-life/TableTrv_Retard.h"
 
 MK_DEFINIR_CLASSE(TRequetesRetard, TRequetesXi, nullptr)
 

@@ -1,10 +1,10 @@
 #include "queries/Requetes_Sconet.h"
 
 #include "queries/TirageRequetes.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/common/CleIndex.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 MK_DEFINIR_CLASSE(TRequetesSconet, TRequetesXi, nullptr)
 

@@ -1,8 +1,8 @@
 #include "queries/Requetes_ServiceGEP.h"
 
-#include "tables/reference/TableTrv_GroupeGEP.h"
-#include "tables/reference/TableTrv_RelationCoursServiceGEP.h"
-#include "tables/reference/TableTrv_ServiceGEP.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
+#include "tables/timetable/TableTrv_RelationCoursServiceGEP.h"
+#include "tables/administrative-import/TableTrv_ServiceGEP.h"
 
 MK_DEFINIR_CLASSE(TRequetesServiceGEP, TRequetesXi, nullptr)
 

@@ -14,9 +14,9 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/Type_Arrondi.h"
-#include "tables/reference/Type_GenreNotation.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Arrondi.h"
+#include "tables/structure/Type_GenreNotation.h"
+#include "tables/types/Type_Note.h"
 
 class TXiClasse;
 class TXiDevoir;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tables/teaching/TableTrv_DatesSession.h"
+#include "tables/meetings/TableTrv_DatesSession.h"
 
 MK_DEFINIR_CLASSE(TRequetesSessionDeStage, TRequetesXi, nullptr)
 

@@ -7,13 +7,13 @@
 #include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_CoursGenantSession.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/meetings/TableTrv_CoursGenantSession.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 MK_DEFINIR_CLASSE(TRequetesSessionsConseil, TRequetesXi, nullptr)
 

@@ -2,9 +2,9 @@
 
 #include "datacore/IndexXi.h"
 #include "platform/Format.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 MK_DEFINIR_CLASSE(TRequetesSousItem, TRequetesXi, nullptr)
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "queries/RequetesVlm_Eleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_DatesStage.h"
-#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
-#include "tables/teaching/TableTrv_RelationStageProfesseur.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/internships/TableTrv_DatesStage.h"
+#include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableTrv_RelationStageProfesseur.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 MK_DEFINIR_CLASSE(TRequetesStage, TRequetesXi, nullptr)
 

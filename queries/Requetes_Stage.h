@@ -11,7 +11,7 @@
 #include "foundation/ListeIntervalDatetime.h"
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiStage;
 class TXiSessionDeStage;

@@ -5,11 +5,11 @@
 #include "queries/Requetes_Conseils.h"
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_SessionsConseil.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 
 MK_DEFINIR_CLASSE(TRequetesSubstituts, TRequetesXi, nullptr)
 

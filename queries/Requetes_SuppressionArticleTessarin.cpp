@@ -5,8 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "queries/RessourcesRequetes.h"
-#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
 
 MK_DEFINIR_CLASSE(TRequetesSuppressionArticleTessarin, TRequetesXi, nullptr)
 

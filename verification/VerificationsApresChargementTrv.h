@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "foundation/ObjetInterfacable.h"
-#include "storage/TraitementsExternesBase.h"
+#include "storage/common/TraitementsExternesBase.h"
 
 class TDuplicateurAuthentifiant;
 class TNetBase;

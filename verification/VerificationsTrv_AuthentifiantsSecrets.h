@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 namespace AuthentifiantsVerification {
 

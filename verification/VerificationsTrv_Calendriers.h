@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "foundation/Domaine.h"
-#include "tables/reference/Type_FrequencePlace.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_FrequencePlace.h"
+#include "tables/types/Type_Note.h"
 #include "verification/VerificationUnitaire.h"
 
 enum TypeOrigineCreationRAPCC : uint8_t;

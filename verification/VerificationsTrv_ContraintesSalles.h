@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "platform/Ressources.h"
-#include "tables/teaching/Type_IncompatibiliteMatiereClasse.h"
+#include "tables/timetable/Type_IncompatibiliteMatiereClasse.h"
 #include "verification/RessourcesVerificationsMetier.h"
 #include "verification/VerificationUnitaire.h"
 

@@ -23,7 +23,7 @@
 #include <cstdint>
 
 #include "foundation/TypeEnsemble.h"
-#include "tables/reference/ListeGenreRessourceEtNumero.h"
+#include "tables/common/ListeGenreRessourceEtNumero.h"
 #include "verification/VerificationUnitaire.h"
 
 class IServiceCours_DirectBasNiveau;

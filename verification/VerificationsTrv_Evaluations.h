@@ -9,7 +9,7 @@
 // the kind and the text. Main thread only.
 #include <cstdint>
 
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
 #include "verification/VerificationUnitaire.h"
 
 class TInfoChamp;

@@ -10,8 +10,8 @@
 // table verifier it is added to. Main thread only.
 #include <cstdint>
 
-#include "tables/reference/Type_InternetPublic.h"
-#include "tables/teaching/Type_GenreIndividuMessage.h"
+#include "tables/communication/Type_InternetPublic.h"
+#include "tables/communication/Type_GenreIndividuMessage.h"
 #include "verification/VerificationUnitaire.h"
 
 class TAssocParGenreValeurEtTable;

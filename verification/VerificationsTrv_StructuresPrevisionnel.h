@@ -12,7 +12,7 @@
 #include "foundation/ClasseFinalisable.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
-#include "tables/teaching/Type_GenreStructure.h"
+#include "tables/forecast/Type_GenreStructure.h"
 #include "verification/CorrecteurArticle.h"
 #include "verification/VerificationUnitaire.h"
 

@@ -19,7 +19,7 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/OptionsProduits.h"
 #include "shell/SuiviTerminal.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/BufferSaisieClientLeger.h"
 #include "web/ClientCas.h"

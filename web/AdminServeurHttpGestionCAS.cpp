@@ -10,8 +10,8 @@
 #include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
 #include "shell/I_GestionParametresENT.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 #include "web/ParamAuthCas.h"
 #include "web/PortsAdminServeurHttp.h"
 

@@ -9,7 +9,7 @@
 #include "queries/Requetes_Authentifiant.h"
 #include "queries/Requetes_EtablissementBase.h"
 #include "shell/CustomJournal.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 #include "web/IdentitesCASEnAttente.h"
 #include "web/ReglagesCAS.h"
 #include "web/VlmHttpEnt.h"

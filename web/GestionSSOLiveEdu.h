@@ -23,7 +23,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/RequetesHttp.h"
 #include "platform/Texte.h"
-#include "tables/reference/InfosLiveEdu.h"
+#include "tables/communication/InfosLiveEdu.h"
 
 class IPersistanceParametresApplicatif;
 

@@ -9,10 +9,10 @@
 #include "platform/Texte.h"
 #include "platform/TypeInfo.h"
 #include "shell/GestionnaireTraductionHttp.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/Type_GenreElementDossier.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
-#include "tables/teaching/Type_GenreIndividu.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/school-life/Type_GenreElementDossier.h"
+#include "tables/marks/Type_GenreEvaluation.h"
+#include "tables/types/Type_GenreIndividu.h"
 
 enum TypeHttpRessource : uint8_t {
   HttpRessource_Aucune,

@@ -17,7 +17,7 @@
 #include "shell/CustomJournal.h"
 #include "shell/ModulesProgramme.h"
 #include "shell/ParametresServeurHttp.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "web/RessourcesWeb.h"
 
 MK_DEFINIR_CLASSE(TFiltreRequeteInstallClientRiche, TFiltreTraitementRequeteHttp, nullptr)

@@ -10,7 +10,7 @@
 
 #include "foundation/TypeListe.h"
 #include "platform/DocumentXml.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/HttpRessource.h"
 #include "web/TypeGenreEspace.h"
 

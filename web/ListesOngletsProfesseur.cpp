@@ -1,8 +1,8 @@
 #include "web/ListesOngletsProfesseur.h"
 
 #include "base/BaseXiVlm.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+#include "tables/common/Type_GenreRessource.h"
 #include "web/HttpRessource.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlUtilitaireXiVlm.h"

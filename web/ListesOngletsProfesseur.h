@@ -17,7 +17,7 @@
 #include <set>
 
 #include "platform/DocumentXml.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/HttpRessource.h"
 
 class TBaseXiVlm;

@@ -9,7 +9,7 @@
 #include "http/ServicesApplicationServeurHttp.h"
 #include "platform/Chaines.h"
 #include "queries/Requetes_EtablissementBase.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "web/GettersServeurHttp.h"
 #include "web/RessourcesWeb.h"
 #include "web/VlmUtilitairesRequetesHttp.h"

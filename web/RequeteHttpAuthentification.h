@@ -34,7 +34,7 @@
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "services/interfaces/Types_ServiceTrv_DossierProgression.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/ConteneurHttp.h"
 #include "web/TypeGenreEspace.h"
 

@@ -23,7 +23,7 @@
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/ConteneurHttp.h"
 #include "web/SessionUtilisateurXML.h"
 #include "web/HttpRessource.h"

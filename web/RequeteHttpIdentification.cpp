@@ -12,7 +12,7 @@
 #include "queries/Requetes_AuthentifiantMaitreDeStage.h"
 #include "queries/Requetes_AuthentifiantPersonnel.h"
 #include "queries/Requetes_AuthentifiantResponsable.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 #include "web/CryptageInternet.h"
 #include "web/VlmHttpEnt.h"
 #include "web/XmlUtilitaireProduit.h"

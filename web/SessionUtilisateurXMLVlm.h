@@ -28,7 +28,7 @@
 
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/SessionUtilisateurXML.h"
 
 class TChiffreurNumeroRessource;

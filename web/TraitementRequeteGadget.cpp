@@ -9,7 +9,7 @@
 #include "http/TypesMIME.h"
 #include "platform/Chaines.h"
 #include "platform/Flux.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/I_GestionnaireGadgets.h"
 #include "web/JetonGadget.h"
 

@@ -8,8 +8,8 @@
 #include "foundation/ClasseFinalisable.h"
 #include "platform/Ensemble.h"
 #include "shell/GestionnaireTraductionHttp.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/reference/Type_InternetPublic.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_InternetPublic.h"
 
 // A set of space kinds, held as a 16-bit mask (bit n for kind n).
 using TypeListeEspaces = TEnsemble<TypeGenreEspace, 0, 15>;

@@ -8,8 +8,8 @@
 // text. Main thread only.
 #include "http/HttpChaine.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_Arrondi.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Arrondi.h"
+#include "tables/types/Type_Note.h"
 
 class THttpChaine : public _THttpChaine {
   MK_CLASSE(THttpChaine);

@@ -18,7 +18,7 @@
 #include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "queries/Requetes_AuthentifiantResponsable.h"
 #include "shell/I_GestionParametresENT.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
 
 #include "base/BaseXiVlm.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "web/XmlUtilitaireProduit.h"
 
 MK_DEFINIR_CLASSE(TRequeteHttpAnnonceTransfertDeFichier, TConteneurHttp, nullptr)

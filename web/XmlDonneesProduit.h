@@ -20,7 +20,7 @@
 #include "platform/Ensemble.h"
 #include "platform/Graphiques.h"
 #include "platform/TableauDynamique.h"
-#include "tables/reference/Type_HttpVariable.h"
+#include "tables/communication/Type_HttpVariable.h"
 
 struct TTypeInfo;
 struct TypeDomaine;

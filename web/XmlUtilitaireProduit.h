@@ -19,7 +19,7 @@
 #include "platform/Graphiques.h"
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
-#include "tables/reference/Type_HttpVariable.h"
+#include "tables/communication/Type_HttpVariable.h"
 #include "web/XmlUtilitaire.h"
 
 struct TypeDomaine;

@@ -3,8 +3,8 @@
 // with THttpChaine's texts ("," as decimal separator whatever the settings):
 //   <Note T="10">12,50</Note>  <Moyenne T="12">,50</Moyenne>  <Arrondi T="14">4</Arrondi>
 // Stateless; main thread only.
-#include "tables/reference/Type_Arrondi.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Arrondi.h"
+#include "tables/types/Type_Note.h"
 #include "web/XmlUtilitaireProduit.h"
 
 class TXmlUtilitaireVlm : public TXmlUtilitaireProduit {

@@ -18,11 +18,11 @@
 #include "queries/RequetesVisu_Professeur.h"
 #include "queries/RequetesVisu_Responsable.h"
 #include "queries/RequetesVisu_Service.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/common/CleIndex.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "web/XmlLecture.h"
 
 MK_DEFINIR_CLASSE(TXmlUtilitaireXiVlm, TXmlUtilitaireXi, nullptr)

@@ -1,8 +1,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 
 #include "platform/DateHeure.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 std::unique_ptr<TBaseXiTrvEssai> NouvelleBaseXiTrvEssai(int32_t ANumeroBase) {
   std::unique_ptr<TBaseXiTrvEssai> base(TBaseXi::Creer<TBaseXiTrvEssai>(ANumeroBase));

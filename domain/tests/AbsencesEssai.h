@@ -17,8 +17,8 @@
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "foundation/Domaine.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/Type_StatutCours.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/timetable/Type_StatutCours.h"
 
 struct TypeAbsenceEleve;
 

@@ -19,9 +19,9 @@
 #include "foundation/LoginCrypte.h"
 #include "foundation/TraceSimple.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
 namespace AppelsServicesTest {
 

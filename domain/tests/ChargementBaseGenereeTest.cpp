@@ -19,10 +19,10 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_RegimeEleve.h"
-#include "storage/CorrectionsApresChargementBase.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "storage/bases/CorrectionsApresChargementBase.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace ChargementBaseGenereeTest {

@@ -25,8 +25,8 @@
 #include "link/tests/AidesReseau.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace CopiesServeurSimule {

@@ -11,12 +11,12 @@
 #include "domain/VlmPeriodeNotation.h"
 #include "domain/tests/DomaineEssai.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/reference/TableTrv_StatutEleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_StatutEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace CriteresExtractionTest {

@@ -13,8 +13,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "domain/Type_EnumereListe.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
-#include "tables/teaching/Type_GenreService.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
+#include "tables/marks/Type_GenreService.h"
 
 class TBaseXiUtilisateurs;
 class IGestionUtilisateurConnecte;

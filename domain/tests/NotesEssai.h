@@ -14,7 +14,7 @@
 
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 struct TypeRelationPeriodeNotationService;
 

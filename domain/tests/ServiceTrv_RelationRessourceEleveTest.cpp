@@ -12,9 +12,9 @@
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 namespace ServiceTrv_RelationRessourceEleveTest {
 

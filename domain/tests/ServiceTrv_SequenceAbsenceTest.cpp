@@ -9,11 +9,11 @@
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesVieScolaireEssai.h"
 #include "platform/Conversions.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_SequenceAbsence.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/school-life/TableTrv_SequenceAbsence.h"
 
 namespace ServiceTrv_SequenceAbsenceTest {
 

@@ -14,10 +14,10 @@
 #include "services/interfaces/ServiceTrv_Punition.h"
 #include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
 
 namespace ServicesVieScolaireEssai {
 

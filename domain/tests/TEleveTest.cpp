@@ -10,15 +10,15 @@
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "foundation/ArrayOfCardinal.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/common/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace TEleveTest {
 

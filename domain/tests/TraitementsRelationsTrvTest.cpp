@@ -21,9 +21,9 @@
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_RelationGroupeComposante.h"
 #include "services/interfaces/ServiceTrv_RelationPartiesDeClasse.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
 
 namespace TraitementsRelationsTrvTest {
 

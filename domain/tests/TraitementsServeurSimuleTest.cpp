@@ -27,11 +27,11 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_ResponsableGEP.h"
-#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/communication/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/forecast/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 namespace TraitementsServeurSimuleTest {

@@ -14,7 +14,7 @@
 #include "services/interfaces/ServiceTrv_RelationStageMaitreDeStage.h"
 #include "services/interfaces/ServiceTrv_RelationStageProfesseur.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 namespace TraitementsTrvCorrectionsTest {
 

@@ -18,9 +18,9 @@
 #include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_CoursPrevisionnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
-#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/forecast/TableTrv_CoursPrevisionnel.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 namespace TraitementsTrvPrevisionnelTest {
 

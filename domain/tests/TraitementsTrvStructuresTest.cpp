@@ -45,13 +45,13 @@
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_StructureClassePrev.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_MEF.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/structure/TableTrv_MEF.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 namespace TraitementsTrvStructuresTest {
 

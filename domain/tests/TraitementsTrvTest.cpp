@@ -27,14 +27,14 @@
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Palier.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/forecast/TableTrv_RelationNiveauMetaMatiere.h"
 
 namespace TraitementsTrvTest {
 

@@ -9,8 +9,8 @@
 #include "domain/VlmAbsenceEleve.h"
 #include "domain/tests/AbsencesEssai.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
 
 namespace VlmAbsenceEleveDureesTest {
 

@@ -8,9 +8,9 @@
 #include "domain/VlmMotifAbsenceEleve.h"
 #include "domain/tests/AbsencesEssai.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 
 namespace VlmAbsenceEleveTest {
 

@@ -3,15 +3,15 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmAppreciationAnnuelle.h"
 #include "domain/tests/DomaineEssai.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+#include "tables/forecast/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableTrv_Service.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
 
 namespace VlmAppreciationAnnuelleTest {
 

@@ -5,8 +5,8 @@
 #include "domain/VlmAutorisationPersonnel.h"
 #include "domain/tests/DomaineEssai.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace VlmAutorisationPersonnelTest {

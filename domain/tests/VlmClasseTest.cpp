@@ -11,14 +11,14 @@
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "queries/RequetesVisu_Professeur.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace VlmClasseTest {
 

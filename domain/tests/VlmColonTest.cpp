@@ -12,8 +12,8 @@
 #include "domain/VlmGlobales.h"
 #include "domain/tests/DomaineEssai.h"
 #include "platform/tests/DossierSourcesEssai.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/ParametresTrv_Monoposte.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/settings/ParametresTrv_Monoposte.h"
 
 namespace VlmColonTest {
 

@@ -7,8 +7,8 @@
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesVieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Media.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Media.h"
 
 namespace VlmCommunicationTest {
 

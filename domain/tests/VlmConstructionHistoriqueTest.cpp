@@ -21,13 +21,13 @@
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/common/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Historique.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Historique.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace VlmConstructionHistoriqueTest {
 

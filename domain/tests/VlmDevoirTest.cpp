@@ -9,14 +9,14 @@
 #include "domain/tests/NotesEssai.h"
 #include "shell/I_JournalEvenements.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 namespace VlmDevoirTest {
 

@@ -11,10 +11,10 @@
 #include "domain/tests/ServicesVieScolaireEssai.h"
 #include "platform/Conversions.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
-#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
+#include "tables/school-life/TableTrv_Punition.h"
 
 namespace VlmDossierTest {
 

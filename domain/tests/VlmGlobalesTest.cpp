@@ -20,14 +20,14 @@
 #include "link/UtilisateurConnecteDomaine.h"
 #include "link/VlmNettoyage.h"
 #include "platform/ErreursClasses.h"
-#include "storage/CorrectionsApresChargementBase.h"
-#include "storage/ServiceTrv_RelationOrientationNiveau.h"
-#include "storage/TraitementsExternesBase.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "storage/bases/CorrectionsApresChargementBase.h"
+#include "storage/forecast/ServiceTrv_RelationOrientationNiveau.h"
+#include "storage/common/TraitementsExternesBase.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace VlmGlobalesTest {
 

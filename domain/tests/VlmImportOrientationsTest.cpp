@@ -24,14 +24,14 @@
 #include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/school-life/TableTrv_Nature.h"
+#include "tables/forecast/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_RelationOrientationNiveau.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 namespace VlmImportOrientationsTest {
 

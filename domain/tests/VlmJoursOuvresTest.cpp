@@ -4,8 +4,8 @@
 #include "domain/VlmDispense.h"
 #include "domain/VlmJoursOuvres.h"
 #include "domain/tests/AbsencesEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace VlmJoursOuvresTest {
 

@@ -8,12 +8,12 @@
 #include "domain/tests/ServicesVieScolaireEssai.h"
 #include "foundation/LoginCrypte.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace VlmMaitreDeStageTest {
 

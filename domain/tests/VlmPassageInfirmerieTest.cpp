@@ -10,9 +10,9 @@
 #include "domain/tests/ServicesVieScolaireEssai.h"
 #include "platform/Conversions.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ActeMedical.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_SymptomeMedical.h"
+#include "tables/school-life/TableTrv_ActeMedical.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_SymptomeMedical.h"
 
 namespace VlmPassageInfirmerieTest {
 

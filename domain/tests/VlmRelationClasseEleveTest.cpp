@@ -12,9 +12,9 @@
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace VlmRelationClasseEleveTest {

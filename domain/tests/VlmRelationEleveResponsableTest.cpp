@@ -9,9 +9,9 @@
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "foundation/ArrayOfNumero.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/common/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace VlmRelationEleveResponsableTest {

@@ -10,10 +10,10 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 
 namespace VlmSanctionTest {
 

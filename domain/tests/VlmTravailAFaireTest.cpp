@@ -6,8 +6,8 @@
 #include "domain/VlmRelationTravailAFaireEleve.h"
 #include "domain/tests/DomaineEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_RelationTravailAFaireEleve.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 namespace VlmTravailAFaireTest {
 

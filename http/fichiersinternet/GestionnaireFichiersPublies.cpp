@@ -11,7 +11,7 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
 #include "shell/CustomJournal.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 MK_DEFINIR_CLASSE(TInfosPublicationFichierExterne, TInfosPublicationFichierServeurHttp, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireFichiersPubliesServeurHttp, TObjetInterfacable, nullptr)

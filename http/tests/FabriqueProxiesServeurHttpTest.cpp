@@ -14,7 +14,7 @@
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
-#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
 
 namespace FabriqueProxiesServeurHttpTest {
 

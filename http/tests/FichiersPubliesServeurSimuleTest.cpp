@@ -77,10 +77,10 @@
 #include "shell/CustomJournal.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/ParametresServeurHttp.h"
-#include "storage/DeclarationsStockage.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/ResultatFichierExterne.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "storage/bases/DeclarationsStockage.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
+#include "tables/communication/ResultatFichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace FichiersPubliesServeurSimuleTest {
 

@@ -25,7 +25,7 @@
 #include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/GestionnaireInterlocuteurs.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace GestionnaireCacheFichiersExternesTest {
 

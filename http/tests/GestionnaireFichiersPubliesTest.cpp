@@ -23,8 +23,8 @@
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
 #include "shell/CustomJournal.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace GestionnaireFichiersPubliesTest {
 

@@ -18,7 +18,7 @@
 #include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/Interlocuteur.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace InstanciateurBaseServeurHttpTest {
 

@@ -35,8 +35,8 @@
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "shell/ApplicationMorvane.h"
-#include "storage/DeclarationsStockage.h"
-#include "tables/reference/ResultatFichierExterne.h"
+#include "storage/bases/DeclarationsStockage.h"
+#include "tables/communication/ResultatFichierExterne.h"
 
 namespace PublicationServeurSimuleEssai {
 

@@ -20,7 +20,7 @@
 #include "link/tests/FichiersExternesEssai.h"
 #include "platform/Conversions.h"
 #include "shell/GestionnaireInterlocuteurs.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace VlmNetBaseServeurHttpTest {
 

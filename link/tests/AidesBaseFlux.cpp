@@ -24,13 +24,13 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
 #include "shell/GestionnaireInterlocuteurs.h"
-#include "storage/DeclarationsStockage.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ResultatFichierExterne.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "storage/bases/DeclarationsStockage.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/communication/ResultatFichierExterne.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 namespace AidesBaseFlux {
 

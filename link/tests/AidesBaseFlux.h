@@ -17,7 +17,7 @@
 #include "foundation/MulticastEvent.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/Minuterie.h"
-#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
 
 class TGestionnaireInterlocuteurs;
 class TMkClientServeur;

@@ -6,8 +6,8 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
 #include "link/ConfigurationFichierExterneServeurHttp.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace ConfigurationFichierExterneServeurHttpTest {
 

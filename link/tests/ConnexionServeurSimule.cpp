@@ -22,7 +22,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
-#include "storage/DeclarationsStockage.h"
+#include "storage/bases/DeclarationsStockage.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 namespace ConnexionServeurSimule {

@@ -8,7 +8,7 @@
 #include "link/tests/FichiersExternesEssai.h"
 #include "platform/Exceptions.h"
 #include "shell/Interlocuteur.h"
-#include "storage/NetBaseVlm.h"
+#include "storage/bases/NetBaseVlm.h"
 
 namespace CustomInstanciateurBaseTest {
 

@@ -23,7 +23,7 @@
 #include "platform/Flux.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetBaseTrv.h"
+#include "storage/bases/NetBaseTrv.h"
 
 namespace DescriptionsServicesTest {
 

@@ -25,10 +25,10 @@
 #include "platform/Chaines.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace FichiersExternesServeurSimuleTest {
 

@@ -36,7 +36,7 @@
 #include "platform/Flux.h"
 #include "platform/tests/DossierSourcesEssai.h"
 #include "shell/OptionsProduits.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
 
 namespace GestionCacheNetBaseTest {
 

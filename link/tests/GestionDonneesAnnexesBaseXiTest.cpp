@@ -19,7 +19,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "storage/tests/NetBaseStockageEssai.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 namespace GestionDonneesAnnexesBaseXiTest {
 

@@ -21,8 +21,8 @@
 #include "platform/Texte.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 namespace GestionMessageALireClientTest {
 

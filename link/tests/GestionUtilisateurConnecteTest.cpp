@@ -4,9 +4,9 @@
 
 #include "foundation/DictionnaireExtensions.h"
 #include "link/GestionUtilisateurConnecte.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 #include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace GestionUtilisateurConnecteTest {

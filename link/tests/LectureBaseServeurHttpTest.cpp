@@ -25,7 +25,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 
 namespace LectureBaseServeurHttpTest {
 namespace {

@@ -34,10 +34,10 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/Minuterie.h"
 #include "services/interfaces/DeclarationsServices.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/NetBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/NetBaseUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 
 namespace LoginServeurSimuleTest {

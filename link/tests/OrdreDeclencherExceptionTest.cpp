@@ -16,7 +16,7 @@
 #include "link/tests/AidesReseau.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 namespace OrdreDeclencherExceptionTest {
 

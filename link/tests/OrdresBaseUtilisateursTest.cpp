@@ -20,9 +20,9 @@
 #include "link/OrdresBaseUtilisateurs.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/Flux.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/NetBaseUtilisateurs.h"
-#include "tables/reference/TableCP_LiveEdu.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/NetBaseUtilisateurs.h"
+#include "tables/communication/TableCP_LiveEdu.h"
 
 namespace OrdresBaseUtilisateursTest {
 

@@ -46,8 +46,8 @@
 #include "platform/tests/PanneEcritureEssai.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "shell/GestionnaireInterlocuteurs.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 
 namespace OrdresEnregistrementBaseTest {

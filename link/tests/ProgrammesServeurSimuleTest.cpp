@@ -25,8 +25,8 @@
 #include "platform/tests/DossierSourcesEssai.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_DossierProgression.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tools/ServeurPrincipalSimule/ProgrammesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 

@@ -18,7 +18,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 namespace ResultatsServicesTest {
 

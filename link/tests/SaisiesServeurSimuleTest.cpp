@@ -16,7 +16,7 @@
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceVlm_SaisieClientLeger.h"
-#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
 
 namespace SaisiesServeurSimuleTest {
 

@@ -29,9 +29,9 @@
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceVlm_SaisieClientLeger.h"
 #include "services/interfaces/Service_MessagesALire.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 namespace ServicesServeurSimuleTest {

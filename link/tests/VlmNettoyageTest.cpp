@@ -28,14 +28,14 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace VlmNettoyageTest {
 

@@ -8,8 +8,8 @@
 #include "base/BaseXiVlm.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
 #include "web/JetonGadget.h"
 
 namespace ActualitesEtComptesPagesTest {

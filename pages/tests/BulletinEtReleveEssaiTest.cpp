@@ -11,8 +11,8 @@
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/DocumentXml.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 #include "web/VlmXmlDonnee.h"
 
 // The report-card lines of the generated base's report-card fixture (the

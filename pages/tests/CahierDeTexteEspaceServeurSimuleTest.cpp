@@ -24,14 +24,14 @@
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 namespace CahierDeTexteEspaceServeurSimuleTest {
 

@@ -15,9 +15,9 @@
 #include "domain/tests/AbsencesEssai.h"
 #include "pages/ListeUtilitaires.h"
 #include "platform/DocumentXml.h"
-#include "tables/teaching/Type_GenreElementCDT.h"
-#include "tables/teaching/Type_GenreTravailAFaire.h"
-#include "tables/teaching/Type_NatureLienExterne.h"
+#include "tables/lesson-book/Type_GenreElementCDT.h"
+#include "tables/lesson-book/Type_GenreTravailAFaire.h"
+#include "tables/types/Type_NatureLienExterne.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/VlmXmlDonnee.h"
 

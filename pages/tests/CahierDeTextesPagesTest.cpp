@@ -12,11 +12,11 @@
 #include "base/BaseXiVlm.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
 
 namespace CahierDeTextesPagesTest {
 

@@ -11,9 +11,9 @@
 #include "pages/tests/CahierDeTextesEssai.h"
 #include "platform/DateHeure.h"
 #include "queries/RequetesVisu_Professeur.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_DocumentJoint.h"
+#include "tables/lesson-book/TableTrv_DocumentJoint.h"
 
 namespace ChargeTAFTest {
 

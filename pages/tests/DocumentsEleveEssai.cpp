@@ -5,7 +5,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/VlmRelationEleveResponsable.h"
 #include "platform/Conversions.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace DocumentsEleveEssai {
 

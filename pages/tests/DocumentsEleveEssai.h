@@ -10,7 +10,7 @@
 
 #include "pages/tests/PagesEssai.h"
 #include "platform/Texte.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace DocumentsEleveEssai {
 

@@ -6,7 +6,7 @@
 #include "foundation/Interface.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 class TConfigurationDocJointPubliee : public TConfigurationFichierExterne {
  public:

@@ -13,9 +13,9 @@
 #include "base/BaseXiVlm.h"
 #include "pages/tests/DocumentsEleveEssai.h"
 #include "pages/tests/PagesEssai.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/marks/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace PageBulletinSansAbsencesTest {
 

@@ -14,9 +14,9 @@
 #include "base/BaseXiVlm.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
 
 namespace PageDossierPublieTest {
 

@@ -10,11 +10,11 @@
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 namespace PagesAbsencesTest {
 

@@ -8,11 +8,11 @@
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_Service.h"
 
 // The appreciation input pages of the teachers' space over the report-card
 // fixture (tools/GenerateurBaseScolaire/README.md, "The report-card

@@ -11,10 +11,10 @@
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/forecast/TableTrv_Option.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 // The report card page over the generated base's report-card fixture (the
 // values computed by hand in tools/GenerateurBaseScolaire/BulletinsEssai.cpp

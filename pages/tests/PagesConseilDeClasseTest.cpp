@@ -20,12 +20,12 @@
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_Mention.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/marks/TableTrv_Mention.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationEleve.h"
 #include "web/VlmXmlDonnee.h"
 
 namespace PagesConseilDeClasseTest {

@@ -10,12 +10,12 @@
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/forecast/TableTrv_Orientation.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 namespace PagesDossiersEtListesTest {
 

@@ -4,7 +4,7 @@
 
 #include "pages/tests/PagesEssai.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
 

@@ -13,9 +13,9 @@
 #include "domain/VlmEleve.h"
 #include "foundation/BaseCourante.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
 #include "web/GestionnaireRequetesHttp.h"
 
 namespace PagesEssaiTest {

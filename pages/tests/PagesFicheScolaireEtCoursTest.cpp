@@ -14,11 +14,11 @@
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
 #include "queries/Requetes_CalculMoyenne.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 #include "web/GestionnaireRequetesHttp.h"
 
 // The school record and the course sheet over the generated base's fixtures

@@ -10,9 +10,9 @@
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "web/GestionnaireRequetesHttp.h"
 
 // The mark statement page over the generated base's report-card fixture

@@ -16,8 +16,8 @@
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace PublicationDocumentsTest {
 

@@ -12,8 +12,8 @@
 #include "pages/tests/ConsultationEssai.h"
 #include "platform/Conversions.h"
 #include "queries/RequetesVisu_Eleve.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/JetonGadget.h"
 

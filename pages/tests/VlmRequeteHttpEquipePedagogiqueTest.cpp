@@ -8,11 +8,11 @@
 #include "pages/VlmRequeteHttpEquipePedagogique.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 #include "web/VlmXmlDonnee.h"
 
 namespace VlmRequeteHttpEquipePedagogiqueTest {

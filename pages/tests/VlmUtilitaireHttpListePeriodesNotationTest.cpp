@@ -9,12 +9,12 @@
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 #include "web/VlmXmlDonnee.h"
 
 namespace VlmUtilitaireHttpListePeriodesNotationTest {

@@ -3,9 +3,9 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace BaseXiTrvEssaiTest {

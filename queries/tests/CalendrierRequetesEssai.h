@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "datacore/BaseXi.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 class TBaseXiCalendrierRequetesEssai : public TBaseXi {
   MK_CLASSE(TBaseXiCalendrierRequetesEssai);

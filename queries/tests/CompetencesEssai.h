@@ -8,7 +8,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 namespace CompetencesEssai {
 

@@ -15,8 +15,8 @@
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Ressource.h"
 #include "queries/tests/CalendrierRequetesEssai.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 class TCoursRessourceEssai {
  public:

@@ -4,15 +4,15 @@
 #include "queries/Requetes_Dispense.h"
 #include "queries/Requetes_Punition.h"
 #include "queries/Requetes_Stage.h"
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_DatesStage.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/internships/TableTrv_DatesStage.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 TCoursVieScolaireEssai::TCoursVieScolaireEssai() {
   TBaseXiTrvEssai& b = *Base;

@@ -1,11 +1,11 @@
 #include "queries/tests/ElevesEssai.h"
 
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_Partition.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_Partition.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 TElevesEssai::TElevesEssai() {

@@ -10,8 +10,8 @@
 #include "queries/RequetesVlm_Eleve.h"
 #include "queries/RequetesVlm_Groupe.h"
 #include "queries/tests/CoursRessourceEssai.h"
-#include "tables/reference/Type_GenreGenerationAutomatiquePartie.h"
-#include "tables/reference/Type_GenreNotation.h"
+#include "tables/structure/Type_GenreGenerationAutomatiquePartie.h"
+#include "tables/structure/Type_GenreNotation.h"
 
 class TElevesEssai : public TCoursRessourceEssai {
  public:

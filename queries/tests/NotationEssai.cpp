@@ -1,12 +1,12 @@
 #include "queries/tests/NotationEssai.h"
 
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 TNotationEssai::TNotationEssai() {
   TBaseXiTrvEssai& b = *Base;

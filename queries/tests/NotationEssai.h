@@ -19,10 +19,10 @@
 #include "queries/Requetes_RegimeEleve.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "queries/tests/ElevesEssai.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_Service.h"
 
 class TNotationEssai : public TElevesEssai {
  public:

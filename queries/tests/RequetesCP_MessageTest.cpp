@@ -5,8 +5,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "queries/RequetesCP_Message.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableTrv_LettreType.h"
 
 namespace RequetesCP_MessageTest {
 

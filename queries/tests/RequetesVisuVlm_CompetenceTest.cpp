@@ -5,8 +5,8 @@
 #include "queries/RequetesVisuVlm_ServiceNotation.h"
 #include "queries/tests/CompetencesEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
 namespace RequetesVisuVlm_CompetenceTest {
 

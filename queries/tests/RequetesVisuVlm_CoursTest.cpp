@@ -5,10 +5,10 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/OutilDuree.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace RequetesVisuVlm_CoursTest {
 

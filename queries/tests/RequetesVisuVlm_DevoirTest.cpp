@@ -5,11 +5,11 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/DateHeure.h"
 #include "queries/RequetesVisu_Service.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace RequetesVisuVlm_DevoirTest {
 

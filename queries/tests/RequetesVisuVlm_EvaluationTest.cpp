@@ -7,13 +7,13 @@
 #include "queries/RequetesVisu_Professeur.h"
 #include "queries/RequetesVisu_ProfesseurHistorique.h"
 #include "queries/tests/CompetencesEssai.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 namespace RequetesVisuVlm_EvaluationTest {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Groupe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace RequetesVisuVlm_GroupeTest {

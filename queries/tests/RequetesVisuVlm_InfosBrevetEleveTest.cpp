@@ -4,8 +4,8 @@
 
 #include "queries/tests/CompetencesEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
 namespace RequetesVisuVlm_InfosBrevetEleveTest {
 

@@ -5,9 +5,9 @@
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_Professeur.h"
 #include "queries/tests/CompetencesEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 namespace RequetesVisuVlm_ServiceNotationTest {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/AbsencesVieScolaireEssai.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
 
 namespace RequetesVisu_AbsenceEleveTest {
 

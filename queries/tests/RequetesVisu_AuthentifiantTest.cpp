@@ -6,9 +6,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "queries/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "queries/Requetes_AuthentifiantMaitreDeStage.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 namespace RequetesVisu_AuthentifiantTest {
 

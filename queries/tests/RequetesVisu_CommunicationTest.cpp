@@ -6,10 +6,10 @@
 
 #include "queries/tests/VieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableCP_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_Media.h"
+#include "tables/communication/TableCP_LettreEnvoyee.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
+#include "tables/school-life/TableTrv_Media.h"
 
 namespace RequetesVisu_CommunicationTest {
 

@@ -6,14 +6,14 @@
 
 #include "queries/tests/AbsencesVieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_Media.h"
-#include "tables/teaching/TableTrv_NaturePunition.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_Media.h"
+#include "tables/school-life/TableTrv_NaturePunition.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 
 namespace RequetesVisu_ElementDossierTest {
 

@@ -5,7 +5,7 @@
 
 #include "platform/DateHeure.h"
 #include "queries/tests/VisuEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace RequetesVisu_EleveTest {

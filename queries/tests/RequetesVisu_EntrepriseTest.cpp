@@ -6,11 +6,11 @@
 
 #include "queries/RequetesVisu_MaitreDeStage.h"
 #include "queries/tests/VisuEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_DomaineProfessionnel.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_DomaineProfessionnel.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 namespace RequetesVisu_EntrepriseTest {
 

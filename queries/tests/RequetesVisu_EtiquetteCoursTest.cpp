@@ -4,7 +4,7 @@
 
 #include "queries/RequetesVisu_EtiquetteCours.h"
 #include "queries/tests/SubstitutsEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace RequetesVisu_EtiquetteCoursTest {

@@ -6,9 +6,9 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "queries/RequetesVisu_GroupeGEP.h"
-#include "tables/reference/TableTrv_GroupeGEP.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_Option.h"
 
 namespace RequetesVisu_OptionTest {
 

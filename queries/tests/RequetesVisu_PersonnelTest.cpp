@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/VisuEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace RequetesVisu_PersonnelTest {

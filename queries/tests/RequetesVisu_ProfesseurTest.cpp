@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/VisuEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace RequetesVisu_ProfesseurTest {

@@ -6,8 +6,8 @@
 
 #include "queries/tests/VieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_NaturePunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_NaturePunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
 
 namespace RequetesVisu_PunitionTest {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/NotationEssai.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace RequetesVisu_RegimesTest {

@@ -6,11 +6,11 @@
 #include "queries/RequetesVisu_EleveHistorique.h"
 #include "queries/RequetesVisu_ProfesseurHistorique.h"
 #include "queries/tests/VisuEssai.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 namespace RequetesVisu_ResponsableTest {
 

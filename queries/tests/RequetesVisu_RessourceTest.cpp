@@ -6,11 +6,11 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/OutilDuree.h"
 #include "queries/RequetesVisu_Places.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace RequetesVisu_RessourceTest {
 

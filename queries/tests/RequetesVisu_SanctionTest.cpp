@@ -5,8 +5,8 @@
 
 #include "queries/tests/VieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 
 namespace RequetesVisu_SanctionTest {
 

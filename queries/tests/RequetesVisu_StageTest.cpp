@@ -5,9 +5,9 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace RequetesVisu_StageTest {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/ElevesEssai.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 namespace RequetesVlm_EleveTest {
 

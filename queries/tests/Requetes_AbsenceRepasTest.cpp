@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/NotationEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
-#include "tables/reference/TypeValeursParDefautGrille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
+#include "tables/settings/TypeValeursParDefautGrille.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
-#include "tables/teaching/TableTrv_ControleDemiPension.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
+#include "tables/school-life/TableTrv_ControleDemiPension.h"
 
 namespace Requetes_AbsenceRepasTest {
 

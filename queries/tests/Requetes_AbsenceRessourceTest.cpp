@@ -4,7 +4,7 @@
 
 #include "queries/Requetes_AbsenceRessource.h"
 #include "queries/tests/SubstitutsEssai.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
 
 namespace Requetes_AbsenceRessourceTest {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/CalendrierRequetesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace Requetes_AlternanceTest {
 

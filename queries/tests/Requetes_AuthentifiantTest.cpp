@@ -13,14 +13,14 @@
 #include "queries/Requetes_AuthentifiantPersonnel.h"
 #include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "queries/Requetes_AuthentifiantResponsable.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 namespace Requetes_AuthentifiantTest {
 

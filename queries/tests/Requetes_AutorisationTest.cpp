@@ -7,12 +7,12 @@
 
 #include "platform/Texte.h"
 #include "queries/tests/NotationEssai.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_AutorisationTest {

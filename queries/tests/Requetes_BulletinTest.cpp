@@ -5,7 +5,7 @@
 
 #include "queries/tests/NotationEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_Bulletin.h"
 
 namespace Requetes_BulletinTest {
 

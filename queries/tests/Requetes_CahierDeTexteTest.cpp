@@ -10,14 +10,14 @@
 #include "queries/tests/CalendrierRequetesEssai.h"
 #include "queries/tests/VieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationDossierProgression.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CategorieCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
 
 namespace Requetes_CahierDeTexteTest {
 

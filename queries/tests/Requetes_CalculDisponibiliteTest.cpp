@@ -5,10 +5,10 @@
 #include "queries/Requetes_CalculDisponibilite.h"
 #include "queries/tests/CoursRessourceEssai.h"
 #include "queries/tests/SubstitutsEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
 
 namespace Requetes_CalculDisponibiliteTest {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "queries/Requetes_CalculMoyenne.h"
-#include "tables/reference/ParametresTrv_Notation.h"
+#include "tables/settings/ParametresTrv_Notation.h"
 
 namespace Requetes_CalculMoyenneTest {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/NotationEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
 
 namespace Requetes_ClasseTest {
 

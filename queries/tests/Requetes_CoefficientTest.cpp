@@ -5,7 +5,7 @@
 
 #include "queries/tests/NotationEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
 
 namespace Requetes_CoefficientTest {
 

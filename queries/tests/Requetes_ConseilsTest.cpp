@@ -5,7 +5,7 @@
 #include "platform/DateHeure.h"
 #include "queries/Requetes_Conseils.h"
 #include "queries/tests/SubstitutsEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_ConseilsTest {

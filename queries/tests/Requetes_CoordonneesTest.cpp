@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/VisuEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_CoordonneesTest {

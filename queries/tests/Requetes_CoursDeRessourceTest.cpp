@@ -7,8 +7,8 @@
 #include "queries/Requetes_CoursDeRessource.h"
 #include "queries/tests/CoursRessourceEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace Requetes_CoursDeRessourceTest {
 

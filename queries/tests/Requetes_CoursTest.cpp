@@ -5,7 +5,7 @@
 #include "platform/DateHeure.h"
 #include "queries/Requetes_Cours.h"
 #include "queries/tests/CoursRessourceEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 namespace Requetes_CoursTest {
 

@@ -4,9 +4,9 @@
 
 #include "queries/Requetes_Disponibilite.h"
 #include "queries/tests/CoursRessourceEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
 
 namespace Requetes_DisponibiliteTest {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/ElevesEssai.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_EleveTest {

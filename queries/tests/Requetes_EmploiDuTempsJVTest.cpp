@@ -4,7 +4,7 @@
 
 #include "queries/Requetes_EmploiDuTempsJV.h"
 #include "queries/tests/SubstitutsEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_EmploiDuTempsJVTest {

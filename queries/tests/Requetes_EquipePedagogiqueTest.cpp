@@ -3,12 +3,12 @@
 
 #include "queries/Requetes_EquipePedagogique.h"
 #include "queries/tests/ElevesEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/Type_MatiereDuree.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/meetings/Type_MatiereDuree.h"
 
 namespace Requetes_EquipePedagogiqueTest {
 

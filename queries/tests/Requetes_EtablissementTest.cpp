@@ -9,9 +9,9 @@
 #include "queries/RequetesVisu_EtablissementBase.h"
 #include "queries/Requetes_EtablissementBase.h"
 #include "queries/tests/VisuEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_EtablissementTest {

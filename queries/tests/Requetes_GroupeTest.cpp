@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/ElevesEssai.h"
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_GroupeTest {

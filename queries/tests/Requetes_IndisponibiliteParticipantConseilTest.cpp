@@ -5,7 +5,7 @@
 #include "queries/Requetes_IndisponibiliteParticipantConseil.h"
 #include "queries/tests/SubstitutsEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableTrv_IndisponibiliteParticipantConseil.h"
 
 namespace Requetes_IndisponibiliteParticipantConseilTest {
 

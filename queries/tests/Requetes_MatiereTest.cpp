@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_MatiereTest {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/NotationEssai.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_NiveauTest {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/ElevesEssai.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
 
 namespace Requetes_PartiesDeClasseTest {
 

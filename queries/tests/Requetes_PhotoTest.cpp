@@ -14,9 +14,9 @@
 #include "platform/Conversions.h"
 #include "queries/I_FournisseurDossierPhotos.h"
 #include "queries/Requetes_Photo.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_PhotoTest {

@@ -8,11 +8,11 @@
 
 #include "queries/tests/VieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
 #include "queries/tests/CoursVieScolaireEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 namespace Requetes_PunitionTest {
 

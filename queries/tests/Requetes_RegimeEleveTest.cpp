@@ -7,8 +7,8 @@
 
 #include "platform/Texte.h"
 #include "queries/tests/NotationEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_RegimeEleveTest {

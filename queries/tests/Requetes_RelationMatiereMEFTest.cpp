@@ -2,10 +2,10 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "queries/Requetes_RelationMatiereMEF.h"
-#include "tables/reference/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_MEF.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationRelationsMatiereMEF.h"
 
 namespace Requetes_RelationMatiereMEFTest {
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationRencontreResponsable.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace Requetes_RencontresTest {
 

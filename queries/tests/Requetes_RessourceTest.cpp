@@ -6,8 +6,8 @@
 
 #include "queries/Requetes_Ressource.h"
 #include "queries/tests/CoursRessourceEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace Requetes_RessourceTest {
 

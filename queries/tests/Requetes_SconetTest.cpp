@@ -5,8 +5,8 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "queries/Requetes_Sconet.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_SconetTest {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "tables/reference/TableTrv_GroupeGEP.h"
-#include "tables/reference/TableTrv_RelationCoursServiceGEP.h"
-#include "tables/reference/TableTrv_ServiceGEP.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
+#include "tables/timetable/TableTrv_RelationCoursServiceGEP.h"
+#include "tables/administrative-import/TableTrv_ServiceGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_ServiceGEPTest {

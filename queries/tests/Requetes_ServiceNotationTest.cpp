@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "queries/tests/NotationEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Brevet.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Brevet.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationEleveService.h"
-#include "tables/teaching/TableTrv_RelationNiveauPeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationEleveService.h"
+#include "tables/marks/TableTrv_RelationNiveauPeriodeNotation.h"
 
 namespace Requetes_ServiceNotationTest {
 

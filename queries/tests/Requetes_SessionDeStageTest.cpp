@@ -6,8 +6,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/DateHeure.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_DatesSession.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "tables/meetings/TableTrv_DatesSession.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
 
 namespace Requetes_SessionDeStageTest {
 

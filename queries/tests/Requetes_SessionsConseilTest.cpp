@@ -4,7 +4,7 @@
 
 #include "queries/Requetes_SessionsConseil.h"
 #include "queries/tests/SubstitutsEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 
 namespace Requetes_SessionsConseilTest {
 

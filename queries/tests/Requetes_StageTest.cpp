@@ -7,11 +7,11 @@
 #include "platform/DateHeure.h"
 #include "queries/tests/ElevesEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_DatesStage.h"
-#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
-#include "tables/teaching/TableTrv_RelationStageProfesseur.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_DatesStage.h"
+#include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableTrv_RelationStageProfesseur.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace Requetes_StageTest {
 

@@ -5,7 +5,7 @@
 
 #include "queries/Requetes_Substituts.h"
 #include "queries/tests/SubstitutsEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace Requetes_SubstitutsTest {
 

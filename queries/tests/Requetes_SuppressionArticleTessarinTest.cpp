@@ -6,9 +6,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ExceptionsXi.h"
 #include "queries/Requetes_SuppressionArticleTessarin.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace Requetes_SuppressionArticleTessarinTest {

@@ -20,10 +20,10 @@
 #include "queries/Requetes_SessionsConseil.h"
 #include "queries/Requetes_Substituts.h"
 #include "queries/tests/ElevesEssai.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_CoursGenantSession.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/meetings/TableTrv_CoursGenantSession.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
 
 class TSubstitutsEssai : public TElevesEssai {
  public:

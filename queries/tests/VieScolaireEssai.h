@@ -10,7 +10,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_Places.h"
-#include "tables/teaching/Type_GenreElementDossier.h"
+#include "tables/school-life/Type_GenreElementDossier.h"
 
 struct TVieScolaireEssai {
   static constexpr uint32_t cPlacesParJour = 10;

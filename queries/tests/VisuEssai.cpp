@@ -1,10 +1,10 @@
 #include "queries/tests/VisuEssai.h"
 
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 TVisuEssai::TVisuEssai() : Base(NouvelleBaseXiTrvEssai()) {

@@ -15,7 +15,7 @@
 #include "platform/Conversions.h"
 #include "platform/Format.h"
 #include "shell/I_FournisseurLogStatistiques.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"

@@ -3,7 +3,9 @@
 # folder, one per case of the table below, and checks its verdict. Every
 # checkout holds three layers declared in this order: a/, b/ over a/, c/ over
 # b/ (through a variable, as the real build names some links), and a/ linked
-# back to b/ as a group, which gives a/ no right to include b/.
+# back to b/ as a group, which gives a/ no right to include b/; then f/, a
+# layer over b/ made of the family folders f/x/ and f/y/ (named through a
+# variable), its tests in f/couche/tests/.
 #
 # cas NAME VERDICT FILE CONTENT [FILE CONTENT...]
 #   VERDICT  succes, or echec:TEXT: the checker accepts the tree, or refuses
@@ -28,7 +30,9 @@ mk_layer(mk_c c ${_dessous})
 target_link_libraries(mk_a PUBLIC mk_b)
 add_library(mk_services STATIC)
 add_library(mk_ui_kit STATIC)
-add_library(mk_ui_screens STATIC)'
+add_library(mk_ui_screens STATIC)
+set(_familles x y)
+mk_layer_familles(mk_f f TESTS f/couche/tests FAMILLES ${_familles} LIENS mk_b)'
 
 cas() {
   numero=$((numero + 1))
@@ -66,6 +70,12 @@ a/A.cpp -> b/B.h'
 cas "a system header or a file outside the layers" succes \
   a/A.h '#include <vector>
 #include "outil/Outil.h"'
+cas "a family includes another family and the layers below" succes \
+  f/x/X.cpp '#include "f/x/X.h"
+#include "f/y/Y.h"
+#include "b/B.h"' f/x/X.h '' f/y/Y.h '' b/B.h ''
+cas "a family layer's tests beside its families" succes \
+  f/couche/tests/XTest.cpp '#include "c/C.h"' c/C.h ''
 
 # --- What it refuses -------------------------------------------------------
 cas "an include up a layer" "echec:upward include: b/B.h -> c/C.h" \
@@ -80,6 +90,12 @@ cas "a new upward include beside allowed ones" "echec:upward include: a/A.h -> c
 cas "an allowed include that is gone" "echec:no longer an upward include, remove the line: a/A.cpp -> b/B.h" \
   a/A.cpp '#include "a/A.h"' a/A.h '' \
   scripts/couches-permises 'a/A.cpp -> b/B.h'
+cas "an include up into a family layer" "echec:upward include: b/B.h -> f/y/Y.h" \
+  b/B.h '#include "f/y/Y.h"' f/y/Y.h ''
+cas "a family includes a layer its layer does not link" "echec:upward include: f/x/X.cpp -> c/C.h" \
+  f/x/X.cpp '#include "c/C.h"' c/C.h ''
+cas "sources in a folder no family names" "echec:f/z: sources in a folder that is no family" \
+  f/z/Z.h '#pragma once'
 
 if [ "$echecs" -ne 0 ]; then
   echo "$echecs of $numero cases failed"

@@ -57,6 +57,21 @@ cas() {
 
 # --- What the checker must refuse ------------------------------------------
 
+# A layer made of family folders compiles them in one run of batches: the
+# families are checked as one, under the layer's name (the tree's
+# CMakeLists.txt is no source: the compiler is not asked).
+cas "same helper in two family folders of one layer" "echec:'Aide'" - mk_f \
+  CMakeLists.txt 'set(_familles x y)
+mk_layer_familles(mk_f f TESTS f/tests FAMILLES ${_familles} LIENS mk_a)' \
+  f/x/A.cpp 'namespace {
+int Aide() { return 1; }
+}  // namespace
+int ValeurA() { return Aide(); }' \
+  f/y/B.cpp 'namespace {
+int Aide() { return 2; }
+}  // namespace
+int ValeurB() { return Aide(); }'
+
 cas "same helper in two anonymous namespaces" "echec:'Aide'" echec couche \
   couche/A.cpp 'namespace {
 int Aide() { return 1; }

@@ -3,10 +3,10 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_AbsenceFormatGEP.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/administrative-import/TableTrv_AbsenceFormatGEP.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAbsenceFormatGEP, IServiceAbsenceFormatGEP, DescriptionServiceAbsenceFormatGEP,
                          cMasqueClientsTrvEtVlm)

@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/TableTrv_CoordonneesMemoire.h"
+#include "tables/administrative-import/TableTrv_CoordonneesMemoire.h"
 
 MK_DEFINIR_CLASSE(TServiceCoordonneesMemoire, TServiceLocal, nullptr)
 

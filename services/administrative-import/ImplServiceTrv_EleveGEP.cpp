@@ -10,14 +10,14 @@
 #include "services/interfaces/ServiceTrv_RelationEleveGEPResponsableGEP.h"
 #include "services/interfaces/ServiceTrv_RelationGroupeEleveGEP.h"
 #include "services/interfaces/ServiceTrv_RelationMatiereEleveGEP.h"
-#include "tables/reference/TableTrv_CoordonneesMemoire.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_MEFGEP.h"
-#include "tables/reference/TableTrv_RelationEleveGEPResponsableGEP.h"
-#include "tables/reference/TableTrv_RelationGroupeEleveGEP.h"
-#include "tables/reference/TableTrv_RelationMatiereEleveGEP.h"
+#include "tables/administrative-import/TableTrv_CoordonneesMemoire.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
+#include "tables/administrative-import/TableTrv_RelationEleveGEPResponsableGEP.h"
+#include "tables/administrative-import/TableTrv_RelationGroupeEleveGEP.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereEleveGEP.h"
 
 // A namespace of their own: the sources of a layer are compiled in batches,
 // where another unit's helpers of the same name would clash.

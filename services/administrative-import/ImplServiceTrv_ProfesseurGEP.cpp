@@ -8,12 +8,12 @@
 #include "services/interfaces/ServiceTrv_DivisionGEP.h"
 #include "services/interfaces/ServiceTrv_RelationProfesseurProfesseurGEP.h"
 #include "services/interfaces/ServiceTrv_ServiceGEP.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_ProfesseurGEP.h"
-#include "tables/reference/TableTrv_RelationProfesseurProfesseurGEP.h"
-#include "tables/reference/TableTrv_ServiceGEP.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
+#include "tables/administrative-import/TableTrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/administrative-import/TableTrv_ServiceGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceProfesseurGEP, IServiceProfesseurGEP, DescriptionServiceProfesseurGEP,
                          cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_RelationDivisionMEFGEP.h"
+#include "tables/administrative-import/TableTrv_RelationDivisionMEFGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationDivisionMEFGEP, IServiceRelationDivisionMEFGEP,
                          DescriptionServiceRelationDivisionMEFGEP, cMasqueClientsTrvEtVlm)

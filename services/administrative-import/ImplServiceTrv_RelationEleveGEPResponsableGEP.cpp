@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/TableTrv_RelationEleveGEPResponsableGEP.h"
+#include "tables/administrative-import/TableTrv_RelationEleveGEPResponsableGEP.h"
 
 MK_DEFINIR_CLASSE(TServiceRelationEleveGEPResponsableGEP, TServiceLocal, nullptr)
 

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_RelationGroupeDivisionGEP.h"
+#include "tables/administrative-import/TableTrv_RelationGroupeDivisionGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationGroupeDivisionGEP, IServiceRelationGroupeDivisionGEP,
                          DescriptionServiceRelationGroupeDivisionGEP, cMasqueClientsTrvEtVlm)

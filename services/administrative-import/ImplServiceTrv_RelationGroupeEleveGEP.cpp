@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_RelationGroupeEleveGEP.h"
+#include "tables/administrative-import/TableTrv_RelationGroupeEleveGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationGroupeEleveGEP, IServiceRelationGroupeEleveGEP,
                          DescriptionServiceRelationGroupeEleveGEP, cMasqueClientsTrvEtVlm)

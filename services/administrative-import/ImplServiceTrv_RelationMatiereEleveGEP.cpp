@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_MatiereGEP.h"
-#include "tables/reference/TableTrv_RelationMatiereEleveGEP.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereEleveGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationMatiereEleveGEP, IServiceRelationMatiereEleveGEP,
                          DescriptionServiceRelationMatiereEleveGEP, cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_RelationMatiereMatiereGEP.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereMatiereGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationMatiereMatiereGEP, IServiceRelationMatiereMatiereGEP,
                          DescriptionServiceRelationMatiereMatiereGEP, cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/administrative-import/TableTrv_RelationProfesseurProfesseurGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfesseurProfesseurGEP, IServiceRelationProfesseurProfesseurGEP,
                          DescriptionServiceRelationProfesseurProfesseurGEP, cMasqueClientsTrvEtVlm)

@@ -3,12 +3,12 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_RelationEleveGEPResponsableGEP.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_RelationEleveGEPResponsableGEP.h"
-#include "tables/reference/TableTrv_ResponsableGEP.h"
-#include "tables/reference/TableTrv_Situation.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/administrative-import/TableTrv_RelationEleveGEPResponsableGEP.h"
+#include "tables/administrative-import/TableTrv_ResponsableGEP.h"
+#include "tables/people/TableTrv_Situation.h"
 
 MK_DEFINIR_CLASSE(TServiceResponsableGEP, TServiceLocal, nullptr)
 

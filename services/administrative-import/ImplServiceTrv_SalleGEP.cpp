@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Salle.h"
-#include "tables/reference/TableTrv_SalleGEP.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/administrative-import/TableTrv_SalleGEP.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSalleGEP, IServiceSalleGEP, DescriptionServiceSalleGEP, cMasqueClientsTrvEtVlm)
 

@@ -4,12 +4,12 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationCoursServiceGEP.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_MatiereGEP.h"
-#include "tables/reference/TableTrv_ProfesseurGEP.h"
-#include "tables/reference/TableTrv_RelationCoursServiceGEP.h"
-#include "tables/reference/TableTrv_ServiceGEP.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
+#include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
+#include "tables/timetable/TableTrv_RelationCoursServiceGEP.h"
+#include "tables/administrative-import/TableTrv_ServiceGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceServiceGEP, IServiceServiceGEP, DescriptionServiceServiceGEP, cMasqueClientsTrvEtVlm)
 

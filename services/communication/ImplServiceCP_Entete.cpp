@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/TableTrv_Entete.h"
+#include "tables/communication/TableTrv_Entete.h"
 
 MK_DEFINIR_CLASSE(TServiceEnteteCP, TServiceCP, nullptr)
 

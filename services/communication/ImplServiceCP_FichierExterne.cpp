@@ -26,7 +26,7 @@
 #include "platform/RessourcesPlateforme.h"
 #include "services/communication/ContenusPrecedentsFichiersExternes.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/ResultatFichierExterne.h"
+#include "tables/communication/ResultatFichierExterne.h"
 
 MK_DEFINIR_CLASSE(TServiceFichierExterne, TServiceCP, nullptr)
 

@@ -7,8 +7,8 @@
 #include "foundation/FluxSerialisable.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
 
 MK_DEFINIR_CLASSE(TServiceLettreEnvoyeeCP, TServiceCP, nullptr)
 

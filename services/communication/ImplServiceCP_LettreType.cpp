@@ -10,8 +10,8 @@
 #include "platform/InfosFichiers.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableTrv_LettreType.h"
 
 MK_DEFINIR_CLASSE(TServiceLettreTypeCP, TServiceCP, nullptr)
 

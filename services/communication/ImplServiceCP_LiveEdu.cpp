@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/TableCP_LiveEdu.h"
+#include "tables/communication/TableCP_LiveEdu.h"
 
 MK_DEFINIR_CLASSE(TServiceLiveEdu, TServiceCP, nullptr)
 

@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/teaching/TableTrv_MailType.h"
+#include "tables/communication/TableTrv_MailType.h"
 
 MK_DEFINIR_CLASSE(TServiceMailTypeCP, TServiceCP, nullptr)
 

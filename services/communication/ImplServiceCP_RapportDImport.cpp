@@ -6,7 +6,7 @@
 #include "link/ResultatsServices.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 MK_DEFINIR_CLASSE(TServiceRapportDImport, TServiceCP, nullptr)
 

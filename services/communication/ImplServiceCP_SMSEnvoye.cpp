@@ -2,8 +2,8 @@
 
 #include "link/ResultatsServices.h"
 #include "services/framework/Archetypes.h"
-#include "tables/teaching/TableCP_SMSEnvoye.h"
-#include "tables/teaching/TableCP_SMSType.h"
+#include "tables/communication/TableCP_SMSEnvoye.h"
+#include "tables/communication/TableCP_SMSType.h"
 
 MK_DEFINIR_CLASSE(TServiceSMSEnvoyeCP, TServiceCP, nullptr)
 

@@ -1,7 +1,7 @@
 #include "services/communication/ImplServiceCP_SMSType.h"
 
 #include "services/framework/Archetypes.h"
-#include "tables/teaching/TableCP_SMSType.h"
+#include "tables/communication/TableCP_SMSType.h"
 
 MK_DEFINIR_CLASSE(TServiceSMSTypeCP, TServiceCP, nullptr)
 

@@ -13,11 +13,11 @@
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/ServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_DocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableTrv_DocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
 
 MK_DEFINIR_CLASSE(TServiceDocJointEtablissement, TServiceLocal, nullptr)
 

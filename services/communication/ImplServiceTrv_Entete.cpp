@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/interfaces/ServiceTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 
 MK_DEFINIR_CLASSE(TServiceEntete, TServiceEnteteCP, nullptr)
 

@@ -4,8 +4,8 @@
 #include "services/communication/ImplServiceTrv_InternetRelationRepasAliment.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetAliment.h"
-#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/communication/TableTrv_InternetAliment.h"
+#include "tables/communication/TableTrv_InternetRelationRepasAliment.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetAliment, IServiceInternetAliment, DescriptionServiceInternetAliment,
                          cMasqueClientsTrvEtVlm)

@@ -9,9 +9,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_InternetCategorie.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableTrv_InternetCategorie.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
 
 MK_DEFINIR_CLASSE(TServiceInternetCategorie, TServiceLocal, nullptr)
 

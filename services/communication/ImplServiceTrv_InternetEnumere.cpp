@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
 #include "services/interfaces/ServiceTrv_InternetListeReponse.h"
-#include "tables/reference/TableTrv_InternetEnumere.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_InternetListeReponse.h"
+#include "tables/communication/TableTrv_InternetEnumere.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetListeReponse.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetEnumere, IServiceInternetEnumere, DescriptionServiceInternetEnumere,
                          cMasqueClientsTrvEtVlm)

@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementPublic.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementPublic.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementPublic.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetEvenement, IServiceInternetEvenement, DescriptionServiceInternetEvenement,
                          cMasqueClientsTrvEtVlm)

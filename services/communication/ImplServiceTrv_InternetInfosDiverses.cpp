@@ -6,12 +6,12 @@
 #include "services/interfaces/ServiceTrv_InternetRelationActualiteDocJointEtablissement.h"
 #include "services/interfaces/ServiceTrv_InternetRelationActualitePublic.h"
 #include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
-#include "tables/reference/TableTrv_InternetCategorie.h"
-#include "tables/reference/TableTrv_InternetEnumere.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
-#include "tables/reference/TableTrv_InternetReponseQuest.h"
+#include "tables/communication/TableTrv_InternetCategorie.h"
+#include "tables/communication/TableTrv_InternetEnumere.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
+#include "tables/communication/TableTrv_InternetReponseQuest.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetInfosDiverses, IServiceInternetInfosDiverses,
                          DescriptionServiceInternetInfosDiverses, cMasqueClientsTrvEtVlm)

@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetEnumere.h"
-#include "tables/reference/TableTrv_InternetListeReponse.h"
+#include "tables/communication/TableTrv_InternetEnumere.h"
+#include "tables/communication/TableTrv_InternetListeReponse.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetListeReponse, IServiceInternetListeReponse,
                          DescriptionServiceInternetListeReponse, cMasqueClientsTrvEtVlm)

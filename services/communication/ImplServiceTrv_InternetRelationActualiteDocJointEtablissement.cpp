@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetRelationActualiteDocJointEtablissement,
                          IServiceInternetRelationActualiteDocJointEtablissement,

@@ -4,8 +4,8 @@
 #include "datacore/Referencement.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
 
 namespace InternetPublics {
 

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetRelationEvenementDocJointEtablissement,
                          IServiceInternetRelationEvenementDocJointEtablissement,

@@ -4,8 +4,8 @@
 #include "services/communication/ImplServiceTrv_InternetRelationActualitePublic.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementPublic.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementPublic.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetRelationEvenementPublic, IServiceInternetRelationEvenementPublic,
                          DescriptionServiceInternetRelationEvenementPublic, cMasqueClientsTrvEtVlm)

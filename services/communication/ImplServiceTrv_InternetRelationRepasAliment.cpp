@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetAliment.h"
-#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
-#include "tables/reference/TableTrv_InternetRepas.h"
+#include "tables/communication/TableTrv_InternetAliment.h"
+#include "tables/communication/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/communication/TableTrv_InternetRepas.h"
 
 namespace MenusInternet {
 

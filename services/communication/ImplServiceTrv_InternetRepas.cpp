@@ -4,8 +4,8 @@
 #include "services/communication/ImplServiceTrv_InternetRelationRepasAliment.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
-#include "tables/reference/TableTrv_InternetRepas.h"
+#include "tables/communication/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/communication/TableTrv_InternetRepas.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetRepas, IServiceInternetRepas, DescriptionServiceInternetRepas,
                          cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_InternetReponseQuest.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetReponseQuest.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInternetReponseQuest, IServiceInternetReponseQuest,
                          DescriptionServiceInternetReponseQuest, cMasqueClientsTrvEtVlm)

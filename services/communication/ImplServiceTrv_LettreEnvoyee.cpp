@@ -17,10 +17,10 @@
 #include "services/interfaces/ServiceTrv_InfosDemandeRemplacement.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
 
 MK_DEFINIR_CLASSE(TServiceLettreEnvoyee, TServiceLettreEnvoyeeCP, nullptr)
 

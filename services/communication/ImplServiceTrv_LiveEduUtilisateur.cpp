@@ -3,10 +3,10 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceCP_LiveEdu.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 MK_DEFINIR_CLASSE(TServiceLiveEduUtilisateur, TServiceLocal, nullptr)
 

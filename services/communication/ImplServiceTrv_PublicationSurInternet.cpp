@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePublicationSurInternet, IServicePublicationSurInternet,
                          DescriptionServicePublicationSurInternet, cMasqueClientsTrvEtVlm)

@@ -1,7 +1,7 @@
 #include "services/communication/ImplServiceTrv_SMSEnvoye.h"
 
 #include "services/framework/Archetypes.h"
-#include "tables/teaching/TableCP_SMSEnvoye.h"
+#include "tables/communication/TableCP_SMSEnvoye.h"
 
 MK_DEFINIR_CLASSE(TServiceSMSEnvoye, TServiceSMSEnvoyeCP, nullptr)
 

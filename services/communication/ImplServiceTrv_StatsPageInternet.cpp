@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_StatsPageInternet.h"
+#include "tables/communication/TableTrv_StatsPageInternet.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceStatsPageInternet, IServiceStatsPageInternet, DescriptionServiceStatsPageInternet,
                          cMasqueClientsTrvEtVlm)

@@ -4,7 +4,7 @@
 #include "datacore/Referencement.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_StatsUtilisateurInternet.h"
+#include "tables/communication/TableTrv_StatsUtilisateurInternet.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceStatsUtilisateurInternet, IServiceStatsUtilisateurInternet,
                          DescriptionServiceStatsUtilisateurInternet, cMasqueClientsTrvEtVlm)

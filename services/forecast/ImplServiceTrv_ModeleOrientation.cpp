@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_ModeleOrientation.h"
+#include "tables/forecast/TableTrv_ModeleOrientation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceModeleOrientation, IServiceModeleOrientation, DescriptionServiceModeleOrientation,
                          cMasqueClientsTrvEtVlm)

@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/forecast/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceOption, IServiceOption, DescriptionServiceOption, cMasqueClientsTrvEtVlm)
 

@@ -7,11 +7,11 @@
 #include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
-#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/forecast/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
+#include "tables/forecast/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/forecast/TableTrv_RelationOrientationNiveau.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceOrientation, IServiceOrientation, DescriptionServiceOrientation,
                          cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
+#include "tables/common/CleIndex.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceOrientationEleve, IServiceOrientationEleve, DescriptionServiceOrientationEleve,
                          cMasqueClientsTrvEtVlm)

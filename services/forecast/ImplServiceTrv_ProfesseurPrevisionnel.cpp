@@ -10,14 +10,14 @@
 #include "services/interfaces/ServiceTrv_RelationProfMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationProfNiveau.h"
 #include "services/interfaces/ServiceTrv_RelationProfesseurPrevisionnel.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_ClassePrev.h"
-#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
-#include "tables/teaching/TableTrv_RelationProfMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfNiveau.h"
-#include "tables/teaching/TableTrv_RelationProfesseurPrevisionnel.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/forecast/TableTrv_ClassePrev.h"
+#include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/people/TableTrv_RelationProfMatiere.h"
+#include "tables/people/TableTrv_RelationProfNiveau.h"
+#include "tables/forecast/TableTrv_RelationProfesseurPrevisionnel.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceProfesseurPrevisionnel, IServiceProfesseurPrevisionnel,
                          DescriptionServiceProfesseurPrevisionnel, cMasqueClientsTrvEtVlm)

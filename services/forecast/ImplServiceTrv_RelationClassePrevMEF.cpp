@@ -8,10 +8,10 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_RelationClassePrevMEF.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationClassePrevMEF, IServiceRelationClassePrevMEF,
                          DescriptionServiceRelationClassePrevMEF, cMasqueClientsTrvEtVlm)

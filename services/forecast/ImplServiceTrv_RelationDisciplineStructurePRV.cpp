@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
+#include "tables/forecast/TableTrv_RelationDisciplineStructurePRV.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationDisciplineStructurePRV, IServiceRelationDisciplineStructurePRV,
                          DescriptionServiceRelationDisciplineStructurePRV, cMasqueClientsTrvEtVlm)

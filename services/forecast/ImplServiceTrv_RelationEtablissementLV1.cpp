@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/teaching/TableTrv_LV1.h"
-#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/forecast/TableTrv_LV1.h"
+#include "tables/forecast/TableTrv_RelationEtablissementLV1.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationEtablissementLV1, IServiceRelationEtablissementLV1,
                          DescriptionServiceRelationEtablissementLV1, cMasqueClientsTrvEtVlm)

@@ -8,9 +8,9 @@
 #include "link/ResultatBaseTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_RelationMatiereEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/forecast/TableTrv_RelationMatiereEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationMatiereEleve, IServiceRelationMatiereEleve,
                          DescriptionServiceRelationMatiereEleve, cMasqueClientsTrvEtVlm)

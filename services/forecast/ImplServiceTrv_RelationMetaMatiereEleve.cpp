@@ -3,10 +3,10 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/forecast/TableTrv_RelationMetaMatiereEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationMetaMatiereEleve, IServiceRelationMetaMatiereEleve,
                          DescriptionServiceRelationMetaMatiereEleve, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/forecast/TableTrv_RelationNiveauMetaMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationNiveauMetaMatiere, IServiceRelationNiveauMetaMatiere,
                          DescriptionServiceRelationNiveauMetaMatiere, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/teaching/TableTrv_RelationOptionEtablissement.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/forecast/TableTrv_RelationOptionEtablissement.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationOptionEtablissement, IServiceRelationOptionEtablissement,
                          DescriptionServiceRelationOptionEtablissement, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/forecast/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_RelationOrientationEtablissement.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationOrientationEtablissement, IServiceRelationOrientationEtablissement,
                          DescriptionServiceRelationOrientationEtablissement, cMasqueClientsTrvEtVlm)

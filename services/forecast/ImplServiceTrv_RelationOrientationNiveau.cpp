@@ -3,10 +3,10 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/school-life/TableTrv_Nature.h"
+#include "tables/forecast/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_RelationOrientationNiveau.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationOrientationNiveau, IServiceRelationOrientationNiveau,
                          DescriptionServiceRelationOrientationNiveau, cMasqueClientsTrvEtVlm)

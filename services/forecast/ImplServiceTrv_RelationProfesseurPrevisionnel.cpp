@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
-#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
-#include "tables/teaching/TableTrv_RelationProfesseurPrevisionnel.h"
+#include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/forecast/TableTrv_RelationProfesseurPrevisionnel.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfesseurPrevisionnel, IServiceRelationProfesseurPrevisionnel,
                          DescriptionServiceRelationProfesseurPrevisionnel, cMasqueClientsTrvEtVlm)

@@ -4,7 +4,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationRelationsMatiereMEF.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationRelationsMatiereMEF, IServiceRelationRelationsMatiereMEF,
                          DescriptionServiceRelationRelationsMatiereMEF, cMasqueClientsTrvEtVlm)

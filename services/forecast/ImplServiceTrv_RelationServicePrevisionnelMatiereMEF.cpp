@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationServicePrevisionnelMatiereMEF, IServiceRelationServicePrevisionnelMatiereMEF,
                          DescriptionServiceRelationServicePrevisionnelMatiereMEF, cMasqueClientsTrvEtVlm)

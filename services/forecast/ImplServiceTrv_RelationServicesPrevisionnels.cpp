@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_RelationServicesPrevisionnels.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_RelationServicesPrevisionnels.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationServicesPrevisionnels, IServiceRelationServicesPrevisionnels,
                          DescriptionServiceRelationServicesPrevisionnels, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteEtablissement.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteEtablissement.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationSpecialiteEtablissement, IServiceRelationSpecialiteEtablissement,
                          DescriptionServiceRelationSpecialiteEtablissement, cMasqueClientsTrvEtVlm)

@@ -4,10 +4,10 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationOptionEtablissement.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_RelationOptionEtablissement.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/forecast/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_RelationOptionEtablissement.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationSpecialiteOption, IServiceRelationSpecialiteOption,
                          DescriptionServiceRelationSpecialiteOption, cMasqueClientsTrvEtVlm)

@@ -4,9 +4,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationStructureMatiereMEF, IServiceRelationStructureMatiereMEF,
                          DescriptionServiceRelationStructureMatiereMEF, cMasqueClientsTrvEtVlm)

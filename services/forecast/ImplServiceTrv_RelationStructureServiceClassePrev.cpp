@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/forecast/TableTrv_RelationStructureServiceClassePrev.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationStructureServiceClassePrev, IServiceRelationStructureServiceClassePrev,
                          DescriptionServiceRelationStructureServiceClassePrev, cMasqueClientsTrvEtVlm)

@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/teaching/TableTrv_SecteurDActivite.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/forecast/TableTrv_SecteurDActivite.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSecteurDActivite, IServiceSecteurDActivite, DescriptionServiceSecteurDActivite,
                          cMasqueClientsTrvEtVlm)

@@ -6,11 +6,11 @@
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteEtablissement.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/forecast/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteEtablissement.h"
+#include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSpecialite, IServiceSpecialite, DescriptionServiceSpecialite, cMasqueClientsTrvEtVlm)
 

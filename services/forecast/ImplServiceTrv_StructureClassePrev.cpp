@@ -9,11 +9,11 @@
 #include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_RelationStructureServiceClassePrev.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_ClassePrev.h"
-#include "tables/teaching/TableTrv_RelationServicesPrevisionnels.h"
-#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_StructureClassePrev.h"
+#include "tables/forecast/TableTrv_ClassePrev.h"
+#include "tables/forecast/TableTrv_RelationServicesPrevisionnels.h"
+#include "tables/forecast/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_StructureClassePrev.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationDisciplineStructurePRV.h"
 #include "services/interfaces/ServiceTrv_RelationStructureMatiereMEF.h"
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/forecast/TableTrv_RelationDisciplineStructurePRV.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceStructurePRV, IServiceStructurePRV, DescriptionServiceStructurePRV,
                          cMasqueClientsTrvEtVlm)

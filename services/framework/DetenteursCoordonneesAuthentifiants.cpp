@@ -5,8 +5,8 @@
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 
 void ModifierCoordonneesDetenues(TXiCoordonnees& ACoordonnees, IServiceCoordonnees& AService,
                                  uint32_t& ANumeroCoordonnees,

@@ -17,9 +17,9 @@
 #include "services/interfaces/ServiceTrv_DocumentJoint.h"
 #include "services/interfaces/ServiceTrv_RelationDocumentJointTAF.h"
 #include "services/interfaces/Types_ServiceTrv_TravailAFaire.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
 
 namespace ElementsCahierDeTexte {
 

@@ -4,7 +4,7 @@
 // an operation changes at once.
 #include "platform/Ensemble.h"
 #include "platform/TypeInfo.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 
 using TypeSetDateSaisieOrientation = TEnsemble<TypeDateSaisieOrientation, DSO_Debut1iereDemandeFamille, DSO_Decision>;
 MK_TYPEINFO_ENSEMBLE(TypeSetDateSaisieOrientation, &TypeInfo_TypeDateSaisieOrientation);

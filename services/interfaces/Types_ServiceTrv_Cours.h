@@ -10,7 +10,7 @@
 #include "platform/TypeInfo.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/interfaces/Types_TraitementEmploiDuTemps.h"
-#include "tables/teaching/Type_GenrePeriode.h"
+#include "tables/timetable/Type_GenrePeriode.h"
 
 enum TypeOptionSuppressionCours : uint8_t {
   cAutoriserSuppressionVerrouilles,

@@ -7,8 +7,8 @@
 #include "foundation/Domaine.h"
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
-#include "tables/reference/Type_FrequencePlace.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
+#include "tables/types/Type_FrequencePlace.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
 
 using TTypeDisponibiliteDynArray = TDynArray<TypeDisponibilite>;
 MK_TYPEINFO_TABLEAU_DYNAMIQUE(TTypeDisponibiliteDynArray, &TypeInfo_TypeDisponibilite);

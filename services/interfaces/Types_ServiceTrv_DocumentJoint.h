@@ -8,7 +8,7 @@
 
 #include "foundation/Domaine.h"
 #include "platform/TypeInfo.h"
-#include "tables/teaching/Type_GenreClasseurEdition.h"
+#include "tables/lesson-book/Type_GenreClasseurEdition.h"
 
 struct TypeClasseurEdition {
   TypeGenreClasseurEdition Genre;

@@ -3,7 +3,7 @@
 // a set held in one byte.
 #include "platform/Ensemble.h"
 #include "platform/TypeInfo.h"
-#include "tables/teaching/TableTrv_ModificationRessource.h"
+#include "tables/timetable/TableTrv_ModificationRessource.h"
 
 using TypeGenresModificationRessource = TEnsemble<TypeGenreModificationRessource, gmrQel, gmrQelActualise>;
 MK_TYPEINFO_ENSEMBLE(TypeGenresModificationRessource, &TypeInfo_TypeGenreModificationRessource);

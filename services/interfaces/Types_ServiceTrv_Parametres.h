@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/TypeInfo.h"
-#include "tables/reference/Type_NommageGroupeTrv.h"
+#include "tables/settings/Type_NommageGroupeTrv.h"
 
 using ShortInt = int8_t;
 

@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_DomaineProfessionnel.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_DomaineProfessionnel.h"
+#include "tables/internships/TableTrv_Entreprise.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDomaineProfessionnel, IServiceDomaineProfessionnel,
                          DescriptionServiceDomaineProfessionnel, cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceFonctionEntreprise, IServiceFonctionEntreprise, DescriptionServiceFonctionEntreprise,
                          cMasqueClientsTrvEtVlm)

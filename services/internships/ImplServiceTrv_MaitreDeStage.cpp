@@ -10,13 +10,13 @@
 #include "services/interfaces/ServiceTrv_RelationStageMaitreDeStage.h"
 #include "services/interfaces/ServiceTrv_SMSEnvoye.h"
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
-#include "tables/reference/TableTrv_StatsUtilisateurInternet.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
-#include "tables/teaching/Type_GenreIndividuMessage.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
+#include "tables/communication/TableTrv_StatsUtilisateurInternet.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/communication/Type_GenreIndividuMessage.h"
 
 MK_DEFINIR_CLASSE(TServiceMaitreDeStage, TServiceLocal, nullptr)
 

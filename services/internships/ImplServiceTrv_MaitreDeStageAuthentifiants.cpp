@@ -15,8 +15,8 @@
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/internships/ImplServiceTrv_MaitreDeStage.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace MaitreDeStageAuthentifiants {

@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationEntrepriseMetier.h"
-#include "tables/teaching/TableTrv_Metier.h"
-#include "tables/teaching/TableTrv_RelationEntrepriseMetier.h"
+#include "tables/internships/TableTrv_Metier.h"
+#include "tables/internships/TableTrv_RelationEntrepriseMetier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceMetier, IServiceMetier, DescriptionServiceMetier, cMasqueClientsTrvEtVlm)
 

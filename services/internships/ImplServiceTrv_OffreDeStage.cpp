@@ -4,11 +4,11 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_OffreDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
-#include "tables/teaching/TableTrv_SujetDeStage.h"
-#include "tables/teaching/TableTrv_TypeDeStage.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_OffreDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_SujetDeStage.h"
+#include "tables/internships/TableTrv_TypeDeStage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceOffreDeStage, IServiceOffreDeStage, DescriptionServiceOffreDeStage,
                          cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_Metier.h"
-#include "tables/teaching/TableTrv_RelationEntrepriseMetier.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_Metier.h"
+#include "tables/internships/TableTrv_RelationEntrepriseMetier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationEntrepriseMetier, IServiceRelationEntrepriseMetier,
                          DescriptionServiceRelationEntrepriseMetier, cMasqueClientsTrvEtVlm)

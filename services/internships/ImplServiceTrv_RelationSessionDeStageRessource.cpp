@@ -8,8 +8,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/internships/TableTrv_RelationSessionDeStageRessource.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationSessionDeStageRessource, IServiceRelationSessionDeStageRessource,
                          DescriptionServiceRelationSessionDeStageRessource, cMasqueClientsTrvEtVlm)

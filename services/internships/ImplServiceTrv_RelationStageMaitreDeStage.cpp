@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationStageMaitreDeStage, IServiceRelationStageMaitreDeStage,
                          DescriptionServiceRelationStageMaitreDeStage, cMasqueClientsTrvEtVlm)

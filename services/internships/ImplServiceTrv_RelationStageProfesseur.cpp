@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_RelationStageProfesseur.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/internships/TableTrv_RelationStageProfesseur.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationStageProfesseur, IServiceRelationStageProfesseur,
                          DescriptionServiceRelationStageProfesseur, cMasqueClientsTrvEtVlm)

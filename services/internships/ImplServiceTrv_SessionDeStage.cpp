@@ -5,12 +5,12 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationSessionDeStageRessource.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_DatesSession.h"
-#include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
-#include "tables/teaching/TableTrv_TypeDeStage.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/meetings/TableTrv_DatesSession.h"
+#include "tables/internships/TableTrv_RelationSessionDeStageRessource.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_TypeDeStage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSessionDeStage, IServiceSessionDeStage, DescriptionServiceSessionDeStage,
                          cMasqueClientsTrvEtVlm)

@@ -6,9 +6,9 @@
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_Entreprise.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_SiegeSocial.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_SiegeSocial.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSiegeSocial, IServiceSiegeSocial, DescriptionServiceSiegeSocial,
                          cMasqueClientsTrvEtVlm)

@@ -3,13 +3,13 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
-#include "tables/teaching/TableTrv_SMSType.h"
-#include "tables/teaching/TableTrv_Stage.h"
-#include "tables/teaching/TableTrv_SuiviStage.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
+#include "tables/communication/TableTrv_SMSType.h"
+#include "tables/internships/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_SuiviStage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSuiviStage, IServiceSuiviStage, DescriptionServiceSuiviStage, cMasqueClientsTrvEtVlm)
 

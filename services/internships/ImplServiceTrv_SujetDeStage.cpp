@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
-#include "tables/teaching/TableTrv_OffreDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
-#include "tables/teaching/TableTrv_SujetDeStage.h"
+#include "tables/internships/TableTrv_OffreDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_SujetDeStage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSujetDeStage, IServiceSujetDeStage, DescriptionServiceSujetDeStage,
                          cMasqueClientsTrvEtVlm)

@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_OffreDeStage.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_TypeDeStage.h"
+#include "tables/internships/TableTrv_OffreDeStage.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_TypeDeStage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceTypeDeStage, IServiceTypeDeStage, DescriptionServiceTypeDeStage,
                          cMasqueClientsTrvEtVlm)

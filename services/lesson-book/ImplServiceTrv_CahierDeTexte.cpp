@@ -9,10 +9,10 @@
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_VisaCahierDeTexte.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCahierDeTexte, IServiceCahierDeTexte, DescriptionServiceCahierDeTexte,
                          cMasqueClientsTrvEtVlm)

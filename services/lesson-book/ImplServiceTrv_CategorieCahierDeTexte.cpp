@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_CategorieCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCategorieCahierDeTexte, IServiceCategorieCahierDeTexte,
                          DescriptionServiceCategorieCahierDeTexte, cMasqueClientsTrvEtVlm)

@@ -13,12 +13,12 @@
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "services/interfaces/ServiceTrv_RelationDocumentJointTAF.h"
 #include "services/interfaces/ServiceTrv_RelationDossierProgressionElement.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceContenuDeCours, IServiceContenuDeCours, DescriptionServiceContenuDeCours,
                          cMasqueClientsTrvEtVlm)

@@ -11,11 +11,11 @@
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_RelationDossierProgression.h"
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
-#include "tables/teaching/TableTrv_Progression.h"
-#include "tables/teaching/TableTrv_RelationDossierProgression.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_Progression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
 
 MK_DEFINIR_CLASSE(TServiceDossierProgression, TServiceLocal, nullptr)
 

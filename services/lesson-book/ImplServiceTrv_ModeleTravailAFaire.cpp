@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_ModeleTravailAFaire.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/lesson-book/TableTrv_ModeleTravailAFaire.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceModeleTravailAFaire, IServiceModeleTravailAFaire,
                          DescriptionServiceModeleTravailAFaire, cMasqueClientsTrvEtVlm)

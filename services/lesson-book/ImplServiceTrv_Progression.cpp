@@ -8,14 +8,14 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_DossierProgression.h"
 #include "services/interfaces/ServiceTrv_RelationProgressionProfesseur.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
-#include "tables/teaching/TableTrv_Progression.h"
-#include "tables/teaching/TableTrv_RelationDossierProgression.h"
-#include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_Progression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationProgressionProfesseur.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceProgression, IServiceProgression, DescriptionServiceProgression,
                          cMasqueClientsTrvEtVlm)

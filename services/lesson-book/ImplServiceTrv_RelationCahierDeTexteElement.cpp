@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationCahierDeTexteElement, IServiceRelationCahierDeTexteElement,
                          DescriptionServiceRelationCahierDeTexteElement, cMasqueClientsTrvEtVlm)

@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationDocumentJointTAF, IServiceRelationDocumentJointTAF,
                          DescriptionServiceRelationDocumentJointTAF, cMasqueClientsTrvEtVlm)

@@ -7,7 +7,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/lesson-book/OrdreFreres.h"
-#include "tables/teaching/TableTrv_RelationDossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationDossierProgression, IServiceRelationDossierProgression,
                          DescriptionServiceRelationDossierProgression, cMasqueClientsTrvEtVlm)

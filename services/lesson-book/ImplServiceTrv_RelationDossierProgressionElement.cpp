@@ -13,14 +13,14 @@
 #include "services/interfaces/ServiceTrv_RelationDocumentJointTAF.h"
 #include "services/interfaces/ServiceTrv_TravailAFaire.h"
 #include "services/lesson-book/OrdreFreres.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationDossierProgressionElement, IServiceRelationDossierProgressionElement,
                          DescriptionServiceRelationDossierProgressionElement, cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
+#include "tables/lesson-book/TableTrv_RelationProgressionProfesseur.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProgressionProfesseur, IServiceRelationProgressionProfesseur, DescriptionServiceRelationProgressionProfesseur, cMasqueClientsTrvEtVlm)
 

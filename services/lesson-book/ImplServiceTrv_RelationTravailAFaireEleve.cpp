@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/lesson-book/TableTrv_RelationTravailAFaireEleve.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationTravailAFaireEleve, IServiceRelationTravailAFaireEleve,
                          DescriptionServiceRelationTravailAFaireEleve, cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_VisaCahierDeTexte.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceVisaCahierDeTexte, IServiceVisaCahierDeTexte, DescriptionServiceVisaCahierDeTexte,
                          cMasqueClientsTrvEtVlm)

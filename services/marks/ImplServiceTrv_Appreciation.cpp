@@ -3,11 +3,11 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Appreciation.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAppreciation, IServiceAppreciation, DescriptionServiceAppreciation,
                          cMasqueClientsTrvEtVlm)

@@ -3,11 +3,11 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAppreciationAnnuelle, IServiceAppreciationAnnuelle,
                          DescriptionServiceAppreciationAnnuelle, cMasqueClientsTrvEtVlm)

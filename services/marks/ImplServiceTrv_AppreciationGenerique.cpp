@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AppreciationGenerique.h"
-#include "tables/teaching/TableTrv_FamilleGenerique.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/marks/TableTrv_AppreciationGenerique.h"
+#include "tables/structure/TableTrv_FamilleGenerique.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAppreciationGenerique, IServiceAppreciationGenerique,
                          DescriptionServiceAppreciationGenerique, cMasqueClientsTrvEtVlm)

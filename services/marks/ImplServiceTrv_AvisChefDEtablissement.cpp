@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAvisChefDEtablissement, IServiceAvisChefDEtablissement,
                          DescriptionServiceAvisChefDEtablissement, cMasqueClientsTrvEtVlm)

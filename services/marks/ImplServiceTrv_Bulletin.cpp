@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ParametresConfiguration.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/marks/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceBulletin, IServiceBulletin, DescriptionServiceBulletin, cMasqueClientsTrvEtVlm)
 

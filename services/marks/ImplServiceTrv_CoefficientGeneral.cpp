@@ -5,7 +5,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCoefficientGeneral, IServiceCoefficientGeneral, DescriptionServiceCoefficientGeneral,
                          cMasqueClientsTrvEtVlm)

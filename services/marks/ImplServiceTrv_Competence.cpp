@@ -10,13 +10,13 @@
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/TableTrv_SousItem.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/TableTrv_SousItem.h"
+#include "tables/marks/Type_GenreEvaluation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCompetence, IServiceCompetence, DescriptionServiceCompetence, cMasqueClientsTrvEtVlm)
 

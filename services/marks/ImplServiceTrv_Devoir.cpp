@@ -10,12 +10,12 @@
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
-#include "tables/reference/Type_Note.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/types/Type_Note.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDevoir, IServiceDevoir, DescriptionServiceDevoir, cMasqueClientsTrvEtVlm)
 

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_ECTSEleve.h"
+#include "tables/marks/TableTrv_ECTSEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceECTSEleve, IServiceECTSEleve, DescriptionServiceECTSEleve, cMasqueClientsTrvEtVlm)
 

@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Competence.h"
 #include "services/interfaces/ServiceTrv_RelationEleveElementPilier.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveElementPilier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceElementPilierDeCompetence, IServiceElementPilierDeCompetence,
                          DescriptionServiceElementPilierDeCompetence, cMasqueClientsTrvEtVlm)

@@ -6,9 +6,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/Type_GenreEvaluation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceEvaluation, IServiceEvaluation, DescriptionServiceEvaluation, cMasqueClientsTrvEtVlm)
 

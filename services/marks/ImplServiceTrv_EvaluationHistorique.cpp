@@ -4,9 +4,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/Type_GenreEvaluation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceEvaluationHistorique, IServiceEvaluationHistorique,
                          DescriptionServiceEvaluationHistorique, cMasqueClientsTrvEtVlm)

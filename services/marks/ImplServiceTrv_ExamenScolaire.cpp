@@ -6,10 +6,10 @@
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceExamenScolaire, IServiceExamenScolaire, DescriptionServiceExamenScolaire,
                          cMasqueClientsTrvEtVlm)

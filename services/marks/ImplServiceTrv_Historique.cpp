@@ -9,12 +9,12 @@
 #include "services/interfaces/ServiceTrv_ClasseHistorique.h"
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
 #include "services/interfaces/ServiceTrv_ProfesseurHistorique.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_ClasseHistorique.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
-#include "tables/teaching/TableTrv_Historique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_ClasseHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
+#include "tables/marks/TableTrv_Historique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceHistorique, IServiceHistorique, DescriptionServiceHistorique, cMasqueClientsTrvEtVlm)
 

@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInfosBrevetEleve, IServiceInfosBrevetEleve, DescriptionServiceInfosBrevetEleve,
                          cMasqueClientsTrvEtVlm)

@@ -7,11 +7,11 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_CoefficientGeneral.h"
 #include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
-#include "tables/teaching/TableTrv_JeuCoefficient.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_JeuCoefficient.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationEleveJeuCoefficient.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceJeuCoefficient, IServiceJeuCoefficient, DescriptionServiceJeuCoefficient,
                          cMasqueClientsTrvEtVlm)

@@ -7,8 +7,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceMaquetteReleve, IServiceMaquetteReleve, DescriptionServiceMaquetteReleve,
                          cMasqueClientsTrvEtVlm)

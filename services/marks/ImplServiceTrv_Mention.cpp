@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
-#include "tables/teaching/TableTrv_Mention.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/marks/TableTrv_Mention.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceMention, IServiceMention, DescriptionServiceMention, cMasqueClientsTrvEtVlm)
 

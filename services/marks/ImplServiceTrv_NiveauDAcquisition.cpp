@@ -9,13 +9,13 @@
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEleveSousItem.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationEleve.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveSousItem.h"
-#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveElementPilier.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveSousItem.h"
+#include "tables/marks/TableTrv_RelationEvaluationEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceNiveauDAcquisition, IServiceNiveauDAcquisition, DescriptionServiceNiveauDAcquisition,
                          cMasqueClientsTrvEtVlm)

@@ -4,9 +4,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceNoteDEleve, IServiceNoteDEleve, DescriptionServiceNoteDEleve, cMasqueClientsTrvEtVlm)
 

@@ -8,12 +8,12 @@
 #include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationPalierPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_Palier.h"
-#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationPalierPilierDeCompetence.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePalier, IServicePalier, DescriptionServicePalier, cMasqueClientsTrvEtVlm)
 

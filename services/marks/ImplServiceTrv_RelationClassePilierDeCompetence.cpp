@@ -11,13 +11,13 @@
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/teaching/TableTrv_Palier.h"
-#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/marks/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationEvaluationEleve.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationClassePilierDeCompetence, IServiceRelationClassePilierDeCompetence,
                          DescriptionServiceRelationClassePilierDeCompetence, cMasqueClientsTrvEtVlm)

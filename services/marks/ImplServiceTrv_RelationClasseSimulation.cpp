@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/teaching/TableTrv_RelationClasseSimulation.h"
-#include "tables/teaching/TableTrv_Simulation.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/marks/TableTrv_RelationClasseSimulation.h"
+#include "tables/marks/TableTrv_Simulation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationClasseSimulation, IServiceRelationClasseSimulation,
                          DescriptionServiceRelationClasseSimulation, cMasqueClientsTrvEtVlm)

@@ -10,11 +10,11 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationDevoirService, IServiceRelationDevoirService,
                          DescriptionServiceRelationDevoirService, cMasqueClientsTrvEtVlm)

@@ -4,11 +4,11 @@
 #include "link/ResultatBaseTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationEleveCompetence, IServiceRelationEleveCompetence,
                          DescriptionServiceRelationEleveCompetence, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_RelationEleveService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_RelationEleveService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationEleveService, IServiceRelationEleveService,
                          DescriptionServiceRelationEleveService, cMasqueClientsTrvEtVlm)

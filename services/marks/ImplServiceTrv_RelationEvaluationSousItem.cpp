@@ -7,11 +7,11 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationEleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_RelationEvaluationEleve.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationEvaluationSousItem, IServiceRelationEvaluationSousItem,
                          DescriptionServiceRelationEvaluationSousItem, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationExamenScolaireMetaMatiere, IServiceRelationExamenScolaireMetaMatiere,
                          DescriptionServiceRelationExamenScolaireMetaMatiere, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationNiveauPeriodeNotation.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationNiveauPeriodeNotation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationNiveauPeriodeNotation, IServiceRelationNiveauPeriodeNotation,
                          DescriptionServiceRelationNiveauPeriodeNotation, cMasqueClientsTrvEtVlm)

@@ -8,12 +8,12 @@
 #include "services/interfaces/ServiceTrv_ElementPilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
-#include "storage/ImportateurCompetences.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "storage/marks/ImportateurCompetences.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationPalierPilierDeCompetence.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationPalierPilierDeCompetence, IServiceRelationPalierPilierDeCompetence,
                          DescriptionServiceRelationPalierPilierDeCompetence, cMasqueClientsTrvEtVlm)

@@ -3,10 +3,10 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_Mention.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_Mention.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationPeriodeNotationEleve, IServiceRelationPeriodeNotationEleve,
                          DescriptionServiceRelationPeriodeNotationEleve, cMasqueClientsTrvEtVlm)

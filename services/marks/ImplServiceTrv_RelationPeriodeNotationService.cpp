@@ -8,14 +8,14 @@
 #include "services/interfaces/ServiceTrv_ECTSEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/teaching/TableTrv_ECTSEleve.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationEleveService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/marks/TableTrv_ECTSEleve.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationEleveService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_Service.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationPeriodeNotationService, IServiceRelationPeriodeNotationService,
                          DescriptionServiceRelationPeriodeNotationService, cMasqueClientsTrvEtVlm)

@@ -12,7 +12,7 @@
 
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
-#include "tables/reference/Type_GenreNotation.h"
+#include "tables/structure/Type_GenreNotation.h"
 
 class TXiRelationPeriodeNotationService;
 

@@ -3,10 +3,10 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfMetaMatiere, IServiceRelationProfMetaMatiere,
                          DescriptionServiceRelationProfMetaMatiere, cMasqueClientsTrvEtVlm)

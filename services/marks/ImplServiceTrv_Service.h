@@ -15,7 +15,7 @@
 
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "tables/reference/Type_GenreNotation.h"
+#include "tables/structure/Type_GenreNotation.h"
 
 class TXiService;
 

@@ -5,10 +5,10 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_CoefficientGeneral.h"
 #include "services/interfaces/ServiceTrv_RelationClasseSimulation.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
-#include "tables/teaching/TableTrv_RelationClasseSimulation.h"
-#include "tables/teaching/TableTrv_Simulation.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_RelationClasseSimulation.h"
+#include "tables/marks/TableTrv_Simulation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSimulation, IServiceSimulation, DescriptionServiceSimulation, cMasqueClientsTrvEtVlm)
 

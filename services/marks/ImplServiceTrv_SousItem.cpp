@@ -10,10 +10,10 @@
 #include "services/interfaces/ServiceTrv_EvaluationHistorique.h"
 #include "services/interfaces/ServiceTrv_RelationEleveSousItem.h"
 #include "services/interfaces/ServiceTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/TableTrv_RelationEleveSousItem.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/TableTrv_SousItem.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
+#include "tables/marks/TableTrv_RelationEleveSousItem.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/TableTrv_SousItem.h"
+#include "tables/marks/Type_GenreEvaluation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSousItem, IServiceSousItem, DescriptionServiceSousItem, cMasqueClientsTrvEtVlm)
 

@@ -5,8 +5,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SurMatiere.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/marks/TableTrv_SurMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSurMatiere, IServiceSurMatiere, DescriptionServiceSurMatiere, cMasqueClientsTrvEtVlm)
 

@@ -4,8 +4,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_Service.h"
 
 void LierServiceAPeriodeNotation(TBaseXiTrv& ABase, uint32_t ANumeroPeriodeNotation, uint32_t ANumeroService) {
   TXiService& services = *ABase.XiService();

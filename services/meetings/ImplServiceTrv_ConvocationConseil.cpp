@@ -2,10 +2,10 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_ConvocationConseil.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/meetings/TableTrv_ConvocationConseil.h"
 
 MK_DEFINIR_CLASSE(TServiceConvocationConseil, TServiceLocal, nullptr)
 

@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/DateHeure.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 MK_DEFINIR_CLASSE(TServiceCoursConseilDeClasse, TServiceAccesCoursDirect, nullptr)
 

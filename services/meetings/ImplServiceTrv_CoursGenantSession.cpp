@@ -4,9 +4,9 @@
 #include "queries/Requetes_Conseils.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_CoursGenantSession.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/meetings/TableTrv_CoursGenantSession.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCoursGenantSession, IServiceCoursGenantSession, DescriptionServiceCoursGenantSession,
                          cMasqueClientsTrvEtVlm)

@@ -5,7 +5,7 @@
 #include "platform/Conversions.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableTrv_DisponibiliteRencontre.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDisponibiliteRencontre, IServiceDisponibiliteRencontre,
                          DescriptionServiceDisponibiliteRencontre, cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_HoraireSession.h"
+#include "tables/meetings/TableTrv_HoraireSession.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceHoraireSession, IServiceHoraireSession, DescriptionServiceHoraireSession,
                          cMasqueClientsTrvEtVlm)

@@ -6,8 +6,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/meetings/PlagesIndisponibilite.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_IndisponibiliteConseil.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/meetings/TableTrv_IndisponibiliteConseil.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceIndisponibiliteConseil, IServiceIndisponibiliteConseil,
                          DescriptionServiceIndisponibiliteConseil, cMasqueClientsTrvEtVlm)

@@ -7,8 +7,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/meetings/PlagesIndisponibilite.h"
-#include "tables/teaching/TableTrv_IndisponibiliteParticipantConseil.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/meetings/TableTrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceIndisponibiliteParticipantConseil, IServiceIndisponibiliteParticipantConseil,
                          DescriptionServiceIndisponibiliteParticipantConseil, cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableTrv_RelationClasseSessionRencontre.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationClasseSessionRencontre, IServiceRelationClasseSessionRencontre,
                          DescriptionServiceRelationClasseSessionRencontre, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_RelationRencontreMatiere.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/meetings/TableTrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationRencontreMatiere, IServiceRelationRencontreMatiere,
                          DescriptionServiceRelationRencontreMatiere, cMasqueClientsTrvEtVlm)

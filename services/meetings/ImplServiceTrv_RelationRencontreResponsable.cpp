@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_RelationRencontreResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationRencontreResponsable, IServiceRelationRencontreResponsable,
                          DescriptionServiceRelationRencontreResponsable, cMasqueClientsTrvEtVlm)

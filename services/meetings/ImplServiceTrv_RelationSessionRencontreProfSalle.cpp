@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationSessionRencontreProfSalle.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/meetings/TableTrv_RelationSessionRencontreProfSalle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationSessionRencontreProfSalle, IServiceRelationSessionRencontreProfSalle,
                          DescriptionServiceRelationSessionRencontreProfSalle, cMasqueClientsTrvEtVlm)

@@ -13,13 +13,13 @@
 #include "services/interfaces/ServiceTrv_RelationRencontreMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationRencontreResponsable.h"
 #include "services/meetings/I_CalculateurRencontres.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_RelationRencontreMatiere.h"
-#include "tables/teaching/TableTrv_RelationRencontreResponsable.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/meetings/TableTrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRencontre, IServiceRencontre, DescriptionServiceRencontre, cMasqueClientsTrvEtVlm)
 

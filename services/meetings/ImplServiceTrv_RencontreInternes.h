@@ -18,8 +18,8 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "platform/DateHeure.h"
-#include "tables/teaching/Type_GenreChoixMatiereRencontre.h"
-#include "tables/teaching/Type_MatiereDuree.h"
+#include "tables/meetings/Type_GenreChoixMatiereRencontre.h"
+#include "tables/meetings/Type_MatiereDuree.h"
 
 class TBaseXiTrv;
 class TListeProxiesServicesInvocables;

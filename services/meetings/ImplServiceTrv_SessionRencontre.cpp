@@ -7,12 +7,12 @@
 #include "services/interfaces/ServiceTrv_RelationClasseSessionRencontre.h"
 #include "services/interfaces/ServiceTrv_RelationSessionRencontreProfSalle.h"
 #include "services/interfaces/ServiceTrv_Rencontre.h"
-#include "tables/teaching/TableTrv_DisponibiliteRencontre.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
-#include "tables/teaching/TableTrv_RelationSessionRencontreProfSalle.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/meetings/TableTrv_DisponibiliteRencontre.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/meetings/TableTrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableTrv_RelationSessionRencontreProfSalle.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSessionRencontre, IServiceSessionRencontre, DescriptionServiceSessionRencontre,
                          cMasqueClientsTrvEtVlm)

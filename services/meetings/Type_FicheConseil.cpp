@@ -14,14 +14,14 @@
 #include "queries/Requetes_Ressource.h"
 #include "queries/Requetes_SessionsConseil.h"
 #include "queries/Requetes_Substituts.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_ConvocationConseil.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_CoursGenantSession.h"
-#include "tables/teaching/TableTrv_IndisponibiliteConseil.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/meetings/TableTrv_ConvocationConseil.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/meetings/TableTrv_CoursGenantSession.h"
+#include "tables/meetings/TableTrv_IndisponibiliteConseil.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 uint8_t OctetDeDiagnostics(TypeDiagnosticsConseil ADiagnostics) {
   uint8_t octet = 0;

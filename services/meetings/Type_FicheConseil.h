@@ -14,10 +14,10 @@
 
 #include "foundation/TypeEnsemble.h"
 #include "services/interfaces/Types_ServiceTrv_ConseilDeClasse.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/Type_GenreConvocationConseil.h"
-#include "tables/teaching/Type_ParticipantConseil.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/meetings/Type_GenreConvocationConseil.h"
+#include "tables/meetings/Type_ParticipantConseil.h"
 
 class TBaseXi;
 class TXiConseilDeClasse;

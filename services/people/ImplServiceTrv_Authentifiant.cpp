@@ -10,12 +10,12 @@
 #include "services/interfaces/ServiceTrv_Personnel.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 MK_DEFINIR_CLASSE(TServiceAuthentifiant, TServiceLocal, nullptr)
 

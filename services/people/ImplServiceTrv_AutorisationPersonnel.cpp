@@ -6,8 +6,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAutorisationPersonnel, IServiceAutorisationPersonnel, DescriptionServiceAutorisationPersonnel, cMasqueClientsTrvEtVlm)
 

@@ -7,9 +7,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_PrecisionDroit.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_PrecisionDroit.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/people/TableTrv_PrecisionDroit.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAutorisationProfesseur, IServiceAutorisationProfesseur, DescriptionServiceAutorisationProfesseur, cMasqueClientsTrvEtVlm)
 

@@ -10,10 +10,10 @@
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
-#include "tables/teaching/TableTrv_Historique.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
+#include "tables/marks/TableTrv_Historique.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceEleve, IServiceEleve, DescriptionServiceEleve, cMasqueClientsTrvEtVlm)
 

@@ -10,7 +10,7 @@
 // the client-types mask 10. Main thread only.
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
-#include "tables/teaching/Type_GenreEleveHistorique.h"
+#include "tables/marks/Type_GenreEleveHistorique.h"
 
 class TXiEleve;
 

@@ -15,8 +15,8 @@
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/people/ImplServiceTrv_Eleve.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace EleveAuthentifiants {

@@ -6,14 +6,14 @@
 #include "services/interfaces/ServiceTrv_InfosBrevetEleve.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
 #include "services/people/ImplServiceTrv_Eleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 void TServiceEleve::Creer(const Chaine& ANom, const Chaine& APrenom, TDateTime ADateNaissance, uint32_t& ANumeroCree) {
   DansTransaction([&] {

@@ -12,13 +12,13 @@
 #include "services/interfaces/ServiceTrv_Rencontre.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/people/ImplServiceTrv_Eleve.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_ConvocationConseil.h"
-#include "tables/teaching/TableTrv_IndisponibiliteParticipantConseil.h"
-#include "tables/teaching/TableTrv_RelationRencontreResponsable.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/meetings/TableTrv_ConvocationConseil.h"
+#include "tables/meetings/TableTrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
 
 void TServiceEleve::ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) {
   ModificationChampSansControle(*BaseTrv().XiEleve(), ANumeroEleve, &TypeEleve::EstDelegue, Boolean(AEstDelegue));

@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
 
 MK_DEFINIR_CLASSE(TServiceEleveHistorique, TServiceLocal, nullptr)
 

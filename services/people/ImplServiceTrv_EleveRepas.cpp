@@ -11,11 +11,11 @@
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/people/ImplServiceTrv_Eleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_RelationPersonnelRessource.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/common/Type_GenreRessource.h"
 
 MK_DEFINIR_CLASSE(TServicePersonnel, TServiceLocal, nullptr)
 

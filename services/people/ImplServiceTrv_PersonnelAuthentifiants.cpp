@@ -14,8 +14,8 @@
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/people/ImplServiceTrv_Personnel.h"
 #include "services/people/SecretsEffaces.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace PersonnelAuthentifiants {

@@ -12,9 +12,9 @@
 #include "services/interfaces/ServiceTrv_ConvocationConseil.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/people/ImplServiceTrv_Personnel.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_ConvocationConseil.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/meetings/TableTrv_ConvocationConseil.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace PersonnelCoordonnees {

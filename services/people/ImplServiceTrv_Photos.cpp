@@ -21,7 +21,7 @@
 #include "queries/Requetes_Photo.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 MK_DEFINIR_CLASSE(TServicePhotos, TServiceLocal, nullptr)
 

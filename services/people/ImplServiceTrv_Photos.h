@@ -18,7 +18,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Photos.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TStream;
 

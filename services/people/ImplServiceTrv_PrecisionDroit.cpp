@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_PrecisionDroit.h"
+#include "tables/people/TableTrv_PrecisionDroit.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePrecisionDroit, IServicePrecisionDroit, DescriptionServicePrecisionDroit,
                          cMasqueClientsTrvEtVlm)

@@ -23,8 +23,8 @@
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/people/ImplServiceTrv_Professeur.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace ProfesseurAuthentifiants {

@@ -21,12 +21,12 @@
 #include "services/interfaces/ServiceTrv_ProfesseurPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_RelationProfMatiere.h"
 #include "services/people/ImplServiceTrv_Professeur.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_ContraintesProfesseur.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_RelationProfMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfesseurPrevisionnel.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_ContraintesProfesseur.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_RelationProfMatiere.h"
+#include "tables/forecast/TableTrv_RelationProfesseurPrevisionnel.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/people/ImplServiceTrv_Professeur.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace ProfesseurCoordonnees {

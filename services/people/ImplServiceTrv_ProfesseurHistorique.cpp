@@ -6,11 +6,11 @@
 #include "services/interfaces/ServiceTrv_EvaluationHistorique.h"
 #include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEleveSousItem.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveSousItem.h"
-#include "tables/teaching/Type_GenreIndividu.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveSousItem.h"
+#include "tables/types/Type_GenreIndividu.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceProfesseurHistorique, IServiceProfesseurHistorique,
                          DescriptionServiceProfesseurHistorique, cMasqueClientsTrvEtVlm)

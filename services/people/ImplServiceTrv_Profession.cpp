@@ -6,10 +6,10 @@
 #include "services/interfaces/ServiceTrv_RelationProfessionSituation.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_ResponsableGEP.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_RelationProfessionSituation.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/reference/TableTrv_ResponsableGEP.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/people/TableTrv_RelationProfessionSituation.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/administrative-import/TableTrv_ResponsableGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceProfession, IServiceProfession, DescriptionServiceProfession, cMasqueClientsTrvEtVlm)
 

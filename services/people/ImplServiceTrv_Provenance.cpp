@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_EleveGEP_Direct.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_Provenance.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/people/TableTrv_Provenance.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceProvenance, IServiceProvenance, DescriptionServiceProvenance, cMasqueClientsTrvEtVlm)
 

@@ -4,10 +4,10 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationEleveResponsable, IServiceRelationEleveResponsable,
                          DescriptionServiceRelationEleveResponsable, cMasqueClientsTrvEtVlm)

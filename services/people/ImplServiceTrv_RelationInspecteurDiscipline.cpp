@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_RelationInspecteurDiscipline.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_RelationInspecteurDiscipline.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationInspecteurDiscipline, IServiceRelationInspecteurDiscipline,
                          DescriptionServiceRelationInspecteurDiscipline, cMasqueClientsTrvEtVlm)

@@ -9,7 +9,7 @@
 #include "platform/Exceptions.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationPersonnelRessource, IServiceRelationPersonnelRessource,
                          DescriptionServiceRelationPersonnelRessource, cMasqueClientsTrvEtVlm)

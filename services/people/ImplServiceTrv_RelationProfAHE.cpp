@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationProfAHE.h"
+#include "tables/people/TableTrv_RelationProfAHE.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfAHE, IServiceRelationProfAHE, DescriptionServiceRelationProfAHE,
                          cMasqueClientsTrvEtVlm)

@@ -7,12 +7,12 @@
 #include "foundation/TypeListe.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
-#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
-#include "tables/teaching/TableTrv_RelationProfMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfesseurPrevisionnel.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/forecast/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/people/TableTrv_RelationProfMatiere.h"
+#include "tables/forecast/TableTrv_RelationProfesseurPrevisionnel.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfMatiere, IServiceRelationProfMatiere,
                          DescriptionServiceRelationProfMatiere, cMasqueClientsTrvEtVlm)

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_RelationProfNiveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_RelationProfNiveau.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfNiveau, IServiceRelationProfNiveau, DescriptionServiceRelationProfNiveau,
                          cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableTrv_RelationProfPoleDisciplinaire.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfPoleDisciplinaire, IServiceRelationProfPoleDisciplinaire, DescriptionServiceRelationProfPoleDisciplinaire, cMasqueClientsTrvEtVlm)
 

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_RelationProfessionSituation.h"
-#include "tables/reference/TableTrv_Situation.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/people/TableTrv_RelationProfessionSituation.h"
+#include "tables/people/TableTrv_Situation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationProfessionSituation, IServiceRelationProfessionSituation,
                          DescriptionServiceRelationProfessionSituation, cMasqueClientsTrvEtVlm)

@@ -6,10 +6,10 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_RelationRemplacantMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/people/TableTrv_RelationRemplacantMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationRemplacantMatiere, IServiceRelationRemplacantMatiere,
                          DescriptionServiceRelationRemplacantMatiere, cMasqueClientsTrvEtVlm)

@@ -10,12 +10,12 @@
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/reference/TableTrv_Situation.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Situation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceResponsable, IServiceResponsable, DescriptionServiceResponsable,
                          cMasqueClientsTrvEtVlm)

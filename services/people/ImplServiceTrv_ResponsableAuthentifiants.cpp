@@ -12,8 +12,8 @@
 #include "services/framework/DetenteursCoordonneesAuthentifiants.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/people/ImplServiceTrv_Responsable.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 // A namespace of its own: the sources of a layer are compiled in batches.
 namespace ResponsableAuthentifiants {

@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Statut.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Statut.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceStatut, IServiceStatut, DescriptionServiceStatut, cMasqueClientsTrvEtVlm)
 

@@ -7,8 +7,8 @@
 #include "services/interfaces/ServiceTrv_Dossier.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace DossiersIncidents {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/DateHeure.h"
-#include "tables/teaching/Type_GenreElementDossier.h"
+#include "tables/school-life/Type_GenreElementDossier.h"
 
 class TServiceLocal;
 enum TypeGenreAbsenceRetard : uint8_t;

@@ -10,11 +10,11 @@
 #include "queries/Requetes_Places.h"
 #include "queries/Requetes_Ressource.h"
 #include "queries/Requetes_Substituts.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 // A namespace of their own: the sources of a layer are compiled in batches,
 // where another unit's helpers of the same name would clash.

@@ -20,9 +20,9 @@
 #include "foundation/TypeListe.h"
 #include "platform/Classe.h"
 #include "platform/Ensemble.h"
-#include "tables/reference/ListeGenreRessourceEtNumero.h"
-#include "tables/reference/Type_JoursSemaine.h"
-#include "tables/teaching/Type_StatutCours.h"
+#include "tables/common/ListeGenreRessourceEtNumero.h"
+#include "tables/common/Type_JoursSemaine.h"
+#include "tables/timetable/Type_StatutCours.h"
 
 class TBaseXiTrv;
 class TMultiAssociationCardinalObjet;

@@ -5,10 +5,10 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/school-life/Aux_DossiersIncidents.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_AbsenceInternat.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/school-life/TableTrv_AbsenceInternat.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAbsenceInternat, IServiceAbsenceInternat, DescriptionServiceAbsenceInternat,
                          cMasqueClientsTrvEtVlm)

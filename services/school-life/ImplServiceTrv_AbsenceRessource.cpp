@@ -14,12 +14,12 @@
 #include "services/interfaces/ServiceTrv_AnnulationCours_Direct.h"
 #include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/school-life/Aux_InfosAbsence.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_RelationAbsenceRessourceProf.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAbsenceRessource, IServiceAbsenceRessource, DescriptionServiceAbsenceRessource,
                          cMasqueClientsTrvEtVlm)

@@ -4,7 +4,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceActeMedical, IServiceActeMedical, DescriptionServiceActeMedical,
                          cMasqueClientsTrvEtVlm)

@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ActeurDossier.h"
-#include "tables/teaching/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ActeurDossier.h"
+#include "tables/school-life/TableTrv_Dossier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceActeurDossier, IServiceActeurDossier, DescriptionServiceActeurDossier,
                          cMasqueClientsTrvEtVlm)

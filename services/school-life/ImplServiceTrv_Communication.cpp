@@ -4,10 +4,10 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableTrv_SMSType.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCommunication, IServiceCommunication, DescriptionServiceCommunication,
                          cMasqueClientsTrvEtVlm)

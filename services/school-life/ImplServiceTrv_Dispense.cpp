@@ -4,10 +4,10 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDispense, IServiceDispense, DescriptionServiceDispense, cMasqueClientsTrvEtVlm)
 

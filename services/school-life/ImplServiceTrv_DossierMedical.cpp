@@ -5,8 +5,8 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_RelationDossierInfoMedical.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDossierMedical, IServiceDossierMedical, DescriptionServiceDossierMedical,
                          cMasqueClientsTrvEtVlm)

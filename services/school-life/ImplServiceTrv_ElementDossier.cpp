@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Dossier.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceElementDossier, IServiceElementDossier, DescriptionServiceElementDossier,
                          cMasqueClientsTrvEtVlm)

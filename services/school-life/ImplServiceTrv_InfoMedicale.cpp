@@ -4,7 +4,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationDossierInfoMedical.h"
-#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
+#include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceInfoMedicale, IServiceInfoMedicale, DescriptionServiceInfoMedicale,
                          cMasqueClientsTrvEtVlm)

@@ -7,11 +7,11 @@
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_ReportPunition.h"
 #include "services/interfaces/ServiceTrv_SuiviStage.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
-#include "tables/teaching/TableTrv_SuiviStage.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
+#include "tables/internships/TableTrv_SuiviStage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceLieuDossier, IServiceLieuDossier, DescriptionServiceLieuDossier,
                          cMasqueClientsTrvEtVlm)

@@ -5,9 +5,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Media.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Media.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceMedia, IServiceMedia, DescriptionServiceMedia, cMasqueClientsTrvEtVlm)
 

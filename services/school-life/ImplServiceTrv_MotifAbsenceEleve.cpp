@@ -7,8 +7,8 @@
 #include "queries/Requetes_AbsenceEleve.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 
 MK_DEFINIR_MEMBRE_MOTIFS_ET_NATURES(TServiceMotifAbsenceEleve, IServiceMotifAbsenceEleve,
                                     DescriptionServiceMotifAbsenceEleve, MotifAbsenceEleve)

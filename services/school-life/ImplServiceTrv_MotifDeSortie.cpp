@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/TableTrv_MotifDeSortie.h"
+#include "tables/people/TableTrv_MotifDeSortie.h"
 
 MK_DEFINIR_MEMBRE_MOTIFS_ET_NATURES(TServiceMotifDeSortie, IServiceMotifDeSortie, DescriptionServiceMotifDeSortie,
                                     MotifDeSortie)

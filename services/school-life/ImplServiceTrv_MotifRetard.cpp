@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
 
 MK_DEFINIR_MEMBRE_MOTIFS_ET_NATURES(TServiceMotifRetard, IServiceMotifRetard, DescriptionServiceMotifRetard,
                                     MotifRetard)

@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/teaching/TableTrv_Nature.h"
+#include "tables/school-life/TableTrv_Nature.h"
 
 MK_DEFINIR_MEMBRE_MOTIFS_ET_NATURES(TServiceNature, IServiceNature, DescriptionServiceNature, Nature)
 

@@ -7,11 +7,11 @@
 #include "services/interfaces/ServiceTrv_Punition.h"
 #include "services/interfaces/ServiceTrv_Sanction.h"
 #include "services/interfaces/ServiceTrv_SuiviStage.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_Sanction.h"
-#include "tables/teaching/TableTrv_SuiviStage.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_Sanction.h"
+#include "tables/internships/TableTrv_SuiviStage.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceObjetDossier, IServiceObjetDossier, DescriptionServiceObjetDossier,
                          cMasqueClientsTrvEtVlm)

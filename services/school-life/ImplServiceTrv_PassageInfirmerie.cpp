@@ -3,10 +3,10 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_ActeMedical.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_SymptomeMedical.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_ActeMedical.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_SymptomeMedical.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePassageInfirmerie, IServicePassageInfirmerie, DescriptionServicePassageInfirmerie,
                          cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/school-life/TableTrv_RelationAbsenceRessourceProf.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationAbsenceRessourceProf, IServiceRelationAbsenceRessourceProf,
                          DescriptionServiceRelationAbsenceRessourceProf, cMasqueClientsTrvEtVlm)

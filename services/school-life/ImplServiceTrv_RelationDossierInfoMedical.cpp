@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_DossierMedical.h"
-#include "tables/teaching/TableTrv_InfoMedicale.h"
-#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
+#include "tables/people/TableTrv_DossierMedical.h"
+#include "tables/school-life/TableTrv_InfoMedicale.h"
+#include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationDossierInfoMedical, IServiceRelationDossierInfoMedical,
                          DescriptionServiceRelationDossierInfoMedical, cMasqueClientsTrvEtVlm)

@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceReportPunition, IServiceReportPunition, DescriptionServiceReportPunition,
                          cMasqueClientsTrvEtVlm)

@@ -12,14 +12,14 @@
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/school-life/Aux_DossiersIncidents.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
-#include "tables/teaching/TableTrv_ControleDemiPension.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
+#include "tables/school-life/TableTrv_ControleDemiPension.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSanction, IServiceSanction, DescriptionServiceSanction, cMasqueClientsTrvEtVlm)
 

@@ -4,7 +4,7 @@
 #include "platform/DateHeure.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_SequenceAbsence.h"
+#include "tables/school-life/TableTrv_SequenceAbsence.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSequenceAbsence, IServiceSequenceAbsence, DescriptionServiceSequenceAbsence,
                          cMasqueClientsTrvEtVlm)

@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSuiviAbsenceRetard, IServiceSuiviAbsenceRetard, DescriptionServiceSuiviAbsenceRetard,
                          cMasqueClientsTrvEtVlm)

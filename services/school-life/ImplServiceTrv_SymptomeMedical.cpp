@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_SymptomeMedical.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_SymptomeMedical.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSymptomeMedical, IServiceSymptomeMedical, DescriptionServiceSymptomeMedical,
                          cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/structure/TableTrv_ClasseHistorique.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceClasseHistorique, IServiceClasseHistorique, DescriptionServiceClasseHistorique,
                          cMasqueClientsTrvEtVlm)

@@ -7,12 +7,12 @@
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
 #include "services/structure/ImplServiceTrv_Ville.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_CoordonneesMemoire.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/common/CleIndex.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/administrative-import/TableTrv_CoordonneesMemoire.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 MK_DEFINIR_CLASSE(TServiceDepartement, TServiceLocal, nullptr)
 

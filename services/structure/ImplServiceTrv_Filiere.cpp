@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Filiere.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Filiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceFiliere, IServiceFiliere, DescriptionServiceFiliere, cMasqueClientsTrvEtVlm)
 

@@ -4,8 +4,8 @@
 #include "foundation/TypeListe.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_Etablissement.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_GenreEtablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_GenreEtablissement.h"
 
 MK_DEFINIR_CLASSE(TServiceGenreEtablissement, TServiceLocal, nullptr)
 

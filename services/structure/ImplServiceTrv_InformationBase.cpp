@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
-#include "tables/reference/TableTrv_InformationBase.h"
+#include "tables/structure/TableTrv_InformationBase.h"
 
 MK_DEFINIR_CLASSE(TServiceInformationBase, TServiceLocal, nullptr)
 

@@ -14,14 +14,14 @@
 #include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_Historique.h"
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_Historique.h"
+#include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/forecast/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/forecast/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceMetaMatiere, IServiceMetaMatiere, DescriptionServiceMetaMatiere,
                          cMasqueClientsTrvEtVlm)

@@ -8,10 +8,10 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_ModaliteGEP.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_ModaliteGEP.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Modalite.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/administrative-import/TableTrv_ModaliteGEP.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/structure/TableTrv_Modalite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceModalite, IServiceModalite, DescriptionServiceModalite, cMasqueClientsTrvEtVlm)
 

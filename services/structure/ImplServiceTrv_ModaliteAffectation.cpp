@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
-#include "tables/reference/TableTrv_ModaliteAffectation.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_ModaliteAffectation.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceModaliteAffectation, IServiceModaliteAffectation, DescriptionServiceModaliteAffectation,
                          cMasqueClientsTrvEtVlm)

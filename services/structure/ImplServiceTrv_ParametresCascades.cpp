@@ -10,14 +10,14 @@
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
 #include "services/interfaces/ServiceTrv_AutorisationProfesseur.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
-#include "tables/reference/ParametresTrv_Contact.h"
-#include "tables/reference/ParametresTrv_Notation.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
+#include "tables/settings/ParametresTrv_Contact.h"
+#include "tables/settings/ParametresTrv_Notation.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/marks/TableTrv_Bulletin.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/communication/TableTrv_SMSType.h"
 
 // A namespace of their own: the sources of a layer are compiled in batches,
 // where another unit's helpers of the same name would clash.

@@ -6,8 +6,8 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Bulletin.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/marks/TableTrv_Bulletin.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceParametresConfiguration, IServiceParametresConfiguration,
                          DescriptionServiceParametresConfiguration, cMasqueClientsTrvEtVlm)

@@ -9,8 +9,8 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 // A namespace of their own: the sources of a layer are compiled in batches,
 // where another unit's helpers of the same name would clash.

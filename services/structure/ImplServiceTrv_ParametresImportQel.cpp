@@ -4,7 +4,7 @@
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceParametresImportQel, IServiceParametresImportQel,
                          DescriptionServiceParametresImportQel, cMasqueClientsTrvEtVlm)

@@ -5,7 +5,7 @@
 #include "queries/Requetes_EtablissementBase.h"
 #include "services/framework/CadreService.h"
 #include "shell/OptionsProduits.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "services/interfaces/ServiceTrv_RelationPartiesDeClasse.h"
 #include "services/interfaces/ServiceTrv_SaisiePrecision.h"
 #include "services/structure/EGACoule.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_Partition.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
-#include "tables/teaching/TableTrv_SaisiePrecision.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_Partition.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableTrv_SaisiePrecision.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePartition, IServicePartition, DescriptionServicePartition, cMasqueClientsTrvEtVlm)
 

@@ -9,14 +9,14 @@
 #include "services/interfaces/ServiceTrv_EleveGEP_Direct.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "services/interfaces/ServiceTrv_ResponsableGEP.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_CoordonneesMemoire.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_ResponsableGEP.h"
+#include "tables/common/CleIndex.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/administrative-import/TableTrv_CoordonneesMemoire.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/administrative-import/TableTrv_ResponsableGEP.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePays, IServicePays, DescriptionServicePays, cMasqueClientsTrvEtVlm)
 

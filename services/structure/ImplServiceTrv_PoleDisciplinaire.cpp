@@ -4,9 +4,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationProfPoleDisciplinaire.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_PoleDisciplinaire.h"
-#include "tables/teaching/TableTrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_PoleDisciplinaire.h"
+#include "tables/people/TableTrv_RelationProfPoleDisciplinaire.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePoleDisciplinaire, IServicePoleDisciplinaire, DescriptionServicePoleDisciplinaire,
                          cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_RelationClasseMEF.h"
+#include "tables/structure/TableTrv_RelationClasseMEF.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationClasseMEF, IServiceRelationClasseMEF, DescriptionServiceRelationClasseMEF,
                          cMasqueClientsTrvEtVlm)

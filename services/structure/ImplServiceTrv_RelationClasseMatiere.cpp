@@ -9,12 +9,12 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/framework/JournalServices.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationClasseMatiere.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/structure/TableTrv_RelationClasseMatiere.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationClasseMatiere, IServiceRelationClasseMatiere,
                          DescriptionServiceRelationClasseMatiere, cMasqueClientsTrvEtVlm)

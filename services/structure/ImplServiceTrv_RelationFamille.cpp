@@ -5,9 +5,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_Famille.h"
-#include "tables/teaching/TableTrv_RelationFamille.h"
-#include "tables/teaching/TableTrv_SousFamille.h"
+#include "tables/structure/TableTrv_Famille.h"
+#include "tables/timetable/TableTrv_RelationFamille.h"
+#include "tables/structure/TableTrv_SousFamille.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationFamille, IServiceRelationFamille, DescriptionServiceRelationFamille,
                          cMasqueClientsTrvEtVlm)

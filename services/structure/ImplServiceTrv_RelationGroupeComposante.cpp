@@ -4,7 +4,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationGroupeComposante, IServiceRelationGroupeComposante,
                          DescriptionServiceRelationGroupeComposante, cMasqueClientsTrvEtVlm)

@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationPartiesDeClasse, IServiceRelationPartiesDeClasse,
                          DescriptionServiceRelationPartiesDeClasse, cMasqueClientsTrvEtVlm)

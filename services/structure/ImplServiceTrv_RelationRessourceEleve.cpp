@@ -5,9 +5,9 @@
 #include "queries/Requetes_Competence.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 namespace {
 // The code the change notification gives to the pupils of the variable-size

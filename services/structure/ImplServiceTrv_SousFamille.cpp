@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationFamille.h"
-#include "tables/teaching/TableTrv_RelationFamille.h"
-#include "tables/teaching/TableTrv_SousFamille.h"
+#include "tables/timetable/TableTrv_RelationFamille.h"
+#include "tables/structure/TableTrv_SousFamille.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSousFamille, IServiceSousFamille, DescriptionServiceSousFamille,
                          cMasqueClientsTrvEtVlm)

@@ -4,9 +4,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Service.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSousMatiere, IServiceSousMatiere, DescriptionServiceSousMatiere,
                          cMasqueClientsTrvEtVlm)

@@ -6,9 +6,9 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_Zone.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Zone.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceZone, IServiceZone, DescriptionServiceZone, cMasqueClientsTrvEtVlm)
 

@@ -14,9 +14,9 @@
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "services/timetable/ImplServiceTrv_Cours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 namespace APICoursServeurSimuleTest {
 

@@ -28,13 +28,13 @@
 #include "services/interfaces/ServiceTrv_MotifAbsenceRessource.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 namespace AbsencesRessourcesServeurSimuleTest {
 

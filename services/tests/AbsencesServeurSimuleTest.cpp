@@ -24,12 +24,12 @@
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace AbsencesServeurSimuleTest {
 

@@ -18,7 +18,7 @@
 #include "services/interfaces/ServiceTrv_RelationGroupeComposante.h"
 #include "services/interfaces/ServiceTrv_RelationPartiesDeClasse.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
 
 namespace AppelsGardesServeurSimuleTest {
 

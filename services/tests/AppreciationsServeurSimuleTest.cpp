@@ -18,10 +18,10 @@
 #include "services/interfaces/ServiceTrv_AvisChefDEtablissement.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_Appreciation.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
 namespace AppreciationsServeurSimuleTest {
 

@@ -17,8 +17,8 @@
 #include "services/interfaces/ServiceTrv_AutorisationPersonnel.h"
 #include "services/interfaces/ServiceTrv_AutorisationProfesseur.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 namespace AutorisationsServeurSimuleTest {
 

@@ -11,7 +11,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
-#include "tables/teaching/Type_PeriodeDeNotation.h"
+#include "tables/marks/Type_PeriodeDeNotation.h"
 
 class TNetBase;
 class TXiClientServeur_;

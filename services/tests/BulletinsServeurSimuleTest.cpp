@@ -16,7 +16,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_Bulletin.h"
 
 namespace BulletinsServeurSimuleTest {
 

@@ -33,13 +33,13 @@
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_DocumentJoint.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_DocumentJoint.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
 
 class TCahiersDeTexteEssai : public ::testing::Test {
  protected:

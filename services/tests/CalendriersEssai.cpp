@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "platform/Conversions.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace CalendriersEssai {
 

@@ -26,13 +26,13 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveSousItem.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveSousItem.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
 
 namespace CascadesSuppressionEssai {
 

@@ -20,10 +20,10 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/internships/TableTrv_RelationSessionDeStageRessource.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace ClassesServeurSimuleTest {
 

@@ -15,9 +15,9 @@
 #include "services/interfaces/ServiceTrv_JeuCoefficient.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
-#include "tables/teaching/TableTrv_JeuCoefficient.h"
-#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_JeuCoefficient.h"
+#include "tables/marks/TableTrv_RelationEleveJeuCoefficient.h"
 
 namespace CoefficientsServeurSimuleTest {
 

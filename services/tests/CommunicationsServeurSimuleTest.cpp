@@ -15,10 +15,10 @@
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_Dispense.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
 
 namespace CommunicationsServeurSimuleTest {
 

@@ -28,14 +28,14 @@
 #include "services/interfaces/ServiceTrv_RelationPalierPilierDeCompetence.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_Palier.h"
-#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationPalierPilierDeCompetence.h"
 
 namespace CompetencesServeurSimuleTest {
 

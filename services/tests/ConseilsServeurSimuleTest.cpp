@@ -26,14 +26,14 @@
 #include "services/interfaces/ServiceTrv_CoursConseilDeClasse.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_ConvocationConseil.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/meetings/TableTrv_ConvocationConseil.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 namespace ConseilsServeurSimuleTest {
 

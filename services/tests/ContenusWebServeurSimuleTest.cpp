@@ -22,10 +22,10 @@
 #include "services/interfaces/ServiceTrv_InternetRelationActualitePublic.h"
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_InternetCategorie.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableTrv_InternetCategorie.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
 #include "tools/GenerateurBaseScolaire/LignesEssai.h"
 
 namespace ContenusWebServeurSimuleTest {

@@ -20,7 +20,7 @@
 #include "services/interfaces/ServiceTrv_CoordonneesMemoire.h"
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 
 namespace CoordonneesServeurSimuleTest {
 

@@ -16,7 +16,7 @@
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_CopieUtilisateur.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_CopieUtilisateur.h"
+#include "tables/people/TableTrv_CopieUtilisateur.h"
 
 namespace CopiesUtilisateursServeurSimuleTest {
 

@@ -9,11 +9,11 @@
 #include "base/BaseXiTrv.h"
 #include "platform/DateHeure.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Modalite.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/structure/TableTrv_Modalite.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
 
 class TCoursConseilEssai {
  public:

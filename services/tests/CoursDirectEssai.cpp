@@ -10,10 +10,10 @@
 #include "services/interfaces/ServiceTrv_RessourceCours_Direct.h"
 #include "services/tests/LignesEssai.h"
 #include "services/timetable/ImplServiceVlm_Cours_Direct.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Modalite.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/structure/TableTrv_Modalite.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
 
 void TCoursDirectEssai::SetUp() {
   DeclarerServicesInterfaces();

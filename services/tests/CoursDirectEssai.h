@@ -23,8 +23,8 @@
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 class TServiceCoursDirect;
 

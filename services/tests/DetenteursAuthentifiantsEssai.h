@@ -10,8 +10,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 
 class TDetenteursAuthentifiantsEssai : public ::testing::Test {
  protected:

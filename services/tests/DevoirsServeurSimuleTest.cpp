@@ -23,11 +23,11 @@
 #include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/Type_Note.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/types/Type_Note.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
 
 namespace DevoirsServeurSimuleTest {
 

@@ -11,14 +11,14 @@
 #include "queries/Requetes_RegimeEleve.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_NaturePunition.h"
-#include "tables/teaching/TableTrv_Retard.h"
-#include "tables/teaching/TableTrv_SMSType.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_NaturePunition.h"
+#include "tables/school-life/TableTrv_Retard.h"
+#include "tables/communication/TableTrv_SMSType.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace DisciplineEssaiTest {
 

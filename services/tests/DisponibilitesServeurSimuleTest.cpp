@@ -14,9 +14,9 @@
 
 #include "services/interfaces/ServiceTrv_Disponibilite.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
 
 namespace DisponibilitesServeurSimuleTest {
 

@@ -14,8 +14,8 @@
 #include "services/interfaces/ServiceTrv_DocumentJoint.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_DocumentJoint.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_DocumentJoint.h"
 
 namespace DocumentsJointsServeurSimuleTest {
 

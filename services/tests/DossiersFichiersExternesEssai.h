@@ -12,7 +12,7 @@
 #include "foundation/FluxSerialisable.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "platform/Texte.h"
-#include "tables/reference/ConfigurationFichierExterne.h"
+#include "tables/communication/ConfigurationFichierExterne.h"
 
 struct TGenreFichiersEssai {
   uint32_t Genre;

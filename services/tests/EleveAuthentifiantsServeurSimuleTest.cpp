@@ -18,8 +18,8 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 namespace EleveAuthentifiantsServeurSimuleTest {
 

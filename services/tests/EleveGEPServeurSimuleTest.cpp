@@ -21,9 +21,9 @@
 #include "services/interfaces/ServiceTrv_EleveGEP.h"
 #include "services/interfaces/ServiceTrv_EleveGEP_Direct.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 
 namespace EleveGEPServeurSimuleTest {
 

@@ -12,8 +12,8 @@
 #include "platform/TableauDynamique.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
 
 namespace EleveRepasServeurSimuleTest {
 

@@ -17,7 +17,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "shell/GestionnaireTraductionHttp.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 class TXiEleve;
 

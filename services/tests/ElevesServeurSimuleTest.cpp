@@ -19,8 +19,8 @@
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
 
 namespace ElevesServeurSimuleTest {
 

@@ -19,8 +19,8 @@
 #include "services/interfaces/ServiceTrv_FonctionEntreprise.h"
 #include "services/interfaces/ServiceTrv_Metier.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/internships/TableTrv_Entreprise.h"
 
 namespace EntreprisesServeurSimuleTest {
 

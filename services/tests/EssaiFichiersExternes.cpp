@@ -4,7 +4,7 @@
 
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 void TEssaiFichiersExternes::PreparerFichiersExternes(const char* AModele, std::vector<TGenreFichiersEssai> AGenres) {
   ASSERT_TRUE(CreerDossierProgrammeEssai(AModele, Dossier, Programme)) << AModele;

@@ -19,10 +19,10 @@
 #include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
 #include "services/structure/ImplServiceTrv_Etablissement.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/teaching/TableTrv_Historique.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/marks/TableTrv_Historique.h"
 
 namespace EtablissementsServeurSimuleTest {
 

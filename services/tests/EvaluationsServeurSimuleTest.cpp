@@ -13,10 +13,10 @@
 
 #include "services/interfaces/ServiceTrv_Evaluation.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/Type_GenreEvaluation.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_RelationEvaluationEleve.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/Type_GenreEvaluation.h"
 
 namespace EvaluationsServeurSimuleTest {
 

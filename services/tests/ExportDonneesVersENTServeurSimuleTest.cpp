@@ -20,8 +20,8 @@
 #include "services/interfaces/ServiceTrv_GestionExportDonneesVersENT.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 namespace ExportDonneesVersENTServeurSimuleTest {
 

@@ -18,11 +18,11 @@
 #include "services/interfaces/ServiceTrv_GroupeGEP.h"
 #include "services/interfaces/ServiceTrv_ModaliteGEP.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Contrat.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_GroupeGEP.h"
-#include "tables/reference/TableTrv_ModaliteGEP.h"
-#include "tables/teaching/TableTrv_Modalite.h"
+#include "tables/structure/TableTrv_Contrat.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
+#include "tables/administrative-import/TableTrv_ModaliteGEP.h"
+#include "tables/structure/TableTrv_Modalite.h"
 
 namespace GEPServeurSimuleTest {
 

@@ -15,7 +15,7 @@
 #include "platform/Chaines.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Groupe.h"
 
 namespace GroupesServeurSimuleTest {
 

@@ -13,9 +13,9 @@
 #include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 
 namespace IdentificationCASServeurSimuleTest {
 

@@ -26,11 +26,11 @@
 #include "services/interfaces/ServiceTrv_IntegriteInspecteurPedagogique.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_RelationInspecteurDiscipline.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_RelationInspecteurDiscipline.h"
 
 namespace InspecteursServeurSimuleTest {
 

@@ -15,7 +15,7 @@
 #include "platform/DateHeure.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
 
 namespace JoursFeriesServeurSimuleTest {
 

@@ -27,10 +27,10 @@
 #include "services/tests/DossiersFichiersExternesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
 
 namespace LettresServeurSimuleTest {
 

@@ -13,7 +13,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_LibelleCours.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_LibelleCours.h"
+#include "tables/timetable/TableTrv_LibelleCours.h"
 
 namespace LibellesCoursServeurSimuleTest {
 

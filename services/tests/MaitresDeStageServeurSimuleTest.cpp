@@ -19,10 +19,10 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_MaitreDeStage.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
 
 namespace MaitresDeStageServeurSimuleTest {
 

@@ -17,8 +17,8 @@
 #include "services/interfaces/ServiceTrv_MaquetteReleve.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
 
 namespace MaquettesReleveServeurSimuleTest {
 

@@ -15,7 +15,7 @@
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_Matiere.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 
 namespace MatieresServeurSimuleTest {
 

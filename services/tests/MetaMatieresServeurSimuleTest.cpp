@@ -19,8 +19,8 @@
 #include "services/interfaces/ServiceTrv_MetaMatiere.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
 
 namespace MetaMatieresServeurSimuleTest {
 

@@ -27,13 +27,13 @@
 #include "services/interfaces/ServiceTrv_NatureSanction.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_MotifDeSortie.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_NaturePunition.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
+#include "tables/people/TableTrv_MotifDeSortie.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
+#include "tables/school-life/TableTrv_Nature.h"
+#include "tables/school-life/TableTrv_NaturePunition.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
 
 namespace MotifsEtNaturesServeurSimuleTest {
 

@@ -19,11 +19,11 @@
 #include "services/interfaces/ServiceTrv_NiveauDAcquisition.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
 
 namespace NiveauxEtExamensServeurSimuleTest {
 

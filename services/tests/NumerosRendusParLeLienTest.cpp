@@ -26,9 +26,9 @@
 #include "services/interfaces/ServiceTrv_ConseilDeClasse.h"
 #include "services/interfaces/ServiceTrv_LettreType.h"
 #include "services/tests/BaseServicesEssai.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/communication/TableTrv_LettreType.h"
 
 namespace NumerosRendusParLeLienTest {
 

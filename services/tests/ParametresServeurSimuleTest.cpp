@@ -39,11 +39,11 @@
 #include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Identite.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Identite.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace ParametresServeurSimuleTest {
 

@@ -35,12 +35,12 @@
 #include "services/interfaces/ServiceTrv_RelationStageProfesseur.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_Partition.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_Partition.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
 
 namespace PartitionsServeurSimuleTest {
 

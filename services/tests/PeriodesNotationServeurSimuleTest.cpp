@@ -22,10 +22,10 @@
 #include "services/interfaces/ServiceTrv_PeriodeNotation.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace PeriodesNotationServeurSimuleTest {
 

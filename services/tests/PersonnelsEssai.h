@@ -23,9 +23,9 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DetenteursAuthentifiantsEssai.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 class TPersonnelsEssai : public TDetenteursAuthentifiantsEssai {
  protected:

@@ -28,8 +28,8 @@
 #include "services/people/ImplServiceTrv_Photos.h"
 #include "services/tests/PhotosEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 namespace PhotosServeurSimuleTest {
 

@@ -19,13 +19,13 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DetenteursAuthentifiantsEssai.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_ContraintesProfesseur.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Statut.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/people/TableTrv_ContraintesProfesseur.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Statut.h"
 
 class TProfesseursCoordonneesEssai : public TDetenteursAuthentifiantsEssai {
  protected:

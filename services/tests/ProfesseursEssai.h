@@ -7,8 +7,8 @@
 
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_ContraintesProfesseur.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_ContraintesProfesseur.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 namespace ProfesseursEssai {
 

@@ -25,11 +25,11 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace ProfesseursServeurSimuleTest {
 

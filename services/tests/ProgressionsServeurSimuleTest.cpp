@@ -47,11 +47,11 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_Progression.h"
-#include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/lesson-book/TableTrv_Progression.h"
+#include "tables/lesson-book/TableTrv_RelationProgressionProfesseur.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace ProgressionsServeurSimuleTest {
 

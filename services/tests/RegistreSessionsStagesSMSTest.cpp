@@ -20,8 +20,8 @@
 #include "services/meetings/ImplServiceTrv_SessionRencontre.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/EnregistrementServicesEssai.h"
-#include "tables/teaching/TableTrv_SMSEnvoye.h"
-#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/communication/TableTrv_SMSEnvoye.h"
+#include "tables/communication/TableTrv_SMSType.h"
 
 namespace RegistreSessionsStagesSMSTest {
 

@@ -15,9 +15,9 @@
 #include "services/interfaces/ServiceTrv_RelationMatiereMEF.h"
 #include "services/tests/CalendriersEssai.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
-#include "tables/teaching/Type_GenreDureePrev.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/Type_GenreDureePrev.h"
 
 class TXiRelationServicePrevisionnelMatiereMEF;
 class TXiRelationStructureMatiereMEF;

@@ -23,12 +23,12 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
-#include "tables/teaching/TableTrv_RelationRencontreMatiere.h"
-#include "tables/teaching/TableTrv_RelationRencontreResponsable.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/meetings/TableTrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableTrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace RencontresServeurSimuleTest {
 

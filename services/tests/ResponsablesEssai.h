@@ -36,11 +36,11 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/SecretsHexaEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 namespace ResponsablesEssai {
 

@@ -11,7 +11,7 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/Exceptions.h"
 #include "services/people/SecretsEffaces.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 namespace SecretsEffacesTest {
 

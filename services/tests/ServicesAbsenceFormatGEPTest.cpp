@@ -21,9 +21,9 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_AbsenceFormatGEP.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/administrative-import/TableTrv_AbsenceFormatGEP.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
 
 namespace ServicesAbsenceFormatGEPTest {
 

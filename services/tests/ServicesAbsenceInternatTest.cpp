@@ -25,12 +25,12 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_AbsenceInternat.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
-#include "tables/teaching/TableTrv_SMSType.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/school-life/TableTrv_AbsenceInternat.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
+#include "tables/communication/TableTrv_SMSType.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace ServicesAbsenceInternatTest {
 

@@ -29,11 +29,11 @@
 #include "services/timetable/ImplServiceTrv_AnnulationCours.h"
 #include "services/timetable/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/timetable/ImplServiceTrv_InfosDemandeRemplacement.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
 
 namespace ServicesAnnulationsCoursTest {
 

@@ -22,13 +22,13 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_Appreciation.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_AppreciationGenerique.h"
-#include "tables/teaching/TableTrv_FamilleGenerique.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/marks/TableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_AppreciationGenerique.h"
+#include "tables/structure/TableTrv_FamilleGenerique.h"
 
 namespace ServicesAppreciationsTest {
 

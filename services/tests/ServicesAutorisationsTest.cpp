@@ -31,13 +31,13 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_PrecisionDroit.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Salle.h"
-#include "tables/teaching/TableTrv_Site.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_PrecisionDroit.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Site.h"
 
 namespace ServicesAutorisationsTest {
 

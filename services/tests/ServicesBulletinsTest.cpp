@@ -30,12 +30,12 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
-#include "tables/teaching/TableTrv_Mention.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/marks/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_Mention.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationEleve.h"
 
 namespace ServicesBulletinsTest {
 

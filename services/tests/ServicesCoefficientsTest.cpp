@@ -28,14 +28,14 @@
 #include "services/tests/HookTransactionsEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_ContraintesClasse.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
-#include "tables/teaching/TableTrv_JeuCoefficient.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
-#include "tables/teaching/TableTrv_Simulation.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_ContraintesClasse.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_JeuCoefficient.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableTrv_Simulation.h"
 
 namespace ServicesCoefficientsTest {
 

@@ -32,12 +32,12 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/OptionsProduits.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/marks/TableTrv_Bulletin.h"
 
 namespace ServicesConfigurationTest {
 

@@ -23,13 +23,13 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_ContrainteMatiereClasse.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
-#include "tables/teaching/TableTrv_HoraireSession.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
-#include "tables/teaching/TableTrv_Violation.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/timetable/TableTrv_ContrainteMatiereClasse.h"
+#include "tables/meetings/TableTrv_HoraireSession.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
+#include "tables/timetable/TableTrv_Violation.h"
 
 namespace ServicesContraintesMatieresTest {
 

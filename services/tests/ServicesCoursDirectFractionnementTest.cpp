@@ -15,14 +15,14 @@
 #include "services/tests/LignesEssai.h"
 #include "services/timetable/AuxServiceTrv_CompactageCours.h"
 #include "services/timetable/ImplServiceVlm_Cours_Direct.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/teaching/TableTrv_Salle.h"
-#include "tables/teaching/TableTrv_Site.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Site.h"
 
 namespace ServicesCoursDirectFractionnementTest {
 

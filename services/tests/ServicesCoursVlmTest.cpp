@@ -23,7 +23,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/timetable/ImplServiceVlm_Cours.h"
 #include "services/timetable/ImplServiceVlm_Cours_Direct.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace ServicesCoursVlmTest {
 

@@ -21,13 +21,13 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/timetable/ImplServiceTrv_ModificationRessource.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
-#include "tables/teaching/TableTrv_ModificationRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableTrv_ModificationRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace ServicesDemandesRemplacementTest {
 

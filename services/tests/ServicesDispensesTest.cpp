@@ -25,11 +25,11 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
 
 namespace ServicesDispensesTest {
 

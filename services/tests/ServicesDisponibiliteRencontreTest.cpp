@@ -16,8 +16,8 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_DisponibiliteRencontre.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/meetings/TableTrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace ServicesDisponibiliteRencontreTest {
 

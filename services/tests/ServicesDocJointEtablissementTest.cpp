@@ -38,13 +38,13 @@
 #include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_DocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableTrv_DocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
 
 namespace ServicesDocJointEtablissementTest {
 

@@ -44,13 +44,13 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/RefusModificationsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_DocumentJoint.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_DocumentJoint.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 namespace ServicesDocumentsJointsTest {
 

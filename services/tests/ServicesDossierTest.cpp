@@ -41,14 +41,14 @@
 #include "services/school-life/ImplServiceTrv_LieuDossier.h"
 #include "services/tests/DossiersEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_ActeurDossier.h"
-#include "tables/teaching/TableTrv_Dispense.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
-#include "tables/teaching/TableTrv_Retard.h"
-#include "tables/teaching/TableTrv_Stage.h"
-#include "tables/teaching/TableTrv_SuiviStage.h"
+#include "tables/school-life/TableTrv_ActeurDossier.h"
+#include "tables/school-life/TableTrv_Dispense.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
+#include "tables/school-life/TableTrv_Retard.h"
+#include "tables/internships/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_SuiviStage.h"
 
 namespace ServicesDossierTest {
 

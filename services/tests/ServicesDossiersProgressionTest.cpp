@@ -26,14 +26,14 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
-#include "tables/teaching/TableTrv_Progression.h"
-#include "tables/teaching/TableTrv_RelationDossierProgression.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_Progression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 namespace ServicesDossiersProgressionTest {
 

@@ -21,12 +21,12 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
-#include "tables/teaching/TableTrv_ControleDemiPension.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
+#include "tables/school-life/TableTrv_ControleDemiPension.h"
 
 namespace ServicesEleveRepasTest {
 

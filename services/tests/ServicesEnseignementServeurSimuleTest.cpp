@@ -37,13 +37,13 @@
 #include "services/interfaces/ServiceTrv_Zone.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/teaching/TableTrv_Appreciation.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_Site.h"
+#include "tables/marks/TableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/timetable/TableTrv_Site.h"
 
 namespace ServicesEnseignementServeurSimuleTest {
 

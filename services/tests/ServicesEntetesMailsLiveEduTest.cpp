@@ -48,11 +48,11 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/teaching/TableTrv_MailType.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/communication/TableTrv_MailType.h"
 
 // A row of another table naming a mail template.
 struct TypeRenvoiMailTypeEssai {

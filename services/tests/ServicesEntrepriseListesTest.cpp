@@ -27,12 +27,12 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_DomaineProfessionnel.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_Metier.h"
-#include "tables/teaching/TableTrv_RelationEntrepriseMetier.h"
+#include "tables/internships/TableTrv_DomaineProfessionnel.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_Metier.h"
+#include "tables/internships/TableTrv_RelationEntrepriseMetier.h"
 
 namespace ServicesEntrepriseListesTest {
 

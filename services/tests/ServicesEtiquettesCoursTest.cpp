@@ -33,10 +33,10 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_EtiquetteCours.h"
 #include "services/timetable/ImplServiceTrv_LibelleCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_LibelleCours.h"
-#include "tables/teaching/TableTrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_LibelleCours.h"
+#include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
 
 namespace ServicesEtiquettesCoursTest {
 

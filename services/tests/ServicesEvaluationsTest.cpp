@@ -28,13 +28,13 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace ServicesEvaluationsTest {
 

@@ -50,13 +50,13 @@
 #include "services/tests/LignesEssai.h"
 #include "shell/tests/GestionParametresENTEssai.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 namespace ServicesExportDonneesVersENTTest {
 

@@ -32,7 +32,7 @@
 #include "shell/I_JournalEvenements.h"
 #include "shell/IncidentsConfiguration.h"
 #include "shell/PersistanceParametresApplicatif.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace ServicesFichierExterneVlmTest {
 

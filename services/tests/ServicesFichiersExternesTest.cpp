@@ -32,8 +32,8 @@
 #include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/RefusModificationsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableCP_RapportDImport.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/administrative-import/TableCP_RapportDImport.h"
 
 namespace ServicesFichiersExternesTest {
 

@@ -24,13 +24,13 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_ClasseHistorique.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
-#include "tables/teaching/TableTrv_Historique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_ClasseHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
+#include "tables/marks/TableTrv_Historique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 namespace ServicesHistoriqueTest {
 

@@ -20,10 +20,10 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_IndisponibiliteConseil.h"
-#include "tables/teaching/TableTrv_IndisponibiliteParticipantConseil.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/meetings/TableTrv_IndisponibiliteConseil.h"
+#include "tables/meetings/TableTrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 namespace ServicesIndisponibilitesConseilTest {
 

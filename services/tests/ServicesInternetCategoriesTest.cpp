@@ -37,13 +37,13 @@
 #include "services/tests/EssaiFichiersExternes.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_DocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetCategorie.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
-#include "tables/reference/TableTrv_InternetReponseQuest.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableTrv_DocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetCategorie.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
+#include "tables/communication/TableTrv_InternetReponseQuest.h"
 
 namespace ServicesInternetCategoriesTest {
 

@@ -27,10 +27,10 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_DocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetRelationEvenementPublic.h"
+#include "tables/communication/TableTrv_DocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementPublic.h"
 
 namespace ServicesInternetEvenementsTest {
 

@@ -26,9 +26,9 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_InternetAliment.h"
-#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
-#include "tables/reference/TableTrv_InternetRepas.h"
+#include "tables/communication/TableTrv_InternetAliment.h"
+#include "tables/communication/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/communication/TableTrv_InternetRepas.h"
 
 namespace ServicesInternetMenusTest {
 

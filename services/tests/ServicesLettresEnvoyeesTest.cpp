@@ -41,11 +41,11 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
 
 namespace ServicesLettresEnvoyeesTest {
 

@@ -49,12 +49,12 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
-#include "storage/NetTableTrv_LettreType.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "storage/communication/NetTableTrv_LettreType.h"
+#include "tables/common/CleIndex.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
 
 namespace ServicesLettresTypesTest {
 

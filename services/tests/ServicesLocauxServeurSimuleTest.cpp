@@ -46,9 +46,9 @@
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
 #include "services/interfaces/ServiceTrv_Specialite.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_BasesProfesseurs.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AnneePrecedente.h"
+#include "tables/people/TableTrv_BasesProfesseurs.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_AnneePrecedente.h"
 
 namespace ServicesLocauxServeurSimuleTest {
 

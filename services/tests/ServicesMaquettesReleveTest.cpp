@@ -25,10 +25,10 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableCP_Entete.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_ContraintesClasse.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/communication/TableCP_Entete.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_ContraintesClasse.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
 
 namespace ServicesMaquettesReleveTest {
 

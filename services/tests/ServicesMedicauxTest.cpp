@@ -34,14 +34,14 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "storage/NetTableTrv_InfoMedicale.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_DossierMedical.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_ActeMedical.h"
-#include "tables/teaching/TableTrv_InfoMedicale.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
+#include "storage/school-life/NetTableTrv_InfoMedicale.h"
+#include "tables/common/CleIndex.h"
+#include "tables/people/TableTrv_DossierMedical.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/school-life/TableTrv_ActeMedical.h"
+#include "tables/school-life/TableTrv_InfoMedicale.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
 
 namespace ServicesMedicauxTest {
 

@@ -27,12 +27,12 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
-#include "tables/teaching/TableTrv_AvisOrientation.h"
-#include "tables/teaching/TableTrv_CommentaireOrientation.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_ModeleOrientation.h"
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
+#include "tables/forecast/TableTrv_AvisOrientation.h"
+#include "tables/forecast/TableTrv_CommentaireOrientation.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/forecast/TableTrv_ModeleOrientation.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 namespace ServicesOrientationTest {
 

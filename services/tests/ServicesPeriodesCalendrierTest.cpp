@@ -37,14 +37,14 @@
 #include "services/timetable/ImplServiceTrv_Alternance.h"
 #include "services/timetable/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/timetable/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace ServicesPeriodesCalendrierTest {
 

@@ -13,9 +13,9 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/PersonnelsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_ConvocationConseil.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/meetings/TableTrv_ConvocationConseil.h"
 
 namespace ServicesPersonnelCoordonneesTest {
 

@@ -23,10 +23,10 @@
 #include "services/tests/PersonnelsEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/SecretsHexaEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_CopieUtilisateur.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_CopieUtilisateur.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
 
 namespace ServicesPersonnelTest {
 

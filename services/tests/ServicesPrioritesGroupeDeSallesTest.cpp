@@ -20,13 +20,13 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_PrioriteRessourceGroupeDeSalles.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace ServicesPrioritesGroupeDeSallesTest {
 

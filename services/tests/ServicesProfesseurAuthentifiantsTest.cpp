@@ -29,8 +29,8 @@
 #include "services/tests/ProfesseursCoordonneesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/SecretsHexaEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 namespace ServicesProfesseurAuthentifiantsTest {
 

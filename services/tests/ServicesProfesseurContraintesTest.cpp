@@ -28,13 +28,13 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ProfesseursEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_ContraintesProfesseur.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
-#include "tables/teaching/TableTrv_RelationProfMatiere.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_ContraintesProfesseur.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/people/TableTrv_RelationProfMatiere.h"
 
 namespace ServicesProfesseurContraintesTest {
 

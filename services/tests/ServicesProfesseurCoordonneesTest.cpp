@@ -19,11 +19,11 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ProfesseursCoordonneesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 namespace ServicesProfesseurCoordonneesTest {
 

@@ -26,12 +26,12 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_PrefsOptim.h"
 #include "services/timetable/ImplServiceTrv_Publication.h"
-#include "tables/reference/TableTrv_PrecisionDroit.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Publication.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
-#include "tables/teaching/TableTrv_PrefsOptim.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/people/TableTrv_PrecisionDroit.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/communication/TableTrv_Publication.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
+#include "tables/timetable/TableTrv_PrefsOptim.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace ServicesPublicationsTest {
 

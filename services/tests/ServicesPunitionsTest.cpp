@@ -31,13 +31,13 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
 
 namespace ServicesPunitionsTest {
 

@@ -34,13 +34,13 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 
 namespace ServicesRegimesTest {
 

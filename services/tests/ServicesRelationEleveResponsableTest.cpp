@@ -28,11 +28,11 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 namespace ServicesRelationEleveResponsableTest {
 

@@ -20,13 +20,13 @@
 #include "queries/Requetes_Previsionnels.h"
 #include "services/tests/RelationsMatiereMEFEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/forecast/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 namespace ServicesRelationMatiereMEFPropagationTest {
 

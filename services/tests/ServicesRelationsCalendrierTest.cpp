@@ -30,10 +30,10 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_Alternance.h"
 #include "services/timetable/ImplServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace ServicesRelationsCalendrierTest {
 

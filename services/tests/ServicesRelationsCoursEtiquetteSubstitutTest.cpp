@@ -34,11 +34,11 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_RelationCoursEtiquette.h"
 #include "services/timetable/ImplServiceTrv_RelationCoursSubstitut.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_RelationCoursEtiquette.h"
-#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 
 namespace ServicesRelationsCoursEtiquetteSubstitutTest {
 

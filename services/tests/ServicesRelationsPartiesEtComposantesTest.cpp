@@ -30,12 +30,12 @@
 #include "services/tests/HookTransactionsEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace ServicesRelationsPartiesEtComposantesTest {
 

@@ -26,14 +26,14 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/timetable/ImplServiceTrv_RelationAssouplissementMatiereRessource.h"
-#include "tables/reference/TableTrv_DossierMedical.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_InfoMedicale.h"
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
-#include "tables/teaching/TableTrv_RelationAssouplissementMatiereRessource.h"
-#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
+#include "tables/people/TableTrv_DossierMedical.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/school-life/TableTrv_InfoMedicale.h"
+#include "tables/school-life/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableTrv_RelationAssouplissementMatiereRessource.h"
+#include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
 
 namespace ServicesRelationsPetitesTest {
 

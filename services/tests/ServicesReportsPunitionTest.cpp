@@ -21,9 +21,9 @@
 #include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
 
 namespace ServicesReportsPunitionTest {
 

@@ -17,7 +17,7 @@
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/tests/ResponsablesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 namespace ServicesResponsableTest {
 

@@ -35,14 +35,14 @@
 #include "services/tests/DisciplineEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_Retard.h"
-#include "tables/teaching/TableTrv_SMSType.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_Retard.h"
+#include "tables/communication/TableTrv_SMSType.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace ServicesRetardsTest {
 

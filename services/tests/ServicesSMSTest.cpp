@@ -48,11 +48,11 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_SMSEnvoye.h"
-#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/communication/TableTrv_SMSEnvoye.h"
+#include "tables/communication/TableTrv_SMSType.h"
 
 namespace ServicesSMSTest {
 

@@ -35,11 +35,11 @@
 #include "platform/TableauDynamique.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
 #include "services/tests/ReferencesInvalidesEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 // A subscriber of the base's publisher that keeps the path of each
 // announcement it receives, its elements joined by "/".

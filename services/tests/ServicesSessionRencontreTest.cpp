@@ -38,14 +38,14 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/teaching/TableTrv_DisponibiliteRencontre.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
-#include "tables/teaching/TableTrv_RelationSessionRencontreProfSalle.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
-#include "tables/teaching/TableTrv_Salle.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/meetings/TableTrv_DisponibiliteRencontre.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/meetings/TableTrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableTrv_RelationSessionRencontreProfSalle.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
+#include "tables/timetable/TableTrv_Salle.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace ServicesSessionRencontreTest {
 

@@ -42,11 +42,11 @@
 #include "services/timetable/ImplServiceTrv_Salle.h"
 #include "services/timetable/ImplServiceTrv_Site.h"
 #include "services/timetable/ImplServiceTrv_TrajetSite.h"
-#include "tables/reference/ParametresTrv_Site.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Salle.h"
-#include "tables/teaching/TableTrv_Site.h"
-#include "tables/teaching/TableTrv_TrajetSite.h"
+#include "tables/settings/ParametresTrv_Site.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Site.h"
+#include "tables/timetable/TableTrv_TrajetSite.h"
 
 namespace ServicesSitesTest {
 

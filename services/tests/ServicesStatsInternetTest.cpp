@@ -20,10 +20,10 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/EnregistrementServicesEssai.h"
 #include "services/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_StatsPageInternet.h"
-#include "tables/reference/TableTrv_StatsUtilisateurInternet.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/communication/TableTrv_StatsPageInternet.h"
+#include "tables/communication/TableTrv_StatsUtilisateurInternet.h"
 
 namespace ServicesStatsInternetTest {
 

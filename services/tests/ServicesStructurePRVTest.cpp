@@ -24,14 +24,14 @@
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
 #include "services/tests/RelationsMatiereMEFEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
-#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/forecast/TableTrv_RelationDisciplineStructurePRV.h"
+#include "tables/forecast/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 namespace ServicesStructurePRVTest {
 

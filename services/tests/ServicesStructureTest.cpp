@@ -20,8 +20,8 @@
 #include "services/people/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/structure/ImplServiceTrv_AnneePrecedente.h"
 #include "services/tests/BaseServicesEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 
 // A table of these tests whose rows refer to a previous year.
 struct TypeSouvenirAnneeEssai {

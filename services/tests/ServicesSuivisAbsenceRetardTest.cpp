@@ -26,13 +26,13 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_Media.h"
-#include "tables/teaching/TableTrv_Retard.h"
-#include "tables/teaching/TableTrv_SMSType.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/school-life/TableTrv_Media.h"
+#include "tables/school-life/TableTrv_Retard.h"
+#include "tables/communication/TableTrv_SMSType.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 
 namespace ServicesSuivisAbsenceRetardTest {
 

@@ -39,14 +39,14 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Zone.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_Service.h"
-#include "tables/teaching/TableTrv_SurMatiere.h"
-#include "tables/teaching/TableTrv_SymptomeMedical.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Zone.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
+#include "tables/marks/TableTrv_Service.h"
+#include "tables/marks/TableTrv_SurMatiere.h"
+#include "tables/school-life/TableTrv_SymptomeMedical.h"
 
 namespace ServicesZonesSymptomesSurMatieresTest {
 

@@ -19,10 +19,10 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Publication.h"
-#include "tables/teaching/TableTrv_PrioriteRessourceGroupeDeSalles.h"
-#include "tables/teaching/TableTrv_Salle.h"
-#include "tables/teaching/TableTrv_SequenceAbsence.h"
+#include "tables/communication/TableTrv_Publication.h"
+#include "tables/timetable/TableTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableTrv_Salle.h"
+#include "tables/school-life/TableTrv_SequenceAbsence.h"
 
 namespace TablesPetitesServeurSimuleTest {
 

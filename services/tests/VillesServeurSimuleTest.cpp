@@ -25,14 +25,14 @@
 #include "services/interfaces/ServiceTrv_Ville.h"
 #include "services/structure/ImplServiceTrv_Ville.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 namespace VillesServeurSimuleTest {
 

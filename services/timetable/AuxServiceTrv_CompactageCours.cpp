@@ -10,11 +10,11 @@
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 // A namespace of their own: the sources of a layer are compiled in batches.
 namespace AuxCompactageCours {

@@ -9,8 +9,8 @@
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/timetable/AuxServiceTrv_CompactageCours.h"
 #include "services/timetable/ImplServiceTrv_Cours_Direct.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 const TResourceString rsDomaineFractionnementIncomplet{"services.DomaineFractionnementIncomplet",
                                                        u"Le domaine de fractionnement est incomplet."};

@@ -8,11 +8,11 @@
 #include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/interfaces/ServiceTrv_RessourceCours_Direct.h"
 #include "services/interfaces/ServiceTrv_SaisiePrecision.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_SaisiePrecision.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_SaisiePrecision.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceAlternance, IServiceAlternance, DescriptionServiceAlternance, cMasqueClientsTrvEtVlm)
 

@@ -6,7 +6,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "services/interfaces/ServiceTrv_AnnulationCours_Direct.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
 
 MK_DEFINIR_CLASSE(TServiceAnnulationCours, TServiceLocal, nullptr)
 

@@ -6,10 +6,10 @@
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_InfosDemandeRemplacement.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
 
 MK_DEFINIR_CLASSE(TServiceAnnulationCoursDirect, TServiceAccesCoursDirect, nullptr)
 

@@ -15,12 +15,12 @@
 #include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
 #include "services/interfaces/ServiceTrv_Publication.h"
 #include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Publication.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/communication/TableTrv_Publication.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCalendrier, IServiceCalendrier, DescriptionServiceCalendrier, cMasqueClientsTrvEtVlm)
 

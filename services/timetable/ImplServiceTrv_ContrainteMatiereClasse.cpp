@@ -7,10 +7,10 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Violation.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
-#include "tables/teaching/TableTrv_Violation.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/timetable/TableTrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableTrv_Violation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceContrainteMatiereClasse, IServiceContrainteMatiereClasse,
                          DescriptionServiceContrainteMatiereClasse, cMasqueClientsTrvEtVlm)

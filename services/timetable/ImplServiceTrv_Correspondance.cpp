@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Correspondance.h"
+#include "tables/timetable/TableTrv_Correspondance.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceCorrespondance, IServiceCorrespondance, DescriptionServiceCorrespondance,
                          cMasqueClientsTrvEtVlm)

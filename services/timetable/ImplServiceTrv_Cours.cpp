@@ -11,8 +11,8 @@
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/interfaces/ServiceTrv_PlacementCours.h"
 #include "services/interfaces/ServiceTrv_RessourceCours_Direct.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 // A namespace of their own: the sources of a layer are compiled in batches,
 // where another unit's helpers of the same name would clash.

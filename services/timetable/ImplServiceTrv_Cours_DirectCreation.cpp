@@ -12,14 +12,14 @@
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_RessourceCours_Direct.h"
 #include "services/timetable/ImplServiceTrv_Cours_Direct.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 const TResourceString rsCreationCoursDomainePotentielVide{"services.CreationCoursDomainePotentielVide",
                                                           u"Création cours domaine potentiel vide"};

@@ -17,8 +17,8 @@
 #include "queries/Requetes_ServiceGEP.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/timetable/ImplServiceTrv_Cours_Direct.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 const TResourceString rsSuppressionCoursRefuseeRaiseSiErreur{
     "services.CoursDirect.SuppressionRefuseeRaiseSiErreur",

@@ -3,8 +3,8 @@
 #include "services/timetable/AuxServiceTrv_CompactageCours.h"
 #include "services/timetable/AuxServiceTrv_FractionnementCours.h"
 #include "services/timetable/ImplServiceTrv_Cours_Direct.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
 
 TypeRefus TServicePartielCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
                                                   uint32_t& ANumeroCree) {

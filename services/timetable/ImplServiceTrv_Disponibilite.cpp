@@ -12,13 +12,13 @@
 #include "queries/Requetes_Domaines.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceDisponibilite, IServiceDisponibilite, DescriptionServiceDisponibilite,
                          cMasqueClientsTrvEtVlm)

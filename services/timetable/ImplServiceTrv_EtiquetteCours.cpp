@@ -6,8 +6,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceEtiquetteCours, IServiceEtiquetteCours, DescriptionServiceEtiquetteCours,
                          cMasqueClientsTrvEtVlm)

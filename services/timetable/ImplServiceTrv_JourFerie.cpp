@@ -6,7 +6,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceJourFerie, IServiceJourFerie, DescriptionServiceJourFerie, cMasqueClientsTrvEtVlm)
 

@@ -7,8 +7,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_LibelleCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_LibelleCours.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceLibelleCours, IServiceLibelleCours, DescriptionServiceLibelleCours,
                          cMasqueClientsTrvEtVlm)

@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_ModificationRessource.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_ModificationRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceModificationRessource, IServiceModificationRessource,
                          DescriptionServiceModificationRessource, cMasqueClientsTrvEtVlm)

@@ -21,7 +21,7 @@
 
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 class TXiPeriodeCalendrier;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;

@@ -22,14 +22,14 @@
 #include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/timetable/ImplServiceTrv_PeriodeCalendrier.h"
 #include "services/timetable/UtilitaireTrv_AnneeScolaire.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/Type_ParametresCalculateur.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/settings/Type_ParametresCalculateur.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace ImplPeriodeCalendrierModeles {
 

@@ -11,12 +11,12 @@
 #include "services/interfaces/ServiceTrv_SaisiePrecision.h"
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_SaisiePrecision.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableTrv_SaisiePrecision.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePonderation, IServicePonderation, DescriptionServicePonderation,
                          cMasqueClientsTrvEtVlm)

@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_PrefsOptim.h"
+#include "tables/timetable/TableTrv_PrefsOptim.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePrefsOptim, IServicePrefsOptim, DescriptionServicePrefsOptim, cMasqueClientsTrvEtVlm)
 

@@ -7,10 +7,10 @@
 #include "queries/Requetes_CoursDeRessource.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_PrioriteRessourceGroupeDeSalles.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePrioriteRessourceGroupeDeSalles, IServicePrioriteRessourceGroupeDeSalles,
                          DescriptionServicePrioriteRessourceGroupeDeSalles, cMasqueClientsTrvEtVlm)

@@ -4,7 +4,7 @@
 #include "foundation/UtilitaireDate.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/reference/TableTrv_Publication.h"
+#include "tables/communication/TableTrv_Publication.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServicePublication, IServicePublication, DescriptionServicePublication,
                          cMasqueClientsTrvEtVlm)

@@ -6,10 +6,10 @@
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Alternance.h"
 #include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationAlternancePeriodeCalendrierCalendrier,
                          IServiceRelationAlternancePeriodeCalendrierCalendrier,

@@ -6,9 +6,9 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/timetable/ImplServiceTrv_AccesCoursDirect.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationCoursEtiquette, IServiceRelationCoursEtiquette,
                          DescriptionServiceRelationCoursEtiquette, cMasqueClientsTrvEtVlm)

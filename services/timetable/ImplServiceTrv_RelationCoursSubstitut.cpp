@@ -5,8 +5,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationCoursSubstitut, IServiceRelationCoursSubstitut,
                          DescriptionServiceRelationCoursSubstitut, cMasqueClientsTrvEtVlm)

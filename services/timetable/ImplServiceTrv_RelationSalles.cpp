@@ -4,8 +4,8 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Disponibilite.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
-#include "tables/teaching/TableTrv_RelationSalles.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
+#include "tables/timetable/TableTrv_RelationSalles.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceRelationSalles, IServiceRelationSalles, DescriptionServiceRelationSalles,
                          cMasqueClientsTrvEtVlm)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
-#include "tables/teaching/TableTrv_RelationSalles.h"
+#include "tables/timetable/TableTrv_RelationSalles.h"
 
 namespace HierarchieSalles {
 

@@ -4,11 +4,11 @@
 #include "queries/Requetes_Substituts.h"
 #include "services/timetable/ImplServiceTrv_Salle.h"
 #include "services/timetable/ImplServiceTrv_SalleInternes.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_RelationSalles.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_RelationSalles.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 TNiveauxOccupation::TNiveauxOccupation(int32_t ANombrePlaces)
     : FNiveaux(ANombrePlaces > 0 ? static_cast<size_t>(ANombrePlaces) : 0, std::vector<TypeDomaine>{DomaineComplet}) {}

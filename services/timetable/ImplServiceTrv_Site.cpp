@@ -10,11 +10,11 @@
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_Salle.h"
 #include "services/interfaces/ServiceTrv_TrajetSite.h"
-#include "tables/reference/ParametresTrv_Site.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Salle.h"
-#include "tables/teaching/TableTrv_Site.h"
-#include "tables/teaching/TableTrv_TrajetSite.h"
+#include "tables/settings/ParametresTrv_Site.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Site.h"
+#include "tables/timetable/TableTrv_TrajetSite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceSite, IServiceSite, DescriptionServiceSite, cMasqueClientsTrvEtVlm)
 

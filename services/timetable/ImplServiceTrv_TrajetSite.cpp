@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_Site.h"
-#include "tables/teaching/TableTrv_TrajetSite.h"
+#include "tables/timetable/TableTrv_Site.h"
+#include "tables/timetable/TableTrv_TrajetSite.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceTrajetSite, IServiceTrajetSite, DescriptionServiceTrajetSite, cMasqueClientsTrvEtVlm)
 

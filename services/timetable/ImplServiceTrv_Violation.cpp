@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/CadreService.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationViolationCours.h"
-#include "tables/teaching/TableTrv_Violation.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationViolationCours.h"
+#include "tables/timetable/TableTrv_Violation.h"
 
 MK_DEFINIR_CADRE_SERVICE(TServiceViolation, IServiceViolation, DescriptionServiceViolation, cMasqueClientsTrvEtVlm)
 

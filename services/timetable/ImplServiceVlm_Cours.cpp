@@ -4,7 +4,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace {
 

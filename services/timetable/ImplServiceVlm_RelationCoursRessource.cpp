@@ -5,12 +5,12 @@
 #include "platform/Ressources.h"
 #include "services/framework/Archetypes.h"
 #include "services/interfaces/ServiceTrv_Salle.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace {
 

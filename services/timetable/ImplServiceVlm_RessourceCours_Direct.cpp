@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "services/framework/ServiceVlm.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CLASSE(TServiceRessourceCoursDirect, TServiceAccesCoursDirect, nullptr)
 

@@ -16,7 +16,7 @@
 #include "platform/Flux.h"
 #include "platform/Texte.h"
 #include "platform/TypeInfo.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 
 namespace AllerRetourBaseEssai {

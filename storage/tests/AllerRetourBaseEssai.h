@@ -21,8 +21,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetBaseVlm.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseVlm.h"
 
 class TBaseXiVlm;
 class TNetBase;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/Comparable.h"
-#include "storage/ArrayOfObject.h"
+#include "storage/common/ArrayOfObject.h"
 
 namespace ArrayOfObjectTest {
 

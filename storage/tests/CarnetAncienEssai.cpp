@@ -11,11 +11,11 @@
 #include "platform/Flux.h"
 #include "platform/Texte.h"
 #include "services/interfaces/ServiceTrv_Entete.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "storage/VlmFormattersTessarin.h"
-#include "storage/VlmImplNetBaseTessarin.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "storage/common/VlmFormattersTessarin.h"
+#include "storage/bases/VlmImplNetBaseTessarin.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Entete.h"
+#include "tables/communication/TableTrv_Entete.h"
 
 using namespace CarnetAncienEssai;
 

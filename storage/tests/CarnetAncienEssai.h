@@ -12,7 +12,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/I_FormatterTessarinAncien.h"
-#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
 
 // Little-endian bytes.
 struct TOctetsCarnetEssai {

@@ -1,11 +1,11 @@
 // The identity card of a school base and its XML text.
-#include "storage/CarteIdentiteBaseTrv.h"
+#include "storage/common/CarteIdentiteBaseTrv.h"
 
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/Flux.h"
-#include "storage/FormateurXml.h"
+#include "storage/common/FormateurXml.h"
 
 namespace CarteIdentiteBaseTrvTest {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/ChaineCourte.h"
 #include "platform/Exceptions.h"
-#include "storage/ChainePrefixee.h"
+#include "storage/common/ChainePrefixee.h"
 
 namespace ChainePrefixeeTest {
 

@@ -9,9 +9,9 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
-#include "storage/ConvertisseurCoursVLMAvantTarvik.h"
+#include "storage/common/ConvertisseurCoursVLMAvantTarvik.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace ConvertisseurCoursVLMAvantTarvikTest {
 

@@ -1,4 +1,4 @@
-#include "storage/ConvertisseurEleveCompetenceAvantVlm12.h"
+#include "storage/common/ConvertisseurEleveCompetenceAvantVlm12.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
 
 namespace ConvertisseurEleveCompetenceAvantVlm12Test {
 

@@ -1,17 +1,17 @@
-#include "storage/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
+#include "storage/common/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/DictionnaireConvertisseurs.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_PresidentConseilQELAvantTarvik.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/meetings/NetTableTrv_PresidentConseilQELAvantTarvik.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace ConvertisseurPersonnelConseilsQELAvantTarvikTest {
 

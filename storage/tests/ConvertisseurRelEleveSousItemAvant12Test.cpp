@@ -1,4 +1,4 @@
-#include "storage/ConvertisseurRelEleveSousItemAvant12.h"
+#include "storage/marks/ConvertisseurRelEleveSousItemAvant12.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEleveSousItem.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 namespace ConvertisseurRelEleveSousItemAvant12Test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DictionnaireConvertisseurs.h"
-#include "storage/ConvertisseurRespAccepteEMailProf.h"
+#include "storage/common/ConvertisseurRespAccepteEMailProf.h"
 
 namespace ConvertisseurRespAccepteEMailProfTest {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
 
 namespace ConvertisseurRessourceHistoriqueTest {
 

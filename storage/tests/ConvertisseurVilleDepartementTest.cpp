@@ -8,9 +8,9 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Departement.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
-#include "storage/ConvertisseurVilleDepartement.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "storage/common/ConvertisseurVilleDepartement.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace ConvertisseurVilleDepartementTest {

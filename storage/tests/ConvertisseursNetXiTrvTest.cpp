@@ -1,4 +1,4 @@
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 
 #include <gtest/gtest.h>
 

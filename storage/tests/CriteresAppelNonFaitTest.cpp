@@ -2,10 +2,10 @@
 
 #include "base/BaseXiVlm.h"
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/CriteresAppelNonFait.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "storage/school-life/CriteresAppelNonFait.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace CriteresAppelNonFaitTest {

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiVlm.h"
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/CriteresStatAbsProf.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "storage/school-life/CriteresStatAbsProf.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace CriteresStatAbsProfTest {

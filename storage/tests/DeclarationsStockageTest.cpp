@@ -1,11 +1,11 @@
-#include "storage/DeclarationsStockage.h"
+#include "storage/bases/DeclarationsStockage.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/Instanciateur.h"
 #include "foundation/MetaInfo.h"
 #include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
-#include "storage/ArrayOfObject.h"
+#include "storage/common/ArrayOfObject.h"
 
 namespace DeclarationsStockageTest {
 

@@ -1,6 +1,6 @@
 // The XML formatter of the identity card: bytes written, escaping, reading
 // back and its errors.
-#include "storage/FormateurXml.h"
+#include "storage/common/FormateurXml.h"
 
 #include <gtest/gtest.h>
 

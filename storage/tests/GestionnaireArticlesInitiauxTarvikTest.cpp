@@ -1,4 +1,4 @@
-#include "storage/GestionnaireArticlesInitiauxTarvik.h"
+#include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationPalierPilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
-#include "storage/ImportateurCompetences.h"
+#include "storage/marks/ImportateurCompetences.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace ImportateurCompetencesTest {

@@ -1,4 +1,4 @@
-#include "storage/InstanciateurNetXiTrv.h"
+#include "storage/common/InstanciateurNetXiTrv.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 #include "platform/ErreursClasses.h"
-#include "storage/I_NetBaseTessarin.h"
+#include "storage/common/I_NetBaseTessarin.h"
 #include "storage/tests/NetBaseStockageEssai.h"
-#include "tables/reference/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Departement.h"
 
 namespace InstanciateurNetXiTrvTest {
 

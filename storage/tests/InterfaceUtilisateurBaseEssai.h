@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/ObjetInterfacable.h"
-#include "storage/TraitementsExternesBase.h"
+#include "storage/common/TraitementsExternesBase.h"
 
 class TInterfaceUtilisateurBaseEssai : public TObjetInterfacable, public IInterfaceUtilisateurBase {
  public:

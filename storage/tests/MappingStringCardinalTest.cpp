@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "storage/MappingStringCardinal.h"
+#include "storage/common/MappingStringCardinal.h"
 
 namespace MappingStringCardinalTest {
 

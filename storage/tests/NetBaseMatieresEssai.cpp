@@ -5,7 +5,7 @@
 #include "foundation/Resultat.h"
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
-#include "storage/I_NetBaseTessarin.h"
+#include "storage/common/I_NetBaseTessarin.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "storage/InstanciateurNetXiTrv.h"
-#include "storage/TraductionReferences.h"
-#include "tables/reference/TableTrv_Departement.h"
+#include "storage/common/InstanciateurNetXiTrv.h"
+#include "storage/common/TraductionReferences.h"
+#include "tables/structure/TableTrv_Departement.h"
 
 using namespace Type_ProduitMorvaneKelsa;
 

@@ -20,7 +20,7 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "datacore/NetXiTrv.h"
 #include "foundation/I_Resultat.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 class TNetBaseStockageEssai : public TNetBaseMonoFichier {
  public:

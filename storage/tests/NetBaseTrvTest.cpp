@@ -9,11 +9,11 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Texte.h"
-#include "storage/I_NetBaseTessarin.h"
-#include "storage/NetBaseTrv.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
-#include "tables/reference/ConfigurationFichierExterne.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "storage/common/I_NetBaseTessarin.h"
+#include "storage/bases/NetBaseTrv.h"
+#include "storage/settings/NetDonneeParametresBaseTrv.h"
+#include "tables/communication/ConfigurationFichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace NetBaseTrvTest {
 

@@ -7,10 +7,10 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/ErreursClasses.h"
-#include "storage/NetBaseVlm.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "storage/bases/NetBaseVlm.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 namespace NetBaseVlmTest {
 

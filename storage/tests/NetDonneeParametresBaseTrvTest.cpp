@@ -1,17 +1,17 @@
 // The "PARAMBASE" datum of the school base: its groups, the parameter file's
 // sequence, the existence version by product and the parameter commands.
-#include "storage/NetDonneeParametresBaseTrv.h"
+#include "storage/settings/NetDonneeParametresBaseTrv.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/ExceptionNet.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/NomsGroupesParametres.h"
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
-#include "tables/reference/ParametresTrv_Contact.h"
-#include "tables/reference/ParametresTrv_Notation.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/settings/NomsGroupesParametres.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
+#include "tables/settings/ParametresTrv_Contact.h"
+#include "tables/settings/ParametresTrv_Notation.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
 
 namespace NetDonneeParametresBaseTrvTest {
 

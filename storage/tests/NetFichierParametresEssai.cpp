@@ -1,7 +1,7 @@
 #include "storage/tests/NetFichierParametresEssai.h"
 
 #include "datacore/NetParametresBase.h"
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/settings/NomsGroupesParametres.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/NetBase.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
+#include "storage/settings/NetDonneeParametresBaseTrv.h"
 
 struct TJournalGroupesEssai {
   std::vector<std::string> Tags;

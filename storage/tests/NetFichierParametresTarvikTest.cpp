@@ -1,7 +1,7 @@
 // The parameters file of the school base: the refusal of later versions,
 // the groups written and read back in the file's order with the end-of-read
 // event, and the wrapping of reading failures.
-#include "storage/NetFichierParametresTarvik.h"
+#include "storage/settings/NetFichierParametresTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "foundation/MulticastEvent.h"
 #include "storage/tests/NetFichierParametresEssai.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/ParametresTrv_Notation.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/settings/ParametresTrv_Notation.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
 
 namespace NetFichierParametresTarvikTest {
 

@@ -1,6 +1,6 @@
 // The common behaviour of the stored parameter groups: the tag check with
 // the old tags of the grades product, the canary and the base object.
-#include "storage/NetParametresBaseTrv.h"
+#include "storage/settings/NetParametresBaseTrv.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "foundation/BinaryFormatter.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Flux.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
+#include "storage/settings/NetDonneeParametresBaseTrv.h"
 
 class TNetBaseParametresEssai : public TNetBase {
  public:

@@ -1,12 +1,12 @@
 // The stored group "ABS": bytes of the current layout and the shorter one of
 // bases below 21.
-#include "storage/NetParametresTrv_AbsenceEleve.h"
+#include "storage/settings/NetParametresTrv_AbsenceEleve.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
 
 namespace NetParametresTrv_AbsenceEleveTest {
 

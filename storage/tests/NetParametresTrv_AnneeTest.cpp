@@ -1,6 +1,6 @@
 // The stored group "ANNEE": the raw layout of grades bases below 11, which
 // also carries the grid's open days and worked half-days.
-#include "storage/NetParametresTrv_Annee.h"
+#include "storage/settings/NetParametresTrv_Annee.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 namespace NetParametresTrv_AnneeTest {
 

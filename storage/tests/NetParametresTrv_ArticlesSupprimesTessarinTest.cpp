@@ -1,7 +1,7 @@
 // The kept deleted articles of a grade-book base: taken from the block's
 // copies by stored table NAME, serialised, read back and rebuilt into the
 // block's copies.
-#include "storage/NetParametresTrv_ArticlesSupprimesTessarin.h"
+#include "storage/settings/NetParametresTrv_ArticlesSupprimesTessarin.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
-#include "storage/NetTableTrv_Coordonnees.h"
-#include "storage/NetTableTrv_Departement.h"
-#include "storage/NetTableTrv_Ville.h"
+#include "storage/people/NetTableTrv_Coordonnees.h"
+#include "storage/structure/NetTableTrv_Departement.h"
+#include "storage/structure/NetTableTrv_Ville.h"
 #include "storage/tests/NetBaseStockageEssai.h"
-#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Departement.h"
+#include "tables/settings/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Departement.h"
 
 namespace NetParametresTrv_ArticlesSupprimesTessarinTest {
 

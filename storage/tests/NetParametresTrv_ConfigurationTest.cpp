@@ -1,13 +1,13 @@
 // The stored group "PCF": the timetable product's layout below 20 carries
 // the printing alarm.
-#include "storage/NetParametresTrv_Configuration.h"
+#include "storage/settings/NetParametresTrv_Configuration.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
-#include "tables/reference/ParametresTrv_Impression.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
+#include "tables/settings/ParametresTrv_Impression.h"
 
 namespace NetParametresTrv_ConfigurationTest {
 

@@ -1,6 +1,6 @@
 // The stored group "GRL": the current layout of 24 items, the 22 items of
 // bases below 20, and stored sizes larger than the grid can hold.
-#include "storage/NetParametresTrv_Grille.h"
+#include "storage/settings/NetParametresTrv_Grille.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 namespace NetParametresTrv_GrilleTest {
 

@@ -1,6 +1,6 @@
 // The stored group "PID": pictures as bitmap files with their size, and the
 // main letterhead of bases below 20 made through the letterhead service.
-#include "storage/NetParametresTrv_Identite.h"
+#include "storage/settings/NetParametresTrv_Identite.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "platform/Texte.h"
 #include "services/interfaces/ServiceTrv_Entete.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Identite.h"
-#include "tables/reference/TableTrv_Entete.h"
+#include "tables/settings/ParametresTrv_Identite.h"
+#include "tables/communication/TableTrv_Entete.h"
 
 namespace NetParametresTrv_IdentiteTest {
 

@@ -1,11 +1,11 @@
 // The stored group "IMP": the raw option records of grades bases below 11.
-#include "storage/NetParametresTrv_Impression.h"
+#include "storage/settings/NetParametresTrv_Impression.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Impression.h"
+#include "tables/settings/ParametresTrv_Impression.h"
 
 namespace NetParametresTrv_ImpressionTest {
 

@@ -2,7 +2,7 @@
 // thirteen strings below 12, the raw 950-byte record of the old grade-book
 // files, the establishment and base row they give, and the town and
 // department resolved after the read.
-#include "storage/NetParametresTrv_InfosEtablissementVLMAvantTarvik.h"
+#include "storage/settings/NetParametresTrv_InfosEtablissementVLMAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 #include "queries/Requetes_Etablissement.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetParametresTrv_InfosEtablissementVLMAvantTarvikTest {

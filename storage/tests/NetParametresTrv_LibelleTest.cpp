@@ -1,7 +1,7 @@
 // The stored group "LIBL": read after the grid, one entry per sequence of
 // the grid's day; a grid that the stream cannot describe is refused before
 // the tables are sized by it.
-#include "storage/NetParametresTrv_Libelle.h"
+#include "storage/settings/NetParametresTrv_Libelle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 
 namespace NetParametresTrv_LibelleTest {
 

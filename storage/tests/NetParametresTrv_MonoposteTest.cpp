@@ -1,13 +1,13 @@
 // The stored group "MON": the last byte of the first-kind entries written
 // twice, and the raw form of grades bases below 20.
-#include "storage/NetParametresTrv_Monoposte.h"
+#include "storage/settings/NetParametresTrv_Monoposte.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Monoposte.h"
+#include "tables/settings/ParametresTrv_Monoposte.h"
 
 namespace NetParametresTrv_MonoposteTest {
 

@@ -2,7 +2,7 @@
 // the values it reads into the block and writes from it, the identity card
 // text, and a base of an older version written again in the program's
 // version (the group is then re-created) without losing them.
-#include "storage/NetParametresTrv_Propriete.h"
+#include "storage/settings/NetParametresTrv_Propriete.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "foundation/LectureNonAlignee.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
 
 namespace NetParametresTrv_ProprieteTest {
 

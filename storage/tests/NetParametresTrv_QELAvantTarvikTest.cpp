@@ -1,7 +1,7 @@
 // The old timetable group "QEL" of grades bases: the raw grid and import
 // records below 11, the canaried forms from 11, and what 12 and 20 still
 // read.
-#include "storage/NetParametresTrv_QELAvantTarvik.h"
+#include "storage/settings/NetParametresTrv_QELAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/Exceptions.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
 
 namespace NetParametresTrv_QELAvantTarvikTest {
 

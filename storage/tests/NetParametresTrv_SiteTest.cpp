@@ -1,13 +1,13 @@
 // The stored group "SIT": the untagged raw block of timetable-product bases
 // below 16 and the tagged layout from 16.
-#include "storage/NetParametresTrv_Site.h"
+#include "storage/settings/NetParametresTrv_Site.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/ExceptionNet.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_Site.h"
+#include "tables/settings/ParametresTrv_Site.h"
 
 namespace NetParametresTrv_SiteTest {
 

@@ -1,12 +1,12 @@
 // The stored group "PTA": which items a base of an older version holds, and
 // the defaults the items it lacks take.
-#include "storage/NetParametresTrv_TachesAuto.h"
+#include "storage/settings/NetParametresTrv_TachesAuto.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
 
 namespace NetParametresTrv_TachesAutoTest {
 

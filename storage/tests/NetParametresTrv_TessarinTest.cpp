@@ -1,18 +1,18 @@
 // The grade-book group "TESSARIN": its tag by version, the counters of the
 // base of origin, the raw blocks of old grade-book bases and the kept
 // deleted articles.
-#include "storage/NetParametresTrv_Tessarin.h"
+#include "storage/settings/NetParametresTrv_Tessarin.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "base/BaseXiTrv.h"
-#include "storage/I_NetBaseTessarin.h"
-#include "storage/NetParametresTrv_ArticlesSupprimesTessarin.h"
+#include "storage/common/I_NetBaseTessarin.h"
+#include "storage/settings/NetParametresTrv_ArticlesSupprimesTessarin.h"
 #include "storage/tests/NetParametresTrvEssai.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
 
 namespace NetParametresTrv_TessarinTest {
 

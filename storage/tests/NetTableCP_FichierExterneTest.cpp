@@ -1,4 +1,4 @@
-#include "storage/NetTableCP_FichierExterne.h"
+#include "storage/communication/NetTableCP_FichierExterne.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/tests/ServiceFichierExterneEssai.h"
-#include "storage/NetTableTrv_FichierExterne.h"
-#include "storage/StructureTable.h"
+#include "storage/communication/NetTableTrv_FichierExterne.h"
+#include "storage/common/StructureTable.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

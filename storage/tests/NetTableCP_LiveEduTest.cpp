@@ -1,4 +1,4 @@
-#include "storage/NetTableCP_LiveEdu.h"
+#include "storage/communication/NetTableCP_LiveEdu.h"
 
 #include <gtest/gtest.h>
 

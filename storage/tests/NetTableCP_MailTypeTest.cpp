@@ -1,4 +1,4 @@
-#include "storage/NetTableCP_MailType.h"
+#include "storage/communication/NetTableCP_MailType.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/teaching/TableTrv_MailType.h"
+#include "tables/communication/TableTrv_MailType.h"
 
 namespace NetTableCP_MailTypeTest {
 

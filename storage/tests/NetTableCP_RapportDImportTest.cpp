@@ -1,4 +1,4 @@
-#include "storage/NetTableCP_RapportDImport.h"
+#include "storage/administrative-import/NetTableCP_RapportDImport.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableCP_RapportDImportTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AbsenceEleve.h"
+#include "storage/school-life/NetTableTrv_AbsenceEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_AbsenceEleveTest {

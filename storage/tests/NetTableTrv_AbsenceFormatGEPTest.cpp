@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AbsenceFormatGEP.h"
+#include "storage/administrative-import/NetTableTrv_AbsenceFormatGEP.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
 
 namespace NetTableTrv_AbsenceFormatGEPTest {
 

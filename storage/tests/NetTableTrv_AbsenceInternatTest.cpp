@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AbsenceInternat.h"
+#include "storage/school-life/NetTableTrv_AbsenceInternat.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_AbsenceInternatTest {

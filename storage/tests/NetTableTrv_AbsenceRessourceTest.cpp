@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AbsenceRessource.h"
+#include "storage/school-life/NetTableTrv_AbsenceRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace NetTableTrv_AbsenceRessourceTest {
 

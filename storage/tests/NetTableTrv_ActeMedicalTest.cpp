@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_ActeMedical.h"
+#include "storage/school-life/NetTableTrv_ActeMedical.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AgentAvantTarvik.h"
+#include "storage/people/NetTableTrv_AgentAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +6,18 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ExceptionsXi.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_FonctionVlmAvantTarvik.h"
-#include "storage/NetTableTrv_InfosAgentAvantTarvik.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/people/NetTableTrv_FonctionVlmAvantTarvik.h"
+#include "storage/people/NetTableTrv_InfosAgentAvantTarvik.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_AgentAvantTarvikTest {

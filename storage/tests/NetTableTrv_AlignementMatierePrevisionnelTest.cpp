@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_AlignementMatierePrevisionnel.h"
+#include "storage/forecast/NetTableTrv_AlignementMatierePrevisionnel.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
+#include "tables/forecast/TableTrv_AlignementPrevisionnel.h"
 
 namespace NetTableTrv_AlignementMatierePrevisionnelTest {
 

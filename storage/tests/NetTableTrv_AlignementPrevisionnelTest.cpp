@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_AlignementPrevisionnel.h"
+#include "storage/forecast/NetTableTrv_AlignementPrevisionnel.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_AlignementPrevisionnelTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AlternanceGEP.h"
+#include "storage/administrative-import/NetTableTrv_AlternanceGEP.h"
 
 #include <gtest/gtest.h>
 

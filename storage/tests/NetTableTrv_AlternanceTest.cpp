@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Alternance.h"
+#include "storage/timetable/NetTableTrv_Alternance.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "services/interfaces/ServiceTrv_Alternance.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_AlternanceTest {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_AnneePrecedente.h"
+#include "storage/structure/NetTableTrv_AnneePrecedente.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

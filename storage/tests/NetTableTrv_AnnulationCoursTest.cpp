@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AnnulationCours.h"
+#include "storage/timetable/NetTableTrv_AnnulationCours.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace NetTableTrv_AnnulationCoursTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AppreciationAnnuelle.h"
+#include "storage/marks/NetTableTrv_AppreciationAnnuelle.h"
 
 #include <gtest/gtest.h>
 

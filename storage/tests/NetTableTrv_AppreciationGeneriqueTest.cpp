@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_AppreciationGenerique.h"
+#include "storage/marks/NetTableTrv_AppreciationGenerique.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_FamilleGenerique.h"
+#include "tables/structure/TableTrv_FamilleGenerique.h"
 
 namespace NetTableTrv_AppreciationGeneriqueTest {
 

@@ -1,16 +1,16 @@
-#include "storage/NetTableTrv_Appreciation.h"
+#include "storage/marks/NetTableTrv_Appreciation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_AppreciationAnnuelle.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/marks/NetTableTrv_AppreciationAnnuelle.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_AppreciationTest {

@@ -9,7 +9,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_AutorisationPersonnel.h"
-#include "storage/NetTableTrv_AutorisationPersonnel.h"
+#include "storage/people/NetTableTrv_AutorisationPersonnel.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -10,7 +10,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_AutorisationProfesseur.h"
-#include "storage/NetTableTrv_AutorisationProfesseur.h"
+#include "storage/people/NetTableTrv_AutorisationProfesseur.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

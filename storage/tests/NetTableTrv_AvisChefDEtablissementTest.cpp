@@ -7,7 +7,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_AvisChefDEtablissement.h"
-#include "storage/NetTableTrv_AvisChefDEtablissement.h"
+#include "storage/marks/NetTableTrv_AvisChefDEtablissement.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Bulletin.h"
+#include "storage/marks/NetTableTrv_Bulletin.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Bulletin.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/teaching/RessourcesTablesEnseignement.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/common/RessourcesTablesEnseignement.h"
 
 namespace NetTableTrv_BulletinTest {
 

@@ -7,15 +7,15 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
-#include "storage/NetTableTrv_CahierDeTexte.h"
-#include "storage/NetTableTrv_TexteVlmAvant1200.h"
+#include "storage/lesson-book/NetTableTrv_CahierDeTexte.h"
+#include "storage/common/NetTableTrv_TexteVlmAvant1200.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/lesson-book/TableTrv_CategorieCahierDeTexte.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace NetTableTrv_CahierDeTexteTest {
 

@@ -6,7 +6,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_CategorieCahierDeTexte.h"
-#include "storage/NetTableTrv_CategorieCahierDeTexte.h"
+#include "storage/lesson-book/NetTableTrv_CategorieCahierDeTexte.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"

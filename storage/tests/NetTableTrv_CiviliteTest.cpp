@@ -9,7 +9,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Civilite.h"
 #include "shell/tests/JournauxEvenementsEssai.h"
-#include "storage/NetTableTrv_Civilite.h"
+#include "storage/people/NetTableTrv_Civilite.h"
 #include "storage/tests/AllerRetourBaseEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"

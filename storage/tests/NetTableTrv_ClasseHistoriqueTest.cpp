@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ClasseHistorique.h"
+#include "storage/structure/NetTableTrv_ClasseHistorique.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "foundation/ExceptionNet.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ClasseHistoriqueTest {

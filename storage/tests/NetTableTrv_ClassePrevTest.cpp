@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ClassePrev.h"
+#include "storage/forecast/NetTableTrv_ClassePrev.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_ClassePrev.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ClassePrevTest {

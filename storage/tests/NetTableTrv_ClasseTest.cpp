@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Classe.h"
+#include "storage/structure/NetTableTrv_Classe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,20 @@
 #include "platform/Conversions.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
 #include "services/interfaces/ServiceTrv_ClasseHistorique.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_ClasseHistorique.h"
-#include "storage/NetTableTrv_ClassePrev.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/structure/NetTableTrv_ClasseHistorique.h"
+#include "storage/forecast/NetTableTrv_ClassePrev.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_ContraintesClasse.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_ContraintesClasse.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ClasseHistorique.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/structure/TableTrv_ClasseHistorique.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace NetTableTrv_ClasseTest {
 

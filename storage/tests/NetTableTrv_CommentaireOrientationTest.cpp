@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_CommentaireOrientation.h"
+#include "storage/forecast/NetTableTrv_CommentaireOrientation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_CommentaireOrientationVlmAvantTarvik.h"
+#include "storage/forecast/NetTableTrv_CommentaireOrientationVlmAvantTarvik.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_CommentaireOrientationVlmAvantTarvikTest {

@@ -1,16 +1,16 @@
-#include "storage/NetTableTrv_Communication.h"
+#include "storage/school-life/NetTableTrv_Communication.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 namespace NetTableTrv_CommunicationTest {
 

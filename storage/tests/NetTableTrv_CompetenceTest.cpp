@@ -1,14 +1,14 @@
-#include "storage/NetTableTrv_Competence.h"
+#include "storage/marks/NetTableTrv_Competence.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_TexteVlmAvant1200.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/common/NetTableTrv_TexteVlmAvant1200.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
 
 namespace NetTableTrv_CompetenceTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ConseilDeClasse.h"
+#include "storage/meetings/NetTableTrv_ConseilDeClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 namespace NetTableTrv_ConseilDeClasseTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ConstanteGEP.h"
+#include "storage/administrative-import/NetTableTrv_ConstanteGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_ContenuDeCours.h"
+#include "storage/lesson-book/NetTableTrv_ContenuDeCours.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CategorieCahierDeTexte.h"
 
 namespace NetTableTrv_ContenuDeCoursTest {
 

@@ -1,11 +1,11 @@
-#include "storage/NetTableTrv_ContrainteMatiereClasse.h"
+#include "storage/timetable/NetTableTrv_ContrainteMatiereClasse.h"
 
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ContrainteMatiereClasseTest {

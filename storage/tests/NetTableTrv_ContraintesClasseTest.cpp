@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ContraintesClasse.h"
+#include "storage/structure/NetTableTrv_ContraintesClasse.h"
 
 #include <gtest/gtest.h>
 

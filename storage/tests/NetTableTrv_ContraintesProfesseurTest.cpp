@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ContraintesProfesseur.h"
+#include "storage/people/NetTableTrv_ContraintesProfesseur.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Contrat.h"
-#include "storage/NetTableTrv_Contrat.h"
+#include "storage/structure/NetTableTrv_Contrat.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ControleDemiPension.h"
+#include "storage/school-life/NetTableTrv_ControleDemiPension.h"
 
 #include <gtest/gtest.h>
 

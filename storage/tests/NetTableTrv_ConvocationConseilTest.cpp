@@ -1,16 +1,16 @@
-#include "storage/NetTableTrv_ConvocationConseil.h"
+#include "storage/meetings/NetTableTrv_ConvocationConseil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
 
 namespace NetTableTrv_ConvocationConseilTest {
 

@@ -4,10 +4,10 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_Coordonnees.h"
+#include "storage/people/NetTableTrv_Coordonnees.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Pays.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_CoordonneesTest {

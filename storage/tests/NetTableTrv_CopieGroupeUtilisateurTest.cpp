@@ -8,12 +8,12 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_CopieGroupeUtilisateur.h"
+#include "storage/people/NetTableTrv_CopieGroupeUtilisateur.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_CopieGroupeUtilisateurTest {

@@ -4,7 +4,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_CorrespondanceENT.h"
+#include "storage/people/NetTableTrv_CorrespondanceENT.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

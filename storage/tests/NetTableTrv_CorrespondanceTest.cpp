@@ -4,7 +4,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_Correspondance.h"
+#include "storage/timetable/NetTableTrv_Correspondance.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_CoursGenantSession.h"
+#include "storage/meetings/NetTableTrv_CoursGenantSession.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 namespace NetTableTrv_CoursGenantSessionTest {
 

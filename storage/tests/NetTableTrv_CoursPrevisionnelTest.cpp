@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_CoursPrevisionnel.h"
+#include "storage/forecast/NetTableTrv_CoursPrevisionnel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/Flux.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_CoursPrevisionnelTest {

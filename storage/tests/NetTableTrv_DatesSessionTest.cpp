@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_DatesSession.h"
+#include "storage/meetings/NetTableTrv_DatesSession.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
 
 namespace NetTableTrv_DatesSessionTest {
 

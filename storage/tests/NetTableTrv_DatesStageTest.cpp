@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_DatesStage.h"
+#include "storage/internships/NetTableTrv_DatesStage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace NetTableTrv_DatesStageTest {
 

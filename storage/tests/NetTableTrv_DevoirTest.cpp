@@ -9,13 +9,13 @@
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
-#include "storage/NetTableTrv_Devoir.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/marks/NetTableTrv_Devoir.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace NetTableTrv_DevoirTest {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_DisciplineGEP.h"
+#include "storage/administrative-import/NetTableTrv_DisciplineGEP.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

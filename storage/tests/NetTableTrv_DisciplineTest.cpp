@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_Discipline.h"
+#include "storage/structure/NetTableTrv_Discipline.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_DisciplineTest {

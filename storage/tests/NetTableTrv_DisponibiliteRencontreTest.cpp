@@ -1,13 +1,13 @@
-#include "storage/NetTableTrv_DisponibiliteRencontre.h"
+#include "storage/meetings/NetTableTrv_DisponibiliteRencontre.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace NetTableTrv_DisponibiliteRencontreTest {
 

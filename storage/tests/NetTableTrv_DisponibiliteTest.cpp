@@ -1,11 +1,11 @@
-#include "storage/NetTableTrv_Disponibilite.h"
+#include "storage/timetable/NetTableTrv_Disponibilite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_DisponibiliteTest {

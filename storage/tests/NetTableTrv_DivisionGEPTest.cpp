@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_DivisionGEP.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/administrative-import/NetTableTrv_DivisionGEP.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Contrat.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_ProfesseurGEP.h"
+#include "tables/structure/TableTrv_Contrat.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_DivisionGEPTest {

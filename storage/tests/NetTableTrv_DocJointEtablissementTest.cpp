@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_DocJointEtablissement.h"
+#include "storage/communication/NetTableTrv_DocJointEtablissement.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_DocJointEtablissementTest {

@@ -8,12 +8,12 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/tests/ServiceFichierExterneEssai.h"
-#include "storage/NetTableTrv_DocumentJoint.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/lesson-book/NetTableTrv_DocumentJoint.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_DocumentJointTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_DossierMedical.h"
+#include "storage/people/NetTableTrv_DossierMedical.h"
 
 #include <gtest/gtest.h>
 

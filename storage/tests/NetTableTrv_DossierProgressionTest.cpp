@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_DossierProgression.h"
+#include "storage/lesson-book/NetTableTrv_DossierProgression.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Progression.h"
+#include "tables/lesson-book/TableTrv_Progression.h"
 
 namespace NetTableTrv_DossierProgressionTest {
 

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_Dossier.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/school-life/NetTableTrv_Dossier.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ActeurDossier.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
+#include "tables/school-life/TableTrv_ActeurDossier.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
 
 namespace NetTableTrv_DossierTest {
 

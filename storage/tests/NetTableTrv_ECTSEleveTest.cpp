@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ECTSEleve.h"
+#include "storage/marks/NetTableTrv_ECTSEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
 
 namespace NetTableTrv_ECTSEleveTest {
 

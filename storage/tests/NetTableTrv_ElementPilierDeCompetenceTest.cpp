@@ -1,17 +1,17 @@
-#include "storage/NetTableTrv_ElementPilierDeCompetence.h"
+#include "storage/marks/NetTableTrv_ElementPilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_PilierDeCompetence.h"
-#include "storage/NetTableTrv_TexteVlmAvant1200.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/structure/NetTableTrv_PilierDeCompetence.h"
+#include "storage/common/NetTableTrv_TexteVlmAvant1200.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 namespace NetTableTrv_ElementPilierDeCompetenceTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_EleveAncien.h"
+#include "storage/people/NetTableTrv_EleveAncien.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
 
 namespace NetTableTrv_EleveAncienTest {
 

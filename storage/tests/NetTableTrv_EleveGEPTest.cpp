@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_EleveGEP.h"
+#include "storage/administrative-import/NetTableTrv_EleveGEP.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 
 namespace NetTableTrv_EleveGEPTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_EleveHistorique.h"
+#include "storage/people/NetTableTrv_EleveHistorique.h"
 
 #include <gtest/gtest.h>
 

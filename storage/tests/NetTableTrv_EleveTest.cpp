@@ -1,19 +1,19 @@
-#include "storage/NetTableTrv_Eleve.h"
+#include "storage/people/NetTableTrv_Eleve.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_EleveAncien.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/people/NetTableTrv_EleveAncien.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_EleveTest {

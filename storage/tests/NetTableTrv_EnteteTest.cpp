@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Entete.h"
+#include "storage/communication/NetTableTrv_Entete.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "services/interfaces/ServiceTrv_Entete.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Entete.h"
+#include "tables/communication/TableTrv_Entete.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_EnteteTest {

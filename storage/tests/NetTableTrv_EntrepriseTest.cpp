@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Entreprise.h"
+#include "storage/internships/NetTableTrv_Entreprise.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
-#include "storage/ConvertisseurVilleDepartement.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/ConvertisseurVilleDepartement.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Pays.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Pays.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
 
 namespace NetTableTrv_EntrepriseTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_EtablissementBase.h"
+#include "storage/structure/NetTableTrv_EtablissementBase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "services/interfaces/ServiceTrv_EtablissementBase.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_EtablissementBaseTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_EtablissementQELAvantTarvik.h"
+#include "storage/structure/NetTableTrv_EtablissementQELAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/DictionnaireConvertisseurs.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_GenreEtablissement.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_GenreEtablissement.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_EtablissementQELAvantTarvikTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Etablissement.h"
+#include "storage/structure/NetTableTrv_Etablissement.h"
 
 #include <gtest/gtest.h>
 

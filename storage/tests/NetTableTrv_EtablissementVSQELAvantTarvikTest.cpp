@@ -1,15 +1,15 @@
-#include "storage/NetTableTrv_EtablissementVSQELAvantTarvik.h"
+#include "storage/structure/NetTableTrv_EtablissementVSQELAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 
 namespace NetTableTrv_EtablissementVSQELAvantTarvikTest {
 

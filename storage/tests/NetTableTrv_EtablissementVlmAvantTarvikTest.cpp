@@ -7,8 +7,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_Etablissement.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_EtablissementVlmAvantTarvik.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/structure/NetTableTrv_EtablissementVlmAvantTarvik.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_EtiquetteCours.h"
+#include "storage/timetable/NetTableTrv_EtiquetteCours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
-#include "storage/NetTableTrv_EvaluationHistorique.h"
+#include "storage/marks/NetTableTrv_EvaluationHistorique.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 namespace NetTableTrv_EvaluationHistoriqueTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Evaluation.h"
+#include "storage/marks/NetTableTrv_Evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_Salle.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace NetTableTrv_EvaluationTest {
 

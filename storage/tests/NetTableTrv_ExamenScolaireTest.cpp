@@ -8,7 +8,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_ExamenScolaire.h"
-#include "storage/NetTableTrv_ExamenScolaire.h"
+#include "storage/structure/NetTableTrv_ExamenScolaire.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 

@@ -1,17 +1,17 @@
-#include "storage/NetTableTrv_FamilleGenerique.h"
+#include "storage/structure/NetTableTrv_FamilleGenerique.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_FamilleGeneriqueTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Famille.h"
+#include "storage/structure/NetTableTrv_Famille.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_FonctionEntreprise.h"
+#include "storage/internships/NetTableTrv_FonctionEntreprise.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_FonctionPersonnel.h"
+#include "storage/people/NetTableTrv_FonctionPersonnel.h"
 
 #include <gtest/gtest.h>
 

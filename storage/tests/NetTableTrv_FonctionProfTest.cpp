@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_FonctionProf.h"
+#include "storage/people/NetTableTrv_FonctionProf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "storage/NetTableTrv_FonctionVlmAvantTarvik.h"
+#include "storage/people/NetTableTrv_FonctionVlmAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
 
 namespace NetTableTrv_FonctionVlmAvantTarvikTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_GenreEtablissement.h"
+#include "storage/structure/NetTableTrv_GenreEtablissement.h"
 
 #include <gtest/gtest.h>
 

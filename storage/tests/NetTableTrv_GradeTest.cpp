@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Grade.h"
+#include "storage/people/NetTableTrv_Grade.h"
 
 #include <gtest/gtest.h>
 

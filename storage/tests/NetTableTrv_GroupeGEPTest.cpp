@@ -1,13 +1,13 @@
-#include "storage/NetTableTrv_GroupeGEP.h"
+#include "storage/administrative-import/NetTableTrv_GroupeGEP.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Contrat.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_Contrat.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 
 namespace NetTableTrv_GroupeGEPTest {
 

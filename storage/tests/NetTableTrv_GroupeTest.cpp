@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Groupe.h"
+#include "storage/structure/NetTableTrv_Groupe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 
 namespace NetTableTrv_GroupeTest {
 

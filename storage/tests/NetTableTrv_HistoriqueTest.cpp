@@ -1,18 +1,18 @@
-#include "storage/NetTableTrv_Historique.h"
+#include "storage/marks/NetTableTrv_Historique.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
 
 namespace NetTableTrv_HistoriqueTest {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_HoraireSession.h"
+#include "storage/meetings/NetTableTrv_HoraireSession.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 namespace NetTableTrv_HoraireSessionTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_IndisponibiliteConseil.h"
+#include "storage/meetings/NetTableTrv_IndisponibiliteConseil.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
 
 namespace NetTableTrv_IndisponibiliteConseilTest {
 

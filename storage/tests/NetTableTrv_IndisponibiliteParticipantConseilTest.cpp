@@ -1,18 +1,18 @@
-#include "storage/NetTableTrv_IndisponibiliteParticipantConseil.h"
+#include "storage/meetings/NetTableTrv_IndisponibiliteParticipantConseil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 namespace NetTableTrv_IndisponibiliteParticipantConseilTest {
 

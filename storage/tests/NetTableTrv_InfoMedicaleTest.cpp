@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InfoMedicale.h"
+#include "storage/school-life/NetTableTrv_InfoMedicale.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "services/interfaces/ServiceTrv_InfoMedicale.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InfoMedicaleTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InformationBase.h"
+#include "storage/structure/NetTableTrv_InformationBase.h"
 
 #include <gtest/gtest.h>
 

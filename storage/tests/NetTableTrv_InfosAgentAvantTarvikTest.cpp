@@ -1,17 +1,17 @@
-#include "storage/NetTableTrv_InfosAgentAvantTarvik.h"
+#include "storage/people/NetTableTrv_InfosAgentAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InfosAgentAvantTarvikTest {

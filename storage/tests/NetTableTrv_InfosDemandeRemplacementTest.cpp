@@ -1,11 +1,11 @@
-#include "storage/NetTableTrv_InfosDemandeRemplacement.h"
+#include "storage/timetable/NetTableTrv_InfosDemandeRemplacement.h"
 
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InfosDemandeRemplacementTest {

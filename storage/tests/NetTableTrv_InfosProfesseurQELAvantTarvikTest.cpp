@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InfosProfesseurQELAvantTarvik.h"
+#include "storage/people/NetTableTrv_InfosProfesseurQELAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Grade.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/people/TableTrv_Grade.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InfosProfesseurQELAvantTarvikTest {

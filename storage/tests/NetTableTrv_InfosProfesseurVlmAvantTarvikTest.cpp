@@ -10,11 +10,11 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
-#include "storage/NetTableTrv_InfosProfesseurVlmAvantTarvik.h"
+#include "storage/people/NetTableTrv_InfosProfesseurVlmAvantTarvik.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InfosProfesseurVlmAvantTarvikTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InspecteurPedagogique.h"
+#include "storage/people/NetTableTrv_InspecteurPedagogique.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_InspecteurPedagogique.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 namespace NetTableTrv_InspecteurPedagogiqueTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetAliment.h"
+#include "storage/communication/NetTableTrv_InternetAliment.h"
 
 #include <gtest/gtest.h>
 

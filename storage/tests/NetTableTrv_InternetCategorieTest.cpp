@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetCategorie.h"
+#include "storage/communication/NetTableTrv_InternetCategorie.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_InternetCategorie.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetCategorieTest {

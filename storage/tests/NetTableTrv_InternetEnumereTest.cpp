@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetEnumere.h"
+#include "storage/communication/NetTableTrv_InternetEnumere.h"
 
 #include <gtest/gtest.h>
 

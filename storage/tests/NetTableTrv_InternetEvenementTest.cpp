@@ -1,14 +1,14 @@
-#include "storage/NetTableTrv_InternetEvenement.h"
+#include "storage/communication/NetTableTrv_InternetEvenement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetEvenementTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetInfosDiverses.h"
+#include "storage/communication/NetTableTrv_InternetInfosDiverses.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_InternetCategorie.h"
-#include "tables/reference/TableTrv_InternetEnumere.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/communication/TableTrv_InternetCategorie.h"
+#include "tables/communication/TableTrv_InternetEnumere.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetInfosDiversesTest {

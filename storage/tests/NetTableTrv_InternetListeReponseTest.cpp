@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetListeReponse.h"
+#include "storage/communication/NetTableTrv_InternetListeReponse.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_InternetEnumere.h"
+#include "tables/communication/TableTrv_InternetEnumere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetListeReponseTest {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_InternetRelationActualitePublic.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/communication/NetTableTrv_InternetRelationActualitePublic.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetRelationActualitePublicTest {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "storage/communication/NetTableTrv_InternetRelationEvenementDocJointEtablissement.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_DocJointEtablissement.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_DocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetRelationEvenementDocJointEtablissementTest {

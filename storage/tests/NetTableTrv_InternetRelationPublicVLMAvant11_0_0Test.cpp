@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetRelationPublicVLMAvant11_0_0.h"
+#include "storage/communication/NetTableTrv_InternetRelationPublicVLMAvant11_0_0.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "services/interfaces/ServiceTrv_InternetRelationActualitePublic.h"
 #include "services/interfaces/ServiceTrv_InternetRelationEvenementPublic.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_InternetEvenement.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetRelationPublicVLMAvant11_0_0Test {

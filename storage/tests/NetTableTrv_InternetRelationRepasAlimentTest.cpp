@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_InternetRelationRepasAliment.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/communication/NetTableTrv_InternetRelationRepasAliment.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_InternetAliment.h"
-#include "tables/reference/TableTrv_InternetRepas.h"
+#include "tables/communication/TableTrv_InternetAliment.h"
+#include "tables/communication/TableTrv_InternetRepas.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetRelationRepasAlimentTest {

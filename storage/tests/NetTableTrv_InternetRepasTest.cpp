@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetRepas.h"
+#include "storage/communication/NetTableTrv_InternetRepas.h"
 
 #include <gtest/gtest.h>
 

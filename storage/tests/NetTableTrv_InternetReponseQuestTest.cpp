@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_InternetReponseQuest.h"
+#include "storage/communication/NetTableTrv_InternetReponseQuest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_InternetReponseQuestTest {

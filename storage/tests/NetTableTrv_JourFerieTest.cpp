@@ -2,7 +2,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "queries/Requetes_Domaines.h"
-#include "storage/NetTableTrv_JourFerie.h"
+#include "storage/timetable/NetTableTrv_JourFerie.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

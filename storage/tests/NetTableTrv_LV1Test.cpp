@@ -1,8 +1,8 @@
-#include "storage/NetTableTrv_LV1.h"
+#include "storage/forecast/NetTableTrv_LV1.h"
 
 #include <gtest/gtest.h>
 
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_LV1Test {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_LettreEnvoyee.h"
+#include "storage/communication/NetTableTrv_LettreEnvoyee.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,16 @@
 #include "queries/RequetesVisu_Personnel.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/tests/ServiceFichierExterneEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/UtilitaireTrv_Message.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/common/UtilitaireTrv_Message.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableCP_FichierExterne.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableTrv_LettreType.h"
 
 namespace NetTableTrv_LettreEnvoyeeTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_LettreType.h"
+#include "storage/communication/NetTableTrv_LettreType.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,11 +18,11 @@
 #include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/ConfigurationFichierExterne.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/common/CleIndex.h"
+#include "tables/communication/ConfigurationFichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/communication/TableTrv_LettreType.h"
 
 namespace NetTableTrv_LettreTypeTest {
 

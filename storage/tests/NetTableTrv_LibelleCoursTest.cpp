@@ -6,7 +6,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_LibelleCours.h"
-#include "storage/NetTableTrv_LibelleCours.h"
+#include "storage/timetable/NetTableTrv_LibelleCours.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_MEF.h"
+#include "storage/structure/NetTableTrv_MEF.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_MEFGEP.h"
-#include "storage/NetTableTrv_MEFStat4GEP.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/administrative-import/NetTableTrv_MEFGEP.h"
+#include "storage/administrative-import/NetTableTrv_MEFStat4GEP.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_MEFGEP.h"
-#include "tables/reference/TableTrv_MEFStat4GEP.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
+#include "tables/administrative-import/TableTrv_MEFStat4GEP.h"
+#include "tables/structure/TableTrv_Niveau.h"
 
 namespace NetTableTrv_MEFTest {
 

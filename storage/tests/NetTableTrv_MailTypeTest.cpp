@@ -1,10 +1,10 @@
-#include "storage/NetTableTrv_MailType.h"
+#include "storage/communication/NetTableTrv_MailType.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
-#include "storage/NetTableTrv_LiveEdu.h"
+#include "storage/communication/NetTableTrv_LiveEdu.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 
 namespace NetTableTrv_MailTypeTest {

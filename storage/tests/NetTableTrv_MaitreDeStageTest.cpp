@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_MaitreDeStage.h"
+#include "storage/internships/NetTableTrv_MaitreDeStage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_Entreprise.h"
 
 namespace NetTableTrv_MaitreDeStageTest {
 

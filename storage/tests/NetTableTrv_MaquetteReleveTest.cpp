@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_MaquetteReleve.h"
+#include "storage/structure/NetTableTrv_MaquetteReleve.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_MaquetteReleve.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/RessourcesTablesReference.h"
-#include "tables/reference/TableTrv_Entete.h"
+#include "tables/common/RessourcesTablesReference.h"
+#include "tables/communication/TableTrv_Entete.h"
 
 namespace NetTableTrv_MaquetteReleveTest {
 

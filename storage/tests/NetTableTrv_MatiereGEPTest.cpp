@@ -1,12 +1,12 @@
-#include "storage/NetTableTrv_MatiereGEP.h"
+#include "storage/administrative-import/NetTableTrv_MatiereGEP.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 
 namespace NetTableTrv_MatiereGEPTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Media.h"
+#include "storage/school-life/NetTableTrv_Media.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/I_NetBaseTessarin.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/I_NetBaseTessarin.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -8,9 +8,9 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Mention.h"
-#include "storage/NetTableTrv_Mention.h"
+#include "storage/marks/NetTableTrv_Mention.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_MentionTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_MetaMatiere.h"
+#include "storage/structure/NetTableTrv_MetaMatiere.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_MetaMatiere.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 
 namespace NetTableTrv_MetaMatiereTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Metier.h"
+#include "storage/internships/NetTableTrv_Metier.h"
 
 #include <gtest/gtest.h>
 

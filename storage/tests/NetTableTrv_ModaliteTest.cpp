@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Modalite.h"
+#include "storage/structure/NetTableTrv_Modalite.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include "services/interfaces/ServiceTrv_Modalite.h"
 #include "services/interfaces/ServiceTrv_ModaliteAffectation.h"
 #include "services/interfaces/ServiceTrv_ModaliteService.h"
-#include "storage/NetTableTrv_ModaliteAffectation.h"
-#include "storage/NetTableTrv_ModaliteGEP.h"
-#include "storage/NetTableTrv_ModaliteService.h"
+#include "storage/structure/NetTableTrv_ModaliteAffectation.h"
+#include "storage/administrative-import/NetTableTrv_ModaliteGEP.h"
+#include "storage/structure/NetTableTrv_ModaliteService.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_ModaliteGEP.h"
+#include "tables/common/CleIndex.h"
+#include "tables/administrative-import/TableTrv_ModaliteGEP.h"
 
 namespace NetTableTrv_ModaliteTest {
 

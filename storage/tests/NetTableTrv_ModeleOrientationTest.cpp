@@ -8,10 +8,10 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_ModeleOrientation.h"
-#include "storage/NetTableTrv_ModeleOrientation.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/forecast/NetTableTrv_ModeleOrientation.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ModeleOrientationTest {

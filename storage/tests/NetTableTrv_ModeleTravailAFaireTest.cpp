@@ -6,10 +6,10 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_ModeleTravailAFaire.h"
-#include "storage/NetTableTrv_ModeleTravailAFaire.h"
+#include "storage/lesson-book/NetTableTrv_ModeleTravailAFaire.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ModeleTravailAFaireTest {

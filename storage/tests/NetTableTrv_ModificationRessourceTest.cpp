@@ -1,13 +1,13 @@
-#include "storage/NetTableTrv_ModificationRessource.h"
+#include "storage/timetable/NetTableTrv_ModificationRessource.h"
 
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace NetTableTrv_ModificationRessourceTest {
 

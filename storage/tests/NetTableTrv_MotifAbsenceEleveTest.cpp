@@ -8,7 +8,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_MotifAbsenceEleve.h"
-#include "storage/NetTableTrv_MotifAbsenceEleve.h"
+#include "storage/school-life/NetTableTrv_MotifAbsenceEleve.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

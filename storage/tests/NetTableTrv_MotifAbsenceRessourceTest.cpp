@@ -7,7 +7,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_MotifAbsenceRessource.h"
-#include "storage/NetTableTrv_MotifAbsenceRessource.h"
+#include "storage/school-life/NetTableTrv_MotifAbsenceRessource.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

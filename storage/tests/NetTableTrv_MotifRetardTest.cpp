@@ -8,7 +8,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_MotifRetard.h"
-#include "storage/NetTableTrv_MotifRetard.h"
+#include "storage/school-life/NetTableTrv_MotifRetard.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_NaturePunition.h"
+#include "storage/school-life/NetTableTrv_NaturePunition.h"
 
 #include <gtest/gtest.h>
 

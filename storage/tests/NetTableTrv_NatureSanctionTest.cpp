@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_NatureSanction.h"
+#include "storage/school-life/NetTableTrv_NatureSanction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Nature.h"
+#include "storage/school-life/NetTableTrv_Nature.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Conversions.h"
 #include "services/interfaces/ServiceTrv_Nature.h"
-#include "storage/I_NetBaseTessarin.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/I_NetBaseTessarin.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

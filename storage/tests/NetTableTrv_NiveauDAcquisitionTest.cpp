@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_NiveauDAcquisition.h"
+#include "storage/marks/NetTableTrv_NiveauDAcquisition.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_NiveauDAcquisition.h"
-#include "storage/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
+#include "storage/common/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_NiveauDAcquisitionTest {

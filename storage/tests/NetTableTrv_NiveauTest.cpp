@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Niveau.h"
+#include "storage/structure/NetTableTrv_Niveau.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Niveau.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_NiveauTest {

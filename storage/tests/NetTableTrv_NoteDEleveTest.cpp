@@ -4,11 +4,11 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_NoteDEleve.h"
+#include "storage/marks/NetTableTrv_NoteDEleve.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_Devoir.h"
 
 namespace NetTableTrv_NoteDEleveTest {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_NoteExamen.h"
+#include "storage/marks/NetTableTrv_NoteExamen.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace NetTableTrv_NoteExamenTest {
 

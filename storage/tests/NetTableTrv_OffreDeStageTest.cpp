@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_OffreDeStage.h"
+#include "storage/internships/NetTableTrv_OffreDeStage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_SujetDeStage.h"
-#include "tables/teaching/TableTrv_TypeDeStage.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_SujetDeStage.h"
+#include "tables/internships/TableTrv_TypeDeStage.h"
 
 namespace NetTableTrv_OffreDeStageTest {
 

@@ -1,8 +1,8 @@
-#include "storage/NetTableTrv_Option.h"
+#include "storage/forecast/NetTableTrv_Option.h"
 
 #include <gtest/gtest.h>
 
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_OptionTest {

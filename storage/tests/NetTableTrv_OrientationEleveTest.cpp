@@ -5,15 +5,15 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_CommentaireOrientationVlmAvantTarvik.h"
-#include "storage/NetTableTrv_OrientationEleve.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/forecast/NetTableTrv_CommentaireOrientationVlmAvantTarvik.h"
+#include "storage/forecast/NetTableTrv_OrientationEleve.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_Orientation.h"
 
 namespace NetTableTrv_OrientationEleveTest {
 

@@ -5,9 +5,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_Orientation.h"
-#include "storage/ServiceTrv_RelationOrientationNiveau.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/forecast/NetTableTrv_Orientation.h"
+#include "storage/forecast/ServiceTrv_RelationOrientationNiveau.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Palier.h"
+#include "storage/marks/NetTableTrv_Palier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_PartieDeClasse.h"
+#include "storage/structure/NetTableTrv_PartieDeClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_PartieDeClasse.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
 
 namespace NetTableTrv_PartieDeClasseTest {
 

@@ -1,11 +1,11 @@
-#include "storage/NetTableTrv_Partition.h"
+#include "storage/structure/NetTableTrv_Partition.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 
 namespace NetTableTrv_PartitionTest {
 

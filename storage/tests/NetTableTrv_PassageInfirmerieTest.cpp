@@ -1,18 +1,18 @@
-#include "storage/NetTableTrv_PassageInfirmerie.h"
+#include "storage/school-life/NetTableTrv_PassageInfirmerie.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_TexteVlmAvant1200.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/common/NetTableTrv_TexteVlmAvant1200.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
 
 namespace NetTableTrv_PassageInfirmerieTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Pays.h"
+#include "storage/structure/NetTableTrv_Pays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_PeriodeNotation.h"
+#include "storage/marks/NetTableTrv_PeriodeNotation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_PeriodeNotation.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_Bulletin.h"
 
 namespace NetTableTrv_PeriodeNotationTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Personnel.h"
+#include "storage/people/NetTableTrv_Personnel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
-#include "storage/NetTableTrv_FonctionPersonnel.h"
+#include "storage/people/NetTableTrv_FonctionPersonnel.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
 
 namespace NetTableTrv_PersonnelTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_PilierDeCompetence.h"
+#include "storage/structure/NetTableTrv_PilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Texte.h"
 #include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/ImportateurCompetences.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/marks/ImportateurCompetences.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 namespace NetTableTrv_PilierDeCompetenceTest {
 

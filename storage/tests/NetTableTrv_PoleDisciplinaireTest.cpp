@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_PoleDisciplinaire.h"
+#include "storage/structure/NetTableTrv_PoleDisciplinaire.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_PoleDisciplinaire.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 
 namespace NetTableTrv_PoleDisciplinaireTest {
 

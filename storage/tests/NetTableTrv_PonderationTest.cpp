@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Ponderation.h"
+#include "storage/timetable/NetTableTrv_Ponderation.h"
 
 #include <gtest/gtest.h>
 

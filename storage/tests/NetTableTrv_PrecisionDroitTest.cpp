@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_PrecisionDroit.h"
+#include "storage/people/NetTableTrv_PrecisionDroit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace NetTableTrv_PrecisionDroitTest {
 

@@ -1,13 +1,13 @@
-#include "storage/NetTableTrv_PrefsOptim.h"
+#include "storage/timetable/NetTableTrv_PrefsOptim.h"
 
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace NetTableTrv_PrefsOptimTest {
 

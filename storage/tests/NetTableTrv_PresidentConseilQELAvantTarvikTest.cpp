@@ -1,17 +1,17 @@
-#include "storage/NetTableTrv_PresidentConseilQELAvantTarvik.h"
+#include "storage/meetings/NetTableTrv_PresidentConseilQELAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_PresidentConseilQELAvantTarvikTest {

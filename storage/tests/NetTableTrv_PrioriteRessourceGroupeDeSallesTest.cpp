@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "storage/timetable/NetTableTrv_PrioriteRessourceGroupeDeSalles.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace NetTableTrv_PrioriteRessourceGroupeDeSallesTest {
 

@@ -1,13 +1,13 @@
-#include "storage/NetTableTrv_ProfesseurGEP.h"
+#include "storage/administrative-import/NetTableTrv_ProfesseurGEP.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 
 namespace NetTableTrv_ProfesseurGEPTest {
 

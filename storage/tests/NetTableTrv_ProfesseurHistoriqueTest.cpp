@@ -1,11 +1,11 @@
-#include "storage/NetTableTrv_ProfesseurHistorique.h"
+#include "storage/people/NetTableTrv_ProfesseurHistorique.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Civilite.h"
 
 namespace NetTableTrv_ProfesseurHistoriqueTest {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_ProfesseurPrevisionnel.h"
+#include "storage/forecast/NetTableTrv_ProfesseurPrevisionnel.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ProfesseurPrevisionnelTest {

@@ -4,7 +4,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_Profession.h"
+#include "storage/people/NetTableTrv_Profession.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

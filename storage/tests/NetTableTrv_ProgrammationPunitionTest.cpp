@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ProgrammationPunition.h"
+#include "storage/school-life/NetTableTrv_ProgrammationPunition.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_ReportPunition.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Punition.h"
-#include "tables/teaching/TableTrv_ReportPunition.h"
+#include "tables/school-life/TableTrv_Punition.h"
+#include "tables/school-life/TableTrv_ReportPunition.h"
 
 namespace NetTableTrv_ProgrammationPunitionTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Provenance.h"
+#include "storage/people/NetTableTrv_Provenance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_PublicationSurInternet.h"
+#include "storage/communication/NetTableTrv_PublicationSurInternet.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 namespace NetTableTrv_PublicationSurInternetTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Publication.h"
+#include "storage/communication/NetTableTrv_Publication.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Calendrier.h"
+#include "tables/structure/TableTrv_Calendrier.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace NetTableTrv_PublicationTest {
 

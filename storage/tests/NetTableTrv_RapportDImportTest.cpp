@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "storage/NetTableTrv_RapportDImport.h"
+#include "storage/administrative-import/NetTableTrv_RapportDImport.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_RapportDImportTest {

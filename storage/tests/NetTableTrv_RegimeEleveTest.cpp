@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RegimeEleve.h"
+#include "storage/people/NetTableTrv_RegimeEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RegimeSortie.h"
+#include "storage/people/NetTableTrv_RegimeSortie.h"
 
 #include <gtest/gtest.h>
 

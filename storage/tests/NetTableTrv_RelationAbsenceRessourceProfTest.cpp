@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationAbsenceRessourceProf.h"
+#include "storage/school-life/NetTableTrv_RelationAbsenceRessourceProf.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
 
 namespace NetTableTrv_RelationAbsenceRessourceProfTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "storage/timetable/NetTableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Calendrier.h"
+#include "tables/structure/TableTrv_Calendrier.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
 
 namespace NetTableTrv_RelationAlternancePeriodeCalendrierCalendrierTest {
 

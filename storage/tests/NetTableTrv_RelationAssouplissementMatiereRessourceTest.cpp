@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationAssouplissementMatiereRessource.h"
+#include "storage/timetable/NetTableTrv_RelationAssouplissementMatiereRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "services/interfaces/ServiceTrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationAssouplissementMatiereRessourceTest {

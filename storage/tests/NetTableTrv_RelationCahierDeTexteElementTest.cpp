@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationCahierDeTexteElement.h"
+#include "storage/lesson-book/NetTableTrv_RelationCahierDeTexteElement.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 namespace NetTableTrv_RelationCahierDeTexteElementTest {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationClasseMEF.h"
+#include "storage/structure/NetTableTrv_RelationClasseMEF.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_MEF.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationClasseMEFTest {

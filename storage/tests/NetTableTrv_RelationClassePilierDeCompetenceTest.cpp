@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationClassePilierDeCompetence.h"
+#include "storage/marks/NetTableTrv_RelationClassePilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_PilierDeCompetence.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/structure/NetTableTrv_PilierDeCompetence.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 namespace NetTableTrv_RelationClassePilierDeCompetenceTest {
 

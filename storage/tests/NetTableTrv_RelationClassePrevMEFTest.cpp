@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationClassePrevMEF.h"
+#include "storage/forecast/NetTableTrv_RelationClassePrevMEF.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_MEF.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/forecast/TableTrv_ClassePrev.h"
 
 namespace NetTableTrv_RelationClassePrevMEFTest {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationClasseSessionRencontre.h"
+#include "storage/meetings/NetTableTrv_RelationClasseSessionRencontre.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace NetTableTrv_RelationClasseSessionRencontreTest {
 

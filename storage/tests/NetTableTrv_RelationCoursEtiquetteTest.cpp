@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationCoursEtiquette.h"
+#include "storage/timetable/NetTableTrv_RelationCoursEtiquette.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
 
 namespace NetTableTrv_RelationCoursEtiquetteTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationCoursRessource.h"
+#include "storage/timetable/NetTableTrv_RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_PrecisionDroit.h"
-#include "storage/Type_ChaineCourte16.h"
+#include "storage/common/Type_ChaineCourte16.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 namespace NetTableTrv_RelationCoursRessourceTest {
 

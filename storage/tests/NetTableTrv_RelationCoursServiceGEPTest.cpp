@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationCoursServiceGEP.h"
+#include "storage/timetable/NetTableTrv_RelationCoursServiceGEP.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_ServiceGEP.h"
+#include "tables/administrative-import/TableTrv_ServiceGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace NetTableTrv_RelationCoursServiceGEPTest {
 

@@ -1,15 +1,15 @@
-#include "storage/NetTableTrv_RelationCoursSubstitut.h"
+#include "storage/timetable/NetTableTrv_RelationCoursSubstitut.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace NetTableTrv_RelationCoursSubstitutTest {
 

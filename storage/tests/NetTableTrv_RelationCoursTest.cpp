@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationCours.h"
+#include "storage/timetable/NetTableTrv_RelationCours.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace NetTableTrv_RelationCoursTest {
 

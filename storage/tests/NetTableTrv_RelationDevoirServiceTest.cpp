@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationDevoirService.h"
+#include "storage/marks/NetTableTrv_RelationDevoirService.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace NetTableTrv_RelationDevoirServiceTest {
 

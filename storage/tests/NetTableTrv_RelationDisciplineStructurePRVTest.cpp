@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationDisciplineStructurePRV.h"
+#include "storage/forecast/NetTableTrv_RelationDisciplineStructurePRV.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Discipline.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 namespace NetTableTrv_RelationDisciplineStructurePRVTest {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationDivisionMEFGEP.h"
+#include "storage/administrative-import/NetTableTrv_RelationDivisionMEFGEP.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_MEFGEP.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationDivisionMEFGEPTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationDocumentJointTAF.h"
+#include "storage/lesson-book/NetTableTrv_RelationDocumentJointTAF.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_DocumentJoint.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_DocumentJoint.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 namespace NetTableTrv_RelationDocumentJointTAFTest {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationDossierInfoMedical.h"
+#include "storage/school-life/NetTableTrv_RelationDossierInfoMedical.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_DossierMedical.h"
+#include "tables/people/TableTrv_DossierMedical.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_InfoMedicale.h"
+#include "tables/school-life/TableTrv_InfoMedicale.h"
 
 namespace NetTableTrv_RelationDossierInfoMedicalTest {
 

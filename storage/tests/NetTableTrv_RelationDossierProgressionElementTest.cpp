@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationDossierProgressionElement.h"
+#include "storage/lesson-book/NetTableTrv_RelationDossierProgressionElement.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
 
 namespace NetTableTrv_RelationDossierProgressionElementTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationEleveElementPilier.h"
+#include "storage/marks/NetTableTrv_RelationEleveElementPilier.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "storage/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "storage/common/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
 namespace NetTableTrv_RelationEleveElementPilierTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationEleveJeuCoefficient.h"
+#include "storage/marks/NetTableTrv_RelationEleveJeuCoefficient.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_JeuCoefficient.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_JeuCoefficient.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace NetTableTrv_RelationEleveJeuCoefficientTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationEleveResponsable.h"
+#include "storage/people/NetTableTrv_RelationEleveResponsable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,15 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "storage/ConvertisseurRespAccepteEMailProf.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_Eleve.h"
+#include "storage/common/ConvertisseurRespAccepteEMailProf.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/people/NetTableTrv_Eleve.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationEleveResponsableTest {

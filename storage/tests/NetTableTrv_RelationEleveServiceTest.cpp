@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationEleveService.h"
+#include "storage/marks/NetTableTrv_RelationEleveService.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
 
 namespace NetTableTrv_RelationEleveServiceTest {
 

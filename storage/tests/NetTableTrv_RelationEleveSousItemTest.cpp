@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationEleveSousItem.h"
+#include "storage/marks/NetTableTrv_RelationEleveSousItem.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 
 #include "base/BaseXiTrv.h"
 #include "foundation/DictionnaireConvertisseurs.h"
-#include "storage/ConvertisseurRelEleveSousItemAvant12.h"
+#include "storage/marks/ConvertisseurRelEleveSousItemAvant12.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 namespace NetTableTrv_RelationEleveSousItemTest {
 

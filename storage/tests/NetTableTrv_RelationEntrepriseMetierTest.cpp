@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationEntrepriseMetier.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/internships/NetTableTrv_RelationEntrepriseMetier.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_Metier.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_Metier.h"
 
 namespace NetTableTrv_RelationEntrepriseMetierTest {
 

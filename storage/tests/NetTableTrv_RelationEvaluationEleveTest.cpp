@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationEvaluationEleve.h"
+#include "storage/marks/NetTableTrv_RelationEvaluationEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
 
 namespace NetTableTrv_RelationEvaluationEleveTest {
 

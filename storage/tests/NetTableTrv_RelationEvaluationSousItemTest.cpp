@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationEvaluationSousItem.h"
+#include "storage/marks/NetTableTrv_RelationEvaluationSousItem.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 namespace NetTableTrv_RelationEvaluationSousItemTest {
 

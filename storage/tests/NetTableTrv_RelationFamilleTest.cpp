@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationFamille.h"
+#include "storage/timetable/NetTableTrv_RelationFamille.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Famille.h"
-#include "tables/teaching/TableTrv_SousFamille.h"
+#include "tables/structure/TableTrv_Famille.h"
+#include "tables/structure/TableTrv_SousFamille.h"
 
 namespace NetTableTrv_RelationFamilleTest {
 

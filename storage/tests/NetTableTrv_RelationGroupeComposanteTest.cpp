@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationGroupeComposante.h"
+#include "storage/structure/NetTableTrv_RelationGroupeComposante.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/RelationsImportAdministratifEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
 
 namespace NetTableTrv_RelationGroupeComposanteTest {
 

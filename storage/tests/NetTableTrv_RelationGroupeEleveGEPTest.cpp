@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationGroupeEleveGEP.h"
+#include "storage/administrative-import/NetTableTrv_RelationGroupeEleveGEP.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/RelationsImportAdministratifEssai.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_GroupeGEP.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
 
 namespace NetTableTrv_RelationGroupeEleveGEPTest {
 

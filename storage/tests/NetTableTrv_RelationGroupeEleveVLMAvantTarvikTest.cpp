@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationGroupeEleveVLMAvantTarvik.h"
+#include "storage/structure/NetTableTrv_RelationGroupeEleveVLMAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_RelationRessourceEleve.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationGroupeEleveVLMAvantTarvikTest {

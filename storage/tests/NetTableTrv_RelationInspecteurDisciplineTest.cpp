@@ -4,11 +4,11 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/DictionnaireConvertisseurs.h"
-#include "storage/NetTableTrv_RelationInspecteurDiscipline.h"
+#include "storage/people/NetTableTrv_RelationInspecteurDiscipline.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationInspecteurDisciplineTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationMatiereEleveGEP.h"
+#include "storage/administrative-import/NetTableTrv_RelationMatiereEleveGEP.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/RelationsImportAdministratifEssai.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_MatiereGEP.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
 
 namespace NetTableTrv_RelationMatiereEleveGEPTest {
 

@@ -4,15 +4,15 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetXi.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_RelationMatiereEleve.h"
-#include "storage/NetTableTrv_RelationMetaMatiereEleve.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/forecast/NetTableTrv_RelationMatiereEleve.h"
+#include "storage/forecast/NetTableTrv_RelationMetaMatiereEleve.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationMatiereEleveTest {

@@ -1,18 +1,18 @@
-#include "storage/NetTableTrv_RelationMatiereMEFGEP.h"
+#include "storage/administrative-import/NetTableTrv_RelationMatiereMEFGEP.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/RelationsImportAdministratifEssai.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/reference/TableTrv_MEFGEP.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MatiereGEP.h"
-#include "tables/reference/TableTrv_RelationMatiereMatiereGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereMatiereGEP.h"
 
 namespace NetTableTrv_RelationMatiereMEFGEPTest {
 

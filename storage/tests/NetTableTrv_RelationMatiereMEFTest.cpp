@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationMatiereMEF.h"
+#include "storage/forecast/NetTableTrv_RelationMatiereMEF.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/NetBase.h"
-#include "storage/NetTableTrv_RelationRelationsMatiereMEF.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/forecast/NetTableTrv_RelationRelationsMatiereMEF.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
 
 namespace NetTableTrv_RelationMatiereMEFTest {
 

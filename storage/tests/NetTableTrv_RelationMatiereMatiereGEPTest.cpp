@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationMatiereMatiereGEP.h"
+#include "storage/administrative-import/NetTableTrv_RelationMatiereMatiereGEP.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/RelationsImportAdministratifEssai.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MatiereGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
 
 namespace NetTableTrv_RelationMatiereMatiereGEPTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationNiveauPeriodeNotation.h"
+#include "storage/marks/NetTableTrv_RelationNiveauPeriodeNotation.h"
 
 #include <gtest/gtest.h>
 

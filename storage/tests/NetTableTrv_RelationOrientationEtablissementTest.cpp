@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_RelationOrientationEtablissement.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/forecast/NetTableTrv_RelationOrientationEtablissement.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_Orientation.h"
 
 namespace NetTableTrv_RelationOrientationEtablissementTest {
 

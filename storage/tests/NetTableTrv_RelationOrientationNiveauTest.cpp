@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationOrientationNiveau.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/forecast/NetTableTrv_RelationOrientationNiveau.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/school-life/TableTrv_Nature.h"
+#include "tables/forecast/TableTrv_Orientation.h"
 
 namespace NetTableTrv_RelationOrientationNiveauTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationPalierPilierDeCompetence.h"
+#include "storage/marks/NetTableTrv_RelationPalierPilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 namespace NetTableTrv_RelationPalierPilierDeCompetenceTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationPartiesDeClasse.h"
+#include "storage/structure/NetTableTrv_RelationPartiesDeClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/RelationsImportAdministratifEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
 
 namespace NetTableTrv_RelationPartiesDeClasseTest {
 

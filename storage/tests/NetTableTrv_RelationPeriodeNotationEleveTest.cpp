@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationPeriodeNotationEleve.h"
+#include "storage/marks/NetTableTrv_RelationPeriodeNotationEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Mention.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_Mention.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace NetTableTrv_RelationPeriodeNotationEleveTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationPeriodeNotationService.h"
+#include "storage/marks/NetTableTrv_RelationPeriodeNotationService.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace NetTableTrv_RelationPeriodeNotationServiceTest {
 

@@ -9,11 +9,11 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "services/interfaces/ServiceTrv_RelationPersonnelRessource.h"
-#include "storage/NetTableTrv_RelationPersonnelRessource.h"
+#include "storage/people/NetTableTrv_RelationPersonnelRessource.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationPersonnelRessourceTest {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationProfAHE.h"
+#include "storage/people/NetTableTrv_RelationProfAHE.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AHE.h"
+#include "tables/people/TableTrv_AHE.h"
 
 namespace NetTableTrv_RelationProfAHETest {
 

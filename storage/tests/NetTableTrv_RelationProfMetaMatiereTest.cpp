@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationProfMetaMatiere.h"
+#include "storage/marks/NetTableTrv_RelationProfMetaMatiere.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationProfMetaMatiereTest {

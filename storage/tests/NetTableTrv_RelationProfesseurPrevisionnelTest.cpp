@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationProfesseurPrevisionnel.h"
+#include "storage/forecast/NetTableTrv_RelationProfesseurPrevisionnel.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
 
 namespace NetTableTrv_RelationProfesseurPrevisionnelTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationProfesseurProfesseurGEP.h"
+#include "storage/administrative-import/NetTableTrv_RelationProfesseurProfesseurGEP.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/RelationsImportAdministratifEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_ProfesseurGEP.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
 
 namespace NetTableTrv_RelationProfesseurProfesseurGEPTest {
 

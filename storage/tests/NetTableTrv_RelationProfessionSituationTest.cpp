@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationProfessionSituation.h"
+#include "storage/people/NetTableTrv_RelationProfessionSituation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_Situation.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/people/TableTrv_Situation.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationProfessionSituationTest {

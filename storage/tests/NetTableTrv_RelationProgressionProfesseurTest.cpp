@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationProgressionProfesseur.h"
+#include "storage/lesson-book/NetTableTrv_RelationProgressionProfesseur.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Progression.h"
+#include "tables/lesson-book/TableTrv_Progression.h"
 
 namespace NetTableTrv_RelationProgressionProfesseurTest {
 

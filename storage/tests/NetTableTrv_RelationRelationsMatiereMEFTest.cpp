@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationRelationsMatiereMEF.h"
+#include "storage/forecast/NetTableTrv_RelationRelationsMatiereMEF.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
 
 namespace NetTableTrv_RelationRelationsMatiereMEFTest {
 

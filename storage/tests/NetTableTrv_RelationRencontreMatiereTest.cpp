@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationRencontreMatiere.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/meetings/NetTableTrv_RelationRencontreMatiere.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
 
 namespace NetTableTrv_RelationRencontreMatiereTest {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationRencontreResponsable.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/meetings/NetTableTrv_RelationRencontreResponsable.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
 
 namespace NetTableTrv_RelationRencontreResponsableTest {
 

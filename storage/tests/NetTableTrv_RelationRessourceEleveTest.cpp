@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationNiveauMetaMatiere.h"
-#include "storage/NetTableTrv_RelationRessourceEleve.h"
-#include "storage/NetTableTrv_RelationTravailAFaireEleve.h"
+#include "storage/forecast/NetTableTrv_RelationNiveauMetaMatiere.h"
+#include "storage/structure/NetTableTrv_RelationRessourceEleve.h"
+#include "storage/lesson-book/NetTableTrv_RelationTravailAFaireEleve.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_RelationRessourceEleveTest {

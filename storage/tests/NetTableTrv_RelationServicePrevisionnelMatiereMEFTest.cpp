@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "storage/forecast/NetTableTrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 namespace NetTableTrv_RelationServicePrevisionnelMatiereMEFTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_RelationServicesPrevisionnels.h"
+#include "storage/forecast/NetTableTrv_RelationServicesPrevisionnels.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 namespace NetTableTrv_RelationServicesPrevisionnelsTest {
 

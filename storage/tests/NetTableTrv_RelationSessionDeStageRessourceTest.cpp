@@ -3,14 +3,14 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationSessionDeStageRessource.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/internships/NetTableTrv_RelationSessionDeStageRessource.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
 
 namespace NetTableTrv_RelationSessionDeStageRessourceTest {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationSessionRencontreProfSalle.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/meetings/NetTableTrv_RelationSessionRencontreProfSalle.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/timetable/TableTrv_Salle.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace NetTableTrv_RelationSessionRencontreProfSalleTest {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationSpecialiteOption.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/forecast/NetTableTrv_RelationSpecialiteOption.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_Specialite.h"
+#include "tables/forecast/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_Specialite.h"
 
 namespace NetTableTrv_RelationSpecialiteOptionTest {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationStageMaitreDeStage.h"
-#include "storage/NetTableTrv_TexteVlmAvant1200.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/internships/NetTableTrv_RelationStageMaitreDeStage.h"
+#include "storage/common/NetTableTrv_TexteVlmAvant1200.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace NetTableTrv_RelationStageMaitreDeStageTest {
 

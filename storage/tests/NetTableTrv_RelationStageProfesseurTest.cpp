@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationStageProfesseur.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/internships/NetTableTrv_RelationStageProfesseur.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace NetTableTrv_RelationStageProfesseurTest {
 

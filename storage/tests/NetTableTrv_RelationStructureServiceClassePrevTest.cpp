@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_RelationStructureServiceClassePrev.h"
+#include "storage/forecast/NetTableTrv_RelationStructureServiceClassePrev.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
-#include "tables/teaching/TableTrv_StructureClassePrev.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_StructureClassePrev.h"
 
 namespace NetTableTrv_RelationStructureServiceClassePrevTest {
 

@@ -4,11 +4,11 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/NetTableTrv_RelationTravailAFaireEleve.h"
+#include "storage/lesson-book/NetTableTrv_RelationTravailAFaireEleve.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 namespace NetTableTrv_RelationTravailAFaireEleveTest {
 

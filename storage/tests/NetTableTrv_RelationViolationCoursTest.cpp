@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/BaseXiTrv.h"
-#include "storage/NetTableTrv_RelationViolationCours.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/timetable/NetTableTrv_RelationViolationCours.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_RelationCours.h"
-#include "tables/teaching/TableTrv_Violation.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_RelationCours.h"
+#include "tables/timetable/TableTrv_Violation.h"
 
 namespace NetTableTrv_RelationViolationCoursTest {
 

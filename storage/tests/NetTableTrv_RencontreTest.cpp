@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Rencontre.h"
+#include "storage/meetings/NetTableTrv_Rencontre.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_RelationRencontreMatiere.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_RelationRencontreMatiere.h"
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/meetings/TableTrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 namespace NetTableTrv_RencontreTest {
 

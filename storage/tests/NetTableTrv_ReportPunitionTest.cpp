@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ReportPunition.h"
+#include "storage/school-life/NetTableTrv_ReportPunition.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
 
 namespace NetTableTrv_ReportPunitionTest {
 

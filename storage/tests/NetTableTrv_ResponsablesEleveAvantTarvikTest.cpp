@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_ResponsablesEleveAvantTarvik.h"
+#include "storage/people/NetTableTrv_ResponsablesEleveAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ResponsablesEleveAvantTarvikTest {

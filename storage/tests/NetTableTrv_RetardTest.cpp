@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_Retard.h"
+#include "storage/school-life/NetTableTrv_Retard.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
 
 namespace NetTableTrv_RetardTest {
 

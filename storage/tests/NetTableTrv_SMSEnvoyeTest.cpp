@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SMSEnvoye.h"
+#include "storage/communication/NetTableTrv_SMSEnvoye.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include "queries/RequetesVisu_Eleve.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SMSEnvoye.h"
-#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/communication/TableTrv_SMSEnvoye.h"
+#include "tables/communication/TableTrv_SMSType.h"
 
 namespace NetTableTrv_SMSEnvoyeTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SMSType.h"
+#include "storage/communication/NetTableTrv_SMSType.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_SMSType.h"
-#include "storage/RessourcesStockage.h"
+#include "storage/common/RessourcesStockage.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

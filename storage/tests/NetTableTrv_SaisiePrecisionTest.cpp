@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SaisiePrecision.h"
+#include "storage/timetable/NetTableTrv_SaisiePrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 namespace NetTableTrv_SaisiePrecisionTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SalleGEP.h"
+#include "storage/administrative-import/NetTableTrv_SalleGEP.h"
 
 #include <gtest/gtest.h>
 

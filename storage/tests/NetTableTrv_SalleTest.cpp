@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Salle.h"
+#include "storage/timetable/NetTableTrv_Salle.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "storage/tests/ServiceSalleEssai.h"
-#include "tables/reference/TableTrv_SalleGEP.h"
+#include "tables/administrative-import/TableTrv_SalleGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Site.h"
+#include "tables/timetable/TableTrv_Site.h"
 
 namespace NetTableTrv_SalleTest {
 

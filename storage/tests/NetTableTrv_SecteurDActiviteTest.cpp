@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SecteurDActivite.h"
+#include "storage/forecast/NetTableTrv_SecteurDActivite.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_SecteurDActivite.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_SequenceGrille.h"
+#include "storage/timetable/NetTableTrv_SequenceGrille.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

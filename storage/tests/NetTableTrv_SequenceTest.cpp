@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_Sequence.h"
+#include "storage/timetable/NetTableTrv_Sequence.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/teaching/TableTrv_Sequence.h"
+#include "tables/timetable/TableTrv_Sequence.h"
 
 namespace NetTableTrv_SequenceTest {
 

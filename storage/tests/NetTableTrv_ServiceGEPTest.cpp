@@ -4,14 +4,14 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/Exceptions.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_ServiceGEP.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/administrative-import/NetTableTrv_ServiceGEP.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_GroupeGEP.h"
-#include "tables/reference/TableTrv_MatiereGEP.h"
-#include "tables/reference/TableTrv_ModaliteGEP.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
+#include "tables/administrative-import/TableTrv_ModaliteGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_ServiceGEPTest {

@@ -5,13 +5,13 @@
 #include "base/BaseXiTrv.h"
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/NetBase.h"
-#include "storage/NetTableTrv_ServicePrevisionnel.h"
+#include "storage/forecast/NetTableTrv_ServicePrevisionnel.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/forecast/TableTrv_ClassePrev.h"
 
 namespace NetTableTrv_ServicePrevisionnelTest {
 

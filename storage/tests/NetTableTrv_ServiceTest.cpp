@@ -3,17 +3,17 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_Service.h"
+#include "storage/marks/NetTableTrv_Service.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 namespace NetTableTrv_ServiceTest {
 

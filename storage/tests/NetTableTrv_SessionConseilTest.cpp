@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SessionConseil.h"
+#include "storage/meetings/NetTableTrv_SessionConseil.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 namespace NetTableTrv_SessionConseilTest {
 

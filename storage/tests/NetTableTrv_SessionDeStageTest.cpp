@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SessionDeStage.h"
+#include "storage/internships/NetTableTrv_SessionDeStage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_DatesSession.h"
-#include "tables/teaching/TableTrv_TypeDeStage.h"
+#include "tables/meetings/TableTrv_DatesSession.h"
+#include "tables/internships/TableTrv_TypeDeStage.h"
 
 namespace NetTableTrv_SessionDeStageTest {
 

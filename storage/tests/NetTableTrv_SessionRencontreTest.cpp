@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SessionRencontre.h"
+#include "storage/meetings/NetTableTrv_SessionRencontre.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
 
 namespace NetTableTrv_SessionRencontreTest {
 

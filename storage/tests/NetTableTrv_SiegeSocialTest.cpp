@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SiegeSocial.h"
+#include "storage/internships/NetTableTrv_SiegeSocial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Simulation.h"
+#include "storage/marks/NetTableTrv_Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/I_NetBaseTessarin.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/I_NetBaseTessarin.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/settings/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_SimulationTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Site.h"
+#include "storage/timetable/NetTableTrv_Site.h"
 
 #include <gtest/gtest.h>
 

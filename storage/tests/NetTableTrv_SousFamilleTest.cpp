@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SousFamille.h"
+#include "storage/structure/NetTableTrv_SousFamille.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Famille.h"
+#include "tables/structure/TableTrv_Famille.h"
 
 namespace NetTableTrv_SousFamilleTest {
 

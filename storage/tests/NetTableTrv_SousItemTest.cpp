@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SousItem.h"
+#include "storage/marks/NetTableTrv_SousItem.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "base/BaseXiTrv.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_Competence.h"
 
 namespace NetTableTrv_SousItemTest {
 

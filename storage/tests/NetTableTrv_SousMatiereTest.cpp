@@ -1,13 +1,13 @@
-#include "storage/NetTableTrv_SousMatiere.h"
+#include "storage/structure/NetTableTrv_SousMatiere.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
+#include "tables/structure/TableTrv_Matiere.h"
 
 namespace NetTableTrv_SousMatiereTest {
 

@@ -1,13 +1,13 @@
-#include "storage/NetTableTrv_Specialite.h"
+#include "storage/forecast/NetTableTrv_Specialite.h"
 
 #include <gtest/gtest.h>
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_SecteurDActivite.h"
+#include "tables/forecast/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_SecteurDActivite.h"
 
 namespace NetTableTrv_SpecialiteTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Stage.h"
+#include "storage/internships/NetTableTrv_Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_RelationStageProfesseur.h"
-#include "storage/ConvertisseurRessourceHistorique.h"
-#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/common/ConvertisseurRessourceHistorique.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_DatesStage.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_SujetDeStage.h"
+#include "tables/internships/TableTrv_DatesStage.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_SessionDeStage.h"
+#include "tables/internships/TableTrv_SujetDeStage.h"
 
 namespace NetTableTrv_StageTest {
 

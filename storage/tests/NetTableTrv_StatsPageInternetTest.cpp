@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_StatsPageInternet.h"
+#include "storage/communication/NetTableTrv_StatsPageInternet.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_StatsUtilisateurInternet.h"
+#include "storage/communication/NetTableTrv_StatsUtilisateurInternet.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_StatsUtilisateurInternetTest {

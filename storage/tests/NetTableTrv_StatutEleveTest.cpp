@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_StatutEleve.h"
+#include "storage/people/NetTableTrv_StatutEleve.h"
 
 #include <gtest/gtest.h>
 

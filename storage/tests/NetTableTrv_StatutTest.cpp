@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Statut.h"
+#include "storage/people/NetTableTrv_Statut.h"
 
 #include <gtest/gtest.h>
 

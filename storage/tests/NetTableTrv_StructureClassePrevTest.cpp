@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_StructureClassePrev.h"
+#include "storage/forecast/NetTableTrv_StructureClassePrev.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Discipline.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_StructureClassePrevTest {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_StructurePRV.h"
+#include "storage/forecast/NetTableTrv_StructurePRV.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 namespace NetTableTrv_StructurePRVTest {
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/ConvertisseursNetXiTrv.h"
-#include "storage/NetTableTrv_SuiviAbsenceRetard.h"
+#include "storage/common/ConvertisseursNetXiTrv.h"
+#include "storage/school-life/NetTableTrv_SuiviAbsenceRetard.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_Retard.h"
 
 namespace NetTableTrv_SuiviAbsenceRetardTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SuiviStage.h"
+#include "storage/internships/NetTableTrv_SuiviStage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
-#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
+#include "tables/internships/TableTrv_Stage.h"
 
 namespace NetTableTrv_SuiviStageTest {
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SujetDeStage.h"
+#include "storage/internships/NetTableTrv_SujetDeStage.h"
 
 #include <gtest/gtest.h>
 

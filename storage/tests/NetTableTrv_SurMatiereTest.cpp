@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SurMatiere.h"
+#include "storage/marks/NetTableTrv_SurMatiere.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_SymptomeMedical.h"
+#include "storage/school-life/NetTableTrv_SymptomeMedical.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "services/interfaces/ServiceTrv_SymptomeMedical.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_SymptomeMedicalTest {

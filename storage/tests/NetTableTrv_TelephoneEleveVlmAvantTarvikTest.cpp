@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/NetBase.h"
-#include "storage/NetTableTrv_TelephoneEleveVlmAvantTarvik.h"
+#include "storage/people/NetTableTrv_TelephoneEleveVlmAvantTarvik.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_TelephoneEleveVlmAvantTarvikTest {

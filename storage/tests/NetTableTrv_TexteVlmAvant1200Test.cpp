@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_TexteVlmAvant1200.h"
+#include "storage/common/NetTableTrv_TexteVlmAvant1200.h"
 
 #include <gtest/gtest.h>
 

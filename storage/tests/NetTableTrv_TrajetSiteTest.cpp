@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_TrajetSite.h"
+#include "storage/timetable/NetTableTrv_TrajetSite.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Site.h"
+#include "tables/timetable/TableTrv_Site.h"
 
 namespace NetTableTrv_TrajetSiteTest {
 

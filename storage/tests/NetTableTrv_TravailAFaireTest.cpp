@@ -6,11 +6,11 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
-#include "storage/NetTableTrv_TravailAFaire.h"
+#include "storage/lesson-book/NetTableTrv_TravailAFaire.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
 
 namespace NetTableTrv_TravailAFaireTest {
 

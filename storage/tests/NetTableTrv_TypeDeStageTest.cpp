@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_TypeDeStage.h"
+#include "storage/internships/NetTableTrv_TypeDeStage.h"
 
 #include <gtest/gtest.h>
 

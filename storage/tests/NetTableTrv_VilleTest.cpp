@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Ville.h"
+#include "storage/structure/NetTableTrv_Ville.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "services/interfaces/ServiceTrv_Departement.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Departement.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableTrv_VilleTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableTrv_Violation.h"
+#include "storage/timetable/NetTableTrv_Violation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_ParametresCalculateur.h"
-#include "storage/TypeNetCommande.h"
+#include "storage/common/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableTrv_ContrainteMatiereClasse.h"
 
 namespace NetTableTrv_ViolationTest {
 

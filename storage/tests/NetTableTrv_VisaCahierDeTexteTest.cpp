@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_VisaCahierDeTexte.h"
+#include "storage/lesson-book/NetTableTrv_VisaCahierDeTexte.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
 
 namespace NetTableTrv_VisaCahierDeTexteTest {
 

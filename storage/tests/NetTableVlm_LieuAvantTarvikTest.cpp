@@ -1,4 +1,4 @@
-#include "storage/NetTableVlm_LieuAvantTarvik.h"
+#include "storage/people/NetTableVlm_LieuAvantTarvik.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
-#include "storage/NetTableVlm_Responsables.h"
+#include "storage/people/NetTableVlm_Responsables.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableVlm_LieuAvantTarvikTest {

@@ -1,4 +1,4 @@
-#include "storage/NetTableVlm_Responsables.h"
+#include "storage/people/NetTableVlm_Responsables.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_RelationEleveResponsable.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "storage/NetTableTrv_EleveAncien.h"
+#include "storage/people/NetTableTrv_EleveAncien.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace NetTableVlm_ResponsablesTest {

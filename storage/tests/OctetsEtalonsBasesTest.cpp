@@ -54,9 +54,9 @@
 #include "storage/tests/AllerRetourBaseEssai.h"
 #include "storage/tests/EcoleGenereeStockageEssai.h"
 #include "storage/tests/CarnetAncienEssai.h"
-#include "tables/reference/ParametresTrv_Monoposte.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/settings/ParametresTrv_Monoposte.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/GenerateurBaseScolaire/Tirage.h"
 

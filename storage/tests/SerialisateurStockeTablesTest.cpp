@@ -6,8 +6,8 @@
 
 #include "foundation/ConteneurParametre.h"
 #include "foundation/SerialisateurParametre.h"
-#include "storage/NetTableTrv_AppreciationAnnuelle.h"
-#include "storage/NetTableTrv_RegimeEleve.h"
+#include "storage/marks/NetTableTrv_AppreciationAnnuelle.h"
+#include "storage/people/NetTableTrv_RegimeEleve.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
 namespace SerialisateurStockeTablesTest {

@@ -1,9 +1,9 @@
-#include "storage/TraductionReferences.h"
+#include "storage/common/TraductionReferences.h"
 
 #include <gtest/gtest.h>
 
 #include "storage/tests/NetBaseStockageEssai.h"
-#include "tables/reference/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Departement.h"
 
 namespace TraductionReferencesTest {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Exceptions.h"
-#include "storage/Type_ChaineCourte16.h"
+#include "storage/common/Type_ChaineCourte16.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
 namespace Type_ChaineCourte16Test {

@@ -2,7 +2,7 @@
 
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Exceptions.h"
-#include "storage/Type_ChaineCourte2.h"
+#include "storage/common/Type_ChaineCourte2.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
 namespace Type_ChaineCourte2Test {

@@ -2,7 +2,7 @@
 
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Exceptions.h"
-#include "storage/Type_ChaineCourte3.h"
+#include "storage/common/Type_ChaineCourte3.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
 namespace Type_ChaineCourte3Test {

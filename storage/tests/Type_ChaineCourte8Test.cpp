@@ -2,7 +2,7 @@
 
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Exceptions.h"
-#include "storage/Type_ChaineCourte8.h"
+#include "storage/common/Type_ChaineCourte8.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
 namespace Type_ChaineCourte8Test {

@@ -1,9 +1,9 @@
-#include "storage/ValeurEnumerationStockee.h"
+#include "storage/common/ValeurEnumerationStockee.h"
 
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/NetTableTrv_Site.h"
+#include "storage/timetable/NetTableTrv_Site.h"
 #include "storage/tests/NetTableEssai.h"
 
 namespace ValeurEnumerationStockeeTest {

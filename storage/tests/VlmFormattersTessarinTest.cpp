@@ -2,7 +2,7 @@
 // table list of an old grade book and its counts, an old grade book built by
 // hand read whole into a grade-book base, the refusals of counts that would
 // misread the file, and the round trip of a current grade book.
-#include "storage/VlmFormattersTessarin.h"
+#include "storage/common/VlmFormattersTessarin.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +26,18 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
-#include "storage/NetParametresTrv_ArticlesSupprimesTessarin.h"
-#include "storage/NetParametresTrv_Tessarin.h"
-#include "storage/VlmImplNetBaseTessarin.h"
+#include "storage/settings/NetParametresTrv_ArticlesSupprimesTessarin.h"
+#include "storage/settings/NetParametresTrv_Tessarin.h"
+#include "storage/bases/VlmImplNetBaseTessarin.h"
 #include "storage/tests/CarnetAncienEssai.h"
 #include "storage/tests/InterfaceUtilisateurBaseEssai.h"
-#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ParametresTrv_TachesAuto.h"
-#include "tables/reference/ParametresTrv_Tessarin.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Ville.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
+#include "tables/settings/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/structure/TableTrv_Ville.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
 
 namespace VlmFormattersTessarinTest {
 

@@ -1,4 +1,4 @@
-#include "storage/VlmImplNetBaseTessarin.h"
+#include "storage/bases/VlmImplNetBaseTessarin.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
-#include "storage/NetParametresTrv_Tessarin.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/settings/NetDonneeParametresBaseTrv.h"
+#include "storage/settings/NetParametresTrv_Tessarin.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Palier.h"
-#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
+#include "tables/marks/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationPalierPilierDeCompetence.h"
 
 namespace VlmImplNetBaseTessarinTest {
 

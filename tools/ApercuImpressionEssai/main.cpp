@@ -29,7 +29,7 @@
 #include "platform/Conversions.h"
 #include "platform/Minuterie.h"
 #include "reports/RapportTrv.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 #include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/FicheImpApercu.h"

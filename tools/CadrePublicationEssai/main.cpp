@@ -32,7 +32,7 @@
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "shell/PersistanceParametresApplicatif.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "tools/OutilsFenetres/OutilFenetre.h"
 #include "tools/OutilsFenetres/PublicationOutil.h"
 #include "ui/kit/CaseACocher.h"

@@ -5,11 +5,11 @@
 
 #include "base/BaseXiVlm.h"
 #include "queries/Requetes_Eleve.h"
-#include "tables/teaching/TableTrv_Appreciation.h"
-#include "tables/teaching/TableTrv_Bulletin.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_Service.h"
 #include "tools/GenerateurBaseScolaire/Tirage.h"
 
 namespace GenerateurBaseScolaire {

@@ -11,8 +11,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace GenerateurBaseScolaire {

@@ -4,14 +4,14 @@
 
 #include "base/BaseXiVlm.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 namespace GenerateurBaseScolaire {
 

@@ -6,11 +6,11 @@
 
 #include "base/BaseXiVlm.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 #include "tools/GenerateurBaseScolaire/LignesEssai.h"
 #include "tools/GenerateurBaseScolaire/Tirage.h"
 

@@ -4,11 +4,11 @@
 #include "foundation/TypeEnsemble.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Eleve.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_Service.h"
 
 namespace GenerateurBaseScolaire {
 

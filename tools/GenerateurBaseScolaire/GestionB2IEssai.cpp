@@ -1,7 +1,7 @@
 #include "tools/GenerateurBaseScolaire/GestionB2IEssai.h"
 
 #include "base/BaseXiVlm.h"
-#include "tables/reference/ParametresTrv_Configuration.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
 
 namespace GenerateurBaseScolaire {
 

@@ -1,7 +1,7 @@
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 
 #include "base/BaseXiVlm.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 
 namespace GenerateurBaseScolaire {
 

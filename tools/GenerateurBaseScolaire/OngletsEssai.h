@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "shell/GestionnaireTraductionHttp.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 
 class TBaseXiVlm;
 

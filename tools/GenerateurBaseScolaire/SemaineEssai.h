@@ -18,8 +18,8 @@
 #include "foundation/Domaine.h"
 #include "foundation/Type_PlaceEtDuree.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/Type_GenreRessource.h"
-#include "tables/teaching/Type_StatutCours.h"
+#include "tables/common/Type_GenreRessource.h"
+#include "tables/timetable/Type_StatutCours.h"
 
 class TBaseXiVlm;
 

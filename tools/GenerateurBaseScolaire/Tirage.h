@@ -11,7 +11,7 @@
 #include "platform/DateHeure.h"
 #include "platform/Guid.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 class TBaseXiVlm;
 

@@ -19,7 +19,7 @@
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 #include "tools/OutilsFenetres/OutilFenetre.h"
 #include "ui/kit/ImplGestionSkinServeurHttp.h"
 #include "ui/kit/SkinButton.h"

@@ -11,7 +11,7 @@
 
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 
 namespace OutilFenetre {
 

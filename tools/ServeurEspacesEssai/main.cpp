@@ -87,7 +87,7 @@
 #include "web/tests/EcoleConnexionEssai.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 #include "platform/DateHeure.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"

@@ -2,12 +2,12 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/XiClientServeurType.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/forecast/TableTrv_RelationEtablissementLV1.h"
 
 namespace CorrectionsSimulees {
 

@@ -22,10 +22,10 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/OutilsSerialisation.h"
 #include "link/ResultatsServices.h"
 #include "platform/Format.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 MK_DEFINIR_SERIALIZABLE(TOrdreSimuleEcho, TOrdreReseau, TInfoProprietePubliee{u"Numero", &TypeInfo_Cardinal, 1},
                         TInfoProprietePubliee{u"Texte", &TypeInfo_String, 2})

@@ -8,7 +8,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ProgrammesOfficiels.h"
 #include "services/interfaces/ServiceTrv_DossierProgression.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 
 namespace ProgrammesSimules {
 

@@ -20,7 +20,7 @@
 #include "platform/Format.h"
 #include "platform/Texte.h"
 #include "services/interfaces/ServiceGestionLiveEdu.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
+#include "tables/users/BaseXiUtilisateurs.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 
 namespace {

@@ -30,8 +30,8 @@
 #include "link/ChiffreurClientServeur.h"
 #include "platform/SockAddrIn.h"
 #include "platform/Texte.h"
-#include "tables/reference/InfosLiveEdu.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/communication/InfosLiveEdu.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 class TGestionBaseUtilisateurs;
 class TServeurPrincipalSimule;

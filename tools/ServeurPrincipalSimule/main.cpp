@@ -38,7 +38,7 @@
 #include "link/TransfertFlux.h"
 #include "platform/BoucleMessages.h"
 #include "platform/EntreeStandard.h"
-#include "storage/DeclarationsStockage.h"
+#include "storage/bases/DeclarationsStockage.h"
 #include "tools/ServeurPrincipalSimule/FichiersSimules.h"
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
 #include "tools/ServeurPrincipalSimule/MessagesSimules.h"

@@ -11,7 +11,7 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "platform/Texte.h"
-#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
 #include "verification/DeclarationsVerification.h"
 
 namespace VerificationBase {

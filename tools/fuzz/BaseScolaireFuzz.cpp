@@ -4,10 +4,10 @@
 #include "datacore/NetXi.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "platform/Texte.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tools/fuzz/Fuzz.h"
 
 namespace BaseScolaireFuzz {

@@ -10,8 +10,8 @@
 
 #include "base/BaseXiVlm.h"
 #include "foundation/Interface.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 namespace BaseScolaireFuzz {
 

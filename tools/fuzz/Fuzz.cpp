@@ -18,8 +18,8 @@
 #include "foundation/Repertoire.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
-#include "tables/reference/ResultatFichierExterne.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/communication/ResultatFichierExterne.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace Fuzz {

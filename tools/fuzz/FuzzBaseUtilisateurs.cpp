@@ -1,4 +1,4 @@
-// The users base stream the main server sends (tables/reference/format-base-
+// The users base stream the main server sends (tables/users/format-base-
 // utilisateurs.md): the users-base file as one size-prefixed block (LiveEdu
 // accounts, server profiles, users, groups, assignments, each record with its
 // canary), then, when the first input byte's bit 0 is set, the profiles'
@@ -13,14 +13,14 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/CreateurBaseUtilisateurs.h"
-#include "tables/reference/NetBaseUtilisateurs.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableUTI_AffectationUtilisateur.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/CreateurBaseUtilisateurs.h"
+#include "tables/users/NetBaseUtilisateurs.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/users/TableUTI_AffectationUtilisateur.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 #include "tools/fuzz/Fuzz.h"
 
 namespace FuzzBaseUtilisateurs {

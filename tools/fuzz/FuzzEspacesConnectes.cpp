@@ -35,7 +35,7 @@
 #include "platform/Texte.h"
 #include "tools/fuzz/Fuzz.h"
 #include "web/BufferSaisieClientLeger.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/GestionnaireRequetesHttp.h"
 #include "web/ThreadSaisieClientLeger.h"
 

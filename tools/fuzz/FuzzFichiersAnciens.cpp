@@ -19,7 +19,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 #include "tools/fuzz/BaseScolaireFuzz.h"
 #include "tools/fuzz/Fuzz.h"
 

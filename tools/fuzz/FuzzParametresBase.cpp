@@ -11,7 +11,7 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 #include "tools/fuzz/BaseScolaireFuzz.h"
 #include "tools/fuzz/Fuzz.h"
 

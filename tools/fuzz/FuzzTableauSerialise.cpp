@@ -15,7 +15,7 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
-#include "storage/ArrayOfObject.h"
+#include "storage/common/ArrayOfObject.h"
 #include "tools/fuzz/Fuzz.h"
 
 namespace FuzzTableauSerialise {

@@ -17,7 +17,7 @@
 //
 //   # a comment
 //   interface IServiceJourFerie {C6ABD3EB-E2B2-4936-8C66-5DD43981D34A} partiel
-//     uses "tables/reference/TableTrv_JourFerie.h"
+//     uses "tables/timetable/TableTrv_JourFerie.h"
 //     0 Supprimer(ANumero: Cardinal)
 //         ANumero: numero TXiJourFerie
 //     1 SupprimerTableau(const ANumeros: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat options 12

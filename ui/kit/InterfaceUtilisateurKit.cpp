@@ -3,7 +3,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/MessagesAvecDelai.h"
-#include "storage/TraitementsExternesBase.h"
+#include "storage/common/TraitementsExternesBase.h"
 #include "ui/kit/DialoguesFichier.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// What a product base shows and asks (storage/TraitementsExternesBase.h)
+// What a product base shows and asks (storage/common/TraitementsExternesBase.h)
 // while the program has windows: its messages in an information box, its
 // questions in a confirmation box answered "&Oui", "&Non" or "&Annuler"
 // (Escape and the band's close button cancel), the name to save under in

@@ -15,7 +15,7 @@
 #include "platform/DateHeure.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/ApplicationMorvane.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/Fenetrage.h"
 #include "ui/kit/SkinButton.h"

@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "tables/reference/Type_TachesAuto.h"
+#include "tables/settings/Type_TachesAuto.h"
 #include "ui/kit/FormArrondie.h"
 #include "web/ParamAuthCas.h"
 

@@ -10,9 +10,9 @@
 #include "services/registry/ProxiesServicesLocaux.h"
 #include "shell/EvenementsProgramme.h"
 #include "shell/Interlocuteur.h"
-#include "storage/NetFichierParametresVLM.h"
-#include "storage/VlmFormattersTessarin.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "storage/settings/NetFichierParametresVLM.h"
+#include "storage/common/VlmFormattersTessarin.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 #include "verification/ImplCompactageNetBase.h"
 #include "verification/import/GestionnaireResultatVerrouillageFichier.h"
 

@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "link/CustomInstanciateurBase.h"
-#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
 
 class TBaseXiVlm;
 

@@ -9,7 +9,7 @@
 #include "foundation/Erreur.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
-#include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
+#include "tables/settings/ParametresTrv_ArticlesSupprimes.h"
 #include "verification/import/IndexComparaisonChamps.h"
 #include "verification/import/RessourcesImport.h"
 #include "verification/import/TranslateurReference.h"

@@ -17,7 +17,7 @@
 #include "shell/EvenementsProgramme.h"
 #include "shell/OptionsLibrairies.h"
 #include "shell/ServicesApplication.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "verification/EnvironnementVerification.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"
 #include "verification/OptionsVerification.h"

@@ -31,7 +31,7 @@
 #include "shell/OptionsProduits.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 #include "shell/tests/ProgrammeEssai.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/BufferSaisieClientLeger.h"
 #include "web/GestionnaireServeurHttp.h"

@@ -32,7 +32,7 @@
 
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/Interface.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 class TBaseXiVlm;
 class TParametresENT;

@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "domain/tests/DomaineEssai.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/TypeGenreEspace.h"
 
 class TGestionnaireRequetesHttp;

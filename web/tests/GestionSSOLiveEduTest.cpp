@@ -30,8 +30,8 @@
 #include "web/tests/EcoleConnexionEssai.h"
 #include "base/tests/BaseXiTrvEssai.h"
 #include "domain/tests/DomaineEssai.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace GestionSSOLiveEduTest {

@@ -24,7 +24,7 @@
 #include "shell/I_Journal.h"
 #include "shell/ModulesProgramme.h"
 #include "shell/ParametresServeurHttp.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/InstallClientRiche.h"
 #include "web/ServeurHttpViramel.h"

@@ -14,10 +14,10 @@
 #include "domain/tests/DomaineEssai.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/common/Type_GenreRessource.h"
 #include "web/VlmXmlDonnee.h"
 
 namespace ListesOngletsProfesseurTest {

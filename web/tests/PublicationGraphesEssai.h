@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 
 class TPublicationGraphesEssai {
  public:

@@ -10,7 +10,7 @@
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
 #include "shell/CustomJournal.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/ExceptionsHttp.h"
 #include "web/VlmXmlDonnee.h"
 

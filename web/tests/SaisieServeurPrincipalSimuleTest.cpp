@@ -54,7 +54,7 @@
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "shell/CustomJournal.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/BufferSaisieClientLeger.h"
 #include "web/CryptageInternet.h"

@@ -17,7 +17,7 @@
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "pages/GestionnaireGadgets.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "base/BaseXiVlm.h"
 #include "base/tests/BaseXiTrvEssai.h"
 #include "domain/tests/DomaineEssai.h"

@@ -9,8 +9,8 @@
 #include "http/AiguilleurHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/DateHeure.h"
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace TraitementRequeteTestTest {
 

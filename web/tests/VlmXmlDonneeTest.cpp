@@ -7,7 +7,7 @@
 #include "foundation/XmlDonnees.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlDonneesProduit.h"
 #include "web/XmlLecture.h"

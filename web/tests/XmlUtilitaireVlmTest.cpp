@@ -6,7 +6,7 @@
 #include "platform/DateHeure.h"
 #include "platform/ParametresFormat.h"
 #include "platform/Texte.h"
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/VlmHttpChaine.h"
 

@@ -7,7 +7,7 @@
 #include "services/framework/Archetypes.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_RegimeSortie.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 
 class TServiceRegimeSortie final : public TServiceLocal, public IServiceRegimeSortie {
  public:

@@ -1,6 +1,6 @@
 // The set of protected built-in rows: outside the transactions, kept when the
 // article goes, emptied when the table is cleared.
-#include "tables/reference/ArticlesProteges.h"
+#include "tables/common/ArticlesProteges.h"
 
 #include <gtest/gtest.h>
 

@@ -13,14 +13,14 @@
 
 #include "datacore/BaseXi.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_GroupeGEP.h"
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/reference/TableTrv_ModaliteGEP.h"
-#include "tables/reference/TableTrv_RegimeSortie.h"
-#include "tables/reference/TableTrv_StatutEleve.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/administrative-import/TableTrv_ModaliteGEP.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
+#include "tables/people/TableTrv_StatutEleve.h"
 
 class TParametresContact;
 class TParametresPrevisionnel;

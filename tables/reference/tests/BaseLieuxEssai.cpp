@@ -1,6 +1,6 @@
 #include "tables/reference/tests/BaseLieuxEssai.h"
 
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/settings/NomsGroupesParametres.h"
 
 MK_DEFINIR_CLASSE(TBaseXiLieuxEssai, TBaseXi, nullptr)
 MK_DEFINIR_CLASSE(TBaseXiContactEssai, TBaseXi, nullptr)

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "datacore/BaseXi.h"
-#include "tables/reference/ParametresTrv_Contact.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/settings/ParametresTrv_Contact.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
 class TBaseXiLieuxEssai : public TBaseXi {

@@ -1,7 +1,7 @@
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
+#include "tables/common/CleIndex.h"
+#include "tables/marks/UtilitaireTrv_DefinitionBrevet.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 

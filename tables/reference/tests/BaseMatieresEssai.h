@@ -11,13 +11,13 @@
 
 #include "datacore/BaseXi.h"
 #include "datacore/GestionnaireArticlesInitiaux.h"
-#include "tables/reference/ParametresTrv_Previsionnel.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/settings/ParametresTrv_Previsionnel.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
 
 class TBaseXiMatieresEssai : public TBaseXi {
   MK_CLASSE(TBaseXiMatieresEssai);

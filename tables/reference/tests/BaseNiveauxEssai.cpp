@@ -1,6 +1,6 @@
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
-#include "tables/reference/RessourcesTablesReference.h"
+#include "tables/common/RessourcesTablesReference.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiNiveauxEssai, TBaseXi, nullptr)

@@ -10,17 +10,17 @@
 #include <string>
 
 #include "datacore/BaseXi.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_ContraintesProfesseur.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Filiere.h"
-#include "tables/reference/TableTrv_FonctionProf.h"
-#include "tables/reference/TableTrv_Grade.h"
-#include "tables/reference/TableTrv_MaquetteReleve.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_ContraintesProfesseur.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Filiere.h"
+#include "tables/people/TableTrv_FonctionProf.h"
+#include "tables/people/TableTrv_Grade.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
+#include "tables/structure/TableTrv_Niveau.h"
 
 class TBaseXiNiveauxEssai : public TBaseXi {
   MK_CLASSE(TBaseXiNiveauxEssai);

@@ -1,6 +1,6 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiTrvEssai, TBaseXi, nullptr)

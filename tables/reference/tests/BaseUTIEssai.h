@@ -8,11 +8,11 @@
 #include <string>
 
 #include "datacore/BaseXi.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableUTI_AffectationUtilisateur.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/users/TableUTI_AffectationUtilisateur.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 class TBaseXiUTIEssai : public TBaseXi {
   MK_CLASSE(TBaseXiUTIEssai);

@@ -9,14 +9,14 @@
 
 #include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
-#include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/CreateurBaseUtilisateurs.h"
-#include "tables/reference/NetBaseUtilisateurs.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableUTI_AffectationUtilisateur.h"
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
-#include "tables/reference/TableUTI_ProfilServeur.h"
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/BaseXiUtilisateurs.h"
+#include "tables/users/CreateurBaseUtilisateurs.h"
+#include "tables/users/NetBaseUtilisateurs.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/users/TableUTI_AffectationUtilisateur.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 std::string HexUTI(const std::vector<uint8_t>& AOctets);
 std::vector<uint8_t> OctetsUTI(const std::string& AHex);

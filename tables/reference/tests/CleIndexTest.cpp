@@ -1,6 +1,6 @@
 // Finders by key: values of each kind written into the key's fields, the
 // lookups over them, and the refusals of keys that do not fit the index.
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 
 #include <gtest/gtest.h>
 

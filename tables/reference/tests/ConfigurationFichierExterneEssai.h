@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/ObjetInterfacable.h"
-#include "tables/reference/ConfigurationFichierExterne.h"
+#include "tables/communication/ConfigurationFichierExterne.h"
 
 class TConfigurationFichierExterneEssai : public TObjetInterfacable, public IConfigurationFichierExterne {
   MK_CLASSE(TConfigurationFichierExterneEssai);

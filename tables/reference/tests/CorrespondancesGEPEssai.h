@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "datacore/Referencement.h"
-#include "tables/reference/ParametresTrv_Previsionnel.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Correspondance.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_RelationMatiereMatiereGEP.h"
-#include "tables/reference/TableTrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/settings/ParametresTrv_Previsionnel.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/timetable/TableTrv_Correspondance.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereMatiereGEP.h"
+#include "tables/administrative-import/TableTrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/reference/tests/ImportGEPEssai.h"
 
 struct TCorrespondancesGEPEssai {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Texte.h"
-#include "tables/reference/NetFormatterBaseUtilisateurs.h"
+#include "tables/users/NetFormatterBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
 namespace CreateurBaseUtilisateursTest {

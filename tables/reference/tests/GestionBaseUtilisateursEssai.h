@@ -2,7 +2,7 @@
 // The users-base service over a base the test owns (nil: no base), for the
 // tests of every layer that reach the users base through the registry.
 #include "foundation/ObjetInterfacable.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
 
 class TGestionBaseUtilisateursEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
  public:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Erreur.h"
-#include "tables/reference/GestionNetTableLiveEdu.h"
+#include "tables/communication/GestionNetTableLiveEdu.h"
 
 namespace GestionNetTableLiveEduTest {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 

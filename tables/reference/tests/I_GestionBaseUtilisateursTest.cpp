@@ -4,7 +4,7 @@
 
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
 namespace I_GestionBaseUtilisateursTest {

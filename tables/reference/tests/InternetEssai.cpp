@@ -1,6 +1,6 @@
 #include "tables/reference/tests/InternetEssai.h"
 
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 TInternetEssai::TInternetEssai()

@@ -1,7 +1,7 @@
 // Lists and sets of (resource kind, number) pairs: growth and sharing of the
 // storage, searches, the sorted insertion of the set, intersection and
 // concatenation.
-#include "tables/reference/ListeGenreRessourceEtNumero.h"
+#include "tables/common/ListeGenreRessourceEtNumero.h"
 
 #include <gtest/gtest.h>
 

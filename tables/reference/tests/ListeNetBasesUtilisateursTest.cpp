@@ -2,7 +2,7 @@
 // from the users table, the MDPModifiable rule unless forced, the service
 // reached through the users base's proxies, and every failure answered
 // False without anything escaping.
-#include "tables/reference/ListeNetBasesUtilisateurs.h"
+#include "tables/users/ListeNetBasesUtilisateurs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/users/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 #include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 

@@ -1,4 +1,4 @@
-#include "tables/reference/LongSet.h"
+#include "tables/common/LongSet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // (unique, non-unique with a reversed field, conditional), references and
 // forbidden values, defaults of a new row, the three protections of built-in
 // rows, and finders.
-#include "tables/reference/ModeleTableTrv.h"
+#include "tables/common/ModeleTableTrv.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
 namespace ModeleTableTrvTest {

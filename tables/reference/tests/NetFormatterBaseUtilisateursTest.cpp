@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/reference/NetFormatterBaseUtilisateurs.h"
+#include "tables/users/NetFormatterBaseUtilisateurs.h"
 
 namespace NetFormatterBaseUtilisateursTest {
 

@@ -7,7 +7,7 @@
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
-#include "tables/reference/NetXiBaseUtilisateurs.h"
+#include "tables/users/NetXiBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
 namespace NetXiBaseUtilisateursTest {

@@ -1,6 +1,6 @@
 // The numbers of reserved rows: set after loading, reset when the table is
 // cleared, following the table's transactions or not, one or several slots.
-#include "tables/reference/NumerosArticlesReserves.h"
+#include "tables/common/NumerosArticlesReserves.h"
 
 #include <gtest/gtest.h>
 

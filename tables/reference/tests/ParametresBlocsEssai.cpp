@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/settings/NomsGroupesParametres.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "datacore/BaseXi.h"
-#include "tables/reference/ParametresTrv_Notation.h"
-#include "tables/reference/ParametresTrv_Previsionnel.h"
-#include "tables/reference/ParametresTrv_Ressources.h"
+#include "tables/settings/ParametresTrv_Notation.h"
+#include "tables/settings/ParametresTrv_Previsionnel.h"
+#include "tables/settings/ParametresTrv_Ressources.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
 // Every stored field of a block.

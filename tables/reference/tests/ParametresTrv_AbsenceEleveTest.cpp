@@ -1,7 +1,7 @@
 // The pupils' absence block: defaults, the numbered operations and their
 // replay, the templates set one at a time, and the program option that
 // decides whether absences of pupils on internship count.
-#include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/settings/ParametresTrv_AbsenceEleve.h"
 
 #include <gtest/gtest.h>
 

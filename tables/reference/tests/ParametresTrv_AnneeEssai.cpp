@@ -12,7 +12,7 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/ParametresTypes.h"
 #include "platform/tests/DossierSourcesEssai.h"
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/settings/NomsGroupesParametres.h"
 
 // ------------------------------------------------------------ environment
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "datacore/BaseXi.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
 // The fixture file of the tests ("data/vacances.xml").

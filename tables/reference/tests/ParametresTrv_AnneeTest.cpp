@@ -3,7 +3,7 @@
 // setter protocol, the values each records, the replay by a peer, the "MP"
 // commands of a transactional base, the recording switch and the
 // "DATESANNEESCOLAIRE" notification).
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 
 #include <gtest/gtest.h>
 

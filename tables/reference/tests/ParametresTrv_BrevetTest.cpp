@@ -1,6 +1,6 @@
 // The exam certificate block: defaults, its three operations and their
 // replay, and the refusal of genres and roundings no value names.
-#include "tables/reference/ParametresTrv_Brevet.h"
+#include "tables/settings/ParametresTrv_Brevet.h"
 
 #include <gtest/gtest.h>
 

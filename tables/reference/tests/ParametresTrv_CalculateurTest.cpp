@@ -2,7 +2,7 @@
 // operations (what each records, that only the changed members travel with
 // the key of the entry, the replay), the image of the diagnostics not
 // applied, and the course-spreading shortcut.
-#include "tables/reference/ParametresTrv_Calculateur.h"
+#include "tables/settings/ParametresTrv_Calculateur.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "foundation/ExceptionNet.h"
 #include "foundation/ParametresTypes.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
 namespace ParametresTrv_CalculateurTest {

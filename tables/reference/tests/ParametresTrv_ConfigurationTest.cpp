@@ -2,7 +2,7 @@
 // each records, that a peer's replay gives the same settings, that only the
 // changed values of a grouped operation travel), the notifications, and the
 // automatic locking of past weeks.
-#include "tables/reference/ParametresTrv_Configuration.h"
+#include "tables/settings/ParametresTrv_Configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/NomsGroupesParametres.h"
-#include "tables/reference/ParametresTrv_Grille.h"
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_Annee.h"
+#include "tables/settings/NomsGroupesParametres.h"
+#include "tables/settings/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
 namespace ParametresTrv_ConfigurationTest {

@@ -1,7 +1,7 @@
 // The contact settings: the default prefix, the setter protocol of
 // operation 0, its replay by a peer, its "MP" command and the recording
 // switch.
-#include "tables/reference/ParametresTrv_Contact.h"
+#include "tables/settings/ParametresTrv_Contact.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The absenteeism survey block and its closure days: defaults, the numbered
 // operations and their replay, closure days recorded on every call, and the
 // stored form of the closure days.
-#include "tables/reference/ParametresTrv_DEP.h"
+#include "tables/settings/ParametresTrv_DEP.h"
 
 #include <gtest/gtest.h>
 

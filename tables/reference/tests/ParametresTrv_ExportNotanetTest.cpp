@@ -1,6 +1,6 @@
 // The NOTANET export block: defaults, its two operations and their replay,
 // and the refusal of an option no value names.
-#include "tables/reference/ParametresTrv_ExportNotanet.h"
+#include "tables/settings/ParametresTrv_ExportNotanet.h"
 
 #include <gtest/gtest.h>
 

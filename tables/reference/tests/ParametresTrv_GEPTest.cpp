@@ -1,6 +1,6 @@
 // The administrative-import block: defaults, its four operations and their
 // replay, and the refusal of a version no value names.
-#include "tables/reference/ParametresTrv_GEP.h"
+#include "tables/settings/ParametresTrv_GEP.h"
 
 #include <gtest/gtest.h>
 

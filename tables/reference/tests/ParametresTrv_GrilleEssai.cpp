@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/settings/NomsGroupesParametres.h"
 
 std::string EtatGrille(const TParametresGrille& AGrille) {
   std::string texte;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "datacore/BaseXi.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
 // The grid's values are numbers and Booleans only: it writes down any other

@@ -2,7 +2,7 @@
 // arithmetic, and its numbered operations (the setter protocol, the values
 // each operation records, the replay by a peer, the "MP" commands of a
 // transactional base and the recording switch).
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "foundation/PublisherParametresBase.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/Type_ParametresCalculateur.h"
+#include "tables/settings/Type_ParametresCalculateur.h"
 #include "tables/reference/tests/ParametresTrv_GrilleEssai.h"
 
 namespace ParametresTrv_GrilleTest {

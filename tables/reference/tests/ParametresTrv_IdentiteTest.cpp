@@ -1,7 +1,7 @@
 // The identity images block: three empty images at first, each setter
 // keeping a copy and recording the image saved in a stream, the replay
 // loading it back, and values that are not images refused.
-#include "tables/reference/ParametresTrv_Identite.h"
+#include "tables/settings/ParametresTrv_Identite.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "foundation/ParametresTypes.h"
 #include "platform/Bitmap.h"
 #include "platform/ErreursClasses.h"
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/settings/NomsGroupesParametres.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
 namespace ParametresTrv_IdentiteTest {

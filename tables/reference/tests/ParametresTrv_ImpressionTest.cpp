@@ -1,7 +1,7 @@
 // The printing and single-user parameter blocks: defaults, numbered
 // operations (only what changed travels), replay by a peer, "MP" bytes, and
 // the single-user block's passwords as its only recorded operations.
-#include "tables/reference/ParametresTrv_Impression.h"
+#include "tables/settings/ParametresTrv_Impression.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/NomsGroupesParametres.h"
-#include "tables/reference/ParametresTrv_Monoposte.h"
+#include "tables/settings/NomsGroupesParametres.h"
+#include "tables/settings/ParametresTrv_Monoposte.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
 namespace ParametresTrv_ImpressionTest {

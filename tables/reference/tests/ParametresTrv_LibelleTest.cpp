@@ -2,7 +2,7 @@
 // (what each records, that a peer's replay gives the same labels), the
 // shifting of typed times, the full-hour afternoons, the label getters and
 // the conversions between times and their texts.
-#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/settings/ParametresTrv_Libelle.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
 namespace ParametresTrv_LibelleTest {

@@ -1,7 +1,7 @@
 // The marking parameter block: its defaults and its numbered operations (the
 // setter protocol, the values each operation records, the replay by a peer,
 // the "MP" commands of a transactional base and the recording switch).
-#include "tables/reference/ParametresTrv_Notation.h"
+#include "tables/settings/ParametresTrv_Notation.h"
 
 #include <gtest/gtest.h>
 

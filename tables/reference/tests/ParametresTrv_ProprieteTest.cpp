@@ -2,7 +2,7 @@
 // numbered operations, the setters that record nothing (among them those of
 // the values the stored group keeps here), the identifier's notification,
 // replay by a peer and its errors, "MP" bytes.
-#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "foundation/ExceptionNet.h"
 #include "foundation/PublisherParametresBase.h"
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/settings/NomsGroupesParametres.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
 namespace ParametresTrv_ProprieteTest {

@@ -2,7 +2,7 @@
 // and its numbered operations (the setter protocol, the values each
 // operation records, the replay by a peer, the "MP" commands of a
 // transactional base).
-#include "tables/reference/ParametresTrv_Ressources.h"
+#include "tables/settings/ParametresTrv_Ressources.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/Type_ParametresCalculateur.h"
+#include "tables/settings/Type_ParametresCalculateur.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
 namespace ParametresTrv_RessourcesTest {

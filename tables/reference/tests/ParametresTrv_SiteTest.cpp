@@ -1,7 +1,7 @@
 // The sites block: the reset by the places of a day, the numbered
 // operations with their fixed keys, replay with out-of-range breaks and
 // kinds ignored, missing values refused.
-#include "tables/reference/ParametresTrv_Site.h"
+#include "tables/settings/ParametresTrv_Site.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The gap statistics block: the country's defaults, its two operations and
 // their replay.
-#include "tables/reference/ParametresTrv_Statistiques.h"
+#include "tables/settings/ParametresTrv_Statistiques.h"
 
 #include <gtest/gtest.h>
 

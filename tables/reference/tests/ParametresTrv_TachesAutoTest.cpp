@@ -4,7 +4,7 @@
 // refused when forbidden on a loaded base, copied locally otherwise),
 // the timetable reading's dates, replay and its errors, default
 // directories, "MP" bytes.
-#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/settings/ParametresTrv_TachesAuto.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/PublisherParametresBase.h"
 #include "shell/OptionsProduits.h"
-#include "tables/reference/I_RegistreRepertoires.h"
-#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/common/I_RegistreRepertoires.h"
+#include "tables/settings/NomsGroupesParametres.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
 namespace ParametresTrv_TachesAutoTest {

@@ -1,7 +1,7 @@
 // The grade-book import block: its ident counters of the bases of origin
 // (with their serialised bytes), the copies of deleted articles filed by
 // table, and its reset.
-#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/settings/ParametresTrv_Tessarin.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/settings/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/tests/TableTrv_PersonneEssai.h"
 #include "tables/reference/tests/TableTrv_QualiteEssai.h"
 

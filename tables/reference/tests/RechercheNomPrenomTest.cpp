@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "tables/reference/RechercheNomPrenom.h"
+#include "tables/common/RechercheNomPrenom.h"
 
 namespace RechercheNomPrenomTest {
 

@@ -1,6 +1,6 @@
 // The accent-insensitive finders: the key through US-ASCII, the first entry
 // only, trimming or not, several text fields.
-#include "tables/reference/RechercheSansAccents.h"
+#include "tables/common/RechercheSansAccents.h"
 
 #include <gtest/gtest.h>
 

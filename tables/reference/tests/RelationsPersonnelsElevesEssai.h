@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "datacore/Referencement.h"
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 #include "tables/reference/tests/GroupesEtPartiesEssai.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/DateHeure.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace {

@@ -6,12 +6,12 @@
 // declared; helpers that create rows through the client/server creation.
 #include <memory>
 
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
-#include "tables/reference/TableTrv_RelationProfessionSituation.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/reference/TableTrv_Situation.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_RelationProfessionSituation.h"
+#include "tables/people/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Situation.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 
 struct TResponsablesEssai {

@@ -1,7 +1,7 @@
 // The reports of external-file actions and the result that carries one: the
 // message of each code (with a detail), the error test, raising, and the
 // serialised form.
-#include "tables/reference/ResultatFichierExterne.h"
+#include "tables/communication/ResultatFichierExterne.h"
 
 #include <gtest/gtest.h>
 

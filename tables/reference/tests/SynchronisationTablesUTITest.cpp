@@ -1,7 +1,7 @@
 // The refresh of a live users base from a new copy, table by table:
 // Desynchroniser, Fusionner (by ident, references translated through the
 // idents, refused articles left out) and SupprimerNonSynchronises.
-#include "tables/reference/SynchronisationTablesUTI.h"
+#include "tables/users/SynchronisationTablesUTI.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // alone, and the main header: found or made as the initial-articles manager
 // does, refused to deletion, forgotten when the table is cleared, following
 // the table's rollbacks.
-#include "tables/reference/TableCP_Entete.h"
+#include "tables/communication/TableCP_Entete.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
 namespace TableCP_EnteteTest {

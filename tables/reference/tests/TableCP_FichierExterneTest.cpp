@@ -2,7 +2,7 @@
 // the folders of a kind through the base's configuration, the kinds by
 // option, the comparison with a description from the main server, and the
 // state of the file on disk (present, same size and digest, readable).
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -19,7 +19,7 @@
 #include "foundation/ExceptionResultat.h"
 #include "foundation/FluxSerialisable.h"
 #include "platform/CheminsSysteme.h"
-#include "tables/reference/ResultatFichierExterne.h"
+#include "tables/communication/ResultatFichierExterne.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 #include "tables/reference/tests/BaseUTIEssai.h"
 #include "tables/reference/tests/ConfigurationFichierExterneEssai.h"

@@ -1,6 +1,6 @@
 // The LiveEdu accounts: state labels, defaults of a new account, the index on
 // the state, and the getters of an account that may be absent.
-#include "tables/reference/TableCP_LiveEdu.h"
+#include "tables/communication/TableCP_LiveEdu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The import reports: the outside file may be none, must exist otherwise,
 // and cannot go while a report names it; the report's file name.
-#include "tables/reference/TableCP_RapportDImport.h"
+#include "tables/administrative-import/TableCP_RapportDImport.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 
 namespace TableCP_RapportDImportTest {
 

@@ -1,7 +1,7 @@
 // The absences of the administrative export: the references (the reason by
 // kind), the finders by pupil and by reason and kind, and the count of
 // absences.
-#include "tables/reference/TableTrv_AbsenceFormatGEP.h"
+#include "tables/administrative-import/TableTrv_AbsenceFormatGEP.h"
 
 #include <gtest/gtest.h>
 

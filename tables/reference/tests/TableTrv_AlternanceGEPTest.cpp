@@ -1,5 +1,5 @@
 // The imported week alternations: unique by code, cleared new rows.
-#include "tables/reference/TableTrv_AlternanceGEP.h"
+#include "tables/administrative-import/TableTrv_AlternanceGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // on its text whatever its letter case or scrambled bytes; a new credential
 // holds a freshly scrambled empty login and password, set at creation at the
 // time of the program clock; the finder.
-#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Authentifiant.h"
 
 #include <gtest/gtest.h>
 

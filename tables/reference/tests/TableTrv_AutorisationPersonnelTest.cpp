@@ -1,7 +1,7 @@
 // The staff authorisation profiles: the rights of a new profile, unique
 // names, the predefined profile (found, renamed or created; protected; the
 // default profile) and what clearing the table forgets.
-#include "tables/reference/TableTrv_AutorisationPersonnel.h"
+#include "tables/people/TableTrv_AutorisationPersonnel.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/RessourcesTablesReference.h"
-#include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/common/RessourcesTablesReference.h"
+#include "tables/people/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/tests/AutorisationsProfesseurEssai.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"

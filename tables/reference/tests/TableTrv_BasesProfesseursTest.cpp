@@ -1,6 +1,6 @@
 // The teachers' offline bases: the teacher must exist, one row per teacher,
 // generation and export date, the latest import first in index 2.
-#include "tables/reference/TableTrv_BasesProfesseurs.h"
+#include "tables/people/TableTrv_BasesProfesseurs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The calendars: the non-unique (model, label) index and the unique rank,
 // and the finders in rank order on an empty table and on calendars whose
 // ranks do not follow their numbers.
-#include "tables/reference/TableTrv_Calendrier.h"
+#include "tables/structure/TableTrv_Calendrier.h"
 
 #include <gtest/gtest.h>
 

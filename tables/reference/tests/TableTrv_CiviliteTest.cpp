@@ -1,12 +1,12 @@
 // The civilities: defaults, protection of the built-in civilities, the
 // accent-insensitive finder and the recognition of the built-in civilities
 // of older products.
-#include "tables/reference/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Civilite.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/RessourcesTablesReference.h"
+#include "tables/common/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
 namespace TableTrv_CiviliteTest {

@@ -8,8 +8,8 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/common/CleIndex.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 
 namespace TableTrv_ClasseTest {

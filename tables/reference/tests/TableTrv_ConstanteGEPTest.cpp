@@ -1,6 +1,6 @@
 // The imported timetable constants: the sequences of the day kept with the
 // row, and any number of rows accepted.
-#include "tables/reference/TableTrv_ConstanteGEP.h"
+#include "tables/administrative-import/TableTrv_ConstanteGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The class constraints: the defaults of a new row, taken from the grid as it
 // stands when the row is made, and the table's lack of any key.
-#include "tables/reference/TableTrv_ContraintesClasse.h"
+#include "tables/structure/TableTrv_ContraintesClasse.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/Exceptions.h"
-#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/settings/ParametresTrv_Grille.h"
 
 namespace TableTrv_ContraintesClasseTest {
 

@@ -1,5 +1,5 @@
 // The teacher constraints: the defaults of a new row come from the grid.
-#include "tables/reference/TableTrv_ContraintesProfesseur.h"
+#include "tables/people/TableTrv_ContraintesProfesseur.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // with an empty code: found or made as the initial-articles manager does,
 // refused to deletion, forgotten when the table is cleared, following the
 // table's rollbacks.
-#include "tables/reference/TableTrv_Contrat.h"
+#include "tables/structure/TableTrv_Contrat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The addresses: the defaults of a new address (the contact settings'
 // prefix at that moment), the references to towns, departments and
 // countries, the derived lookups and the walks by reference.
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/BaseLieuxEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 

@@ -1,7 +1,7 @@
 // The copies of user groups: by source (a source has one copy at most,
 // copies without source are unlimited and never found by source) and by name
 // (a copy without source preferred, then the lowest number).
-#include "tables/reference/TableTrv_CopieGroupeUtilisateur.h"
+#include "tables/people/TableTrv_CopieGroupeUtilisateur.h"
 
 #include <gtest/gtest.h>
 

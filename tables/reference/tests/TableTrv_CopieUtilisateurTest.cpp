@@ -1,6 +1,6 @@
 // The copies of users: the same finders as the group copies, the user copies
 // of a group copy, and the reference to the group copy.
-#include "tables/reference/TableTrv_CopieUtilisateur.h"
+#include "tables/people/TableTrv_CopieUtilisateur.h"
 
 #include <gtest/gtest.h>
 

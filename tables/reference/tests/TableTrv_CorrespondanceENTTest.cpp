@@ -1,6 +1,6 @@
 // The logins and workspace identifiers: one row per kind, login and
 // identifier; logins compare by their text, whatever their scrambled bytes.
-#include "tables/reference/TableTrv_CorrespondanceENT.h"
+#include "tables/people/TableTrv_CorrespondanceENT.h"
 
 #include <gtest/gtest.h>
 

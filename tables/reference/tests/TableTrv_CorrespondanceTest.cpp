@@ -1,7 +1,7 @@
 // The correspondences of the timetabling product's labels: the unique pair
 // of labels per kind, the reference by ident through the kind, and the
 // correspondences of a resource.
-#include "tables/reference/TableTrv_Correspondance.h"
+#include "tables/timetable/TableTrv_Correspondance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The departments: the code's formatted form, the finders by code, the
 // unique code, and a table that restricts nothing.
-#include "tables/reference/TableTrv_Departement.h"
+#include "tables/structure/TableTrv_Departement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The disciplines of the import file: the code is unique.
-#include "tables/reference/TableTrv_DisciplineGEP.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 
 namespace TableTrv_DisciplineGEPTest {

@@ -1,6 +1,6 @@
 // The disciplines: unique codes, repeated labels, the link to the
 // administrative-import disciplines and the walk over it.
-#include "tables/reference/TableTrv_Discipline.h"
+#include "tables/structure/TableTrv_Discipline.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and kind (division or part); the defaults take the principal base
 // establishment and the built-in contract; the searches by name and the
 // walks by contract and main teacher.
-#include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
 
 #include <gtest/gtest.h>
 

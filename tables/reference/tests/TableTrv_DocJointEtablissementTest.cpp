@@ -1,11 +1,11 @@
 // The establishment documents: unique published label, the stored file and
 // the folder of new files.
-#include "tables/reference/TableTrv_DocJointEtablissement.h"
+#include "tables/communication/TableTrv_DocJointEtablissement.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/InternetEssai.h"
 
 namespace TableTrv_DocJointEtablissementTest {

@@ -1,7 +1,7 @@
 // The medical files: a new file is empty; files are found by ident only.
 #include <gtest/gtest.h>
 
-#include "tables/reference/TableTrv_DossierMedical.h"
+#include "tables/people/TableTrv_DossierMedical.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
 namespace TableTrv_DossierMedicalTest {

@@ -1,18 +1,18 @@
 // The imported pupils: names and birth date unique together, the national
 // identifier free to repeat, the non-null references satisfied by the
 // defaults once the reserved rows exist, and the finders by index.
-#include "tables/reference/TableTrv_EleveGEP.h"
+#include "tables/administrative-import/TableTrv_EleveGEP.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_MEFGEP.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Ville.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 
 namespace TableTrv_EleveGEPTest {

@@ -3,14 +3,14 @@
 // defaults of a new row, the finders by index, and the pupil's own
 // operations (division of the import, delegates, contact details, e-mail,
 // leaving test, tolerant name search, regimes).
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 

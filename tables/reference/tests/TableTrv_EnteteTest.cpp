@@ -1,6 +1,6 @@
 // The school's headers table: the default letter header of new rows is the
 // main header it keeps.
-#include "tables/reference/TableTrv_Entete.h"
+#include "tables/communication/TableTrv_Entete.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The base establishments: one principal at most, any number of secondary
 // ones; the principal one may not be deleted; a new row takes the main header
 // of that moment; the required references; the finders.
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The establishments: a non-empty national number is unique while any number
 // of establishments may have none; its finder; the walks by name, address,
 // kind and zone; the optional references; the set of uses.
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/marks/UtilitaireTrv_DefinitionBrevet.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
 namespace TableTrv_ExamenScolaireTest {

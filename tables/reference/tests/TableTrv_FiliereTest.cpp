@@ -1,6 +1,6 @@
 // The streams: defaults, the unique key (genre, short label), protection of
 // the built-in streams and the recognition of their labels.
-#include "tables/reference/TableTrv_Filiere.h"
+#include "tables/structure/TableTrv_Filiere.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The staff functions: defaults, unique names, one function per predefined
 // origin, protection of the predefined functions (and its end when the table
 // is cleared), the teachers' function and the genre tests.
-#include "tables/reference/TableTrv_FonctionPersonnel.h"
+#include "tables/people/TableTrv_FonctionPersonnel.h"
 
 #include <gtest/gtest.h>
 

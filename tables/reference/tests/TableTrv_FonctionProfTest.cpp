@@ -1,11 +1,11 @@
 // The teacher functions: protection of the built-in functions by a set that
 // follows the table's transactions, deletions and clearing.
-#include "tables/reference/TableTrv_FonctionProf.h"
+#include "tables/people/TableTrv_FonctionProf.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/RessourcesTablesReference.h"
+#include "tables/common/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
 namespace TableTrv_FonctionProfTest {

@@ -2,7 +2,7 @@
 // initial-articles manager (unique by origin, neither modifiable nor
 // deletable), and the number of the empty kind, which is emptied with the
 // table and follows its rollbacks.
-#include "tables/reference/TableTrv_GenreEtablissement.h"
+#include "tables/structure/TableTrv_GenreEtablissement.h"
 
 #include <gtest/gtest.h>
 

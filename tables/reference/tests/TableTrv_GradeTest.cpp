@@ -1,10 +1,10 @@
 // The teacher grades: the built-in grades are recognised by their origin.
-#include "tables/reference/TableTrv_Grade.h"
+#include "tables/people/TableTrv_Grade.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/RessourcesTablesReference.h"
+#include "tables/common/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
 namespace TableTrv_GradeTest {

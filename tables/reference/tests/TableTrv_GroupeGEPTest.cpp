@@ -1,12 +1,12 @@
 // The imported groups: the name unique within a base establishment, the
 // finders, the non-null references and the defaults of a new row.
-#include "tables/reference/TableTrv_GroupeGEP.h"
+#include "tables/administrative-import/TableTrv_GroupeGEP.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Contrat.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_Contrat.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 
 namespace TableTrv_GroupeGEPTest {

@@ -1,7 +1,7 @@
 // The groups: the defaults taken from the contracts and the marking
 // parameters, the unique names, the reserved empty group, the finders and
 // the derivation of free timetable and grades-product names.
-#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/structure/TableTrv_Groupe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The history of a base: a new line describes the running application (or
 // no application), the most recent line comes first, the earliest date, and
 // the conversions of the application's values.
-#include "tables/reference/TableTrv_InformationBase.h"
+#include "tables/structure/TableTrv_InformationBase.h"
 
 #include <gtest/gtest.h>
 

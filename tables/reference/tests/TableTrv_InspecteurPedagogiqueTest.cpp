@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 
 namespace TableTrv_InspecteurPedagogiqueTest {

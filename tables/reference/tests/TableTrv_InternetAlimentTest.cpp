@@ -1,6 +1,6 @@
 // The foods: unique name whatever the dish kind, and the dish kind shown at
 // each position of the menu.
-#include "tables/reference/TableTrv_InternetAliment.h"
+#include "tables/communication/TableTrv_InternetAliment.h"
 
 #include <gtest/gtest.h>
 

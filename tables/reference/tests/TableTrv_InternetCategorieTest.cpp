@@ -1,11 +1,11 @@
 // The news categories: the predefined categories kept unique by origin and
 // protected, the school's own categories, the unique name and the picture.
-#include "tables/reference/TableTrv_InternetCategorie.h"
+#include "tables/communication/TableTrv_InternetCategorie.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/InternetEssai.h"
 
 namespace TableTrv_InternetCategorieTest {

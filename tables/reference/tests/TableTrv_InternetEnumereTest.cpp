@@ -1,5 +1,5 @@
 // The answer lists: a unique name and the multiple-choice flag.
-#include "tables/reference/TableTrv_InternetEnumere.h"
+#include "tables/communication/TableTrv_InternetEnumere.h"
 
 #include <gtest/gtest.h>
 

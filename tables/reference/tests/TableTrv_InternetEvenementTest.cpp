@@ -1,11 +1,11 @@
 // The agenda events: the defaults of a new event, the author by kind of
 // individual, events on the same day, and the finder by author.
-#include "tables/reference/TableTrv_InternetEvenement.h"
+#include "tables/communication/TableTrv_InternetEvenement.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 

@@ -1,6 +1,6 @@
 // The news items: references (category required, answer list and author
 // optional), the unique title and the finders.
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
+#include "tables/communication/TableTrv_InternetInfosDiverses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The answers of a list: unique text within a list, display ranks, and the
 // two orders in which they are listed.
-#include "tables/reference/TableTrv_InternetListeReponse.h"
+#include "tables/communication/TableTrv_InternetListeReponse.h"
 
 #include <gtest/gtest.h>
 

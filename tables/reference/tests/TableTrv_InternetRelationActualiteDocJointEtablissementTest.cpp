@@ -1,6 +1,6 @@
 // The documents attached to news items: both references required, a
 // document may be linked twice to one item, and the finders.
-#include "tables/reference/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The audience of news items: one row per item and member, members of every
 // kind of public, the read flag and the finders.
-#include "tables/reference/TableTrv_InternetRelationActualitePublic.h"
+#include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
 
 #include <gtest/gtest.h>
 

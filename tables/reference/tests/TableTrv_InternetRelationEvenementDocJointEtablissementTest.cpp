@@ -1,6 +1,6 @@
 // The documents attached to agenda events: both references required, a
 // document may be linked twice to one event, and the finders.
-#include "tables/reference/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
 
 #include <gtest/gtest.h>
 

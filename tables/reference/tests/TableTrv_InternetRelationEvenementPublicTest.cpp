@@ -1,6 +1,6 @@
 // The audience of agenda events: one row per event and member, the member by
 // its kind of public, and the finders.
-#include "tables/reference/TableTrv_InternetRelationEvenementPublic.h"
+#include "tables/communication/TableTrv_InternetRelationEvenementPublic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The foods of a meal: a food at most once per meal, the finders and the
 // foods of one dish kind.
-#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/communication/TableTrv_InternetRelationRepasAliment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The meals: one per day and meal time, found by their exact date-time.
-#include "tables/reference/TableTrv_InternetRepas.h"
+#include "tables/communication/TableTrv_InternetRepas.h"
 
 #include <gtest/gtest.h>
 

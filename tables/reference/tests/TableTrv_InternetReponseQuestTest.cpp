@@ -1,6 +1,6 @@
 // The pupils' answers: one per item and pupil, the finders, and the reads
 // that answer the empty record for a pupil who did not answer.
-#include "tables/reference/TableTrv_InternetReponseQuest.h"
+#include "tables/communication/TableTrv_InternetReponseQuest.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_LienParente.h"
-#include "tables/reference/TableTrv_Profession.h"
-#include "tables/reference/TableTrv_Situation.h"
+#include "tables/common/CleIndex.h"
+#include "tables/people/TableTrv_LienParente.h"
+#include "tables/people/TableTrv_Profession.h"
+#include "tables/people/TableTrv_Situation.h"
 
 namespace TableTrv_LibellesSconetTest {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_MEFGEP.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
 namespace TableTrv_MEFGEPTest {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_MEFStat4GEP.h"
+#include "tables/administrative-import/TableTrv_MEFStat4GEP.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
 namespace TableTrv_MEFStat4GEPTest {

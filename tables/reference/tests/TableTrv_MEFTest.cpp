@@ -1,14 +1,14 @@
 // The MEF: the unique couple of codes and its finder, the finders by level
 // (in code order) and by import-mirror MEF, the references, and the pupils
 // per class that a new MEF takes from the forecast settings.
-#include "tables/reference/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_MEF.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/ParametresTrv_Previsionnel.h"
-#include "tables/reference/TableTrv_MEFGEP.h"
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/settings/ParametresTrv_Previsionnel.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
+#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 
 namespace TableTrv_MEFTest {

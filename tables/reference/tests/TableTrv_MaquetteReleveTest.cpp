@@ -1,7 +1,7 @@
 // The report templates: defaults of a new template (texts, flags, foot
 // blocks, header), the reference to the headers, protection of the built-in
 // template and the recognition of its label.
-#include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/structure/TableTrv_MaquetteReleve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The subjects of the administrative import: a new subject belongs to the
 // principal base establishment; code and registration code are unique within
 // one establishment only; the establishment reference is required.
-#include "tables/reference/TableTrv_MatiereGEP.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
 
 #include <gtest/gtest.h>
 

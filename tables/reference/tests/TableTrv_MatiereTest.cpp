@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Matiere.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
 namespace TableTrv_MatiereTest {

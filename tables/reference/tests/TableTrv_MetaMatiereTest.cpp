@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
 namespace TableTrv_MetaMatiereTest {

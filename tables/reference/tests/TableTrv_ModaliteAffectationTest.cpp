@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_ModaliteAffectation.h"
+#include "tables/structure/TableTrv_ModaliteAffectation.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 

@@ -1,6 +1,6 @@
 // The teaching modalities of the administrative import: the unique code and
 // its finder.
-#include "tables/reference/TableTrv_ModaliteGEP.h"
+#include "tables/administrative-import/TableTrv_ModaliteGEP.h"
 
 #include <gtest/gtest.h>
 

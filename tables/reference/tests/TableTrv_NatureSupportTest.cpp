@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_NatureSupport.h"
+#include "tables/people/TableTrv_NatureSupport.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 

@@ -1,12 +1,12 @@
 // The levels: defaults of a new level, protection of the built-in levels,
 // their registered numbers (codes, positions, rollbacks, clearing), finders
 // and the display order.
-#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/structure/TableTrv_Niveau.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/RessourcesTablesReference.h"
+#include "tables/common/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
 namespace TableTrv_NiveauTest {

@@ -2,7 +2,7 @@
 // parts outside any partition), references (subject of the subject rule,
 // partition, import-mirror division), the reserved empty part, and the
 // finders of parts, sisters and variable-size groups.
-#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/structure/TableTrv_PartieDeClasse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The partitions: the class that must be real (the empty class is refused,
 // and is the default), the name unique within a class, the finders.
-#include "tables/reference/TableTrv_Partition.h"
+#include "tables/structure/TableTrv_Partition.h"
 
 #include <gtest/gtest.h>
 

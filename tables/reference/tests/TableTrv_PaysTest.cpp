@@ -1,11 +1,11 @@
 // The countries: unique names and nationality adjectives (the empty one
 // included), repeatable codes, no restriction.
-#include "tables/reference/TableTrv_Pays.h"
+#include "tables/structure/TableTrv_Pays.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/BaseLieuxEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 

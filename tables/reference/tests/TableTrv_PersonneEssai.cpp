@@ -1,7 +1,7 @@
 #include "tables/reference/tests/TableTrv_PersonneEssai.h"
 
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/RechercheSansAccents.h"
+#include "tables/common/CleIndex.h"
+#include "tables/common/RechercheSansAccents.h"
 #include "tables/reference/tests/TableTrv_QualiteEssai.h"
 
 MK_DEFINIR_CLASSE(TXiPersonneEssai_Base, TXiClientServeur<TypePersonneEssai>, nullptr)

@@ -7,8 +7,8 @@
 // reserved empty person, defaults of a new row taken from another table, and
 // finders.
 #include "platform/DateHeure.h"
-#include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/NumerosArticlesReserves.h"
+#include "tables/common/ModeleTableTrv.h"
+#include "tables/common/NumerosArticlesReserves.h"
 
 class TXiQualiteEssai;
 

@@ -1,7 +1,7 @@
 // The staff: defaults of a new member, keys and references, the predefined
 // origins, the lookups by reference, the profile and contact reads, the
 // parents' information tests, the search by login and the name searches.
-#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Personnel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // base establishment only; a new teacher belongs to the principal base
 // establishment, and without one its creation is refused unless another
 // establishment is given or null references are tolerated.
-#include "tables/reference/TableTrv_ProfesseurGEP.h"
+#include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 
 namespace TableTrv_ProfesseurTest {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/TableTrv_Provenance.h"
+#include "tables/common/CleIndex.h"
+#include "tables/people/TableTrv_Provenance.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 

@@ -1,6 +1,6 @@
 // The web publication settings tree: node lookups, typed readers, walks,
 // spaces and tabs, the shortcut readers and the meals' publication.
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The timetable publications: the resource by its extended kind, the
 // calendar, one publication of a kind per resource and calendar, and the
 // finders.
-#include "tables/reference/TableTrv_Publication.h"
+#include "tables/communication/TableTrv_Publication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tables/reference/tests/TableTrv_QualiteEssai.h"
 
-#include "tables/reference/CleIndex.h"
-#include "tables/reference/RechercheSansAccents.h"
+#include "tables/common/CleIndex.h"
+#include "tables/common/RechercheSansAccents.h"
 
 MK_DEFINIR_CLASSE(TXiQualiteEssai_Base, TXiClientServeur<TypeQualiteEssai>, nullptr)
 MK_DEFINIR_CLASSE(TXiQualiteEssai, TXiQualiteEssai_Base, nullptr)

@@ -3,8 +3,8 @@
 // the pattern: qualities of a person (Mr, Mrs, Dr and those users add), with
 // built-in rows recognised by their origin and protected by a set of numbers,
 // a default colour, and exact and accent-insensitive finders by label.
-#include "tables/reference/ArticlesProteges.h"
-#include "tables/reference/ModeleTableTrv.h"
+#include "tables/common/ArticlesProteges.h"
+#include "tables/common/ModeleTableTrv.h"
 
 enum TypeOrigineCreationQualiteEssai : uint8_t {
   OCQE_Utilisateur,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
+#include "tables/people/TableTrv_RegimeEleve.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
 namespace TableTrv_RegimeEleveTest {

@@ -2,7 +2,7 @@
 // regime: found or made as the initial-articles manager does, refused to
 // modification and deletion, forgotten when the table is cleared, following
 // the table's rollbacks.
-#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/people/TableTrv_RegimeSortie.h"
 
 #include <gtest/gtest.h>
 

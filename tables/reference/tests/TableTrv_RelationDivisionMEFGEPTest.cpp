@@ -1,6 +1,6 @@
 // The MEF of the import's divisions: one row per (division, MEF), found from
 // either side.
-#include "tables/reference/TableTrv_RelationDivisionMEFGEP.h"
+#include "tables/administrative-import/TableTrv_RelationDivisionMEFGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The guardian links of imported pupils: no ident index, the unique pair,
 // the references (0 allowed) and the finders.
-#include "tables/reference/TableTrv_RelationEleveGEPResponsableGEP.h"
+#include "tables/administrative-import/TableTrv_RelationEleveGEPResponsableGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The pupil-guardian relations: one per pair, one guardian per legal rank
 // 1 and 2, references, the lists by pupil, guardian, rank and kinship link,
 // the information and SMS tests.
-#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/people/TableTrv_RelationEleveResponsable.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/ResponsablesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 

@@ -1,7 +1,7 @@
 // The components of the groups: one relation per (group, component), the
 // references by kind, the reserved empty group refused, and the finders of
 // components, groups and classes.
-#include "tables/reference/TableTrv_RelationGroupeComposante.h"
+#include "tables/structure/TableTrv_RelationGroupeComposante.h"
 
 #include <gtest/gtest.h>
 

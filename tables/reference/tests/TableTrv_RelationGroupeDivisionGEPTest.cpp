@@ -1,7 +1,7 @@
 // The composition of the import's divisions and groups: the group side is
 // checked in the table of the row's kind; the parts of a division and the
 // division of a part; one row per kind, group and division.
-#include "tables/reference/TableTrv_RelationGroupeDivisionGEP.h"
+#include "tables/administrative-import/TableTrv_RelationGroupeDivisionGEP.h"
 
 #include <gtest/gtest.h>
 

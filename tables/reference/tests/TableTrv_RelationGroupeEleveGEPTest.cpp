@@ -1,6 +1,6 @@
 // The imported pupils of imported groups: the unique pair, the references
 // and the finders.
-#include "tables/reference/TableTrv_RelationGroupeEleveGEP.h"
+#include "tables/administrative-import/TableTrv_RelationGroupeEleveGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which inspector follows which discipline: unique pairs with both ends
 // existing, and the finders by discipline and by inspector.
-#include "tables/reference/TableTrv_RelationInspecteurDiscipline.h"
+#include "tables/people/TableTrv_RelationInspecteurDiscipline.h"
 
 #include <gtest/gtest.h>
 

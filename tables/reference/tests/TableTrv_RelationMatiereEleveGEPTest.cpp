@@ -1,6 +1,6 @@
 // The options of imported pupils: the unique pupil, rank and subject, the
 // references, and the options by rank.
-#include "tables/reference/TableTrv_RelationMatiereEleveGEP.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereEleveGEP.h"
 
 #include <gtest/gtest.h>
 

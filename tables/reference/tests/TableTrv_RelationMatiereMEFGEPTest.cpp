@@ -1,6 +1,6 @@
 // The subjects of the import's MEF: one row per (subject, MEF, election
 // modality), found from either side.
-#include "tables/reference/TableTrv_RelationMatiereMEFGEP.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereMEFGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The links of the school's subjects with imported subjects: both unique
 // pairs, the references, the finders and the imported subject of an
 // establishment.
-#include "tables/reference/TableTrv_RelationMatiereMatiereGEP.h"
+#include "tables/administrative-import/TableTrv_RelationMatiereMatiereGEP.h"
 
 #include <gtest/gtest.h>
 

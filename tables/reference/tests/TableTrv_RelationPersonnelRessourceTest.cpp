@@ -1,7 +1,7 @@
 // The links of staff to resources: one link per member and resource, the
 // references (the member, and the resource in the table of its genre), and
 // the lookups by member and by resource.
-#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/people/TableTrv_RelationPersonnelRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The links of the school's teachers with imported teachers: the unique
 // pair, the references and the finders.
-#include "tables/reference/TableTrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/administrative-import/TableTrv_RelationProfesseurProfesseurGEP.h"
 
 #include <gtest/gtest.h>
 

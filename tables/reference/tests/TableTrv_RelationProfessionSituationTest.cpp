@@ -1,6 +1,6 @@
 // The profession-situation pairs: one row per pair, both ends required, the
 // lists by either end.
-#include "tables/reference/TableTrv_RelationProfessionSituation.h"
+#include "tables/people/TableTrv_RelationProfessionSituation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The memberships of pupils: defaults (a class membership without end), one
 // membership per resource and end date, references, overlap of periods (both
 // bounds included), the period walks and the sets by period.
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 

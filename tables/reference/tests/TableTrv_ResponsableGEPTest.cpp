@@ -1,7 +1,7 @@
 // The imported guardians: no ident index, the defaults of a new row, the
 // unique key, the references, the exact and tolerant searches and the
 // finders by civility, country, profession and situation.
-#include "tables/reference/TableTrv_ResponsableGEP.h"
+#include "tables/administrative-import/TableTrv_ResponsableGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // lookups by reference and by outside identifier, the contact getters and
 // their defaults, delegates, the name searches (exact, unaccented, loose),
 // the search of one guardian, towns, e-mails and address comparisons.
-#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/people/TableTrv_Responsable.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/people/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/ResponsablesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 

@@ -1,6 +1,6 @@
 // The rooms of the administrative import: a name is unique (compared without
 // regard to case) and found by the name finder.
-#include "tables/reference/TableTrv_SalleGEP.h"
+#include "tables/administrative-import/TableTrv_SalleGEP.h"
 
 #include <gtest/gtest.h>
 

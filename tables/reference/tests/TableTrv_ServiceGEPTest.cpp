@@ -2,7 +2,7 @@
 // checked in the table of its kind; the seven-field key and the registration
 // code are unique per establishment; the finders by subject, modality,
 // teacher, group and division, and the discipline of a subject.
-#include "tables/reference/TableTrv_ServiceGEP.h"
+#include "tables/administrative-import/TableTrv_ServiceGEP.h"
 
 #include <gtest/gtest.h>
 

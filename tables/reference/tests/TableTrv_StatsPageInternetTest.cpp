@@ -1,10 +1,10 @@
 // The tabs' statistics: one row per tab, space and day.
-#include "tables/reference/TableTrv_StatsPageInternet.h"
+#include "tables/communication/TableTrv_StatsPageInternet.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 

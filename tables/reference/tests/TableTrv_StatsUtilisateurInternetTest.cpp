@@ -1,6 +1,6 @@
 // The users' connections: the user by the space's table, one row per
 // space, user and rank, and every row of a user.
-#include "tables/reference/TableTrv_StatsUtilisateurInternet.h"
+#include "tables/communication/TableTrv_StatsUtilisateurInternet.h"
 
 #include <gtest/gtest.h>
 

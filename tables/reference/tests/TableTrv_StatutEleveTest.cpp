@@ -1,13 +1,13 @@
 // The pupil statuses: the long label is unique, the national code may
 // repeat; nothing is protected.
-#include "tables/reference/TableTrv_StatutEleve.h"
+#include "tables/people/TableTrv_StatutEleve.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 
 namespace TableTrv_StatutEleveTest {
 

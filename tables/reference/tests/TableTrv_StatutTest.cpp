@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Statut.h"
+#include "tables/people/TableTrv_Statut.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 

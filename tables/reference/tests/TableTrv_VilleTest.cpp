@@ -1,7 +1,7 @@
 // The towns: the name unique within a department, the reference to the
 // department, the finders (exact, by department, by name ignoring case and
 // accents, with its ambiguity and department rules).
-#include "tables/reference/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Ville.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The zones: the unique label, the display order, the built-in zones (unique
 // by origin, neither modifiable nor deletable), and the origin a zone of an
 // older base receives from its label.
-#include "tables/reference/TableTrv_Zone.h"
+#include "tables/structure/TableTrv_Zone.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // references, and the lookups of a user's group, authorisation and access
 // in a profile (the supervisor taking the administration group, the guest
 // allowed everywhere).
-#include "tables/reference/TableUTI_AffectationUtilisateur.h"
+#include "tables/users/TableUTI_AffectationUtilisateur.h"
 
 #include <gtest/gtest.h>
 

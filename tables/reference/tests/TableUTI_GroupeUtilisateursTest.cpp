@@ -1,7 +1,7 @@
 // The user groups: unique names, defaults of a new group, the LiveEdu
 // reference, rights kept as given, protected groups and the administration
 // group (which follows rollbacks; the protected set does not).
-#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
+#include "tables/users/TableUTI_GroupeUtilisateurs.h"
 
 #include <gtest/gtest.h>
 

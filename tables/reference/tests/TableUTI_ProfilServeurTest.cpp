@@ -1,7 +1,7 @@
 // The server profiles: unique names and ports, the index on (EnService,
 // Charge), defaults of a new profile, and the current profile (emptied by
 // Vider, following rollbacks only with the copy flag).
-#include "tables/reference/TableUTI_ProfilServeur.h"
+#include "tables/users/TableUTI_ProfilServeur.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // their texts differ only in case), defaults of a new user, the LiveEdu
 // reference, the protected users and built-in accounts (following rollbacks,
 // emptied by Vider), and the finder by login.
-#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/users/TableUTI_Utilisateur.h"
 
 #include <gtest/gtest.h>
 

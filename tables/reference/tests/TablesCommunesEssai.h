@@ -7,20 +7,20 @@
 // import file's disciplines, teachers and divisions). A test base calls them
 // from its CreerTables, among its own tables; its fields bear the names used
 // here, and the base owns the tables.
-#include "tables/reference/ParametresTrv_Contact.h"
-#include "tables/reference/TableTrv_Contrat.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Departement.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_EtablissementBase.h"
-#include "tables/reference/TableTrv_GenreEtablissement.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_ProfesseurGEP.h"
-#include "tables/reference/TableTrv_Ville.h"
-#include "tables/reference/TableTrv_Zone.h"
+#include "tables/settings/ParametresTrv_Contact.h"
+#include "tables/structure/TableTrv_Contrat.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/structure/TableTrv_Departement.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
+#include "tables/administrative-import/TableTrv_DivisionGEP.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_EtablissementBase.h"
+#include "tables/structure/TableTrv_GenreEtablissement.h"
+#include "tables/structure/TableTrv_Pays.h"
+#include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
+#include "tables/structure/TableTrv_Ville.h"
+#include "tables/structure/TableTrv_Zone.h"
 
 // Departements, Pays, Villes, Coordonnees (on ABase.Contact).
 template <class TBase>

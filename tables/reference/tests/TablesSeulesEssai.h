@@ -2,11 +2,11 @@
 // Tables of people and classes made alone, without any of the tables they
 // refer to: for the fixtures that fill them with plain rows (LignesEssai.h)
 // and only need their numbers and names. The caller owns the table.
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Groupe.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/structure/TableTrv_Classe.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Groupe.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 
 inline TXiClasse* NouvelleTableClassesSeule() {
   return new TXiClasse(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

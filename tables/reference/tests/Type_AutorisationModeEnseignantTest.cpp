@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Texte.h"
-#include "tables/reference/Type_AutorisationModeEnseignant.h"
+#include "tables/people/Type_AutorisationModeEnseignant.h"
 
 namespace Type_AutorisationModeEnseignantTest {
 

@@ -1,7 +1,7 @@
 // The staff rubrics of rights: their raw layouts, the defaults of each mode,
 // and the conversion of the older stored forms, which never grants a right
 // that the older form did not have.
-#include "tables/reference/Type_AutorisationModePersonnel.h"
+#include "tables/people/Type_AutorisationModePersonnel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The days of a month on four bytes, twelve months on 48.
-#include "tables/reference/Type_DomaineJours.h"
+#include "tables/communication/Type_DomaineJours.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Texte.h"
-#include "tables/reference/Type_EtatAttestation.h"
+#include "tables/people/Type_EtatAttestation.h"
 
 namespace Type_EtatAttestationTest {
 

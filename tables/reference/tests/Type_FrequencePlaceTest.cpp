@@ -1,5 +1,5 @@
 // The place frequencies and their cycle.
-#include "tables/reference/Type_FrequencePlace.h"
+#include "tables/types/Type_FrequencePlace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The genres of the staff functions: labels and the parents' information
 // genres.
-#include "tables/reference/Type_GenreFonctionPersonnel.h"
+#include "tables/people/Type_GenreFonctionPersonnel.h"
 
 #include <gtest/gtest.h>
 

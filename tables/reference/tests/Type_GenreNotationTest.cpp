@@ -1,4 +1,4 @@
-#include "tables/reference/Type_GenreNotation.h"
+#include "tables/structure/Type_GenreNotation.h"
 
 #include <gtest/gtest.h>
 

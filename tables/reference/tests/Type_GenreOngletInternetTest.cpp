@@ -1,7 +1,7 @@
 // The groups of web tabs: each test against the full list of its members,
 // over every byte value (values outside the enumeration belong to no group),
 // and the 10-byte set of tabs.
-#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/communication/Type_GenreOngletInternet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The labels of the dish kinds.
-#include "tables/reference/Type_GenrePlat.h"
+#include "tables/communication/Type_GenrePlat.h"
 
 #include <gtest/gtest.h>
 

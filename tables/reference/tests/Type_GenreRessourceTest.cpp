@@ -1,4 +1,4 @@
-#include "tables/reference/Type_GenreRessource.h"
+#include "tables/common/Type_GenreRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/reference/Type_JoursSemaine.h"
+#include "tables/common/Type_JoursSemaine.h"
 
 #include <gtest/gtest.h>
 

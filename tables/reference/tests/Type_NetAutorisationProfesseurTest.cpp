@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "tables/reference/Type_NetAutorisationProfesseur.h"
+#include "tables/people/Type_NetAutorisationProfesseur.h"
 #include "tables/reference/tests/AutorisationsProfesseurEssai.h"
 
 namespace Type_NetAutorisationProfesseurTest {

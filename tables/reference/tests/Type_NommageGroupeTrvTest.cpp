@@ -1,5 +1,5 @@
 // The default automatic naming of groups.
-#include "tables/reference/Type_NommageGroupeTrv.h"
+#include "tables/settings/Type_NommageGroupeTrv.h"
 
 #include <gtest/gtest.h>
 

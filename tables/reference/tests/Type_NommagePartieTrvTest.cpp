@@ -1,5 +1,5 @@
 // The default automatic naming of class parts and partitions.
-#include "tables/reference/Type_NommagePartieTrv.h"
+#include "tables/settings/Type_NommagePartieTrv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The parts of a mark value: whole part, hundredths, and the word built from
 // them.
-#include "tables/reference/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 #include <gtest/gtest.h>
 

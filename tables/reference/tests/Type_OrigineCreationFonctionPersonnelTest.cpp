@@ -1,6 +1,6 @@
 // The origins of the staff functions: the labels that name the predefined
 // functions and the genre each receives.
-#include "tables/reference/Type_OrigineCreationFonctionPersonnel.h"
+#include "tables/people/Type_OrigineCreationFonctionPersonnel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "tables/reference/Type_ParametresCalculateur.h"
+#include "tables/settings/Type_ParametresCalculateur.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/reference/LongSet.h"
+#include "tables/common/LongSet.h"
 
 namespace Type_ParametresCalculateurTest {
 

@@ -1,5 +1,5 @@
 // The warnings set of the timetable reading as its two-byte image.
-#include "tables/reference/Type_ParametresLectureAutoQeL.h"
+#include "tables/settings/Type_ParametresLectureAutoQeL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The forecast screen's preferences and the 32-bit image of their hidden
 // columns.
-#include "tables/reference/Type_PreferencesPrev.h"
+#include "tables/settings/Type_PreferencesPrev.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/reference/Type_TachesAuto.h"
+#include "tables/settings/Type_TachesAuto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/reference/UtilitaireFormatage.h"
+#include "tables/common/UtilitaireFormatage.h"
 
 #include <gtest/gtest.h>
 

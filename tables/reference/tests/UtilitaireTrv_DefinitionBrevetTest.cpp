@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
+#include "tables/marks/UtilitaireTrv_DefinitionBrevet.h"
 
 namespace UtilitaireTrv_DefinitionBrevetTest {
 

@@ -1,7 +1,7 @@
 // The holiday file reader: the reference year, the periods kept around it,
 // the start and end of the school year, the default dates of a new year, and
 // files that are missing or malformed.
-#include "tables/reference/UtilitaireTrv_VacancesScolaires.h"
+#include "tables/settings/UtilitaireTrv_VacancesScolaires.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tables/teaching/tests/AbsencesElevesEssai.h"
 
-#include "tables/teaching/Type_CategorieMessage.h"
-#include "tables/teaching/Type_GenreIndividuMessage.h"
+#include "tables/communication/Type_CategorieMessage.h"
+#include "tables/communication/Type_GenreIndividuMessage.h"
 
 TAbsencesElevesEssai::TAbsencesElevesEssai()
     : MotifsAbsence(new TXiMotifAbsenceEleve(M.LettresTypes.get(), M.SMSTypes.get())),

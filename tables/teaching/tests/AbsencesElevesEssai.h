@@ -9,10 +9,10 @@
 
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
-#include "tables/teaching/TableTrv_MotifRetard.h"
-#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
+#include "tables/school-life/TableTrv_Retard.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
 struct TAbsencesElevesEssai {

@@ -14,11 +14,11 @@
 #include "datacore/Referencement.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 #include "tables/reference/tests/GroupesEtPartiesEssai.h"
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
-#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
+#include "tables/school-life/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
 struct TAbsencesRessourcesEssai {

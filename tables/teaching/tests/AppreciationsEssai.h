@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_Appreciation.h"
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
-#include "tables/teaching/TableTrv_AppreciationGenerique.h"
-#include "tables/teaching/TableTrv_FamilleGenerique.h"
-#include "tables/teaching/TableTrv_Mention.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/marks/TableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_AppreciationGenerique.h"
+#include "tables/structure/TableTrv_FamilleGenerique.h"
+#include "tables/marks/TableTrv_Mention.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
 struct TAppreciationsEssai {

@@ -11,14 +11,14 @@
 
 #include "datacore/BaseXi.h"
 #include "datacore/GestionnaireArticlesInitiaux.h"
-#include "tables/reference/TableTrv_PilierDeCompetence.h"
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
-#include "tables/teaching/TableTrv_Competence.h"
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
-#include "tables/teaching/TableTrv_Palier.h"
-#include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/structure/TableTrv_PilierDeCompetence.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
+#include "tables/marks/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_RelationPalierPilierDeCompetence.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 class TBaseXiCompetencesEssai : public TBaseXi {
   MK_CLASSE(TBaseXiCompetencesEssai);

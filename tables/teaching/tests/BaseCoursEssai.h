@@ -11,18 +11,18 @@
 #include <string>
 
 #include "platform/TableauDynamique.h"
-#include "tables/reference/TableTrv_Calendrier.h"
-#include "tables/reference/TableTrv_ModaliteGEP.h"
+#include "tables/structure/TableTrv_Calendrier.h"
+#include "tables/administrative-import/TableTrv_ModaliteGEP.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
-#include "tables/teaching/TableTrv_Alternance.h"
-#include "tables/teaching/TableTrv_Cours.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_LibelleCours.h"
-#include "tables/teaching/TableTrv_Modalite.h"
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/teaching/TableTrv_Site.h"
+#include "tables/timetable/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
+#include "tables/timetable/TableTrv_LibelleCours.h"
+#include "tables/structure/TableTrv_Modalite.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableTrv_Site.h"
 
 class TBaseXiCoursEssai : public TBaseXiMatieresEssai {
   MK_CLASSE(TBaseXiCoursEssai);

@@ -1,7 +1,7 @@
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
-#include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_InspecteurPedagogique.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 TCahierDeTexteEssai::TCahierDeTexteEssai()

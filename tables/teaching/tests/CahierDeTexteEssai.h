@@ -8,15 +8,15 @@
 #include <memory>
 
 #include "datacore/Referencement.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
-#include "tables/teaching/TableTrv_DocumentJoint.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
-#include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CategorieCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_DocumentJoint.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_VisaCahierDeTexte.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
 struct TCahierDeTexteEssai {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
-#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 

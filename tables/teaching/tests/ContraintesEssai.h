@@ -12,19 +12,19 @@
 #include <functional>
 #include <memory>
 
-#include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_PrefsOptim.h"
-#include "tables/teaching/TableTrv_PrioriteRessourceGroupeDeSalles.h"
-#include "tables/teaching/TableTrv_RelationAssouplissementMatiereRessource.h"
-#include "tables/teaching/TableTrv_RelationClasseSimulation.h"
-#include "tables/teaching/TableTrv_RelationCours.h"
-#include "tables/teaching/TableTrv_RelationCoursEtiquette.h"
-#include "tables/teaching/TableTrv_RelationViolationCours.h"
-#include "tables/teaching/TableTrv_SaisiePrecision.h"
-#include "tables/teaching/TableTrv_Simulation.h"
-#include "tables/teaching/TableTrv_TrajetSite.h"
-#include "tables/teaching/TableTrv_Violation.h"
+#include "tables/timetable/TableTrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_PrefsOptim.h"
+#include "tables/timetable/TableTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableTrv_RelationAssouplissementMatiereRessource.h"
+#include "tables/marks/TableTrv_RelationClasseSimulation.h"
+#include "tables/timetable/TableTrv_RelationCours.h"
+#include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableTrv_RelationViolationCours.h"
+#include "tables/timetable/TableTrv_SaisiePrecision.h"
+#include "tables/marks/TableTrv_Simulation.h"
+#include "tables/timetable/TableTrv_TrajetSite.h"
+#include "tables/timetable/TableTrv_Violation.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 
 struct TContraintesEssai {

@@ -8,15 +8,15 @@
 #include <memory>
 
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
-#include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_JeuCoefficient.h"
-#include "tables/teaching/TableTrv_NoteDEleve.h"
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
-#include "tables/teaching/TableTrv_Simulation.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_JeuCoefficient.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
+#include "tables/forecast/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/marks/TableTrv_Simulation.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
 struct TDevoirsEtCoefficientsEssai : TServicesEtPeriodesEssai {

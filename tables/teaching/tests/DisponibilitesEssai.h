@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "datacore/Referencement.h"
-#include "tables/teaching/TableTrv_Disponibilite.h"
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
-#include "tables/teaching/TableTrv_ModificationRessource.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_ModificationRessource.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 
 struct TDisponibilitesEssai {

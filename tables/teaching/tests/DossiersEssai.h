@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_ActeurDossier.h"
-#include "tables/teaching/TableTrv_Dossier.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
+#include "tables/school-life/TableTrv_ActeurDossier.h"
+#include "tables/school-life/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
 
 struct TDossiersEssai {
   TDossiersEssai();

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "datacore/Referencement.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_Evaluation.h"
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
-#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/marks/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
+#include "tables/marks/TableTrv_RelationEvaluationEleve.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 

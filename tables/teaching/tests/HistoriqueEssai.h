@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Etablissement.h"
-#include "tables/reference/TableTrv_MetaMatiere.h"
-#include "tables/teaching/TableTrv_AnneePrecedente.h"
-#include "tables/teaching/TableTrv_ClasseHistorique.h"
-#include "tables/teaching/TableTrv_EleveHistorique.h"
-#include "tables/teaching/TableTrv_Historique.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+#include "tables/structure/TableTrv_AnneePrecedente.h"
+#include "tables/structure/TableTrv_ClasseHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
+#include "tables/marks/TableTrv_Historique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
 struct THistoriqueEssai : TServicesEtPeriodesEssai {

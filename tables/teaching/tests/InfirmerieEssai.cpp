@@ -1,7 +1,7 @@
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
-#include "tables/reference/TableTrv_DossierMedical.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_DossierMedical.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 

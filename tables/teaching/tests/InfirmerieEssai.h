@@ -10,11 +10,11 @@
 
 #include "platform/DateHeure.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
-#include "tables/teaching/TableTrv_ActeMedical.h"
-#include "tables/teaching/TableTrv_InfoMedicale.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
-#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
-#include "tables/teaching/TableTrv_SymptomeMedical.h"
+#include "tables/school-life/TableTrv_ActeMedical.h"
+#include "tables/school-life/TableTrv_InfoMedicale.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
+#include "tables/school-life/TableTrv_SymptomeMedical.h"
 
 struct TInfirmerieEssai {
   TInfirmerieEssai();

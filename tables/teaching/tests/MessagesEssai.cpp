@@ -6,12 +6,12 @@
 #include <system_error>
 
 #include "platform/CheminsSysteme.h"
-#include "tables/reference/TableCP_LiveEdu.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_CompagnieAssurance.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Entete.h"
+#include "tables/communication/TableCP_LiveEdu.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_CompagnieAssurance.h"
+#include "tables/people/TableTrv_Coordonnees.h"
+#include "tables/communication/TableTrv_Entete.h"
 #include "tables/reference/tests/ConfigurationFichierExterneEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 

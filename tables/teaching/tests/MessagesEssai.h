@@ -11,20 +11,20 @@
 #include <memory>
 
 #include "datacore/Referencement.h"
-#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 #include "tables/reference/tests/ResponsablesEssai.h"
 #include "tables/reference/tests/TableTrv_QualiteEssai.h"
-#include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_DomaineProfessionnel.h"
-#include "tables/teaching/TableTrv_Entreprise.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_LettreType.h"
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
-#include "tables/teaching/TableTrv_Media.h"
-#include "tables/teaching/TableTrv_SMSType.h"
-#include "tables/teaching/TableTrv_SiegeSocial.h"
+#include "tables/school-life/TableTrv_Communication.h"
+#include "tables/internships/TableTrv_DomaineProfessionnel.h"
+#include "tables/internships/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableTrv_LettreType.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
+#include "tables/school-life/TableTrv_Media.h"
+#include "tables/communication/TableTrv_SMSType.h"
+#include "tables/internships/TableTrv_SiegeSocial.h"
 
 struct TMessagesEssai {
   TMessagesEssai();

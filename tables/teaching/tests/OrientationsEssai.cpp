@@ -1,7 +1,7 @@
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 #include "platform/DateHeure.h"
-#include "tables/reference/TableTrv_Zone.h"
+#include "tables/structure/TableTrv_Zone.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 TOrientationsEssai::TOrientationsEssai()

@@ -1,4 +1,4 @@
-#include "tables/teaching/OutilsComparaison.h"
+#include "tables/common/OutilsComparaison.h"
 
 #include <gtest/gtest.h>
 

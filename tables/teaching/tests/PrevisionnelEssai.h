@@ -10,22 +10,22 @@
 #include <functional>
 #include <memory>
 
-#include "tables/reference/ParametresTrv_Previsionnel.h"
-#include "tables/reference/TableTrv_Discipline.h"
-#include "tables/reference/TableTrv_DisciplineGEP.h"
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
-#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
-#include "tables/teaching/TableTrv_ClassePrev.h"
-#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
-#include "tables/teaching/TableTrv_Ponderation.h"
-#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
-#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/settings/ParametresTrv_Previsionnel.h"
+#include "tables/structure/TableTrv_Discipline.h"
+#include "tables/administrative-import/TableTrv_DisciplineGEP.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/structure/TableTrv_Niveau.h"
+#include "tables/forecast/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/forecast/TableTrv_AlignementPrevisionnel.h"
+#include "tables/forecast/TableTrv_ClassePrev.h"
+#include "tables/forecast/TableTrv_CoursPrevisionnel.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
+#include "tables/forecast/TableTrv_RelationClassePrevMEF.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationRelationsMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 // ANombre hours.
 TypeDuree HeuresPrevisionnelEssai(double ANombre);

@@ -1,6 +1,6 @@
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
-#include "tables/reference/TableTrv_MEFGEP.h"
+#include "tables/administrative-import/TableTrv_MEFGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 TPrevisionnelStructuresEssai::TPrevisionnelStructuresEssai()

@@ -10,14 +10,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "tables/teaching/TableTrv_DossierProgression.h"
-#include "tables/teaching/TableTrv_ModeleTravailAFaire.h"
-#include "tables/teaching/TableTrv_Progression.h"
-#include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
-#include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
-#include "tables/teaching/TableTrv_RelationDossierProgression.h"
-#include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
-#include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_ModeleTravailAFaire.h"
+#include "tables/lesson-book/TableTrv_Progression.h"
+#include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
+#include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
+#include "tables/lesson-book/TableTrv_RelationProgressionProfesseur.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
 struct TProgressionsEssai : TCahierDeTexteEssai {

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "tables/reference/TableTrv_MEF.h"
-#include "tables/teaching/TableTrv_RelationClasseMEF.h"
-#include "tables/teaching/TableTrv_RelationClasseMatiere.h"
-#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
-#include "tables/teaching/TableTrv_RelationMatiereEleve.h"
-#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/structure/TableTrv_MEF.h"
+#include "tables/structure/TableTrv_RelationClasseMEF.h"
+#include "tables/structure/TableTrv_RelationClasseMatiere.h"
+#include "tables/marks/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/forecast/TableTrv_RelationMatiereEleve.h"
+#include "tables/forecast/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
 struct TRelationsMatieresElevesEssai : TDevoirsEtCoefficientsEssai {

@@ -12,17 +12,17 @@
 #include <string>
 
 #include "tables/reference/tests/BaseProfesseursEssai.h"
-#include "tables/teaching/TableTrv_AHE.h"
-#include "tables/teaching/TableTrv_AnnulationCours.h"
-#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
-#include "tables/teaching/TableTrv_PoleDisciplinaire.h"
-#include "tables/teaching/TableTrv_RelationProfAHE.h"
-#include "tables/teaching/TableTrv_RelationProfMatiere.h"
-#include "tables/teaching/TableTrv_RelationProfNiveau.h"
-#include "tables/teaching/TableTrv_RelationProfPoleDisciplinaire.h"
-#include "tables/teaching/TableTrv_RelationProfsIncompatibles.h"
-#include "tables/teaching/TableTrv_RelationRemplacantMatiere.h"
+#include "tables/people/TableTrv_AHE.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
+#include "tables/structure/TableTrv_PoleDisciplinaire.h"
+#include "tables/people/TableTrv_RelationProfAHE.h"
+#include "tables/people/TableTrv_RelationProfMatiere.h"
+#include "tables/people/TableTrv_RelationProfNiveau.h"
+#include "tables/people/TableTrv_RelationProfPoleDisciplinaire.h"
+#include "tables/timetable/TableTrv_RelationProfsIncompatibles.h"
+#include "tables/people/TableTrv_RelationRemplacantMatiere.h"
 
 struct TRelationsProfesseursEssai {
   TRelationsProfesseursEssai();

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "datacore/Referencement.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
-#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
-#include "tables/teaching/TableTrv_RelationEleveSousItem.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveElementPilier.h"
+#include "tables/marks/TableTrv_RelationEleveSousItem.h"
 #include "tables/teaching/tests/CompetencesElevesEssai.h"
 
 struct TResultatsElevesEssai {

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "tables/reference/TableTrv_ExamenScolaire.h"
-#include "tables/teaching/TableTrv_ECTSEleve.h"
-#include "tables/teaching/TableTrv_NoteExamen.h"
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
-#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+#include "tables/marks/TableTrv_ECTSEleve.h"
+#include "tables/marks/TableTrv_NoteExamen.h"
+#include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationEleve.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
 
 struct TResultatsExamensEssai {

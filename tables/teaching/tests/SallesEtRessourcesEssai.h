@@ -12,13 +12,13 @@
 #include <memory>
 
 #include "datacore/Referencement.h"
-#include "tables/reference/TableTrv_SalleGEP.h"
+#include "tables/administrative-import/TableTrv_SalleGEP.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 #include "tables/reference/tests/GroupesEtPartiesEssai.h"
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
-#include "tables/teaching/TableTrv_RelationSalles.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableTrv_RelationSalles.h"
+#include "tables/timetable/TableTrv_Salle.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
 struct TSallesEtRessourcesEssai {

@@ -2,7 +2,7 @@
 
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TablesSeulesEssai.h"
-#include "tables/teaching/RessourcesTablesEnseignement.h"
+#include "tables/common/RessourcesTablesEnseignement.h"
 
 TServicesEtPeriodesEssai::TServicesEtPeriodesEssai()
     : Grille(new TParametresGrille()),

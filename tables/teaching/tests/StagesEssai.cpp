@@ -1,7 +1,7 @@
 #include "tables/teaching/tests/StagesEssai.h"
 
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 TStagesEssai::TStagesEssai()

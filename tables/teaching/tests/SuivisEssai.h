@@ -10,9 +10,9 @@
 
 #include "datacore/Referencement.h"
 #include "platform/DateHeure.h"
-#include "tables/teaching/TableTrv_AbsenceInternat.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/school-life/TableTrv_AbsenceInternat.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/tests/AbsencesElevesEssai.h"
 
 struct TSuivisEssai {

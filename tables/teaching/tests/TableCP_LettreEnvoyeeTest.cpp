@@ -1,6 +1,6 @@
 // The common sent letters: the references to template, header and document,
 // and the lists by template, recipient and target.
-#include "tables/teaching/TableCP_LettreEnvoyee.h"
+#include "tables/communication/TableCP_LettreEnvoyee.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The common letter templates: the enumeration conversions, the unique name
 // per recipient kind, the references (document required, next template by
 // ident), the protected templates and the reminder chains.
-#include "tables/teaching/TableCP_LettreType.h"
+#include "tables/communication/TableCP_LettreType.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "platform/Exceptions.h"
-#include "tables/teaching/Type_OrigineCreationLettreType.h"
+#include "tables/communication/Type_OrigineCreationLettreType.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 

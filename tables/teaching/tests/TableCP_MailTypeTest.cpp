@@ -1,12 +1,12 @@
 // The mail templates: a name unique within its category, and the category
 // stored by its ordinal.
-#include "tables/teaching/TableCP_MailType.h"
+#include "tables/communication/TableCP_MailType.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
 #include "platform/Exceptions.h"
-#include "tables/teaching/TableTrv_MailType.h"
+#include "tables/communication/TableTrv_MailType.h"
 
 namespace TableCP_MailTypeTest {
 

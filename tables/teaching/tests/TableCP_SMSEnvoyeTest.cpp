@@ -1,6 +1,6 @@
 // The sent text messages: the gateway identifier unique, the references of
 // the template, recipient and person concerned by kind, and the finders.
-#include "tables/teaching/TableCP_SMSEnvoye.h"
+#include "tables/communication/TableCP_SMSEnvoye.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_SMSEnvoye.h"
+#include "tables/communication/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
 namespace TableCP_SMSEnvoyeTest {

@@ -1,7 +1,7 @@
 // The common SMS templates: unique names per recipient kind and per
 // subject, and the predefined templates that can be neither modified nor
 // deleted.
-#include "tables/teaching/TableCP_SMSType.h"
+#include "tables/communication/TableCP_SMSType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The AHE entries: unique code and label, the same code with another label
 // allowed, labels compared without regard to case.
-#include "tables/teaching/TableTrv_AHE.h"
+#include "tables/people/TableTrv_AHE.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
 namespace TableTrv_AHETest {

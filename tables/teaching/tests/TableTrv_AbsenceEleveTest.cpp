@@ -1,7 +1,7 @@
 // The absences of pupils: defaults, the unique key per pupil and first
 // place, the references, the finders by pupil, range and referred row, and
 // the open absences.
-#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/school-life/TableTrv_AbsenceEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_AbsenceInternat.h"
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_AbsenceInternat.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
 namespace TableTrv_AbsenceInternatTest {

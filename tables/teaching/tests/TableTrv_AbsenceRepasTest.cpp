@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_AbsenceRepas.h"
+#include "tables/school-life/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
 namespace TableTrv_AbsenceRepasTest {

@@ -1,7 +1,7 @@
 // The resource absences: references by kind and the forbidden empty rows,
 // the unique key, the finders by resource, kind and reason, the place tests
 // and the accompanied absences.
-#include "tables/teaching/TableTrv_AbsenceRessource.h"
+#include "tables/school-life/TableTrv_AbsenceRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_ActeMedical.h"
+#include "tables/school-life/TableTrv_ActeMedical.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
 namespace TableTrv_ActeMedicalTest {

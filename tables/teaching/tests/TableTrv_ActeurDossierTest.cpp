@@ -1,6 +1,6 @@
 // The actors of incident files: unique names, built-in actors unique by
 // origin, the school's own actors out of the origin index.
-#include "tables/teaching/TableTrv_ActeurDossier.h"
+#include "tables/school-life/TableTrv_ActeurDossier.h"
 
 #include <gtest/gtest.h>
 

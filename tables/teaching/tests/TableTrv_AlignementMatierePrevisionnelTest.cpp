@@ -1,7 +1,7 @@
 // The subjects of the forecast alignments: a subject once per alignment,
 // the finders of both indexes, the references and the empty subject refused
 // once a base is read.
-#include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
+#include "tables/forecast/TableTrv_AlignementMatierePrevisionnel.h"
 
 #include <gtest/gtest.h>
 

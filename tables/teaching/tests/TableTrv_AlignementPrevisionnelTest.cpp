@@ -1,6 +1,6 @@
 // The forecast alignments: their main subject, its finder and reference,
 // and the colour of an alignment that holds a single service.
-#include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
+#include "tables/forecast/TableTrv_AlignementPrevisionnel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The alternations: defaults of a new row, the unique code, the conditional
 // index of the built-in rows (example rows may repeat), the finders, and the
 // table of predefined alternations (refusals, emptying, rollbacks).
-#include "tables/teaching/TableTrv_Alternance.h"
+#include "tables/timetable/TableTrv_Alternance.h"
 
 #include <gtest/gtest.h>
 

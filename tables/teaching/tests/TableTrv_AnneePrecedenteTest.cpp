@@ -1,5 +1,5 @@
 // The previous school years: the unique label and the list in label order.
-#include "tables/teaching/TableTrv_AnneePrecedente.h"
+#include "tables/structure/TableTrv_AnneePrecedente.h"
 
 #include <gtest/gtest.h>
 

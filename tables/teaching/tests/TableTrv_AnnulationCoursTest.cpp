@@ -1,7 +1,7 @@
 // The cancellations of courses: references (the cause row only for the
 // absence cause), the unique key, the weeks by cause, the absences that
 // cancel a course and the cancellations by resource absence.
-#include "tables/teaching/TableTrv_AnnulationCours.h"
+#include "tables/timetable/TableTrv_AnnulationCours.h"
 
 #include <gtest/gtest.h>
 

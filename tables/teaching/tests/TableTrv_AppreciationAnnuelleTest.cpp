@@ -1,6 +1,6 @@
 // The yearly appreciations: the four-field unique key, the references and
 // the finders.
-#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableTrv_AppreciationAnnuelle.h"
 
 #include <gtest/gtest.h>
 

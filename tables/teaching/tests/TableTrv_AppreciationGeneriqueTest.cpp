@@ -1,7 +1,7 @@
 // The canned appreciation texts: unique per family, teacher and text, the
 // references, the finders and the texts of a family for a teacher with or
 // without the shared ones.
-#include "tables/teaching/TableTrv_AppreciationGenerique.h"
+#include "tables/marks/TableTrv_AppreciationGenerique.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The appreciations: the five-field unique key, the references (the class
 // not null) and the finders.
-#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_Appreciation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The head's opinions: unique labels, built-in opinions unique by origin,
 // protected once the base is prepared, the protected set outside
 // transactions and emptied with the table.
-#include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
+#include "tables/marks/TableTrv_AvisChefDEtablissement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_AvisOrientation.h"
-#include "tables/teaching/Type_AvisOrientation.h"
+#include "tables/forecast/TableTrv_AvisOrientation.h"
+#include "tables/forecast/Type_AvisOrientation.h"
 
 namespace TableTrv_AvisOrientationTest {
 

@@ -1,9 +1,9 @@
-#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/marks/TableTrv_Bulletin.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/ArticlesProteges.h"
+#include "tables/common/ArticlesProteges.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
 namespace TableTrv_BulletinTest {

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CahierDeTexte.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_CategorieCahierDeTexte.h"
 
 #include <gtest/gtest.h>
 

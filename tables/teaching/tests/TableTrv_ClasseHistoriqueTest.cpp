@@ -1,6 +1,6 @@
 // The former classes: the unique name, the level reference, and the search
 // by name with and without regard to accents.
-#include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/structure/TableTrv_ClasseHistorique.h"
 
 #include <gtest/gtest.h>
 

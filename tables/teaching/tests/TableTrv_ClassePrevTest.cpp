@@ -1,7 +1,7 @@
 // The forecast classes: the unique name without regard to case, the level
 // reference, the finders, and the empty forecast class that may be neither
 // modified nor deleted, through transactions and emptying.
-#include "tables/teaching/TableTrv_ClassePrev.h"
+#include "tables/forecast/TableTrv_ClassePrev.h"
 
 #include <gtest/gtest.h>
 

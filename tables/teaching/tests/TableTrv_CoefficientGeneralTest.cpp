@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_CommentaireOrientation.h"
+#include "tables/forecast/TableTrv_CommentaireOrientation.h"
 
 namespace TableTrv_CommentaireOrientationTest {
 

@@ -1,7 +1,7 @@
 // The communications with the families: references, the lists by pupil,
 // sent letter, medium and staff member, and the test of a medium through
 // which the family contacted the school.
-#include "tables/teaching/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Communication.h"
 
 #include <gtest/gtest.h>
 

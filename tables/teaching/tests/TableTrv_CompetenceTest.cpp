@@ -1,7 +1,7 @@
 // The competences of an element: one per place, identifiers unique (the
 // empty one included), the conditional IdLPC index, the finders, the walk of
 // a pillar's competences at a level and the equality test of records.
-#include "tables/teaching/TableTrv_Competence.h"
+#include "tables/marks/TableTrv_Competence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The class councils: defaults, one council per course, the councils of a
 // session (selected first) and the references to the course and session.
-#include "tables/teaching/TableTrv_ConseilDeClasse.h"
+#include "tables/meetings/TableTrv_ConseilDeClasse.h"
 
 #include <gtest/gtest.h>
 

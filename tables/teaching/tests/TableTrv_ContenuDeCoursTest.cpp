@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_ContenuDeCours.h"
+#include "tables/lesson-book/TableTrv_ContenuDeCours.h"
 
 #include <gtest/gtest.h>
 

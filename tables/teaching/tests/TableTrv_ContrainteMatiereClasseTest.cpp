@@ -1,7 +1,7 @@
 // The subject constraints: the unique key, the finders by class and subject,
 // the twin of a symmetric constraint, the defaults and the forbidden empty
 // class and blank subject.
-#include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableTrv_ContrainteMatiereClasse.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_ControleDemiPension.h"
+#include "tables/school-life/TableTrv_ControleDemiPension.h"
 
 namespace TableTrv_ControleDemiPensionTest {
 

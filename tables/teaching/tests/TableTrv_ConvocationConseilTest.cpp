@@ -1,7 +1,7 @@
 // The convocations to class councils: one president per council, one
 // convocation per person and kind, the lists by person, council, kind and
 // session, and the reference by kind.
-#include "tables/teaching/TableTrv_ConvocationConseil.h"
+#include "tables/meetings/TableTrv_ConvocationConseil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The courses conflicting with a council session: one row per course and
 // session, the priorities, the lists and the courses that may conflict.
-#include "tables/teaching/TableTrv_CoursGenantSession.h"
+#include "tables/meetings/TableTrv_CoursGenantSession.h"
 
 #include <gtest/gtest.h>
 

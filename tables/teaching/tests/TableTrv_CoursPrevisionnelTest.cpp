@@ -1,6 +1,6 @@
 // The forecast courses: the unique (service, alignment) pair, the finders,
 // the services and weighting of a course, and the merging of compositions.
-#include "tables/teaching/TableTrv_CoursPrevisionnel.h"
+#include "tables/forecast/TableTrv_CoursPrevisionnel.h"
 
 #include <gtest/gtest.h>
 

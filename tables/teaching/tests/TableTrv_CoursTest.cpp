@@ -1,7 +1,7 @@
 // The courses: defaults of a new course, references, the finders, the real
 // place of child courses, the state of a chain of fathers, overlapping
 // siblings, the changed-field set and the identifier counter.
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 #include <gtest/gtest.h>
 

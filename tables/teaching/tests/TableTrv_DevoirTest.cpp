@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/marks/TableTrv_Devoir.h"
 
 #include <gtest/gtest.h>
 

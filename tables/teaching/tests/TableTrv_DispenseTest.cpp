@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Matiere.h"
-#include "tables/teaching/TableTrv_Dispense.h"
+#include "tables/structure/TableTrv_Matiere.h"
+#include "tables/school-life/TableTrv_Dispense.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
 namespace TableTrv_DispenseTest {

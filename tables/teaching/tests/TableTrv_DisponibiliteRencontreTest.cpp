@@ -1,6 +1,6 @@
 // The availabilities of meeting participants: one row per session and
 // participant, the reference by kind, the stored bit map and the lists.
-#include "tables/teaching/TableTrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableTrv_DisponibiliteRencontre.h"
 
 #include <gtest/gtest.h>
 

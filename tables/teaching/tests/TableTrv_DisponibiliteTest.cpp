@@ -1,6 +1,6 @@
 // The availabilities: references by kind of article, the finders by article,
 // weeks and kind, and the packed occupancy cells.
-#include "tables/teaching/TableTrv_Disponibilite.h"
+#include "tables/timetable/TableTrv_Disponibilite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "tables/teaching/TableTrv_DocumentJoint.h"
+#include "tables/lesson-book/TableTrv_DocumentJoint.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
 #include "platform/Conversions.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 

@@ -1,11 +1,11 @@
 // The business sectors and job titles: unique names, read in name order,
 // empty new rows.
-#include "tables/teaching/TableTrv_DomaineProfessionnel.h"
+#include "tables/internships/TableTrv_DomaineProfessionnel.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 
 namespace TableTrv_DomaineProfessionnelTest {
 

@@ -4,7 +4,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_DossierProgression.h"
+#include "tables/lesson-book/TableTrv_DossierProgression.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
 namespace TableTrv_DossierProgressionTest {

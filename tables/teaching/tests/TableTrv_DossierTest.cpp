@@ -1,7 +1,7 @@
 // The incident files: defaults of a new file, mandatory and optional
 // references, the lists by pupil and by referred row, the extraction
 // indexes, and the behaviour files older than a year.
-#include "tables/teaching/TableTrv_Dossier.h"
+#include "tables/school-life/TableTrv_Dossier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The ECTS credits: one row per pupil and service-period link, the
 // references and the finders.
-#include "tables/teaching/TableTrv_ECTSEleve.h"
+#include "tables/marks/TableTrv_ECTSEleve.h"
 
 #include <gtest/gtest.h>
 

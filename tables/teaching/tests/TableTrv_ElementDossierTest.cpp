@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/school-life/TableTrv_ElementDossier.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
 namespace TableTrv_ElementDossierTest {

@@ -1,7 +1,7 @@
 // The elements of a pillar at a level: one element per place, required
 // references, the walk of a pillar's elements at a level, and the
 // modify/delete tests taken from the pillar.
-#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
+#include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The former pupils: their key (surname, first name, date of birth, texts
 // without regard to case), which the national number takes no part in.
-#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/people/TableTrv_EleveHistorique.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The companies: defaults of a new company, references, the extraction
 // index, the lookups by reference and the contact details with their
 // defaults.
-#include "tables/teaching/TableTrv_Entreprise.h"
+#include "tables/internships/TableTrv_Entreprise.h"
 
 #include <gtest/gtest.h>
 

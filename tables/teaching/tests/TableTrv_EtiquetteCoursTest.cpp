@@ -1,12 +1,12 @@
 // The course labels: the unique reason and built-in origin, the finders by
 // reason (exact and without accents) and origin, the texts per kind of
 // resource, the label of a reason status and the protected labels.
-#include "tables/teaching/TableTrv_EtiquetteCours.h"
+#include "tables/timetable/TableTrv_EtiquetteCours.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
 #include "tables/teaching/tests/DisponibilitesEssai.h"
 
 namespace TableTrv_EtiquetteCoursTest {

@@ -1,6 +1,6 @@
 // The evaluations of former years: the GUID key, the required subject,
 // level and owner, the finders and the field readers.
-#include "tables/teaching/TableTrv_EvaluationHistorique.h"
+#include "tables/marks/TableTrv_EvaluationHistorique.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The current year's evaluations: new-row defaults and GUID uniqueness, the
 // references by kind, the finders by service, owner, resource, subject and
 // class, the field readers and the owner tests.
-#include "tables/teaching/TableTrv_Evaluation.h"
+#include "tables/marks/TableTrv_Evaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The families of canned texts: unique per kind, name and teacher, the
 // teacher reference and the families of a teacher.
-#include "tables/teaching/TableTrv_FamilleGenerique.h"
+#include "tables/structure/TableTrv_FamilleGenerique.h"
 
 #include <gtest/gtest.h>
 

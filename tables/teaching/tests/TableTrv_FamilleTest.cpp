@@ -1,6 +1,6 @@
 // The users' families of elements: the unique name, the kinds a family
 // applies to, and the answers for a missing family.
-#include "tables/teaching/TableTrv_Famille.h"
+#include "tables/structure/TableTrv_Famille.h"
 
 #include <gtest/gtest.h>
 

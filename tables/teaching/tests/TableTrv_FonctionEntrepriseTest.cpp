@@ -1,10 +1,10 @@
 // The job titles of the companies: unique names, empty new rows.
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
+#include "tables/internships/TableTrv_FonctionEntreprise.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 
 namespace TableTrv_FonctionEntrepriseTest {
 

@@ -1,7 +1,7 @@
 // The history of past years: the key of a row and what takes no part in it,
 // the references by genre, the finders by field, the year finders with and
 // without detail rows, and the detail rows of a summary row.
-#include "tables/teaching/TableTrv_Historique.h"
+#include "tables/marks/TableTrv_Historique.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The displayed times of council sessions: defaults, one time per place and
 // boundary, and their order.
-#include "tables/teaching/TableTrv_HoraireSession.h"
+#include "tables/meetings/TableTrv_HoraireSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The unavailable spans of class councils: the council reference, the spans
 // of a council by last place and those of a council session.
-#include "tables/teaching/TableTrv_IndisponibiliteConseil.h"
+#include "tables/meetings/TableTrv_IndisponibiliteConseil.h"
 
 #include <gtest/gtest.h>
 

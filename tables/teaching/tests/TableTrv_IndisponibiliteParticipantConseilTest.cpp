@@ -1,6 +1,6 @@
 // The unavailabilities of council participants: the reference by kind and
 // the lists by participant and by session.
-#include "tables/teaching/TableTrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableTrv_IndisponibiliteParticipantConseil.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/teaching/TableTrv_InfoMedicale.h"
+#include "tables/common/CleIndex.h"
+#include "tables/school-life/TableTrv_InfoMedicale.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
 namespace TableTrv_InfoMedicaleTest {

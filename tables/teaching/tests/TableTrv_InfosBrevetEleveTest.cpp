@@ -1,7 +1,7 @@
 // The exam-certificate records: the unique key and references, the finders
 // by value, the validation and service of a record, and the questions at
 // the level "P3".
-#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The replacement requests: one row per cancellation, week and teacher,
 // the references, the finders and the rows of a set of weeks.
-#include "tables/teaching/TableTrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
 
 #include <gtest/gtest.h>
 

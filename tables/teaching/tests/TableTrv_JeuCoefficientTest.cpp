@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_JeuCoefficient.h"
+#include "tables/marks/TableTrv_JeuCoefficient.h"
 
 #include <gtest/gtest.h>
 

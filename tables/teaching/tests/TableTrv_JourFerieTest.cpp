@@ -1,7 +1,7 @@
 // The holidays: unique first and last days, and the holiday containing a
 // date (its first and last days included, a later time of the last day
 // excluded).
-#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/timetable/TableTrv_JourFerie.h"
 
 #include <gtest/gtest.h>
 

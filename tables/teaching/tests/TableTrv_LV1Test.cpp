@@ -3,7 +3,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_LV1.h"
+#include "tables/forecast/TableTrv_LV1.h"
 
 namespace TableTrv_LV1Test {
 

@@ -1,6 +1,6 @@
 // The sent letters of the school product: the recipient and the target refer
 // to the table of their kind, and the typed lists and genre reads.
-#include "tables/teaching/TableTrv_LettreEnvoyee.h"
+#include "tables/communication/TableTrv_LettreEnvoyee.h"
 
 #include <gtest/gtest.h>
 

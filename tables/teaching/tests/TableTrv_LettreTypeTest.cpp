@@ -1,6 +1,6 @@
 // The letter templates of the school product: the folder of the documents
 // and the integer fields read as the product's enumerations.
-#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/communication/TableTrv_LettreType.h"
 
 #include <gtest/gtest.h>
 

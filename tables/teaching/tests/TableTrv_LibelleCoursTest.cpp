@@ -1,13 +1,13 @@
 // The course labels: the unique label, the built-in labels unique in their
 // conditional index and neither modifiable nor deletable.
-#include "tables/teaching/TableTrv_LibelleCours.h"
+#include "tables/timetable/TableTrv_LibelleCours.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 
 namespace TableTrv_LibelleCoursTest {
 

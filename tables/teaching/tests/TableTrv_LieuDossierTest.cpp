@@ -1,6 +1,6 @@
 // The places of incident files: names unique within a kind, built-in places
 // unique by origin, the places of a kind in name order.
-#include "tables/teaching/TableTrv_LieuDossier.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
 
 #include <gtest/gtest.h>
 

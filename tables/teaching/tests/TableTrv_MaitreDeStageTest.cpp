@@ -1,7 +1,7 @@
 // The internship masters: defaults, the unique names per company, the
 // credential references, the lookups by reference, names, loose names,
 // logins and e-mail addresses, the contact details with their defaults.
-#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/internships/TableTrv_MaitreDeStage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The media: labels unique per direction, built-in media unique per
 // direction and protected, the lookups of built-in media, the lists by
 // direction, the reads and the labels of older stored formats.
-#include "tables/teaching/TableTrv_Media.h"
+#include "tables/school-life/TableTrv_Media.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The mentions: unique labels, each built-in origin held once, the
 // predicates and the origin of a label of an old stored format.
-#include "tables/teaching/TableTrv_Mention.h"
+#include "tables/marks/TableTrv_Mention.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Metier.h"
+#include "tables/internships/TableTrv_Metier.h"
 
 namespace TableTrv_MetierTest {
 

@@ -1,7 +1,7 @@
 // The modalities: defaults, the unique code, the built-in rows, the two
 // protected numbers (refusals, emptying, rollbacks), the finders and the
 // reference to the administrative-import modalities.
-#include "tables/teaching/TableTrv_Modalite.h"
+#include "tables/structure/TableTrv_Modalite.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_ModeleOrientation.h"
+#include "tables/forecast/TableTrv_ModeleOrientation.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 namespace TableTrv_ModeleOrientationTest {

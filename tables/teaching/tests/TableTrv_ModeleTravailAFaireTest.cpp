@@ -6,7 +6,7 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_ModeleTravailAFaire.h"
+#include "tables/lesson-book/TableTrv_ModeleTravailAFaire.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
 namespace TableTrv_ModeleTravailAFaireTest {

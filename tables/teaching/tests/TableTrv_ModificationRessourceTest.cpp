@@ -1,6 +1,6 @@
 // The resource modification dates: the reference by extended kind, the
 // unique key, the finders and the mapping of the timetable kinds.
-#include "tables/teaching/TableTrv_ModificationRessource.h"
+#include "tables/timetable/TableTrv_ModificationRessource.h"
 
 #include <gtest/gtest.h>
 

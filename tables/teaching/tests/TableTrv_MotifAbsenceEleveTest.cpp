@@ -1,7 +1,7 @@
 // The reasons of pupils' absences: defaults, the unique label, the built-in
 // origins kept unique, the finders by template, the older labels and the
 // references that keep a used reason.
-#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The reasons of resource absences: unique labels, built-in reasons unique
 // by origin and never deleted, registered numbers following rollbacks and
 // cleared with the table, the status per kind of resource.
-#include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
+#include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The reasons of lateness: defaults, the unique label, the always empty
 // index of origins, the modification and deletion predicates, the finders
 // by template and the older labels.
-#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/teaching/tests/AbsencesElevesEssai.h"
 
 namespace TableTrv_MotifRetardTest {

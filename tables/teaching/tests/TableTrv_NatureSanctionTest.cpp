@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_NatureSanction.h"
+#include "tables/school-life/TableTrv_NatureSanction.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
 namespace TableTrv_NatureSanctionTest {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_Nature.h"
+#include "tables/school-life/TableTrv_Nature.h"
 
 namespace TableTrv_NatureTest {
 

@@ -1,7 +1,7 @@
 // The acquisition levels: unique orders and labels, the built-in levels
 // unique by origin, the defaults of a new level, the Modifiable flag and
 // the finders of origin, kinds of results, labels and abbreviations.
-#include "tables/teaching/TableTrv_NiveauDAcquisition.h"
+#include "tables/marks/TableTrv_NiveauDAcquisition.h"
 
 #include <gtest/gtest.h>
 

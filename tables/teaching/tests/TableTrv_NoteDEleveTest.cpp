@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/marks/TableTrv_NoteDEleve.h"
 
 #include <gtest/gtest.h>
 

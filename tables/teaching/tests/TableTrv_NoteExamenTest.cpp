@@ -1,6 +1,6 @@
 // The exam marks: one per pupil and subject whatever the period, the
 // references (the period may be 0).
-#include "tables/teaching/TableTrv_NoteExamen.h"
+#include "tables/marks/TableTrv_NoteExamen.h"
 
 #include <gtest/gtest.h>
 

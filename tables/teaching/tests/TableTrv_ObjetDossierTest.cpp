@@ -1,7 +1,7 @@
 // The objects of incident files: labels unique within a category, built-in
 // objects unique by origin, white by default, the protected letter-sending
 // object, the objects of a category and the mandatory-file test.
-#include "tables/teaching/TableTrv_ObjetDossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
 
 #include <gtest/gtest.h>
 

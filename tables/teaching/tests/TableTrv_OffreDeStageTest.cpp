@@ -4,7 +4,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_OffreDeStage.h"
+#include "tables/internships/TableTrv_OffreDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
 namespace TableTrv_OffreDeStageTest {

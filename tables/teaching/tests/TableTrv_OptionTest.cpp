@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_Option.h"
+#include "tables/forecast/TableTrv_Option.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 namespace TableTrv_OptionTest {

@@ -7,7 +7,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_OrientationEleve.h"
+#include "tables/forecast/TableTrv_OrientationEleve.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 namespace TableTrv_OrientationEleveTest {

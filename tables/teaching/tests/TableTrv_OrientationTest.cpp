@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/forecast/TableTrv_Orientation.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 namespace TableTrv_OrientationTest {

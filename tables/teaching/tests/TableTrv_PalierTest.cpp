@@ -1,7 +1,7 @@
 // The levels of the common base: unique labels, codes and orders, the
 // conditional index of external identifiers, the finders by code and order
 // and the tests of the built-in codes.
-#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/marks/TableTrv_Palier.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_PassageInfirmerie.h"
+#include "tables/school-life/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
 namespace TableTrv_PassageInfirmerieTest {

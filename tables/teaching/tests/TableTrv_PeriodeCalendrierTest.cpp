@@ -1,7 +1,7 @@
 // The calendar periods: defaults, the unique weeks-and-label pair, the
 // conditional index of the built-in periods, the full-year period (refusals,
 // emptying, rollbacks) and the union of the weeks of periods.
-#include "tables/teaching/TableTrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableTrv_PeriodeCalendrier.h"
 
 #include <gtest/gtest.h>
 

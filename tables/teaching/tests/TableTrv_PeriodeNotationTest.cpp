@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/marks/TableTrv_PeriodeNotation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "platform/Exceptions.h"
-#include "tables/reference/ArticlesProteges.h"
+#include "tables/common/ArticlesProteges.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
 namespace TableTrv_PeriodeNotationTest {

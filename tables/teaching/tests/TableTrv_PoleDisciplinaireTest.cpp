@@ -1,11 +1,11 @@
 // The discipline poles: built-in origins unique, the reserved empty pole
 // protected until the table is emptied, defaults and the coordinators.
-#include "tables/teaching/TableTrv_PoleDisciplinaire.h"
+#include "tables/structure/TableTrv_PoleDisciplinaire.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
 namespace TableTrv_PoleDisciplinaireTest {

@@ -1,7 +1,7 @@
 // The weightings: the value of a weighting and of a weighted duration, the
 // unique pair, the value index with its tolerance, the default weighting
 // and the transactional protected set.
-#include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/timetable/TableTrv_Ponderation.h"
 
 #include <gtest/gtest.h>
 

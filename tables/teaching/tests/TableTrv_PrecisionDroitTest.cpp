@@ -1,15 +1,15 @@
 // The precisions of rights: holders and targets by their kinds, one
 // precision per target, holder and right, and the finders by holder and by
 // target.
-#include "tables/reference/TableTrv_PrecisionDroit.h"
+#include "tables/people/TableTrv_PrecisionDroit.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_CopieGroupeUtilisateur.h"
-#include "tables/reference/TableTrv_CopieUtilisateur.h"
+#include "tables/people/TableTrv_CopieGroupeUtilisateur.h"
+#include "tables/people/TableTrv_CopieUtilisateur.h"
 #include "tables/reference/tests/LignesEssai.h"
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
 namespace TableTrv_PrecisionDroitTest {

@@ -1,6 +1,6 @@
 // The optimiser's preferences: the defaults of a new row, one row per
 // resource, the finder and the reference by kind of resource.
-#include "tables/teaching/TableTrv_PrefsOptim.h"
+#include "tables/timetable/TableTrv_PrefsOptim.h"
 
 #include <gtest/gtest.h>
 

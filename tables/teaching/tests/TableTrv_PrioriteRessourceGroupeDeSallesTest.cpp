@@ -1,7 +1,7 @@
 // The priorities of resources in groups of rooms: the defaults of a new
 // row, the unique key, the finders and the references (the empty room
 // refused as group once the forbidden values are declared).
-#include "tables/teaching/TableTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableTrv_PrioriteRessourceGroupeDeSalles.h"
 
 #include <gtest/gtest.h>
 

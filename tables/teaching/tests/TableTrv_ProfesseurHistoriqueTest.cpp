@@ -1,6 +1,6 @@
 // The former teachers: the unique name pair, the civility reference, and
 // the exact and accent-free searches.
-#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The forecast teacher entries: the defaults, the references, the finders by
 // alignment subject and discipline, the subject of an entry and the reset of
 // the distribution.
-#include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
+#include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
 
 #include <gtest/gtest.h>
 

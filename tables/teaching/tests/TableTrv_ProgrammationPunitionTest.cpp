@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_ProgrammationPunition.h"
+#include "tables/school-life/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
 namespace TableTrv_ProgrammationPunitionTest {

@@ -1,6 +1,6 @@
 // The accompanying teachers of an absence: unique pairs, finders both ways,
 // and the teachers of a group, class or class part absence only.
-#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
+#include "tables/school-life/TableTrv_RelationAbsenceRessourceProf.h"
 
 #include <gtest/gtest.h>
 

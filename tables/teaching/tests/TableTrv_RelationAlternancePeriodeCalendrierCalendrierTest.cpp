@@ -2,7 +2,7 @@
 // links, the empty link (modifiable, not deletable), references, the
 // finders, the weeks of an alternation, the periods of a calendar and the
 // alternation standing for one period.
-#include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <gtest/gtest.h>
 

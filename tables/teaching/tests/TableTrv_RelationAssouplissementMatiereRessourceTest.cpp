@@ -1,7 +1,7 @@
 // The relaxations: the unique key, the built-in empty row (found by its
 // origin, protected, its number kept through rollbacks and emptied with the
 // table), the finders and the references by kind of resource.
-#include "tables/teaching/TableTrv_RelationAssouplissementMatiereRessource.h"
+#include "tables/timetable/TableTrv_RelationAssouplissementMatiereRessource.h"
 
 #include <gtest/gtest.h>
 

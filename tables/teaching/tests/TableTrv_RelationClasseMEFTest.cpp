@@ -1,6 +1,6 @@
 // The MEF codes of the classes: one link per class and MEF, the finders and
 // the forbidden empty class.
-#include "tables/teaching/TableTrv_RelationClasseMEF.h"
+#include "tables/structure/TableTrv_RelationClasseMEF.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The subjects of the classes: weight 1 by default, one link per class and
 // subject, the finders and the forbidden empty class and blank subject.
-#include "tables/teaching/TableTrv_RelationClasseMatiere.h"
+#include "tables/structure/TableTrv_RelationClasseMatiere.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The class pillars: the unique key and references, the finders by class,
 // pillar and level, the pillars and levels of a class and the presence tests.
-#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The MEF of the forecast classes: a MEF once per class, the finders both
 // ways, and the headcounts of a link and of a class.
-#include "tables/teaching/TableTrv_RelationClassePrevMEF.h"
+#include "tables/forecast/TableTrv_RelationClassePrevMEF.h"
 
 #include <gtest/gtest.h>
 

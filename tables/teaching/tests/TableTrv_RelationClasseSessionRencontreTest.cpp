@@ -1,6 +1,6 @@
 // The classes of meeting sessions: one link per session and class, and the
 // lists both ways.
-#include "tables/teaching/TableTrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableTrv_RelationClasseSessionRencontre.h"
 
 #include <gtest/gtest.h>
 

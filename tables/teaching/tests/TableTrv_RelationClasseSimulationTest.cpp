@@ -1,6 +1,6 @@
 // The classes of the simulations: one link per class and simulation, the
 // finders and the references.
-#include "tables/teaching/TableTrv_RelationClasseSimulation.h"
+#include "tables/marks/TableTrv_RelationClasseSimulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The labels of courses by week: one label per course and week, the finders
 // and the single label over a set of weeks.
-#include "tables/teaching/TableTrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
 
 #include <gtest/gtest.h>
 

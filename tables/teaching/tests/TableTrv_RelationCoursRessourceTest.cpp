@@ -2,7 +2,7 @@
 // and resources of a course, in the weeks or not; the links and courses of a
 // resource filtered by status and relation; overlaps on the grid; the
 // routines on the per-kind sets.
-#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The imported services carried out by the courses: one row per (course,
 // service), found from either side; both references are required.
-#include "tables/reference/TableTrv_RelationCoursServiceGEP.h"
+#include "tables/timetable/TableTrv_RelationCoursServiceGEP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The substitutions of courses: unique pairs, finders both ways, weeks of
 // the replacement, and replacements that substitute nothing.
-#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The parent-child links of courses: one parent per course, the parent of a
 // course (itself without one), the number of children and the kinship.
-#include "tables/teaching/TableTrv_RelationCours.h"
+#include "tables/timetable/TableTrv_RelationCours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/marks/TableTrv_RelationDevoirService.h"
 
 #include <gtest/gtest.h>
 

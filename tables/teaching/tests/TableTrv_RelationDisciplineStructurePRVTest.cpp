@@ -1,7 +1,7 @@
 // The disciplines of the positions of forecast structures: one row per
 // position, the finders by structure, kind, discipline and subject, and a
 // position without a discipline that every discipline's search lists.
-#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
+#include "tables/forecast/TableTrv_RelationDisciplineStructurePRV.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
 namespace TableTrv_RelationDisciplineStructurePRVTest {

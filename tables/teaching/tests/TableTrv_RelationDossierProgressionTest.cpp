@@ -4,7 +4,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_RelationDossierProgression.h"
+#include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
 namespace TableTrv_RelationDossierProgressionTest {

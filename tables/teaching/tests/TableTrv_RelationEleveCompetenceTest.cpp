@@ -1,7 +1,7 @@
 // The pupils' results per competence: the defaults, the unique key of
 // pupil, competence and validation, the references (the individual by its
 // kind) and the finders.
-#include "tables/teaching/TableTrv_RelationEleveCompetence.h"
+#include "tables/marks/TableTrv_RelationEleveCompetence.h"
 
 #include <gtest/gtest.h>
 

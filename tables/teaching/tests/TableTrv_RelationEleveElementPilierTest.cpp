@@ -1,7 +1,7 @@
 // The pupils' results per pillar element: the unique key of pupil, element
 // and validation, the references, and the finders by pupil, element,
 // validation and acquisition level.
-#include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
+#include "tables/marks/TableTrv_RelationEleveElementPilier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pupils' coefficient sets: one per pupil and grading period, and the
 // finders.
-#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableTrv_RelationEleveJeuCoefficient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pupils' pillar validations: the unique key and references, the
 // finders by pupil, pillar, level, service and acquisition level, the
 // language validations and their class services, and the filled-in test.
-#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_RelationEleveService.h"
+#include "tables/marks/TableTrv_RelationEleveService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pupils' results per sub-item: the unique key of pupil, sub-item and
 // validation, the references (the individual by its kind) and the finders.
-#include "tables/teaching/TableTrv_RelationEleveSousItem.h"
+#include "tables/marks/TableTrv_RelationEleveSousItem.h"
 
 #include <gtest/gtest.h>
 

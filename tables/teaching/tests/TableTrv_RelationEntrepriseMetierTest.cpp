@@ -7,8 +7,8 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_Metier.h"
-#include "tables/teaching/TableTrv_RelationEntrepriseMetier.h"
+#include "tables/internships/TableTrv_Metier.h"
+#include "tables/internships/TableTrv_RelationEntrepriseMetier.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
 namespace TableTrv_RelationEntrepriseMetierTest {

@@ -6,7 +6,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/forecast/TableTrv_RelationEtablissementLV1.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 namespace TableTrv_RelationEtablissementLV1Test {

@@ -1,7 +1,7 @@
 // The pupils' results on evaluation links: references, the unique pair,
 // the finders by pupil, link and level, and the links of former years on
 // which a pupil has a result.
-#include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
+#include "tables/marks/TableTrv_RelationEvaluationEleve.h"
 
 #include <gtest/gtest.h>
 

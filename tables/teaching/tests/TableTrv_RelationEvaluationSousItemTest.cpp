@@ -1,7 +1,7 @@
 // The links of evaluations to competences and sub-items: references by
 // kind, the unique key, the finders by evaluation, sub-item and competence,
 // the field readers, pillars and levels, and the links of a class.
-#include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
+#include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The papers of school exams: one per exam and subject, the references, the
 // papers by order, the subjects of an exam, the exams of a subject and the
 // art-history paper.
-#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
 
 #include <gtest/gtest.h>
 

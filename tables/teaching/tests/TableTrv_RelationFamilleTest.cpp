@@ -1,7 +1,7 @@
 // The memberships of elements in sub-families: the unique key, the
 // references (the element by its kind, none for FAM_Aucun) and the finders
 // by element, family and sub-family.
-#include "tables/teaching/TableTrv_RelationFamille.h"
+#include "tables/timetable/TableTrv_RelationFamille.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_Famille.h"
-#include "tables/teaching/TableTrv_SousFamille.h"
+#include "tables/structure/TableTrv_Famille.h"
+#include "tables/structure/TableTrv_SousFamille.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 

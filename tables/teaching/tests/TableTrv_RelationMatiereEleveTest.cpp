@@ -1,6 +1,6 @@
 // The pupils' subjects: one subject and one rank per pupil and year kind,
 // the finders (from a rank onwards included) and the forbidden blank subject.
-#include "tables/teaching/TableTrv_RelationMatiereEleve.h"
+#include "tables/forecast/TableTrv_RelationMatiereEleve.h"
 
 #include <gtest/gtest.h>
 

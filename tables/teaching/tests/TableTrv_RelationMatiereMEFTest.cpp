@@ -1,7 +1,7 @@
 // The subjects of the MEF: defaults of a new relation, references and the
 // empty subject, the finders of every index, the selections by discipline,
 // group size and headcount, and the subjects of a relation and its mother.
-#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pupils' meta-subjects: one link per meta-subject, subject and pupil
 // (no subject allowed), and the finders.
-#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/forecast/TableTrv_RelationMetaMatiereEleve.h"
 
 #include <gtest/gtest.h>
 

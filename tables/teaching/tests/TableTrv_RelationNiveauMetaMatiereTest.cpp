@@ -1,9 +1,9 @@
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/forecast/TableTrv_RelationNiveauMetaMatiere.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
 namespace TableTrv_RelationNiveauMetaMatiereTest {

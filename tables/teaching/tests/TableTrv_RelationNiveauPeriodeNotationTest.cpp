@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_RelationNiveauPeriodeNotation.h"
+#include "tables/marks/TableTrv_RelationNiveauPeriodeNotation.h"
 
 #include <gtest/gtest.h>
 

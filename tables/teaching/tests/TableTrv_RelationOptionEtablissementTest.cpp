@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_RelationOptionEtablissement.h"
+#include "tables/forecast/TableTrv_RelationOptionEtablissement.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 namespace TableTrv_RelationOptionEtablissementTest {

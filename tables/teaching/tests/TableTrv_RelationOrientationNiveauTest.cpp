@@ -6,7 +6,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
+#include "tables/forecast/TableTrv_RelationOrientationNiveau.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
 namespace TableTrv_RelationOrientationNiveauTest {

@@ -1,7 +1,7 @@
 // The pillars of each level: one link per (level, pillar), one link per place
 // of a level, required references, and the finders of links, pillars and
 // common-base links.
-#include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
+#include "tables/marks/TableTrv_RelationPalierPilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

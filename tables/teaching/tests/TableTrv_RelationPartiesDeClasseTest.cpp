@@ -1,7 +1,7 @@
 // The links between class parts: (a, b) and (b, a) are distinct rows; the
 // finders from either side; the empty class part refused once the forbidden
 // values are declared.
-#include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
+#include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pupils' period results: one per pupil and period, the mention
 // required, and the finders.
-#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationEleve.h"
 
 #include <gtest/gtest.h>
 

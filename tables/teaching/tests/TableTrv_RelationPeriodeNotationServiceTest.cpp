@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
 
 #include <gtest/gtest.h>
 

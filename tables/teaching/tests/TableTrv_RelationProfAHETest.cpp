@@ -1,6 +1,6 @@
 // The teachers' AHE durations: one row per teacher and entry, the
 // placeholder teacher refused, the duration kept, and the finders.
-#include "tables/teaching/TableTrv_RelationProfAHE.h"
+#include "tables/people/TableTrv_RelationProfAHE.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The subjects of teachers: main subject first, one row per subject and
 // teacher, the default subject and the placeholder teacher refused.
-#include "tables/teaching/TableTrv_RelationProfMatiere.h"
+#include "tables/people/TableTrv_RelationProfMatiere.h"
 
 #include <gtest/gtest.h>
 

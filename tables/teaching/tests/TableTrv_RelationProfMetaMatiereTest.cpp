@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+#include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The levels of teachers: one row per teacher and level, the orders of the
 // lists, the placeholder teacher refused, and the default order.
-#include "tables/teaching/TableTrv_RelationProfNiveau.h"
+#include "tables/people/TableTrv_RelationProfNiveau.h"
 
 #include <gtest/gtest.h>
 

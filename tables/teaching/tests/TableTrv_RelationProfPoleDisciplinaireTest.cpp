@@ -1,6 +1,6 @@
 // The teachers of the poles: one row per pole and teacher, the placeholder
 // teacher refused, and the lists.
-#include "tables/teaching/TableTrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableTrv_RelationProfPoleDisciplinaire.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The groupings of forecast teacher entries: one parent per child, the
 // descendants and the links of a subtree (a cycle ends), the parent of an
 // entry, and the entries of a teacher with or without children.
-#include "tables/teaching/TableTrv_RelationProfesseurPrevisionnel.h"
+#include "tables/forecast/TableTrv_RelationProfesseurPrevisionnel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Incompatible teachers: (A, B) and (B, A) are two rows, the placeholder
 // teacher is refused, and the lists on either side.
-#include "tables/teaching/TableTrv_RelationProfsIncompatibles.h"
+#include "tables/timetable/TableTrv_RelationProfsIncompatibles.h"
 
 #include <gtest/gtest.h>
 

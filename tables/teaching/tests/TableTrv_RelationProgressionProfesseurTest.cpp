@@ -5,7 +5,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
+#include "tables/lesson-book/TableTrv_RelationProgressionProfesseur.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
 namespace TableTrv_RelationProgressionProfesseurTest {

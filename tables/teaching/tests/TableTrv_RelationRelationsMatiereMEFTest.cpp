@@ -1,7 +1,7 @@
 // The mother-to-daughter links of subject-MEF relations: one mother per
 // daughter, the finders, the mother and daughter tests, and the relations of
 // a MEF with or without mothers and deactivated relations.
-#include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationRelationsMatiereMEF.h"
 
 #include <gtest/gtest.h>
 

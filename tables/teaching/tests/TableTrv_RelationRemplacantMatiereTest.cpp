@@ -1,6 +1,6 @@
 // The substitutes' subjects: one row per substitute and subject, the default
 // subject and the placeholder teacher refused, and the finders.
-#include "tables/teaching/TableTrv_RelationRemplacantMatiere.h"
+#include "tables/people/TableTrv_RelationRemplacantMatiere.h"
 
 #include <gtest/gtest.h>
 

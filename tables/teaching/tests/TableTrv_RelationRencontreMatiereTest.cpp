@@ -1,7 +1,7 @@
 // The subjects of parent meetings: one relation per meeting and subject,
 // any number without subject, the subjects shown for a meeting and the
 // lists.
-#include "tables/teaching/TableTrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableTrv_RelationRencontreMatiere.h"
 
 #include <gtest/gtest.h>
 

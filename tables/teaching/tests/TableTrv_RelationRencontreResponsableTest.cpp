@@ -1,6 +1,6 @@
 // The guardians of parent meetings: one link per meeting and guardian, and
 // the lists both ways.
-#include "tables/teaching/TableTrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The room groups: one row per (group, member); the empty room is refused
 // once the forbidden values are declared; the walks up the groups (cycles
 // included) and down them, the occurrences, priorities and the kind of a room.
-#include "tables/teaching/TableTrv_RelationSalles.h"
+#include "tables/timetable/TableTrv_RelationSalles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The links of forecast services to subject-MEF relations: one link per
 // pair, the finders, the MEF of a service, the two matching tests and the
 // choice of the service of a class that should implement a relation.
-#include "tables/teaching/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The parent-child links of forecast services: one parent per child, the
 // children and descendants, the sum of a duration over the children, the
 // first child with hours and the test of children made by hand.
-#include "tables/teaching/TableTrv_RelationServicesPrevisionnels.h"
+#include "tables/forecast/TableTrv_RelationServicesPrevisionnels.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
+#include "tables/internships/TableTrv_RelationSessionDeStageRessource.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
 namespace TableTrv_RelationSessionDeStageRessourceTest {

@@ -1,6 +1,6 @@
 // The rooms of teachers in meeting sessions: defaults, the empty teacher
 // refused once a base is read, the empty room accepted, and the lists.
-#include "tables/teaching/TableTrv_RelationSessionRencontreProfSalle.h"
+#include "tables/meetings/TableTrv_RelationSessionRencontreProfSalle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The links of the structures per level and subject with subject-MEF
 // relations: the unique pair, the references and the finders, the MEFs and
 // disciplines read through the relations.
-#include "tables/teaching/TableTrv_RelationStructureMatiereMEF.h"
+#include "tables/forecast/TableTrv_RelationStructureMatiereMEF.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The links of the class structures with forecast services: the unique
 // pair, the references, the services and structures of each other, and the
 // structures of a service by discipline and by duration kind.
-#include "tables/teaching/TableTrv_RelationStructureServiceClassePrev.h"
+#include "tables/forecast/TableTrv_RelationStructureServiceClassePrev.h"
 
 #include <gtest/gtest.h>
 

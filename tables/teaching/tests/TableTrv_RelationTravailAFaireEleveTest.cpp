@@ -1,6 +1,6 @@
 // The pupils of a homework given to some pupils only: one row per pupil and
 // homework, the lists, and the homework given to every pupil.
-#include "tables/teaching/TableTrv_RelationTravailAFaireEleve.h"
+#include "tables/lesson-book/TableTrv_RelationTravailAFaireEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tables/reference/tests/TablesSeulesEssai.h"
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 namespace TableTrv_RelationTravailAFaireEleveTest {
 

@@ -1,6 +1,6 @@
 // The courses taking part in a violation: one link per violation, course
 // and accomplice, the finders and the references to courses and violations.
-#include "tables/teaching/TableTrv_RelationViolationCours.h"
+#include "tables/timetable/TableTrv_RelationViolationCours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The parent meetings: defaults of a new meeting, the empty teacher refused
 // once a base is read, the placement order of a session, the lists, and the
 // tests on places.
-#include "tables/teaching/TableTrv_Rencontre.h"
+#include "tables/meetings/TableTrv_Rencontre.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The lateness of pupils: defaults, the unique key per pupil and place, the
 // references, the finders by pupil and referred row, and the exemption read
 // through the reason.
-#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/school-life/TableTrv_Retard.h"
 
 #include <gtest/gtest.h>
 

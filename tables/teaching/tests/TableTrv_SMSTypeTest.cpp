@@ -1,6 +1,6 @@
 // The SMS templates of the school product: the common table with the
 // product's origins of the built-in templates.
-#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/communication/TableTrv_SMSType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The precisions of course-resource links: the defaults read from the
 // other tables, the unique key and the finders.
-#include "tables/teaching/TableTrv_SaisiePrecision.h"
+#include "tables/timetable/TableTrv_SaisiePrecision.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rooms: defaults of a new room, the unique name, the protected empty
 // room (its number follows rollbacks and emptying), the finders and the
 // multiple-room test.
-#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/timetable/TableTrv_Salle.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/school-life/TableTrv_Sanction.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
 namespace TableTrv_SanctionTest {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_SequenceAbsence.h"
+#include "tables/school-life/TableTrv_SequenceAbsence.h"
 
 namespace TableTrv_SequenceAbsenceTest {
 

@@ -2,7 +2,7 @@
 // destination.
 #include <gtest/gtest.h>
 
-#include "tables/teaching/TableTrv_SequenceGrille.h"
+#include "tables/timetable/TableTrv_SequenceGrille.h"
 
 namespace TableTrv_SequenceGrilleTest {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/teaching/TableTrv_Sequence.h"
+#include "tables/timetable/TableTrv_Sequence.h"
 
 namespace TableTrv_SequenceTest {
 

@@ -1,7 +1,7 @@
 // The forecast services: defaults of a new service, references, the
 // finders by field, the trees of services (roots, broken and looping
 // chains), alignments, durations and the duration predicates.
-#include "tables/teaching/TableTrv_ServicePrevisionnel.h"
+#include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 #include <gtest/gtest.h>
 

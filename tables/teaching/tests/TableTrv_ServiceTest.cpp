@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_Service.h"
+#include "tables/marks/TableTrv_Service.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The council sessions: defaults of a new session from the clock, the
 // school year and the grid, the unique label, the grading period reference
 // and the sessions of a period.
-#include "tables/teaching/TableTrv_SessionConseil.h"
+#include "tables/meetings/TableTrv_SessionConseil.h"
 
 #include <gtest/gtest.h>
 

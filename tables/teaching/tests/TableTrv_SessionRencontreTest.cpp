@@ -1,6 +1,6 @@
 // The parent-meeting sessions: defaults of a new session from the clock and
 // the school year, the unique label, the calendar period and the day.
-#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/meetings/TableTrv_SessionRencontre.h"
 
 #include <gtest/gtest.h>
 

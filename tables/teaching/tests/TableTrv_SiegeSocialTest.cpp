@@ -1,11 +1,11 @@
 // The head offices: references to insurers and contact details (0 allowed),
 // names that may repeat.
-#include "tables/teaching/TableTrv_SiegeSocial.h"
+#include "tables/internships/TableTrv_SiegeSocial.h"
 
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
+#include "tables/common/CleIndex.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
 namespace TableTrv_SiegeSocialTest {

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_Simulation.h"
+#include "tables/marks/TableTrv_Simulation.h"
 
 #include <gtest/gtest.h>
 

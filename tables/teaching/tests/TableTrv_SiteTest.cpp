@@ -1,15 +1,15 @@
 // The sites: the unique name, the principal site (renamable, not
 // deletable, forgotten when emptied, restored by rollbacks), and the text of
 // typed values for journal lines.
-#include "tables/teaching/TableTrv_Site.h"
+#include "tables/timetable/TableTrv_Site.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "datacore/ExceptionsXi.h"
-#include "tables/reference/CleIndex.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/common/CleIndex.h"
+#include "tables/timetable/TableTrv_Cours.h"
 
 namespace TableTrv_SiteTest {
 

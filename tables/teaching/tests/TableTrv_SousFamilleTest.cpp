@@ -1,6 +1,6 @@
 // The sub-families: a name unique within its family, the family not null,
 // and the finders by family.
-#include "tables/teaching/TableTrv_SousFamille.h"
+#include "tables/structure/TableTrv_SousFamille.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_Famille.h"
+#include "tables/structure/TableTrv_Famille.h"
 
 namespace TableTrv_SousFamilleTest {
 

@@ -1,7 +1,7 @@
 // The sub-items of a competence: labels unique per competence, one sub-item
 // per place, codes unique when present, identifiers unique, an optional
 // competence, and the finders up to the element and the pillar.
-#include "tables/teaching/TableTrv_SousItem.h"
+#include "tables/marks/TableTrv_SousItem.h"
 
 #include <gtest/gtest.h>
 

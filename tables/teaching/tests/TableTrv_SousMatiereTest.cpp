@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/structure/TableTrv_SousMatiere.h"
 
 #include <gtest/gtest.h>
 

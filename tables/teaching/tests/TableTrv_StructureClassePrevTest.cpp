@@ -1,6 +1,6 @@
 // The structures of forecast classes: the defaults of a new row, the
 // discipline reference and the finder by discipline.
-#include "tables/teaching/TableTrv_StructureClassePrev.h"
+#include "tables/forecast/TableTrv_StructureClassePrev.h"
 
 #include <gtest/gtest.h>
 

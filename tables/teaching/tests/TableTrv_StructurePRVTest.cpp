@@ -2,7 +2,7 @@
 // (the weekly duration included), the references and the empty subject
 // refused once a base is read, the finders and the counts of classes and
 // groups.
-#include "tables/teaching/TableTrv_StructurePRV.h"
+#include "tables/forecast/TableTrv_StructurePRV.h"
 
 #include <gtest/gtest.h>
 

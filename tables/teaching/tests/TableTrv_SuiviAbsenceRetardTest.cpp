@@ -7,7 +7,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/tests/SuivisEssai.h"
 
 namespace TableTrv_SuiviAbsenceRetardTest {

@@ -8,9 +8,9 @@
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
-#include "tables/teaching/TableTrv_ObjetDossier.h"
-#include "tables/teaching/TableTrv_SuiviStage.h"
+#include "tables/school-life/TableTrv_LieuDossier.h"
+#include "tables/school-life/TableTrv_ObjetDossier.h"
+#include "tables/internships/TableTrv_SuiviStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
 namespace TableTrv_SuiviStageTest {

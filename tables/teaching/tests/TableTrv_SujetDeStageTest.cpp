@@ -3,7 +3,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
-#include "tables/teaching/TableTrv_SujetDeStage.h"
+#include "tables/internships/TableTrv_SujetDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
 namespace TableTrv_SujetDeStageTest {

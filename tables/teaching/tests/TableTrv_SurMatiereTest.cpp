@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_SurMatiere.h"
+#include "tables/marks/TableTrv_SurMatiere.h"
 
 #include <gtest/gtest.h>
 

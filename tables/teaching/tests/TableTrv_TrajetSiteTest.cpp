@@ -1,6 +1,6 @@
 // The journeys between sites: both directions may exist, each once; the
 // finders by first and second site; the references.
-#include "tables/teaching/TableTrv_TrajetSite.h"
+#include "tables/timetable/TableTrv_TrajetSite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
-#include "tables/teaching/TableTrv_TypeDeStage.h"
+#include "tables/internships/TableTrv_TypeDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
 namespace TableTrv_TypeDeStageTest {

@@ -1,7 +1,7 @@
 // The violations: the identity as unique key (ordered by its own comparer),
 // the finders, the references by kind and to the subject constraints, the
 // forbidden empty resources by kind, and the weekly amounts carried whole.
-#include "tables/teaching/TableTrv_Violation.h"
+#include "tables/timetable/TableTrv_Violation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
+#include "tables/lesson-book/TableTrv_VisaCahierDeTexte.h"
 
 #include <gtest/gtest.h>
 

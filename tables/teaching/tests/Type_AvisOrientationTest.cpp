@@ -1,7 +1,7 @@
 // The long and short labels of the council's orientation opinions.
 #include <gtest/gtest.h>
 
-#include "tables/teaching/Type_AvisOrientation.h"
+#include "tables/forecast/Type_AvisOrientation.h"
 
 namespace Type_AvisOrientationTest {
 

@@ -1,5 +1,5 @@
 // The subject of a message as the common-layer integer.
-#include "tables/teaching/Type_CategorieMessage.h"
+#include "tables/communication/Type_CategorieMessage.h"
 
 #include <gtest/gtest.h>
 

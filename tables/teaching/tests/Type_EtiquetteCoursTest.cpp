@@ -1,5 +1,5 @@
 // The origins of the course labels and the set of the built-in ones.
-#include "tables/teaching/Type_EtiquetteCours.h"
+#include "tables/timetable/Type_EtiquetteCours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The trend sign of an appreciation and its one-character text form.
-#include "tables/teaching/Type_Evolution.h"
+#include "tables/marks/Type_Evolution.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/teaching/Type_GenreAffichageRessourceEleve.h"
+#include "tables/settings/Type_GenreAffichageRessourceEleve.h"
 
 #include <gtest/gtest.h>
 

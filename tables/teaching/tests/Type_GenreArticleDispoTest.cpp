@@ -1,5 +1,5 @@
 // The kind of availability article that serves each kind of resource.
-#include "tables/teaching/Type_GenreArticleDispo.h"
+#include "tables/timetable/Type_GenreArticleDispo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The kind of person of a message as the common-layer integer.
-#include "tables/teaching/Type_GenreIndividuMessage.h"
+#include "tables/communication/Type_GenreIndividuMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The comparer of violation identities: the seven fields in order, the
 // numbers by their bytes from the least significant.
-#include "tables/teaching/Type_IdentiteViolation.h"
+#include "tables/timetable/Type_IdentiteViolation.h"
 
 #include <gtest/gtest.h>
 

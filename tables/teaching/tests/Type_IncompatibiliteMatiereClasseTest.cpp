@@ -1,6 +1,6 @@
 // The vocabulary of the subject constraints: which kind replaces which, the
 // kind sets and the labels of the imposed successions.
-#include "tables/teaching/Type_IncompatibiliteMatiereClasse.h"
+#include "tables/timetable/Type_IncompatibiliteMatiereClasse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The composition list of forecast courses: growth, negative indexes, range
 // errors, copies that keep their own elements, the iterator, and what the
 // field descriptions of a course record see of it.
-#include "tables/teaching/Type_ListeCompositionCoursPrev.h"
+#include "tables/forecast/Type_ListeCompositionCoursPrev.h"
 
 #include <gtest/gtest.h>
 

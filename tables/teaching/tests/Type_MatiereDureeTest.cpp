@@ -1,6 +1,6 @@
 // The durations per resource and subject: sums, totals, the main subject
 // with its tie rule, the unknown resources and the emptying.
-#include "tables/teaching/Type_MatiereDuree.h"
+#include "tables/meetings/Type_MatiereDuree.h"
 
 #include <gtest/gtest.h>
 

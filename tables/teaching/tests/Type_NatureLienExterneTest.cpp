@@ -1,4 +1,4 @@
-#include "tables/teaching/Type_NatureLienExterne.h"
+#include "tables/types/Type_NatureLienExterne.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The visibility options of the templates as the common layer's unsigned
 // number.
-#include "tables/teaching/Type_OptionVisibiliteMessage.h"
+#include "tables/communication/Type_OptionVisibiliteMessage.h"
 
 #include <gtest/gtest.h>
 

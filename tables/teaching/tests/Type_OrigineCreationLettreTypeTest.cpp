@@ -1,5 +1,5 @@
 // The origin of a letter template as the common-layer integer.
-#include "tables/teaching/Type_OrigineCreationLettreType.h"
+#include "tables/communication/Type_OrigineCreationLettreType.h"
 
 #include <gtest/gtest.h>
 

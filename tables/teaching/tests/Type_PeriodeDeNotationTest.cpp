@@ -1,4 +1,4 @@
-#include "tables/teaching/Type_PeriodeDeNotation.h"
+#include "tables/marks/Type_PeriodeDeNotation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The fixed labels of the optimiser's layout preferences.
-#include "tables/teaching/Type_PrefOptimAmenagement.h"
+#include "tables/timetable/Type_PrefOptimAmenagement.h"
 
 #include <gtest/gtest.h>
 

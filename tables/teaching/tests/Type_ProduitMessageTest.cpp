@@ -1,5 +1,5 @@
 // The products of a message and their one-byte set.
-#include "tables/teaching/Type_ProduitMessage.h"
+#include "tables/communication/Type_ProduitMessage.h"
 
 #include <gtest/gtest.h>
 

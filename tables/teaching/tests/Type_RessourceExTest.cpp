@@ -1,5 +1,5 @@
 // The extended kinds of resource and the dates per week.
-#include "tables/teaching/Type_RessourceEx.h"
+#include "tables/types/Type_RessourceEx.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Personnel.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
-#include "tables/teaching/TableTrv_Communication.h"
+#include "tables/school-life/TableTrv_Communication.h"
 
 TVieScolaireEssai::TVieScolaireEssai()
     : Acteurs(new TXiActeurDossier()),

@@ -21,8 +21,8 @@
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/I_Resultat.h"
 #include "platform/Texte.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
+#include "storage/bases/NetBaseClientServeurVLM.h"
+#include "storage/settings/NetFichierParametresVLM.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace CopieBaseTest {

@@ -12,7 +12,7 @@
 #include "base/BaseXiVlm.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/marks/TableTrv_CoefficientGeneral.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"

@@ -24,7 +24,7 @@
 #include "services/registry/ProxiesServicesLocaux.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/ServicesApplication.h"
-#include "tables/reference/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_Classe.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "tools/VerificationBase/tests/DifferencesBasesEssai.h"
 #include "verification/FabriqueVerificateurBaseVlm.h"

@@ -16,7 +16,7 @@
 
 #include "datacore/XiClientServeur.h"
 #include "platform/Texte.h"
-#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/timetable/TableTrv_Cours.h"
 #include "tools/VerificationBase/VerificationBase.h"
 #include "verification/tests/BaseScolaireVerifieeEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"

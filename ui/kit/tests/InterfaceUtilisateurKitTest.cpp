@@ -11,7 +11,7 @@
 #include "link/MessagesAvecDelai.h"
 #include "platform/Environnement.h"
 #include "platform/Guid.h"
-#include "storage/TraitementsExternesBase.h"
+#include "storage/common/TraitementsExternesBase.h"
 #include "ui/kit/CadreNCheckBox.h"
 #include "ui/kit/DialoguesFichier.h"
 #include "ui/kit/Fenetrage.h"

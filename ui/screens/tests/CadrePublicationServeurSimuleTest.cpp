@@ -26,7 +26,7 @@
 #include "link/ProxiesBaseCliente.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/FormArrondie.h"
 #include "ui/kit/SimulationSaisie.h"

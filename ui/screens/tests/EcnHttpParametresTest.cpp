@@ -23,7 +23,7 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/OptionsProduits.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
-#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/communication/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/EditionEnPlace.h"

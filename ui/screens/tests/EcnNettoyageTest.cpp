@@ -21,7 +21,7 @@
 #include "link/VlmNettoyage.h"
 #include "platform/DateHeure.h"
 #include "platform/Minuterie.h"
-#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/settings/ParametresTrv_Annee.h"
 #include "ui/kit/CaseACocher.h"
 #include "ui/kit/DialoguesFichier.h"
 #include "ui/kit/IHMGestionFichierAppGraphique.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
-#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/settings/ParametresTrv_Propriete.h"
 #include "datacore/HookXi.h"
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetXi.h"

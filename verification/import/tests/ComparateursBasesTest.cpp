@@ -12,8 +12,8 @@
 #include "datacore/BaseXi.h"
 #include "datacore/XiClientServeur.h"
 #include "foundation/InfosChamps.h"
-#include "tables/reference/TableTrv_Civilite.h"
-#include "tables/reference/TableTrv_Pays.h"
+#include "tables/people/TableTrv_Civilite.h"
+#include "tables/structure/TableTrv_Pays.h"
 #include "verification/import/TranslateurReference.h"
 
 namespace ComparateursBasesTest {

@@ -1,3 +1,0 @@
-#include "storage/NetTableTrv_TelephoneEleveVlmAvantTarvik.h"
-
-TNetXi* TInstanciateurTelephoneEleveVlmAvantTarvik::Instancier(TNetBase*) { return nullptr; }

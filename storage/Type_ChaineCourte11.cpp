@@ -1,7 +1,0 @@
-#include "storage/Type_ChaineCourte11.h"
-
-namespace Type_ChaineCourte11 {
-
-Chaine EnChaine(const TypeChaineCourte11& AChaine) { return ChaineCourte::ChaineCourteEnChaine(&AChaine, 11); }
-
-}  // namespace Type_ChaineCourte11

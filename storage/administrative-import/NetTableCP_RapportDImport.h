@@ -1,0 +1,50 @@
+#pragma once
+// Stored form of the import reports (RAPPORTDIMPORT, ".RAI"), shared by
+// every product: one record, its outside file kept as the file's ident.
+// The instanciator of the school base is TInstanciateurRapportDImport
+// (storage/administrative-import/NetTableTrv_RapportDImport.h). Layouts and an example:
+// storage/structure/format-relations-anciennes-vlm.md. Main thread only.
+#include <cstdint>
+
+#include "datacore/NetXiCommunProduits.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "tables/administrative-import/TableCP_RapportDImport.h"
+
+class TXiFichierExterne;
+
+// 25 bytes as stored (the text counts 4).
+struct TypeNetRapportDImport {
+  uint32_t Ident;
+  Chaine Libelle;
+  TDateTime Date;
+  uint32_t Createur;
+  uint32_t IdentFichierExterne;
+  TypeProduitsMessage ProduitsUtilisateurs;
+};
+MK_TYPEINFO_RECORD(TypeNetRapportDImport, MK_CHAMP(TypeNetRapportDImport, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRapportDImport, Libelle, &TypeInfo_String),
+                   MK_CHAMP(TypeNetRapportDImport, Date, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetRapportDImport, Createur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRapportDImport, IdentFichierExterne, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRapportDImport, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRapportDImport) == 25);
+
+// The outside file is required both ways (a missing one is reported and
+// stored as 0); the other fields are copied.
+class TNetRapportDImport
+    : public TNetXiCommunProduitsType<TypeRapportDImport, TypeNetRapportDImport, &TypeInfo_TypeNetRapportDImport> {
+  MK_CLASSE(TNetRapportDImport);
+
+ public:
+  // Keeps the base's external-file table (nil when the base has none).
+  TNetRapportDImport(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,
+                     TXiClientServeur_* ATable, TBaseXi* ABaseXi);
+
+  void ConvertirDepuisNet(const TypeNetRapportDImport& ANet, TypeRapportDImport& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRapportDImport& AArticle, TypeNetRapportDImport& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+
+ private:
+  TXiFichierExterne* FTableFichiersExternes;  // not owned
+};

@@ -1,0 +1,43 @@
+#include "storage/administrative-import/NetTableTrv_MEFStat4GEP.h"
+
+#include "datacore/NetBaseMonoFichier.h"
+#include "foundation/LectureNonAlignee.h"
+#include "storage/common/InstanciateurNetXiTrv.h"
+
+MK_DEFINIR_CLASSE(TNetMEFStat4GEP, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetMEFStat4GEPTrvAvant2000, TNetXiTrv, nullptr)
+
+void TNetMEFStat4GEP::ConvertirDepuisNet(const TypeNetMEFStat4GEP& ANet, TypeMEFStat4GEP& AArticle,
+                                         IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code = ANet.Code;
+  AArticle.IndemnitePP = ANet.IndemnitePP;
+}
+
+void TNetMEFStat4GEP::ConvertirVersNet(const TypeMEFStat4GEP& AArticle, TypeNetMEFStat4GEP& ANet,
+                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+  AErreur.reset();
+  ANet.Ident = AArticle.Ident;
+  ANet.Code = AArticle.Code;
+  ANet.IndemnitePP = AArticle.IndemnitePP;
+}
+
+void TNetMEFStat4GEPTrvAvant2000::ConvertirDepuisNet(const TypeNetMEFStat4GEPTrvAvant2000& ANet,
+                                                     TypeMEFStat4GEP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code = LireNonAligne<TypeChaineCourte4>(reinterpret_cast<const uint8_t*>(&ANet) +
+                                                   offsetof(TypeNetMEFStat4GEPTrvAvant2000, Code))
+                      .EnChaine();
+  AArticle.IndemnitePP = ANet.IndemnitePP;
+}
+
+TNetXi* TInstanciateurMEFStat4GEP::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  const TNetXiClass classe = VersionInferieure(ANetBase, {20}) ? ClasseNetXi<TNetMEFStat4GEPTrvAvant2000>()
+                                                               : ClasseNetXi<TNetMEFStat4GEP>();
+  return EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe,
+                                     TXiMEFStat4GEP::StaticClass(), u"MEFSTAT4GEP",
+                                     VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {12, 0, 0, 0}));
+}

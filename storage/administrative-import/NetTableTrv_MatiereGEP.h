@@ -1,0 +1,117 @@
+#pragma once
+// Stored form of the subjects of the administrative import (MATIEREGEP, in
+// the base's main file), each belonging to a base establishment, which is
+// required. The current record is written field by field; bases below 20
+// kept the texts in short strings, read only; the timetable product below
+// 16 also numbered its establishments differently, its idents being
+// translated through "SuppressionEtablissementQELAvantTarvik". Layouts and
+// examples: storage/structure/format-matieres.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "tables/administrative-import/TableTrv_MatiereGEP.h"
+
+class TNetBase;
+
+// Current record, 26 bytes as stored (each text counts 4).
+struct TypeNetMatiereGEP {
+  uint32_t Ident;
+  Chaine Matricule;
+  Chaine Code;
+  Chaine Libelle;
+  Chaine LibelleLong;
+  Boolean ETP;
+  Boolean Traite;
+  uint32_t IdentEtablissement;
+};
+MK_TYPEINFO_RECORD(TypeNetMatiereGEP, MK_CHAMP(TypeNetMatiereGEP, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMatiereGEP, Matricule, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMatiereGEP, Code, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMatiereGEP, Libelle, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMatiereGEP, LibelleLong, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMatiereGEP, ETP, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetMatiereGEP, Traite, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetMatiereGEP, IdentEtablissement, &TypeInfo_Cardinal));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMatiereGEP) == 26);
+
+#pragma pack(push, 1)
+// Every product below 20, 172 bytes.
+struct TypeNetMatiereGEPTrvAvant20_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte6 Matricule;
+  TypeChaineCourte6 Code;
+  TypeChaineCourte25 Libelle;
+  TypeChaineCourte40 LibelleLong;
+  Boolean ETP;
+  Boolean Traite;
+  uint32_t IdentEtablissement;
+};
+#pragma pack(pop)
+// The timetable product below 16 kept the same layout.
+using TypeNetMatiereGEPQELAvant1600 = TypeNetMatiereGEPTrvAvant20_0_0;
+static_assert(sizeof(TypeNetMatiereGEPTrvAvant20_0_0) == 172 &&
+              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Code) == 18 &&
+              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Libelle) == 32 &&
+              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, LibelleLong) == 84 &&
+              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, ETP) == 166 &&
+              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, IdentEtablissement) == 168);
+MK_TYPEINFO_RECORD(TypeNetMatiereGEPTrvAvant20_0_0,
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Matricule, &TypeInfo_TypeChaineCourte6),
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Code, &TypeInfo_TypeChaineCourte6),
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte25),
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40),
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, ETP, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Traite, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, IdentEtablissement, &TypeInfo_Cardinal));
+
+// The base establishment is required both ways.
+class TNetMatiereGEP : public TNetXiTrvType<TypeMatiereGEP, TypeNetMatiereGEP, &TypeInfo_TypeNetMatiereGEP> {
+  MK_CLASSE(TNetMatiereGEP);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetMatiereGEP& ANet, TypeMatiereGEP& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeMatiereGEP& AArticle, TypeNetMatiereGEP& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetMatiereGEPTrvAvant20_0_0
+    : public TNetXiTrvTypeAncien<TypeMatiereGEP, TypeNetMatiereGEPTrvAvant20_0_0,
+                                 &TypeInfo_TypeNetMatiereGEPTrvAvant20_0_0> {
+  MK_CLASSE(TNetMatiereGEPTrvAvant20_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMatiereGEPTrvAvant20_0_0& ANet, TypeMatiereGEP& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+
+ protected:
+  // The stored establishment ident as the current base knows it.
+  virtual uint32_t IdentEtablissementActuel(uint32_t AIdentStocke);
+};
+
+// The establishment ident goes through the translator
+// "SuppressionEtablissementQELAvantTarvik" first: an ident it does not know
+// (or a missing translator) becomes 0, reported as a missing establishment.
+class TNetMatiereGEPQELAvant1600 : public TNetMatiereGEPTrvAvant20_0_0 {
+  MK_CLASSE(TNetMatiereGEPQELAvant1600);
+
+ public:
+  using TNetMatiereGEPTrvAvant20_0_0::TNetMatiereGEPTrvAvant20_0_0;
+
+ protected:
+  uint32_t IdentEtablissementActuel(uint32_t AIdentStocke) override;
+};
+
+class TInstanciateurMatiereGEP {
+ public:
+  // MATIEREGEP, in the main file, stored from 20.0.0.0 in the integrated
+  // base, from 12.0.0.0 in the grades product and in every version of the
+  // timetable product.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

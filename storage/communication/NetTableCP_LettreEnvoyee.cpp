@@ -1,0 +1,68 @@
+#include "storage/communication/NetTableCP_LettreEnvoyee.h"
+
+#include "datacore/BaseXi.h"
+#include "storage/common/TraductionReferences.h"
+#include "tables/communication/TableCP_Entete.h"
+#include "tables/communication/TableCP_FichierExterne.h"
+#include "tables/communication/TableCP_LettreType.h"
+
+MK_DEFINIR_CLASSE(TNetLettreEnvoyeeCP, TNetXiCommunProduits, nullptr)
+
+namespace {
+
+template <class T>
+T* NetLettreEnvoyeeCPTable(TBaseXi* ABaseXi) {
+  return ABaseXi != nullptr ? static_cast<T*>(ABaseXi->GetTableHeritee(T::StaticClass())) : nullptr;
+}
+
+}  // namespace
+
+TNetLettreEnvoyeeCP::TNetLettreEnvoyeeCP(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,
+                                         TXiClientServeur_* ATable, TBaseXi* ABaseXi)
+    : TNetXiCommunProduitsType(ANetBase, ANumerosVersion, ANom, ATable, ABaseXi),
+      FFichiersExternes(NetLettreEnvoyeeCPTable<TXiFichierExterne>(ABaseXi)),
+      FLettresTypes(NetLettreEnvoyeeCPTable<TXiLettreTypeCP>(ABaseXi)),
+      FEntetes(NetLettreEnvoyeeCPTable<TXiEnteteCP>(ABaseXi)) {}
+
+void TNetLettreEnvoyeeCP::ConvertirDepuisNet(const TypeNetLettreEnvoyeeCP& ANet, TypeLettreEnvoyeeCP& AArticle,
+                                             IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  TraduireIndividusVersArticle(ANet, AArticle, AErreur);
+  AArticle.Ident = ANet.Ident;
+  AArticle._GenreDestinataire = ANet._GenreDestinataire;
+  AArticle.NomDestinataire = ANet.NomDestinataire;
+  AArticle._GenreCible = ANet._GenreCible;
+  AArticle.NomCible = ANet.NomCible;
+  AArticle.NomClasseCible = ANet.NomClasseCible;
+  AArticle._Categorie = ANet._Categorie;
+  AArticle.DateEnvoi = ANet.DateEnvoi;
+  AArticle.LibelleLettreType = ANet.LibelleLettreType;
+  AArticle.ProduitEnvoyeur = ANet.ProduitEnvoyeur;
+  AArticle.Media = ANet.Media;
+  AArticle.NumeroFichierExterne =
+      IdentVersNumero(FFichiersExternes, ANet.IdentFichierExterne, true, 0, false, AErreur, GetXi());
+  AArticle.NumeroLettreType = IdentVersNumero(FLettresTypes, ANet.IdentLettreType, false, 0, false, AErreur, GetXi());
+  AArticle.NumeroEntete = IdentVersNumero(FEntetes, ANet.IdentEntete, false, 0, false, AErreur, GetXi());
+}
+
+void TNetLettreEnvoyeeCP::ConvertirVersNet(const TypeLettreEnvoyeeCP& AArticle, TypeNetLettreEnvoyeeCP& ANet,
+                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+  AErreur.reset();
+  ANet = TypeNetLettreEnvoyeeCP{};
+  TraduireIndividusVersNet(AArticle, ANet, AErreur);
+  ANet.Ident = AArticle.Ident;
+  ANet._GenreDestinataire = AArticle._GenreDestinataire;
+  ANet.NomDestinataire = AArticle.NomDestinataire;
+  ANet._GenreCible = AArticle._GenreCible;
+  ANet.NomCible = AArticle.NomCible;
+  ANet.NomClasseCible = AArticle.NomClasseCible;
+  ANet._Categorie = AArticle._Categorie;
+  ANet.DateEnvoi = AArticle.DateEnvoi;
+  ANet.LibelleLettreType = AArticle.LibelleLettreType;
+  ANet.ProduitEnvoyeur = AArticle.ProduitEnvoyeur;
+  ANet.Media = AArticle.Media;
+  ANet.IdentFichierExterne =
+      NumeroVersIdent(FFichiersExternes, AArticle.NumeroFichierExterne, true, 0, false, AErreur, GetXi());
+  ANet.IdentLettreType = NumeroVersIdent(FLettresTypes, AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());
+  ANet.IdentEntete = NumeroVersIdent(FEntetes, AArticle.NumeroEntete, false, 0, false, AErreur, GetXi());
+}

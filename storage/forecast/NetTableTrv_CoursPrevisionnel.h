@@ -1,0 +1,142 @@
+#pragma once
+// Stored form of the forecast courses of a level (COURSPREVISIONNEL, in the
+// base's main file from 20.0.0.0 in the integrated base and the grades
+// product, in every version of the timetable product): the level, the
+// forecast service or alignment, and the list of compositions (number of
+// lessons, their duration, fortnightly, split). The timetable product 16 to
+// 19 wrote the same record but read it field by field; below 16 it kept
+// twelve fixed slots of compositions.
+// Layout: storage/meetings/format-cours-disponibilites.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/Duree.h"
+#include "platform/TableauDynamique.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "tables/forecast/TableTrv_CoursPrevisionnel.h"
+
+class TNetBase;
+
+#pragma pack(push, 1)
+// One composition, 14 bytes; the duration in days (a plain double: the
+// record is packed).
+struct TypeNetCompositionCoursPrev {
+  uint32_t NombreCours;
+  double DureeCours;
+  Boolean Quinzaine;
+  Boolean Dedoublement;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetCompositionCoursPrev) == 14 && offsetof(TypeNetCompositionCoursPrev, Quinzaine) == 12);
+MK_TYPEINFO_RECORD(TypeNetCompositionCoursPrev, MK_CHAMP(TypeNetCompositionCoursPrev, NombreCours, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCompositionCoursPrev, DureeCours, &TypeInfo_Double),
+                   MK_CHAMP(TypeNetCompositionCoursPrev, Quinzaine, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetCompositionCoursPrev, Dedoublement, &TypeInfo_Boolean));
+using TDynArrayNetCompositionCoursPrev = TDynArray<TypeNetCompositionCoursPrev>;
+MK_TYPEINFO_TABLEAU_DYNAMIQUE(TDynArrayNetCompositionCoursPrev, &TypeInfo_TypeNetCompositionCoursPrev);
+
+// Current record, 20 bytes as stored (the array counts 4).
+struct TypeNetCoursPrevisionnel {
+  uint32_t Ident;
+  uint32_t IdentNiveau;
+  uint32_t IdentServicePrev;
+  uint32_t IdentAlignementPrev;
+  TDynArrayNetCompositionCoursPrev ListeCompositions;
+};
+MK_TYPEINFO_RECORD(TypeNetCoursPrevisionnel, MK_CHAMP(TypeNetCoursPrevisionnel, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnel, IdentNiveau, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnel, IdentServicePrev, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnel, IdentAlignementPrev, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnel, ListeCompositions, &TypeInfo_TDynArrayNetCompositionCoursPrev));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCoursPrevisionnel) == 20);
+
+#pragma pack(push, 1)
+// Timetable product below 16, 256 bytes.
+struct TypeNetCoursPrevisionnelQELAvant1600 {
+  uint32_t Ident;
+  uint32_t IdentNiveau;
+  uint32_t IdentServicePrev;
+  uint32_t IdentAlignementPrev;
+  double TableDureeCours[12];  // days
+  uint32_t TableNombreCours[12];
+  uint32_t TablePeriodeCours[12];
+  uint32_t TableGenreDureeCours[12];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetCoursPrevisionnelQELAvant1600) == 256 &&
+              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableDureeCours) == 16 &&
+              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableNombreCours) == 112 &&
+              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TablePeriodeCours) == 160 &&
+              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableGenreDureeCours) == 208);
+inline constexpr TTypeInfo TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Durees =
+    TypeInfoTableauStatique<double[12]>(u"array[0..11] of Double", &TypeInfo_Double, nullptr);
+inline constexpr TTypeInfo TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux =
+    TypeInfoTableauStatique<uint32_t[12]>(u"array[0..11] of Cardinal", &TypeInfo_Cardinal, nullptr);
+MK_TYPEINFO_RECORD(TypeNetCoursPrevisionnelQELAvant1600,
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, IdentNiveau, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, IdentServicePrev, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, IdentAlignementPrev, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TableDureeCours,
+                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Durees),
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TableNombreCours,
+                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux),
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TablePeriodeCours,
+                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux),
+                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TableGenreDureeCours,
+                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux));
+
+namespace NetTableTrv_CoursPrevisionnel {
+// The current record into the row (references optional; the compositions
+// replace the row's list, in order).
+void DepuisNet(TNetXiTrv* ANetXi, const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AArticle,
+               IPtr<IResultat>& AErreur);
+}  // namespace NetTableTrv_CoursPrevisionnel
+
+// Level, service and alignment are optional both ways.
+class TNetCoursPrevisionnel
+    : public TNetXiTrvType<TypeCoursPrevisionnel, TypeNetCoursPrevisionnel, &TypeInfo_TypeNetCoursPrevisionnel> {
+  MK_CLASSE(TNetCoursPrevisionnel);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeCoursPrevisionnel& AArticle, TypeNetCoursPrevisionnel& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+};
+
+// The same record, read field by field by the table itself: the number of
+// compositions, the four idents, then each composition. A negative number
+// of compositions means the record is damaged: the reading of the file
+// stops.
+class TNetCoursPrevisionnelQELAvant2000
+    : public TNetXiTrvTypeAncien<TypeCoursPrevisionnel, TypeNetCoursPrevisionnel, &TypeInfo_TypeNetCoursPrevisionnel> {
+  MK_CLASSE(TNetCoursPrevisionnelQELAvant2000);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void GetOptionsStockage(TypeOptionsStockage& AOptions) override;
+  void LireStockeParElement(IFormatter* AFormatter, void* AAdresseStocke) override;
+  void ConvertirDepuisNet(const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// One composition per slot whose number of lessons is not 0: fortnightly
+// when the slot's period is 3, split when its kind of duration is 1.
+class TNetCoursPrevisionnelQELAvant1600
+    : public TNetXiTrvTypeAncien<TypeCoursPrevisionnel, TypeNetCoursPrevisionnelQELAvant1600,
+                                 &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600> {
+  MK_CLASSE(TNetCoursPrevisionnelQELAvant1600);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetCoursPrevisionnelQELAvant1600& ANet, TypeCoursPrevisionnel& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurCoursPrevisionnel {
+ public:
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,0 +1,142 @@
+#pragma once
+// Stored form of the subjects taught in each training code (MEF), with their
+// hours and head counts (RELATIONMATIEREMEF, in the main file of the base).
+// Subject, MEF and weighting are required references, the discipline an
+// optional one. The mother row is not stored reliably: a row read from a
+// file arrives without mother, a row stored as a mother then refers to
+// itself, and the mother-daughter links (RELATIONRELATIONSMATIEREMEF, read
+// after) give the daughters their mother; a change from the main server
+// translates the stored mother directly. Timetable bases below 16 named "no
+// discipline" by the unnamed discipline. Layouts:
+// storage/forecast/format-relations-previsions.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/Duree.h"
+#include "tables/forecast/TableTrv_RelationMatiereMEF.h"
+
+class TNetBase;
+
+#pragma pack(push, 1)
+struct TypeNetRelationMatiereMEF {
+  uint32_t Ident;
+  uint32_t IdentMatiere;
+  uint32_t IdentMEF;
+  uint32_t IdentPonderation;
+  uint32_t IdentDiscipline;
+  uint32_t IdentRelationMere;
+  uint32_t Effectif;
+  uint32_t EffectifParGroupe;
+  TypeDuree DureeMinimum;
+  TypeDuree DureeMaximum;
+  TypeDuree DureeDedoublee;
+  TypeDuree DureeClasseEtablissement;
+  TypeDuree DureeDedoubleeEtablissement;
+  TypeDuree DureeReduiteEtablissement;
+  uint8_t ModaliteDElection;
+  Boolean EstMere;
+  Boolean DepuisGEP;
+  Boolean Desactivee;
+  Boolean CreationManuelle;
+};
+// Timetable bases below 16: the same layout.
+struct TypeNetRelationMatiereMEFQELAvant1600 {
+  uint32_t Ident;
+  uint32_t IdentMatiere;
+  uint32_t IdentMEF;
+  uint32_t IdentPonderation;
+  uint32_t IdentDiscipline;
+  uint32_t IdentRelationMere;
+  uint32_t Effectif;
+  uint32_t EffectifParGroupe;
+  TypeDuree DureeMinimum;
+  TypeDuree DureeMaximum;
+  TypeDuree DureeDedoublee;
+  TypeDuree DureeClasseEtablissement;
+  TypeDuree DureeDedoubleeEtablissement;
+  TypeDuree DureeReduiteEtablissement;
+  uint8_t ModaliteDElection;
+  Boolean EstMere;
+  Boolean DepuisGEP;
+  Boolean Desactivee;
+  Boolean CreationManuelle;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetRelationMatiereMEF) == 85 && offsetof(TypeNetRelationMatiereMEF, IdentRelationMere) == 20 &&
+              offsetof(TypeNetRelationMatiereMEF, DureeMinimum) == 32 &&
+              offsetof(TypeNetRelationMatiereMEF, DureeReduiteEtablissement) == 72 &&
+              offsetof(TypeNetRelationMatiereMEF, ModaliteDElection) == 80 &&
+              offsetof(TypeNetRelationMatiereMEF, EstMere) == 81 &&
+              offsetof(TypeNetRelationMatiereMEF, CreationManuelle) == 84);
+static_assert(sizeof(TypeNetRelationMatiereMEFQELAvant1600) == 85 &&
+              offsetof(TypeNetRelationMatiereMEFQELAvant1600, ModaliteDElection) == 80 &&
+              offsetof(TypeNetRelationMatiereMEFQELAvant1600, CreationManuelle) == 84);
+#define MK_CHAMPS_NET_RELATION_MATIERE_MEF(T)                                                                       \
+  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal),                            \
+      MK_CHAMP(T, IdentMEF, &TypeInfo_Cardinal), MK_CHAMP(T, IdentPonderation, &TypeInfo_Cardinal),                 \
+      MK_CHAMP(T, IdentDiscipline, &TypeInfo_Cardinal), MK_CHAMP(T, IdentRelationMere, &TypeInfo_Cardinal),         \
+      MK_CHAMP(T, Effectif, &TypeInfo_Cardinal), MK_CHAMP(T, EffectifParGroupe, &TypeInfo_Cardinal),                \
+      MK_CHAMP(T, DureeMinimum, &TypeInfo_TypeDuree), MK_CHAMP(T, DureeMaximum, &TypeInfo_TypeDuree),               \
+      MK_CHAMP(T, DureeDedoublee, &TypeInfo_TypeDuree), MK_CHAMP(T, DureeClasseEtablissement, &TypeInfo_TypeDuree), \
+      MK_CHAMP(T, DureeDedoubleeEtablissement, &TypeInfo_TypeDuree),                                                \
+      MK_CHAMP(T, DureeReduiteEtablissement, &TypeInfo_TypeDuree), MK_CHAMP(T, ModaliteDElection, &TypeInfo_Byte),  \
+      MK_CHAMP(T, EstMere, &TypeInfo_Boolean), MK_CHAMP(T, DepuisGEP, &TypeInfo_Boolean),                           \
+      MK_CHAMP(T, Desactivee, &TypeInfo_Boolean), MK_CHAMP(T, CreationManuelle, &TypeInfo_Boolean)
+MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEF, MK_CHAMPS_NET_RELATION_MATIERE_MEF(TypeNetRelationMatiereMEF));
+MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEFQELAvant1600,
+                   MK_CHAMPS_NET_RELATION_MATIERE_MEF(TypeNetRelationMatiereMEFQELAvant1600));
+#undef MK_CHAMPS_NET_RELATION_MATIERE_MEF
+
+namespace NetTableTrv_RelationMatiereMEF {
+// A row stored as a mother refers to itself once inserted (through the
+// table's Modifier; a refusal is reported in AErreur, the row stays).
+void MarquerMere(TNetXiTrv* ANetXi, uint32_t ANumero, bool AEstMere, IPtr<IResultat>& AErreur);
+}  // namespace NetTableTrv_RelationMatiereMEF
+
+// What both stored forms share: the row stored as a mother is made its own
+// mother after it is inserted.
+template <class TStocke, const TTypeInfo* ATypeStocke>
+class TNetRelationMatiereMEF_Base : public TNetXiTrvType<TypeRelationMatiereMEF, TStocke, ATypeStocke> {
+ public:
+  using TNetXiTrvType<TypeRelationMatiereMEF, TStocke, ATypeStocke>::TNetXiTrvType;
+  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void*) override {
+    AErreur.reset();
+    NetTableTrv_RelationMatiereMEF::MarquerMere(this, ANumero, static_cast<const TStocke*>(AAdresseStocke)->EstMere,
+                                                AErreur);
+  }
+};
+
+class TNetRelationMatiereMEF
+    : public TNetRelationMatiereMEF_Base<TypeNetRelationMatiereMEF, &TypeInfo_TypeNetRelationMatiereMEF> {
+  MK_CLASSE(TNetRelationMatiereMEF);
+
+ public:
+  using TNetRelationMatiereMEF_Base::TNetRelationMatiereMEF_Base;
+  void ConvertirDepuisNet(const TypeNetRelationMatiereMEF& ANet, TypeRelationMatiereMEF& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRelationMatiereMEF& AArticle, TypeNetRelationMatiereMEF& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+};
+
+// Read only: writing raises the abstract-operation error.
+class TNetRelationMatiereMEFQELAvant1600
+    : public TNetRelationMatiereMEF_Base<TypeNetRelationMatiereMEFQELAvant1600,
+                                         &TypeInfo_TypeNetRelationMatiereMEFQELAvant1600> {
+  MK_CLASSE(TNetRelationMatiereMEFQELAvant1600);
+
+ public:
+  using TNetRelationMatiereMEF_Base::TNetRelationMatiereMEF_Base;
+  void ConvertirDepuisNet(const TypeNetRelationMatiereMEFQELAvant1600& ANet, TypeRelationMatiereMEF& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRelationMatiereMEF& AArticle, TypeNetRelationMatiereMEFQELAvant1600& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TInstanciateurRelationMatiereMEF {
+ public:
+  // In the main file; stored from 20.0.0.0 in the integrated base and the
+  // grades product, in every version of the others (timetable bases below
+  // 16: their old form).
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Stored form of the orientations open after each level, with the nature of the move
+// (RELATIONORIENTATIONNIVEAU, file ".RON"), from 20 in the integrated base and the
+// timetable product, in every version of the grades product.
+// Grades bases below 11 kept the current record.
+// A deletion command converts nothing, in either direction.
+// Layouts: storage/forecast/format-relations-offre-orientation.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "tables/forecast/TableTrv_RelationOrientationNiveau.h"
+
+class TNetBase;
+
+#pragma pack(push, 1)
+// Current record, 16 bytes.
+struct TypeNetRelationOrientationNiveau {
+  uint32_t Ident;
+  uint32_t IdentNiveau;
+  uint32_t IdentOrientation;
+  uint32_t IdentNature;
+};
+#pragma pack(pop)
+using TypeNetRelationOrientationNiveauVLMAvant11_0_0 = TypeNetRelationOrientationNiveau;
+static_assert(sizeof(TypeNetRelationOrientationNiveau) == 16 &&
+              offsetof(TypeNetRelationOrientationNiveau, IdentNature) == 12);
+MK_TYPEINFO_RECORD(TypeNetRelationOrientationNiveau,
+                   MK_CHAMP(TypeNetRelationOrientationNiveau, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationOrientationNiveau, IdentNiveau, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationOrientationNiveau, IdentOrientation, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationOrientationNiveau, IdentNature, &TypeInfo_Cardinal));
+
+// Niveau required; Orientation required; Nature optional (ident 0 reads as 0 without error).
+class TNetRelationOrientationNiveau
+    : public TNetXiTrvType<TypeRelationOrientationNiveau, TypeNetRelationOrientationNiveau,
+                           &TypeInfo_TypeNetRelationOrientationNiveau> {
+  MK_CLASSE(TNetRelationOrientationNiveau);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetRelationOrientationNiveau& ANet, TypeRelationOrientationNiveau& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRelationOrientationNiveau& AArticle, TypeNetRelationOrientationNiveau& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+};
+
+// The current conversion over the same record, read only.
+class TNetRelationOrientationNiveauVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeRelationOrientationNiveau, TypeNetRelationOrientationNiveauVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetRelationOrientationNiveau> {
+  MK_CLASSE(TNetRelationOrientationNiveauVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetRelationOrientationNiveauVLMAvant11_0_0& ANet,
+                          TypeRelationOrientationNiveau& AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurRelationOrientationNiveau {
+ public:
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,0 +1,116 @@
+#pragma once
+// Stored form of the specialities of an orientation (SPECIALITE, file
+// ".SPE"), each attached to an orientation (required) and possibly to a
+// sector of activity. The current record is written field by field; the
+// grades product below 20 kept the texts in short strings, and below 11 in
+// single-byte ones inside aligned fields, read only. A deletion command
+// converts nothing. Layouts and examples: storage/structure/format-matieres.md.
+// Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "storage/common/Type_ChaineCourte5.h"
+#include "tables/forecast/TableTrv_Specialite.h"
+
+class TNetBase;
+
+// Current record, 20 bytes as stored (each text counts 4).
+struct TypeNetSpecialite {
+  uint32_t Ident;
+  Chaine Libelle;
+  uint32_t IdentOrientation;
+  uint32_t IdentSecteurDActivite;
+  Chaine CodeSpecialite;
+};
+MK_TYPEINFO_RECORD(TypeNetSpecialite, MK_CHAMP(TypeNetSpecialite, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialite, Libelle, &TypeInfo_String),
+                   MK_CHAMP(TypeNetSpecialite, IdentOrientation, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialite, IdentSecteurDActivite, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialite, CodeSpecialite, &TypeInfo_String));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSpecialite) == 20);
+
+#pragma pack(push, 1)
+// Grades product from 11 to below 20, 106 bytes.
+struct TypeNetSpecialiteVlmAvantTarvik {
+  uint32_t Ident;
+  TypeChaineCourte40 Libelle;
+  uint32_t IdentOrientation;
+  uint32_t IdentSecteurDActivite;
+  TypeChaineCourte5 CodeSpecialite;
+};
+// Grades product below 11 (aligned record read raw), 64 bytes: each
+// single-byte string sits in a field padded to the next 32-bit boundary.
+struct TypeNetSpecialiteVLMAvant11_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte40Ansi Libelle;
+  uint8_t Alignement1[3];
+  uint32_t IdentOrientation;
+  uint32_t IdentSecteurDActivite;
+  TypeChaineCourte5Ansi CodeSpecialite;
+  uint8_t Alignement2[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetSpecialiteVlmAvantTarvik) == 106 &&
+              offsetof(TypeNetSpecialiteVlmAvantTarvik, IdentOrientation) == 86 &&
+              offsetof(TypeNetSpecialiteVlmAvantTarvik, CodeSpecialite) == 94);
+static_assert(sizeof(TypeNetSpecialiteVLMAvant11_0_0) == 64 &&
+              offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentOrientation) == 48 &&
+              offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentSecteurDActivite) == 52 &&
+              offsetof(TypeNetSpecialiteVLMAvant11_0_0, CodeSpecialite) == 56);
+MK_TYPEINFO_RECORD(TypeNetSpecialiteVlmAvantTarvik,
+                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte40),
+                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, IdentOrientation, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, IdentSecteurDActivite, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, CodeSpecialite, &TypeInfo_TypeChaineCourte5));
+// The alignment bytes are not described: they are only in the raw form.
+MK_TYPEINFO_RECORD(TypeNetSpecialiteVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte40Ansi),
+                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, IdentOrientation, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, IdentSecteurDActivite, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, CodeSpecialite, &TypeInfo_TypeChaineCourte5Ansi));
+
+// The orientation is required, the sector optional, both ways.
+class TNetSpecialite : public TNetXiTrvType<TypeSpecialite, TypeNetSpecialite, &TypeInfo_TypeNetSpecialite> {
+  MK_CLASSE(TNetSpecialite);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetSpecialite& ANet, TypeSpecialite& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeSpecialite& AArticle, TypeNetSpecialite& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetSpecialiteVLMAvantTarvik
+    : public TNetXiTrvTypeAncien<TypeSpecialite, TypeNetSpecialiteVlmAvantTarvik,
+                                 &TypeInfo_TypeNetSpecialiteVlmAvantTarvik> {
+  MK_CLASSE(TNetSpecialiteVLMAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetSpecialiteVlmAvantTarvik& ANet, TypeSpecialite& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetSpecialiteVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeSpecialite, TypeNetSpecialiteVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetSpecialiteVLMAvant11_0_0> {
+  MK_CLASSE(TNetSpecialiteVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetSpecialiteVLMAvant11_0_0& ANet, TypeSpecialite& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurSpecialite {
+ public:
+  // SPECIALITE, stored from 20.0.0.0 in the integrated base and the
+  // timetable product and in every version of the grades product.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

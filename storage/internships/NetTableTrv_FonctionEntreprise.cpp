@@ -1,0 +1,42 @@
+#include "storage/internships/NetTableTrv_FonctionEntreprise.h"
+
+#include "datacore/NetBaseMonoFichier.h"
+#include "foundation/LectureNonAlignee.h"
+#include "platform/ErreursClasses.h"
+#include "storage/common/InstanciateurNetXiTrv.h"
+
+MK_DEFINIR_CLASSE(TNetFonctionEntreprise, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetFonctionEntrepriseTrvAvant20_0_0, TNetXiTrv, nullptr)
+
+void TNetFonctionEntreprise::ConvertirDepuisNet(const TypeNetFonctionEntreprise& ANet,
+                                                TypeFonctionEntreprise& AArticle, IPtr<IResultat>& AErreur,
+                                                uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Nom = ANet.Nom;
+}
+
+void TNetFonctionEntreprise::ConvertirVersNet(const TypeFonctionEntreprise& AArticle,
+                                              TypeNetFonctionEntreprise& ANet, IPtr<IResultat>& AErreur, uint32_t,
+                                              uint8_t) {
+  AErreur.reset();
+  ANet.Ident = AArticle.Ident;
+  ANet.Nom = AArticle.Nom;
+}
+
+void TNetFonctionEntrepriseTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetFonctionEntrepriseTrvAvant20_0_0& ANet,
+                                                              TypeFonctionEntreprise& AArticle,
+                                                              IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Nom = LireNonAligne<TypeChaineCourte30>(&ANet.Nom).EnChaine();
+}
+
+TNetXi* TInstanciateurFonctionEntreprise::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  const TNetXiClass classe = VersionInferieure(ANetBase, {20}) ? ClasseNetXi<TNetFonctionEntrepriseTrvAvant20_0_0>()
+                                                               : ClasseNetXi<TNetFonctionEntreprise>();
+  return EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe,
+                                     TXiFonctionEntreprise::StaticClass(), u"FONCTIONENTREPRISE",
+                                     VersionExistence(ANetBase, {20, 0, 0, 0}, {16, 0, 0, 0}, {12, 0, 0, 0}));
+}

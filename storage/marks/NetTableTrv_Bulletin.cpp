@@ -1,0 +1,472 @@
+#include "storage/marks/NetTableTrv_Bulletin.h"
+
+#include <iterator>
+
+#include "base/BaseXiTrv.h"
+#include "datacore/ExceptionsXi.h"
+#include "foundation/LectureNonAlignee.h"
+#include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_Bulletin.h"
+#include "storage/common/InstanciateurNetXiTrv.h"
+#include "storage/common/TraductionReferences.h"
+#include "storage/common/ValeurEnumerationStockee.h"
+#include "tables/common/CleIndex.h"
+#include "tables/communication/TableTrv_Entete.h"
+#include "tables/common/RessourcesTablesEnseignement.h"
+
+MK_DEFINIR_CLASSE(TNetBulletin, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetBulletinAvant21_0_0, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetBulletinVLMAvantTarvik, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetBulletinVLMAvant12_0_0, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetBulletinVLMAvant11_0_0, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxBulletin, TGestionnaireArticlesInitiauxTarvik, nullptr)
+
+namespace {
+
+using NetTableTrv_BulletinProfesseurs = TypeNetTableauAppreciationsProfesseurs;
+using NetTableTrv_BulletinGenerales = TypeNetTableauAppreciationsGenerales;
+
+constexpr TypeNetIntituleBulletin NetTableTrv_BulletinProfesseurs::*cNetTableTrv_BulletinProfesseurs[] = {
+    &NetTableTrv_BulletinProfesseurs::Appreciation1, &NetTableTrv_BulletinProfesseurs::Appreciation2,
+    &NetTableTrv_BulletinProfesseurs::Appreciation3};
+constexpr TypeNetIntituleBulletin NetTableTrv_BulletinGenerales::*cNetTableTrv_BulletinGenerales[] = {
+    &NetTableTrv_BulletinGenerales::Assiduite,    &NetTableTrv_BulletinGenerales::Autonomie,
+    &NetTableTrv_BulletinGenerales::Globale,      &NetTableTrv_BulletinGenerales::Commentaire1,
+    &NetTableTrv_BulletinGenerales::Commentaire2, &NetTableTrv_BulletinGenerales::Commentaire3,
+    &NetTableTrv_BulletinGenerales::CPE,          &NetTableTrv_BulletinGenerales::Mention};
+static_assert(std::size(cNetTableTrv_BulletinProfesseurs) == NetTableTrv_BulletinProfesseurs::Nombre &&
+              std::size(cNetTableTrv_BulletinGenerales) == NetTableTrv_BulletinGenerales::Nombre);
+
+// An old model whose name is "Standard" is the built-in one: the name that
+// the older programs gave it, not a translated text.
+constexpr char16_t cNetTableTrv_BulletinNomStandard[] = u"Standard";
+
+TXiClientServeur_* NetTableTrv_BulletinEntetes(TNetXi* ANetXi) {
+  auto* base = dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi());
+  return base != nullptr ? base->XiEntete() : nullptr;
+}
+
+TypeAffichageDestinataire NetTableTrv_BulletinDestinataire(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
+                                                           uint8_t AValeur) {
+  return static_cast<TypeAffichageDestinataire>(ValeurEnumerationStockee(
+      ANetXi, AErreur, AValeur, static_cast<uint8_t>(AD_AfficherAdresse) + 1, u"AfficherDestinataire"));
+}
+
+TypeModeCalculEvolution NetTableTrv_BulletinGenreEvolution(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
+                                                           uint8_t AValeur) {
+  return static_cast<TypeModeCalculEvolution>(ValeurEnumerationStockee(
+      ANetXi, AErreur, AValeur, static_cast<uint8_t>(TypeModeCalculEvolution::ComparaisonClasse) + 1,
+      u"GenreEvolution"));
+}
+
+// The footer blocks, block by block; the alignment bytes of the older
+// blocks are dropped.
+template <typename TBloc>
+void NetTableTrv_BulletinEsthetique(const uint8_t* ABlocs, TypeParamEsthetiqueBulletin& AArticle) {
+  for (size_t i = 0; i < AArticle.size(); ++i) {
+    const uint8_t* bloc = ABlocs + i * sizeof(TBloc);
+    AArticle[i].AvecCadre = LireNonAligne<Boolean>(bloc + offsetof(TBloc, AvecCadre));
+    AArticle[i].CouleurFond = LireNonAligne<int32_t>(bloc + offsetof(TBloc, CouleurFond));
+  }
+}
+
+// The display settings that every format from 11 on keeps under the same
+// name and width; texts, titles and footer blocks differ and are read by
+// each format.
+template <typename TNet>
+void NetTableTrv_BulletinDrapeaux(TNetXi* ANetXi, const TNet& ANet, TypeBulletin& AArticle, IPtr<IResultat>& AErreur) {
+  AArticle.Ident = ANet.Ident;
+  AArticle.AfficherEnTete = ANet.AfficherEnTete;
+  AArticle.AfficherNaissance = ANet.AfficherNaissance;
+  AArticle.Afficher2ndPrenom = ANet.Afficher2ndPrenom;
+  AArticle.AfficherNoNational = ANet.AfficherNoNational;
+  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
+  AArticle.AfficherRegime = ANet.AfficherRegime;
+  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
+  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
+  AArticle.AfficherEffectif = ANet.AfficherEffectif;
+  AArticle.AfficherMEF = ANet.AfficherMEF;
+  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
+  AArticle.AfficherDateConseil = ANet.AfficherDateConseil;
+  AArticle.AfficherDestinataire = NetTableTrv_BulletinDestinataire(ANetXi, AErreur, ANet.AfficherDestinataire);
+  AArticle.DestinataireNomPlusPrenom = ANet.DestinataireNomPlusPrenom;
+  AArticle.DestinataireFormatEnveloppe = ANet.DestinataireFormatEnveloppe;
+  AArticle.AfficherDateDuJour = ANet.AfficherDateDuJour;
+  AArticle.AfficherMention = ANet.AfficherMention;
+  AArticle.AjoutMentionNoDePage = ANet.AjoutMentionNoDePage;
+  AArticle.AfficherVolumeHoraire = ANet.AfficherVolumeHoraire;
+  AArticle.AfficherCoefficient = ANet.AfficherCoefficient;
+  AArticle.AfficherNombreDevoirs = ANet.AfficherNombreDevoirs;
+  AArticle.AfficherMoyenneEleve = ANet.AfficherMoyenneEleve;
+  AArticle.GriserLaColonne = ANet.GriserLaColonne;
+  AArticle.AfficherMoyenneEleveEnGras = ANet.AfficherMoyenneEleveEnGras;
+  AArticle.AfficherNbPointsEleve = ANet.AfficherNbPointsEleve;
+  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
+  AArticle.AfficherMoyenneInfSup = ANet.AfficherMoyenneInfSup;
+  AArticle.AfficherRappelMoyenne = ANet.AfficherRappelMoyenne;
+  AArticle.AfficherMoyenneAnnuelle = ANet.AfficherMoyenneAnnuelle;
+  AArticle.AfficherClassementEleve = ANet.AfficherClassementEleve;
+  const TypeNetEvolutionEleve evolution = ANet.EvolutionEleve;
+  AArticle.EvolutionEleve.Affiche = evolution.Affiche;
+  AArticle.EvolutionEleve.GenreEvolution =
+      NetTableTrv_BulletinGenreEvolution(ANetXi, AErreur, evolution.GenreEvolution);
+  AArticle.EvolutionEleve.Tolerance = evolution.Tolerance;
+  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
+  AArticle.NombreAppreciations = ANet.NombreAppreciations;
+  AArticle.AfficherMoyenneSupInf_Classe = ANet.AfficherMoyenneSupInf_Classe;
+  AArticle.AfficherRepartitionMoyenne_Classe = ANet.AfficherRepartitionMoyenne_Classe;
+  AArticle.AfficherAbsences_Pied = ANet.AfficherAbsences_Pied;
+  AArticle.AfficherCadreAdresse = ANet.AfficherCadreAdresse;
+  AArticle.AfficherAbsencesInjustifiees_Pied = ANet.AfficherAbsencesInjustifiees_Pied;
+  AArticle.AfficherRetards_Pied = ANet.AfficherRetards_Pied;
+  AArticle.AfficherHCoursManquees_Pied = ANet.AfficherHCoursManquees_Pied;
+  AArticle.ParamAffPunitions = ANet.ParamAffPunitions;
+  AArticle.ParamAffSanctions = ANet.ParamAffSanctions;
+  AArticle.OrientationVisible = ANet.OrientationVisible;
+  AArticle.NombreAppreciationsGenerales = ANet.NombreAppreciationsGenerales;
+  AArticle.AffichageCompetence = ANet.AffichageCompetence;
+  AArticle.AfficherResponsable = ANet.AfficherResponsable;
+  AArticle.AfficherSignature = ANet.AfficherSignature;
+  AArticle.AffichageAbsenceBulletinClasse = ANet.AffichageAbsenceBulletinClasse;
+  AArticle.OrientationPortrait = ANet.OrientationPortrait;
+}
+
+TypeIntituleBulletin NetTableTrv_BulletinIntitule(const TypeNetIntituleBulletin& ANet) {
+  return TypeIntituleBulletin{ANet.IntituleBulletin, ANet.Affiche};
+}
+
+TypeNetIntituleBulletin NetTableTrv_BulletinNetIntitule(const TypeIntituleBulletin& AArticle) {
+  return TypeNetIntituleBulletin{AArticle.IntituleBulletin, AArticle.Affiche};
+}
+
+// The texts, titles and footer blocks of the formats of 20 and later.
+template <typename TNet>
+void NetTableTrv_BulletinTextes(const TNet& ANet, TypeBulletin& AArticle) {
+  AArticle.Nom = ANet.Nom;
+  AArticle.Titre = ANet.Titre;
+  AArticle.NomEntete = ANet.NomEntete;
+  AArticle.TexteMention = ANet.TexteMention;
+  for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
+    AArticle.Appreciations[i] = NetTableTrv_BulletinIntitule(ANet.Appreciations[i]);
+  for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
+    AArticle.AppreciationsGenerales[i] = NetTableTrv_BulletinIntitule(ANet.AppreciationsGenerales[i]);
+  AArticle.ASSR = NetTableTrv_BulletinIntitule(ANet.ASSR);
+  AArticle.B2I = NetTableTrv_BulletinIntitule(ANet.B2I);
+  AArticle.AFPS = NetTableTrv_BulletinIntitule(ANet.AFPS);
+  AArticle.NomSignataire = ANet.NomSignataire;
+  NetTableTrv_BulletinEsthetique<TypeNetEsthetiqueBulletin>(
+      reinterpret_cast<const uint8_t*>(ANet.EsthetiqueBulletin.data()), AArticle.EsthetiqueBulletin);
+}
+
+// A title of the grades product from 11 to 19, at AOctets.
+TypeIntituleBulletin NetTableTrv_BulletinIntituleCourt(const uint8_t* AOctets) {
+  using T = TypeNetIntituleBulletinVLMAvantTarvik;
+  return TypeIntituleBulletin{LireNonAligne<TypeChaineCourte127>(AOctets + offsetof(T, IntituleBulletin)).EnChaine(),
+                              LireNonAligne<Boolean>(AOctets + offsetof(T, Affiche))};
+}
+
+// The short strings and titles of the grades product from 11 to 19; the
+// records are packed, so every short string is copied out before it is read.
+template <typename TNet>
+void NetTableTrv_BulletinTextesCourts(const TNet& ANet, TypeBulletin& AArticle) {
+  using T = TypeNetIntituleBulletinVLMAvantTarvik;
+  const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
+  AArticle.Nom = LireNonAligne<TypeChaineCourte20>(octets + offsetof(TNet, Nom)).EnChaine();
+  AArticle.Titre = LireNonAligne<TypeChaineCourte40>(octets + offsetof(TNet, Titre)).EnChaine();
+  AArticle.NomEntete = LireNonAligne<TypeChaineCourte30>(octets + offsetof(TNet, NomEntete)).EnChaine();
+  AArticle.TexteMention = LireNonAligne<TypeChaineCourte40>(octets + offsetof(TNet, TexteMention)).EnChaine();
+  for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
+    AArticle.Appreciations[i] = NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, Appreciations) + i * sizeof(T));
+  for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
+    AArticle.AppreciationsGenerales[i] =
+        NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, AppreciationsGenerales) + i * sizeof(T));
+  AArticle.ASSR = NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, ASSR));
+  AArticle.B2I = NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, B2I));
+  AArticle.AFPS = NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, AFPS));
+  AArticle.NomSignataire = LireNonAligne<TypeChaineCourte40>(octets + offsetof(TNet, NomSignataire)).EnChaine();
+}
+
+}  // namespace
+
+TypeNetIntituleBulletin& TypeNetTableauAppreciationsProfesseurs::operator[](size_t AIndex) {
+  return this->*cNetTableTrv_BulletinProfesseurs[AIndex];
+}
+
+const TypeNetIntituleBulletin& TypeNetTableauAppreciationsProfesseurs::operator[](size_t AIndex) const {
+  return this->*cNetTableTrv_BulletinProfesseurs[AIndex];
+}
+
+TypeNetIntituleBulletin& TypeNetTableauAppreciationsGenerales::operator[](size_t AIndex) {
+  return this->*cNetTableTrv_BulletinGenerales[AIndex];
+}
+
+const TypeNetIntituleBulletin& TypeNetTableauAppreciationsGenerales::operator[](size_t AIndex) const {
+  return this->*cNetTableTrv_BulletinGenerales[AIndex];
+}
+
+namespace NetTableTrv_Bulletin {
+
+TypeOrigineCreationBulletin OrigineDeNom(const Chaine& ANom) {
+  return AnsiSameText(ANom, cNetTableTrv_BulletinNomStandard) ? OCB_Pre_Standard : OCB_Utilisateur;
+}
+
+}  // namespace NetTableTrv_Bulletin
+
+void TNetBulletin::ConvertirDepuisNet(const TypeNetBulletin& ANet, TypeBulletin& AArticle, IPtr<IResultat>& AErreur,
+                                      uint8_t) {
+  AErreur.reset();
+  NetTableTrv_BulletinDrapeaux(this, ANet, AArticle, AErreur);
+  NetTableTrv_BulletinTextes(ANet, AArticle);
+  AArticle.OrigineCreation = static_cast<TypeOrigineCreationBulletin>(ValeurEnumerationStockee(
+      this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCB_Pre_Standard) + 1, u"OrigineCreation"));
+  AArticle.AfficherItemsValides = ANet.AfficherItemsValides;
+  AArticle.AfficherEvaluations = ANet.AfficherEvaluations;
+  AArticle.AfficherECTS = ANet.AfficherECTS;
+  AArticle.AfficherOrientationComplete = ANet.AfficherOrientationComplete;
+  AArticle.AfficherNombreAbsenceInternat = ANet.AfficherNombreAbsenceInternat;
+  AArticle.AfficherNombreAbsenceDemiPension = ANet.AfficherNombreAbsenceDemiPension;
+  AArticle.AfficherCachetEtablissement = ANet.AfficherCachetEtablissement;
+  AArticle.AfficherNomCoSignataire = ANet.AfficherNomCoSignataire;
+  AArticle.NomCoSignataire = ANet.NomCoSignataire;
+  AArticle.AfficherCoSignature = ANet.AfficherCoSignature;
+  AArticle.NumeroEntete =
+      IdentVersNumero(NetTableTrv_BulletinEntetes(this), ANet.IdentEntete, true, 0, false, AErreur, GetXi());
+}
+
+void TNetBulletin::ConvertirVersNet(const TypeBulletin& AArticle, TypeNetBulletin& ANet, IPtr<IResultat>& AErreur,
+                                    uint32_t, uint8_t) {
+  AErreur.reset();
+  ANet.Ident = AArticle.Ident;
+  ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
+  ANet.Nom = AArticle.Nom;
+  ANet.Titre = AArticle.Titre;
+  ANet.AfficherEnTete = AArticle.AfficherEnTete;
+  ANet.NomEntete = AArticle.NomEntete;
+  ANet.AfficherNaissance = AArticle.AfficherNaissance;
+  ANet.Afficher2ndPrenom = AArticle.Afficher2ndPrenom;
+  ANet.AfficherNoNational = AArticle.AfficherNoNational;
+  ANet.AfficherPhotoEleve = AArticle.AfficherPhotoEleve;
+  ANet.AfficherRegime = AArticle.AfficherRegime;
+  ANet.AfficherRedoublant = AArticle.AfficherRedoublant;
+  ANet.AfficherEtabPrecedent = AArticle.AfficherEtabPrecedent;
+  ANet.AfficherEffectif = AArticle.AfficherEffectif;
+  ANet.AfficherMEF = AArticle.AfficherMEF;
+  ANet.AfficherProfPrincipal = AArticle.AfficherProfPrincipal;
+  ANet.AfficherDateConseil = AArticle.AfficherDateConseil;
+  ANet.AfficherDestinataire = static_cast<uint8_t>(AArticle.AfficherDestinataire);
+  ANet.DestinataireNomPlusPrenom = AArticle.DestinataireNomPlusPrenom;
+  ANet.DestinataireFormatEnveloppe = AArticle.DestinataireFormatEnveloppe;
+  ANet.AfficherDateDuJour = AArticle.AfficherDateDuJour;
+  ANet.AfficherMention = AArticle.AfficherMention;
+  ANet.TexteMention = AArticle.TexteMention;
+  ANet.AjoutMentionNoDePage = AArticle.AjoutMentionNoDePage;
+  ANet.AfficherVolumeHoraire = AArticle.AfficherVolumeHoraire;
+  ANet.AfficherCoefficient = AArticle.AfficherCoefficient;
+  ANet.AfficherNombreDevoirs = AArticle.AfficherNombreDevoirs;
+  ANet.AfficherMoyenneEleve = AArticle.AfficherMoyenneEleve;
+  ANet.GriserLaColonne = AArticle.GriserLaColonne;
+  ANet.AfficherMoyenneEleveEnGras = AArticle.AfficherMoyenneEleveEnGras;
+  ANet.AfficherNbPointsEleve = AArticle.AfficherNbPointsEleve;
+  ANet.AfficherMoyenneClasse = AArticle.AfficherMoyenneClasse;
+  ANet.AfficherMoyenneInfSup = AArticle.AfficherMoyenneInfSup;
+  ANet.AfficherRappelMoyenne = AArticle.AfficherRappelMoyenne;
+  ANet.AfficherMoyenneAnnuelle = AArticle.AfficherMoyenneAnnuelle;
+  ANet.AfficherClassementEleve = AArticle.AfficherClassementEleve;
+  ANet.EvolutionEleve = TypeNetEvolutionEleve{AArticle.EvolutionEleve.Affiche,
+                                              static_cast<uint8_t>(AArticle.EvolutionEleve.GenreEvolution),
+                                              AArticle.EvolutionEleve.Tolerance};
+  ANet.AfficherMoyenneGenerale = AArticle.AfficherMoyenneGenerale;
+  for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
+    ANet.Appreciations[i] = NetTableTrv_BulletinNetIntitule(AArticle.Appreciations[i]);
+  ANet.NombreAppreciations = AArticle.NombreAppreciations;
+  ANet.AfficherMoyenneSupInf_Classe = AArticle.AfficherMoyenneSupInf_Classe;
+  ANet.AfficherRepartitionMoyenne_Classe = AArticle.AfficherRepartitionMoyenne_Classe;
+  ANet.AfficherAbsences_Pied = AArticle.AfficherAbsences_Pied;
+  ANet.AfficherCadreAdresse = AArticle.AfficherCadreAdresse;
+  ANet.AfficherAbsencesInjustifiees_Pied = AArticle.AfficherAbsencesInjustifiees_Pied;
+  ANet.AfficherRetards_Pied = AArticle.AfficherRetards_Pied;
+  ANet.AfficherHCoursManquees_Pied = AArticle.AfficherHCoursManquees_Pied;
+  ANet.ParamAffPunitions = AArticle.ParamAffPunitions;
+  ANet.ParamAffSanctions = AArticle.ParamAffSanctions;
+  ANet.OrientationVisible = AArticle.OrientationVisible;
+  for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
+    ANet.AppreciationsGenerales[i] = NetTableTrv_BulletinNetIntitule(AArticle.AppreciationsGenerales[i]);
+  ANet.NombreAppreciationsGenerales = AArticle.NombreAppreciationsGenerales;
+  ANet.ASSR = NetTableTrv_BulletinNetIntitule(AArticle.ASSR);
+  ANet.B2I = NetTableTrv_BulletinNetIntitule(AArticle.B2I);
+  ANet.AFPS = NetTableTrv_BulletinNetIntitule(AArticle.AFPS);
+  ANet.AffichageCompetence = AArticle.AffichageCompetence;
+  ANet.AfficherItemsValides = AArticle.AfficherItemsValides;
+  ANet.AfficherEvaluations = AArticle.AfficherEvaluations;
+  ANet.AfficherResponsable = AArticle.AfficherResponsable;
+  ANet.NomSignataire = AArticle.NomSignataire;
+  ANet.AfficherSignature = AArticle.AfficherSignature;
+  ANet.AffichageAbsenceBulletinClasse = AArticle.AffichageAbsenceBulletinClasse;
+  ANet.OrientationPortrait = AArticle.OrientationPortrait;
+  for (size_t i = 0; i < ANet.EsthetiqueBulletin.size(); ++i) {
+    ANet.EsthetiqueBulletin[i].AvecCadre = AArticle.EsthetiqueBulletin[i].AvecCadre;
+    ANet.EsthetiqueBulletin[i].CouleurFond = AArticle.EsthetiqueBulletin[i].CouleurFond;
+  }
+  ANet.AfficherECTS = AArticle.AfficherECTS;
+  ANet.AfficherOrientationComplete = AArticle.AfficherOrientationComplete;
+  ANet.AfficherNombreAbsenceInternat = AArticle.AfficherNombreAbsenceInternat;
+  ANet.AfficherNombreAbsenceDemiPension = AArticle.AfficherNombreAbsenceDemiPension;
+  ANet.AfficherCachetEtablissement = AArticle.AfficherCachetEtablissement;
+  ANet.AfficherNomCoSignataire = AArticle.AfficherNomCoSignataire;
+  ANet.NomCoSignataire = AArticle.NomCoSignataire;
+  ANet.AfficherCoSignature = AArticle.AfficherCoSignature;
+  ANet.IdentEntete =
+      NumeroVersIdent(NetTableTrv_BulletinEntetes(this), AArticle.NumeroEntete, true, 0, false, AErreur, GetXi());
+}
+
+void TNetBulletinAvant21_0_0::ConvertirDepuisNet(const TypeNetBulletinAvant21_0_0& ANet, TypeBulletin& AArticle,
+                                                 IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  NetTableTrv_BulletinDrapeaux(this, ANet, AArticle, AErreur);
+  NetTableTrv_BulletinTextes(ANet, AArticle);
+  AArticle.OrigineCreation = NetTableTrv_Bulletin::OrigineDeNom(AArticle.Nom);
+  auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
+  TXiEntete* entetes = base != nullptr ? base->XiEntete() : nullptr;
+  AArticle.NumeroEntete = entetes != nullptr ? entetes->NumeroEntetePrincipal() : 0;
+}
+
+void TNetBulletinVLMAvantTarvik::ConvertirDepuisNet(const TypeNetBulletinVlmAvantTarvik& ANet, TypeBulletin& AArticle,
+                                                    IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  NetTableTrv_BulletinDrapeaux(this, ANet, AArticle, AErreur);
+  NetTableTrv_BulletinTextesCourts(ANet, AArticle);
+  NetTableTrv_BulletinEsthetique<TypeNetEsthetiqueBulletin>(
+      reinterpret_cast<const uint8_t*>(&ANet) + offsetof(TypeNetBulletinVlmAvantTarvik, EsthetiqueBulletin),
+      AArticle.EsthetiqueBulletin);
+  AArticle.OrigineCreation = NetTableTrv_Bulletin::OrigineDeNom(AArticle.Nom);
+}
+
+void TNetBulletinVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetBulletinVLMAvant12_0_0& ANet, TypeBulletin& AArticle,
+                                                    IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  NetTableTrv_BulletinDrapeaux(this, ANet, AArticle, AErreur);
+  NetTableTrv_BulletinTextesCourts(ANet, AArticle);
+  NetTableTrv_BulletinEsthetique<TypeNetEsthetiqueBulletinAvant12_0_0>(
+      reinterpret_cast<const uint8_t*>(&ANet) + offsetof(TypeNetBulletinVLMAvant12_0_0, EsthetiqueBulletin),
+      AArticle.EsthetiqueBulletin);
+  AArticle.OrigineCreation = NetTableTrv_Bulletin::OrigineDeNom(AArticle.Nom);
+  // Personalised competences came with 12: an older model cannot show them.
+  AArticle.AffichageCompetence.AfficherPilier[PC_CompetencesPersonnalisees] = false;
+}
+
+void TNetBulletinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetBulletinVLMAvant11_0_0& ANet, TypeBulletin& AArticle,
+                                                    IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  if (auto* table = dynamic_cast<TXiBulletin*>(GetXi())) table->InitialiserArticle(AArticle);
+  AArticle.Ident = ANet.Ident;
+  AArticle.Nom = ANet.Nom.EnChaine();
+  AArticle.OrigineCreation = NetTableTrv_Bulletin::OrigineDeNom(AArticle.Nom);
+  AArticle.NombreAppreciations = ANet.NombreAppreciations;
+  AArticle.NombreAppreciationsGenerales = ANet.NombreAppreciationsGenerales;
+  for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
+    AArticle.Appreciations[i] = TypeIntituleBulletin{ANet.Appreciations[i].IntituleBulletin.EnChaine(),
+                                                     ANet.Appreciations[i].Affiche};
+  for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
+    AArticle.AppreciationsGenerales[i] = TypeIntituleBulletin{
+        ANet.AppreciationsGenerales[i].IntituleBulletin.EnChaine(), ANet.AppreciationsGenerales[i].Affiche};
+  AArticle.OrientationVisible = ANet.OrientationVisible;
+  AArticle.AfficherMoyenneEleve = ANet.AfficherMoyenneEleve;
+  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
+  AArticle.AfficherMoyenneInfSup = ANet.AfficherMoyenneInfSup;
+  AArticle.AfficherNombreDevoirs = ANet.AfficherNombreDevoirs;
+  AArticle.AfficherRappelMoyenne = ANet.AfficherRappelMoyenne;
+  AArticle.AfficherMoyenneAnnuelle = ANet.AfficherMoyenneAnnuelle;
+  AArticle.AfficherVolumeHoraire = ANet.AfficherVolumeHoraire;
+  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
+  AArticle.AfficherCoefficient = ANet.AfficherCoefficient;
+  AArticle.AfficherResponsable = ANet.AfficherResponsable;
+  AArticle.AfficherEffectif = ANet.AfficherEffectif;
+  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
+  AArticle.AfficherNaissance = ANet.AfficherNaissance;
+  AArticle.AfficherEnTete = ANet.AfficherEnTete;
+  AArticle.OrientationPortrait = ANet.OrientationPortrait;
+  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
+  AArticle.AfficherDateDuJour = ANet.AfficherDateDuJour;
+  AArticle.AfficherDateConseil = ANet.AfficherDateConseil;
+  AArticle.AfficherRegime = ANet.AfficherRegime;
+  AArticle.AfficherMEF = ANet.AfficherMEF;
+  AArticle.AfficherNoNational = ANet.AfficherNoNational;
+  AArticle.AfficherClassementEleve = ANet.AfficherClassementEleve;
+  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
+  const TypeNetEvolutionEleveVLMAvant11 evolution = ANet.EvolutionEleve;
+  AArticle.EvolutionEleve.Affiche = evolution.Affiche;
+  AArticle.EvolutionEleve.GenreEvolution = NetTableTrv_BulletinGenreEvolution(this, AErreur, evolution.GenreEvolution);
+  AArticle.EvolutionEleve.Tolerance = evolution.Tolerance;
+  AArticle.NomSignataire = ANet.NomSignataire.EnChaine();
+  AArticle.NomEntete = ANet.NomEntete.EnChaine();
+  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
+  AArticle.ParamAffPunitions = ANet.ParamAffPunitions;
+  AArticle.ParamAffSanctions = ANet.ParamAffSanctions;
+  AArticle.AfficherNbPointsEleve = ANet.AfficherNbPointsEleve;
+  // The format kept the marks' and the school life's flag of each footer
+  // item apart; today one flag shows the item.
+  AArticle.AfficherAbsences_Pied = Boolean(ANet.AfficherAbsences || ANet.AfficherAbsencesVS);
+  AArticle.AfficherAbsencesInjustifiees_Pied =
+      Boolean(ANet.PreciserAbsencesInjustifiees || ANet.PreciserAbsencesInjustifieesVS);
+  AArticle.AfficherRetards_Pied = Boolean(ANet.AfficherRetards || ANet.AfficherRetardsVS);
+  AArticle.AfficherHCoursManquees_Pied = Boolean(ANet.AfficherHCoursManquees || ANet.AfficherHCoursManqueesVS);
+  // The stored certificate titles are those of their time: today's texts
+  // replace them; only whether each is shown is read. The address frame had
+  // no flag of its own and keeps a new model's setting.
+  AArticle.ASSR = TypeIntituleBulletin{LoadResString(rsBulletinASSR), ANet.ASSR.Affiche};
+  AArticle.B2I = TypeIntituleBulletin{LoadResString(rsBulletinB2I), ANet.B2I.Affiche};
+  AArticle.AFPS = TypeIntituleBulletin{LoadResString(rsBulletinAFPS), ANet.AFPS.Affiche};
+}
+
+void TGestionnaireArticlesInitiauxBulletin::InitialiserArticlesPredefinis(bool AServeur) {
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TXiBulletin* table = base != nullptr ? base->XiBulletin() : nullptr;
+  if (table == nullptr) return;
+  const Chaine nom = LoadResString(rsBulletinStandard);
+  const auto donnerOrigine = [table](uint32_t ANumero) {
+    TypeBulletin bulletin;
+    table->LireArticle(ANumero, bulletin);
+    bulletin.OrigineCreation = OCB_Pre_Standard;
+    if (!table->Modifier(ANumero, bulletin)) throw EExceptionModificationImpossible();
+  };
+  TypeArticleInitial article;
+  article.ChercherParGenre = [table] { return table->NumeroBulletinPredefini(OCB_Pre_Standard); };
+  article.ChercherParLibelle = [table, &nom] { return NumeroDeCle(table->FIndexNom, {nom}); };
+  article.DonnerGenre = donnerOrigine;
+  article.Creer = [base, &nom, &donnerOrigine] {
+    IPtr<IServiceBulletin> service;
+    ServiceTrv_Bulletin::ServiceBulletin(base->Services(), service);
+    uint32_t numero = 0;
+    service->Creer(nom, numero);
+    if (numero != 0) donnerOrigine(numero);
+    return numero;
+  };
+  TrouverOuCreerArticle(AServeur, article);
+}
+
+void TGestionnaireArticlesInitiauxBulletin::ArticleInitialTraite(bool, uint32_t ANumero) {
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TXiBulletin* table = base != nullptr ? base->XiBulletin() : nullptr;
+  if (table == nullptr) return;
+  if (ANumero != 0) table->AjouterBulletinProtege(ANumero);
+  table->SetNumeroBulletinParDefaut(ANumero);
+}
+
+TNetXi* TInstanciateurBulletin::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  TNetXiClass classe =
+      ChoisirClasse(ANetBase, ClasseNetXi<TNetBulletin>(),
+                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetBulletinVLMAvant11_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetBulletinVLMAvant12_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetBulletinVLMAvantTarvik>())});
+  // Below 21 every product kept the record without the competence details,
+  // ECTS, co-signature, stamp and letter header.
+  if (classe == ClasseNetXi<TNetBulletin>() && VersionInferieure(ANetBase, {21}))
+    classe = ClasseNetXi<TNetBulletinAvant21_0_0>();
+  TNetXi* netXi = Enregistrer(ANetBase, classe, TXiBulletin::StaticClass(), u"BULLETIN", u".BUL",
+                              VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {}));
+  if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)
+    DeclarerGestionnaire(ANetBase, TXiBulletin::StaticClass(),
+                         new TGestionnaireArticlesInitiauxBulletin(ANetBase->GetBaseXi()));
+  return netXi;
+}

@@ -1,0 +1,195 @@
+#pragma once
+// Stored form of the results history (HISTORIQUE, file ".HIS"): a pupil's
+// averages of a year in a subject, with the teacher, class, establishment
+// and level of that year. Pupil, teacher and class are found in the current
+// or in the historical table that the row's genre fields name. The current
+// record is written field by field; the grades product's older records,
+// read only, kept no genres (or unreliable ones below 20): the old idents
+// go through the separation converters that the pupils', teachers' and
+// classes' mappings fill, which tell the new ident and whether the row is
+// historical. A missing converter reads every old ident as missing.
+// Layouts: storage/marks/format-historique.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "storage/common/TypeInfoTableauxBruts.h"
+#include "tables/marks/TableTrv_Historique.h"
+
+class TNetBase;
+
+#pragma pack(push, 1)
+// Current record, 52 bytes; the grades product from 12 to below 20 stored
+// the same fields.
+struct TypeNetHistorique {
+  uint32_t Ident;
+  uint32_t IdentHistoriquePere;
+  Boolean EstPere;
+  uint32_t Annee;
+  uint32_t IdentEleve;
+  uint8_t GenreEleveHistorique;
+  uint32_t IdentMatiere;
+  uint32_t IdentMetaMatiere;
+  uint8_t GenreProfesseurHistorique;
+  uint32_t IdentProfesseur;
+  uint32_t IdentEtablissement;
+  uint8_t GenreClasseHistorique;
+  uint32_t IdentClasse;
+  uint32_t IdentNiveau;
+  uint32_t Occurrence;
+  uint16_t MoyenneEleve;
+  uint16_t MoyenneClasse;
+};
+struct TypeNetHistoriqueVLMAvantTarvik : TypeNetHistorique {};
+// Grades product from 11 to below 12, 49 bytes.
+struct TypeNetHistoriqueVLMAvant12_0_0 {
+  uint32_t Ident;
+  uint32_t IdentHistoriquePere;
+  Boolean EstPere;
+  uint32_t Annee;
+  uint32_t IdentEleve;
+  uint32_t IdentMatiere;
+  uint32_t IdentMetaMatiere;
+  uint32_t IdentProfesseur;
+  uint32_t IdentEtablissement;
+  uint32_t IdentClasse;
+  uint32_t IdentNiveau;
+  uint32_t Occurrence;
+  uint16_t MoyenneEleve;
+  uint16_t MoyenneClasse;
+};
+// Below 11 (read raw), 52 bytes, aligned: 3 bytes of padding after EstPere.
+struct TypeNetHistoriqueVLMAvant11_0_0 {
+  uint32_t Ident;
+  uint32_t IdentHistoriquePere;
+  Boolean EstPere;
+  uint8_t Bourrage[3];
+  uint32_t Annee;
+  uint32_t IdentEleve;
+  uint32_t IdentMatiere;
+  uint32_t IdentMetaMatiere;
+  uint32_t IdentProfesseur;
+  uint32_t IdentEtablissement;
+  uint32_t IdentClasse;
+  uint32_t IdentNiveau;
+  uint32_t Occurrence;
+  uint16_t MoyenneEleve;
+  uint16_t MoyenneClasse;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetHistorique) == 52 && offsetof(TypeNetHistorique, GenreEleveHistorique) == 17 &&
+              offsetof(TypeNetHistorique, GenreProfesseurHistorique) == 26 &&
+              offsetof(TypeNetHistorique, GenreClasseHistorique) == 35 &&
+              offsetof(TypeNetHistorique, MoyenneEleve) == 48);
+static_assert(sizeof(TypeNetHistoriqueVLMAvantTarvik) == 52);
+static_assert(sizeof(TypeNetHistoriqueVLMAvant12_0_0) == 49 &&
+              offsetof(TypeNetHistoriqueVLMAvant12_0_0, IdentNiveau) == 37 &&
+              offsetof(TypeNetHistoriqueVLMAvant12_0_0, MoyenneClasse) == 47);
+static_assert(sizeof(TypeNetHistoriqueVLMAvant11_0_0) == 52 && offsetof(TypeNetHistoriqueVLMAvant11_0_0, Annee) == 12 &&
+              offsetof(TypeNetHistoriqueVLMAvant11_0_0, IdentNiveau) == 40 &&
+              offsetof(TypeNetHistoriqueVLMAvant11_0_0, Occurrence) == 44 &&
+              offsetof(TypeNetHistoriqueVLMAvant11_0_0, MoyenneEleve) == 48 &&
+              offsetof(TypeNetHistoriqueVLMAvant11_0_0, MoyenneClasse) == 50);
+
+#define MK_CHAMPS_NET_HISTORIQUE(T)                                                                             \
+  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentHistoriquePere, &TypeInfo_Cardinal),                 \
+      MK_CHAMP(T, EstPere, &TypeInfo_Boolean), MK_CHAMP(T, Annee, &TypeInfo_Cardinal),                          \
+      MK_CHAMP(T, IdentEleve, &TypeInfo_Cardinal), MK_CHAMP(T, GenreEleveHistorique, &TypeInfo_Byte),           \
+      MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMetaMatiere, &TypeInfo_Cardinal),         \
+      MK_CHAMP(T, GenreProfesseurHistorique, &TypeInfo_Byte), MK_CHAMP(T, IdentProfesseur, &TypeInfo_Cardinal), \
+      MK_CHAMP(T, IdentEtablissement, &TypeInfo_Cardinal), MK_CHAMP(T, GenreClasseHistorique, &TypeInfo_Byte),  \
+      MK_CHAMP(T, IdentClasse, &TypeInfo_Cardinal), MK_CHAMP(T, IdentNiveau, &TypeInfo_Cardinal),               \
+      MK_CHAMP(T, Occurrence, &TypeInfo_Cardinal), MK_CHAMP(T, MoyenneEleve, &TypeInfo_Word),                   \
+      MK_CHAMP(T, MoyenneClasse, &TypeInfo_Word)
+MK_TYPEINFO_RECORD(TypeNetHistorique, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistorique));
+MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvantTarvik, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistoriqueVLMAvantTarvik));
+#undef MK_CHAMPS_NET_HISTORIQUE
+MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvant12_0_0,
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentHistoriquePere, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, EstPere, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, Annee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentMatiere, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentProfesseur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentEtablissement, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentClasse, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentNiveau, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, Occurrence, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, MoyenneEleve, &TypeInfo_Word),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, MoyenneClasse, &TypeInfo_Word));
+MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentHistoriquePere, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, EstPere, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Annee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentEtablissement, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Occurrence, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, MoyenneEleve, &TypeInfo_Word),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, MoyenneClasse, &TypeInfo_Word));
+
+// The pupil (required), teacher and class through the tables of their
+// genres; subject, meta-subject, establishment and level optional. An
+// unknown stored genre is reported and read as the current table.
+class TNetHistorique : public TNetXiTrvType<TypeHistorique, TypeNetHistorique, &TypeInfo_TypeNetHistorique> {
+  MK_CLASSE(TNetHistorique);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetHistorique& ANet, TypeHistorique& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeHistorique& AArticle, TypeNetHistorique& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+// The pupil through its separation converter (its stored genre is not
+// trusted); the rest as the current format.
+class TNetHistoriqueVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvantTarvik,
+                                                                &TypeInfo_TypeNetHistoriqueVLMAvantTarvik> {
+  MK_CLASSE(TNetHistoriqueVLMAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetHistoriqueVLMAvantTarvik& ANet, TypeHistorique& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// Pupil, teacher and class through their separation converters; the
+// establishment through the translator of removed establishments.
+class TNetHistoriqueVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvant12_0_0,
+                                                                &TypeInfo_TypeNetHistoriqueVLMAvant12_0_0> {
+  MK_CLASSE(TNetHistoriqueVLMAvant12_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetHistoriqueVLMAvant12_0_0& ANet, TypeHistorique& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// As below 12; besides, the level without label is read as no level.
+class TNetHistoriqueVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvant11_0_0,
+                                                                &TypeInfo_TypeNetHistoriqueVLMAvant11_0_0> {
+  MK_CLASSE(TNetHistoriqueVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetHistoriqueVLMAvant11_0_0& ANet, TypeHistorique& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurHistorique {
+ public:
+  // HISTORIQUE, stored from 20.0.0.0 in the integrated base and in the
+  // timetable product, in every version of the others. Any base below 11
+  // reads the aligned record; the grades product below 12, then below 20,
+  // its other older records.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

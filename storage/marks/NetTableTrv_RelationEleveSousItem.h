@@ -1,0 +1,98 @@
+#pragma once
+// Stored form of the pupils' evaluations of sub-items (RELATIONELEVESOUSITEM,
+// in the base's main file). Pupil, sub-item and pillar validation are
+// required references, the acquisition level is optional, the individual
+// who evaluated is stored by kind and ident: staff, teachers and teachers
+// of the history through their tables, nobody as 0; any other kind keeps
+// no individual and reports "Individu inexistant". Grades bases older than
+// the integrated base stored an old evaluation kind and no individual.
+// Grades bases older than 12 had no sub-item evaluations at all: they are
+// built after the read from the competence evaluations.
+// Layouts: storage/marks/format-relations-competences.md. Main thread only.
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "storage/common/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "tables/marks/TableTrv_RelationEleveSousItem.h"
+
+class TNetBase;
+
+// 33 bytes as stored.
+struct TypeNetRelationEleveSousItem {
+  uint32_t Ident;
+  uint32_t IdentEleve;
+  uint32_t IdentSousItem;
+  uint32_t IdentRelationElevePilier;
+  uint32_t IdentNiveauDAcquisition;
+  TDateTime Date;
+  TypeGenreIndividu GenreIndividu;
+  uint32_t IdentIndividu;
+};
+MK_TYPEINFO_RECORD(TypeNetRelationEleveSousItem, MK_CHAMP(TypeNetRelationEleveSousItem, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentSousItem, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentRelationElevePilier, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentNiveauDAcquisition, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItem, Date, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetRelationEleveSousItem, GenreIndividu, &TypeInfo_TypeGenreIndividu),
+                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentIndividu, &TypeInfo_Cardinal));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveSousItem) == 33);
+
+// 25 bytes as stored.
+struct TypeNetRelationEleveSousItemAvantTarvik {
+  uint32_t Ident;
+  uint32_t IdentEleve;
+  uint32_t IdentSousItem;
+  uint32_t IdentRelationElevePilier;
+  TypeEvaluationCompetenceAvantTarvik Evaluation;
+  TDateTime Date;
+};
+MK_TYPEINFO_RECORD(TypeNetRelationEleveSousItemAvantTarvik,
+                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, IdentSousItem, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, IdentRelationElevePilier, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, Evaluation,
+                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
+                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, Date, &TypeInfo_TDateTime));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveSousItemAvantTarvik) == 25);
+
+class TNetRelationEleveSousItem
+    : public TNetXiTrvType<TypeRelationEleveSousItem, TypeNetRelationEleveSousItem,
+                           &TypeInfo_TypeNetRelationEleveSousItem> {
+  MK_CLASSE(TNetRelationEleveSousItem);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetRelationEleveSousItem& ANet, TypeRelationEleveSousItem& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRelationEleveSousItem& AArticle, TypeNetRelationEleveSousItem& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+};
+
+// Read only: writing raises the abstract-operation error.
+class TNetRelationEleveSousItemAvantTarvik
+    : public TNetXiTrvType<TypeRelationEleveSousItem, TypeNetRelationEleveSousItemAvantTarvik,
+                           &TypeInfo_TypeNetRelationEleveSousItemAvantTarvik> {
+  MK_CLASSE(TNetRelationEleveSousItemAvantTarvik);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  // The built-in acquisition levels are put in place first.
+  void AvantLecture(IPtr<IResultat>& AErreur) override;
+  void ConvertirDepuisNet(const TypeNetRelationEleveSousItemAvantTarvik& ANet, TypeRelationEleveSousItem& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRelationEleveSousItem& AArticle, TypeNetRelationEleveSousItemAvantTarvik& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TInstanciateurRelationEleveSousItem {
+ public:
+  // RELATIONELEVESOUSITEM, in the main file, stored from 20.0.0.0 in the
+  // integrated base and the timetable product, 12.0.0.0 in the grades
+  // product, in every version of the others; the old format for grades
+  // bases below 20. Grades bases below 12 also get the converter
+  // "RelEleveSousItemAvant12", whatever the registration gave.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

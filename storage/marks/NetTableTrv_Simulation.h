@@ -1,0 +1,109 @@
+#pragma once
+// Stored form of a teacher's simulations (SIMULATION, file ".SIM"). The
+// current record is written field by field; the grades product below 20
+// kept the label in a wide short string, below 11 an aligned record with a
+// single-byte short string. The teacher is optional. A deletion command
+// converts nothing, either way. In a teacher's grade-book base below 11, a
+// simulation deleted in the grade book is recorded among the deleted
+// articles and still loaded.
+// Layouts: storage/marks/format-coefficients-ponderations-simulations.md.
+// Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "storage/common/TypeInfoTableauxBruts.h"
+#include "tables/marks/TableTrv_Simulation.h"
+
+class TNetBase;
+
+// Current record, 12 bytes as stored (the text counts 4).
+struct TypeNetSimulation {
+  uint32_t Ident;
+  Chaine Libelle;
+  uint32_t IdentProfesseur;
+};
+MK_TYPEINFO_RECORD(TypeNetSimulation, MK_CHAMP(TypeNetSimulation, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSimulation, Libelle, &TypeInfo_String),
+                   MK_CHAMP(TypeNetSimulation, IdentProfesseur, &TypeInfo_Cardinal));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSimulation) == 12);
+
+// The single-byte short string of capacity 15 of the grades product below
+// 11 (16 bytes), read as text only.
+
+#pragma pack(push, 1)
+// Grades product below 11 (read raw), 28 bytes, aligned: 3 bytes of padding
+// after SuppressionClient.
+struct TypeNetSimulationVLMAvant11_0_0 {
+  uint32_t Ident;
+  TypeChaineCourteNAnsi<15> Libelle;
+  uint32_t IdentProfesseur;
+  Boolean SuppressionClient;
+  uint8_t Bourrage[3];
+};
+// Grades product from 11 to below 20, 34 bytes.
+struct TypeNetSimulationVLMAvantTarvik {
+  uint32_t Ident;
+  TypeChaineCourte12 Libelle;
+  uint32_t IdentProfesseur;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetSimulationVLMAvant11_0_0) == 28 &&
+              offsetof(TypeNetSimulationVLMAvant11_0_0, Libelle) == 4 &&
+              offsetof(TypeNetSimulationVLMAvant11_0_0, IdentProfesseur) == 20 &&
+              offsetof(TypeNetSimulationVLMAvant11_0_0, SuppressionClient) == 24);
+static_assert(sizeof(TypeNetSimulationVLMAvantTarvik) == 34 &&
+              offsetof(TypeNetSimulationVLMAvantTarvik, IdentProfesseur) == 30);
+MK_TYPEINFO_RECORD(TypeNetSimulationVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee15),
+                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
+MK_TYPEINFO_RECORD(TypeNetSimulationVLMAvantTarvik,
+                   MK_CHAMP(TypeNetSimulationVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSimulationVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte12),
+                   MK_CHAMP(TypeNetSimulationVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal));
+
+class TNetSimulation : public TNetXiTrvType<TypeSimulation, TypeNetSimulation, &TypeInfo_TypeNetSimulation> {
+  MK_CLASSE(TNetSimulation);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetSimulation& ANet, TypeSimulation& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeSimulation& AArticle, TypeNetSimulation& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetSimulationVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeSimulation, TypeNetSimulationVLMAvantTarvik,
+                                                                &TypeInfo_TypeNetSimulationVLMAvantTarvik> {
+  MK_CLASSE(TNetSimulationVLMAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetSimulationVLMAvantTarvik& ANet, TypeSimulation& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetSimulationVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeSimulation, TypeNetSimulationVLMAvant11_0_0,
+                                                                &TypeInfo_TypeNetSimulationVLMAvant11_0_0> {
+  MK_CLASSE(TNetSimulationVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetSimulationVLMAvant11_0_0& ANet, TypeSimulation& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  // Grade-book deletions (see the unit's comment).
+  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
+};
+
+class TInstanciateurSimulation {
+ public:
+  // SIMULATION, stored from 20.0.0.0 in the integrated base and in the
+  // timetable product, in every version of the others: the grades product
+  // below 11, then below 20, reads its older records.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,0 +1,164 @@
+#pragma once
+// Stored form of the teachers' offline grade-book bases and their import and
+// export counters (BASESPROFESSEURS, file ".BAP"): the teacher by ident
+// (required), the generation, the way the base travels, and for the import
+// and the export the counts, the date and who ran it. The grades product
+// kept the executor's name in a short string below 20 (single-byte, in an
+// aligned record, below 11), read only.
+// Layouts: storage/people/format-structure-classes.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "storage/common/TypeInfoTableauxBruts.h"
+#include "tables/people/TableTrv_BasesProfesseurs.h"
+
+class TNetBase;
+
+// Current record, 69 bytes as stored (each executor's name counts 4).
+struct TypeNetBasesProfesseurs {
+  uint32_t Ident;
+  uint32_t IdentProfesseur;
+  uint32_t NoGeneration;
+  uint8_t Vecteur;  // TypeVecteurBaseProfesseur
+  TypeTableauInfosRecuperees InfosRecuperees;
+};
+MK_TYPEINFO_RECORD(TypeNetBasesProfesseurs, MK_CHAMP(TypeNetBasesProfesseurs, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseurs, IdentProfesseur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseurs, NoGeneration, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseurs, Vecteur, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetBasesProfesseurs, InfosRecuperees, &TypeInfo_TypeTableauInfosRecuperees));
+// Each element of the array counts 28 (its executor's name 4).
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNbInfosRecuperees) == 28 &&
+              TailleEnregistrementStocke(TypeInfo_TypeNetBasesProfesseurs) -
+                      TailleEnregistrementStocke(TypeInfo_TypeTableauInfosRecuperees) +
+                      2 * TailleEnregistrementStocke(TypeInfo_TypeNbInfosRecuperees) ==
+                  69);
+
+#pragma pack(push, 1)
+// One import or export of the grades product below 11: 56 bytes.
+struct TypeNetNbInfosRecupereesVLMAvant11 {
+  uint32_t NbDevoirs;
+  uint32_t NbNotes;
+  uint32_t NbAppreciations;
+  uint32_t NbOrientationsEleve;
+  TDateTime Date;
+  TypeChaineCourte30Ansi NomExecuteur;
+  uint8_t Bourrage;
+};
+// The same below 20: 86 bytes.
+struct TypeNetNbInfosRecupereesVLMAvantTarvik {
+  uint32_t NbDevoirs;
+  uint32_t NbNotes;
+  uint32_t NbAppreciations;
+  uint32_t NbOrientationsEleve;
+  TDateTime Date;
+  TypeChaineCourte30 NomExecuteur;
+};
+// Grades product below 11 (read raw), 128 bytes.
+struct TypeNetBasesProfesseursVLMAvant11_0_0 {
+  uint32_t Ident;
+  uint32_t IdentProfesseur;
+  uint32_t NoGeneration;
+  uint8_t Vecteur;
+  uint8_t Bourrage[3];
+  TypeNetNbInfosRecupereesVLMAvant11 InfosRecuperees[2];
+};
+// Grades product from 11 to below 20, 185 bytes.
+struct TypeNetBasesProfesseursVLMAvantTarvik {
+  uint32_t Ident;
+  uint32_t IdentProfesseur;
+  uint32_t NoGeneration;
+  uint8_t Vecteur;
+  TypeNetNbInfosRecupereesVLMAvantTarvik InfosRecuperees[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetNbInfosRecupereesVLMAvant11) == 56 &&
+              offsetof(TypeNetNbInfosRecupereesVLMAvant11, NomExecuteur) == 24);
+static_assert(sizeof(TypeNetNbInfosRecupereesVLMAvantTarvik) == 86);
+static_assert(sizeof(TypeNetBasesProfesseursVLMAvant11_0_0) == 128 &&
+              offsetof(TypeNetBasesProfesseursVLMAvant11_0_0, InfosRecuperees) == 16);
+static_assert(sizeof(TypeNetBasesProfesseursVLMAvantTarvik) == 185 &&
+              offsetof(TypeNetBasesProfesseursVLMAvantTarvik, InfosRecuperees) == 13);
+MK_TYPEINFO_RECORD(TypeNetNbInfosRecupereesVLMAvant11,
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbDevoirs, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbNotes, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbAppreciations, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbOrientationsEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, Date, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NomExecuteur, &TypeInfo_TypeChaineCourte30Ansi),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, Bourrage, &TypeInfo_Byte));
+MK_TYPEINFO_RECORD(TypeNetNbInfosRecupereesVLMAvantTarvik,
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbDevoirs, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbNotes, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbAppreciations, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbOrientationsEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, Date, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NomExecuteur, &TypeInfo_TypeChaineCourte30));
+inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos =
+    TypeInfoTableauStatique<TypeNetNbInfosRecupereesVLMAvant11[2]>(
+        u"array[0..1] of TypeNetNbInfosRecupereesVLMAvant11", &TypeInfo_TypeNetNbInfosRecupereesVLMAvant11, nullptr);
+inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik_Infos =
+    TypeInfoTableauStatique<TypeNetNbInfosRecupereesVLMAvantTarvik[2]>(
+        u"array[0..1] of TypeNetNbInfosRecupereesVLMAvantTarvik", &TypeInfo_TypeNetNbInfosRecupereesVLMAvantTarvik,
+        nullptr);
+MK_TYPEINFO_RECORD(TypeNetBasesProfesseursVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, NoGeneration, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Vecteur, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, InfosRecuperees,
+                            &TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos));
+MK_TYPEINFO_RECORD(TypeNetBasesProfesseursVLMAvantTarvik,
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, NoGeneration, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, Vecteur, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, InfosRecuperees,
+                            &TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik_Infos));
+
+class TNetBasesProfesseurs
+    : public TNetXiTrvType<TypeBasesProfesseurs, TypeNetBasesProfesseurs, &TypeInfo_TypeNetBasesProfesseurs> {
+  MK_CLASSE(TNetBasesProfesseurs);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  // A way of travel the enumeration lacks reads as none and is reported.
+  void ConvertirDepuisNet(const TypeNetBasesProfesseurs& ANet, TypeBasesProfesseurs& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeBasesProfesseurs& AArticle, TypeNetBasesProfesseurs& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetBasesProfesseursVLMAvantTarvik
+    : public TNetXiTrvTypeAncien<TypeBasesProfesseurs, TypeNetBasesProfesseursVLMAvantTarvik,
+                                 &TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik> {
+  MK_CLASSE(TNetBasesProfesseursVLMAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetBasesProfesseursVLMAvantTarvik& ANet, TypeBasesProfesseurs& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetBasesProfesseursVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeBasesProfesseurs, TypeNetBasesProfesseursVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0> {
+  MK_CLASSE(TNetBasesProfesseursVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetBasesProfesseursVLMAvant11_0_0& ANet, TypeBasesProfesseurs& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurBasesProfesseurs {
+ public:
+  // From 20.0.0.0 in the integrated base and the timetable product, in
+  // every version of the grades product (its own records below 11 and below
+  // 20); no other product.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

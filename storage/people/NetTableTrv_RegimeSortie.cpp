@@ -1,0 +1,71 @@
+#include "storage/people/NetTableTrv_RegimeSortie.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/NetBaseMonoFichier.h"
+#include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_RegimeSortie.h"
+#include "storage/common/InstanciateurNetXiTrv.h"
+
+MK_DEFINIR_CLASSE(TNetRegimeSortie, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetRegimeSortieTrvAvant2000, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxRegimeSortie, TGestionnaireArticlesInitiauxTarvik, nullptr)
+
+void TNetRegimeSortie::ConvertirDepuisNet(const TypeNetRegimeSortie& ANet, TypeRegimeSortie& AArticle,
+                                          IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code = ANet.Code;
+  AArticle.Description = ANet.Description;
+}
+
+void TNetRegimeSortie::ConvertirVersNet(const TypeRegimeSortie& AArticle, TypeNetRegimeSortie& ANet,
+                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+  AErreur.reset();
+  ANet.Ident = AArticle.Ident;
+  ANet.Code = AArticle.Code;
+  ANet.Description = AArticle.Description;
+}
+
+void TNetRegimeSortieTrvAvant2000::ConvertirDepuisNet(const TypeNetRegimeSortieTrvAvant2000& ANet,
+                                                      TypeRegimeSortie& AArticle, IPtr<IResultat>& AErreur,
+                                                      uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code = ANet.Code.EnChaine();
+  AArticle.Description = ANet.Description.EnChaine();
+}
+
+void TGestionnaireArticlesInitiauxRegimeSortie::InitialiserArticlesSpeciaux(bool AServeur) {
+  TBaseXiTrv* base = GetBaseXiTrv();
+  TXiRegimeSortie* table = base->XiRegimeSortie();
+  if (table == nullptr) return;
+  uint32_t numero = table->NumeroRegimeSortieDeCode(Chaine());
+  if (numero == 0 && !AServeur) {
+    try {
+      IPtr<IServiceRegimeSortie> service;
+      ServiceTrv_RegimeSortie::ServiceRegimeSortie(base->Services(), service);
+      service->Creer(Chaine(), Chaine(), numero);
+    } catch (...) {
+      // Without its empty regime the table still works; new pupils then get
+      // no exit regime.
+      numero = 0;
+    }
+  }
+  table->SetNumeroRegimeSortieVide(numero);
+  ArticleInitialTraite(AServeur, numero);
+}
+
+TNetXi* TInstanciateurRegimeSortie::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  TNetXiClass classe = ClasseNetXi<TNetRegimeSortie>();
+  if (VersionInferieure(ANetBase, {20})) classe = ClasseNetXi<TNetRegimeSortieTrvAvant2000>();
+  TNetXi* netXi = nullptr;
+  if (ANetBase != nullptr)
+    netXi = EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe,
+                                        TXiRegimeSortie::StaticClass(), u"REGIMESORTIE",
+                                        VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {12, 0, 0, 0}));
+  if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)
+    DeclarerGestionnaire(ANetBase, TXiRegimeSortie::StaticClass(),
+                         new TGestionnaireArticlesInitiauxRegimeSortie(ANetBase->GetBaseXi()));
+  return netXi;
+}

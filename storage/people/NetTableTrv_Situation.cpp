@@ -1,0 +1,72 @@
+#include "storage/people/NetTableTrv_Situation.h"
+
+#include "storage/common/InstanciateurNetXiTrv.h"
+
+MK_DEFINIR_CLASSE(TNetSituation, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetSituationVLMAvant12_0_0, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetSituationQELAvant1600, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetSituationVLMAvant11_0_0, TNetXiTrv, nullptr)
+
+void TNetSituation::ConvertirDepuisNet(const TypeNetSituation& ANet, TypeSituation& AArticle, IPtr<IResultat>& AErreur,
+                                       uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.LibelleLong = ANet.LibelleLong;
+  AArticle.LibelleCourt = ANet.LibelleCourt;
+  AArticle.CodeSconet = ANet.CodeSconet;
+}
+
+void TNetSituation::ConvertirVersNet(const TypeSituation& AArticle, TypeNetSituation& ANet, IPtr<IResultat>& AErreur,
+                                     uint32_t, uint8_t) {
+  AErreur.reset();
+  ANet.Ident = AArticle.Ident;
+  ANet.LibelleLong = AArticle.LibelleLong;
+  ANet.LibelleCourt = AArticle.LibelleCourt;
+  ANet.CodeSconet = AArticle.CodeSconet;
+}
+
+void TNetSituationVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetSituationVLMAvant12_0_0& ANet,
+                                                     TypeSituation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  const TypeChaineCourte40 libelleLong = ANet.LibelleLong;
+  const TypeChaineCourte10 libelleCourt = ANet.LibelleCourt;
+  const TypeChaineCourte1 codeSconet = ANet.CodeSconet;
+  AArticle.Ident = ANet.Ident;
+  AArticle.LibelleLong = libelleLong.EnChaine();
+  AArticle.LibelleCourt = libelleCourt.EnChaine();
+  AArticle.CodeSconet = codeSconet.EnChaine();
+}
+
+void TNetSituationQELAvant1600::ConvertirDepuisNet(const TypeNetSituationQELAvant1600& ANet, TypeSituation& AArticle,
+                                                   IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  const TypeChaineCourte40 libelleLong = ANet.LibelleLong;
+  const TypeChaineCourte10 libelleCourt = ANet.LibelleCourt;
+  const TypeChaineCourte2 codeSconet = ANet.CodeSconet;
+  AArticle.Ident = ANet.Ident;
+  AArticle.LibelleLong = libelleLong.EnChaine();
+  AArticle.LibelleCourt = libelleCourt.EnChaine();
+  AArticle.CodeSconet = codeSconet.EnChaine();
+}
+
+void TNetSituationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSituationVLMAvant11_0_0& ANet,
+                                                     TypeSituation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
+  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
+  AArticle.CodeSconet = ANet.CodeSconet.EnChaine();
+}
+
+TNetXi* TInstanciateurSituation::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  // Unlike the other guardian tables, the integrated base below 20 already
+  // had the current record.
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, ClasseNetXi<TNetSituation>(),
+                    {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetSituationQELAvant1600>()),
+                     FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetSituationVLMAvant11_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetSituationVLMAvant12_0_0>())});
+  return Enregistrer(ANetBase, classe, TXiSituation::StaticClass(), u"SITUATION", u".SIT",
+                     VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {}));
+}

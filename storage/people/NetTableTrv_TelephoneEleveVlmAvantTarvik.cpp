@@ -1,0 +1,3 @@
+#include "storage/people/NetTableTrv_TelephoneEleveVlmAvantTarvik.h"
+
+TNetXi* TInstanciateurTelephoneEleveVlmAvantTarvik::Instancier(TNetBase*) { return nullptr; }

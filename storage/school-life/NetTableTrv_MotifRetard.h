@@ -1,0 +1,191 @@
+#pragma once
+// Stored form of the lateness reasons (MOTIFRETARD, file ".MOR"). The
+// current record is written field by field; grades bases below 20 kept
+// short strings and no origin (derived from the label while they are
+// read), those below 12 no exemption flag, those below 11 an aligned
+// record of single-byte strings read as raw bytes. An empty table of a
+// writable base receives the thirteen predefined reasons, labelled with
+// translated texts. Layouts: storage/school-life/format-motifs.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "storage/common/TypeInfoTableauxBruts.h"
+#include "storage/common/Type_ChaineCourte2.h"
+#include "tables/school-life/TableTrv_MotifRetard.h"
+
+class TNetBase;
+struct TResourceString;
+
+// The single-byte short string of capacity 28 (29 bytes).
+using TypeNetMotifRetardChaineCourte28Ansi = TypeChaineCourteNAnsi<28>;
+inline constexpr TChampTypeInfo TypeNetMotifRetardChaineCourte28Ansi_ChampsTypeInfo[] = {
+    MK_CHAMP(TypeNetMotifRetardChaineCourte28Ansi, FLongueur, &TypeInfo_Byte),
+    MK_CHAMP(TypeNetMotifRetardChaineCourte28Ansi, FCaracteres,
+             &TypeInfo_CaracteresAnsi28)};
+inline constexpr TTypeInfo TypeInfo_TypeNetMotifRetardChaineCourte28Ansi =
+    TypeInfoRecord<TypeNetMotifRetardChaineCourte28Ansi>(u"TypeChaineCourte28Ansi",
+                                                         TypeNetMotifRetardChaineCourte28Ansi_ChampsTypeInfo);
+
+// Current record, 26 bytes as stored (each text counts 4).
+struct TypeNetMotifRetard {
+  uint32_t Ident;
+  TypeOrigineCreationMotifRetard OrigineCreation;
+  Chaine Code;
+  Chaine Libelle;
+  int32_t Couleur;
+  uint32_t IdentLettreType;
+  uint32_t IdentSMSType;
+  Boolean Dispense;
+};
+MK_TYPEINFO_RECORD(TypeNetMotifRetard, MK_CHAMP(TypeNetMotifRetard, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetard, OrigineCreation, &TypeInfo_TypeOrigineCreationMotifRetard),
+                   MK_CHAMP(TypeNetMotifRetard, Code, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMotifRetard, Libelle, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMotifRetard, Couleur, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetMotifRetard, IdentLettreType, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetard, IdentSMSType, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetard, Dispense, &TypeInfo_Boolean));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMotifRetard) == 26);
+
+#pragma pack(push, 1)
+// Grades product from 12 to below 20, 81 bytes.
+struct TypeNetMotifRetardVLMAvantTarvik {
+  uint32_t Ident;
+  TypeChaineCourte2 Code;
+  TypeChaineCourte28 Libelle;
+  int32_t Couleur;
+  uint32_t IdentLettreType;
+  uint32_t IdentSMSType;
+  Boolean Dispense;
+};
+// Grades product from 11 to below 12, 80 bytes: no exemption flag.
+struct TypeNetMotifRetardVLMAvant12_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte2 Code;
+  TypeChaineCourte28 Libelle;
+  int32_t Couleur;
+  uint32_t IdentLettreType;
+  uint32_t IdentSMSType;
+};
+// Grades product below 11 (read raw), an aligned record of 48 bytes.
+struct TypeNetMotifRetardVLMAvant11_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte2Ansi Code;
+  TypeNetMotifRetardChaineCourte28Ansi Libelle;
+  int32_t Couleur;
+  uint32_t IdentLettreType;
+  uint32_t IdentSMSType;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetMotifRetardVLMAvantTarvik) == 81 && offsetof(TypeNetMotifRetardVLMAvantTarvik, Code) == 4 &&
+              offsetof(TypeNetMotifRetardVLMAvantTarvik, Libelle) == 10 &&
+              offsetof(TypeNetMotifRetardVLMAvantTarvik, Couleur) == 68 &&
+              offsetof(TypeNetMotifRetardVLMAvantTarvik, IdentLettreType) == 72 &&
+              offsetof(TypeNetMotifRetardVLMAvantTarvik, IdentSMSType) == 76 &&
+              offsetof(TypeNetMotifRetardVLMAvantTarvik, Dispense) == 80);
+static_assert(sizeof(TypeNetMotifRetardVLMAvant12_0_0) == 80 &&
+              offsetof(TypeNetMotifRetardVLMAvant12_0_0, IdentSMSType) == 76);
+static_assert(sizeof(TypeNetMotifRetardVLMAvant11_0_0) == 48 && offsetof(TypeNetMotifRetardVLMAvant11_0_0, Code) == 4 &&
+              offsetof(TypeNetMotifRetardVLMAvant11_0_0, Libelle) == 7 &&
+              offsetof(TypeNetMotifRetardVLMAvant11_0_0, Couleur) == 36 &&
+              offsetof(TypeNetMotifRetardVLMAvant11_0_0, IdentLettreType) == 40 &&
+              offsetof(TypeNetMotifRetardVLMAvant11_0_0, IdentSMSType) == 44);
+MK_TYPEINFO_RECORD(TypeNetMotifRetardVLMAvantTarvik,
+                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Code, &TypeInfo_TypeChaineCourte2),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte28),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Couleur, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Dispense, &TypeInfo_Boolean));
+MK_TYPEINFO_RECORD(TypeNetMotifRetardVLMAvant12_0_0,
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Code, &TypeInfo_TypeChaineCourte2),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte28),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Couleur, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, IdentLettreType, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, IdentSMSType, &TypeInfo_Cardinal));
+MK_TYPEINFO_RECORD(TypeNetMotifRetardVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte2Ansi),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Libelle, &TypeInfo_TypeNetMotifRetardChaineCourte28Ansi),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Couleur, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal));
+
+namespace NetTableTrv_MotifRetard {
+// One predefined reason as an empty table receives it; its label is a
+// translated text.
+struct TypeMotifRetardParDefaut {
+  const char16_t* Code;
+  const TResourceString* Libelle;
+};
+// The thirteen predefined reasons, origin 1 to 13 in this order.
+extern const TypeMotifRetardParDefaut cMotifsParDefaut[13];
+}  // namespace NetTableTrv_MotifRetard
+
+class TNetMotifRetard : public TNetXiTrvType<TypeMotifRetard, TypeNetMotifRetard, &TypeInfo_TypeNetMotifRetard> {
+  MK_CLASSE(TNetMotifRetard);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetMotifRetard& ANet, TypeMotifRetard& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeMotifRetard& AArticle, TypeNetMotifRetard& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetMotifRetardVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeMotifRetard, TypeNetMotifRetardVLMAvantTarvik,
+                                                                 &TypeInfo_TypeNetMotifRetardVLMAvantTarvik> {
+  MK_CLASSE(TNetMotifRetardVLMAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMotifRetardVLMAvantTarvik& ANet, TypeMotifRetard& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetMotifRetardVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeMotifRetard, TypeNetMotifRetardVLMAvant12_0_0,
+                                                                 &TypeInfo_TypeNetMotifRetardVLMAvant12_0_0> {
+  MK_CLASSE(TNetMotifRetardVLMAvant12_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMotifRetardVLMAvant12_0_0& ANet, TypeMotifRetard& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetMotifRetardVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeMotifRetard, TypeNetMotifRetardVLMAvant11_0_0,
+                                                                 &TypeInfo_TypeNetMotifRetardVLMAvant11_0_0> {
+  MK_CLASSE(TNetMotifRetardVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMotifRetardVLMAvant11_0_0& ANet, TypeMotifRetard& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// When the table read is empty (and the base is not the copy received from
+// the main server), the thirteen predefined reasons in order: a row already
+// holding the origin is kept; otherwise the row of the label, or a row
+// created through the reasons' service (a refusal is ignored), takes the
+// origin. A table that holds rows is never completed.
+class TGestionnaireArticlesInitiauxMotifRetard : public TGestionnaireArticlesInitiauxTarvik {
+  MK_CLASSE(TGestionnaireArticlesInitiauxMotifRetard);
+
+ public:
+  using TGestionnaireArticlesInitiauxTarvik::TGestionnaireArticlesInitiauxTarvik;
+  void InitialiserArticlesParDefaut(uint32_t ANbArticles) override;
+};
+
+class TInstanciateurMotifRetard {
+ public:
+  // MOTIFRETARD, stored from 20.0.0.0 in the integrated base and the
+  // timetable product, in every version of the grades product. Declares
+  // the default-row manager on every run.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

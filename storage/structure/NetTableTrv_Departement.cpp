@@ -1,0 +1,73 @@
+#include "storage/structure/NetTableTrv_Departement.h"
+
+#include "foundation/LectureNonAlignee.h"
+#include "storage/common/InstanciateurNetXiTrv.h"
+
+MK_DEFINIR_CLASSE(TNetDepartement, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetDepartementTrvAvant2000, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetDepartementVLMAvantTarvik, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetDepartementVLMAvant11_0_0, TNetXiTrv, nullptr)
+
+namespace NetTableTrv_Departement {
+
+template <class TChamp, class TStocke>
+Chaine Texte(const TStocke& ANet, size_t AOffset) {
+  return LireNonAligne<TChamp>(reinterpret_cast<const uint8_t*>(&ANet) + AOffset).EnChaine();
+}
+
+}  // namespace NetTableTrv_Departement
+
+void TNetDepartement::ConvertirDepuisNet(const TypeNetDepartement& ANet, TypeDepartement& AArticle,
+                                         IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code = ANet.Code;
+  AArticle.Libelle = ANet.Libelle;
+}
+
+void TNetDepartement::ConvertirVersNet(const TypeDepartement& AArticle, TypeNetDepartement& ANet,
+                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+  AErreur.reset();
+  ANet.Ident = AArticle.Ident;
+  ANet.Code = AArticle.Code;
+  ANet.Libelle = AArticle.Libelle;
+}
+
+void TNetDepartementTrvAvant2000::ConvertirDepuisNet(const TypeNetDepartementTrvAvant2000& ANet,
+                                                     TypeDepartement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+  using NetTableTrv_Departement::Texte;
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code = Texte<TypeChaineCourte3>(ANet, offsetof(TypeNetDepartementTrvAvant2000, Code));
+  AArticle.Libelle = Texte<TypeChaineCourte30>(ANet, offsetof(TypeNetDepartementTrvAvant2000, Libelle));
+}
+
+void TNetDepartementVLMAvantTarvik::ConvertirDepuisNet(const TypeNetDepartementVLMAvantTarvik& ANet,
+                                                       TypeDepartement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+  using NetTableTrv_Departement::Texte;
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code =
+      TXiDepartement::FormaterCode(Texte<TypeChaineCourte2>(ANet, offsetof(TypeNetDepartementVLMAvantTarvik, Numero)));
+  AArticle.Libelle = Texte<TypeChaineCourte30>(ANet, offsetof(TypeNetDepartementVLMAvantTarvik, Libelle));
+}
+
+void TNetDepartementVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetDepartementVLMAvant11_0_0& ANet,
+                                                       TypeDepartement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.Code = TXiDepartement::FormaterCode(ANet.Numero.EnChaine());
+  AArticle.Libelle = ANet.Libelle.EnChaine();
+}
+
+TNetXi* TInstanciateurDepartement::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  const TNetXiClass courante =
+      VersionInferieure(ANetBase, {20}) ? ClasseNetXi<TNetDepartementTrvAvant2000>() : ClasseNetXi<TNetDepartement>();
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, courante,
+                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetDepartementVLMAvant11_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetDepartementVLMAvantTarvik>())});
+  return Enregistrer(ANetBase, classe, TXiDepartement::StaticClass(), u"DEPARTEMENT", u".DEP",
+                     VersionExistence(ANetBase, {20, 0, 0, 0}, {16, 0, 0, 0}, {}));
+}

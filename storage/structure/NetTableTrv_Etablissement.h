@@ -1,0 +1,62 @@
+#pragma once
+// Stored form of the establishments known to the base (ETABLISSEMENT, in
+// the base's main file): one current record, written field by field, with
+// three optional references (contact details, kind, zone) and the status
+// stored on four bytes. Layouts and examples: storage/structure/format-etablissements.md.
+// Main thread only.
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "tables/structure/TableTrv_Etablissement.h"
+
+class TNetBase;
+
+// 41 bytes as stored (each text counts 4).
+struct TypeNetEtablissement {
+  uint32_t Ident;
+  Chaine Nom;
+  Chaine Abreviation;
+  Chaine Sigle;
+  uint32_t IdentCoordonnees;
+  uint32_t IdentGenreEtablissement;
+  TypeUtilisationsEtablissement Utilisation;
+  Chaine NumeroRNE;
+  Chaine Academie;
+  uint32_t IdentZone;
+  uint32_t Statut;
+};
+MK_TYPEINFO_RECORD(TypeNetEtablissement, MK_CHAMP(TypeNetEtablissement, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetEtablissement, Nom, &TypeInfo_String),
+                   MK_CHAMP(TypeNetEtablissement, Abreviation, &TypeInfo_String),
+                   MK_CHAMP(TypeNetEtablissement, Sigle, &TypeInfo_String),
+                   MK_CHAMP(TypeNetEtablissement, IdentCoordonnees, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetEtablissement, IdentGenreEtablissement, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetEtablissement, Utilisation, &TypeInfo_TypeUtilisationsEtablissement),
+                   MK_CHAMP(TypeNetEtablissement, NumeroRNE, &TypeInfo_String),
+                   MK_CHAMP(TypeNetEtablissement, Academie, &TypeInfo_String),
+                   MK_CHAMP(TypeNetEtablissement, IdentZone, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetEtablissement, Statut, &TypeInfo_Cardinal));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEtablissement) == 41);
+
+// The status is the low byte of the stored value (an unknown one is read
+// as public and reported); it is written zero-extended.
+class TNetEtablissement
+    : public TNetXiTrvType<TypeEtablissement, TypeNetEtablissement, &TypeInfo_TypeNetEtablissement> {
+  MK_CLASSE(TNetEtablissement);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetEtablissement& ANet, TypeEtablissement& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeEtablissement& AArticle, TypeNetEtablissement& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TInstanciateurEtablissement {
+ public:
+  // ETABLISSEMENT, in the main file, stored from 20.0.0.0 in the integrated
+  // base, 16.0.0.0 in the timetable product, 12.0.0.0 in the grades product
+  // and in every version of the others.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

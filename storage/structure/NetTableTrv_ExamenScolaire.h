@@ -1,0 +1,186 @@
+#pragma once
+// Stored form of the exam series (EXAMENSCOLAIRE, file ".EXA"): origin and
+// four labels. Every base below 20 kept the labels in short strings; the
+// grades product below 12 kept no origin either, which is then found from
+// the code and the long label. The default-row manager puts the twenty
+// built-in series of the lower-secondary certificate in place and protects
+// them.
+// Layouts and examples: storage/marks/format-notes-examens-mentions.md.
+// Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "tables/structure/TableTrv_ExamenScolaire.h"
+
+class TNetBase;
+
+// Current record, 21 bytes as stored (each text counts 4).
+struct TypeNetExamenScolaire {
+  uint32_t Ident;
+  TypeOrigineCreationExamenScolaire OrigineCreation;
+  Chaine Abreviation;
+  Chaine LibelleCourt;
+  Chaine LibelleLong;
+  Chaine LibelleOption;
+};
+MK_TYPEINFO_RECORD(TypeNetExamenScolaire, MK_CHAMP(TypeNetExamenScolaire, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetExamenScolaire, OrigineCreation, &TypeInfo_TypeOrigineCreationExamenScolaire),
+                   MK_CHAMP(TypeNetExamenScolaire, Abreviation, &TypeInfo_String),
+                   MK_CHAMP(TypeNetExamenScolaire, LibelleCourt, &TypeInfo_String),
+                   MK_CHAMP(TypeNetExamenScolaire, LibelleLong, &TypeInfo_String),
+                   MK_CHAMP(TypeNetExamenScolaire, LibelleOption, &TypeInfo_String));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetExamenScolaire) == 21);
+
+#pragma pack(push, 1)
+// Every product below 20 (but the grades forms below), 413 bytes.
+struct TypeNetExamenScolaireTRVAvant20_0_0 {
+  uint32_t Ident;
+  TypeOrigineCreationExamenScolaire OrigineCreation;
+  TypeChaineCourte20 Abreviation;
+  TypeChaineCourte50 LibelleCourt;
+  TypeChaineCourte80 LibelleLong;
+  TypeChaineCourte50 LibelleOption;
+};
+// The grades product 11, 412 bytes.
+struct TypeNetExamenScolaireVLMAvant12_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte20 Abreviation;
+  TypeChaineCourte50 LibelleCourt;
+  TypeChaineCourte80 LibelleLong;
+  TypeChaineCourte50 LibelleOption;
+};
+// The grades product below 11, 208 bytes read raw (single-byte strings).
+struct TypeNetExamenScolaireVLMAvant11_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte20Ansi Abreviation;
+  TypeChaineCourte50Ansi LibelleCourt;
+  TypeChaineCourte80Ansi LibelleLong;
+  TypeChaineCourte50Ansi LibelleOption;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetExamenScolaireTRVAvant20_0_0) == 413 &&
+              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, Abreviation) == 5 &&
+              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, LibelleCourt) == 47 &&
+              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, LibelleLong) == 149 &&
+              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, LibelleOption) == 311);
+static_assert(sizeof(TypeNetExamenScolaireVLMAvant12_0_0) == 412 &&
+              offsetof(TypeNetExamenScolaireVLMAvant12_0_0, LibelleCourt) == 46 &&
+              offsetof(TypeNetExamenScolaireVLMAvant12_0_0, LibelleLong) == 148 &&
+              offsetof(TypeNetExamenScolaireVLMAvant12_0_0, LibelleOption) == 310);
+static_assert(sizeof(TypeNetExamenScolaireVLMAvant11_0_0) == 208 &&
+              offsetof(TypeNetExamenScolaireVLMAvant11_0_0, LibelleCourt) == 25 &&
+              offsetof(TypeNetExamenScolaireVLMAvant11_0_0, LibelleLong) == 76 &&
+              offsetof(TypeNetExamenScolaireVLMAvant11_0_0, LibelleOption) == 157);
+MK_TYPEINFO_RECORD(TypeNetExamenScolaireTRVAvant20_0_0,
+                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, OrigineCreation,
+                            &TypeInfo_TypeOrigineCreationExamenScolaire),
+                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, Abreviation, &TypeInfo_TypeChaineCourte20),
+                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte50),
+                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, LibelleLong, &TypeInfo_TypeChaineCourte80),
+                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, LibelleOption, &TypeInfo_TypeChaineCourte50));
+MK_TYPEINFO_RECORD(TypeNetExamenScolaireVLMAvant12_0_0,
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, Abreviation, &TypeInfo_TypeChaineCourte20),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte50),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte80),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, LibelleOption, &TypeInfo_TypeChaineCourte50));
+MK_TYPEINFO_RECORD(TypeNetExamenScolaireVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, Abreviation, &TypeInfo_TypeChaineCourte20Ansi),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte50Ansi),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte80Ansi),
+                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, LibelleOption, &TypeInfo_TypeChaineCourte50Ansi));
+
+namespace NetTableTrv_ExamenScolaire {
+// The fixed texts of a built-in series (origin 1 to 20); the option label is
+// empty for the series without option.
+struct TypeExamenPredefini {
+  TypeOrigineCreationExamenScolaire Origine;
+  Chaine Abreviation;
+  Chaine LibelleCourt;
+  Chaine LibelleLong;
+  Chaine LibelleOption;
+};
+TypeExamenPredefini ExamenPredefini(TypeOrigineCreationExamenScolaire AOrigine);
+// The first built-in series (in origin order) whose code and long label
+// both equal those given, each trimmed of blanks and control characters at
+// both ends and compared without regard to case in the user's locale;
+// OCES_Utilisateur when none.
+TypeOrigineCreationExamenScolaire OrigineDeLibelles(const Chaine& AAbreviation, const Chaine& ALibelleLong);
+}  // namespace NetTableTrv_ExamenScolaire
+
+// Every field, one to one; an origin beyond the enumeration is reported and
+// read as OCES_Utilisateur.
+class TNetExamenScolaire
+    : public TNetXiTrvType<TypeExamenScolaire, TypeNetExamenScolaire, &TypeInfo_TypeNetExamenScolaire> {
+  MK_CLASSE(TNetExamenScolaire);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetExamenScolaire& ANet, TypeExamenScolaire& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeExamenScolaire& AArticle, TypeNetExamenScolaire& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+// Read only. A short-string length beyond its capacity refuses the record.
+class TNetExamenScolaireTRVAvant20_0_0
+    : public TNetXiTrvTypeAncien<TypeExamenScolaire, TypeNetExamenScolaireTRVAvant20_0_0,
+                                 &TypeInfo_TypeNetExamenScolaireTRVAvant20_0_0> {
+  MK_CLASSE(TNetExamenScolaireTRVAvant20_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetExamenScolaireTRVAvant20_0_0& ANet, TypeExamenScolaire& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// Read only; the origin from the code and the long label.
+class TNetExamenScolaireVLMAvant12_0_0
+    : public TNetXiTrvTypeAncien<TypeExamenScolaire, TypeNetExamenScolaireVLMAvant12_0_0,
+                                 &TypeInfo_TypeNetExamenScolaireVLMAvant12_0_0> {
+  MK_CLASSE(TNetExamenScolaireVLMAvant12_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetExamenScolaireVLMAvant12_0_0& ANet, TypeExamenScolaire& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetExamenScolaireVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeExamenScolaire, TypeNetExamenScolaireVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetExamenScolaireVLMAvant11_0_0> {
+  MK_CLASSE(TNetExamenScolaireVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetExamenScolaireVLMAvant11_0_0& ANet, TypeExamenScolaire& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// The twenty built-in series, in origin order: found by origin; else a
+// series of the same code and long label is given the origin; else one is
+// created with the fixed texts (both through the exam service, failures
+// ignored, nothing changed while the server's copy is read). Each number
+// found or created (0 when none) joins the table's protected series.
+class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticlesInitiauxTarvik {
+  MK_CLASSE(TGestionnaireArticlesInitiauxExamenScolaire);
+
+ public:
+  using TGestionnaireArticlesInitiauxTarvik::TGestionnaireArticlesInitiauxTarvik;
+  void InitialiserArticlesPredefinis(bool AServeur) override;
+};
+
+class TInstanciateurExamenScolaire {
+ public:
+  // EXAMENSCOLAIRE, file ".EXA", stored from 20.0.0.0 in the integrated
+  // base, 16.0.0.0 in the timetable product, in every version of the
+  // others. Declares the default-row manager whatever the registration
+  // gives.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,0 +1,145 @@
+#pragma once
+// Stored form of the history of the base: creation, conversions and imports
+// (INFORMATIONBASE, file ".IBA"), every field copied both ways. Grades bases
+// below 20 kept only the origin of each line and a code: the code becomes
+// the operation (or, for a conversion, the version of the base converted),
+// and a code marked "-1:" a failed operation. Layouts:
+// storage/communication/format-entete-informationbase.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "platform/DateHeure.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "storage/common/TypeInfoTableauxBruts.h"
+#include "tables/structure/TableTrv_InformationBase.h"
+
+class TNetBase;
+
+// Where a line of an old history came from.
+enum class TypeGenreProvenance : uint8_t {
+  DepuisViramel,
+  DepuisGEP,
+  DepuisQeL,
+  DepuisAncienFormat,
+  DepuisAutre,
+  DepuisGK,
+  DepuisSconet,
+  DepuisStsWeb,
+};
+
+// The typed form counts each text 4 bytes; the 2 bytes by which the
+// documented 70 exceed these 68 are the in-memory alignment of the
+// application record after its two one-byte fields, which the typed form
+// does not write.
+struct TypeNetInformationBase {
+  uint32_t Ident;
+  TDateTime Date;
+  uint8_t Operation;
+  uint8_t ResultatOperation;
+  Chaine ComplementInfo;
+  TypeInfoBaseApplication ApplicationInfo;
+  TypeInfoBaseVersion BaseInfo;
+};
+MK_TYPEINFO_RECORD(TypeNetInformationBase, MK_CHAMP(TypeNetInformationBase, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetInformationBase, Date, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetInformationBase, Operation, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetInformationBase, ResultatOperation, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetInformationBase, ComplementInfo, &TypeInfo_String),
+                   MK_CHAMP(TypeNetInformationBase, ApplicationInfo, &TypeInfo_TypeInfoBaseApplication),
+                   MK_CHAMP(TypeNetInformationBase, BaseInfo, &TypeInfo_TypeInfoBaseVersion));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInformationBase) == 70 - 2);
+
+// The single-byte short string of capacity 18 of the grades product below 11.
+using TypeNetInformationBaseCodeImportAnsi = TypeChaineCourteNAnsi<18>;
+inline constexpr TChampTypeInfo TypeNetInformationBaseCodeImportAnsi_ChampsTypeInfo[] = {
+    MK_CHAMP(TypeNetInformationBaseCodeImportAnsi, FLongueur, &TypeInfo_Byte),
+    MK_CHAMP(TypeNetInformationBaseCodeImportAnsi, FCaracteres, &TypeInfo_CaracteresAnsi18)};
+inline constexpr TTypeInfo TypeInfo_TypeNetInformationBaseCodeImportAnsi =
+    TypeInfoRecord<TypeNetInformationBaseCodeImportAnsi>(u"TypeChaineCourte18Ansi",
+                                                         TypeNetInformationBaseCodeImportAnsi_ChampsTypeInfo);
+
+#pragma pack(push, 1)
+struct TypeNetInformationBaseVLMAvantTarvik {
+  uint32_t Ident;
+  uint8_t ProvenanceInfo;
+  TypeChaineCourte12 CodeImport;
+  uint8_t Remplissage;
+  TDateTime Date;
+};
+struct TypeNetInformationBaseVLMAvant11_0_0 {
+  uint32_t Ident;
+  uint8_t ProvenanceInfo;
+  TypeNetInformationBaseCodeImportAnsi CodeImport;
+  TDateTime Date;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetInformationBaseVLMAvantTarvik) == 40 &&
+              offsetof(TypeNetInformationBaseVLMAvantTarvik, CodeImport) == 5 &&
+              offsetof(TypeNetInformationBaseVLMAvantTarvik, Remplissage) == 31 &&
+              offsetof(TypeNetInformationBaseVLMAvantTarvik, Date) == 32);
+static_assert(sizeof(TypeNetInformationBaseVLMAvant11_0_0) == 32 &&
+              offsetof(TypeNetInformationBaseVLMAvant11_0_0, CodeImport) == 5 &&
+              offsetof(TypeNetInformationBaseVLMAvant11_0_0, Date) == 24);
+MK_TYPEINFO_RECORD(TypeNetInformationBaseVLMAvantTarvik,
+                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, ProvenanceInfo, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, CodeImport, &TypeInfo_TypeChaineCourte12),
+                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, Remplissage, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, Date, &TypeInfo_TDateTime));
+MK_TYPEINFO_RECORD(TypeNetInformationBaseVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, ProvenanceInfo, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, CodeImport,
+                            &TypeInfo_TypeNetInformationBaseCodeImportAnsi),
+                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, Date, &TypeInfo_TDateTime));
+
+namespace NetTableTrv_InformationBase {
+// The line of an old history from its origin and code (APROVENANCE is the
+// stored byte; an origin the program does not know gives IBO_NonDefini).
+void ConvertirCodeImport(uint32_t AIdent, TDateTime ADate, uint8_t AProvenance, const Chaine& ACode,
+                         TypeInformationBase& AArticle);
+}  // namespace NetTableTrv_InformationBase
+
+class TNetInformationBase
+    : public TNetXiTrvType<TypeInformationBase, TypeNetInformationBase, &TypeInfo_TypeNetInformationBase> {
+  MK_CLASSE(TNetInformationBase);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetInformationBase& ANet, TypeInformationBase& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeInformationBase& AArticle, TypeNetInformationBase& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetInformationBaseVLMAvantTarvik
+    : public TNetXiTrvTypeAncien<TypeInformationBase, TypeNetInformationBaseVLMAvantTarvik,
+                                 &TypeInfo_TypeNetInformationBaseVLMAvantTarvik> {
+  MK_CLASSE(TNetInformationBaseVLMAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetInformationBaseVLMAvantTarvik& ANet, TypeInformationBase& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetInformationBaseVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeInformationBase, TypeNetInformationBaseVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetInformationBaseVLMAvant11_0_0> {
+  MK_CLASSE(TNetInformationBaseVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetInformationBaseVLMAvant11_0_0& ANet, TypeInformationBase& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurInformationBase {
+ public:
+  // ".IBA", stored from 20.0.0.0 in the integrated base and the timetable
+  // product, in every version of the others (grades bases below 11 and below
+  // 20: their old forms).
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

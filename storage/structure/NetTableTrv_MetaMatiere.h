@@ -1,0 +1,252 @@
+#pragma once
+// Stored form of the meta-subjects (METAMATIERE, file ".MTM"). The current
+// record is written field by field; the timetable product below 20 and the
+// grades product below 20 kept older records, read only: the grades
+// product below 12 had no origin and marked its built-in rows "Supprimable",
+// the origin then being found from the label. The default-row manager adopts
+// or creates the 29 built-in meta-subjects. Layouts and examples:
+// storage/structure/format-matieres.md. Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
+#include "storage/common/TailleEnregistrementStocke.h"
+#include "tables/structure/TableTrv_MetaMatiere.h"
+
+class TNetBase;
+
+// Current record, 21 bytes as stored (each text counts 4).
+struct TypeNetMetaMatiere {
+  uint32_t Ident;
+  TypeOrigineCreationMetaMatiere OrigineCreation;
+  Chaine Libelle;
+  Chaine LibelleLong;
+  int32_t CouleurMeta;  // colour value, red in the low byte
+  uint32_t IdentPilierDeCompetence;
+};
+MK_TYPEINFO_RECORD(TypeNetMetaMatiere, MK_CHAMP(TypeNetMetaMatiere, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere),
+                   MK_CHAMP(TypeNetMetaMatiere, Libelle, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMetaMatiere, LibelleLong, &TypeInfo_String),
+                   MK_CHAMP(TypeNetMetaMatiere, CouleurMeta, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetMetaMatiere, IdentPilierDeCompetence, &TypeInfo_Cardinal));
+static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMetaMatiere) == 21);
+
+#pragma pack(push, 1)
+// Grades product from 12 to below 20, 177 bytes.
+struct TypeNetMetaMatiereVlmAvant2000 {
+  uint32_t Ident;
+  TypeOrigineCreationMetaMatiere OrigineCreation;
+  TypeChaineCourte30 Libelle;
+  TypeChaineCourte50 LibelleLong;
+  int32_t CouleurMeta;
+  uint32_t IdentPilierDeCompetence;
+};
+// Timetable product below 20, 173 bytes: no pillar.
+struct TypeNetMetaMatiereQELAvant20_0_0 {
+  uint32_t Ident;
+  TypeOrigineCreationMetaMatiere OrigineCreation;
+  TypeChaineCourte30 Libelle;
+  TypeChaineCourte50 LibelleLong;
+  int32_t CouleurMeta;
+};
+// Grades product from 11 to below 12, 173 bytes: no origin, no pillar.
+struct TypeNetMetaMatiereVLMAvant12_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte30 Libelle;
+  TypeChaineCourte50 LibelleLong;
+  Boolean Supprimable;
+  int32_t CouleurMeta;
+};
+// Grades product below 11 (aligned record read raw), 92 bytes.
+struct TypeNetMetaMatiereVLMAvant11_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte30Ansi Libelle;
+  TypeChaineCourte50Ansi LibelleLong;
+  Boolean Supprimable;
+  uint8_t Alignement1;
+  int32_t CouleurMeta;
+};
+// The teachers' grade book below 11 (aligned record read raw), 100 bytes:
+// the same, then the display order and flag.
+struct TypeNetMetaMatiereTessarinVLMAvant11_0_0 {
+  uint32_t Ident;
+  TypeChaineCourte30Ansi Libelle;
+  TypeChaineCourte50Ansi LibelleLong;
+  Boolean Supprimable;
+  uint8_t Alignement1;
+  int32_t CouleurMeta;
+  uint32_t Ordre;
+  Boolean EstAffichee;
+  uint8_t Alignement2[3];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetMetaMatiereVlmAvant2000) == 177 && offsetof(TypeNetMetaMatiereVlmAvant2000, Libelle) == 5 &&
+              offsetof(TypeNetMetaMatiereVlmAvant2000, LibelleLong) == 67 &&
+              offsetof(TypeNetMetaMatiereVlmAvant2000, CouleurMeta) == 169);
+static_assert(sizeof(TypeNetMetaMatiereQELAvant20_0_0) == 173 &&
+              offsetof(TypeNetMetaMatiereQELAvant20_0_0, CouleurMeta) == 169);
+static_assert(sizeof(TypeNetMetaMatiereVLMAvant12_0_0) == 173 &&
+              offsetof(TypeNetMetaMatiereVLMAvant12_0_0, Supprimable) == 168 &&
+              offsetof(TypeNetMetaMatiereVLMAvant12_0_0, CouleurMeta) == 169);
+static_assert(sizeof(TypeNetMetaMatiereVLMAvant11_0_0) == 92 &&
+              offsetof(TypeNetMetaMatiereVLMAvant11_0_0, LibelleLong) == 35 &&
+              offsetof(TypeNetMetaMatiereVLMAvant11_0_0, Supprimable) == 86 &&
+              offsetof(TypeNetMetaMatiereVLMAvant11_0_0, CouleurMeta) == 88);
+static_assert(sizeof(TypeNetMetaMatiereTessarinVLMAvant11_0_0) == 100 &&
+              offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, CouleurMeta) == 88 &&
+              offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Ordre) == 92 &&
+              offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, EstAffichee) == 96);
+MK_TYPEINFO_RECORD(TypeNetMetaMatiereVlmAvant2000,
+                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere),
+                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, Libelle, &TypeInfo_TypeChaineCourte30),
+                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, LibelleLong, &TypeInfo_TypeChaineCourte50),
+                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, CouleurMeta, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, IdentPilierDeCompetence, &TypeInfo_Cardinal));
+MK_TYPEINFO_RECORD(TypeNetMetaMatiereQELAvant20_0_0,
+                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, OrigineCreation,
+                            &TypeInfo_TypeOrigineCreationMetaMatiere),
+                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte30),
+                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50),
+                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, CouleurMeta, &TypeInfo_Integer));
+MK_TYPEINFO_RECORD(TypeNetMetaMatiereVLMAvant12_0_0,
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte30),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, Supprimable, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, CouleurMeta, &TypeInfo_Integer));
+// The alignment bytes are not described: they are only in the raw form.
+MK_TYPEINFO_RECORD(TypeNetMetaMatiereVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50Ansi),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, Supprimable, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, CouleurMeta, &TypeInfo_Integer));
+MK_TYPEINFO_RECORD(TypeNetMetaMatiereTessarinVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
+                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50Ansi),
+                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Supprimable, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, CouleurMeta, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, EstAffichee, &TypeInfo_Boolean));
+
+// The built-in meta-subjects, in the order the default-row manager walks
+// them; the older records recognise them by these fixed labels.
+struct TypeMetaMatierePredefinie {
+  TypeOrigineCreationMetaMatiere Origine;
+  const char16_t* LibelleFixe;
+  const TResourceString* Libelle;
+  const TResourceString* LibelleLong;
+  const char16_t* CodePilier;
+};
+namespace NetTableTrv_MetaMatiere {
+inline constexpr int32_t cNbMetaMatieresPredefinies = 29;
+extern const TypeMetaMatierePredefinie cMetaMatieresPredefinies[cNbMetaMatieresPredefinies];
+// The origin of a record of the grades product below 12: OCMM_Utilisateur
+// when it was not ASupprimable, else the first built-in meta-subject whose
+// label equals ALibelle ignoring case (French rules), OCMM_Utilisateur when
+// none does.
+TypeOrigineCreationMetaMatiere OrigineDeLibelle(const Chaine& ALibelle, bool ASupprimable);
+}  // namespace NetTableTrv_MetaMatiere
+
+// Ordre and EstAffichee are not stored: an article keeps its own.
+class TNetMetaMatiere : public TNetXiTrvType<TypeMetaMatiere, TypeNetMetaMatiere, &TypeInfo_TypeNetMetaMatiere> {
+  MK_CLASSE(TNetMetaMatiere);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  // A stored origin beyond the enumeration is reported and read as
+  // OCMM_Utilisateur; the pillar is optional.
+  void ConvertirDepuisNet(const TypeNetMetaMatiere& ANet, TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeMetaMatiere& AArticle, TypeNetMetaMatiere& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetMetaMatiereVlmAvant2000
+    : public TNetXiTrvTypeAncien<TypeMetaMatiere, TypeNetMetaMatiereVlmAvant2000,
+                                 &TypeInfo_TypeNetMetaMatiereVlmAvant2000> {
+  MK_CLASSE(TNetMetaMatiereVlmAvant2000);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMetaMatiereVlmAvant2000& ANet, TypeMetaMatiere& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// NumeroPilierDeCompetence is left at 0.
+class TNetMetaMatiereQELAvant20_0_0
+    : public TNetXiTrvTypeAncien<TypeMetaMatiere, TypeNetMetaMatiereQELAvant20_0_0,
+                                 &TypeInfo_TypeNetMetaMatiereQELAvant20_0_0> {
+  MK_CLASSE(TNetMetaMatiereQELAvant20_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMetaMatiereQELAvant20_0_0& ANet, TypeMetaMatiere& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// The origin from the label (NetTableTrv_MetaMatiere::OrigineDeLibelle);
+// NumeroPilierDeCompetence is left at 0.
+class TNetMetaMatiereVLMAvant12_0_0
+    : public TNetXiTrvTypeAncien<TypeMetaMatiere, TypeNetMetaMatiereVLMAvant12_0_0,
+                                 &TypeInfo_TypeNetMetaMatiereVLMAvant12_0_0> {
+  MK_CLASSE(TNetMetaMatiereVLMAvant12_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMetaMatiereVLMAvant12_0_0& ANet, TypeMetaMatiere& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetMetaMatiereVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeMetaMatiere, TypeNetMetaMatiereVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetMetaMatiereVLMAvant11_0_0> {
+  MK_CLASSE(TNetMetaMatiereVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMetaMatiereVLMAvant11_0_0& ANet, TypeMetaMatiere& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// Also copies Ordre and EstAffichee.
+class TNetMetaMatiereTessarinVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeMetaMatiere, TypeNetMetaMatiereTessarinVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetMetaMatiereTessarinVLMAvant11_0_0> {
+  MK_CLASSE(TNetMetaMatiereTessarinVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetMetaMatiereTessarinVLMAvant11_0_0& ANet, TypeMetaMatiere& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// Adopts each built-in meta-subject, in the order of the list: the row of
+// its origin is kept as it is; otherwise the row of its label (translated)
+// is given the origin, even while the server's copy is read; otherwise,
+// outside that mode, the meta-subject is created through the service with
+// its labels and the pillar of its code. Failures leave the row out.
+class TGestionnaireArticlesInitiauxMetaMatiere : public TGestionnaireArticlesInitiauxTarvik {
+  MK_CLASSE(TGestionnaireArticlesInitiauxMetaMatiere);
+
+ public:
+  using TGestionnaireArticlesInitiauxTarvik::TGestionnaireArticlesInitiauxTarvik;
+  void InitialiserArticlesPredefinis(bool AServeur) override;
+
+ private:
+  uint32_t AdopterMetaMatiere(bool AServeur, const TypeMetaMatierePredefinie& APredefinie);
+};
+
+class TInstanciateurMetaMatiere {
+ public:
+  // METAMATIERE, stored from 20.0.0.0 in the integrated base, from 16.0.0.0
+  // in the timetable product and in every version of the grades product.
+  // Declares the default-row manager whatever the registration gives.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

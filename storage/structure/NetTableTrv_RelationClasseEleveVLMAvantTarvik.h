@@ -1,0 +1,136 @@
+#pragma once
+// The pupils' class memberships of grades-product bases below 20
+// (RELATIONCLASSEELEVEVLMAVANTTARVIK, file ".RCE"). Today's base keeps
+// them with the group and class-part memberships: each old row becomes a
+// membership created through the memberships' service, unless one with the
+// same resource, pupil and end date is there already. In bases below 12 a
+// class or pupil that went to the history is brought back first. The
+// table has no in-memory table and is never written; the pupils' group
+// memberships (NetTableTrv_RelationGroupeEleveVLMAvantTarvik) share the
+// creation. Layouts: storage/structure/format-relations-anciennes-vlm.md.
+// Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "platform/DateHeure.h"
+#include "storage/common/TypeInfoTableauxBruts.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
+
+class TNetBase;
+
+namespace NetTableTrv_RelationClasseEleveVLMAvantTarvik {
+
+// What an old membership row says.
+struct TypeAppartenanceAncienne {
+  uint32_t IdentRessource = 0;
+  uint32_t IdentEleve = 0;
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
+};
+
+// Translates the resource (a class or a group, by AGenre) and the pupil,
+// both required, and creates the membership when none with that resource,
+// pupil and end date exists; the service's errors are swallowed. With
+// ARessusciter, a class or pupil that does not translate is brought back
+// from the history (the "SeparationClasseHistoriqueVLM" and
+// "SeparationEleveHistoriqueVLM" converters tell where it went): recreated
+// under its stored ident in its table, its history row removed; when that
+// cannot be done the record is refused (EExceptionDeserialisationArticle
+// "RelationClasseEleve référençant une classe invalide -> création article
+// annulée", or "... un élève invalide ...").
+void CreerAppartenance(TNetXiTrv* ANetXi, TypeGenreRessource AGenre, const TypeAppartenanceAncienne& AAncienne,
+                       bool ARessusciter, IPtr<IResultat>& AErreur);
+
+}  // namespace NetTableTrv_RelationClasseEleveVLMAvantTarvik
+
+#pragma pack(push, 1)
+// The grades product below 11, an aligned record of 32 bytes read raw.
+struct TypeNetRelationClasseEleveVLMAvant11_0_0 {
+  uint32_t Ident;
+  uint32_t IdentClasse;
+  uint32_t IdentEleve;
+  uint8_t Bourrage[4];
+  TDateTime DateDebut;
+  TDateTime DateFin;
+};
+// The grades product from 12 to below 20, 28 bytes.
+struct TypeNetRelationClasseEleveVLMAvantTarvik {
+  uint32_t Ident;
+  uint32_t IdentClasse;
+  uint32_t IdentEleve;
+  TDateTime DateDebut;
+  TDateTime DateFin;
+};
+#pragma pack(pop)
+// The grades product from 11 to below 12: the same 28 bytes.
+struct TypeNetRelationClasseEleveVLMAvant12_0_0 : TypeNetRelationClasseEleveVLMAvantTarvik {};
+static_assert(sizeof(TypeNetRelationClasseEleveVLMAvant11_0_0) == 32 &&
+              offsetof(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentEleve) == 8 &&
+              offsetof(TypeNetRelationClasseEleveVLMAvant11_0_0, DateDebut) == 16 &&
+              offsetof(TypeNetRelationClasseEleveVLMAvant11_0_0, DateFin) == 24);
+static_assert(sizeof(TypeNetRelationClasseEleveVLMAvantTarvik) == 28 &&
+              offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateDebut) == 12 &&
+              offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateFin) == 20 &&
+              sizeof(TypeNetRelationClasseEleveVLMAvant12_0_0) == 28);
+MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime));
+MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvantTarvik,
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, DateFin, &TypeInfo_TDateTime));
+MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvant12_0_0,
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, IdentClasse, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, DateDebut, &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, DateFin, &TypeInfo_TDateTime));
+
+// Below 11 and below 12: classes and pupils are brought back from the
+// history. The scratch row is never inserted.
+class TNetRelationClasseEleveVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeRelationRessourceEleve, TypeNetRelationClasseEleveVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetRelationClasseEleveVLMAvant11_0_0> {
+  MK_CLASSE(TNetRelationClasseEleveVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetRelationClasseEleveVLMAvant11_0_0& ANet, TypeRelationRessourceEleve& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TNetRelationClasseEleveVLMAvant12_0_0
+    : public TNetXiTrvTypeAncien<TypeRelationRessourceEleve, TypeNetRelationClasseEleveVLMAvant12_0_0,
+                                 &TypeInfo_TypeNetRelationClasseEleveVLMAvant12_0_0> {
+  MK_CLASSE(TNetRelationClasseEleveVLMAvant12_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetRelationClasseEleveVLMAvant12_0_0& ANet, TypeRelationRessourceEleve& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+// From 12: reference errors are reported and the service is called with 0.
+class TNetRelationClasseEleveVLMAvantTarvik
+    : public TNetXiTrvTypeAncien<TypeRelationRessourceEleve, TypeNetRelationClasseEleveVLMAvantTarvik,
+                                 &TypeInfo_TypeNetRelationClasseEleveVLMAvantTarvik> {
+  MK_CLASSE(TNetRelationClasseEleveVLMAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetRelationClasseEleveVLMAvantTarvik& ANet, TypeRelationRessourceEleve& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurRelationClasseEleveVLMAvantTarvik {
+ public:
+  // The grades product below 11, below 12 and below 20; nothing otherwise.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,0 +1,86 @@
+#pragma once
+// Stored form of the substitute courses (RELATIONCOURSSUBSTITUT, file
+// ".RCR"): the normal course and its substitute are required, the weeks of
+// the substitution copied. A deletion command reads nothing; writing
+// converts in every mode. The grades product below 11 kept the weeks as a
+// 7-byte set followed by one padding byte.
+// Layouts and examples: storage/timetable/format-relations-cours.md.
+// Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "storage/common/TypeInfoTableauxBruts.h"
+#include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
+
+class TNetBase;
+
+#pragma pack(push, 1)
+struct TypeNetRelationCoursSubstitut {
+  uint32_t Ident;
+  uint32_t IdentCoursNormal;
+  uint32_t IdentCoursSubstitut;
+  TypeDomaine Domaine;
+};
+// Grades product below 11, 20 bytes (an aligned record read raw).
+struct TypeNetRelationCoursSubstitutVLMAvant11_0_0 {
+  uint32_t Ident;
+  uint32_t IdentCoursNormal;
+  uint32_t IdentCoursSubstitut;
+  TypeDomaineHebdomadaire Domaine;
+  uint8_t Remplissage[1];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetRelationCoursSubstitut) == 20 &&
+              offsetof(TypeNetRelationCoursSubstitut, IdentCoursNormal) == 4 &&
+              offsetof(TypeNetRelationCoursSubstitut, IdentCoursSubstitut) == 8 &&
+              offsetof(TypeNetRelationCoursSubstitut, Domaine) == 12);
+static_assert(sizeof(TypeNetRelationCoursSubstitutVLMAvant11_0_0) == 20 &&
+              offsetof(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Domaine) == 12 &&
+              offsetof(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Remplissage) == 19);
+MK_TYPEINFO_RECORD(TypeNetRelationCoursSubstitut, MK_CHAMP(TypeNetRelationCoursSubstitut, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationCoursSubstitut, IdentCoursNormal, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationCoursSubstitut, IdentCoursSubstitut, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationCoursSubstitut, Domaine, &TypeInfo_TypeDomaine));
+MK_TYPEINFO_RECORD(TypeNetRelationCoursSubstitutVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, IdentCoursNormal, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, IdentCoursSubstitut, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Domaine,
+                            &TypeInfo_TypeDomaineHebdomadaire),
+                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Remplissage,
+                            &TypeInfo_Octets1));
+
+class TNetRelationCoursSubstitut
+    : public TNetXiTrvType<TypeRelationCoursSubstitut, TypeNetRelationCoursSubstitut,
+                           &TypeInfo_TypeNetRelationCoursSubstitut> {
+  MK_CLASSE(TNetRelationCoursSubstitut);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetRelationCoursSubstitut& ANet, TypeRelationCoursSubstitut& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRelationCoursSubstitut& AArticle, TypeNetRelationCoursSubstitut& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+};
+
+// The 7 bytes of weeks become the first 7 bytes of the row's set, bit for
+// bit; the eighth is 0.
+class TNetRelationCoursSubstitutVLMAvant11_0_0
+    : public TNetXiTrvTypeAncien<TypeRelationCoursSubstitut, TypeNetRelationCoursSubstitutVLMAvant11_0_0,
+                                 &TypeInfo_TypeNetRelationCoursSubstitutVLMAvant11_0_0> {
+  MK_CLASSE(TNetRelationCoursSubstitutVLMAvant11_0_0);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetRelationCoursSubstitutVLMAvant11_0_0& ANet,
+                          TypeRelationCoursSubstitut& AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurRelationCoursSubstitut {
+ public:
+  // Stored from 20.0.0.0 in the integrated base, from 8.0.1.0 in the grades
+  // product, in every version of the others; the grades product below 11
+  // reads its older class.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

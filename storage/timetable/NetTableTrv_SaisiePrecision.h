@@ -1,0 +1,99 @@
+#pragma once
+// Stored form of the precisions entered on a resource of a course
+// (SAISIEPRECISION, in the base's main file only): one packed record of 553
+// bytes, the group name in a wide short string; the timetable product below
+// 20 stores the same record (read only). Reading requires the course
+// resource, subject, alternation and weighting; writing takes the last
+// three (and the imposed partition) straight from their tables, 0 for a
+// missing row.
+// Layouts and examples: storage/people/format-precisions.md.
+// Main thread only.
+#include <cstddef>
+#include <cstdint>
+
+#include "datacore/NetXiTrv.h"
+#include "foundation/ChaineCourte.h"
+#include "foundation/Domaine.h"
+#include "tables/timetable/TableTrv_SaisiePrecision.h"
+
+class TNetBase;
+
+#pragma pack(push, 1)
+struct TypeNetSaisiePrecision {
+  uint32_t Ident;
+  uint32_t IdentRelationCoursRessource;
+  int32_t IndiceGroupePrecision;
+  uint8_t FormePrecision;
+  uint32_t IdentPartitionImposee;
+  int32_t PartitionPredefinie;
+  uint32_t IdentMatierePrecisee;
+  uint32_t IdentAlternancePrecisee;
+  uint32_t IdentPonderationPrecisee;
+  TypeDomaine DomainePrecise;
+  TypeChaineCourte255 NomGroupePrecise;
+};
+// Timetable product below 20: the same record.
+struct TypeNetSaisiePrecisionQELAvantTarvik : TypeNetSaisiePrecision {};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetSaisiePrecision) == 553 && offsetof(TypeNetSaisiePrecision, FormePrecision) == 12 &&
+              offsetof(TypeNetSaisiePrecision, IdentPartitionImposee) == 13 &&
+              offsetof(TypeNetSaisiePrecision, IdentPonderationPrecisee) == 29 &&
+              offsetof(TypeNetSaisiePrecision, DomainePrecise) == 33 &&
+              offsetof(TypeNetSaisiePrecision, NomGroupePrecise) == 41);
+static_assert(sizeof(TypeNetSaisiePrecisionQELAvantTarvik) == 553);
+MK_TYPEINFO_RECORD(TypeNetSaisiePrecision, MK_CHAMP(TypeNetSaisiePrecision, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecision, IdentRelationCoursRessource, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecision, IndiceGroupePrecision, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetSaisiePrecision, FormePrecision, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetSaisiePrecision, IdentPartitionImposee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecision, PartitionPredefinie, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetSaisiePrecision, IdentMatierePrecisee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecision, IdentAlternancePrecisee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecision, IdentPonderationPrecisee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecision, DomainePrecise, &TypeInfo_TypeDomaine),
+                   MK_CHAMP(TypeNetSaisiePrecision, NomGroupePrecise, &TypeInfo_TypeChaineCourte255));
+MK_TYPEINFO_RECORD(TypeNetSaisiePrecisionQELAvantTarvik,
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentRelationCoursRessource, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IndiceGroupePrecision, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, FormePrecision, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentPartitionImposee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, PartitionPredefinie, &TypeInfo_Integer),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentMatierePrecisee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentAlternancePrecisee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentPonderationPrecisee, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, DomainePrecise, &TypeInfo_TypeDomaine),
+                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, NomGroupePrecise, &TypeInfo_TypeChaineCourte255));
+
+// An unknown form is reported and read as fpRessourcePrimaire.
+class TNetSaisiePrecision
+    : public TNetXiTrvType<TypeSaisiePrecision, TypeNetSaisiePrecision, &TypeInfo_TypeNetSaisiePrecision> {
+  MK_CLASSE(TNetSaisiePrecision);
+
+ public:
+  using TNetXiTrvType::TNetXiTrvType;
+  void ConvertirDepuisNet(const TypeNetSaisiePrecision& ANet, TypeSaisiePrecision& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  // The group name is stored cut to 255 characters.
+  void ConvertirVersNet(const TypeSaisiePrecision& AArticle, TypeNetSaisiePrecision& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
+};
+
+class TNetSaisiePrecisionQELAvantTarvik
+    : public TNetXiTrvTypeAncien<TypeSaisiePrecision, TypeNetSaisiePrecisionQELAvantTarvik,
+                                 &TypeInfo_TypeNetSaisiePrecisionQELAvantTarvik> {
+  MK_CLASSE(TNetSaisiePrecisionQELAvantTarvik);
+
+ public:
+  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
+  void ConvertirDepuisNet(const TypeNetSaisiePrecisionQELAvantTarvik& ANet, TypeSaisiePrecision& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+};
+
+class TInstanciateurSaisiePrecision {
+ public:
+  // Registered in the base's main file, stored from 20.0.0.0 in the
+  // integrated base and the grades product, in every version of the others;
+  // the timetable product below 20 reads the read-only class.
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,5 +1,0 @@
-#include "tables/reference/TableTrv_Entete.h"
-
-MK_DEFINIR_CLASSE(TXiEntete, TXiEnteteCP, nullptr)
-
-TXiEntete::TXiEntete() = default;

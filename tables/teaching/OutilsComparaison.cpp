@@ -1,3 +1,0 @@
-#include "tables/teaching/OutilsComparaison.h"
-
-int32_t ComparerOctet(uint8_t A, uint8_t B) { return A < B ? -1 : (A > B ? 1 : 0); }

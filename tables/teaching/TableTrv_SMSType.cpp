@@ -1,5 +1,0 @@
-#include "tables/teaching/TableTrv_SMSType.h"
-
-MK_DEFINIR_CLASSE(TXiSMSType, TXiSMSTypeCP, nullptr)
-
-TXiSMSType::TXiSMSType() = default;
