@@ -3,17 +3,24 @@
 // figure is measured twice in the same program on the same data: on the
 // tables (…_Xi) and on an in-memory SQLite database whose text index uses the
 // same French comparison (…_SQLite); the summary at the end gives both times
-// and their ratio.
+// and their ratio, and the memory per row of both sides.
+// The lookups and a transaction of 30,000 mixed changes are also measured on
+// 100,000, 1,000,000 and 10,000,000 rows (…/size), to show how they grow; the
+// environment variable BENCH_TABLES_TAILLE_MAX caps the sizes (the 10 million
+// rows take some 2.5 GB for both sides).
 // Run by hand from an optimised build: build/<dir>/bench_TablesXiBench.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "datacore/XiClientServeurType.h"
 #include "platform/Chaines.h"
@@ -60,6 +67,59 @@ class TXiBench : public TXiClientServeur<TypeArticleBench> {
 
 constexpr int32_t kMillion = 1000000;
 
+// The heap's bytes in use (small chunks and mapped ones), for the memory per row.
+int64_t OctetsEnUsage() {
+  const struct mallinfo2 infos = mallinfo2();
+  return static_cast<int64_t>(infos.uordblks + infos.hblkhd);
+}
+
+// The process's resident bytes.
+int64_t OctetsResidents() {
+  long pages = 0;
+  long residentes = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &residentes) != 2) residentes = 0;
+    std::fclose(statm);
+  }
+  return static_cast<int64_t>(residentes) * 4096;
+}
+
+// What building a data set added: heap bytes in use and resident bytes.
+struct TMemoire {
+  double Tas;
+  double Resident;
+};
+
+// The memory per row of each side, by size, filled as the data sets are built.
+std::map<std::string, TMemoire>& MemoireParLigne() {
+  static std::map<std::string, TMemoire> memoire;
+  return memoire;
+}
+
+// Measures what AConstruire adds, per row.
+template <class TConstruire>
+void MesurerMemoire(const std::string& ANom, int32_t ATaille, TConstruire AConstruire) {
+  const int64_t tas = OctetsEnUsage();
+  const int64_t resident = OctetsResidents();
+  AConstruire();
+  MemoireParLigne()[ANom] = TMemoire{static_cast<double>(OctetsEnUsage() - tas) / ATaille,
+                                     static_cast<double>(OctetsResidents() - resident) / ATaille};
+}
+
+// The sizes of the growth figures, at most BENCH_TABLES_TAILLE_MAX rows.
+std::vector<int32_t> ListeTailles() {
+  const char* max = std::getenv("BENCH_TABLES_TAILLE_MAX");
+  const int64_t plafond = max != nullptr ? std::atoll(max) : 10 * kMillion;
+  std::vector<int32_t> tailles;
+  for (int32_t taille : {100000, kMillion, 10 * kMillion})
+    if (taille <= plafond) tailles.push_back(taille);
+  return tailles;
+}
+
+void Tailles(benchmark::internal::Benchmark* ABench) {
+  for (int32_t taille : ListeTailles()) ABench->Arg(taille);
+}
+
 // Seven characters: held inside the text itself, no allocation per name.
 Chaine Nom(int32_t ACle) {
   Chaine nom = u"N000000";
@@ -80,16 +140,27 @@ void Remplir(TXiBench& AXi, int32_t ANombre) {
   }
 }
 
-TXiBench& TableDUnMillion() {
-  static std::unique_ptr<TXiBench> xi = [] {
-    auto t = std::make_unique<TXiBench>();
-    Remplir(*t, kMillion);
-    TDynArray<uint32_t> numeros;
-    t->FIndexRang->GetNumeros(numeros);
-    return t;
-  }();
+// The table of ATaille rows, built at its first use (its memory per row
+// measured then: the rank index sorted and the name prefixes computed).
+TXiBench& TableDe(int32_t ATaille) {
+  static std::map<int32_t, std::unique_ptr<TXiBench>> tables;
+  std::unique_ptr<TXiBench>& xi = tables[ATaille];
+  if (!xi)
+    MesurerMemoire("tables/" + std::to_string(ATaille), ATaille, [&xi, ATaille] {
+      xi = std::make_unique<TXiBench>();
+      Remplir(*xi, ATaille);
+      TDynArray<uint32_t> numeros;
+      xi->FIndexRang->GetNumeros(numeros);
+      numeros = TDynArray<uint32_t>();
+      TypeArticleBench cle{};
+      cle.Nom = Nom(0);
+      benchmark::DoNotOptimize(xi->FIndexNom->NumeroPremierEgal(cle, 0));
+      benchmark::DoNotOptimize(xi->GetNumeroDIdent(1));
+    });
   return *xi;
 }
+
+TXiBench& TableDUnMillion() { return TableDe(kMillion); }
 
 void BM_Creer1M_Xi(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
@@ -120,16 +191,17 @@ void BM_Creer100kClesDesordonnees_Xi(benchmark::State& AEtat) {
 BENCHMARK(BM_Creer100kClesDesordonnees_Xi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ChercherParNom_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TXiBench& xi = TableDe(taille);
   std::mt19937 alea(42);
-  std::uniform_int_distribution<int32_t> cles(0, kMillion - 1);
+  std::uniform_int_distribution<int32_t> cles(0, taille - 1);
   TypeArticleBench cle{};
   for (auto _ : AEtat) {
     cle.Nom = Nom(cles(alea));
     benchmark::DoNotOptimize(xi.FIndexNom->NumeroPremierEgal(cle, 0));
   }
 }
-BENCHMARK(BM_ChercherParNom_Xi);
+BENCHMARK(BM_ChercherParNom_Xi)->Apply(Tailles);
 
 // The first search by name after creating the rows in key order: it
 // computes the sort-key prefixes that the appends left (tables only).
@@ -150,15 +222,16 @@ void BM_PremiereRechercheParNomApresCreation1M_Xi(benchmark::State& AEtat) {
 BENCHMARK(BM_PremiereRechercheParNomApresCreation1M_Xi)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ChercherParIdent_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TXiBench& xi = TableDe(taille);
   std::mt19937 alea(42);
-  std::uniform_int_distribution<uint32_t> idents(1, kMillion);
+  std::uniform_int_distribution<uint32_t> idents(1, static_cast<uint32_t>(taille));
   for (auto _ : AEtat) benchmark::DoNotOptimize(xi.GetNumeroDIdent(idents(alea)));
 }
-BENCHMARK(BM_ChercherParIdent_Xi);
+BENCHMARK(BM_ChercherParIdent_Xi)->Apply(Tailles);
 
 void BM_ChercherParRangAvecCurseur_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
+  TXiBench& xi = TableDe(static_cast<int32_t>(AEtat.range(0)));
   TGestionCourant<TypeArticleBench>* curseur = xi.GestionCourant();
   std::mt19937 alea(42);
   std::uniform_int_distribution<int32_t> rangs(0, 999);
@@ -167,7 +240,7 @@ void BM_ChercherParRangAvecCurseur_Xi(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(curseur->Chercher(xi.FIndexRang));
   }
 }
-BENCHMARK(BM_ChercherParRangAvecCurseur_Xi);
+BENCHMARK(BM_ChercherParRangAvecCurseur_Xi)->Apply(Tailles);
 
 void BM_ParcourirIndexNom1M_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
@@ -248,6 +321,35 @@ void BM_Transaction100kChangementsMixtesAnnulee_Xi(benchmark::State& AEtat) {
   AEtat.SetItemsProcessed(AEtat.iterations() * kTiers * 3);
 }
 BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_Xi)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same kinds of change, 30,000 of them spread over the whole table
+// whatever its size, rolled back.
+constexpr uint32_t kTiersCroissance = 10000;
+
+uint32_t PasCroissance(int32_t ATaille) { return static_cast<uint32_t>(ATaille) / (kTiersCroissance + 1); }
+
+void BM_30kChangementsMixtesAnnules_Xi(benchmark::State& AEtat) {
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TXiBench& xi = TableDe(taille);
+  const uint32_t pas = PasCroissance(taille);
+  TypeArticleBench article{};
+  for (auto _ : AEtat) {
+    xi.DebuterTransaction();
+    for (uint32_t n = 1; n <= kTiersCroissance; ++n) {
+      xi.LireArticle(n * pas, article);
+      article.Rang = (article.Rang + 1) % 1000;
+      xi.Modifier(n * pas, article);
+      xi.Supprimer(n * pas + 1);
+      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000), TypeDetailBench{0, 0.0},
+                               n};
+      nouveau.Nom[0] = u'M';
+      xi.Creer(nouveau);
+    }
+    xi.Rollback();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kTiersCroissance * 3);
+}
+BENCHMARK(BM_30kChangementsMixtesAnnules_Xi)->Unit(benchmark::kMillisecond)->Apply(Tailles)->Iterations(3);
 
 // ------------------------------------------------------------------ SQLite
 // The same rows in an in-memory SQLite database: the article number is the
@@ -372,14 +474,18 @@ void Remplir(TBaseSQLite& ABase, int32_t ANombre) {
   ABase.Executer("COMMIT");
 }
 
-TBaseSQLite& BaseDUnMillion() {
-  static std::unique_ptr<TBaseSQLite> base = [] {
-    auto b = std::make_unique<TBaseSQLite>();
-    Remplir(*b, kMillion);
-    return b;
-  }();
+TBaseSQLite& BaseDe(int32_t ATaille) {
+  static std::map<int32_t, std::unique_ptr<TBaseSQLite>> bases;
+  std::unique_ptr<TBaseSQLite>& base = bases[ATaille];
+  if (!base)
+    MesurerMemoire("SQLite/" + std::to_string(ATaille), ATaille, [&base, ATaille] {
+      base = std::make_unique<TBaseSQLite>();
+      Remplir(*base, ATaille);
+    });
   return *base;
 }
+
+TBaseSQLite& BaseDUnMillion() { return BaseDe(kMillion); }
 
 void BM_Creer1M_SQLite(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
@@ -408,30 +514,32 @@ void BM_Creer100kClesDesordonnees_SQLite(benchmark::State& AEtat) {
 BENCHMARK(BM_Creer100kClesDesordonnees_SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ChercherParNom_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TBaseSQLite& base = BaseDe(taille);
   TRequete requete(base.Base(), "SELECT numero FROM article WHERE nom = ?");
   std::mt19937 alea(42);
-  std::uniform_int_distribution<int32_t> cles(0, kMillion - 1);
+  std::uniform_int_distribution<int32_t> cles(0, taille - 1);
   for (auto _ : AEtat) {
     benchmark::DoNotOptimize(requete.Texte(1, Nom(cles(alea))).PremiereValeur());
   }
 }
-BENCHMARK(BM_ChercherParNom_SQLite);
+BENCHMARK(BM_ChercherParNom_SQLite)->Apply(Tailles);
 
 void BM_ChercherParIdent_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TBaseSQLite& base = BaseDe(taille);
   TRequete requete(base.Base(), "SELECT numero FROM article WHERE ident = ?");
   std::mt19937 alea(42);
-  std::uniform_int_distribution<uint32_t> idents(1, kMillion);
+  std::uniform_int_distribution<uint32_t> idents(1, static_cast<uint32_t>(taille));
   for (auto _ : AEtat) {
     benchmark::DoNotOptimize(requete.Entier(1, idents(alea)).PremiereValeur());
   }
 }
-BENCHMARK(BM_ChercherParIdent_SQLite);
+BENCHMARK(BM_ChercherParIdent_SQLite)->Apply(Tailles);
 
 // The cursor's search: the first row whose rank is not below the key, read whole.
 void BM_ChercherParRangAvecCurseur_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
+  TBaseSQLite& base = BaseDe(static_cast<int32_t>(AEtat.range(0)));
   TRequete requete(base.Base(),
                    "SELECT numero, ident, nom, rang, jour, coefficient, valeur FROM article WHERE rang >= ?"
                    " ORDER BY rang, numero LIMIT 1");
@@ -446,7 +554,7 @@ void BM_ChercherParRangAvecCurseur_SQLite(benchmark::State& AEtat) {
     requete.Reinitialiser();
   }
 }
-BENCHMARK(BM_ChercherParRangAvecCurseur_SQLite);
+BENCHMARK(BM_ChercherParRangAvecCurseur_SQLite)->Apply(Tailles);
 
 void Parcourir(benchmark::State& AEtat, const char* ASql) {
   TBaseSQLite& base = BaseDUnMillion();
@@ -526,6 +634,29 @@ void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) 
 }
 BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_SQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+void BM_30kChangementsMixtesAnnules_SQLite(benchmark::State& AEtat) {
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TBaseSQLite& base = BaseDe(taille);
+  const uint32_t pas = PasCroissance(taille);
+  TRequete lire(base.Base(), "SELECT rang FROM article WHERE numero = ?");
+  TRequete modifier(base.Base(), "UPDATE article SET rang = ? WHERE numero = ?");
+  TRequete supprimer(base.Base(), "DELETE FROM article WHERE numero = ?");
+  for (auto _ : AEtat) {
+    base.Executer("BEGIN");
+    for (uint32_t n = 1; n <= kTiersCroissance; ++n) {
+      modifier.Entier(1, (lire.Entier(1, n * pas).PremiereValeur() + 1) % 1000).Entier(2, n * pas).Executer();
+      supprimer.Entier(1, n * pas + 1).Executer();
+      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000), TypeDetailBench{0, 0.0},
+                               n};
+      nouveau.Nom[0] = u'M';
+      base.Creer(nouveau);
+    }
+    base.Executer("ROLLBACK");
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kTiersCroissance * 3);
+}
+BENCHMARK(BM_30kChangementsMixtesAnnules_SQLite)->Unit(benchmark::kMillisecond)->Apply(Tailles)->Iterations(3);
+
 // ------------------------------------------------------------------ summary
 
 // Keeps the mean CPU time of each run by its name, besides the usual output
@@ -550,7 +681,22 @@ class TRapportAvecRatios : public benchmark::ConsoleReporter {
       const std::string base = nom.substr(0, fin);
       const auto sqlite = FTemps.find(base + "_SQLite" + nom.substr(fin + 3));
       if (sqlite == FTemps.end()) continue;
-      std::printf("%-40s %16.0f %16.0f %8.3f\n", base.c_str() + 3, temps, sqlite->second, temps / sqlite->second);
+      std::printf("%-40s %16.0f %16.0f %8.3f\n", (base.substr(3) + nom.substr(fin + 3)).c_str(), temps,
+                  sqlite->second, temps / sqlite->second);
+    }
+    // Heap: the bytes the allocator handed out (reserved blocks counted
+    // whole); resident: the pages the process touched.
+    std::printf("\n%-28s %10s %10s %8s %10s %10s %8s\n", "memory per row (bytes)", "tables", "SQLite", "ratio",
+                "tables", "SQLite", "ratio");
+    std::printf("%-28s %10s %10s %8s %10s %10s %8s\n", "", "heap", "heap", "", "resident", "resident", "");
+    for (const auto& [nom, memoire] : MemoireParLigne()) {
+      if (nom.rfind("tables/", 0) != 0) continue;
+      const std::string taille = nom.substr(7);
+      const auto sqlite = MemoireParLigne().find("SQLite/" + taille);
+      if (sqlite == MemoireParLigne().end()) continue;
+      const TMemoire& s = sqlite->second;
+      std::printf("%-28s %10.1f %10.1f %8.3f %10.1f %10.1f %8.3f\n", (taille + " rows").c_str(), memoire.Tas, s.Tas,
+                  memoire.Tas / s.Tas, memoire.Resident, s.Resident, memoire.Resident / s.Resident);
     }
   }
 
@@ -563,6 +709,20 @@ class TRapportAvecRatios : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The collator and SQLite's own globals are made before any memory is
+  // counted.
+  {
+    TXiBench xi;
+    Remplir(xi, 10);
+    TBaseSQLite base;
+    Remplir(base, 10);
+  }
+  // Every data set built first, while the heap only grows: each one's
+  // resident memory is then its own.
+  for (int32_t taille : ListeTailles()) {
+    TableDe(taille);
+    BaseDe(taille);
+  }
   TRapportAvecRatios rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
   rapport.Resumer();
