@@ -96,16 +96,6 @@ std::map<std::string, TMemoire>& MemoireParLigne() {
   return memoire;
 }
 
-// Measures what AConstruire adds, per row.
-template <class TConstruire>
-void MesurerMemoire(const std::string& ANom, int32_t ATaille, TConstruire AConstruire) {
-  const int64_t tas = OctetsEnUsage();
-  const int64_t resident = OctetsResidents();
-  AConstruire();
-  MemoireParLigne()[ANom] = TMemoire{static_cast<double>(OctetsEnUsage() - tas) / ATaille,
-                                     static_cast<double>(OctetsResidents() - resident) / ATaille};
-}
-
 // The sizes of the growth figures, at most BENCH_TABLES_TAILLE_MAX rows.
 std::vector<int32_t> ListeTailles() {
   const char* max = std::getenv("BENCH_TABLES_TAILLE_MAX");
@@ -121,9 +111,21 @@ void Tailles(benchmark::internal::Benchmark* ABench) {
 }
 
 // Seven characters: held inside the text itself, no allocation per name.
+// Below a million, "N" and six digits; from a million on, "N", a letter and
+// five base-36 digits (digits before letters), which sort after them: the
+// names grow with the key in the French order.
 Chaine Nom(int32_t ACle) {
   Chaine nom = u"N000000";
-  for (int32_t i = 6; i >= 1; --i, ACle /= 10) nom[static_cast<size_t>(i)] = static_cast<char16_t>(u'0' + ACle % 10);
+  if (ACle < kMillion) {
+    for (int32_t i = 6; i >= 1; --i, ACle /= 10) nom[static_cast<size_t>(i)] = static_cast<char16_t>(u'0' + ACle % 10);
+    return nom;
+  }
+  auto chiffre = [](int32_t AValeur) {
+    return static_cast<char16_t>(AValeur < 10 ? u'0' + AValeur : u'a' + (AValeur - 10));
+  };
+  int32_t reste = ACle - kMillion;
+  for (int32_t i = 6; i >= 2; --i, reste /= 36) nom[static_cast<size_t>(i)] = chiffre(reste % 36);
+  nom[1] = static_cast<char16_t>(u'a' + reste);
   return nom;
 }
 
@@ -140,24 +142,36 @@ void Remplir(TXiBench& AXi, int32_t ANombre) {
   }
 }
 
-// The table of ATaille rows, built at its first use (its memory per row
-// measured then: the rank index sorted and the name prefixes computed).
+// One side's data set of ATaille rows, built at its first use: its rows
+// (Remplir), then what its first reads would do (APreparer); what that adds
+// to the memory is measured meanwhile.
+template <class T, class TPreparer>
+T& JeuDeDonnees(const char* ACote, int32_t ATaille, TPreparer APreparer) {
+  static std::map<int32_t, std::unique_ptr<T>> jeux;
+  std::unique_ptr<T>& jeu = jeux[ATaille];
+  if (!jeu) {
+    const int64_t tas = OctetsEnUsage();
+    const int64_t resident = OctetsResidents();
+    jeu = std::make_unique<T>();
+    Remplir(*jeu, ATaille);
+    APreparer(*jeu);
+    MemoireParLigne()[std::string(ACote) + "/" + std::to_string(ATaille)] =
+        TMemoire{static_cast<double>(OctetsEnUsage() - tas) / ATaille,
+                 static_cast<double>(OctetsResidents() - resident) / ATaille};
+  }
+  return *jeu;
+}
+
+// The rank index sorted and the name prefixes computed.
 TXiBench& TableDe(int32_t ATaille) {
-  static std::map<int32_t, std::unique_ptr<TXiBench>> tables;
-  std::unique_ptr<TXiBench>& xi = tables[ATaille];
-  if (!xi)
-    MesurerMemoire("tables/" + std::to_string(ATaille), ATaille, [&xi, ATaille] {
-      xi = std::make_unique<TXiBench>();
-      Remplir(*xi, ATaille);
-      TDynArray<uint32_t> numeros;
-      xi->FIndexRang->GetNumeros(numeros);
-      numeros = TDynArray<uint32_t>();
-      TypeArticleBench cle{};
-      cle.Nom = Nom(0);
-      benchmark::DoNotOptimize(xi->FIndexNom->NumeroPremierEgal(cle, 0));
-      benchmark::DoNotOptimize(xi->GetNumeroDIdent(1));
-    });
-  return *xi;
+  return JeuDeDonnees<TXiBench>("tables", ATaille, [](TXiBench& AXi) {
+    TDynArray<uint32_t> numeros;
+    AXi.FIndexRang->GetNumeros(numeros);
+    TypeArticleBench cle{};
+    cle.Nom = Nom(0);
+    benchmark::DoNotOptimize(AXi.FIndexNom->NumeroPremierEgal(cle, 0));
+    benchmark::DoNotOptimize(AXi.GetNumeroDIdent(1));
+  });
 }
 
 TXiBench& TableDUnMillion() { return TableDe(kMillion); }
@@ -311,7 +325,7 @@ void BM_Transaction100kChangementsMixtesAnnulee_Xi(benchmark::State& AEtat) {
       article.Rang = (article.Rang + 1) % 1000;
       xi.Modifier(n * 29, article);
       xi.Supprimer(n * 29 + 1);
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(kMillion + n) % 10000000), static_cast<int32_t>(n % 1000),
+      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000),
                                TypeDetailBench{0, 0.0}, n};
       nouveau.Nom[0] = u'M';
       xi.Creer(nouveau);
@@ -475,14 +489,7 @@ void Remplir(TBaseSQLite& ABase, int32_t ANombre) {
 }
 
 TBaseSQLite& BaseDe(int32_t ATaille) {
-  static std::map<int32_t, std::unique_ptr<TBaseSQLite>> bases;
-  std::unique_ptr<TBaseSQLite>& base = bases[ATaille];
-  if (!base)
-    MesurerMemoire("SQLite/" + std::to_string(ATaille), ATaille, [&base, ATaille] {
-      base = std::make_unique<TBaseSQLite>();
-      Remplir(*base, ATaille);
-    });
-  return *base;
+  return JeuDeDonnees<TBaseSQLite>("SQLite", ATaille, [](TBaseSQLite&) {});
 }
 
 TBaseSQLite& BaseDUnMillion() { return BaseDe(kMillion); }
@@ -623,7 +630,7 @@ void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) 
     for (uint32_t n = 1; n <= kTiers; ++n) {
       modifier.Entier(1, (lire.Entier(1, n * 29).PremiereValeur() + 1) % 1000).Entier(2, n * 29).Executer();
       supprimer.Entier(1, n * 29 + 1).Executer();
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(kMillion + n) % 10000000), static_cast<int32_t>(n % 1000),
+      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000),
                                TypeDetailBench{0, 0.0}, n};
       nouveau.Nom[0] = u'M';
       base.Creer(nouveau);

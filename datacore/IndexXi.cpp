@@ -313,6 +313,9 @@ void TIndexComparaison_::TrierEnAttente() {
     auto ordre = [this](const uint32_t& A, const uint32_t& B) { return ComparerOrdre(A, B); };
     TMergeSort<uint32_t>::Sort(numeros, ordre);
     FEnAttente.Clear();
+    // The array of a large pending set (a load's) is given back once placed:
+    // it would otherwise stay beside the list for the table's life.
+    if (FEnAttente.Capacity() > 4096) FEnAttente.Grow(0);
     // Each search starts where the previous article went in; past the end
     // of the list, no search.
     int32_t borne = 0;
