@@ -596,6 +596,9 @@ const char* TListeTrieeParNumeros::VerifierStructure() const {
       if ((bloc->Prefixes != nullptr) != (FAvecPrefixes && !FPrefixesCourts) ||
           (bloc->PrefixesCourts != nullptr) != FPrefixesCourts)
         return "prefixes out of step";
+      if ((bloc->Prefixes != nullptr && static_cast<const void*>(bloc->Prefixes) != bloc + 1) ||
+          (bloc->PrefixesCourts != nullptr && static_cast<const void*>(bloc->PrefixesCourts) != bloc + 1))
+        return "prefixes out of place";
       if (bloc->Incomplet && !FAvecPrefixes) return "incomplete block without prefixes";
       if (page->Premiers[b].Numero != bloc->Numeros[0] ||
           (!bloc->Incomplet && page->Premiers[b].Prefixe != PrefixeDansBloc(bloc, 0)))

@@ -42,7 +42,8 @@ class TListeTrieeParNumeros {
     int32_t Nb;
     bool Incomplet;  // some entries' prefixes are not computed yet
     // The prefixes, 64 or 32 bits wide (one of them), both null when the
-    // list holds none.
+    // list holds none; they follow the block in its allocation, where a
+    // search reaches them without reading this header.
     uint64_t* Prefixes;
     uint32_t* PrefixesCourts;
     uint32_t Numeros[kCapaciteBloc];
@@ -173,15 +174,6 @@ class TListeTrieeParNumeros {
     const auto* octets = static_cast<const char*>(ADebut);
     for (size_t i = 0; i < ATaille; i += 64) __builtin_prefetch(octets + i);
   }
-  // The block's prefixes and numbers.
-  static void PrechargerBloc(const TBloc* ABloc) {
-    const auto nb = static_cast<size_t>(ABloc->Nb);
-    if (ABloc->Prefixes != nullptr)
-      Precharger(ABloc->Prefixes, sizeof(uint64_t) * nb);
-    else if (ABloc->PrefixesCourts != nullptr)
-      Precharger(ABloc->PrefixesCourts, sizeof(uint32_t) * nb);
-    Precharger(ABloc->Numeros, sizeof(uint32_t) * nb);
-  }
   const TBloc* ChercherBloc(int32_t APosition) const;
   // 0 <= APosition < Count.
   TPlace Localiser(int32_t APosition) const;
@@ -250,9 +242,11 @@ int32_t TListeTrieeParNumeros::BorneInferieure(int32_t ADebut, TAvant AAvant) co
   }
   const int32_t p = lo - 1;
   const TPage* page = FContenu.Pages[static_cast<size_t>(p)];
-  // A search's steps inside a page or a block each wait for the line the
-  // step before chose: every line of them is asked for at once instead.
-  Precharger(page->Premiers, sizeof(TPremier) * static_cast<size_t>(page->NbBlocs));
+  // Each step of a search inside a page or a block waits for the line the
+  // step before chose: every line of the page, then of the block, is asked
+  // for at once instead, the block's from the page's counts and the block's
+  // fixed layout, without waiting for its header.
+  Precharger(page, sizeof(TPage));
   const int32_t blocDebut = p == debut.Page ? debut.Bloc : 0;
   lo = blocDebut + 1;
   hi = page->NbBlocs;
@@ -265,21 +259,26 @@ int32_t TListeTrieeParNumeros::BorneInferieure(int32_t ADebut, TAvant AAvant) co
   }
   const int32_t b = lo - 1;
   const TBloc* bloc = page->Blocs[b];
-  PrechargerBloc(bloc);
+  const int32_t nb = page->Comptes[b];
+  const auto* prefixes = reinterpret_cast<const uint64_t*>(bloc + 1);
+  const auto* prefixesCourts = reinterpret_cast<const uint32_t*>(bloc + 1);
+  Precharger(bloc->Numeros, sizeof(uint32_t) * static_cast<size_t>(nb));
+  if (FAvecPrefixes)
+    Precharger(bloc + 1, (FPrefixesCourts ? sizeof(uint32_t) : sizeof(uint64_t)) * static_cast<size_t>(nb));
   int32_t l = p == debut.Page && b == debut.Bloc ? debut.Decalage : 0;
-  int32_t h = bloc->Nb;
-  if (bloc->Prefixes != nullptr) {
+  int32_t h = nb;
+  if (FAvecPrefixes && !FPrefixesCourts) {
     while (l < h) {
       const int32_t mid = (l + h) / 2;
-      if (AAvant(bloc->Numeros[mid], bloc->Prefixes[mid]))
+      if (AAvant(bloc->Numeros[mid], prefixes[mid]))
         l = mid + 1;
       else
         h = mid;
     }
-  } else if (bloc->PrefixesCourts != nullptr) {
+  } else if (FPrefixesCourts) {
     while (l < h) {
       const int32_t mid = (l + h) / 2;
-      if (AAvant(bloc->Numeros[mid], uint64_t{bloc->PrefixesCourts[mid]}))
+      if (AAvant(bloc->Numeros[mid], uint64_t{prefixesCourts[mid]}))
         l = mid + 1;
       else
         h = mid;
