@@ -312,27 +312,38 @@ void BM_Transaction100kModificationsAnnulee_Xi(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_Transaction100kModificationsAnnulee_Xi)->Unit(benchmark::kMillisecond);
 
+// The rows created by the mixed changes: names starting with "M", before
+// every other.
+TypeArticleBench NouvelArticle(uint32_t AN) {
+  TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(AN)), static_cast<int32_t>(AN % 1000), TypeDetailBench{0, 0.0},
+                           AN};
+  nouveau.Nom[0] = u'M';
+  return nouveau;
+}
+
+// ANbTriples times, at the row n * APas: its rank moved on, the next row
+// deleted, a row created; all rolled back.
+void ChangementsMixtesAnnules(benchmark::State& AEtat, TXiBench& AXi, uint32_t ANbTriples, uint32_t APas) {
+  TypeArticleBench article{};
+  for (auto _ : AEtat) {
+    AXi.DebuterTransaction();
+    for (uint32_t n = 1; n <= ANbTriples; ++n) {
+      AXi.LireArticle(n * APas, article);
+      article.Rang = (article.Rang + 1) % 1000;
+      AXi.Modifier(n * APas, article);
+      AXi.Supprimer(n * APas + 1);
+      TypeArticleBench nouveau = NouvelArticle(n);
+      AXi.Creer(nouveau);
+    }
+    AXi.Rollback();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * ANbTriples * 3);
+}
+
 // 100,000 changes of every kind (modifications moving articles in the rank
 // index, creations, deletions), then rolled back.
 void BM_Transaction100kChangementsMixtesAnnulee_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
-  constexpr uint32_t kTiers = 33334;
-  TypeArticleBench article{};
-  for (auto _ : AEtat) {
-    xi.DebuterTransaction();
-    for (uint32_t n = 1; n <= kTiers; ++n) {
-      xi.LireArticle(n * 29, article);
-      article.Rang = (article.Rang + 1) % 1000;
-      xi.Modifier(n * 29, article);
-      xi.Supprimer(n * 29 + 1);
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000),
-                               TypeDetailBench{0, 0.0}, n};
-      nouveau.Nom[0] = u'M';
-      xi.Creer(nouveau);
-    }
-    xi.Rollback();
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * kTiers * 3);
+  ChangementsMixtesAnnules(AEtat, TableDUnMillion(), 33334, 29);
 }
 BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_Xi)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -344,24 +355,7 @@ uint32_t PasCroissance(int32_t ATaille) { return static_cast<uint32_t>(ATaille) 
 
 void BM_30kChangementsMixtesAnnules_Xi(benchmark::State& AEtat) {
   const auto taille = static_cast<int32_t>(AEtat.range(0));
-  TXiBench& xi = TableDe(taille);
-  const uint32_t pas = PasCroissance(taille);
-  TypeArticleBench article{};
-  for (auto _ : AEtat) {
-    xi.DebuterTransaction();
-    for (uint32_t n = 1; n <= kTiersCroissance; ++n) {
-      xi.LireArticle(n * pas, article);
-      article.Rang = (article.Rang + 1) % 1000;
-      xi.Modifier(n * pas, article);
-      xi.Supprimer(n * pas + 1);
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000), TypeDetailBench{0, 0.0},
-                               n};
-      nouveau.Nom[0] = u'M';
-      xi.Creer(nouveau);
-    }
-    xi.Rollback();
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * kTiersCroissance * 3);
+  ChangementsMixtesAnnules(AEtat, TableDe(taille), kTiersCroissance, PasCroissance(taille));
 }
 BENCHMARK(BM_30kChangementsMixtesAnnules_Xi)->Unit(benchmark::kMillisecond)->Apply(Tailles)->Iterations(3);
 
@@ -619,48 +613,30 @@ void BM_Transaction100kModificationsAnnulee_SQLite(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_Transaction100kModificationsAnnulee_SQLite)->Unit(benchmark::kMillisecond);
 
-void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
-  constexpr uint32_t kTiers = 33334;
-  TRequete lire(base.Base(), "SELECT rang FROM article WHERE numero = ?");
-  TRequete modifier(base.Base(), "UPDATE article SET rang = ? WHERE numero = ?");
-  TRequete supprimer(base.Base(), "DELETE FROM article WHERE numero = ?");
+void ChangementsMixtesAnnules(benchmark::State& AEtat, TBaseSQLite& ABase, uint32_t ANbTriples, uint32_t APas) {
+  TRequete lire(ABase.Base(), "SELECT rang FROM article WHERE numero = ?");
+  TRequete modifier(ABase.Base(), "UPDATE article SET rang = ? WHERE numero = ?");
+  TRequete supprimer(ABase.Base(), "DELETE FROM article WHERE numero = ?");
   for (auto _ : AEtat) {
-    base.Executer("BEGIN");
-    for (uint32_t n = 1; n <= kTiers; ++n) {
-      modifier.Entier(1, (lire.Entier(1, n * 29).PremiereValeur() + 1) % 1000).Entier(2, n * 29).Executer();
-      supprimer.Entier(1, n * 29 + 1).Executer();
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000),
-                               TypeDetailBench{0, 0.0}, n};
-      nouveau.Nom[0] = u'M';
-      base.Creer(nouveau);
+    ABase.Executer("BEGIN");
+    for (uint32_t n = 1; n <= ANbTriples; ++n) {
+      modifier.Entier(1, (lire.Entier(1, n * APas).PremiereValeur() + 1) % 1000).Entier(2, n * APas).Executer();
+      supprimer.Entier(1, n * APas + 1).Executer();
+      ABase.Creer(NouvelArticle(n));
     }
-    base.Executer("ROLLBACK");
+    ABase.Executer("ROLLBACK");
   }
-  AEtat.SetItemsProcessed(AEtat.iterations() * kTiers * 3);
+  AEtat.SetItemsProcessed(AEtat.iterations() * ANbTriples * 3);
+}
+
+void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) {
+  ChangementsMixtesAnnules(AEtat, BaseDUnMillion(), 33334, 29);
 }
 BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_SQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_30kChangementsMixtesAnnules_SQLite(benchmark::State& AEtat) {
   const auto taille = static_cast<int32_t>(AEtat.range(0));
-  TBaseSQLite& base = BaseDe(taille);
-  const uint32_t pas = PasCroissance(taille);
-  TRequete lire(base.Base(), "SELECT rang FROM article WHERE numero = ?");
-  TRequete modifier(base.Base(), "UPDATE article SET rang = ? WHERE numero = ?");
-  TRequete supprimer(base.Base(), "DELETE FROM article WHERE numero = ?");
-  for (auto _ : AEtat) {
-    base.Executer("BEGIN");
-    for (uint32_t n = 1; n <= kTiersCroissance; ++n) {
-      modifier.Entier(1, (lire.Entier(1, n * pas).PremiereValeur() + 1) % 1000).Entier(2, n * pas).Executer();
-      supprimer.Entier(1, n * pas + 1).Executer();
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(n)), static_cast<int32_t>(n % 1000), TypeDetailBench{0, 0.0},
-                               n};
-      nouveau.Nom[0] = u'M';
-      base.Creer(nouveau);
-    }
-    base.Executer("ROLLBACK");
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * kTiersCroissance * 3);
+  ChangementsMixtesAnnules(AEtat, BaseDe(taille), kTiersCroissance, PasCroissance(taille));
 }
 BENCHMARK(BM_30kChangementsMixtesAnnules_SQLite)->Unit(benchmark::kMillisecond)->Apply(Tailles)->Iterations(3);
 
