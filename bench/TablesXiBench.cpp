@@ -3,17 +3,24 @@
 // figure is measured twice in the same program on the same data: on the
 // tables (…_Xi) and on an in-memory SQLite database whose text index uses the
 // same French comparison (…_SQLite); the summary at the end gives both times
-// and their ratio.
+// and their ratio, and the memory per row of both sides.
+// The lookups and a transaction of 30,000 mixed changes are also measured on
+// 100,000, 1,000,000 and 10,000,000 rows (…/size), to show how they grow; the
+// environment variable BENCH_TABLES_TAILLE_MAX caps the sizes (the 10 million
+// rows take some 2.5 GB for both sides).
 // Run by hand from an optimised build: build/<dir>/bench_TablesXiBench.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "datacore/XiClientServeurType.h"
 #include "platform/Chaines.h"
@@ -60,10 +67,65 @@ class TXiBench : public TXiClientServeur<TypeArticleBench> {
 
 constexpr int32_t kMillion = 1000000;
 
+// The heap's bytes in use (small chunks and mapped ones), for the memory per row.
+int64_t OctetsEnUsage() {
+  const struct mallinfo2 infos = mallinfo2();
+  return static_cast<int64_t>(infos.uordblks + infos.hblkhd);
+}
+
+// The process's resident bytes.
+int64_t OctetsResidents() {
+  long pages = 0;
+  long residentes = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &residentes) != 2) residentes = 0;
+    std::fclose(statm);
+  }
+  return static_cast<int64_t>(residentes) * 4096;
+}
+
+// What building a data set added: heap bytes in use and resident bytes.
+struct TMemoire {
+  double Tas;
+  double Resident;
+};
+
+// The memory per row of each side, by size, filled as the data sets are built.
+std::map<std::string, TMemoire>& MemoireParLigne() {
+  static std::map<std::string, TMemoire> memoire;
+  return memoire;
+}
+
+// The sizes of the growth figures, at most BENCH_TABLES_TAILLE_MAX rows.
+std::vector<int32_t> ListeTailles() {
+  const char* max = std::getenv("BENCH_TABLES_TAILLE_MAX");
+  const int64_t plafond = max != nullptr ? std::atoll(max) : 10 * kMillion;
+  std::vector<int32_t> tailles;
+  for (int32_t taille : {100000, kMillion, 10 * kMillion})
+    if (taille <= plafond) tailles.push_back(taille);
+  return tailles;
+}
+
+void Tailles(benchmark::internal::Benchmark* ABench) {
+  for (int32_t taille : ListeTailles()) ABench->Arg(taille);
+}
+
 // Seven characters: held inside the text itself, no allocation per name.
+// Below a million, "N" and six digits; from a million on, "N", a letter and
+// five base-36 digits (digits before letters), which sort after them: the
+// names grow with the key in the French order.
 Chaine Nom(int32_t ACle) {
   Chaine nom = u"N000000";
-  for (int32_t i = 6; i >= 1; --i, ACle /= 10) nom[static_cast<size_t>(i)] = static_cast<char16_t>(u'0' + ACle % 10);
+  if (ACle < kMillion) {
+    for (int32_t i = 6; i >= 1; --i, ACle /= 10) nom[static_cast<size_t>(i)] = static_cast<char16_t>(u'0' + ACle % 10);
+    return nom;
+  }
+  auto chiffre = [](int32_t AValeur) {
+    return static_cast<char16_t>(AValeur < 10 ? u'0' + AValeur : u'a' + (AValeur - 10));
+  };
+  int32_t reste = ACle - kMillion;
+  for (int32_t i = 6; i >= 2; --i, reste /= 36) nom[static_cast<size_t>(i)] = chiffre(reste % 36);
+  nom[1] = static_cast<char16_t>(u'a' + reste);
   return nom;
 }
 
@@ -80,16 +142,39 @@ void Remplir(TXiBench& AXi, int32_t ANombre) {
   }
 }
 
-TXiBench& TableDUnMillion() {
-  static std::unique_ptr<TXiBench> xi = [] {
-    auto t = std::make_unique<TXiBench>();
-    Remplir(*t, kMillion);
-    TDynArray<uint32_t> numeros;
-    t->FIndexRang->GetNumeros(numeros);
-    return t;
-  }();
-  return *xi;
+// One side's data set of ATaille rows, built at its first use: its rows
+// (Remplir), then what its first reads would do (APreparer); what that adds
+// to the memory is measured meanwhile.
+template <class T, class TPreparer>
+T& JeuDeDonnees(const char* ACote, int32_t ATaille, TPreparer APreparer) {
+  static std::map<int32_t, std::unique_ptr<T>> jeux;
+  std::unique_ptr<T>& jeu = jeux[ATaille];
+  if (!jeu) {
+    const int64_t tas = OctetsEnUsage();
+    const int64_t resident = OctetsResidents();
+    jeu = std::make_unique<T>();
+    Remplir(*jeu, ATaille);
+    APreparer(*jeu);
+    MemoireParLigne()[std::string(ACote) + "/" + std::to_string(ATaille)] =
+        TMemoire{static_cast<double>(OctetsEnUsage() - tas) / ATaille,
+                 static_cast<double>(OctetsResidents() - resident) / ATaille};
+  }
+  return *jeu;
 }
+
+// The rank index sorted and the name prefixes computed.
+TXiBench& TableDe(int32_t ATaille) {
+  return JeuDeDonnees<TXiBench>("tables", ATaille, [](TXiBench& AXi) {
+    TDynArray<uint32_t> numeros;
+    AXi.FIndexRang->GetNumeros(numeros);
+    TypeArticleBench cle{};
+    cle.Nom = Nom(0);
+    benchmark::DoNotOptimize(AXi.FIndexNom->NumeroPremierEgal(cle, 0));
+    benchmark::DoNotOptimize(AXi.GetNumeroDIdent(1));
+  });
+}
+
+TXiBench& TableDUnMillion() { return TableDe(kMillion); }
 
 void BM_Creer1M_Xi(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
@@ -120,16 +205,17 @@ void BM_Creer100kClesDesordonnees_Xi(benchmark::State& AEtat) {
 BENCHMARK(BM_Creer100kClesDesordonnees_Xi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ChercherParNom_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TXiBench& xi = TableDe(taille);
   std::mt19937 alea(42);
-  std::uniform_int_distribution<int32_t> cles(0, kMillion - 1);
+  std::uniform_int_distribution<int32_t> cles(0, taille - 1);
   TypeArticleBench cle{};
   for (auto _ : AEtat) {
     cle.Nom = Nom(cles(alea));
     benchmark::DoNotOptimize(xi.FIndexNom->NumeroPremierEgal(cle, 0));
   }
 }
-BENCHMARK(BM_ChercherParNom_Xi);
+BENCHMARK(BM_ChercherParNom_Xi)->Apply(Tailles);
 
 // The first search by name after creating the rows in key order: it
 // computes the sort-key prefixes that the appends left (tables only).
@@ -150,15 +236,16 @@ void BM_PremiereRechercheParNomApresCreation1M_Xi(benchmark::State& AEtat) {
 BENCHMARK(BM_PremiereRechercheParNomApresCreation1M_Xi)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ChercherParIdent_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TXiBench& xi = TableDe(taille);
   std::mt19937 alea(42);
-  std::uniform_int_distribution<uint32_t> idents(1, kMillion);
+  std::uniform_int_distribution<uint32_t> idents(1, static_cast<uint32_t>(taille));
   for (auto _ : AEtat) benchmark::DoNotOptimize(xi.GetNumeroDIdent(idents(alea)));
 }
-BENCHMARK(BM_ChercherParIdent_Xi);
+BENCHMARK(BM_ChercherParIdent_Xi)->Apply(Tailles);
 
 void BM_ChercherParRangAvecCurseur_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
+  TXiBench& xi = TableDe(static_cast<int32_t>(AEtat.range(0)));
   TGestionCourant<TypeArticleBench>* curseur = xi.GestionCourant();
   std::mt19937 alea(42);
   std::uniform_int_distribution<int32_t> rangs(0, 999);
@@ -167,7 +254,7 @@ void BM_ChercherParRangAvecCurseur_Xi(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(curseur->Chercher(xi.FIndexRang));
   }
 }
-BENCHMARK(BM_ChercherParRangAvecCurseur_Xi);
+BENCHMARK(BM_ChercherParRangAvecCurseur_Xi)->Apply(Tailles);
 
 void BM_ParcourirIndexNom1M_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
@@ -225,29 +312,52 @@ void BM_Transaction100kModificationsAnnulee_Xi(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_Transaction100kModificationsAnnulee_Xi)->Unit(benchmark::kMillisecond);
 
+// The rows created by the mixed changes: names starting with "M", before
+// every other.
+TypeArticleBench NouvelArticle(uint32_t AN) {
+  TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(AN)), static_cast<int32_t>(AN % 1000), TypeDetailBench{0, 0.0},
+                           AN};
+  nouveau.Nom[0] = u'M';
+  return nouveau;
+}
+
+// ANbTriples times, at the row n * APas: its rank moved on, the next row
+// deleted, a row created; all rolled back.
+void ChangementsMixtesAnnules(benchmark::State& AEtat, TXiBench& AXi, uint32_t ANbTriples, uint32_t APas) {
+  TypeArticleBench article{};
+  for (auto _ : AEtat) {
+    AXi.DebuterTransaction();
+    for (uint32_t n = 1; n <= ANbTriples; ++n) {
+      AXi.LireArticle(n * APas, article);
+      article.Rang = (article.Rang + 1) % 1000;
+      AXi.Modifier(n * APas, article);
+      AXi.Supprimer(n * APas + 1);
+      TypeArticleBench nouveau = NouvelArticle(n);
+      AXi.Creer(nouveau);
+    }
+    AXi.Rollback();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * ANbTriples * 3);
+}
+
 // 100,000 changes of every kind (modifications moving articles in the rank
 // index, creations, deletions), then rolled back.
 void BM_Transaction100kChangementsMixtesAnnulee_Xi(benchmark::State& AEtat) {
-  TXiBench& xi = TableDUnMillion();
-  constexpr uint32_t kTiers = 33334;
-  TypeArticleBench article{};
-  for (auto _ : AEtat) {
-    xi.DebuterTransaction();
-    for (uint32_t n = 1; n <= kTiers; ++n) {
-      xi.LireArticle(n * 29, article);
-      article.Rang = (article.Rang + 1) % 1000;
-      xi.Modifier(n * 29, article);
-      xi.Supprimer(n * 29 + 1);
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(kMillion + n) % 10000000), static_cast<int32_t>(n % 1000),
-                               TypeDetailBench{0, 0.0}, n};
-      nouveau.Nom[0] = u'M';
-      xi.Creer(nouveau);
-    }
-    xi.Rollback();
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * kTiers * 3);
+  ChangementsMixtesAnnules(AEtat, TableDUnMillion(), 33334, 29);
 }
 BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_Xi)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same kinds of change, 30,000 of them spread over the whole table
+// whatever its size, rolled back.
+constexpr uint32_t kTiersCroissance = 10000;
+
+uint32_t PasCroissance(int32_t ATaille) { return static_cast<uint32_t>(ATaille) / (kTiersCroissance + 1); }
+
+void BM_30kChangementsMixtesAnnules_Xi(benchmark::State& AEtat) {
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  ChangementsMixtesAnnules(AEtat, TableDe(taille), kTiersCroissance, PasCroissance(taille));
+}
+BENCHMARK(BM_30kChangementsMixtesAnnules_Xi)->Unit(benchmark::kMillisecond)->Apply(Tailles)->Iterations(3);
 
 // ------------------------------------------------------------------ SQLite
 // The same rows in an in-memory SQLite database: the article number is the
@@ -372,14 +482,11 @@ void Remplir(TBaseSQLite& ABase, int32_t ANombre) {
   ABase.Executer("COMMIT");
 }
 
-TBaseSQLite& BaseDUnMillion() {
-  static std::unique_ptr<TBaseSQLite> base = [] {
-    auto b = std::make_unique<TBaseSQLite>();
-    Remplir(*b, kMillion);
-    return b;
-  }();
-  return *base;
+TBaseSQLite& BaseDe(int32_t ATaille) {
+  return JeuDeDonnees<TBaseSQLite>("SQLite", ATaille, [](TBaseSQLite&) {});
 }
+
+TBaseSQLite& BaseDUnMillion() { return BaseDe(kMillion); }
 
 void BM_Creer1M_SQLite(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
@@ -408,30 +515,32 @@ void BM_Creer100kClesDesordonnees_SQLite(benchmark::State& AEtat) {
 BENCHMARK(BM_Creer100kClesDesordonnees_SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ChercherParNom_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TBaseSQLite& base = BaseDe(taille);
   TRequete requete(base.Base(), "SELECT numero FROM article WHERE nom = ?");
   std::mt19937 alea(42);
-  std::uniform_int_distribution<int32_t> cles(0, kMillion - 1);
+  std::uniform_int_distribution<int32_t> cles(0, taille - 1);
   for (auto _ : AEtat) {
     benchmark::DoNotOptimize(requete.Texte(1, Nom(cles(alea))).PremiereValeur());
   }
 }
-BENCHMARK(BM_ChercherParNom_SQLite);
+BENCHMARK(BM_ChercherParNom_SQLite)->Apply(Tailles);
 
 void BM_ChercherParIdent_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  TBaseSQLite& base = BaseDe(taille);
   TRequete requete(base.Base(), "SELECT numero FROM article WHERE ident = ?");
   std::mt19937 alea(42);
-  std::uniform_int_distribution<uint32_t> idents(1, kMillion);
+  std::uniform_int_distribution<uint32_t> idents(1, static_cast<uint32_t>(taille));
   for (auto _ : AEtat) {
     benchmark::DoNotOptimize(requete.Entier(1, idents(alea)).PremiereValeur());
   }
 }
-BENCHMARK(BM_ChercherParIdent_SQLite);
+BENCHMARK(BM_ChercherParIdent_SQLite)->Apply(Tailles);
 
 // The cursor's search: the first row whose rank is not below the key, read whole.
 void BM_ChercherParRangAvecCurseur_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
+  TBaseSQLite& base = BaseDe(static_cast<int32_t>(AEtat.range(0)));
   TRequete requete(base.Base(),
                    "SELECT numero, ident, nom, rang, jour, coefficient, valeur FROM article WHERE rang >= ?"
                    " ORDER BY rang, numero LIMIT 1");
@@ -446,7 +555,7 @@ void BM_ChercherParRangAvecCurseur_SQLite(benchmark::State& AEtat) {
     requete.Reinitialiser();
   }
 }
-BENCHMARK(BM_ChercherParRangAvecCurseur_SQLite);
+BENCHMARK(BM_ChercherParRangAvecCurseur_SQLite)->Apply(Tailles);
 
 void Parcourir(benchmark::State& AEtat, const char* ASql) {
   TBaseSQLite& base = BaseDUnMillion();
@@ -504,27 +613,32 @@ void BM_Transaction100kModificationsAnnulee_SQLite(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_Transaction100kModificationsAnnulee_SQLite)->Unit(benchmark::kMillisecond);
 
-void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) {
-  TBaseSQLite& base = BaseDUnMillion();
-  constexpr uint32_t kTiers = 33334;
-  TRequete lire(base.Base(), "SELECT rang FROM article WHERE numero = ?");
-  TRequete modifier(base.Base(), "UPDATE article SET rang = ? WHERE numero = ?");
-  TRequete supprimer(base.Base(), "DELETE FROM article WHERE numero = ?");
+void ChangementsMixtesAnnules(benchmark::State& AEtat, TBaseSQLite& ABase, uint32_t ANbTriples, uint32_t APas) {
+  TRequete lire(ABase.Base(), "SELECT rang FROM article WHERE numero = ?");
+  TRequete modifier(ABase.Base(), "UPDATE article SET rang = ? WHERE numero = ?");
+  TRequete supprimer(ABase.Base(), "DELETE FROM article WHERE numero = ?");
   for (auto _ : AEtat) {
-    base.Executer("BEGIN");
-    for (uint32_t n = 1; n <= kTiers; ++n) {
-      modifier.Entier(1, (lire.Entier(1, n * 29).PremiereValeur() + 1) % 1000).Entier(2, n * 29).Executer();
-      supprimer.Entier(1, n * 29 + 1).Executer();
-      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(kMillion + n) % 10000000), static_cast<int32_t>(n % 1000),
-                               TypeDetailBench{0, 0.0}, n};
-      nouveau.Nom[0] = u'M';
-      base.Creer(nouveau);
+    ABase.Executer("BEGIN");
+    for (uint32_t n = 1; n <= ANbTriples; ++n) {
+      modifier.Entier(1, (lire.Entier(1, n * APas).PremiereValeur() + 1) % 1000).Entier(2, n * APas).Executer();
+      supprimer.Entier(1, n * APas + 1).Executer();
+      ABase.Creer(NouvelArticle(n));
     }
-    base.Executer("ROLLBACK");
+    ABase.Executer("ROLLBACK");
   }
-  AEtat.SetItemsProcessed(AEtat.iterations() * kTiers * 3);
+  AEtat.SetItemsProcessed(AEtat.iterations() * ANbTriples * 3);
+}
+
+void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) {
+  ChangementsMixtesAnnules(AEtat, BaseDUnMillion(), 33334, 29);
 }
 BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_SQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_30kChangementsMixtesAnnules_SQLite(benchmark::State& AEtat) {
+  const auto taille = static_cast<int32_t>(AEtat.range(0));
+  ChangementsMixtesAnnules(AEtat, BaseDe(taille), kTiersCroissance, PasCroissance(taille));
+}
+BENCHMARK(BM_30kChangementsMixtesAnnules_SQLite)->Unit(benchmark::kMillisecond)->Apply(Tailles)->Iterations(3);
 
 // ------------------------------------------------------------------ summary
 
@@ -550,7 +664,22 @@ class TRapportAvecRatios : public benchmark::ConsoleReporter {
       const std::string base = nom.substr(0, fin);
       const auto sqlite = FTemps.find(base + "_SQLite" + nom.substr(fin + 3));
       if (sqlite == FTemps.end()) continue;
-      std::printf("%-40s %16.0f %16.0f %8.3f\n", base.c_str() + 3, temps, sqlite->second, temps / sqlite->second);
+      std::printf("%-40s %16.0f %16.0f %8.3f\n", (base.substr(3) + nom.substr(fin + 3)).c_str(), temps,
+                  sqlite->second, temps / sqlite->second);
+    }
+    // Heap: the bytes the allocator handed out (reserved blocks counted
+    // whole); resident: the pages the process touched.
+    std::printf("\n%-28s %10s %10s %8s %10s %10s %8s\n", "memory per row (bytes)", "tables", "SQLite", "ratio",
+                "tables", "SQLite", "ratio");
+    std::printf("%-28s %10s %10s %8s %10s %10s %8s\n", "", "heap", "heap", "", "resident", "resident", "");
+    for (const auto& [nom, memoire] : MemoireParLigne()) {
+      if (nom.rfind("tables/", 0) != 0) continue;
+      const std::string taille = nom.substr(7);
+      const auto sqlite = MemoireParLigne().find("SQLite/" + taille);
+      if (sqlite == MemoireParLigne().end()) continue;
+      const TMemoire& s = sqlite->second;
+      std::printf("%-28s %10.1f %10.1f %8.3f %10.1f %10.1f %8.3f\n", (taille + " rows").c_str(), memoire.Tas, s.Tas,
+                  memoire.Tas / s.Tas, memoire.Resident, s.Resident, memoire.Resident / s.Resident);
     }
   }
 
@@ -563,6 +692,20 @@ class TRapportAvecRatios : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The collator and SQLite's own globals are made before any memory is
+  // counted.
+  {
+    TXiBench xi;
+    Remplir(xi, 10);
+    TBaseSQLite base;
+    Remplir(base, 10);
+  }
+  // Every data set built first, while the heap only grows: each one's
+  // resident memory is then its own.
+  for (int32_t taille : ListeTailles()) {
+    TableDe(taille);
+    BaseDe(taille);
+  }
   TRapportAvecRatios rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
   rapport.Resumer();

@@ -1,5 +1,7 @@
 #include "datacore/IndexXi.h"
 
+#include <algorithm>
+
 #include "datacore/OptionsXi.h"
 #include "datacore/RessourcesDatacore.h"
 #include "foundation/Cryptage.h"
@@ -39,16 +41,17 @@ struct TFormePrefixe {
   uint64_t (*Prefixe)(const void*);
   bool Exact;
   bool Differe;  // costs more than a comparison of two keys
+  bool Court;    // below 2^32: held in 32 bits
 };
 const TFormePrefixe kFormesPrefixe[] = {
-    {&TBaseComparer::ComparerTexte, &PrefixeTexte, false, true},
-    {&TBaseComparer::ComparerInteger, &PrefixeInteger, true, false},
-    {&TBaseComparer::ComparerLongInt, &PrefixeInteger, true, false},
-    {&TBaseComparer::ComparerCardinal, &PrefixeCardinal, true, false},
-    {&TBaseComparer::ComparerInt64, &PrefixeInt64, true, false},
-    {&TBaseComparer::ComparerWord, &PrefixeWord, true, false},
-    {&TBaseComparer::ComparerByte, &PrefixeByte, true, false},
-    {&TComparerLoginCrypte::ComparerLoginsCryptes, &PrefixeLoginCrypte, false, true},
+    {&TBaseComparer::ComparerTexte, &PrefixeTexte, false, true, false},
+    {&TBaseComparer::ComparerInteger, &PrefixeInteger, true, false, true},
+    {&TBaseComparer::ComparerLongInt, &PrefixeInteger, true, false, true},
+    {&TBaseComparer::ComparerCardinal, &PrefixeCardinal, true, false, true},
+    {&TBaseComparer::ComparerInt64, &PrefixeInt64, true, false, false},
+    {&TBaseComparer::ComparerWord, &PrefixeWord, true, false, true},
+    {&TBaseComparer::ComparerByte, &PrefixeByte, true, false, true},
+    {&TComparerLoginCrypte::ComparerLoginsCryptes, &PrefixeLoginCrypte, false, true, false},
 };
 
 // The form of prefix that the comparer's first field allows, or null. The
@@ -163,7 +166,8 @@ TIndexComparaison_::TIndexComparaison_(TXi* AXi, TObject* AObjetClasse, TFonctio
       FFonctionPrefixe(FormePrefixe(FComparateur.get(), ADonnees) != nullptr
                            ? FormePrefixe(FComparateur.get(), ADonnees)->Prefixe
                            : nullptr),
-      FListe(FFonctionPrefixe != nullptr),
+      FPrefixeCourt(FFonctionPrefixe != nullptr && FormePrefixe(FComparateur.get(), ADonnees)->Court),
+      FListe(FFonctionPrefixe != nullptr, FPrefixeCourt),
       FChampsCompares(std::move(AChamps)),
       FFonctionClasse(AFonctionClasse),
       FDonneesClasse(ADonneesClasse),
@@ -216,15 +220,16 @@ TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* ACle, uint64_t 
   return TCible{ACle, APrefixe, AN, AClasse, ANumero, decide};
 }
 
-int32_t TIndexComparaison_::Position(const TCible& ACible, int32_t ADebut) const {
+int32_t TIndexComparaison_::Position(const TCible& ACible, int32_t ADebut, uint32_t* ANumeroEgal) const {
   const bool prefixes = FFonctionPrefixe != nullptr;
-  return FListe.BorneInferieure(ADebut, [this, &ACible, prefixes](uint32_t ANumero, uint64_t APrefixe) {
+  return FListe.BorneInferieure(ADebut, [this, &ACible, prefixes, ANumeroEgal](uint32_t ANumero, uint64_t APrefixe) {
     if (prefixes && APrefixe != ACible.Prefixe) return APrefixe < ACible.Prefixe;
     const void* record = nullptr;
     if (!ACible.PrefixeDecide) {
       record = FXi->RecordDeNumero(ANumero);
       const int32_t c = Comparer(record, ACible.Cle, ACible.N);
       if (c != 0) return c < 0;
+      if (ANumeroEgal != nullptr) *ANumeroEgal = ANumero;
     }
     // Equal keys: by class byte, then number.
     uint8_t classe = FClasseConstante;
@@ -233,9 +238,11 @@ int32_t TIndexComparaison_::Position(const TCible& ACible, int32_t ADebut) const
   });
 }
 
-bool TIndexComparaison_::CleEgale(int32_t APosition, const TCible& ACible) const {
+bool TIndexComparaison_::CleEgale(int32_t APosition, const TCible& ACible, uint32_t ANumeroEgal) const {
   if (FFonctionPrefixe != nullptr && FListe.Prefixe(APosition) != ACible.Prefixe) return false;
-  return ACible.PrefixeDecide || Comparer(FXi->RecordDeNumero(FListe.Get(APosition)), ACible.Cle, ACible.N) == 0;
+  if (ACible.PrefixeDecide) return true;
+  const uint32_t numero = FListe.Get(APosition);
+  return (numero == ANumeroEgal && numero != 0) || Comparer(FXi->RecordDeNumero(numero), ACible.Cle, ACible.N) == 0;
 }
 
 uint64_t TIndexComparaison_::PrefixeDeNumero(const void* AIndex, uint32_t ANumero) {
@@ -247,7 +254,9 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
                                        uint32_t ANumero, int32_t ABorneInf, bool* AEgal) {
   CompleterPrefixes();
   const TCible cible = Cible(ACle, APrefixe, AN, AClasse, ANumero);
-  const int32_t position = Position(cible, ABorneInf);
+  // An entry that the search found equal to the key needs no second comparison.
+  uint32_t numeroEgal = 0;
+  const int32_t position = Position(cible, ABorneInf, AEgal != nullptr ? &numeroEgal : nullptr);
   const int32_t nb = FListe.Count();
   if (AEgal == nullptr) return position + 1;
   *AEgal = false;
@@ -256,14 +265,14 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
   // itself set aside.
   int32_t apres = position;
   if (apres < nb && FListe.Get(apres) == ANumero && ANumero != 0) ++apres;
-  if (apres < nb && CleEgale(apres, cible)) {
+  if (apres < nb && CleEgale(apres, cible, numeroEgal)) {
     *AEgal = true;
     if (apres == position) FDernierRangTrouve = position + 1;
   }
   if (!*AEgal && AClasse != modeNonIndexe) {
     int32_t avant = position - 1;
     if (avant >= ABorneInf && FListe.Get(avant) == ANumero) --avant;
-    if (avant >= ABorneInf && CleEgale(avant, cible)) *AEgal = true;
+    if (avant >= ABorneInf && CleEgale(avant, cible, numeroEgal)) *AEgal = true;
   }
   return position + 1;
 }
@@ -304,6 +313,9 @@ void TIndexComparaison_::TrierEnAttente() {
     auto ordre = [this](const uint32_t& A, const uint32_t& B) { return ComparerOrdre(A, B); };
     TMergeSort<uint32_t>::Sort(numeros, ordre);
     FEnAttente.Clear();
+    // The array of a large pending set (a load's) is given back once placed:
+    // it would otherwise stay beside the list for the table's life.
+    if (FEnAttente.Capacity() > 4096) FEnAttente.Grow(0);
     // Each search starts where the previous article went in; past the end
     // of the list, no search.
     int32_t borne = 0;
@@ -402,6 +414,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
       FListe.AppendSansPrefixe(ANumero);
     else
       FListe.Insert(FRangInsertion - 1, ANumero, FPrefixeChangeant);
+    if (FAccesDirect) RetenirAccesDirect(ANumero);
     VerifierSiDemande();
   } else if (FClasseArticleChangeant == modeNonUnique) {
     FEnAttente.Add(ANumero);
@@ -442,6 +455,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
         int32_t rang = FRangInsertion;
         if (FPositionTrouvee < rang) --rang;
         FListe.Move(FPositionTrouvee - 1, rang - 1, FPrefixeChangeant);
+        if (FAccesDirect) RetenirAccesDirect(ANumero);
         VerifierSiDemande();
         return;
       }
@@ -452,6 +466,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
   }
   if (nouvelle == modeUnique) {
     FListe.Insert(FRangInsertion - 1, ANumero, FPrefixeChangeant);
+    if (FAccesDirect) RetenirAccesDirect(ANumero);
     VerifierSiDemande();
   } else if (nouvelle == modeNonUnique) {
     FEnAttente.Add(ANumero);
@@ -537,11 +552,17 @@ void TIndexComparaison_::GetNumeros(TDynArray<uint32_t>& ANumeros) {
 int32_t TIndexComparaison_::NbArticles() { return FListe.Count() + FEnAttente.Count(); }
 
 int32_t TIndexComparaison_::TrouverRang(const void* ACle, int32_t AN, bool& ATrouve) {
+  return TrouverRangCible(CibleCle(ACle, AN), ATrouve);
+}
+
+int32_t TIndexComparaison_::TrouverRangCible(const TCible& ACible, bool& ATrouve) {
   PlacerEnAttente();
-  return Bissection(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0, 0, &ATrouve);
+  return Bissection(ACible.Cle, ACible.Prefixe, ACible.N, modeNonIndexe, 0, 0, &ATrouve);
 }
 
 uint32_t TIndexComparaison_::NumeroPremierEgal(const void* ACle, int32_t AN) {
+  if (FAccesDirect)
+    if (const uint32_t numero = NumeroParAccesDirect(ValeurDirecte(ACle))) return numero;
   bool trouve;
   const int32_t rang = TrouverRang(ACle, AN, trouve);
   return trouve ? FListe.Get(rang - 1) : 0;
@@ -555,10 +576,10 @@ void TIndexComparaison_::GetNumerosEgaux(const void* ACle, int32_t AN, TDynArray
 
 void TIndexComparaison_::AjouterNumerosEgaux(const void* ACle, int32_t AN, TypeListeCardinal& AListe,
                                              uint32_t AExclu) {
+  const TCible cible = CibleCle(ACle, AN);
   bool trouve;
-  int32_t rang = TrouverRang(ACle, AN, trouve);
+  int32_t rang = TrouverRangCible(cible, trouve);
   if (!trouve) return;
-  const TCible cible = Cible(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0);
   const int32_t nb = FListe.Count();
   for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) {
     const uint32_t numero = FListe.Get(rang - 1);
@@ -568,19 +589,19 @@ void TIndexComparaison_::AjouterNumerosEgaux(const void* ACle, int32_t AN, TypeL
 
 void TIndexComparaison_::GetArticlesEgaux(const void* ACle, int32_t AN, std::vector<TArticleXi_*>& AArticles) {
   AArticles.clear();
+  const TCible cible = CibleCle(ACle, AN);
   bool trouve;
-  int32_t rang = TrouverRang(ACle, AN, trouve);
+  int32_t rang = TrouverRangCible(cible, trouve);
   if (!trouve) return;
-  const TCible cible = Cible(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0);
   const int32_t nb = FListe.Count();
   for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) AArticles.push_back(FXi->ArticleDeNumero(FListe.Get(rang - 1)));
 }
 
 int32_t TIndexComparaison_::NbArticlesEgaux(const void* ACle, int32_t AN) {
+  const TCible cible = CibleCle(ACle, AN);
   bool trouve;
-  int32_t rang = TrouverRang(ACle, AN, trouve);
+  int32_t rang = TrouverRangCible(cible, trouve);
   if (!trouve) return 0;
-  const TCible cible = Cible(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0);
   const int32_t nb = FListe.Count();
   int32_t compte = 0;
   for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) ++compte;
@@ -603,6 +624,34 @@ void TIndexComparaison_::FiltrerEtTrierNumeros(TOpenArray<uint32_t> ANumeros, TD
   for (int32_t i = 0; i < tries.Length(); ++i)
     if (i == 0 || tries[i] != tries[i - 1]) uniques.Ajouter(tries[i]);
   AResultat = uniques.VersTableau();
+}
+
+bool TIndexComparaison_::ActiverAccesDirect() {
+  if (FClasseConstante != modeUnique || FFonctionPrefixe != &PrefixeCardinal || FPrefixeDescendant ||
+      FNbChampsCle != 1)
+    return false;
+  FAccesDirect = true;
+  ReconstruireAccesDirect();
+  return true;
+}
+
+void TIndexComparaison_::ReconstruireAccesDirect() {
+  if (!FAccesDirect) return;
+  FNumerosDirects.clear();
+  for (uint32_t numero : *FXi) RetenirAccesDirect(numero);
+}
+
+void TIndexComparaison_::RetenirAccesDirect(uint32_t ANumero) {
+  const uint32_t valeur = ValeurDirecte(FXi->RecordDeNumero(ANumero));
+  const uint32_t tranche = valeur >> kBitsTrancheDirecte;
+  if (tranche >= FNumerosDirects.size() || FNumerosDirects[tranche] == nullptr) {
+    // Values spread far beyond the number of articles are searched in the
+    // list: the array stays within a few bytes per article.
+    if (valeur >= 2 * static_cast<uint64_t>(FXi->NbArticles()) + 4 * uint64_t{kTrancheDirecte}) return;
+    if (tranche >= FNumerosDirects.size()) FNumerosDirects.resize(tranche + size_t{1});
+    FNumerosDirects[tranche] = std::make_unique<uint32_t[]>(kTrancheDirecte);
+  }
+  FNumerosDirects[tranche][valeur & (kTrancheDirecte - 1)] = ANumero;
 }
 
 // ------------------------------------------------ TIndexComparaisonInterne_

@@ -31,6 +31,7 @@
 
 #include "datacore/ListeTrieeParNumeros.h"
 #include "datacore/Xi.h"
+#include "foundation/LectureNonAlignee.h"
 #include "foundation/InfosChamps.h"
 #include "foundation/TypeListe.h"
 
@@ -167,6 +168,28 @@ class TIndexComparaison_ : public TIndexXi {
   void FiltrerEtTrierNumeros(TOpenArray<uint32_t> ANumeros, TDynArray<uint32_t>& AResultat,
                              bool ASupprimerDoublons);
 
+  // ---- Direct access, for a plainly unique index on one ascending 32-bit
+  // unsigned field (the idents): beside the sorted list, an array from each
+  // value (below a bound that follows the index's size) to the article that
+  // a creation or modification last gave that value. Only changes write it;
+  // a read checks that the article still exists and holds the value, so
+  // that deletions and rollbacks need not touch it, and readers never write.
+  // Asked by the index's owner; False when the index does not fit.
+  bool ActiverAccesDirect();
+  bool AvecAccesDirect() const { return FAccesDirect; }
+  // The article holding AValeur according to the array (checked); 0 when the
+  // array does not know it: the caller then searches the list.
+  uint32_t NumeroParAccesDirect(uint32_t AValeur) const {
+    const uint32_t tranche = AValeur >> kBitsTrancheDirecte;
+    if (tranche >= FNumerosDirects.size() || FNumerosDirects[tranche] == nullptr) return 0;
+    const uint32_t numero = FNumerosDirects[tranche][AValeur & (kTrancheDirecte - 1)];
+    return numero != 0 && FXi->ArticleExiste(numero) && ValeurDirecte(FXi->RecordDeNumero(numero)) == AValeur ? numero
+                                                                                                             : 0;
+  }
+  // Records every article of the table in the array at once: for rows put
+  // in the index other than through the table's creations (a bulk build).
+  void ReconstruireAccesDirect();
+
   uint8_t ClasseDe(const void* ARecord) const { return FFonctionClasse(FDonneesClasse, ARecord); }
   const TTableauInfosChamps& ChampsCompares() const { return FChampsCompares; }
   // Declared plainly unique or plainly non-unique (not conditional).
@@ -187,7 +210,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint64_t PrefixeDe(const void* ARecord) const {
     if (FFonctionPrefixe == nullptr) return 0;
     const uint64_t p = FFonctionPrefixe(static_cast<const uint8_t*>(ARecord) + FOffsetPrefixe);
-    return FPrefixeDescendant ? ~p : p;
+    if (!FPrefixeDescendant) return p;
+    return FPrefixeCourt ? ~p & 0xFFFFFFFFu : ~p;
   }
 
  protected:
@@ -214,10 +238,13 @@ class TIndexComparaison_ : public TIndexXi {
     bool PrefixeDecide;  // equal prefixes mean equal keys on N fields
   };
   TCible Cible(const void* ACle, uint64_t APrefixe, int32_t AN, uint8_t AClasse, uint32_t ANumero) const;
-  // The first position (0-based) from ADebut whose entry is not before the target.
-  int32_t Position(const TCible& ACible, int32_t ADebut) const;
-  // Whether the entry at APosition has the target's key.
-  bool CleEgale(int32_t APosition, const TCible& ACible) const;
+  // The first position (0-based) from ADebut whose entry is not before the
+  // target; ANumeroEgal (when given) receives the number of an entry that
+  // compared equal to the target's key, if any did.
+  int32_t Position(const TCible& ACible, int32_t ADebut, uint32_t* ANumeroEgal = nullptr) const;
+  // Whether the entry at APosition has the target's key (ANumeroEgal: an
+  // entry known to have it, or 0).
+  bool CleEgale(int32_t APosition, const TCible& ACible, uint32_t ANumeroEgal = 0) const;
   // The rank at which an article (key, class, number) goes, searching from
   // ABorneInf; when asked, AEgal: an article other than ANumero has an equal
   // key (one of the entries around that rank).
@@ -229,6 +256,14 @@ class TIndexComparaison_ : public TIndexXi {
   void Localiser(uint32_t ANumero, const void* ARecord, uint8_t AClasse);
   int32_t ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) const;
   void VerifierSiDemande() const;
+  // The target of a search by key (its prefix made once for the whole
+  // lookup) and the rank it finds, as TrouverRang.
+  TCible CibleCle(const void* ACle, int32_t AN) const { return Cible(ACle, PrefixeDe(ACle), AN, 0, 0); }
+  int32_t TrouverRangCible(const TCible& ACible, bool& ATrouve);
+  uint32_t ValeurDirecte(const void* ARecord) const {
+    return LireNonAligne<uint32_t>(static_cast<const uint8_t*>(ARecord) + FOffsetPrefixe);
+  }
+  void RetenirAccesDirect(uint32_t ANumero);
 
   // The prefix of the key's first field (none when null), from the field at
   // FOffsetPrefixe; complemented for a descending field.
@@ -239,6 +274,9 @@ class TIndexComparaison_ : public TIndexXi {
   bool FPrefixeExact = false;
   // The prefix costs more than a comparison: appends leave it for later.
   bool FPrefixeDiffere = false;
+  // The prefix fits in 32 bits (an integer of 32 bits or less): the list
+  // holds it in 32.
+  bool FPrefixeCourt = false;
   int32_t FNbChampsCle = 0;
   // The class byte of every member when the declaration is plain, else 0.
   uint8_t FClasseConstante = 0;
@@ -258,6 +296,13 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t FPositionTrouvee = 0;
   int32_t FRangInsertion = 0;
   TEnsemble_Transactionnel FEnAttente;
+  // The direct array in slices of kTrancheDirecte values, each allocated
+  // when a value of it is first written: no copy as the table grows, and
+  // about four bytes per article.
+  static constexpr uint32_t kBitsTrancheDirecte = 14;
+  static constexpr uint32_t kTrancheDirecte = uint32_t{1} << kBitsTrancheDirecte;
+  bool FAccesDirect = false;
+  std::vector<std::unique_ptr<uint32_t[]>> FNumerosDirects;
 };
 
 // The non-unique index that a reference creates when its table has none that

@@ -1,5 +1,6 @@
 #include "datacore/ListeTrieeParNumeros.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -11,8 +12,12 @@ namespace {
 
 // Two neighbouring blocks whose entries fit in this many are merged.
 constexpr int32_t kFusion = TListeTrieeParNumeros::kCapaciteBloc / 2;
+// Two neighbouring pages whose blocks fit in this many are merged.
+constexpr int32_t kFusionPages = TListeTrieeParNumeros::kCapacitePage / 2;
 
 using TBloc = TListeTrieeParNumeros::TBloc;
+using TPage = TListeTrieeParNumeros::TPage;
+using TPremier = TListeTrieeParNumeros::TPremier;
 
 // Moves ANombre entries (numbers and prefixes) within or between blocks.
 void DeplacerEntrees(TBloc* ADestination, int32_t APositionDestination, const TBloc* ASource, int32_t APositionSource,
@@ -23,43 +28,75 @@ void DeplacerEntrees(TBloc* ADestination, int32_t APositionDestination, const TB
   if (ADestination->Prefixes != nullptr)
     std::memmove(ADestination->Prefixes + APositionDestination, ASource->Prefixes + APositionSource,
                  sizeof(uint64_t) * static_cast<size_t>(ANombre));
+  else if (ADestination->PrefixesCourts != nullptr)
+    std::memmove(ADestination->PrefixesCourts + APositionDestination, ASource->PrefixesCourts + APositionSource,
+                 sizeof(uint32_t) * static_cast<size_t>(ANombre));
+}
+
+void EcrirePrefixe(TBloc* ABloc, int32_t ADecalage, uint64_t APrefixe) {
+  if (ABloc->Prefixes != nullptr)
+    ABloc->Prefixes[ADecalage] = APrefixe;
+  else if (ABloc->PrefixesCourts != nullptr)
+    ABloc->PrefixesCourts[ADecalage] = static_cast<uint32_t>(APrefixe);
 }
 
 // Puts an entry at ADecalage of a block that has room, shifting the rest.
 void InsererDansBloc(TBloc* ABloc, int32_t ADecalage, uint32_t ANumero, uint64_t APrefixe) {
   DeplacerEntrees(ABloc, ADecalage + 1, ABloc, ADecalage, ABloc->Nb - ADecalage);
   ABloc->Numeros[ADecalage] = ANumero;
-  if (ABloc->Prefixes != nullptr) ABloc->Prefixes[ADecalage] = APrefixe;
+  EcrirePrefixe(ABloc, ADecalage, APrefixe);
   ++ABloc->Nb;
 }
 
-// Appends a block (not empty) after the last one, with its first entry and
-// its node of the Fenwick tree: node n covers the blocks (n - lowbit(n), n],
-// its own count plus the sums of the nodes it spans, read from the tree as it
-// stands.
-void AjouterBlocALaFin(std::vector<TBloc*>& ABlocs, std::vector<TListeTrieeParNumeros::TPremier>& APremiers,
-                       std::vector<int32_t>& AArbre, TBloc* ABloc) {
-  ABlocs.push_back(ABloc);
-  APremiers.push_back({ABloc->Prefixes != nullptr ? ABloc->Prefixes[0] : 0, ABloc->Numeros[0]});
-  const int32_t n = static_cast<int32_t>(ABlocs.size());
+TPremier PremierDe(const TBloc* ABloc) {
+  return TPremier{TListeTrieeParNumeros::PrefixeDansBloc(ABloc, 0), ABloc->Numeros[0]};
+}
+
+// Moves ANombre blocks (with their counts and first entries) within or
+// between pages.
+void DeplacerBlocs(TPage* ADestination, int32_t APositionDestination, const TPage* ASource, int32_t APositionSource,
+                   int32_t ANombre) {
+  if (ANombre <= 0) return;
+  const auto n = static_cast<size_t>(ANombre);
+  std::memmove(ADestination->Comptes + APositionDestination, ASource->Comptes + APositionSource, sizeof(int32_t) * n);
+  std::memmove(ADestination->Premiers + APositionDestination, ASource->Premiers + APositionSource,
+               sizeof(TPremier) * n);
+  std::memmove(ADestination->Blocs + APositionDestination, ASource->Blocs + APositionSource, sizeof(TBloc*) * n);
+}
+
+// Puts a block at ABloc of a page that has room.
+void InsererBloc(TPage* APage, int32_t ABloc, TBloc* ANouveau) {
+  DeplacerBlocs(APage, ABloc + 1, APage, ABloc, APage->NbBlocs - ABloc);
+  APage->Blocs[ABloc] = ANouveau;
+  APage->Comptes[ABloc] = ANouveau->Nb;
+  APage->Premiers[ABloc] = ANouveau->Nb > 0 ? PremierDe(ANouveau) : TPremier{};
+  ++APage->NbBlocs;
+  APage->Nb += ANouveau->Nb;
+}
+
+// The node that appending a page of count ACompte adds to a Fenwick tree:
+// node n covers the pages (n - lowbit(n), n], its own count plus the sums of
+// the nodes it spans, read from the tree as it stands.
+void AjouterNoeud(std::vector<int32_t>& AArbre, int32_t ACompte) {
+  if (AArbre.empty()) AArbre.push_back(0);
+  const auto n = static_cast<int32_t>(AArbre.size());
   auto somme = [&AArbre](int32_t AFin) {
     int32_t total = 0;
     for (int32_t i = AFin; i > 0; i -= i & -i) total += AArbre[static_cast<size_t>(i)];
     return total;
   };
-  if (AArbre.empty()) AArbre.push_back(0);
-  AArbre.push_back(ABloc->Nb + somme(n - 1) - somme(n - (n & -n)));
+  AArbre.push_back(ACompte + somme(n - 1) - somme(n - (n & -n)));
 }
 
 }  // namespace
 
 TListeTrieeParNumeros::TContenu::TContenu(TContenu&& A) noexcept
-    : Blocs(std::move(A.Blocs)),
+    : Pages(std::move(A.Pages)),
       Premiers(std::move(A.Premiers)),
       Arbre(std::move(A.Arbre)),
       Count(A.Count),
       PremierIncomplet(A.PremierIncomplet) {
-  A.Blocs.clear();
+  A.Pages.clear();
   A.Premiers.clear();
   A.Arbre.clear();
   A.Count = 0;
@@ -69,12 +106,12 @@ TListeTrieeParNumeros::TContenu::TContenu(TContenu&& A) noexcept
 TListeTrieeParNumeros::TContenu& TListeTrieeParNumeros::TContenu::operator=(TContenu&& A) noexcept {
   if (this != &A) {
     Liberer();
-    Blocs = std::move(A.Blocs);
+    Pages = std::move(A.Pages);
     Premiers = std::move(A.Premiers);
     Arbre = std::move(A.Arbre);
     Count = A.Count;
     PremierIncomplet = A.PremierIncomplet;
-    A.Blocs.clear();
+    A.Pages.clear();
     A.Premiers.clear();
     A.Arbre.clear();
     A.Count = 0;
@@ -84,15 +121,19 @@ TListeTrieeParNumeros::TContenu& TListeTrieeParNumeros::TContenu::operator=(TCon
 }
 
 void TListeTrieeParNumeros::TContenu::Liberer() {
-  for (TBloc* bloc : Blocs) ::operator delete(bloc);
-  Blocs.clear();
+  for (TPage* page : Pages) {
+    for (int32_t b = 0; b < page->NbBlocs; ++b) ::operator delete(page->Blocs[b]);
+    delete page;
+  }
+  Pages.clear();
   Premiers.clear();
   Arbre.clear();
   Count = 0;
   PremierIncomplet = -1;
 }
 
-TListeTrieeParNumeros::TListeTrieeParNumeros(bool AAvecPrefixes) : FAvecPrefixes(AAvecPrefixes) {}
+TListeTrieeParNumeros::TListeTrieeParNumeros(bool AAvecPrefixes, bool APrefixesCourts)
+    : FAvecPrefixes(AAvecPrefixes), FPrefixesCourts(AAvecPrefixes && APrefixesCourts) {}
 
 TListeTrieeParNumeros::~TListeTrieeParNumeros() {
   if (FJournal != nullptr) {
@@ -104,195 +145,288 @@ TListeTrieeParNumeros::~TListeTrieeParNumeros() {
 void TListeTrieeParNumeros::LibererBackup(uintptr_t AValeur) { delete reinterpret_cast<TContenu*>(AValeur); }
 
 TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::NouveauBloc() const {
-  const size_t taille = sizeof(TBloc) + (FAvecPrefixes ? sizeof(uint64_t) * kCapaciteBloc : 0);
-  auto* bloc = static_cast<TBloc*>(::operator new(taille));
+  const size_t largeur = !FAvecPrefixes ? 0 : (FPrefixesCourts ? sizeof(uint32_t) : sizeof(uint64_t));
+  auto* bloc = static_cast<TBloc*>(::operator new(sizeof(TBloc) + largeur * kCapaciteBloc));
   bloc->Nb = 0;
   bloc->Incomplet = false;
-  bloc->Prefixes = FAvecPrefixes ? reinterpret_cast<uint64_t*>(bloc + 1) : nullptr;
+  bloc->Prefixes = FAvecPrefixes && !FPrefixesCourts ? reinterpret_cast<uint64_t*>(bloc + 1) : nullptr;
+  bloc->PrefixesCourts = FPrefixesCourts ? reinterpret_cast<uint32_t*>(bloc + 1) : nullptr;
   return bloc;
+}
+
+TListeTrieeParNumeros::TPage* TListeTrieeParNumeros::NouvellePage() {
+  auto* page = new TPage;
+  page->NbBlocs = 0;
+  page->Nb = 0;
+  page->Incomplet = false;
+  return page;
 }
 
 // ------------------------------------------------------------ positions
 
-int32_t TListeTrieeParNumeros::Localiser(int32_t APosition, int32_t& ADecalage) const {
-  // Fenwick descent: the largest prefix of blocks whose total is at most
-  // APosition.
-  const int32_t n = static_cast<int32_t>(FContenu.Blocs.size());
+TListeTrieeParNumeros::TPlace TListeTrieeParNumeros::Localiser(int32_t APosition) const {
+  // Fenwick descent: the largest prefix of pages whose total is at most
+  // APosition; then the blocks of the page the position falls in.
+  const auto n = static_cast<int32_t>(FContenu.Pages.size());
   const int32_t* arbre = FContenu.Arbre.data();
-  int32_t b = 0;
+  int32_t p = 0;
   int32_t reste = APosition;
-  int32_t pas = 1;
-  while (pas * 2 <= n) pas *= 2;
-  for (; pas > 0; pas /= 2) {
-    const int32_t suivant = b + pas;
+  for (int32_t pas = static_cast<int32_t>(std::bit_floor(static_cast<uint32_t>(n))); pas > 0; pas /= 2) {
+    const int32_t suivant = p + pas;
     if (suivant <= n && arbre[suivant] <= reste) {
-      b = suivant;
+      p = suivant;
       reste -= arbre[suivant];
     }
   }
-  ADecalage = reste;
-  return b;
+  const TPage* page = FContenu.Pages[static_cast<size_t>(p)];
+  int32_t b = 0;
+  while (reste >= page->Comptes[b]) reste -= page->Comptes[b++];
+  return TPlace{p, b, reste, APosition - reste};
 }
 
-int32_t TListeTrieeParNumeros::DebutBloc(int32_t ABloc) const {
+int32_t TListeTrieeParNumeros::DebutPage(int32_t APage) const {
   int32_t somme = 0;
-  for (int32_t i = ABloc; i > 0; i -= i & -i) somme += FContenu.Arbre[static_cast<size_t>(i)];
+  for (int32_t i = APage; i > 0; i -= i & -i) somme += FContenu.Arbre[static_cast<size_t>(i)];
   return somme;
+}
+
+int32_t TListeTrieeParNumeros::DebutBlocDansPage(const TPage* APage, int32_t ABloc) const {
+  int32_t somme = 0;
+  for (int32_t b = 0; b < ABloc; ++b) somme += APage->Comptes[b];
+  return somme;
+}
+
+void TListeTrieeParNumeros::Retenir(int32_t APage, int32_t ABloc, int32_t ADebut) const {
+  FCachePage = APage;
+  FCacheBloc = ABloc;
+  FCacheDebut = ADebut;
+  FCachePtr = FContenu.Pages[static_cast<size_t>(APage)]->Blocs[ABloc];
+  FCacheNb = static_cast<uint32_t>(FCachePtr->Nb);
 }
 
 const TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::ChercherBloc(int32_t APosition) const {
   // A walk steps into the next block.
-  if (FCacheBloc >= 0) {
-    const TBloc* courant = FContenu.Blocs[static_cast<size_t>(FCacheBloc)];
-    const int32_t fin = FCacheDebut + courant->Nb;
-    if (APosition >= fin && static_cast<size_t>(FCacheBloc) + 1 < FContenu.Blocs.size()) {
-      const TBloc* suivant = FContenu.Blocs[static_cast<size_t>(FCacheBloc) + 1];
-      if (APosition < fin + suivant->Nb) {
-        ++FCacheBloc;
-        FCacheDebut = fin;
-        FCacheNb = static_cast<uint32_t>(suivant->Nb);
-        FCachePtr = suivant;
-        return suivant;
+  if (FCachePage >= 0) {
+    const int32_t fin = FCacheDebut + static_cast<int32_t>(FCacheNb);
+    if (APosition >= fin && APosition < FContenu.Count) {
+      int32_t p = FCachePage;
+      int32_t b = FCacheBloc + 1;
+      if (b == FContenu.Pages[static_cast<size_t>(p)]->NbBlocs) {
+        ++p;
+        b = 0;
+      }
+      if (APosition < fin + FContenu.Pages[static_cast<size_t>(p)]->Comptes[b]) {
+        Retenir(p, b, fin);
+        return FCachePtr;
       }
     }
   }
-  int32_t decalage;
-  FCacheBloc = Localiser(APosition, decalage);
-  FCacheDebut = APosition - decalage;
-  FCachePtr = FContenu.Blocs[static_cast<size_t>(FCacheBloc)];
-  FCacheNb = static_cast<uint32_t>(FCachePtr->Nb);
+  const TPlace place = Localiser(APosition);
+  Retenir(place.Page, place.Bloc, place.DebutBloc);
   return FCachePtr;
 }
 
-void TListeTrieeParNumeros::AjouterCompte(int32_t ABloc, int32_t ADelta) {
-  const int32_t n = static_cast<int32_t>(FContenu.Blocs.size());
-  for (int32_t i = ABloc + 1; i <= n; i += i & -i) FContenu.Arbre[static_cast<size_t>(i)] += ADelta;
+void TListeTrieeParNumeros::AjouterCompte(int32_t APage, int32_t ADelta) {
+  const auto n = static_cast<int32_t>(FContenu.Pages.size());
+  for (int32_t i = APage + 1; i <= n; i += i & -i) FContenu.Arbre[static_cast<size_t>(i)] += ADelta;
 }
 
 void TListeTrieeParNumeros::ReconstruireArbre() {
-  const size_t n = FContenu.Blocs.size();
+  const size_t n = FContenu.Pages.size();
   FContenu.Arbre.assign(n + 1, 0);
   for (size_t i = 1; i <= n; ++i) {
-    FContenu.Arbre[i] += FContenu.Blocs[i - 1]->Nb;
+    FContenu.Arbre[i] += FContenu.Pages[i - 1]->Nb;
     const size_t parent = i + (i & (~i + 1));
     if (parent <= n) FContenu.Arbre[parent] += FContenu.Arbre[i];
   }
 }
 
-void TListeTrieeParNumeros::MajPremier(int32_t ABloc) {
-  const TBloc* bloc = FContenu.Blocs[static_cast<size_t>(ABloc)];
-  FContenu.Premiers[static_cast<size_t>(ABloc)] =
-      TPremier{bloc->Prefixes != nullptr ? bloc->Prefixes[0] : 0, bloc->Numeros[0]};
+void TListeTrieeParNumeros::MajPremier(int32_t APage, int32_t ABloc) {
+  TPage* page = FContenu.Pages[static_cast<size_t>(APage)];
+  page->Premiers[ABloc] = PremierDe(page->Blocs[ABloc]);
+  if (ABloc == 0) FContenu.Premiers[static_cast<size_t>(APage)] = page->Premiers[0];
 }
 
 // ------------------------------------------------------------ changes
 
+void TListeTrieeParNumeros::SeparerPage(int32_t APage) {
+  TPage* page = FContenu.Pages[static_cast<size_t>(APage)];
+  TPage* nouvelle = NouvellePage();
+  const int32_t moitie = page->NbBlocs / 2;
+  nouvelle->NbBlocs = page->NbBlocs - moitie;
+  DeplacerBlocs(nouvelle, 0, page, moitie, nouvelle->NbBlocs);
+  page->NbBlocs = moitie;
+  for (int32_t b = 0; b < nouvelle->NbBlocs; ++b) {
+    nouvelle->Nb += nouvelle->Comptes[b];
+    nouvelle->Incomplet = nouvelle->Incomplet || nouvelle->Blocs[b]->Incomplet;
+  }
+  page->Nb -= nouvelle->Nb;
+  page->Incomplet = false;
+  for (int32_t b = 0; b < page->NbBlocs; ++b) page->Incomplet = page->Incomplet || page->Blocs[b]->Incomplet;
+  FContenu.Pages.insert(FContenu.Pages.begin() + APage + 1, nouvelle);
+  FContenu.Premiers.insert(FContenu.Premiers.begin() + APage + 1, nouvelle->Premiers[0]);
+  // The pages after it move up one place.
+  if (FContenu.PremierIncomplet > APage || nouvelle->Incomplet) MarquerIncomplet(APage);
+  ReconstruireArbre();
+}
+
+void TListeTrieeParNumeros::FusionnerPages(int32_t APage) {
+  TPage* page = FContenu.Pages[static_cast<size_t>(APage)];
+  TPage* suivante = FContenu.Pages[static_cast<size_t>(APage) + 1];
+  DeplacerBlocs(page, page->NbBlocs, suivante, 0, suivante->NbBlocs);
+  page->NbBlocs += suivante->NbBlocs;
+  page->Nb += suivante->Nb;
+  page->Incomplet = page->Incomplet || suivante->Incomplet;
+  delete suivante;
+  FContenu.Pages.erase(FContenu.Pages.begin() + APage + 1);
+  FContenu.Premiers.erase(FContenu.Premiers.begin() + APage + 1);
+  if (page->Incomplet || FContenu.PremierIncomplet > APage) MarquerIncomplet(APage);
+  AvancerPremierIncomplet();
+  ReconstruireArbre();
+}
+
+void TListeTrieeParNumeros::RetirerPage(int32_t APage) {
+  delete FContenu.Pages[static_cast<size_t>(APage)];
+  FContenu.Pages.erase(FContenu.Pages.begin() + APage);
+  FContenu.Premiers.erase(FContenu.Premiers.begin() + APage);
+  // The pages after it move down one place.
+  if (FContenu.PremierIncomplet > APage) MarquerIncomplet(APage);
+  AvancerPremierIncomplet();
+  ReconstruireArbre();
+}
+
+void TListeTrieeParNumeros::AvancerPremierIncomplet() {
+  int32_t p = FContenu.PremierIncomplet;
+  if (p < 0) return;
+  const auto n = static_cast<int32_t>(FContenu.Pages.size());
+  while (p < n && !FContenu.Pages[static_cast<size_t>(p)]->Incomplet) ++p;
+  FContenu.PremierIncomplet = p < n ? p : -1;
+}
+
+void TListeTrieeParNumeros::RetirerBloc(int32_t APage, int32_t ABloc) {
+  TPage* page = FContenu.Pages[static_cast<size_t>(APage)];
+  page->Nb -= page->Comptes[ABloc];
+  DeplacerBlocs(page, ABloc, page, ABloc + 1, page->NbBlocs - ABloc - 1);
+  --page->NbBlocs;
+  if (page->NbBlocs == 0) {
+    RetirerPage(APage);
+    return;
+  }
+  if (ABloc == 0) FContenu.Premiers[static_cast<size_t>(APage)] = page->Premiers[0];
+  if (page->Incomplet) {
+    page->Incomplet = false;
+    for (int32_t b = 0; b < page->NbBlocs; ++b) page->Incomplet = page->Incomplet || page->Blocs[b]->Incomplet;
+    AvancerPremierIncomplet();
+  }
+}
+
 void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe, bool AConnu) {
   OublierBloc();
-  std::vector<TBloc*>& blocs = FContenu.Blocs;
+  std::vector<TPage*>& pages = FContenu.Pages;
   const bool incomplet = !AConnu && FAvecPrefixes;
-  if (blocs.empty()) {
-    TBloc* bloc = NouveauBloc();
-    InsererDansBloc(bloc, 0, ANumero, APrefixe);
-    bloc->Incomplet = incomplet;
-    ++FContenu.Count;
-    AjouterBlocALaFin(FContenu.Blocs, FContenu.Premiers, FContenu.Arbre, bloc);
-    if (incomplet) MarquerIncomplet(0);
-    return;
-  }
-  int32_t b;
-  int32_t decalage;
+  TPlace place{};
   if (APosition == FContenu.Count) {
-    b = static_cast<int32_t>(blocs.size()) - 1;
-    decalage = blocs.back()->Nb;
-  } else {
-    b = Localiser(APosition, decalage);
-  }
-  TBloc* bloc = blocs[static_cast<size_t>(b)];
-  if (bloc->Nb == kCapaciteBloc && decalage == kCapaciteBloc) {
-    // Past the end of a full last block: a new block, so that lists built
-    // in order stay full.
-    TBloc* nouveau = NouveauBloc();
-    InsererDansBloc(nouveau, 0, ANumero, APrefixe);
-    nouveau->Incomplet = incomplet;
-    ++FContenu.Count;
-    AjouterBlocALaFin(FContenu.Blocs, FContenu.Premiers, FContenu.Arbre, nouveau);
-    if (incomplet) MarquerIncomplet(b + 1);
-    return;
-  }
-  if (bloc->Nb == kCapaciteBloc) {
-    // A full block: a new one after it holds its upper half.
-    TBloc* nouveau = NouveauBloc();
-    const int32_t moitie = kCapaciteBloc / 2;
-    nouveau->Nb = kCapaciteBloc - moitie;
-    DeplacerEntrees(nouveau, 0, bloc, moitie, nouveau->Nb);
-    bloc->Nb = moitie;
-    nouveau->Incomplet = bloc->Incomplet;
-    blocs.insert(blocs.begin() + b + 1, nouveau);
-    FContenu.Premiers.insert(FContenu.Premiers.begin() + b + 1, TPremier{});
-    if (decalage >= bloc->Nb) {
-      InsererDansBloc(nouveau, decalage - bloc->Nb, ANumero, APrefixe);
-      nouveau->Incomplet = nouveau->Incomplet || incomplet;
-    } else {
-      InsererDansBloc(bloc, decalage, ANumero, APrefixe);
-      bloc->Incomplet = bloc->Incomplet || incomplet;
+    // At the end: the last block, or a new one past a full last block (and
+    // a new page past a full last page), so that lists built in order stay
+    // full.
+    TPage* derniere = pages.empty() ? nullptr : pages.back();
+    if (derniere == nullptr || derniere->Comptes[derniere->NbBlocs - 1] == kCapaciteBloc) {
+      if (derniere == nullptr || derniere->NbBlocs == kCapacitePage) {
+        pages.push_back(NouvellePage());
+        FContenu.Premiers.push_back(TPremier{});
+        AjouterNoeud(FContenu.Arbre, 0);
+        derniere = pages.back();
+      }
+      InsererBloc(derniere, derniere->NbBlocs, NouveauBloc());
     }
-    if (bloc->Incomplet || nouveau->Incomplet) MarquerIncomplet(b);
-    ++FContenu.Count;
-    MajPremier(b);
-    MajPremier(b + 1);
-    ReconstruireArbre();
-    return;
+    place.Page = static_cast<int32_t>(pages.size()) - 1;
+    place.Bloc = derniere->NbBlocs - 1;
+    place.Decalage = derniere->Comptes[place.Bloc];
+  } else {
+    place = Localiser(APosition);
+    TPage* page = pages[static_cast<size_t>(place.Page)];
+    if (page->Comptes[place.Bloc] == kCapaciteBloc) {
+      // A full block: a new one after it in its page holds its upper half
+      // (the page split first when it has no room).
+      if (page->NbBlocs == kCapacitePage) {
+        SeparerPage(place.Page);
+        if (place.Bloc >= page->NbBlocs) {
+          place.Bloc -= page->NbBlocs;
+          ++place.Page;
+          page = pages[static_cast<size_t>(place.Page)];
+        }
+      }
+      TBloc* bloc = page->Blocs[place.Bloc];
+      TBloc* nouveau = NouveauBloc();
+      const int32_t moitie = kCapaciteBloc / 2;
+      nouveau->Nb = kCapaciteBloc - moitie;
+      DeplacerEntrees(nouveau, 0, bloc, moitie, nouveau->Nb);
+      nouveau->Incomplet = bloc->Incomplet;
+      bloc->Nb = moitie;
+      page->Comptes[place.Bloc] = moitie;
+      page->Nb -= nouveau->Nb;
+      InsererBloc(page, place.Bloc + 1, nouveau);
+      if (place.Decalage >= moitie) {
+        place.Decalage -= moitie;
+        ++place.Bloc;
+      }
+    }
   }
-  InsererDansBloc(bloc, decalage, ANumero, APrefixe);
+  TPage* page = pages[static_cast<size_t>(place.Page)];
+  TBloc* bloc = page->Blocs[place.Bloc];
+  InsererDansBloc(bloc, place.Decalage, ANumero, APrefixe);
+  ++page->Comptes[place.Bloc];
+  ++page->Nb;
+  ++FContenu.Count;
   if (incomplet) {
     bloc->Incomplet = true;
-    MarquerIncomplet(b);
+    page->Incomplet = true;
+    MarquerIncomplet(place.Page);
   }
-  ++FContenu.Count;
-  if (decalage == 0) MajPremier(b);
-  AjouterCompte(b, 1);
+  if (place.Decalage == 0) MajPremier(place.Page, place.Bloc);
+  AjouterCompte(place.Page, 1);
 }
 
 void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& ANumero, uint64_t& APrefixe) {
   OublierBloc();
-  std::vector<TBloc*>& blocs = FContenu.Blocs;
-  int32_t decalage;
-  const int32_t b = Localiser(APosition, decalage);
-  TBloc* bloc = blocs[static_cast<size_t>(b)];
-  ANumero = bloc->Numeros[decalage];
-  APrefixe = FAvecPrefixes ? bloc->Prefixes[decalage] : 0;
+  const TPlace place = Localiser(APosition);
+  TPage* page = FContenu.Pages[static_cast<size_t>(place.Page)];
+  TBloc* bloc = page->Blocs[place.Bloc];
+  ANumero = bloc->Numeros[place.Decalage];
+  APrefixe = PrefixeDansBloc(bloc, place.Decalage);
   --bloc->Nb;
+  --page->Comptes[place.Bloc];
+  --page->Nb;
   --FContenu.Count;
-  DeplacerEntrees(bloc, decalage, bloc, decalage + 1, bloc->Nb - decalage);
+  DeplacerEntrees(bloc, place.Decalage, bloc, place.Decalage + 1, bloc->Nb - place.Decalage);
   if (bloc->Nb == 0) {
     ::operator delete(bloc);
-    blocs.erase(blocs.begin() + b);
-    FContenu.Premiers.erase(FContenu.Premiers.begin() + b);
-    // The blocks after it move down one place; none left after the last.
-    if (FContenu.PremierIncomplet > b) MarquerIncomplet(b);
-    if (FContenu.PremierIncomplet >= static_cast<int32_t>(blocs.size())) FContenu.PremierIncomplet = -1;
-    ReconstruireArbre();
-    return;
+    const size_t nbPages = FContenu.Pages.size();
+    RetirerBloc(place.Page, place.Bloc);
+    if (FContenu.Pages.size() == nbPages) AjouterCompte(place.Page, -1);
+  } else {
+    AjouterCompte(place.Page, -1);
+    // A small block joins its next neighbour when both fit in half a block:
+    // deletions never leave a long run of nearly empty blocks.
+    const int32_t suivant = place.Bloc + 1;
+    if (bloc->Nb < kFusion / 2 && suivant < page->NbBlocs && bloc->Nb + page->Comptes[suivant] <= kFusion) {
+      TBloc* voisin = page->Blocs[suivant];
+      DeplacerEntrees(bloc, bloc->Nb, voisin, 0, voisin->Nb);
+      bloc->Nb += voisin->Nb;
+      bloc->Incomplet = bloc->Incomplet || voisin->Incomplet;
+      page->Comptes[place.Bloc] = bloc->Nb;
+      page->Comptes[suivant] = 0;
+      ::operator delete(voisin);
+      RetirerBloc(place.Page, suivant);
+    }
+    if (place.Decalage == 0) MajPremier(place.Page, place.Bloc);
   }
-  // A small block joins its next neighbour when both fit in half a block:
-  // deletions never leave a long run of nearly empty blocks.
-  const size_t suivant = static_cast<size_t>(b) + 1;
-  if (bloc->Nb < kFusion / 2 && suivant < blocs.size() && bloc->Nb + blocs[suivant]->Nb <= kFusion) {
-    TBloc* voisin = blocs[suivant];
-    DeplacerEntrees(bloc, bloc->Nb, voisin, 0, voisin->Nb);
-    bloc->Nb += voisin->Nb;
-    bloc->Incomplet = bloc->Incomplet || voisin->Incomplet;
-    if (bloc->Incomplet || FContenu.PremierIncomplet > b) MarquerIncomplet(b);
-    ::operator delete(voisin);
-    blocs.erase(blocs.begin() + static_cast<std::ptrdiff_t>(suivant));
-    FContenu.Premiers.erase(FContenu.Premiers.begin() + static_cast<std::ptrdiff_t>(suivant));
-    MajPremier(b);
-    ReconstruireArbre();
-    return;
-  }
-  if (decalage == 0) MajPremier(b);
-  AjouterCompte(b, -1);
+  // A page left with few blocks joins its next neighbour when both fit in
+  // half a page: the list of pages stays short.
+  const auto p = static_cast<size_t>(place.Page);
+  if (p + 1 < FContenu.Pages.size() && FContenu.Pages[p]->NbBlocs < kFusionPages / 2 &&
+      FContenu.Pages[p]->NbBlocs + FContenu.Pages[p + 1]->NbBlocs <= kFusionPages)
+    FusionnerPages(place.Page);
 }
 
 void TListeTrieeParNumeros::Insert(int32_t APosition, uint32_t ANumero, uint64_t APrefixe) {
@@ -309,21 +443,26 @@ void TListeTrieeParNumeros::AppendSansPrefixe(uint32_t ANumero) {
 
 void TListeTrieeParNumeros::Completer(TCalculPrefixe ACalculer, const void* AContexte) {
   OublierBloc();
-  const size_t n = FContenu.Blocs.size();
-  for (size_t b = static_cast<size_t>(FContenu.PremierIncomplet); b < n; ++b) {
-    TBloc* bloc = FContenu.Blocs[b];
-    if (!bloc->Incomplet) continue;
-    for (int32_t i = 0; i < bloc->Nb; ++i) bloc->Prefixes[i] = ACalculer(AContexte, bloc->Numeros[i]);
-    bloc->Incomplet = false;
-    MajPremier(static_cast<int32_t>(b));
+  const size_t n = FContenu.Pages.size();
+  for (size_t p = static_cast<size_t>(FContenu.PremierIncomplet); p < n; ++p) {
+    TPage* page = FContenu.Pages[p];
+    if (!page->Incomplet) continue;
+    for (int32_t b = 0; b < page->NbBlocs; ++b) {
+      TBloc* bloc = page->Blocs[b];
+      if (!bloc->Incomplet) continue;
+      for (int32_t i = 0; i < bloc->Nb; ++i) EcrirePrefixe(bloc, i, ACalculer(AContexte, bloc->Numeros[i]));
+      bloc->Incomplet = false;
+      MajPremier(static_cast<int32_t>(p), b);
+    }
+    page->Incomplet = false;
   }
   FContenu.PremierIncomplet = -1;
 }
 
 void TListeTrieeParNumeros::VerifierPrefixeJournalisable(int32_t APosition) const {
   if (FContenu.PremierIncomplet < 0 || FJournal == nullptr || !FJournal->Journalise()) return;
-  int32_t decalage;
-  if (FContenu.Blocs[static_cast<size_t>(Localiser(APosition, decalage))]->Incomplet)
+  const TPlace place = Localiser(APosition);
+  if (FContenu.Pages[static_cast<size_t>(place.Page)]->Blocs[place.Bloc]->Incomplet)
     throw EInvalidOperation(u"TListeTrieeParNumeros: prefix of a journalled entry not computed");
 }
 
@@ -361,18 +500,23 @@ void TListeTrieeParNumeros::Clear() {
 void TListeTrieeParNumeros::Items(TDynArray<uint32_t>& ANumeros) const {
   ANumeros = TDynArray<uint32_t>(Count());
   uint32_t* numeros = ANumeros.Modifiable();
-  for (const TBloc* bloc : FContenu.Blocs) {
-    std::memcpy(numeros, bloc->Numeros, sizeof(uint32_t) * static_cast<size_t>(bloc->Nb));
-    numeros += bloc->Nb;
-  }
+  for (const TPage* page : FContenu.Pages)
+    for (int32_t b = 0; b < page->NbBlocs; ++b) {
+      const TBloc* bloc = page->Blocs[b];
+      std::memcpy(numeros, bloc->Numeros, sizeof(uint32_t) * static_cast<size_t>(bloc->Nb));
+      numeros += bloc->Nb;
+    }
 }
 
 bool TListeTrieeParNumeros::IsEqual(TOpenArray<uint32_t> ANumeros) const {
   if (ANumeros.Length() != Count()) return false;
   int32_t i = 0;
-  for (const TBloc* bloc : FContenu.Blocs)
-    for (int32_t j = 0; j < bloc->Nb; ++j)
-      if (ANumeros[i++] != bloc->Numeros[j]) return false;
+  for (const TPage* page : FContenu.Pages)
+    for (int32_t b = 0; b < page->NbBlocs; ++b) {
+      const TBloc* bloc = page->Blocs[b];
+      for (int32_t j = 0; j < bloc->Nb; ++j)
+        if (ANumeros[i++] != bloc->Numeros[j]) return false;
+    }
   return true;
 }
 
@@ -434,23 +578,42 @@ void TListeTrieeParNumeros::Rollback() {
 }
 
 const char* TListeTrieeParNumeros::VerifierStructure() const {
-  const size_t n = FContenu.Blocs.size();
+  const size_t n = FContenu.Pages.size();
   if (FContenu.Premiers.size() != n) return "first entries out of step";
-  if (FContenu.PremierIncomplet >= static_cast<int32_t>(n)) return "first incomplete block out of range";
+  if (FContenu.PremierIncomplet >= static_cast<int32_t>(n)) return "first incomplete page out of range";
   if (n > 0 && FContenu.Arbre.size() != n + 1) return "counts out of step";
   int32_t total = 0;
-  for (size_t b = 0; b < n; ++b) {
-    const TBloc* bloc = FContenu.Blocs[b];
-    if (bloc->Nb <= 0 || bloc->Nb > kCapaciteBloc) return "block count out of range";
-    if ((bloc->Prefixes != nullptr) != FAvecPrefixes) return "prefixes out of step";
-    if (DebutBloc(static_cast<int32_t>(b)) != total) return "block start wrong";
-    if (bloc->Incomplet && (!FAvecPrefixes || FContenu.PremierIncomplet < 0 ||
-                            FContenu.PremierIncomplet > static_cast<int32_t>(b)))
+  for (size_t p = 0; p < n; ++p) {
+    const TPage* page = FContenu.Pages[p];
+    if (page->NbBlocs <= 0 || page->NbBlocs > kCapacitePage) return "page block count out of range";
+    if (DebutPage(static_cast<int32_t>(p)) != total) return "page start wrong";
+    int32_t totalPage = 0;
+    bool incomplete = false;
+    for (int32_t b = 0; b < page->NbBlocs; ++b) {
+      const TBloc* bloc = page->Blocs[b];
+      if (bloc->Nb <= 0 || bloc->Nb > kCapaciteBloc) return "block count out of range";
+      if (page->Comptes[b] != bloc->Nb) return "block count out of step";
+      if ((bloc->Prefixes != nullptr) != (FAvecPrefixes && !FPrefixesCourts) ||
+          (bloc->PrefixesCourts != nullptr) != FPrefixesCourts)
+        return "prefixes out of step";
+      if ((bloc->Prefixes != nullptr && static_cast<const void*>(bloc->Prefixes) != bloc + 1) ||
+          (bloc->PrefixesCourts != nullptr && static_cast<const void*>(bloc->PrefixesCourts) != bloc + 1))
+        return "prefixes out of place";
+      if (bloc->Incomplet && !FAvecPrefixes) return "incomplete block without prefixes";
+      if (page->Premiers[b].Numero != bloc->Numeros[0] ||
+          (!bloc->Incomplet && page->Premiers[b].Prefixe != PrefixeDansBloc(bloc, 0)))
+        return "first entry wrong";
+      incomplete = incomplete || bloc->Incomplet;
+      totalPage += bloc->Nb;
+    }
+    if (totalPage != page->Nb) return "page count wrong";
+    if (incomplete && (!page->Incomplet || FContenu.PremierIncomplet < 0 ||
+                       FContenu.PremierIncomplet > static_cast<int32_t>(p)))
       return "incomplete block not marked";
-    if (FContenu.Premiers[b].Numero != bloc->Numeros[0] ||
-        (!bloc->Incomplet && FContenu.Premiers[b].Prefixe != (FAvecPrefixes ? bloc->Prefixes[0] : 0)))
-      return "first entry wrong";
-    total += bloc->Nb;
+    if (FContenu.Premiers[p].Numero != page->Premiers[0].Numero ||
+        (!page->Blocs[0]->Incomplet && FContenu.Premiers[p].Prefixe != page->Premiers[0].Prefixe))
+      return "first entry of a page wrong";
+    total += page->Nb;
   }
   if (total != FContenu.Count) return "count wrong";
   return "";

@@ -6,11 +6,17 @@
 // article). It journals its changes like the transactional collections
 // (CollectionTransactionnelle.h): a rollback puts it back entry for entry.
 //
-// Storage: a list of blocks of at most kCapaciteBloc entries, a Fenwick tree
-// over the blocks' counts for positions, and the first entry of each block in
-// one contiguous array for searches. An insertion, deletion or move shifts at
-// most one block and updates O(log blocks) counts; undoing one costs the
-// same. Appending at the end fills the last block and then opens a new one,
+// Storage: blocks of at most kCapaciteBloc entries, grouped in pages of at
+// most kCapacitePage blocks (a two-level tree). A page holds its blocks' counts
+// and first entries side by side; the list holds its pages' first entries in
+// one contiguous array and a Fenwick tree over the pages' counts. A search
+// reads the pages' first entries, one page's, then one block: the upper two
+// stay in cache however long the list grows, and a block is a few cache
+// lines. An insertion, deletion or move shifts at most one block's entries
+// and updates one page and O(log pages) counts; a block that fills is split
+// within its page, and only a page that fills (every kCapacitePage block
+// splits) touches the list of pages. Undoing a change costs the same.
+// Appending at the end fills the last block and page and then opens new ones,
 // so that lists built in order are full. Positions are 0-based.
 //
 // An entry may come without its prefix (AppendSansPrefixe: a key costly to
@@ -29,27 +35,47 @@
 
 class TListeTrieeParNumeros {
  public:
-  static constexpr int32_t kCapaciteBloc = 512;
+  static constexpr int32_t kCapaciteBloc = 128;
+  static constexpr int32_t kCapacitePage = 32;
 
   struct TBloc {
     int32_t Nb;
-    bool Incomplet;      // some entries' prefixes are not computed yet
-    uint64_t* Prefixes;  // null when the list holds no prefixes
+    bool Incomplet;  // some entries' prefixes are not computed yet
+    // The prefixes, 64 or 32 bits wide (one of them), both null when the
+    // list holds none; they follow the block in its allocation, where a
+    // search reaches them without reading this header.
+    uint64_t* Prefixes;
+    uint32_t* PrefixesCourts;
     uint32_t Numeros[kCapaciteBloc];
   };
-  // The first entry of a block.
+  static uint64_t PrefixeDansBloc(const TBloc* ABloc, int32_t ADecalage) {
+    if (ABloc->Prefixes != nullptr) return ABloc->Prefixes[ADecalage];
+    return ABloc->PrefixesCourts != nullptr ? ABloc->PrefixesCourts[ADecalage] : 0;
+  }
+  // The first entry of a block or of a page.
   struct TPremier {
     uint64_t Prefixe;
     uint32_t Numero;
   };
+  // Consecutive blocks, with their counts and first entries.
+  struct TPage {
+    int32_t NbBlocs;
+    int32_t Nb;       // entries of every block of the page
+    bool Incomplet;   // some block of the page is incomplete
+    int32_t Comptes[kCapacitePage];
+    TPremier Premiers[kCapacitePage];
+    TBloc* Blocs[kCapacitePage];
+  };
 
-  // AAvecPrefixes: the entries carry a prefix (0 otherwise).
-  explicit TListeTrieeParNumeros(bool AAvecPrefixes = false);
+  // AAvecPrefixes: the entries carry a prefix (0 otherwise); APrefixesCourts:
+  // every prefix is below 2^32 and is held in 32 bits.
+  explicit TListeTrieeParNumeros(bool AAvecPrefixes = false, bool APrefixesCourts = false);
   ~TListeTrieeParNumeros();
   TListeTrieeParNumeros(const TListeTrieeParNumeros&) = delete;
   TListeTrieeParNumeros& operator=(const TListeTrieeParNumeros&) = delete;
 
   bool AvecPrefixes() const { return FAvecPrefixes; }
+  bool PrefixesCourts() const { return FPrefixesCourts; }
   int32_t Count() const { return FContenu.Count; }
   // Unchecked: 0 <= APosition < Count. Consecutive positions cost O(1).
   uint32_t Get(int32_t APosition) const {
@@ -59,7 +85,7 @@ class TListeTrieeParNumeros {
   // Unchecked as Get; the prefixes must be complete.
   uint64_t Prefixe(int32_t APosition) const {
     const TBloc* bloc = BlocDe(APosition);
-    return bloc->Prefixes != nullptr ? bloc->Prefixes[APosition - FCacheDebut] : 0;
+    return PrefixeDansBloc(bloc, APosition - FCacheDebut);
   }
   // Whether the entry at APosition has its prefix (unchecked as Get).
   bool PrefixeConnu(int32_t APosition) const { return !BlocDe(APosition)->Incomplet; }
@@ -108,11 +134,11 @@ class TListeTrieeParNumeros {
 
  private:
   struct TContenu {
-    std::vector<TBloc*> Blocs;
-    std::vector<TPremier> Premiers;
-    std::vector<int32_t> Arbre;  // Fenwick tree of the blocks' counts, 1-based
+    std::vector<TPage*> Pages;
+    std::vector<TPremier> Premiers;  // the first entry of each page
+    std::vector<int32_t> Arbre;      // Fenwick tree of the pages' counts, 1-based
     int32_t Count = 0;
-    // No incomplete block before this one; -1 when every block is complete.
+    // No incomplete page before this one; -1 when every block is complete.
     int32_t PremierIncomplet = -1;
 
     TContenu() = default;
@@ -121,32 +147,57 @@ class TListeTrieeParNumeros {
     ~TContenu() { Liberer(); }
     void Liberer();
   };
+  // Where a position stands: its page, its block in the page, its offset in
+  // the block, and the position of the block's first entry.
+  struct TPlace {
+    int32_t Page;
+    int32_t Bloc;
+    int32_t Decalage;
+    int32_t DebutBloc;
+  };
 
   TBloc* NouveauBloc() const;
-  // The block holding APosition (0 <= APosition < Count), its start kept in
-  // the cache.
-  // The cached block is kept as a pointer with its count, so that a walk's
-  // step reads no vector: every change empties the cache (OublierBloc).
+  static TPage* NouvellePage();
+  // The block holding APosition (0 <= APosition < Count), kept in the cache
+  // as a pointer with its start and count, so that a walk's step reads no
+  // vector: every change empties the cache (OublierBloc).
   const TBloc* BlocDe(int32_t APosition) const {
     if (static_cast<uint32_t>(APosition - FCacheDebut) < FCacheNb) return FCachePtr;
     return ChercherBloc(APosition);
   }
   void OublierBloc() const {
-    FCacheBloc = -1;
+    FCachePage = -1;
     FCacheNb = 0;
   }
-  const TBloc* ChercherBloc(int32_t APosition) const;
-  // The block index and offset of APosition (0 <= APosition < Count).
-  int32_t Localiser(int32_t APosition, int32_t& ADecalage) const;
-  // Sum of the counts of the blocks before ABloc.
-  int32_t DebutBloc(int32_t ABloc) const;
-  void AjouterCompte(int32_t ABloc, int32_t ADelta);
-  void ReconstruireArbre();
-  void MajPremier(int32_t ABloc);
-  // A block at or after ABloc may be incomplete.
-  void MarquerIncomplet(int32_t ABloc) {
-    if (FContenu.PremierIncomplet < 0 || ABloc < FContenu.PremierIncomplet) FContenu.PremierIncomplet = ABloc;
+  void Retenir(int32_t APage, int32_t ABloc, int32_t ADebut) const;
+  static void Precharger(const void* ADebut, size_t ATaille) {
+    const auto* octets = static_cast<const char*>(ADebut);
+    for (size_t i = 0; i < ATaille; i += 64) __builtin_prefetch(octets + i);
   }
+  const TBloc* ChercherBloc(int32_t APosition) const;
+  // 0 <= APosition < Count.
+  TPlace Localiser(int32_t APosition) const;
+  // Sum of the counts of the pages before APage.
+  int32_t DebutPage(int32_t APage) const;
+  int32_t DebutBlocDansPage(const TPage* APage, int32_t ABloc) const;
+  void AjouterCompte(int32_t APage, int32_t ADelta);
+  void ReconstruireArbre();
+  // The first entries of a block (and of its page when it is the first).
+  void MajPremier(int32_t APage, int32_t ABloc);
+  // Puts APage's upper half of blocks in a new page after it.
+  void SeparerPage(int32_t APage);
+  // Moves the blocks of the page after APage into it and frees that page.
+  void FusionnerPages(int32_t APage);
+  // Takes the block out of its page (its entries already gone or moved);
+  // frees the page when it was its last block.
+  void RetirerBloc(int32_t APage, int32_t ABloc);
+  void RetirerPage(int32_t APage);
+  // A page at or after APage may be incomplete.
+  void MarquerIncomplet(int32_t APage) {
+    if (FContenu.PremierIncomplet < 0 || APage < FContenu.PremierIncomplet) FContenu.PremierIncomplet = APage;
+  }
+  // From the first page that may be incomplete to the first flagged one.
+  void AvancerPremierIncomplet();
   void Completer(TCalculPrefixe ACalculer, const void* AContexte);
 
   // AConnu False: the entry comes without its prefix.
@@ -162,9 +213,11 @@ class TListeTrieeParNumeros {
   static void LibererBackup(uintptr_t AValeur);
 
   bool FAvecPrefixes;
+  bool FPrefixesCourts;
   TContenu FContenu;
   TJournalRollback* FJournal = nullptr;
-  mutable int32_t FCacheBloc = -1;
+  mutable int32_t FCachePage = -1;
+  mutable int32_t FCacheBloc = 0;
   mutable int32_t FCacheDebut = 0;
   mutable uint32_t FCacheNb = 0;  // 0 when no block is cached
   mutable const TBloc* FCachePtr = nullptr;
@@ -172,15 +225,14 @@ class TListeTrieeParNumeros {
 
 template <class TAvant>
 int32_t TListeTrieeParNumeros::BorneInferieure(int32_t ADebut, TAvant AAvant) const {
-  const int32_t nbBlocs = static_cast<int32_t>(FContenu.Blocs.size());
   if (ADebut >= FContenu.Count) return FContenu.Count;
-  int32_t decalage = 0;
-  const int32_t blocDebut = ADebut > 0 ? Localiser(ADebut, decalage) : 0;
-  // The last block from blocDebut on whose first entry is before the target
-  // (blocDebut itself when none after it is).
-  int32_t lo = blocDebut + 1;
-  int32_t hi = nbBlocs;
+  TPlace debut{0, 0, 0, 0};
+  if (ADebut > 0) debut = Localiser(ADebut);
+  // At each level, the last item from the start on whose first entry is
+  // before the target (the start itself when none after it is).
   const TPremier* premiers = FContenu.Premiers.data();
+  int32_t lo = debut.Page + 1;
+  int32_t hi = static_cast<int32_t>(FContenu.Pages.size());
   while (lo < hi) {
     const int32_t mid = (lo + hi) / 2;
     if (AAvant(premiers[mid].Numero, premiers[mid].Prefixe))
@@ -188,16 +240,60 @@ int32_t TListeTrieeParNumeros::BorneInferieure(int32_t ADebut, TAvant AAvant) co
     else
       hi = mid;
   }
-  const int32_t b = lo - 1;
-  const TBloc* bloc = FContenu.Blocs[static_cast<size_t>(b)];
-  int32_t l = b == blocDebut ? decalage : 0;
-  int32_t h = bloc->Nb;
-  while (l < h) {
-    const int32_t mid = (l + h) / 2;
-    if (AAvant(bloc->Numeros[mid], bloc->Prefixes != nullptr ? bloc->Prefixes[mid] : 0))
-      l = mid + 1;
+  const int32_t p = lo - 1;
+  const TPage* page = FContenu.Pages[static_cast<size_t>(p)];
+  // Each step of a search inside a page or a block waits for the line the
+  // step before chose: every line of the page, then of the block, is asked
+  // for at once instead, the block's from the page's counts and the block's
+  // fixed layout, without waiting for its header.
+  Precharger(page, sizeof(TPage));
+  const int32_t blocDebut = p == debut.Page ? debut.Bloc : 0;
+  lo = blocDebut + 1;
+  hi = page->NbBlocs;
+  while (lo < hi) {
+    const int32_t mid = (lo + hi) / 2;
+    if (AAvant(page->Premiers[mid].Numero, page->Premiers[mid].Prefixe))
+      lo = mid + 1;
     else
-      h = mid;
+      hi = mid;
   }
-  return DebutBloc(b) + l;
+  const int32_t b = lo - 1;
+  const TBloc* bloc = page->Blocs[b];
+  const int32_t nb = page->Comptes[b];
+  const auto* prefixes = reinterpret_cast<const uint64_t*>(bloc + 1);
+  const auto* prefixesCourts = reinterpret_cast<const uint32_t*>(bloc + 1);
+  Precharger(bloc->Numeros, sizeof(uint32_t) * static_cast<size_t>(nb));
+  if (FAvecPrefixes)
+    Precharger(bloc + 1, (FPrefixesCourts ? sizeof(uint32_t) : sizeof(uint64_t)) * static_cast<size_t>(nb));
+  int32_t l = p == debut.Page && b == debut.Bloc ? debut.Decalage : 0;
+  int32_t h = nb;
+  if (FAvecPrefixes && !FPrefixesCourts) {
+    while (l < h) {
+      const int32_t mid = (l + h) / 2;
+      if (AAvant(bloc->Numeros[mid], prefixes[mid]))
+        l = mid + 1;
+      else
+        h = mid;
+    }
+  } else if (FPrefixesCourts) {
+    while (l < h) {
+      const int32_t mid = (l + h) / 2;
+      if (AAvant(bloc->Numeros[mid], uint64_t{prefixesCourts[mid]}))
+        l = mid + 1;
+      else
+        h = mid;
+    }
+  } else {
+    while (l < h) {
+      const int32_t mid = (l + h) / 2;
+      if (AAvant(bloc->Numeros[mid], uint64_t{0}))
+        l = mid + 1;
+      else
+        h = mid;
+    }
+  }
+  // The entries around the answer are read next (equal keys, the number).
+  const int32_t debutBloc = DebutPage(p) + DebutBlocDansPage(page, b);
+  Retenir(p, b, debutBloc);
+  return debutBloc + l;
 }

@@ -40,6 +40,8 @@ TXiClientServeur_::TXiClientServeur_(TClasseArticle AClasseArticle, TypeModeInde
     FOffsetIdent = champ->Offset();
   }
   if (FModeIdent != modeNonIndexe) FIndexIdent = CreerIndexIdent(FModeIdent == modeUnique);
+  // Idents are dense: the index keeps an array from ident to number.
+  if (FIndexIdent != nullptr && FIndexIdent->EstUnique()) FIndexIdent->ActiverAccesDirect();
 }
 
 TXiClientServeur_::~TXiClientServeur_() {
@@ -187,8 +189,10 @@ uint32_t TXiClientServeur_::GetIdentDeNumeroAvecException(uint32_t ANumero) cons
 
 uint32_t TXiClientServeur_::GetNumeroDIdent(uint32_t AIdent) {
   if (FIndexIdent == nullptr) return 0;
-  // Reads translate the same idents over and over (a grade's pupil and
-  // assessment): the article last found for an ident is checked first.
+  if (const uint32_t numero = FIndexIdent->NumeroParAccesDirect(AIdent)) return numero;
+  // Idents beyond the index's direct array, or not in it: reads translate
+  // the same idents over and over (a grade's pupil and assessment), and the
+  // article last found for an ident is checked first.
   // Under a plainly unique ident index an existing article that holds the
   // ident is the answer; a stale entry (article gone, or its number now
   // another ident's) fails the check and the index is searched.

@@ -117,7 +117,11 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur, public IXi
   uint32_t GetIdentDeNumero(uint32_t ANumero) const;
   // 0 for number 0; EExceptionArticleInexistant when the article is missing.
   uint32_t GetIdentDeNumeroAvecException(uint32_t ANumero) const;
-  // The first article of that ident in the ident index, 0 when none.
+  // The first article of that ident in the ident index, 0 when none. A
+  // plainly unique ident index answers from its direct array (ident to
+  // number, see TIndexComparaison_::ActiverAccesDirect): rows put in the
+  // index other than through the table's creations (a bulk load) come into
+  // it through IndexIdent()->ReconstruireAccesDirect().
   uint32_t GetNumeroDIdent(uint32_t AIdent);
   // 0 for ident 0; EExceptionArticleInexistant when no article has it.
   uint32_t GetNumeroDIdentAvecException(uint32_t AIdent) override;

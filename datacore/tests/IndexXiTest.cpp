@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "datacore/OptionsXi.h"
 #include "datacore/tests/TablesEssai.h"
 
@@ -359,6 +361,73 @@ TEST(IndexXi, RangDeNumero) {
   EXPECT_EQ(classes.FIndexNom->RangDeNumero(9), 0);
   EXPECT_EQ(classes.FIndexNom->NumeroDeRang(0), 0u);
   EXPECT_EQ(classes.FIndexNom->NumeroDeRang(5), 0u);
+}
+
+// The direct array of a unique index on a 32-bit unsigned field (the
+// idents): written by creations and key changes, checked at every read, so
+// that deleted, rolled back or re-keyed articles are never answered; values
+// far beyond the table's size stay out of it and are searched.
+TEST(IndexXi, AccesDirectSurUnChampCardinal) {
+  TXiClasseT classes;
+  TIndexComparaison_* idents = classes.IndexIdent();
+  ASSERT_TRUE(idents->AvecAccesDirect());
+  for (uint32_t ident : {5u, 2u, 9u}) classes.CreerArticle(TypeClasseT{ident, u"c" + DepuisUtf8(std::to_string(ident)), 0});
+  const struct {
+    uint32_t Valeur;
+    uint32_t Attendu;
+  } cas[] = {{5, 1}, {2, 2}, {9, 3}, {3, 0}, {0, 0}, {10, 0}, {1u << 31, 0}, {UINT32_MAX, 0}};
+  for (const auto& c : cas) EXPECT_EQ(idents->NumeroParAccesDirect(c.Valeur), c.Attendu) << c.Valeur;
+  // Deleted in a transaction: unknown; rolled back: known again.
+  classes.DebuterTransaction();
+  ASSERT_TRUE(classes.TXiCourant::Supprimer(2));
+  EXPECT_EQ(idents->NumeroParAccesDirect(2), 0u);
+  EXPECT_EQ(classes.GetNumeroDIdent(2), 0u);
+  classes.Rollback();
+  EXPECT_EQ(idents->NumeroParAccesDirect(2), 2u);
+  // A created article rolled back, its number then taken by another value.
+  classes.DebuterTransaction();
+  EXPECT_EQ(classes.CreerArticle(TypeClasseT{20, u"t", 0}), 4u);
+  EXPECT_EQ(idents->NumeroParAccesDirect(20), 4u);
+  classes.Rollback();
+  EXPECT_EQ(idents->NumeroParAccesDirect(20), 0u);
+  EXPECT_EQ(classes.CreerArticle(TypeClasseT{21, u"u", 0}), 4u);
+  EXPECT_EQ(idents->NumeroParAccesDirect(20), 0u);
+  EXPECT_EQ(idents->NumeroParAccesDirect(21), 4u);
+  // The key changed: the new value known, the old one not.
+  TypeClasseT change{6, u"c5", 0};
+  ASSERT_TRUE(classes.TXiCourant::Modifier(1, &change));
+  EXPECT_EQ(idents->NumeroParAccesDirect(5), 0u);
+  EXPECT_EQ(idents->NumeroParAccesDirect(6), 1u);
+  // Far values: out of the array, found by the list.
+  EXPECT_EQ(classes.CreerArticle(TypeClasseT{3000000000u, u"loin", 0}), 5u);
+  EXPECT_EQ(idents->NumeroParAccesDirect(3000000000u), 0u);
+  EXPECT_EQ(classes.GetNumeroDIdent(3000000000u), 5u);
+  TypeClasseT cle{3000000000u, u"", 0};
+  EXPECT_EQ(idents->NumeroPremierEgal(&cle, 0), 5u);
+  // Indexes that cannot have one.
+  EXPECT_FALSE(classes.FIndexNom->ActiverAccesDirect());
+  EXPECT_FALSE(classes.FIndexRang->ActiverAccesDirect());
+  EXPECT_FALSE(classes.FIndexNom->AvecAccesDirect());
+  TXiClientServeur<TypeClasseT> partages(modeNonUnique);
+  EXPECT_FALSE(partages.IndexIdent()->AvecAccesDirect());
+}
+
+// Values too far for the table's size when created come into the array
+// when it is rebuilt on a larger table.
+TEST(IndexXi, AccesDirectReconstruit) {
+  TXiClientServeur<TypeClasseT> classes;
+  TIndexComparaison_* idents = classes.IndexIdent();
+  constexpr uint32_t kLoin = 200000;
+  constexpr uint32_t kNombre = 70000;
+  for (uint32_t i = 0; i < 10; ++i) classes.CreerArticle(TypeClasseT{kLoin + i, u"", 0});
+  for (uint32_t i = 1; i <= kNombre; ++i) classes.CreerArticle(TypeClasseT{i, u"", 0});
+  EXPECT_EQ(idents->NumeroParAccesDirect(kLoin + 3), 0u);
+  EXPECT_EQ(classes.GetNumeroDIdent(kLoin + 3), 4u);
+  EXPECT_EQ(idents->NumeroParAccesDirect(kNombre), kNombre + 10);
+  idents->ReconstruireAccesDirect();
+  for (uint32_t i = 0; i < 10; ++i) EXPECT_EQ(idents->NumeroParAccesDirect(kLoin + i), i + 1) << i;
+  EXPECT_EQ(idents->NumeroParAccesDirect(kNombre), kNombre + 10);
+  EXPECT_EQ(idents->NumeroParAccesDirect(kNombre + 1), 0u);
 }
 
 }  // namespace IndexXiTest

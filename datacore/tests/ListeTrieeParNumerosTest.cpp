@@ -5,6 +5,7 @@
 // and its inner layout are compared after every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <utility>
@@ -40,7 +41,8 @@ uint64_t PrefixeDeCle(const void* ACles, uint32_t ANumero) { return static_cast<
 // ASansPrefixes, half the appends come without their prefix, which is
 // computed before each deletion, move and check (as the index searches
 // before each).
-void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool ASansPrefixes = false) {
+void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool ASansPrefixes = false,
+              bool AVidages = true) {
   std::mt19937 alea(AGraine);
   TListeTrieeParNumeros liste(true);
   std::vector<TEntree> modele;
@@ -66,7 +68,7 @@ void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool AS
       modele = niveaux.back().first;
       cles = niveaux.back().second;
       niveaux.pop_back();
-    } else if (choix < 22) {
+    } else if (choix < 22 && AVidages) {
       liste.Clear();
       modele.clear();
     } else if (choix < 600 && (nb < ATailleVisee || choix < 300)) {
@@ -127,6 +129,16 @@ TEST(ListeTrieeParNumerosTest, SuitLeModeleDansLesNiveauxImbriques) {
   }
 }
 
+TEST(ListeTrieeParNumerosTest, SuitLeModeleSurPlusieursPages) {
+  // Grown past several pages without clearing: pages split, and the
+  // deletions and rollbacks merge them.
+  constexpr int32_t parPage = TListeTrieeParNumeros::kCapacitePage * TListeTrieeParNumeros::kCapaciteBloc;
+  for (uint32_t graine : {31u, 32u}) {
+    SCOPED_TRACE(graine);
+    Derouler(graine, 40000, 3 * parPage, graine == 32u, false);
+  }
+}
+
 TEST(ListeTrieeParNumerosTest, LesPrefixesDifferesSontCalculesAvantLaRecherche) {
   for (uint32_t graine : {4u, 5u}) {
     SCOPED_TRACE(graine);
@@ -163,8 +175,11 @@ TEST(ListeTrieeParNumerosTest, UneEntreeSansPrefixeNeSeJournalisePas) {
   EXPECT_TRUE(liste.PrefixesComplets());
   EXPECT_TRUE(liste.PrefixeConnu(nb - 1));
   for (int32_t i = 0; i < nb; ++i) ASSERT_EQ(liste.Prefixe(i), 10u * static_cast<uint64_t>(i + 1));
-  auto avant = [](uint32_t, uint64_t APrefixe) { return APrefixe < 5125; };
-  EXPECT_EQ(liste.BorneInferieure(0, avant), 512);
+  // The answer is the first entry of the second block.
+  auto avant = [](uint32_t, uint64_t APrefixe) {
+    return APrefixe < 10u * static_cast<uint64_t>(TListeTrieeParNumeros::kCapaciteBloc) + 5;
+  };
+  EXPECT_EQ(liste.BorneInferieure(0, avant), TListeTrieeParNumeros::kCapaciteBloc);
   // The only incomplete block deleted: nothing left to compute.
   TListeTrieeParNumeros courte(true);
   for (uint32_t i = 1; i <= static_cast<uint32_t>(TListeTrieeParNumeros::kCapaciteBloc); ++i) courte.Append(i, i);
@@ -198,20 +213,62 @@ TEST(ListeTrieeParNumerosTest, ConstruiteDansLOrdreElleRemplitSesBlocs) {
 
 TEST(ListeTrieeParNumerosTest, BorneInferieureSurPlusieursBlocs) {
   TListeTrieeParNumeros liste(true);
-  const int32_t nb = 3 * TListeTrieeParNumeros::kCapaciteBloc;
+  constexpr int32_t c = TListeTrieeParNumeros::kCapaciteBloc;
+  const int32_t nb = 3 * c;
   // Prefixes 0, 2, 4, ... in order.
   for (int32_t i = 0; i < nb; ++i) liste.Append(static_cast<uint32_t>(i + 1), static_cast<uint64_t>(2 * i));
   auto avant = [](uint64_t ACible) { return [ACible](uint32_t, uint64_t APrefixe) { return APrefixe < ACible; }; };
+  // Around the first block boundary, the last entry, past the end, and from
+  // a start inside the second block.
+  constexpr int32_t d = c + c / 3;
   const struct {
     uint64_t Cible;
     int32_t Debut;
     int32_t Attendu;
   } cas[] = {
-      {0, 0, 0},       {1, 0, 1},     {2, 0, 1},   {1023, 0, 512}, {1024, 0, 512}, {1025, 0, 513},
-      {3070, 0, 1535}, {5000, 0, nb}, {0, 700, 700}, {1600, 700, 800}, {10, nb, nb},
+      {0, 0, 0},           {1, 0, 1},         {2, 0, 1},     {2 * c - 1, 0, c},      {2 * c, 0, c}, {2 * c + 1, 0, c + 1},
+      {6 * c - 2, 0, nb - 1}, {10 * c, 0, nb}, {0, d, d}, {2 * (d + 50), d, d + 50}, {10, nb, nb},
   };
   for (const auto& c : cas)
     EXPECT_EQ(liste.BorneInferieure(c.Debut, avant(c.Cible)), c.Attendu) << c.Cible << " from " << c.Debut;
+}
+
+// Lists of several pages: every search, from any start, against the plain
+// lower bound; positions read at random after splits and merges of blocks
+// and pages.
+TEST(ListeTrieeParNumerosTest, BorneInferieureSurPlusieursPages) {
+  constexpr int32_t parPage = TListeTrieeParNumeros::kCapacitePage * TListeTrieeParNumeros::kCapaciteBloc;
+  TListeTrieeParNumeros liste(true);
+  std::vector<uint64_t> prefixes;
+  std::mt19937 alea(21);
+  // Inserted at random places (blocks and pages split), then a third deleted
+  // (they merge).
+  for (int32_t i = 0; i < 3 * parPage; ++i) {
+    const uint64_t prefixe = alea() % (8u * parPage);
+    const auto position = static_cast<int32_t>(std::lower_bound(prefixes.begin(), prefixes.end(), prefixe) - prefixes.begin());
+    liste.Insert(position, static_cast<uint32_t>(i + 1), prefixe);
+    prefixes.insert(prefixes.begin() + position, prefixe);
+  }
+  ASSERT_STREQ(liste.VerifierStructure(), "");
+  for (int32_t i = 0; i < parPage; ++i) {
+    const auto position = static_cast<int32_t>(alea() % prefixes.size());
+    liste.Delete(position);
+    prefixes.erase(prefixes.begin() + position);
+  }
+  ASSERT_STREQ(liste.VerifierStructure(), "");
+  const auto nb = static_cast<int32_t>(prefixes.size());
+  for (int32_t essai = 0; essai < 3000; ++essai) {
+    const uint64_t cible = alea() % (8u * parPage + 2);
+    const int32_t debut = essai % 3 == 0 ? 0 : static_cast<int32_t>(alea() % static_cast<uint32_t>(nb + 1));
+    const auto attendu = static_cast<int32_t>(
+        std::lower_bound(prefixes.begin() + debut, prefixes.end(), cible) - prefixes.begin());
+    ASSERT_EQ(liste.BorneInferieure(debut, [cible](uint32_t, uint64_t APrefixe) { return APrefixe < cible; }), attendu)
+        << cible << " from " << debut;
+    // The entry found is read through the block the search kept.
+    if (attendu < nb) ASSERT_EQ(liste.Prefixe(attendu), prefixes[static_cast<size_t>(attendu)]);
+    const auto position = static_cast<int32_t>(alea() % static_cast<uint32_t>(nb));
+    ASSERT_EQ(liste.Prefixe(position), prefixes[static_cast<size_t>(position)]) << position;
+  }
 }
 
 TEST(ListeTrieeParNumerosTest, UnVidageAnnuleRendLeContenu) {
