@@ -149,7 +149,7 @@ void NetTableTrvAgentConvertir(TNetXiTrv* ANetXi, const TNetTableTrvAgentLu& AAg
 void TNetAgentVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAgentVLMAvant11_0_0& ANet, TypeAgentVlmLu& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetTableTrvAgentLu agent{ANet.Ident,          ANet.IdentCivilite,   ANet.Nom.EnChaine(),
                                   ANet.Prenoms.EnChaine(), ANet.IdentFonction, ANet.IdentInfosAgent,
                                   bool(ANet.AutoriseSanction), true};
@@ -159,7 +159,7 @@ void TNetAgentVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAgentVLMAvant11_0_
 void TNetAgentVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetAgentVLMAvant12_0_0& ANet, TypeAgentVlmLu& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetTableTrvAgentLu agent{ANet.Ident,
                                   ANet.IdentCivilite,
                                   TypeChaineCourte30(ANet.Nom).EnChaine(),

@@ -45,19 +45,16 @@ void TNetBasesProfesseurs::ConvertirDepuisNet(const TypeNetBasesProfesseurs& ANe
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetBasesProfesseursLire(this, ANet.Ident, ANet.IdentProfesseur, ANet.NoGeneration, ANet.Vecteur, AArticle, AErreur);
-  AArticle.InfosRecuperees = ANet.InfosRecuperees;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetBasesProfesseurs::ConvertirVersNet(const TypeBasesProfesseurs& AArticle, TypeNetBasesProfesseurs& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
-  ANet.NoGeneration = AArticle.NoGeneration;
-  ANet.Vecteur = AArticle.Vecteur;
-  ANet.InfosRecuperees = AArticle.InfosRecuperees;
 }
 
 void TNetBasesProfesseursVLMAvantTarvik::ConvertirDepuisNet(const TypeNetBasesProfesseursVLMAvantTarvik& ANet,

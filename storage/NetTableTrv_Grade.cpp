@@ -42,17 +42,8 @@ TypeOrigineCreationGrade NetTableTrv_GradeOrigine(TNetXi* ANetXi, IPtr<IResultat
 void TNetGrade::ConvertirDepuisNet(const TypeNetGrade& ANet, TypeGrade& AArticle, IPtr<IResultat>& AErreur,
                                    uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_GradeOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetGrade::ConvertirVersNet(const TypeGrade& AArticle, TypeNetGrade& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                 uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetGradeTrvAvant2000::ConvertirDepuisNet(const TypeNetGradeTrvAvant2000& ANet, TypeGrade& AArticle,

@@ -28,7 +28,7 @@ void TNetInfosProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetInfosProfe
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   TXiClientServeur_* proprietaire = GetXi();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t professeur =
       IdentVersNumero(base->XiProfesseur(), ANet.IdentProfesseur, true, 0, false, AErreur, proprietaire);
   const uint32_t grade = IdentVersNumero(base->XiGrade(), ANet.IdentGrade, false, 0, false, AErreur, proprietaire);

@@ -94,9 +94,7 @@ void TNetInspecteurPedagogique::ConvertirVersNet(const TypeInspecteurPedagogique
                                                  uint8_t) {
   AErreur.reset();
   TXiClientServeur_* authentifiants = NetTableTrv_InspecteurPedagogiqueAuthentifiants(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCivilite = NumeroVersIdent(NetTableTrv_InspecteurPedagogiqueCivilites(this), AArticle.NumeroCivilite, false,
                                        0, false, AErreur, GetXi());
   ANet.IdentAuthentifiant =

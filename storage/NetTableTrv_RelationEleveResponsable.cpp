@@ -60,16 +60,10 @@ void TNetRelationEleveResponsable::ConvertirDepuisNet(const TypeNetRelationEleve
                                                       TypeRelationEleveResponsable& AArticle, IPtr<IResultat>& AErreur,
                                                       uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = NetTableTrv_RelationEleveResponsableEleve(this, ANet.IdentEleve, AErreur);
   NetTableTrv_RelationEleveResponsableResponsable(this, ANet.IdentResponsable, ANet.IdentLienParente, AArticle,
                                                   AErreur);
-  AArticle.DestinataireBulletin = ANet.DestinataireBulletin;
-  AArticle.DestinataireInfosEleve = ANet.DestinataireInfosEleve;
-  AArticle.DestinataireInfosProfesseur = ANet.DestinataireInfosProfesseur;
-  AArticle.DestinataireInfosRencontre = ANet.DestinataireInfosRencontre;
-  AArticle.ResponsableLegal = ANet.ResponsableLegal;
-  AArticle.AccesEspaceParents = ANet.AccesEspaceParents;
 }
 
 void TNetRelationEleveResponsable::ConvertirVersNet(const TypeRelationEleveResponsable& AArticle,
@@ -77,19 +71,13 @@ void TNetRelationEleveResponsable::ConvertirVersNet(const TypeRelationEleveRespo
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentResponsable = NumeroVersIdent(base != nullptr ? base->XiResponsable() : nullptr, AArticle.NumeroResponsable,
                                           true, 0, false, AErreur, GetXi());
   ANet.IdentLienParente = NumeroVersIdent(base != nullptr ? base->XiLienParente() : nullptr, AArticle.NumeroLienParente,
                                           false, 0, false, AErreur, GetXi());
-  ANet.DestinataireBulletin = AArticle.DestinataireBulletin;
-  ANet.DestinataireInfosEleve = AArticle.DestinataireInfosEleve;
-  ANet.DestinataireInfosProfesseur = AArticle.DestinataireInfosProfesseur;
-  ANet.DestinataireInfosRencontre = AArticle.DestinataireInfosRencontre;
-  ANet.ResponsableLegal = AArticle.ResponsableLegal;
-  ANet.AccesEspaceParents = AArticle.AccesEspaceParents;
 }
 
 void TNetRelationEleveResponsableAvantTarvik::ConvertirDepuisNet(const TypeNetRelationEleveResponsableAvantTarvik& ANet,
@@ -97,15 +85,10 @@ void TNetRelationEleveResponsableAvantTarvik::ConvertirDepuisNet(const TypeNetRe
                                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_RelationEleveResponsableDefauts(this, AArticle);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = NetTableTrv_RelationEleveResponsableEleve(this, ANet.IdentEleve, AErreur);
   NetTableTrv_RelationEleveResponsableResponsable(this, ANet.IdentResponsable, ANet.IdentLienParente, AArticle,
                                                   AErreur);
-  AArticle.DestinataireBulletin = ANet.DestinataireBulletin;
-  AArticle.DestinataireInfosEleve = ANet.DestinataireInfosEleve;
-  AArticle.DestinataireInfosProfesseur = ANet.DestinataireInfosProfesseur;
-  AArticle.ResponsableLegal = ANet.ResponsableLegal;
-  AArticle.AccesEspaceParents = ANet.AccesEspaceParents;
   NetTableTrv_RelationEleveResponsableRangLegal(this, AArticle);
 }
 

@@ -44,7 +44,7 @@ void TNetRelationInspecteurDiscipline::ConvertirVersNet(const TypeRelationInspec
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInspecteur =
       NumeroVersIdent(base->XiInspecteurPedagogique(), AArticle.NumeroInspecteur, true, 0, false, AErreur, GetXi());
   ANet.IdentDiscipline =

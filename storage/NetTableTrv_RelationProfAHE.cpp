@@ -37,7 +37,7 @@ void TNetRelationProfAHE::ConvertirVersNet(const TypeRelationProfAHE& AArticle, 
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentAHE = NumeroVersIdent(base->XiAHE(), AArticle.NumeroAHE, true, 0, false, AErreur, GetXi());
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());

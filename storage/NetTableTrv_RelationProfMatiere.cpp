@@ -36,11 +36,9 @@ void TNetRelationProfMatiere::ConvertirVersNet(const TypeRelationProfMatiere& AA
                                                uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProf = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
-  ANet.MatierePrincipale = AArticle.MatierePrincipale;
-  ANet.CreationManuelle = AArticle.CreationManuelle;
 }
 
 TNetXi* TInstanciateurRelationProfMatiere::Instancier(TNetBase* ANetBase) {

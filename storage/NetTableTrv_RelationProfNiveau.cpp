@@ -35,12 +35,11 @@ void TNetRelationProfNiveau::ConvertirVersNet(const TypeRelationProfNiveau& AArt
                                               IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProf = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf, true, 0, false, AErreur, GetXi());
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
   ANet.Ordre = static_cast<uint32_t>(AArticle.Ordre);
   ANet.NombreMaxClasses = static_cast<uint32_t>(AArticle.NombreMaxClasses);
-  ANet.CreationManuelle = AArticle.CreationManuelle;
 }
 
 TNetXi* TInstanciateurRelationProfNiveau::Instancier(TNetBase* ANetBase) {

@@ -37,7 +37,7 @@ void TNetRelationProfessionSituation::ConvertirVersNet(const TypeRelationProfess
                                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfession = NumeroVersIdent(base != nullptr ? base->XiProfession() : nullptr, AArticle.NumeroProfession,
                                          true, 0, false, AErreur, GetXi());
   ANet.IdentSituation = NumeroVersIdent(base != nullptr ? base->XiSituation() : nullptr, AArticle.NumeroSituation, true,

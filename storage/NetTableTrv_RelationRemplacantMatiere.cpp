@@ -36,7 +36,7 @@ void TNetRelationRemplacantMatiere::ConvertirVersNet(const TypeRelationRemplacan
                                                      uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRemplacant =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroRemplacant, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());

@@ -71,7 +71,7 @@ void TNetResponsablesEleveQELAvant1600::ConvertirDepuisNet(const TypeNetResponsa
                                                            TypeResponsablesEleveQELLu& AArticle,
                                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetResponsablesEleveGardien gardiens[2] = {
       {ANet.IdentResponsable1, ANet.IdentLienParente1, bool(ANet.Responsable1Convoque), false, false},
       {ANet.IdentResponsable2, ANet.IdentLienParente2, bool(ANet.Responsable2Convoque), false, false}};
@@ -82,7 +82,7 @@ void TNetResponsablesEleveQELAvantTarvik::ConvertirDepuisNet(const TypeNetRespon
                                                              TypeResponsablesEleveQELLu& AArticle,
                                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetResponsablesEleveGardien gardiens[2] = {
       {ANet.IdentResponsable1, ANet.IdentLienParente1, bool(ANet.Responsable1Convoque), true,
        bool(ANet.DestinataireInfosEleve1)},

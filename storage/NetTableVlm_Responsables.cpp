@@ -191,8 +191,7 @@ void TNetResponsablesVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetResponsable
                                                         TypeResponsables& AArticle, IPtr<IResultat>& AErreur,
                                                         uint8_t AGenre) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroEREGEP = ANet.NumeroEREGEP;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableVlmResponsablesDepuisNet(this, ANet.Responsable1, AArticle.Responsable1, AErreur);
   NetTableVlmResponsablesDepuisNet(this, ANet.Responsable2, AArticle.Responsable2, AErreur);
   if (AGenre == 0) {
