@@ -64,7 +64,7 @@ void TNetEtablissementQELAvantTarvik::ConvertirDepuisNet(const TypeNetEtablissem
                                                          uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t genre =
       IdentVersNumero(base->XiGenreEtablissement(), ANet.IdentGenreEtablissement, false, 0, false, AErreur, GetXi());
   IPtr<IServiceEtablissement> service = NetTableTrvEtablissementQELService(base);

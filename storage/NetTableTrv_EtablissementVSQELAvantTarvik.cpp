@@ -18,7 +18,7 @@ void TNetEtablissementVSQELAvant1600::ConvertirDepuisNet(const TypeNetEtablissem
                                                          TypeEtablissementQELLu& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   try {
     auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
     IPtr<IServiceEtablissement> service;

@@ -49,9 +49,8 @@ void TNetFamilleGenerique::ConvertirVersNet(const TypeFamilleGenerique& AArticle
   AErreur.reset();
   if (NetTableTrvFamilleGeneriqueSuppression(AGenre)) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Genre = static_cast<uint8_t>(AArticle.Genre);
-  ANet.Libelle = AArticle.Libelle;
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, false, 0, false, AErreur, GetXi());
 }

@@ -49,23 +49,15 @@ TypeOrigineCreationModaliteAffectation OrigineDeLibelle(const Chaine& ALibelle) 
 
 void TNetModaliteAffectation::ConvertirDepuisNet(const TypeNetModaliteAffectation& ANet, TypeModaliteAffectation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.OrigineCreation = NetTableTrv_ModaliteAffectationOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetModaliteAffectation::ConvertirVersNet(const TypeModaliteAffectation& AArticle, TypeNetModaliteAffectation& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                              uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.OrigineCreation =
+      NetTableTrv_ModaliteAffectationOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
 }
 
 void TNetModaliteAffectationTrvAvant2000::ConvertirDepuisNet(const TypeNetModaliteAffectationTrvAvant2000& ANet, TypeModaliteAffectation& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_ModaliteAffectationOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
   AArticle.Libelle = LireNonAligne<TypeChaineCourte25>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetModaliteAffectationTrvAvant2000, Libelle))
@@ -75,7 +67,7 @@ void TNetModaliteAffectationTrvAvant2000::ConvertirDepuisNet(const TypeNetModali
 void TNetModaliteAffectationQELAvant1600::ConvertirDepuisNet(const TypeNetModaliteAffectationQELAvant1600& ANet, TypeModaliteAffectation& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte25>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetModaliteAffectationQELAvant1600, Libelle))
                          .EnChaine();

@@ -54,7 +54,7 @@ void TNetRelationClasseMEF::ConvertirVersNet(const TypeRelationClasseMEF& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationClasseMEF;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse =
       NumeroVersIdent(RelationClasseMEFTableClasse(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
   ANet.IdentMEF =

@@ -47,12 +47,11 @@ void TNetRelationClasseMatiere::ConvertirVersNet(const TypeRelationClasseMatiere
                                                  uint8_t) {
   using namespace NetTableTrv_RelationClasseMatiere;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse =
       NumeroVersIdent(RelationClasseMatiereTableClasse(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(RelationClasseMatiereTableMatiere(this), AArticle.NumeroMatiere, true, 0, false,
                                       AErreur, GetXi());
-  ANet.Poids = AArticle.Poids;
 }
 
 TNetXi* TInstanciateurRelationClasseMatiere::Instancier(TNetBase* ANetBase) {

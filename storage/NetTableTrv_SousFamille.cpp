@@ -33,8 +33,7 @@ void TNetSousFamille::ConvertirVersNet(const TypeSousFamille& AArticle, TypeNetS
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentFamille = NumeroVersIdent(base->XiFamille(), AArticle.NumeroFamille, true, 0, false, AErreur, GetXi());
 }
 
