@@ -87,7 +87,7 @@ void TNetDossier::ConvertirVersNet(const TypeDossier& AArticle, TypeNetDossier& 
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   TXiClientServeur_* table = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreCategorieDossier = static_cast<uint8_t>(AArticle.GenreCategorieDossier);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, table);
   ANet.IdentObjetDossier =
@@ -99,10 +99,6 @@ void TNetDossier::ConvertirVersNet(const TypeDossier& AArticle, TypeNetDossier& 
       NumeroVersIdent(base->XiLieuDossier(), AArticle.NumeroLieuDossier, false, 0, false, AErreur, table);
   ANet.IdentVictime = NumeroVersIdent(base->XiActeurDossier(), AArticle.NumeroVictime, false, 0, false, AErreur, table);
   ANet.IdentTemoin = NumeroVersIdent(base->XiActeurDossier(), AArticle.NumeroTemoin, false, 0, false, AErreur, table);
-  ANet.DateDossier = AArticle.DateDossier;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.Deploye = AArticle.Deploye;
-  ANet.PublicationWeb = AArticle.PublicationWeb;
 }
 
 void TNetDossierVLMAvantTarvik::ConvertirDepuisNet(const TypeNetDossierVLMAvantTarvik& ANet, TypeDossier& AArticle,

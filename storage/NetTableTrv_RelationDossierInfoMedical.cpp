@@ -47,12 +47,11 @@ void TNetRelationDossierInfoMedical::ConvertirVersNet(const TypeRelationDossierI
                                                       uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationDossierInfoMedical;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDossierMedical = NumeroVersIdent(RelationDossierInfoMedicalTableDossierMedical(this),
                                              AArticle.NumeroDossierMedical, true, 0, false, AErreur, GetXi());
   ANet.IdentInfoMedicale = NumeroVersIdent(RelationDossierInfoMedicalTableInfoMedicale(this),
                                            AArticle.NumeroInfoMedicale, true, 0, false, AErreur, GetXi());
-  ANet.DateRappel = AArticle.DateRappel;
 }
 
 void TNetRelationDossierInfoMedicalVLMAvant11_0_0::ConvertirDepuisNet(

@@ -16,9 +16,7 @@ void TNetReportPunition::ConvertirDepuisNet(const TypeNetReportPunition& ANet, T
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateReport = ANet.DateReport;
-  AArticle.PlaceReport = ANet.PlaceReport;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroLieuDossier =
       IdentVersNumero(base->XiLieuDossier(), ANet.IdentLieuDossier, false, 0, false, AErreur, GetXi());
   AArticle.NumeroPersonnelSurveillant =
@@ -33,9 +31,7 @@ void TNetReportPunition::ConvertirVersNet(const TypeReportPunition& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.DateReport = AArticle.DateReport;
-  ANet.PlaceReport = AArticle.PlaceReport;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentLieuDossier =
       NumeroVersIdent(base->XiLieuDossier(), AArticle.NumeroLieuDossier, false, 0, false, AErreur, GetXi());
   ANet.IdentPersonnelSurveillant =

@@ -120,14 +120,7 @@ void TNetRetard::ConvertirVersNet(const TypeRetard& AArticle, TypeNetRetard& ANe
   AErreur.reset();
   const TypeNetTableTrv_RetardTables tables = NetTableTrv_RetardTables(this);
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.Place = AArticle.Place;
-  ANet.Regle = AArticle.Regle;
-  ANet.DateEcheance = AArticle.DateEcheance;
-  ANet.EnvoyerLettre = AArticle.EnvoyerLettre;
-  ANet.EnvoyerSMS = AArticle.EnvoyerSMS;
-  ANet.Duree = AArticle.Duree;
-  ANet.EnvoyerLettreEntreprise = AArticle.EnvoyerLettreEntreprise;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(tables.Eleves, AArticle.NumeroEleve, true, 0, false, AErreur, proprietaire);
   ANet.IdentMotif = NumeroVersIdent(tables.Motifs, AArticle.NumeroMotif, false, 0, false, AErreur, proprietaire);
   ANet.IdentLettreType =

@@ -16,25 +16,16 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxSymptomeMedical, TGestionnaireArt
 void TNetSymptomeMedical::ConvertirDepuisNet(const TypeNetSymptomeMedical& ANet, TypeSymptomeMedical& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.OrigineCreation = static_cast<TypeOrigineCreationSymptomeMedical>(ValeurEnumerationStockee(
-      this, AErreur, ANet.OrigineCreation, OCSM_Pre_MembreCasse + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetSymptomeMedical::ConvertirVersNet(const TypeSymptomeMedical& AArticle, TypeNetSymptomeMedical& ANet,
-                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.OrigineCreation = static_cast<TypeOrigineCreationSymptomeMedical>(
+      ValeurEnumerationStockee(this, AErreur, ANet.OrigineCreation, OCSM_Pre_MembreCasse + 1, u"OrigineCreation"));
 }
 
 void TNetSymptomeMedicalVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSymptomeMedicalVLMAvantTarvik& ANet,
                                                            TypeSymptomeMedical& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte40>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetSymptomeMedicalVLMAvantTarvik, Libelle))
                          .EnChaine();
@@ -45,8 +36,7 @@ void TNetSymptomeMedicalVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSymptome
                                                            TypeSymptomeMedical& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = TXiSymptomeMedical::OrigineCreationDeLibelle(AArticle.Libelle);
 }
 
