@@ -54,8 +54,7 @@ void TNetCoefficientGeneral::ConvertirVersNet(const TypeCoefficientGeneral& AArt
   AErreur.reset();
   if (NetCoefficientGeneralSuppression(AGenre)) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Coefficient = AArticle.Coefficient;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
   ANet.IdentSimulation =
       NumeroVersIdent(base->XiSimulation(), AArticle.NumeroSimulation, false, 0, false, AErreur, GetXi());

@@ -194,9 +194,7 @@ void TNetHistoriqueVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLM
   NetTableTrvHistoriqueAncienSansGenre(this, ANet.IdentEleve, ANet.IdentMatiere, ANet.IdentMetaMatiere,
                                        ANet.IdentProfesseur, ANet.IdentEtablissement, ANet.IdentClasse,
                                        ANet.IdentNiveau, false, AArticle, AErreur);
-  AArticle.Occurrence = ANet.Occurrence;
-  AArticle.MoyenneEleve = ANet.MoyenneEleve;
-  AArticle.MoyenneClasse = ANet.MoyenneClasse;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetHistoriqueVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLMAvant11_0_0& ANet,
@@ -206,9 +204,7 @@ void TNetHistoriqueVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLM
   NetTableTrvHistoriqueAncienSansGenre(this, ANet.IdentEleve, ANet.IdentMatiere, ANet.IdentMetaMatiere,
                                        ANet.IdentProfesseur, ANet.IdentEtablissement, ANet.IdentClasse,
                                        ANet.IdentNiveau, true, AArticle, AErreur);
-  AArticle.Occurrence = ANet.Occurrence;
-  AArticle.MoyenneEleve = ANet.MoyenneEleve;
-  AArticle.MoyenneClasse = ANet.MoyenneClasse;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 TNetXi* TInstanciateurHistorique::Instancier(TNetBase* ANetBase) {

@@ -41,8 +41,7 @@ void TNetJeuCoefficient::ConvertirVersNet(const TypeJeuCoefficient& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse = NumeroVersIdent(base->XiClasse(), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
   ANet.IdentPeriode =
       NumeroVersIdent(base->XiPeriodeNotation(), AArticle.NumeroPeriodeNotation, true, 0, false, AErreur, GetXi());

@@ -45,8 +45,7 @@ void TNetNoteDEleve::ConvertirDepuisNet(const TypeNetNoteDEleve& ANet, TypeNoteD
 void TNetNoteDEleve::ConvertirVersNet(const TypeNoteDEleve& AArticle, TypeNetNoteDEleve& ANet, IPtr<IResultat>& AErreur,
                                       uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Note = AArticle.Note;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(NetTableTrv_NoteDEleveEleves(GetBaseXi()), AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentDevoir = NumeroVersIdent(NetTableTrv_NoteDEleveDevoirs(GetBaseXi()), AArticle.NumeroDevoir, true, 0, false,

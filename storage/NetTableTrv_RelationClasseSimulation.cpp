@@ -47,7 +47,7 @@ void TNetRelationClasseSimulation::ConvertirVersNet(const TypeRelationClasseSimu
   using namespace NetTableTrv_RelationClasseSimulationInterne;
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSimulation = NumeroVersIdent(Simulation(this), AArticle.NumeroSimulation, true, 0, false, AErreur, GetXi());
   ANet.IdentClasse = NumeroVersIdent(Classe(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
 }

@@ -59,7 +59,7 @@ void TNetRelationDevoirService::ConvertirVersNet(const TypeRelationDevoirService
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* periodes = base != nullptr ? base->XiPeriodeNotation() : nullptr;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDevoir = NumeroVersIdent(base != nullptr ? base->XiDevoir() : nullptr, AArticle.NumeroDevoir, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentService = NumeroVersIdent(base != nullptr ? base->XiService() : nullptr, AArticle.NumeroService, true, 0,

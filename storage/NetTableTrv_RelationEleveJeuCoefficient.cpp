@@ -43,7 +43,7 @@ void TNetRelationEleveJeuCoefficient::ConvertirVersNet(const TypeRelationEleveJe
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentJeuCoefficient = NumeroVersIdent(base != nullptr ? base->XiJeuCoefficient() : nullptr,

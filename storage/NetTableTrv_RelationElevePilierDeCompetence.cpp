@@ -176,7 +176,7 @@ void TNetRelationElevePilierDeCompetence::ConvertirVersNet(const TypeRelationEle
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentPilierDeCompetence = NumeroVersIdent(base != nullptr ? base->XiPilierDeCompetence() : nullptr,
@@ -187,8 +187,6 @@ void TNetRelationElevePilierDeCompetence::ConvertirVersNet(const TypeRelationEle
                                       false, AErreur, GetXi());
   ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                  AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  ANet.Observation = AArticle.Observation;
-  ANet.Date = AArticle.Date;
 }
 
 void TNetRelationElevePilierDeCompetenceAvantTarvik::ConvertirDepuisNet(

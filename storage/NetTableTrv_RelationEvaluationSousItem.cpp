@@ -46,8 +46,7 @@ void TNetRelationEvaluationSousItem::ConvertirDepuisNet(const TypeNetRelationEva
                                                         TypeRelationEvaluationSousItem& AArticle,
                                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.GenreEvaluation = ANet.GenreEvaluation;
+  CopierChampsDepuisNet(ANet, AArticle);
   if (static_cast<uint8_t>(ANet.GenreEvaluation) <= tGE_EvaluationHistorique) {
     AArticle.NumeroEvaluation =
         IdentVersNumero(NetTableTrv_RelationEvaluationSousItemEvaluations(this, ANet.GenreEvaluation),
@@ -64,8 +63,7 @@ void TNetRelationEvaluationSousItem::ConvertirVersNet(const TypeRelationEvaluati
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
-  ANet.GenreEvaluation = AArticle.GenreEvaluation;
+  CopierChampsVersNet(AArticle, ANet);
   if (static_cast<uint8_t>(AArticle.GenreEvaluation) <= tGE_EvaluationHistorique) {
     ANet.IdentEvaluation =
         NumeroVersIdent(NetTableTrv_RelationEvaluationSousItemEvaluations(this, AArticle.GenreEvaluation),

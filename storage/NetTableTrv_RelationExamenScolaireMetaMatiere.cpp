@@ -46,7 +46,7 @@ void TNetRelationExamenScolaireMetaMatiere::ConvertirDepuisNet(const TypeNetRela
   NetTableTrvRelationExamenScolaireMetaMatiereDepuisNet(this, ANet.Ident, ANet.IdentExamenScolaire,
                                                         ANet.IdentMetaMatiere, ANet.Ordre, ANet.Coefficient,
                                                         ANet.Facultatif, ANet.NonCalculee, AArticle, AErreur);
-  AArticle.CodeEpreuve = ANet.CodeEpreuve;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationExamenScolaireMetaMatiere::ConvertirVersNet(const TypeRelationExamenScolaireMetaMatiere& AArticle,
@@ -54,16 +54,11 @@ void TNetRelationExamenScolaireMetaMatiere::ConvertirVersNet(const TypeRelationE
                                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentExamenScolaire =
       NumeroVersIdent(base->XiExamenScolaire(), AArticle.NumeroExamenScolaire, true, 0, false, AErreur, GetXi());
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());
-  ANet.Ordre = AArticle.Ordre;
-  ANet.CodeEpreuve = AArticle.CodeEpreuve;
-  ANet.Coefficient = AArticle.Coefficient;
-  ANet.Facultatif = AArticle.Facultatif;
-  ANet.NonCalculee = AArticle.NonCalculee;
 }
 
 void TNetRelationExamenScolaireMetaMatiereVLMAvantTarvik::ConvertirDepuisNet(

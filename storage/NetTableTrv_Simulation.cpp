@@ -40,8 +40,7 @@ void TNetSimulation::ConvertirVersNet(const TypeSimulation& AArticle, TypeNetSim
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, false, 0, false, AErreur, GetXi());
 }
