@@ -65,7 +65,7 @@ void TNetModificationRessource::ConvertirVersNet(const TypeModificationRessource
                                                  uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreRessourceEx = static_cast<uint8_t>(AArticle.GenreRessourceEx);
   if (static_cast<uint8_t>(AArticle.GenreRessourceEx) > static_cast<uint8_t>(PersonnelEx)) {
     ANet.IdentRessource = 0;

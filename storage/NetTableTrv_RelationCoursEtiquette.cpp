@@ -45,11 +45,10 @@ void TNetRelationCoursEtiquette::ConvertirVersNet(const TypeRelationCoursEtiquet
                                                   uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationCoursEtiquetteInterne;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCours = NumeroVersIdent(Cours(this), AArticle.NumeroCours, true, 0, false, AErreur, GetXi());
   ANet.IdentEtiquetteCours =
       NumeroVersIdent(EtiquetteCours(this), AArticle.NumeroEtiquetteCours, true, 0, false, AErreur, GetXi());
-  ANet.Semaine = AArticle.Semaine;
 }
 
 void TNetRelationCoursEtiquetteVLMAvant11_0_0::ConvertirDepuisNet(

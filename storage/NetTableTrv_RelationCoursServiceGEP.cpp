@@ -45,7 +45,7 @@ void TNetRelationCoursServiceGEP::ConvertirVersNet(const TypeRelationCoursServic
                                                    uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationCoursServiceGEPInterne;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCoursQel = NumeroVersIdent(Cours(this), AArticle.NumeroCoursQel, true, 0, false, AErreur, GetXi());
   ANet.IdentServiceGEP = NumeroVersIdent(ServiceGEP(this), AArticle.NumeroServiceGEP, true, 0, false, AErreur, GetXi());
 }

@@ -35,7 +35,7 @@ void TNetRelationProfsIncompatibles::ConvertirVersNet(const TypeRelationProfsInc
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProf1 = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf1, true, 0, false, AErreur, GetXi());
   ANet.IdentProf2 = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf2, true, 0, false, AErreur, GetXi());
 }

@@ -18,7 +18,7 @@ void TNetRelationViolationCours::ConvertirDepuisNet(const TypeNetRelationViolati
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.FDomaineVioleSiCoursAbsent = ANet.FDomaineVioleSiCoursAbsent;
   AArticle.FContribution.FDomaineContribue = ANet.FNetContribution.FDomaineContribue;
   AArticle.FContribution.FQuantiteContribuee = ANet.FNetContribution.FQuantiteContribuee;
@@ -41,7 +41,7 @@ void TNetRelationViolationCours::ConvertirVersNet(const TypeRelationViolationCou
                                                   TypeNetRelationViolationCours& ANet, IPtr<IResultat>& AErreur,
                                                   uint32_t, uint8_t AGenre) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   // A deletion command carries the ident alone.
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
