@@ -28,7 +28,7 @@ void TNetAlignementMatierePrevisionnel::ConvertirDepuisNet(const TypeNetAligneme
                                                            IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_AlignementMatierePrevisionnel;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMatiere = IdentVersNumero(Matieres(this), ANet.IdentMatiere, true, 0, false, AErreur, GetXi());
   AArticle.NumeroAlignementPrev =
       IdentVersNumero(Alignements(this), ANet.IdentAlignementPrevisionnel, true, 0, false, AErreur, GetXi());
@@ -39,7 +39,7 @@ void TNetAlignementMatierePrevisionnel::ConvertirVersNet(const TypeAlignementMat
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_AlignementMatierePrevisionnel;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiere = NumeroVersIdent(Matieres(this), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
   ANet.IdentAlignementPrevisionnel =
       NumeroVersIdent(Alignements(this), AArticle.NumeroAlignementPrev, true, 0, false, AErreur, GetXi());

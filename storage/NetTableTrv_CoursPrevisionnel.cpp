@@ -68,7 +68,7 @@ void TNetCoursPrevisionnel::ConvertirVersNet(const TypeCoursPrevisionnel& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, false, 0, false, AErreur, GetXi());
   ANet.IdentServicePrev =
       NumeroVersIdent(base->XiServicePrevisionnel(), AArticle.NumeroServicePrev, false, 0, false, AErreur, GetXi());

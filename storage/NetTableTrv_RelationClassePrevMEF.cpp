@@ -47,12 +47,11 @@ void TNetRelationClassePrevMef::ConvertirVersNet(const TypeRelationClassePrevMEF
                                                  uint8_t) {
   using namespace NetTableTrv_RelationClassePrevMEF;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClassePrev = NumeroVersIdent(RelationClassePrevMEFTableClassePrev(this), AArticle.NumeroClassePrev, true, 0,
                                          false, AErreur, GetXi());
   ANet.IdentMef =
       NumeroVersIdent(RelationClassePrevMEFTableMEF(this), AArticle.NumeroMEF, true, 0, false, AErreur, GetXi());
-  ANet.Effectif = AArticle.Effectif;
 }
 
 TNetXi* TInstanciateurRelationClassePrevMef::Instancier(TNetBase* ANetBase) {

@@ -46,7 +46,7 @@ void TNetRelationEtablissementLV1::ConvertirVersNet(const TypeRelationEtablissem
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEtablissement =
       NumeroVersIdent(base->XiEtablissement(), AArticle.NumeroEtablissement, true, 0, false, AErreur, GetXi());
   ANet.IdentLV1 = NumeroVersIdent(base->XiLV1(), AArticle.NumeroLV1, true, 0, false, AErreur, GetXi());

@@ -41,7 +41,7 @@ void TNetRelationMetaMatiereEleve::ConvertirVersNet(const TypeRelationMetaMatier
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());

@@ -43,7 +43,7 @@ void TNetRelationNiveauMetaMatiere::ConvertirVersNet(const TypeRelationNiveauMet
                                                      uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());

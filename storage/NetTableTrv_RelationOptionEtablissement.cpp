@@ -48,7 +48,7 @@ void TNetRelationOptionEtablissement::ConvertirVersNet(const TypeRelationOptionE
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRelationSpecialiteOption = NumeroVersIdent(
       base->XiRelationSpecialiteOption(), AArticle.NumeroRelationSpecialiteOption, true, 0, false, AErreur, GetXi());
   ANet.IdentEtablissement =

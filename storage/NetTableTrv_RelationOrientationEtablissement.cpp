@@ -49,7 +49,7 @@ void TNetRelationOrientationEtablissement::ConvertirVersNet(const TypeRelationOr
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentOrientation =
       NumeroVersIdent(base->XiOrientation(), AArticle.NumeroOrientation, true, 0, false, AErreur, GetXi());
   ANet.IdentEtablissement =

@@ -44,7 +44,7 @@ void TNetRelationOrientationNiveau::ConvertirVersNet(const TypeRelationOrientati
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
   ANet.IdentOrientation =
       NumeroVersIdent(base->XiOrientation(), AArticle.NumeroOrientation, true, 0, false, AErreur, GetXi());

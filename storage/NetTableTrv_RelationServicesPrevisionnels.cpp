@@ -23,7 +23,7 @@ void TNetRelationServicesPrevisionnels::ConvertirDepuisNet(const TypeNetRelation
                                                            TypeRelationServicesPrevisionnels& AArticle,
                                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroServicePere = IdentVersNumero(NetTableTrv_RelationServicesPrevisionnelsServices(this),
                                                ANet.IdentServicePere, true, 0, false, AErreur, GetXi());
   AArticle.NumeroServiceFils = IdentVersNumero(NetTableTrv_RelationServicesPrevisionnelsServices(this),
@@ -34,7 +34,7 @@ void TNetRelationServicesPrevisionnels::ConvertirVersNet(const TypeRelationServi
                                                          TypeNetRelationServicesPrevisionnels& ANet,
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentServicePere = NumeroVersIdent(NetTableTrv_RelationServicesPrevisionnelsServices(this),
                                           AArticle.NumeroServicePere, true, 0, false, AErreur, GetXi());
   ANet.IdentServiceFils = NumeroVersIdent(NetTableTrv_RelationServicesPrevisionnelsServices(this),

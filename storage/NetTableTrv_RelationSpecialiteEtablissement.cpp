@@ -46,7 +46,7 @@ void TNetRelationSpecialiteEtablissement::ConvertirVersNet(const TypeRelationSpe
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSpecialite =
       NumeroVersIdent(base->XiSpecialite(), AArticle.NumeroSpecialite, true, 0, false, AErreur, GetXi());
   ANet.IdentEtablissement =

@@ -41,7 +41,7 @@ void TNetRelationSpecialiteOption::ConvertirVersNet(const TypeRelationSpecialite
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSpecialite =
       NumeroVersIdent(base->XiSpecialite(), AArticle.NumeroSpecialite, true, 0, false, AErreur, GetXi());
   ANet.IdentOption = NumeroVersIdent(base->XiOption(), AArticle.NumeroOption, true, 0, false, AErreur, GetXi());

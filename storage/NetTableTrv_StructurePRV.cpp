@@ -67,12 +67,9 @@ void TNetStructurePRV::ConvertirVersNet(const TypeStructurePRV& AArticle, TypeNe
   using NetTableTrv_StructurePRVInterne::Table;
   AErreur.reset();
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   std::memcpy(reinterpret_cast<uint8_t*>(&ANet) + offsetof(TypeNetStructurePRV, DureeMEF), &AArticle.DureeMEF,
               sizeof(TypeDuree));
-  ANet.EffectifReel = AArticle.EffectifReel;
-  ANet.NombreClasses = AArticle.NombreClasses;
-  ANet.NombreGroupes = AArticle.NombreGroupes;
   ANet.GenreDuree = static_cast<uint8_t>(AArticle.GenreDuree);
   ANet.Modalite = static_cast<uint8_t>(AArticle.Modalite);
   ANet.IdentNiveau =
