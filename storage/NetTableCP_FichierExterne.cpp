@@ -32,21 +32,13 @@ TNetFichierExterneCP::TNetFichierExterneCP(TNetBase* ANetBase, TOpenArray<uint8_
 void TNetFichierExterneCP::ConvertirDepuisNet(const TypeNetFichierExterneCP& ANet, TypeFichierExterne& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Genre = ANet.Genre;
-  AArticle.CheminRelatif = ANet.CheminRelatif;
-  AArticle.Taille = ANet.Taille;
-  AArticle.Checksum = ANet.Checksum;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetFichierExterneCP::ConvertirVersNet(const TypeFichierExterne& AArticle, TypeNetFichierExterneCP& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Genre = AArticle.Genre;
-  ANet.CheminRelatif = AArticle.CheminRelatif;
-  ANet.Taille = AArticle.Taille;
-  ANet.Checksum = AArticle.Checksum;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetFichierExterneCP::ApresLecture(IPtr<IResultat>& AErreur) {
@@ -106,7 +98,7 @@ void TNetFichierExterneVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetFichierEx
                                                           TypeFichierExterne& AArticle, IPtr<IResultat>& AErreur,
                                                           uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   switch (ANet.Genre) {
     case 1:
       AArticle.Genre = 1;
@@ -117,9 +109,6 @@ void TNetFichierExterneVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetFichierEx
     default:
       AArticle.Genre = 0;
   }
-  AArticle.CheminRelatif = ANet.CheminRelatif;
-  AArticle.Taille = ANet.Taille;
-  AArticle.Checksum = ANet.Checksum;
 }
 
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxFichiersExternes, TGestionnaireArticlesInitiauxTarvik, nullptr)

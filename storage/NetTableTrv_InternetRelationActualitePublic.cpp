@@ -72,15 +72,13 @@ void TNetInternetRelationActualitePublic::ConvertirVersNet(const TypeInternetRel
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_InternetRelationActualitePublic;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInternetActualite =
       NumeroVersIdent(Actualites(this), AArticle.NumeroInternetActualite, true, 0, false, AErreur, GetXi());
   const uint8_t genre = static_cast<uint8_t>(AArticle.GenrePublic);
   ANet.IdentPublic = AUnPublic(genre) ? NumeroVersIdent(TableDuPublic(this, genre), AArticle.NumeroPublic, true, 0,
                                                         false, AErreur, GetXi())
                                       : 0;
-  ANet.GenrePublic = AArticle.GenrePublic;
-  ANet.ActualiteLu = AArticle.ActualiteLu;
 }
 
 void TNetInternetRelationActualitePublicVLMAvant12_0_0::ConvertirDepuisNet(

@@ -48,7 +48,7 @@ void TNetInternetRelationRepasAliment::ConvertirVersNet(const TypeInternetRelati
   using namespace NetTableTrv_InternetRelationRepasAliment;
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInternetRepas =
       NumeroVersIdent(Repas(this), AArticle.NumeroInternetRepas, true, 0, false, AErreur, GetXi());
   ANet.IdentInternetAliment =

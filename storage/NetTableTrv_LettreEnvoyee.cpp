@@ -318,7 +318,7 @@ void TNetLettreEnvoyeeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetLettreEnvo
     return;
   }
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   TypeGenreIndividuMessage destinataire = GIM_Professeur;
   if (ANet.GenreDestinataire == NetTableCP_SMSType::GDC_Responsable)
     destinataire = GIM_Responsable;

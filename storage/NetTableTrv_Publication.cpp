@@ -57,7 +57,7 @@ void TNetPublication::ConvertirVersNet(const TypePublication& AArticle, TypeNetP
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreRessourceEx = static_cast<uint8_t>(AArticle.GenreRessourceEx);
   ANet.GenrePublication = static_cast<uint8_t>(AArticle.GenrePublication);
   for (int32_t i = 0; i < cNbSemainesDatesParSemaine; ++i) ANet.DatesPublication[i] = AArticle.DatesPublication[i];

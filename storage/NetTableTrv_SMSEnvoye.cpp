@@ -188,9 +188,8 @@ void TNetSMSEnvoyeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeQELAv
   const TypeChaineCourte20 telephone = ANet.Telephone;
   const TypeChaineCourte100 erreur = ANet.Erreur;
   const TypeChaineCourte160 texte = ANet.Texte;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.JVSMID = jvsmid.EnChaine();
-  AArticle.DateEnvoi = ANet.DateEnvoi;
   AArticle.NumeroDestinataire = 0;
   AArticle.NomDestinataire.clear();
   if (ANet.GenreDestinataire > GIM_RespEntreprise) {
@@ -215,9 +214,7 @@ void TNetSMSEnvoyeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeQELAv
   NetSMSEnvoyeModele(this, ANet.IdentSMSType, AArticle, AErreur);
   AArticle.ProduitEnvoyeur = PMK_QEL;
   AArticle.Texte = texte.EnChaine();
-  AArticle.CodeStatut = ANet.CodeStatut;
   AArticle.Erreur = erreur.EnChaine();
-  AArticle.Cout = ANet.Cout;
   AArticle.EstExtrait = true;
 }
 
