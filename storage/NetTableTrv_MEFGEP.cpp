@@ -41,13 +41,7 @@ void NetTableTrv_MEFGEPAncien(const S& ANet, TypeMEFGEP& AArticle) {
 void TNetMEFGEP::ConvertirDepuisNet(const TypeNetMEFGEP& ANet, TypeMEFGEP& AArticle, IPtr<IResultat>& AErreur,
                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Matricule = ANet.Matricule;
-  AArticle.Code = ANet.Code;
-  AArticle.Code2 = ANet.Code2;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.Effectif = ANet.Effectif;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMEFStat4 =
       IdentVersNumero(NetTableTrv_MEFGEPStat4(this), ANet.IdentMEFStat4, false, 0, false, AErreur, GetXi());
 }
@@ -55,13 +49,7 @@ void TNetMEFGEP::ConvertirDepuisNet(const TypeNetMEFGEP& ANet, TypeMEFGEP& AArti
 void TNetMEFGEP::ConvertirVersNet(const TypeMEFGEP& AArticle, TypeNetMEFGEP& ANet, IPtr<IResultat>& AErreur,
                                   uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Matricule = AArticle.Matricule;
-  ANet.Code = AArticle.Code;
-  ANet.Code2 = AArticle.Code2;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.Effectif = AArticle.Effectif;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMEFStat4 =
       NumeroVersIdent(NetTableTrv_MEFGEPStat4(this), AArticle.NumeroMEFStat4, false, 0, false, AErreur, GetXi());
 }

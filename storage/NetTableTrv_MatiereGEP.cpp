@@ -29,13 +29,7 @@ Chaine NetTableTrv_MatiereGEPTexte(const TypeNetMatiereGEPTrvAvant20_0_0& ANet, 
 void TNetMatiereGEP::ConvertirDepuisNet(const TypeNetMatiereGEP& ANet, TypeMatiereGEP& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Matricule = ANet.Matricule;
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.ETP = ANet.ETP;
-  AArticle.Traite = ANet.Traite;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEtablissementBase = IdentVersNumero(NetTableTrv_MatiereGEPEtablissements(this),
                                                      ANet.IdentEtablissement, true, 0, false, AErreur, GetXi());
 }
@@ -43,13 +37,7 @@ void TNetMatiereGEP::ConvertirDepuisNet(const TypeNetMatiereGEP& ANet, TypeMatie
 void TNetMatiereGEP::ConvertirVersNet(const TypeMatiereGEP& AArticle, TypeNetMatiereGEP& ANet,
                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Matricule = AArticle.Matricule;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.ETP = AArticle.ETP;
-  ANet.Traite = AArticle.Traite;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEtablissement = NumeroVersIdent(NetTableTrv_MatiereGEPEtablissements(this),
                                             AArticle.NumeroEtablissementBase, true, 0, false, AErreur, GetXi());
 }
@@ -57,7 +45,7 @@ void TNetMatiereGEP::ConvertirVersNet(const TypeMatiereGEP& AArticle, TypeNetMat
 void TNetMatiereGEPTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetMatiereGEPTrvAvant20_0_0& ANet,
                                                       TypeMatiereGEP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Matricule =
       NetTableTrv_MatiereGEPTexte<TypeChaineCourte6>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Matricule));
   AArticle.Code = NetTableTrv_MatiereGEPTexte<TypeChaineCourte6>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Code));
@@ -65,8 +53,6 @@ void TNetMatiereGEPTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetMatiereGEPTrv
       NetTableTrv_MatiereGEPTexte<TypeChaineCourte25>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Libelle));
   AArticle.LibelleLong =
       NetTableTrv_MatiereGEPTexte<TypeChaineCourte40>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, LibelleLong));
-  AArticle.ETP = ANet.ETP;
-  AArticle.Traite = ANet.Traite;
   AArticle.NumeroEtablissementBase =
       IdentVersNumero(NetTableTrv_MatiereGEPEtablissements(this), IdentEtablissementActuel(ANet.IdentEtablissement),
                       true, 0, false, AErreur, GetXi());

@@ -46,7 +46,7 @@ void TNetRelationDivisionMEFGEP::ConvertirVersNet(const TypeRelationDivisionMEFG
                                                   uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationDivisionMEFGEP;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDivision = NumeroVersIdent(RelationDivisionMEFGEPTableDivisionGEP(this), AArticle.NumeroDivision, true, 0,
                                        false, AErreur, GetXi());
   ANet.IdentMEF =

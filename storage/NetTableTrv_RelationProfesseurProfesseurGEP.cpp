@@ -41,8 +41,7 @@ void TNetRelationProfesseurProfesseurGEP::ConvertirDepuisNet(const TypeNetRelati
                                                              TypeRelationProfesseurProfesseurGEP& AArticle,
                                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroIndividuGEP = ANet.NumeroIndividuGEP;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationProfesseurProfesseurGEPReferences(this, ANet.IdentProfesseur, ANet.IdentProfesseurGEP, AArticle,
                                                         AErreur);
 }
@@ -51,8 +50,7 @@ void TNetRelationProfesseurProfesseurGEP::ConvertirVersNet(const TypeRelationPro
                                                            TypeNetRelationProfesseurProfesseurGEP& ANet,
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.NumeroIndividuGEP = AArticle.NumeroIndividuGEP;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur = NumeroVersIdent(NetTableTrv_RelationProfesseurProfesseurGEPProfesseurs(this),
                                          AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
   ANet.IdentProfesseurGEP = NumeroVersIdent(NetTableTrv_RelationProfesseurProfesseurGEPProfesseursGEP(this),
