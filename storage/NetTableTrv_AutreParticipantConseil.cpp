@@ -19,7 +19,7 @@ void TNetAutreParticipantConseilQELAvant1600::ConvertirDepuisNet(const TypeNetAu
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
   const TypeAdresseParticipant adresse = AdresseParticipantQELAvant16(base, ANet, AErreur, GetXi());
   const Chaine nom = TypeChaineCourte30(ANet.Nom).EnChaine();

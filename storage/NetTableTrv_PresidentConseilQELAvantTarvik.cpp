@@ -19,7 +19,7 @@ void TNetPresidentConseilQELAvant1600::ConvertirDepuisNet(const TypeNetPresident
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
   const TypeAdresseParticipant adresse = AdresseParticipantQELAvant16(base, ANet, AErreur, GetXi());
   const Chaine nom = TypeChaineCourte30(ANet.Nom).EnChaine();
@@ -36,7 +36,7 @@ void TNetPresidentConseilQELAvantTARVIK::ConvertirDepuisNet(const TypeNetPreside
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t civilite = IdentVersNumero(base->XiCivilite(), ANet.IdentCivilite, false, 0, false, AErreur, GetXi());
   const uint32_t coordonnees =
       IdentVersNumero(base->XiCoordonnees(), ANet.IdentCoordonnees, false, 0, false, AErreur, GetXi());

@@ -40,7 +40,7 @@ void TNetRelationRencontreResponsable::ConvertirVersNet(const TypeRelationRencon
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRencontre =
       NumeroVersIdent(base->XiRencontre(), AArticle.NumeroRencontre, true, 0, false, AErreur, GetXi());
   ANet.IdentResponsable =
