@@ -70,7 +70,7 @@ void TNetDocumentJointVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetDocumentJo
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LienExterne.NatureDocument = Nature(this, AErreur, ANet.NatureDocument);
   AArticle.LienExterne.LibellePublie =
       LireNonAligne<TypeChaineCourteN<255>>(octets + offsetof(TypeNetDocumentJointVLMAvant12_0_0, LibellePublie))
@@ -90,7 +90,7 @@ void TNetDocumentJointVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetDocumentJo
   using namespace NetTableTrv_DocumentJoint;
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LienExterne.NatureDocument = Nature(this, AErreur, ANet.NatureDocument);
   AArticle.LienExterne.LibellePublie = ANet.LibellePublie.EnChaine();
   AArticle.LienExterne.AdressePhysique = ANet.AdressePhysique.EnChaine();

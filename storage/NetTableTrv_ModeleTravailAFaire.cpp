@@ -31,12 +31,11 @@ TypeGenreTravailAFaire NetTableTrvModeleTravailAFaireGenre(TNetXi* ANetXi, uint8
 void TNetModeleTravailAFaire::ConvertirDepuisNet(const TypeNetModeleTravailAFaire& ANet,
                                                  TypeModeleTravailAFaire& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationModeleTravailAFaire>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCMTAF_Pre_Redaction + 1, u"OrigineCreation"));
   AArticle.NumeroProfesseur = IdentVersNumero(NetTableTrvModeleTravailAFaireProfesseurs(this), ANet.IdentProfesseur,
                                               false, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle;
   AArticle.GenreTAF = NetTableTrvModeleTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
 }
 
@@ -44,22 +43,18 @@ void TNetModeleTravailAFaire::ConvertirVersNet(const TypeModeleTravailAFaire& AA
                                                TypeNetModeleTravailAFaire& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                                uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur = NumeroVersIdent(NetTableTrvModeleTravailAFaireProfesseurs(this), AArticle.NumeroProfesseur,
                                          false, 0, false, AErreur, GetXi());
-  ANet.Libelle = AArticle.Libelle;
-  ANet.GenreTAF = AArticle.GenreTAF;
 }
 
 void TNetModeleTravailAFaireVLMAvantTarvik::ConvertirDepuisNet(const TypeNetModeleTravailAFaireVLMAvantTarvik& ANet,
                                                                TypeModeleTravailAFaire& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroProfesseur = IdentVersNumero(NetTableTrvModeleTravailAFaireProfesseurs(this), ANet.IdentProfesseur,
                                               false, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle.EnChaine();
   AArticle.OrigineCreation = TXiModeleTravailAFaire::OrigineCreationDeLibelle(AArticle.Libelle);
   AArticle.GenreTAF = NetTableTrvModeleTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
 }
@@ -68,10 +63,9 @@ void TNetModeleTravailAFaireVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMode
                                                                TypeModeleTravailAFaire& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroProfesseur = IdentVersNumero(NetTableTrvModeleTravailAFaireProfesseurs(this), ANet.IdentProfesseur,
                                               false, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle.EnChaine();
   AArticle.OrigineCreation = TXiModeleTravailAFaire::OrigineCreationDeLibelle(AArticle.Libelle);
   AArticle.GenreTAF = NetTableTrvModeleTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
 }

@@ -72,7 +72,7 @@ void TNetRelationDocumentJointTAF::ConvertirDepuisNet(const TypeNetRelationDocum
                                                       TypeRelationDocumentJointTAF& AArticle, IPtr<IResultat>& AErreur,
                                                       uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroDocumentJoint = IdentVersNumero(NetTableTrv_RelationDocumentJointTAFDocuments(this),
                                                  ANet.IdentDocumentJoint, true, 0, false, AErreur, GetXi());
   AArticle.GenreElementCDT = static_cast<TypeGenreElementCDT>(ANet.GenreElementCDT);
@@ -84,7 +84,7 @@ void TNetRelationDocumentJointTAF::ConvertirVersNet(const TypeRelationDocumentJo
                                                     TypeNetRelationDocumentJointTAF& ANet, IPtr<IResultat>& AErreur,
                                                     uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDocumentJoint = NumeroVersIdent(NetTableTrv_RelationDocumentJointTAFDocuments(this),
                                             AArticle.NumeroDocumentJoint, true, 0, false, AErreur, GetXi());
   ANet.GenreElementCDT = static_cast<uint8_t>(AArticle.GenreElementCDT);

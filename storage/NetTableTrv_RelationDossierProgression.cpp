@@ -41,12 +41,11 @@ void TNetRelationDossierProgression::ConvertirVersNet(const TypeRelationDossierP
                                                       uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationDossierProgression;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPere = NumeroVersIdent(RelationDossierProgressionTableDossierProgression(this), AArticle.NumeroPere, true,
                                    0, false, AErreur, GetXi());
   ANet.IdentFils = NumeroVersIdent(RelationDossierProgressionTableDossierProgression(this), AArticle.NumeroFils, true,
                                    0, false, AErreur, GetXi());
-  ANet.Ordre = AArticle.Ordre;
 }
 
 TNetXi* TInstanciateurRelationDossierProgression::Instancier(TNetBase* ANetBase) {

@@ -36,7 +36,7 @@ void TNetRelationProgressionProfesseur::ConvertirVersNet(const TypeRelationProgr
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProgression =
       NumeroVersIdent(base->XiProgression(), AArticle.NumeroProgression, true, 0, false, AErreur, GetXi());
   ANet.IdentProfesseur =
