@@ -20,21 +20,17 @@ TXiClientServeur_* NetTableTrv_DatesStageStages(TNetXiTrv* ANetXi) {
 void TNetDatesStage::ConvertirDepuisNet(const TypeNetDatesStage& ANet, TypeDatesStage& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroStage =
       IdentVersNumero(NetTableTrv_DatesStageStages(this), ANet.IdentStage, true, 0, false, AErreur, GetXi());
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
 }
 
 void TNetDatesStage::ConvertirVersNet(const TypeDatesStage& AArticle, TypeNetDatesStage& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStage =
       NumeroVersIdent(NetTableTrv_DatesStageStages(this), AArticle.NumeroStage, true, 0, false, AErreur, GetXi());
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
 }
 
 TNetXi* TInstanciateurDatesStage::Instancier(TNetBase* ANetBase) {

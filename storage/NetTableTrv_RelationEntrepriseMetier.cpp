@@ -38,7 +38,7 @@ void TNetRelationEntrepriseMetier::ConvertirVersNet(const TypeRelationEntreprise
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEntreprise =
       NumeroVersIdent(base->XiEntreprise(), AArticle.NumeroEntreprise, true, 0, false, AErreur, GetXi());
   ANet.IdentMetier = NumeroVersIdent(base->XiMetier(), AArticle.NumeroMetier, true, 0, false, AErreur, GetXi());

@@ -34,8 +34,7 @@ void TNetRelationStageMaitreDeStage::ConvertirDepuisNet(const TypeNetRelationSta
   AErreur.reset();
   NetTableTrv_RelationStageMaitreDeStage::RelationStageMaitreDeStageLire(this, ANet.Ident, ANet.IdentStage,
                                                                          ANet.IdentMaitreDeStage, AArticle, AErreur);
-  AArticle.Appreciation = ANet.Appreciation;
-  AArticle.OrdreHierarchique = ANet.OrdreHierarchique;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationStageMaitreDeStage::ConvertirVersNet(const TypeRelationStageMaitreDeStage& AArticle,
@@ -43,12 +42,10 @@ void TNetRelationStageMaitreDeStage::ConvertirVersNet(const TypeRelationStageMai
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStage = NumeroVersIdent(base->XiStage(), AArticle.NumeroStage, true, 0, false, AErreur, GetXi());
   ANet.IdentMaitreDeStage =
       NumeroVersIdent(base->XiMaitreDeStage(), AArticle.NumeroMaitreDeStage, true, 0, false, AErreur, GetXi());
-  ANet.Appreciation = AArticle.Appreciation;
-  ANet.OrdreHierarchique = AArticle.OrdreHierarchique;
 }
 
 void TNetRelationStageMaitreDeStageVLMAvant21_0_0::ConvertirDepuisNet(

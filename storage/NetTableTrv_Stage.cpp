@@ -134,8 +134,7 @@ void TNetStage::ConvertirDepuisNet(const TypeNetStage& ANet, TypeStage& AArticle
   NetTableTrvStageCommun(this, ANet.Ident, ANet.IdentEleve, ANet.IdentSessionDeStage, ANet.IdentOffreDeStage,
                          ANet.IdentEntreprise, ANet.IdentSujetDeStage, static_cast<uint8_t>(ANet.Etat & 0xFF),
                          ANet.SignatureConvention, AArticle, AErreur);
-  AArticle.SujetDetaille = ANet.SujetDetaille;
-  AArticle.DateInterruption = ANet.DateInterruption;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetStage::ConvertirVersNet(const TypeStage& AArticle, TypeNetStage& ANet, IPtr<IResultat>& AErreur, uint32_t,
@@ -143,7 +142,7 @@ void TNetStage::ConvertirVersNet(const TypeStage& AArticle, TypeNetStage& ANet, 
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, xi);
   ANet.IdentSessionDeStage =
       NumeroVersIdent(base->XiSessionDeStage(), AArticle.NumeroSessionDeStage, true, 0, false, AErreur, xi);
@@ -152,10 +151,7 @@ void TNetStage::ConvertirVersNet(const TypeStage& AArticle, TypeNetStage& ANet, 
   ANet.IdentEntreprise = NumeroVersIdent(base->XiEntreprise(), AArticle.NumeroEntreprise, true, 0, false, AErreur, xi);
   ANet.IdentSujetDeStage =
       NumeroVersIdent(base->XiSujetDeStage(), AArticle.NumeroSujetDeStage, true, 0, false, AErreur, xi);
-  ANet.SujetDetaille = AArticle.SujetDetaille;
   ANet.Etat = static_cast<uint32_t>(AArticle.Etat);
-  ANet.SignatureConvention = AArticle.SignatureConvention;
-  ANet.DateInterruption = AArticle.DateInterruption;
 }
 
 void TNetStage::CreerRelationsStageProfesseur(TBaseXiTrv* ABaseXi) {
@@ -201,8 +197,7 @@ void TNetStageVLMAvantTarvik::ConvertirDepuisNet(const TypeNetStageVLMAvantTarvi
   NetTableTrvStageCommun(this, ANet.Ident, ANet.IdentEleve, ANet.IdentSessionDeStage, ANet.IdentOffreDeStage,
                          ANet.IdentEntreprise, ANet.IdentSujetDeStage, static_cast<uint8_t>(ANet.Etat & 0xFF),
                          ANet.SignatureConvention, AArticle, AErreur);
-  AArticle.SujetDetaille = ANet.SujetDetaille;
-  AArticle.DateInterruption = ANet.DateInterruption;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 MK_DEFINIR_CLASSE(TNetStageVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -211,7 +206,7 @@ void TNetStageVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetStageVLMAvant12_0_
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvStageVLM(this, ANet, AArticle, AErreur);
-  AArticle.DateInterruption = ANet.DateInterruption;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 MK_DEFINIR_CLASSE(TNetStageVLMAvant11_0_0, TNetXiTrv, nullptr)
