@@ -37,8 +37,7 @@ void TNetTexteVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetTexteVLMAvant11_0_
                                                  TypeTexteVlmAvant1200& AArticle, IPtr<IResultat>& AErreur,
                                                  uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Chaine = ANet.Chaine.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   if (ANet.IdentSuivant != 0) {
     FSuivants[ANet.Ident] = ANet.IdentSuivant;
     FContinuations.insert(ANet.IdentSuivant);
