@@ -36,21 +36,25 @@
 //   Main      by hand both ways (a reference to translate, a check, a
 //             field renamed or computed)
 //   Aucune    nothing: padding, or a field the article does not keep
-// CopierChampsDepuisNet / CopierChampsVersNet run the copies; a hand-written
+// The mapping's source compiles the copies once, for its article:
+//   MK_COPIES_STOCKEES(TypeNetCivilite, TypeCivilite);
+// (MK_COPIES_STOCKEES_LECTURE for an older record, read only); the header
+// only declares them, so that the files including it do not compile them
+// again. CopierChampsDepuisNet / CopierChampsVersNet run them; a hand-written
 // conversion calls them and does the rest. A record whose conversions are
 // only copies derives its stored table from TNetXiTrvCopie (current record)
 // or TNetXiTrvCopieAncien (older, read-only).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 #include "datacore/NetXiTrv.h"
+#include "foundation/LectureNonAlignee.h"
 #include "platform/TypeInfo.h"
 #include "storage/TailleEnregistrementStocke.h"
 
 // What the declaration of T gives besides the struct: its fields' type
-// information, their C++ sizes, and the copies (the struct T_Champs, found
+// information and the copies (the struct T_Champs, found
 // through the declaration ChampsStockesDe(const T*) beside T, so that a record
 // may be declared in any namespace).
 template <class TStocke>
@@ -71,32 +75,6 @@ consteval bool ChampsContigus(const TChampTypeInfo (&AChamps)[N], const int32_t 
     position += static_cast<size_t>(ATailles[i]);
   }
   return position == ATaille;
-}
-
-// One field's copy. A field of a packed record may sit at any offset: a
-// trivially copyable value is moved as bytes; the others (texts, vectors)
-// live only in aligned records and are assigned.
-template <class TChamp, class TArticle>
-void LireChampStocke(TArticle& AArticle, const void* AEnregistrement, size_t AOffset) {
-  const auto* adresse = static_cast<const uint8_t*>(AEnregistrement) + AOffset;
-  if constexpr (std::is_trivially_copyable_v<TChamp>) {
-    TChamp valeur;
-    std::memcpy(static_cast<void*>(&valeur), adresse, sizeof(TChamp));
-    AArticle = valeur;
-  } else {
-    AArticle = *reinterpret_cast<const TChamp*>(adresse);
-  }
-}
-
-template <class TChamp, class TArticle>
-void EcrireChampStocke(const TArticle& AArticle, void* AEnregistrement, size_t AOffset) {
-  auto* adresse = static_cast<uint8_t*>(AEnregistrement) + AOffset;
-  if constexpr (std::is_trivially_copyable_v<TChamp>) {
-    const TChamp valeur = AArticle;
-    std::memcpy(adresse, static_cast<const void*>(&valeur), sizeof(TChamp));
-  } else {
-    *reinterpret_cast<TChamp*>(adresse) = AArticle;
-  }
 }
 
 template <class TStocke, class TArticle>
@@ -142,64 +120,93 @@ class TNetXiTrvCopieAncien : public TNetXiTrvTypeAncien<TArticle, TStocke, AType
 #define MK_CHAMP_STOCKE_TYPEINFO(TYPE, NOM, INFO, CONVERSION) \
   ChampTypeInfo<decltype(TEnregistrement::NOM)>(u## #NOM, INFO, offsetof(TEnregistrement, NOM)),
 #define MK_CHAMP_STOCKE_TAILLE(TYPE, NOM, INFO, CONVERSION) static_cast<int32_t>(sizeof(TChampStocke<TYPE>)),
-// A conversion other than the four stops the build naming it.
-#define MK_CHAMP_STOCKE_CONVERSION(TYPE, NOM, INFO, CONVERSION) \
-  static_assert(MK_CHAMP_STOCKE_CONVERSION_##CONVERSION, "conversion of the field " #NOM);
+// A conversion other than the four stops the build, naming it.
+#define MK_CHAMP_STOCKE_CONVERSION(TYPE, NOM, INFO, CONVERSION) &&MK_CHAMP_STOCKE_CONVERSION_##CONVERSION
 #define MK_CHAMP_STOCKE_CONVERSION_Copie true
 #define MK_CHAMP_STOCKE_CONVERSION_Ecriture true
 #define MK_CHAMP_STOCKE_CONVERSION_Main true
 #define MK_CHAMP_STOCKE_CONVERSION_Aucune true
+
+// The copies: plain assignments in an aligned record; a field of a packed
+// record may sit at any offset, its value is moved as bytes (only trivially
+// copyable values live in packed records).
 #define MK_CHAMP_STOCKE_DEPUIS(TYPE, NOM, INFO, CONVERSION) MK_CHAMP_STOCKE_DEPUIS_##CONVERSION(NOM)
 #define MK_CHAMP_STOCKE_VERS(TYPE, NOM, INFO, CONVERSION) MK_CHAMP_STOCKE_VERS_##CONVERSION(NOM)
-
-#define MK_CHAMP_STOCKE_DEPUIS_Copie(NOM) \
-  LireChampStocke<decltype(TEnregistrement::NOM)>(AArticle.NOM, &ANet, offsetof(TEnregistrement, NOM));
+#define MK_CHAMP_STOCKE_DEPUIS_Copie(NOM)                                                                  \
+  if constexpr (kCompact)                                                                                  \
+    AArticle.NOM = LireNonAligne<decltype(TEnregistrement::NOM)>(reinterpret_cast<const uint8_t*>(&ANet) + \
+                                                                 offsetof(TEnregistrement, NOM));          \
+  else                                                                                                     \
+    AArticle.NOM = ANet.NOM;
 #define MK_CHAMP_STOCKE_DEPUIS_Ecriture(NOM)
 #define MK_CHAMP_STOCKE_DEPUIS_Main(NOM)
 #define MK_CHAMP_STOCKE_DEPUIS_Aucune(NOM)
-#define MK_CHAMP_STOCKE_VERS_Copie(NOM) \
-  EcrireChampStocke<decltype(TEnregistrement::NOM)>(AArticle.NOM, &ANet, offsetof(TEnregistrement, NOM));
+#define MK_CHAMP_STOCKE_VERS_Copie(NOM)                                                                       \
+  if constexpr (kCompact) {                                                                                   \
+    const decltype(TEnregistrement::NOM) valeur = AArticle.NOM;                                               \
+    std::memcpy(reinterpret_cast<uint8_t*>(&ANet) + offsetof(TEnregistrement, NOM), &valeur, sizeof(valeur)); \
+  } else {                                                                                                    \
+    ANet.NOM = AArticle.NOM;                                                                                  \
+  }
 #define MK_CHAMP_STOCKE_VERS_Ecriture(NOM) MK_CHAMP_STOCKE_VERS_Copie(NOM)
 #define MK_CHAMP_STOCKE_VERS_Main(NOM)
 #define MK_CHAMP_STOCKE_VERS_Aucune(NOM)
 
-// The type information and the copies of T, once its struct is complete.
-#define MK_CHAMPS_STOCKES_DESCRIPTION(T)                                                         \
-  struct T##_Champs {                                                                            \
-    using TEnregistrement = T;                                                                   \
-    static constexpr TChampTypeInfo Champs[] = {MK_CHAMPS_##T(MK_CHAMP_STOCKE_TYPEINFO)};        \
-    static constexpr int32_t Tailles[] = {MK_CHAMPS_##T(MK_CHAMP_STOCKE_TAILLE)};                \
-    MK_CHAMPS_##T(MK_CHAMP_STOCKE_CONVERSION) template <class TArticle>                          \
-    static void DepuisNet([[maybe_unused]] const T& ANet, [[maybe_unused]] TArticle& AArticle) { \
-      MK_CHAMPS_##T(MK_CHAMP_STOCKE_DEPUIS)                                                      \
-    }                                                                                            \
-    template <class TArticle>                                                                    \
-    static void VersNet([[maybe_unused]] const TArticle& AArticle, [[maybe_unused]] T& ANet) {   \
-      MK_CHAMPS_##T(MK_CHAMP_STOCKE_VERS)                                                        \
-    }                                                                                            \
-  };                                                                                             \
-  T##_Champs ChampsStockesDe(const T*);                                                          \
-  inline constexpr const auto& T##_ChampsTypeInfo = T##_Champs::Champs;                          \
+// The type information of T, once its struct is complete, and the
+// declaration of its copies (defined by MK_COPIES_STOCKEES in one source).
+#define MK_CHAMPS_STOCKES_DESCRIPTION(T, COMPACT)                                         \
+  struct T##_Champs {                                                                     \
+    using TEnregistrement = T;                                                            \
+    static constexpr bool kCompact = COMPACT;                                             \
+    static_assert(true MK_CHAMPS_##T(MK_CHAMP_STOCKE_CONVERSION), "conversions of " #T);  \
+    static constexpr TChampTypeInfo Champs[] = {MK_CHAMPS_##T(MK_CHAMP_STOCKE_TYPEINFO)}; \
+    template <class TArticle>                                                             \
+    static void DepuisNet(const T& ANet, TArticle& AArticle);                             \
+    template <class TArticle>                                                             \
+    static void VersNet(const TArticle& AArticle, T& ANet);                               \
+  };                                                                                      \
+  T##_Champs ChampsStockesDe(const T*);                                                   \
+  inline constexpr const auto& T##_ChampsTypeInfo = T##_Champs::Champs;                   \
   inline constexpr TTypeInfo TypeInfo_##T = TypeInfoRecord<T>(u## #T, T##_Champs::Champs)
+
+// In the mapping's source, once per record whose list has copies: their code
+// for the article TARTICLE, read and written (MK_COPIES_STOCKEES) or read
+// only, for an older record (MK_COPIES_STOCKEES_LECTURE). Only that source
+// compiles them; every other user links to them. The writing is kept out of
+// line: inlined into the hand conversion as well, its text assignments were
+// optimised twice, a release build of the mappings a fifteenth longer.
+#define MK_COPIES_STOCKEES_LECTURE(T, TARTICLE)                                                     \
+  template <class TArticle>                                                                         \
+  void T##_Champs::DepuisNet([[maybe_unused]] const T& ANet, [[maybe_unused]] TArticle& AArticle) { \
+    MK_CHAMPS_##T(MK_CHAMP_STOCKE_DEPUIS)                                                           \
+  }                                                                                                 \
+  template void T##_Champs::DepuisNet<TARTICLE>(const T&, TARTICLE&)
+#define MK_COPIES_STOCKEES(T, TARTICLE)                                                                             \
+  MK_COPIES_STOCKEES_LECTURE(T, TARTICLE);                                                                          \
+  template <class TArticle>                                                                                         \
+  [[gnu::noinline]] void T##_Champs::VersNet([[maybe_unused]] const TArticle& AArticle, [[maybe_unused]] T& ANet) { \
+    MK_CHAMPS_##T(MK_CHAMP_STOCKE_VERS)                                                                             \
+  }                                                                                                                 \
+  template void T##_Champs::VersNet<TARTICLE>(const TARTICLE&, T&)
 
 #define MK_ENREGISTREMENT_STOCKE(T, TAILLE)                           \
   struct T {                                                          \
     MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE)                             \
   };                                                                  \
-  MK_CHAMPS_STOCKES_DESCRIPTION(T);                                   \
+  MK_CHAMPS_STOCKES_DESCRIPTION(T, false);                            \
   static_assert(TailleEnregistrementStocke(TypeInfo_##T) == (TAILLE), \
                 "the stored record " #T " does not have its documented size")
 
-#define MK_ENREGISTREMENT_STOCKE_COMPACT(T, TAILLE)                                                   \
-  _Pragma("pack(push, 1)") struct T { MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE) };                        \
-  _Pragma("pack(pop)") MK_CHAMPS_STOCKES_DESCRIPTION(T);                                              \
-  static_assert(sizeof(T) == (TAILLE), "the stored record " #T " does not have its documented size"); \
-  static_assert(ChampsContigus(T##_Champs::Champs, T##_Champs::Tailles, sizeof(T)),                   \
+#define MK_ENREGISTREMENT_STOCKE_COMPACT(T, TAILLE)                                                     \
+  _Pragma("pack(push, 1)") struct T { MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE) };                          \
+  _Pragma("pack(pop)") MK_CHAMPS_STOCKES_DESCRIPTION(T, true);                                          \
+  static_assert(sizeof(T) == (TAILLE), "the stored record " #T " does not have its documented size");   \
+  static_assert(ChampsContigus(T##_Champs::Champs, {MK_CHAMPS_##T(MK_CHAMP_STOCKE_TAILLE)}, sizeof(T)), \
                 "the packed record " #T " has a field away from the end of the one before")
 
 #define MK_ENREGISTREMENT_STOCKE_BRUT(T, TAILLE) \
   struct T {                                     \
     MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE)        \
   };                                             \
-  MK_CHAMPS_STOCKES_DESCRIPTION(T);              \
+  MK_CHAMPS_STOCKES_DESCRIPTION(T, false);       \
   static_assert(sizeof(T) == (TAILLE), "the stored record " #T " does not have its documented size")

@@ -2,6 +2,8 @@
 
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetEnteteCP, TypeEnteteCP);
+
 MK_DEFINIR_CLASSE(TNetEnteteCP, TNetXiCommunProduits, nullptr)
 
 void TNetEnteteCP::ConvertirDepuisNet(const TypeNetEnteteCP& ANet, TypeEnteteCP& AArticle, IPtr<IResultat>& AErreur,

@@ -8,6 +8,9 @@
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "storage/StructureTable.h"
 
+MK_COPIES_STOCKEES(TypeNetFichierExterneCP, TypeFichierExterne);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFichierExterneVLMAvant12_0_0, TypeFichierExterne);
+
 namespace {
 
 // The external-file service when the base object has one registered; nil

@@ -6,6 +6,8 @@
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/teaching/TableCP_LettreType.h"
 
+MK_COPIES_STOCKEES(TypeNetLettreEnvoyeeCP, TypeLettreEnvoyeeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreEnvoyeeCP, TNetXiCommunProduits, nullptr)
 
 namespace {

@@ -5,6 +5,8 @@
 #include "tables/reference/TableCP_Entete.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 
+MK_COPIES_STOCKEES(TypeNetLettreTypeCP, TypeLettreTypeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreTypeCP, TNetXiCommunProduits, nullptr)
 
 TNetLettreTypeCP::TNetLettreTypeCP(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,

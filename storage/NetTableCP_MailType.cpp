@@ -1,5 +1,6 @@
 #include "storage/NetTableCP_MailType.h"
 
+MK_COPIES_STOCKEES(TypeNetMailTypeCP, TypeMailTypeCP);
 
 MK_DEFINIR_CLASSE(TNetMailTypeCP, TNetXiCommunProduits, nullptr)
 

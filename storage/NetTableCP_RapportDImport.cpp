@@ -4,6 +4,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 
+MK_COPIES_STOCKEES(TypeNetRapportDImport, TypeRapportDImport);
+
 MK_DEFINIR_CLASSE(TNetRapportDImport, TNetXiCommunProduits, nullptr)
 
 TNetRapportDImport::TNetRapportDImport(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,

@@ -4,6 +4,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableCP_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetSMSEnvoyeCP, TypeSMSEnvoyeCP);
+
 MK_DEFINIR_CLASSE(TNetSMSEnvoyeCP, TNetXiCommunProduits, nullptr)
 
 TNetSMSEnvoyeCP::TNetSMSEnvoyeCP(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,

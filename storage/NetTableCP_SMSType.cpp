@@ -4,6 +4,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
 
+MK_COPIES_STOCKEES(TypeNetSMSTypeCP, TypeSMSTypeCP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSMSTypeTrvAvant20_0_0, TypeSMSTypeCP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSMSTypeQELAvant16_0_0, TypeSMSTypeCP);
+
 namespace NetTableCP_SMSType {
 
 TypeGenreIndividuMessage GenreIndividuMessageAvant20(int32_t AGenre) {

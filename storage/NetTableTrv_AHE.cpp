@@ -5,6 +5,9 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetAHE, TypeAHE);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAHETRVAvant20_0_0, TypeAHE);
+
 MK_DEFINIR_CLASSE(TNetAHE, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAHETRVAvant20_0_0, TNetXiTrv, nullptr)
 

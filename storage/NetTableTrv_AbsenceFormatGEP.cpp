@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceFormatGEP, TypeAbsenceFormatGEP);
+
 MK_DEFINIR_CLASSE(TNetAbsenceFormatGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceFormatGEPVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceFormatGEPVLMAvant11_0_0, TNetXiTrv, nullptr)

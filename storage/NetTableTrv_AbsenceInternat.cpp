@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceInternat, TypeAbsenceInternat);
+
 MK_DEFINIR_CLASSE(TNetAbsenceInternat, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceInternatVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceRepas, TypeAbsenceRepas);
+
 MK_DEFINIR_CLASSE(TNetAbsenceRepas, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceRepasVLMAvant11_0_0, TNetXiTrv, nullptr)
 

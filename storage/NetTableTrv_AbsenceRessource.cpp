@@ -9,6 +9,9 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceRessource, TypeAbsenceRessource);
+MK_COPIES_STOCKEES_LECTURE(TypeNetVLMAbsenceRessourceAvantTarvik, TypeAbsenceRessource);
+
 MK_DEFINIR_CLASSE(TNetAbsenceRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetVlmAbsenceRessourceAvantTarvik, TNetXiTrv, nullptr)

@@ -3,6 +3,10 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetActeMedical, TypeActeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeMedicalTrvAvant20_0_0, TypeActeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeMedicalVLMAvant11_0_0, TypeActeMedical);
+
 MK_DEFINIR_CLASSE(TNetActeMedical, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeMedicalTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeMedicalVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -9,6 +9,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetActeurDossier, TypeActeurDossier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeurDossierVLMAvant12_0_0, TypeActeurDossier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeurDossierVLMAvant11_0_0, TypeActeurDossier);
+
 MK_DEFINIR_CLASSE(TNetActeurDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeurDossierVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeurDossierVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -26,6 +26,9 @@
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/TableTrv_Personnel.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetAgentVLMAvant11_0_0, TypeAgentVlmLu);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAgentVLMAvant12_0_0, TypeAgentVlmLu);
+
 MK_DEFINIR_CLASSE(TNetAgentVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAgentVLMAvant12_0_0, TNetXiTrv, nullptr)
 

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetAlignementMatierePrevisionnel, TypeAlignementMatierePrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetAlignementMatierePrevisionnel, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_AlignementMatierePrevisionnel {

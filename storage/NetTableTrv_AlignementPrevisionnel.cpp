@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetAlignementPrevisionnel, TypeAlignementPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetAlignementPrevisionnel, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_AlignementPrevisionnel {

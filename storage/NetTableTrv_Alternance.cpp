@@ -12,6 +12,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 
+MK_COPIES_STOCKEES(TypeNetAlternance, TypeAlternance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceTrvAvant2000, TypeAlternance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceQELAvant1600, TypeAlternance);
+
 MK_DEFINIR_CLASSE(TNetAlternance, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceQELAvant1600, TNetXiTrv, nullptr)

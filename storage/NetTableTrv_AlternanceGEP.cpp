@@ -4,6 +4,10 @@
 #include "platform/ErreursClasses.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetAlternanceGEP, TypeAlternanceGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceGEPTrvAvant2000, TypeAlternanceGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceGEPQELAvant1600, TypeAlternanceGEP);
+
 MK_DEFINIR_CLASSE(TNetAlternanceGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceGEPQELAvant1600, TNetXiTrv, nullptr)

@@ -3,6 +3,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetAnneePrecedente, TypeAnneePrecedente);
+
 MK_DEFINIR_CLASSE(TNetAnneePrecedente, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurAnneePrecedente::Instancier(TNetBase* ANetBase) {

@@ -9,6 +9,12 @@
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetAnnulationCours, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursQELAvantTarvik, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursQELAvant1600, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursVLMAvantTarvik, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursVLMAvant11_0_0, TypeAnnulationCours);
+
 MK_DEFINIR_CLASSE(TNetAnnulationCours, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAnnulationCoursQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAnnulationCoursQELAvant1600, TNetXiTrv, nullptr)

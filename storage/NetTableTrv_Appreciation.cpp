@@ -13,6 +13,9 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetAppreciation, TypeAppreciation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationVLMAvant11_0_0, TypeAppreciation);
+
 MK_DEFINIR_CLASSE(TNetAppreciation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationVLMAvant11_0_0, TNetXiTrv, nullptr)

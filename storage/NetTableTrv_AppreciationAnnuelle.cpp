@@ -10,6 +10,9 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetAppreciationAnnuelle, TypeAppreciationAnnuelle);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationAnnuelleVLMAvant11_0_0, TypeAppreciationAnnuelle);
+
 MK_DEFINIR_CLASSE(TNetAppreciationAnnuelle, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationAnnuelleVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationAnnuelleVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_FamilleGenerique.h"
 
+MK_COPIES_STOCKEES(TypeNetAppreciationGenerique, TypeAppreciationGenerique);
+
 MK_DEFINIR_CLASSE(TNetAppreciationGenerique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationGeneriqueVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -5,6 +5,8 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetAuthentifiant, TypeAuthentifiant);
+
 MK_DEFINIR_CLASSE(TNetAuthentifiant, TNetXiTrv, nullptr)
 
 void TNetAuthentifiant::ConvertirDepuisNet(const TypeNetAuthentifiant& ANet, TypeAuthentifiant& AArticle,

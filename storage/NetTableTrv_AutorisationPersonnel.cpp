@@ -7,6 +7,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetAutorisationPersonnel, TypeAutorisationPersonnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutorisationPersonnelTrvAvant2100, TypeAutorisationPersonnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutorisationPersonnelTrvAvant2000, TypeAutorisationPersonnel);
+
 MK_DEFINIR_CLASSE(TNetAutorisationPersonnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationPersonnelTrvAvant2100, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationPersonnelTrvAvant2000, TNetXiTrv, nullptr)

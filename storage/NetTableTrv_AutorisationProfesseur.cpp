@@ -10,6 +10,9 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetAutorisationProfesseur, TypeAutorisationProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutorisationProfesseurAvant21_0_0, TypeAutorisationProfesseur);
+
 MK_DEFINIR_CLASSE(TNetAutorisationProfesseur, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationProfesseurAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationProfesseurVLMAvant20_0_0, TNetXiTrv, nullptr)

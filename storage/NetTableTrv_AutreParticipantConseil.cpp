@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutreParticipantConseilQELAvant16, TypeParticipantConseilQELLu);
+
 MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvantTarvik, TNetXiTrv, nullptr)
 

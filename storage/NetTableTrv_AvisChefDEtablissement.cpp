@@ -7,6 +7,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetAvisChefDEtablissement, TypeAvisChefDEtablissement);
+
 MK_DEFINIR_CLASSE(TNetAvisChefDEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxAvisChefDEtablissement, TGestionnaireArticlesInitiauxTarvik, nullptr)
 

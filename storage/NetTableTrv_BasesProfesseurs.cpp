@@ -6,6 +6,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetBasesProfesseurs, TypeBasesProfesseurs);
+
 MK_DEFINIR_CLASSE(TNetBasesProfesseurs, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBasesProfesseursVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBasesProfesseursVLMAvant11_0_0, TNetXiTrv, nullptr)

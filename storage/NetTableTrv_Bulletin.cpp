@@ -14,6 +14,9 @@
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"
 
+MK_COPIES_STOCKEES(TypeNetBulletin, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVLMAvant11_0_0, TypeBulletin);
+
 MK_DEFINIR_CLASSE(TNetBulletin, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBulletinAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBulletinVLMAvantTarvik, TNetXiTrv, nullptr)

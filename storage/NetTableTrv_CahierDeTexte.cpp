@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetCahierDeTexte, TypeCahierDeTexte);
+
 MK_DEFINIR_CLASSE(TNetCahierDeTexte, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCahierDeTexteVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCahierDeTexteVLMAvant12_0_0, TNetXiTrv, nullptr)

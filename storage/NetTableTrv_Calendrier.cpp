@@ -4,6 +4,9 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCalendrier, TypeCalendrier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCalendrierTrvAvant2000, TypeCalendrier);
+
 MK_DEFINIR_CLASSE(TNetCalendrier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCalendrierTrvAvant2000, TNetXiTrv, nullptr)
 

@@ -8,6 +8,8 @@
 #include "storage/RessourcesStockage.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCategorieCahierDeTexte, TypeCategorieCahierDeTexte);
+
 MK_DEFINIR_CLASSE(TNetCategorieCahierDeTexte, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCategorieCahierDeTexteVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCategorieCahierDeTexteVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -10,6 +10,8 @@
 #include "storage/RessourcesStockage.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCivilite, TypeCivilite);
+
 MK_DEFINIR_CLASSE(TNetCivilite, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCiviliteVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCiviliteVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -26,6 +26,9 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetClasse, TypeClasse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetClasseQELAvantTarvik, TypeClasse);
+
 MK_DEFINIR_CLASSE(TNetClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClasseVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClasseVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -8,6 +8,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetClasseHistorique, TypeClasseHistorique);
+
 MK_DEFINIR_CLASSE(TNetClasseHistorique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClasseHistoriqueQELAvant20_0_0, TNetXiTrv, nullptr)
 

@@ -9,6 +9,9 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetClassePrev, TypeClassePrev);
+MK_COPIES_STOCKEES_LECTURE(TypeNetClassePrevQELAvant1600, TypeClassePrev);
+
 MK_DEFINIR_CLASSE(TNetClassePrev, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClassePrevQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxClassePrev, TGestionnaireArticlesInitiauxTarvik, nullptr)

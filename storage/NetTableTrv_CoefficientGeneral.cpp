@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Simulation.h"
 
+MK_COPIES_STOCKEES(TypeNetCoefficientGeneral, TypeCoefficientGeneral);
+
 MK_DEFINIR_CLASSE(TNetCoefficientGeneral, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoefficientGeneralVLMAvant11_0_0, TNetXiTrv, nullptr)
 

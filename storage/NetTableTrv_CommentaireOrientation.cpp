@@ -3,6 +3,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetCommentaireOrientation, TypeCommentaireOrientation);
+
 MK_DEFINIR_CLASSE(TNetCommentaireOrientation, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurCommentaireOrientation::Instancier(TNetBase* ANetBase) {

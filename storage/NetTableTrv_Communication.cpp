@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_Media.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetCommunication, TypeCommunication);
+
 MK_DEFINIR_CLASSE(TNetCommunication, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCommunicationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCommunicationVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -3,6 +3,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetCompagnieAssurance, TypeCompagnieAssurance);
+
 MK_DEFINIR_CLASSE(TNetCompagnieAssurance, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurCompagnieAssurance::Instancier(TNetBase* ANetBase) {

@@ -12,6 +12,12 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetCompetence, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceAvant21, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceQELAvant20_0_0, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceVLMAvant12_0_0, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceVLMAvant11_0_0, TypeCompetence);
+
 MK_DEFINIR_CLASSE(TConvertisseurLibelleCompetence, TObject, nullptr)
 MK_DEFINIR_CLASSE(TNetCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCompetenceAvant21, TNetXiTrv, nullptr)

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetConseilDeClasse, TypeConseilDeClasse);
+
 MK_DEFINIR_CLASSE(TNetConseilDeClasse, TNetXiTrv, nullptr)
 
 void TNetConseilDeClasse::ConvertirDepuisNet(const TypeNetConseilDeClasse& ANet, TypeConseilDeClasse& AArticle,

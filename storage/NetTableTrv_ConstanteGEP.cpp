@@ -3,6 +3,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetConstanteGEP, TypeConstanteGEP);
+
 MK_DEFINIR_CLASSE(TNetConstanteGEP, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurConstanteGEP::Instancier(TNetBase* ANetBase) {

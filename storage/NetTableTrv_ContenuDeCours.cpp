@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetContenuDeCours, TypeContenuDeCours);
+
 MK_DEFINIR_CLASSE(TNetContenuDeCours, TNetXiTrv, nullptr)
 
 namespace {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetContrainteMatiereClasse, TypeContrainteMatiereClasse);
+
 MK_DEFINIR_CLASSE(TNetContrainteMatiereClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetContrainteMatiereClasseQELAvant1600, TNetXiTrv, nullptr)
 

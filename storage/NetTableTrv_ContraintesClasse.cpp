@@ -3,6 +3,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetContraintesClasse, TypeContraintesClasse);
+
 MK_DEFINIR_CLASSE(TNetContraintesClasse, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurContraintesClasse::Instancier(TNetBase* ANetBase) {

@@ -3,6 +3,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetContraintesProfesseur, TypeContraintesProfesseur);
+
 MK_DEFINIR_CLASSE(TNetContraintesProfesseur, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurContraintesProfesseur::Instancier(TNetBase* ANetBase) {

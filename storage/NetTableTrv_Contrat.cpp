@@ -5,6 +5,9 @@
 #include "services/interfaces/ServiceTrv_Contrat.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetContrat, TypeContrat);
+MK_COPIES_STOCKEES_LECTURE(TypeNetContratTrvAvant2000, TypeContrat);
+
 MK_DEFINIR_CLASSE(TNetContrat, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetContratTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxContrat, TGestionnaireArticlesInitiauxTarvik, nullptr)

@@ -5,6 +5,8 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetControleDemiPension, TypeControleDemiPension);
+
 MK_DEFINIR_CLASSE(TNetControleDemiPension, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetControleDemiPensionVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetConvocationConseil, TypeConvocationConseil);
+
 MK_DEFINIR_CLASSE(TNetConvocationConseil, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetConvocationConseilQELAvantTarvik, TNetXiTrv, nullptr)
 

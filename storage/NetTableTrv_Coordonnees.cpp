@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Pays.h"
 #include "tables/reference/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetCoordonnees, TypeCoordonnees);
+
 MK_DEFINIR_CLASSE(TNetCoordonnees, TNetXiTrv, nullptr)
 
 namespace {

@@ -5,6 +5,8 @@
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_GroupeUtilisateurs.h"
 
+MK_COPIES_STOCKEES(TypeNetCopieGroupeUtilisateur, TypeCopieGroupeUtilisateur);
+
 MK_DEFINIR_CLASSE(TNetCopieGroupeUtilisateur, TNetXiTrv, nullptr)
 
 void TNetCopieGroupeUtilisateur::ConvertirDepuisNet(const TypeNetCopieGroupeUtilisateur& ANet,

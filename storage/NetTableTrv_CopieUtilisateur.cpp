@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_CopieGroupeUtilisateur.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
 
+MK_COPIES_STOCKEES(TypeNetCopieUtilisateur, TypeCopieUtilisateur);
+
 MK_DEFINIR_CLASSE(TNetCopieUtilisateur, TNetXiTrv, nullptr)
 
 namespace {

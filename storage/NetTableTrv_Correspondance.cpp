@@ -3,6 +3,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCorrespondance, TypeCorrespondance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceVLMAvantTarvik, TypeCorrespondance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceVLMAvant11_0_0, TypeCorrespondance);
+
 MK_DEFINIR_CLASSE(TNetCorrespondance, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -5,6 +5,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCorrespondanceENT, TypeCorrespondanceENT);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceENTVLMAvantTarvik, TypeCorrespondanceENT);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceENTVLMAvant11_0_0, TypeCorrespondanceENT);
+
 MK_DEFINIR_CLASSE(TNetCorrespondanceENT, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceENTVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceENTVLMAvant11_0_0, TNetXiTrv, nullptr)

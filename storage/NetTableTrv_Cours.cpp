@@ -21,6 +21,9 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Site.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursVLMAvant20_0_0, TypeCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursVLMAvant11_0_0, TypeCours);
+
 MK_DEFINIR_CLASSE(TNetCours, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursQELAvant1600, TNetXiTrv, nullptr)

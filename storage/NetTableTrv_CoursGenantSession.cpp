@@ -9,6 +9,9 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetCoursGenantSession, TypeCoursGenantSession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursGenantSessionQELAvant1600, TypeCoursGenantSession);
+
 MK_DEFINIR_CLASSE(TNetCoursGenantSession, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursGenantSessionQELAvant1600, TNetXiTrv, nullptr)
 

@@ -14,6 +14,8 @@
 #include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
 #include "tables/teaching/TableTrv_ServicePrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetCoursPrevisionnel, TypeCoursPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnelQELAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnelQELAvant1600, TNetXiTrv, nullptr)

@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetDatesSession, TypeDatesSession);
+
 MK_DEFINIR_CLASSE(TNetDatesSession, TNetXiTrv, nullptr)
 
 namespace {

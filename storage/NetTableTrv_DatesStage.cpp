@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetDatesStage, TypeDatesStage);
+
 MK_DEFINIR_CLASSE(TNetDatesStage, TNetXiTrv, nullptr)
 
 namespace {

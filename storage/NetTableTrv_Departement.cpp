@@ -3,6 +3,11 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetDepartement, TypeDepartement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDepartementTrvAvant2000, TypeDepartement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDepartementVLMAvantTarvik, TypeDepartement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDepartementVLMAvant11_0_0, TypeDepartement);
+
 MK_DEFINIR_CLASSE(TNetDepartement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDepartementTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDepartementVLMAvantTarvik, TNetXiTrv, nullptr)

@@ -13,6 +13,9 @@
 #include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetDevoir, TypeDevoir);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDevoirTessarinVLMAvant11_0_0, TypeDevoir);
+
 MK_DEFINIR_CLASSE(TNetDevoir, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDevoirVLMAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDevoirVLMAvantTarvik, TNetDevoirVLMAvant21_0_0, nullptr)

@@ -6,6 +6,11 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_DisciplineGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetDiscipline, TypeDiscipline);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDisciplineTrvAvant2000, TypeDiscipline);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDisciplineVLMAvant12_0_0, TypeDiscipline);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDisciplineVLMAvant11_0_0, TypeDiscipline);
+
 MK_DEFINIR_CLASSE(TNetDiscipline, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -4,6 +4,8 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetDisciplineGEP, TypeDisciplineGEP);
+
 MK_DEFINIR_CLASSE(TNetDisciplineGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineGEPQELAvant1600, TNetXiTrv, nullptr)

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetDispense, TypeDispense);
+
 namespace {
 
 void NetTableTrvDispenseLire(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentEleve, uint32_t AIdentMatiere,

@@ -11,6 +11,8 @@
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetDisponibilite, TypeDisponibilite);
+
 MK_DEFINIR_CLASSE(TNetDisponibilite, TNetXiTrv, nullptr)
 
 namespace {

@@ -11,6 +11,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetDisponibiliteRencontre, TypeDisponibiliteRencontre);
+
 MK_DEFINIR_CLASSE(TNetDisponibiliteRencontre, TNetXiTrv, nullptr)
 
 namespace {

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_ProfesseurGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetDivisionGEP, TypeDivisionGEP);
+
 MK_DEFINIR_CLASSE(TNetDivisionGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDivisionGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDivisionGEPQELAvant1600, TNetXiTrv, nullptr)

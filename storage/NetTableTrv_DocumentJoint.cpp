@@ -12,6 +12,9 @@
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetDocumentJointVLMAvant12_0_0, TypeDocumentJoint);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDocumentJointVLMAvant11_0_0, TypeDocumentJoint);
+
 MK_DEFINIR_CLASSE(TNetDocumentJoint, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDocumentJointVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDocumentJointVLMAvant11_0_0, TNetXiTrv, nullptr)

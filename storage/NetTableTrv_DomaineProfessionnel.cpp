@@ -3,6 +3,10 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetDomaineProfessionnel, TypeDomaineProfessionnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDomaineProfessionnelTrvAvant2000, TypeDomaineProfessionnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDomaineProfessionnelVLMAvant11_0_0, TypeDomaineProfessionnel);
+
 MK_DEFINIR_CLASSE(TNetDomaineProfessionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDomaineProfessionnelTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDomaineProfessionnelVLMAvant11_0_0, TNetXiTrv, nullptr)

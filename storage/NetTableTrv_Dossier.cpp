@@ -16,6 +16,8 @@
 #include "tables/teaching/TableTrv_LieuDossier.h"
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 
+MK_COPIES_STOCKEES(TypeNetDossier, TypeDossier);
+
 MK_DEFINIR_CLASSE(TNetDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDossierVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDossierVLMAvant12_0_0, TNetXiTrv, nullptr)

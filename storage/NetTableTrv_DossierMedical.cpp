@@ -5,6 +5,8 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableTrv_TexteVlmAvant1200.h"
 
+MK_COPIES_STOCKEES(TypeNetDossierMedical, TypeDossierMedical);
+
 namespace {
 
 // The grades product's formats once the doctor is read: both comments from

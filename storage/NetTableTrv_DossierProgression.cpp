@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Progression.h"
 
+MK_COPIES_STOCKEES(TypeNetDossierProgression, TypeDossierProgression);
+
 MK_DEFINIR_CLASSE(TNetDossierProgression, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_DossierProgression {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 
+MK_COPIES_STOCKEES(TypeNetECTSEleve, TypeECTSEleve);
+
 MK_DEFINIR_CLASSE(TNetECTSEleve, TNetXiTrv, nullptr)
 
 void TNetECTSEleve::ConvertirDepuisNet(const TypeNetECTSEleve& ANet, TypeECTSEleve& AArticle, IPtr<IResultat>& AErreur,

@@ -14,6 +14,8 @@
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_Sanction.h"
 
+MK_COPIES_STOCKEES(TypeNetElementDossier, TypeElementDossier);
+
 MK_DEFINIR_CLASSE(TNetElementDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementDossierVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementDossierVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/teaching/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetElementPilierDeCompetence, TypeElementPilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetElementPilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementPilierDeCompetenceQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementPilierDeCompetenceVLMAvant11_0_0, TNetXiTrv, nullptr)

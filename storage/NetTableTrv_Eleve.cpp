@@ -27,6 +27,9 @@
 #include "tables/reference/TableTrv_StatutEleve.h"
 #include "tables/reference/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetEleve, TypeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEleveAvant21, TypeEleve);
+
 namespace {
 
 TypeEtatAttestation NetTableTrvEleveAttestation(TNetXiTrv* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur,

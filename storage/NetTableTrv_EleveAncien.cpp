@@ -46,6 +46,8 @@
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetEleveVLMAvantTarvik, TypeEleve);
+
 MK_DEFINIR_CLASSE(TNetEleveQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveVLMAvantTarvik, TNetXiTrv, nullptr)

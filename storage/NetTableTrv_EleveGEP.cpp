@@ -18,6 +18,8 @@
 #include "tables/reference/TableTrv_StatutEleve.h"
 #include "tables/reference/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetEleveGEP, TypeEleveGEP);
+
 MK_DEFINIR_CLASSE(TNetEleveGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveGEPQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveGEPQELAvant1600, TNetXiTrv, nullptr)

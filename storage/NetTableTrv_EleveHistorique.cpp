@@ -4,6 +4,8 @@
 #include "platform/ErreursClasses.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetEleveHistorique, TypeEleveHistorique);
+
 MK_DEFINIR_CLASSE(TNetEleveHistorique, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurEleveHistorique::Instancier(TNetBase* ANetBase) {

@@ -19,6 +19,9 @@
 #include "tables/teaching/TableTrv_FonctionEntreprise.h"
 #include "tables/teaching/TableTrv_SiegeSocial.h"
 
+MK_COPIES_STOCKEES(TypeNetEntreprise, TypeEntreprise);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEntrepriseVLMAvantTarvik, TypeEntreprise);
+
 namespace {
 
 constexpr char16_t kNetTableTrvEntrepriseVilles[] = u"VilleDepartementAvantTarvik";

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_GenreEtablissement.h"
 #include "tables/reference/TableTrv_Zone.h"
 
+MK_COPIES_STOCKEES(TypeNetEtablissement, TypeEtablissement);
+
 MK_DEFINIR_CLASSE(TNetEtablissement, TNetXiTrv, nullptr)
 
 void TNetEtablissement::ConvertirDepuisNet(const TypeNetEtablissement& ANet, TypeEtablissement& AArticle,

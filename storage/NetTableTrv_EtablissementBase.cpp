@@ -11,6 +11,9 @@
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 
+MK_COPIES_STOCKEES(TypeNetEtablissementBase, TypeEtablissementBase);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtablissementBaseAvantQEL2000, TypeEtablissementBase);
+
 MK_DEFINIR_CLASSE(TNetEtablissementBase, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEtablissementBaseAvantQEL2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEtablissementBaseAvantQEL1602VLM2000, TNetXiTrv, nullptr)

@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_GenreEtablissement.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtablissementQELAvantTarvik, TypeEtablissementQELLu);
+
 MK_DEFINIR_CLASSE(TConvertisseurEtablissementQELAvantTarvik, TTranslateurCardinal, nullptr)
 MK_DEFINIR_CLASSE(TNetEtablissementQELAvantTarvik, TNetXiTrv, nullptr)
 

@@ -8,6 +8,8 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtablissementVSQELAvant1600, TypeEtablissementQELLu);
+
 MK_DEFINIR_CLASSE(TNetEtablissementVSQELAvant1600, TNetXiTrv, nullptr)
 
 namespace {

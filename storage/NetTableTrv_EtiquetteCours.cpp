@@ -14,6 +14,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetEtiquetteCours, TypeEtiquetteCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtiquetteCoursAvantTarvik, TypeEtiquetteCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtiquetteCoursVLMAvant11_0_0, TypeEtiquetteCours);
+
 namespace {
 
 struct TypeNetTableTrvEtiquetteCoursPredefinie {

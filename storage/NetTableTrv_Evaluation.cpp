@@ -14,6 +14,9 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetEvaluation, TypeEvaluation);
+MK_COPIES_STOCKEES(TypeNetEvaluationAvantTarvik, TypeEvaluation);
+
 MK_DEFINIR_CLASSE(TNetEvaluation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEvaluationAvantTarvik, TNetXiTrv, nullptr)
 

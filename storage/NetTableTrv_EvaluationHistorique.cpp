@@ -13,6 +13,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 
+MK_COPIES_STOCKEES(TypeNetEvaluationHistorique, TypeEvaluationHistorique);
+
 MK_DEFINIR_CLASSE(TNetEvaluationHistorique, TNetXiTrv, nullptr)
 
 namespace {

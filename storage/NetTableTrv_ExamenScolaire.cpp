@@ -9,6 +9,11 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
 
+MK_COPIES_STOCKEES(TypeNetExamenScolaire, TypeExamenScolaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetExamenScolaireTRVAvant20_0_0, TypeExamenScolaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetExamenScolaireVLMAvant12_0_0, TypeExamenScolaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetExamenScolaireVLMAvant11_0_0, TypeExamenScolaire);
+
 MK_DEFINIR_CLASSE(TNetExamenScolaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetExamenScolaireTRVAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetExamenScolaireVLMAvant12_0_0, TNetXiTrv, nullptr)

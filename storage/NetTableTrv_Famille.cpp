@@ -6,6 +6,8 @@
 #include "platform/Format.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetFamille, TypeFamille);
+
 namespace NetTableTrv_Famille {
 
 Chaine NomUnique(TXiFamille* AFamilles, const Chaine& ANom) {

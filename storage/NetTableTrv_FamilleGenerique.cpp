@@ -9,6 +9,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetFamilleGenerique, TypeFamilleGenerique);
+
 namespace {
 
 constexpr uint8_t NetTableTrvFamilleGeneriqueNbGenres = static_cast<uint8_t>(TypeGenreFamilleGenerique::FG_Annuelle) + 1;

@@ -11,6 +11,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetFiliere, TypeFiliere);
+
 MK_DEFINIR_CLASSE(TNetFiliere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFiliereVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFiliereVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -5,6 +5,9 @@
 #include "platform/ErreursClasses.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetFonctionEntreprise, TypeFonctionEntreprise);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionEntrepriseTrvAvant20_0_0, TypeFonctionEntreprise);
+
 MK_DEFINIR_CLASSE(TNetFonctionEntreprise, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionEntrepriseTrvAvant20_0_0, TNetXiTrv, nullptr)
 

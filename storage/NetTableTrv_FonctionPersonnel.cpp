@@ -8,6 +8,9 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetFonctionPersonnel, TypeFonctionPersonnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionPersonnelTrvAvant2000, TypeFonctionPersonnel);
+
 MK_DEFINIR_CLASSE(TNetFonctionPersonnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionPersonnelTrvAvant2100, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionPersonnelTrvAvant2000, TNetXiTrv, nullptr)

@@ -11,6 +11,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetFonctionProf, TypeFonctionProf);
+
 MK_DEFINIR_CLASSE(TNetFonctionProf, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionProfTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionProfQELAvant1600, TNetXiTrv, nullptr)

@@ -11,6 +11,9 @@
 #include "tables/reference/Type_OrigineCreationFonctionPersonnel.h"
 #include "tables/teaching/TableTrv_FonctionEntreprise.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionVLMAvant11_0_0, TypeFonctionVlmLue);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionVLMAvant12_0_0, TypeFonctionVlmLue);
+
 MK_DEFINIR_CLASSE(TNetFonctionVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionVLMAvant12_0_0, TNetXiTrv, nullptr)
 

@@ -10,6 +10,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetGenreEtablissement, TypeGenreEtablissement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGenreEtablissementTrvAvant2000, TypeGenreEtablissement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGenreEtablissementQELAvant1600, TypeGenreEtablissement);
+
 MK_DEFINIR_CLASSE(TNetGenreEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGenreEtablissementTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGenreEtablissementQELAvant1600, TNetXiTrv, nullptr)

@@ -12,6 +12,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetGrade, TypeGrade);
+
 MK_DEFINIR_CLASSE(TNetGrade, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGradeTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGradeQELAvant1600, TNetXiTrv, nullptr)

@@ -12,6 +12,11 @@
 #include "tables/reference/TableTrv_GroupeGEP.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetGroupeAvant21, TypeGroupe);
+MK_COPIES_STOCKEES(TypeNetGroupe, TypeGroupe);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGroupeQELAvantTarvik, TypeGroupe);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGroupeTessarinVLMAvant11_0_0, TypeGroupe);
+
 MK_DEFINIR_CLASSE(TNetGroupe, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeQELAvantTarvik, TNetXiTrv, nullptr)

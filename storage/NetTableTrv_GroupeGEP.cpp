@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 
+MK_COPIES_STOCKEES(TypeNetGroupeGEP, TypeGroupeGEP);
+
 MK_DEFINIR_CLASSE(TNetGroupeGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeGEPQELAvant1600, TNetXiTrv, nullptr)

@@ -13,6 +13,9 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetHistoriqueVLMAvant12_0_0, TypeHistorique);
+MK_COPIES_STOCKEES_LECTURE(TypeNetHistoriqueVLMAvant11_0_0, TypeHistorique);
+
 MK_DEFINIR_CLASSE(TNetHistorique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetHistoriqueVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetHistoriqueVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -8,6 +8,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetHoraireSession, TypeHoraireSession);
+
 MK_DEFINIR_CLASSE(TNetHoraireSession, TNetXiTrv, nullptr)
 
 namespace {

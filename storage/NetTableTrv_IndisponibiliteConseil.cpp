@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetIndisponibiliteConseil, TypeIndisponibiliteConseil);
+
 MK_DEFINIR_CLASSE(TNetIndisponibiliteConseil, TNetXiTrv, nullptr)
 
 void TNetIndisponibiliteConseil::ConvertirDepuisNet(const TypeNetIndisponibiliteConseil& ANet,

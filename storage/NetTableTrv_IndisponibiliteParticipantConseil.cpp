@@ -13,6 +13,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetIndisponibiliteParticipantConseil, TypeIndisponibiliteParticipantConseil);
+
 namespace {
 
 // The table of the participants of a kind; nil for a kind above PC_Personnel.

@@ -11,6 +11,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetInfoMedicale, TypeInfoMedicale);
+
 MK_DEFINIR_CLASSE(TNetInfoMedicale, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfoMedicaleVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfoMedicaleVLMAvant11_0_0, TNetXiTrv, nullptr)

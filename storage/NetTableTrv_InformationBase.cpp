@@ -9,6 +9,8 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetInformationBase, TypeInformationBase);
+
 MK_DEFINIR_CLASSE(TNetInformationBase, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInformationBaseVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInformationBaseVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -9,6 +9,9 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Pays.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosAgentVLMAvant11_0_0, TypeInfosAgentAvantTarvik);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosAgentAvant12_0_0, TypeInfosAgentAvantTarvik);
+
 MK_DEFINIR_CLASSE(TXiInfosAgentAvantTarvik, TXiClientServeur<TypeInfosAgentAvantTarvik>, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosAgentVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosAgentVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -15,6 +15,12 @@
 #include "tables/teaching/TableTrv_Palier.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetInfosBrevetEleve, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvant21_0_0, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvantTarvik, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvant12_0_0, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvant11_0_0, TypeInfosBrevetEleve);
+
 MK_DEFINIR_CLASSE(TConvertisseurTypeAvisBrevetTarvikAvant21, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosBrevetEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosBrevetEleveVLMAvant21_0_0, TNetXiTrv, nullptr)

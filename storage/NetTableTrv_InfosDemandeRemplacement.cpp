@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_AnnulationCours.h"
 
+MK_COPIES_STOCKEES(TypeNetInfosDemandeRemplacement, TypeInfosDemandeRemplacement);
+
 MK_DEFINIR_CLASSE(TNetInfosDemandeRemplacement, TNetXiTrv, nullptr)
 
 void TNetInfosDemandeRemplacement::ConvertirDepuisNet(const TypeNetInfosDemandeRemplacement& ANet,

@@ -20,6 +20,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosProfesseurQELAvant1600, TypeInfosProfesseurQELLu);
+
 MK_DEFINIR_CLASSE(TNetInfosProfesseurQELAvant1600, TNetXiTrv, nullptr)
 
 void TNetInfosProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetInfosProfesseurQELAvant1600& ANet,

@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES(TypeNetInspecteurPedagogique, TypeInspecteurPedagogique);
+
 MK_DEFINIR_CLASSE(TNetInspecteurPedagogique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInspecteurPedagogiqueAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TConvertisseurInspecteurPedagogique, TObject, nullptr)

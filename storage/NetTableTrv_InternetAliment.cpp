@@ -4,6 +4,10 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetAliment, TypeInternetAliment);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetAlimentTrvAvant2000, TypeInternetAliment);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetAlimentVLMAvant11_0_0, TypeInternetAliment);
+
 namespace {
 
 TypeGenrePlat NetTableTrvInternetAlimentPlat(TNetXi* ANetXi, uint8_t APlat, IPtr<IResultat>& AErreur) {

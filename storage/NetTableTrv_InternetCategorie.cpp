@@ -18,6 +18,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetCategorie, TypeInternetCategorie);
+
 namespace {
 
 // The fields the old formats share.

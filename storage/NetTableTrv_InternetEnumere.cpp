@@ -3,6 +3,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetEnumere, TypeInternetEnumere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEnumereTrvAvant2000, TypeInternetEnumere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEnumereVLMAvant11_0_0, TypeInternetEnumere);
+
 MK_DEFINIR_CLASSE(TNetInternetEnumere, TNetXiTrv, nullptr)
 
 void TNetInternetEnumere::ConvertirDepuisNet(const TypeNetInternetEnumere& ANet, TypeInternetEnumere& AArticle,

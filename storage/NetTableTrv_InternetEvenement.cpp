@@ -12,6 +12,10 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetEvenement, TypeInternetEvenement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEvenementAvant21_0_0, TypeInternetEvenement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEvenementVLMAvant11_0_0, TypeInternetEvenement);
+
 namespace {
 
 // Inspectors, staff members and teachers may write an event; an

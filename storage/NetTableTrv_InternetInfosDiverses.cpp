@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetInfosDiverses, TypeInternetInfosDiverses);
+
 namespace {
 
 // Only staff members and teachers have a table an author can be found in;

@@ -7,6 +7,10 @@
 #include "storage/TypeNetCommande.h"
 #include "tables/reference/TableTrv_InternetEnumere.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetListeReponse, TypeInternetListeReponse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetListeReponseTrvAvant2000, TypeInternetListeReponse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetListeReponseVLMAvant11_0_0, TypeInternetListeReponse);
+
 namespace {
 
 uint32_t NetTableTrvInternetListeReponseEnumere(TNetXiTrv* ANetXi, uint32_t AIdentEnumere, IPtr<IResultat>& AErreur) {

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRelationActualitePublic, TypeInternetRelationActualitePublic);
+
 MK_DEFINIR_CLASSE(TNetInternetRelationActualitePublic, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInternetRelationActualitePublicVLMAvant12_0_0, TNetXiTrv, nullptr)
 

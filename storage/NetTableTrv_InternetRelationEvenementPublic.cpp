@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRelationEvenementPublic, TypeInternetRelationEvenementPublic);
+
 MK_DEFINIR_CLASSE(TNetInternetRelationEvenementPublic, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInternetRelationEvenementPublicVLMAvant12_0_0, TNetXiTrv, nullptr)
 

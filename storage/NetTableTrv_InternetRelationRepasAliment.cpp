@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_InternetAliment.h"
 #include "tables/reference/TableTrv_InternetRepas.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRelationRepasAliment, TypeInternetRelationRepasAliment);
+
 MK_DEFINIR_CLASSE(TNetInternetRelationRepasAliment, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInternetRelationRepasAlimentVLMAvant11_0_0, TNetXiTrv, nullptr)
 

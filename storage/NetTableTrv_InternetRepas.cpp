@@ -3,6 +3,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRepas, TypeInternetRepas);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetRepasTrvAvant2000, TypeInternetRepas);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetRepasVLMAvant11_0_0, TypeInternetRepas);
+
 MK_DEFINIR_CLASSE(TNetInternetRepas, TNetXiTrv, nullptr)
 
 void TNetInternetRepas::ConvertirDepuisNet(const TypeNetInternetRepas& ANet, TypeInternetRepas& AArticle,

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InternetInfosDiverses.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetReponseQuest, TypeInternetReponseQuest);
+
 namespace {
 
 // What every format shares.

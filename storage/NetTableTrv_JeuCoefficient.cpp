@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetJeuCoefficient, TypeJeuCoefficient);
+
 MK_DEFINIR_CLASSE(TNetJeuCoefficient, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJeuCoefficientVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJeuCoefficientVLMAvant11_0_0, TNetXiTrv, nullptr)

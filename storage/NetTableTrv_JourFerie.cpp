@@ -9,6 +9,11 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetJourFerie, TypeJourFerie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetJourFerieQeLAvantTarvik, TypeJourFerie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetJourFerieVLMAvantTarvik, TypeJourFerie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetJourFerieVLMAvant11_0_0, TypeJourFerie);
+
 MK_DEFINIR_CLASSE(TNetJourFerie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJourFerieQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJourFerieVLMAvantTarvik, TNetXiTrv, nullptr)

@@ -4,6 +4,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetLV1, TypeLV1);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLV1TrvAvant2000, TypeLV1);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLV1VLMAvant11_0_0, TypeLV1);
+
 MK_DEFINIR_CLASSE(TNetLV1, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLV1TrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLV1VLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -21,6 +21,8 @@
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetLettreEnvoyeeQELAvant16_0_0, TypeLettreEnvoyeeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreEnvoyee, TNetLettreEnvoyeeCP, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreEnvoyeeQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreEnvoyeeVLMAvant20_0_0, TNetXiTrv, nullptr)

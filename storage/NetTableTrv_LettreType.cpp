@@ -17,6 +17,9 @@
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetLettreTypeTrvAvant20_0_0, TypeLettreTypeCP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLettreTypeQELAvant16_0_0, TypeLettreTypeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreType, TNetLettreTypeCP, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreTypeTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreTypeVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -10,6 +10,9 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetLibelleCours, TypeLibelleCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLibelleCoursQELAvantTarvik, TypeLibelleCours);
+
 MK_DEFINIR_CLASSE(TNetLibelleCours, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLibelleCoursQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxLibelleCours, TGestionnaireArticlesInitiauxTarvik, nullptr)

@@ -2,6 +2,10 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetLienParente, TypeLienParente);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLienParenteTrvAvant2000, TypeLienParente);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLienParenteVLMAvant11_0_0, TypeLienParente);
+
 MK_DEFINIR_CLASSE(TNetLienParente, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLienParenteTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLienParenteVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -9,6 +9,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetLieuDossier, TypeLieuDossier);
+
 MK_DEFINIR_CLASSE(TNetLieuDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLieuDossierVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLieuDossierVLMAvant11_0_0, TNetXiTrv, nullptr)

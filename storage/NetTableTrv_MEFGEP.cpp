@@ -8,6 +8,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_MEFStat4GEP.h"
 
+MK_COPIES_STOCKEES(TypeNetMEFGEP, TypeMEFGEP);
+
 MK_DEFINIR_CLASSE(TNetMEFGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFGEPQELAvant1600, TNetXiTrv, nullptr)

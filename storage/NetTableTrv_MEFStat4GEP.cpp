@@ -4,6 +4,9 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetMEFStat4GEP, TypeMEFStat4GEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMEFStat4GEPTrvAvant2000, TypeMEFStat4GEP);
+
 MK_DEFINIR_CLASSE(TNetMEFStat4GEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFStat4GEPTrvAvant2000, TNetXiTrv, nullptr)
 

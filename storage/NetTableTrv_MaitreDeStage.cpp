@@ -16,6 +16,9 @@
 #include "tables/teaching/TableTrv_Entreprise.h"
 #include "tables/teaching/TableTrv_FonctionEntreprise.h"
 
+MK_COPIES_STOCKEES(TypeNetMaitreDeStage, TypeMaitreDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaitreDeStageVLMAvantTarvik, TypeMaitreDeStage);
+
 namespace {
 
 constexpr char16_t kNetTableTrvMaitreDeStageFonctions[] = u"FonctionVlmAvantTarvik";

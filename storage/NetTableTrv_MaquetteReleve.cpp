@@ -11,6 +11,12 @@
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/TableTrv_Entete.h"
 
+MK_COPIES_STOCKEES(TypeNetMaquetteReleve, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveVlmAvant21_0_0, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveVLMAvantTarvik, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveAvant12_0_0, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveVLMAvant11_0_0, TypeMaquetteReleve);
+
 MK_DEFINIR_CLASSE(TNetMaquetteReleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMaquetteReleveVlmAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMaquetteReleveVLMAvantTarvik, TNetXiTrv, nullptr)

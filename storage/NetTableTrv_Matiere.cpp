@@ -15,6 +15,14 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetMatiere, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereQELAvant2000, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereQELAvant1600, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereVLMAvant1200, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereVLMAvant11_0_0, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereVLMAvant10_0_1, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereTessarinVLMAvant10_0_0, TypeMatiere);
+
 MK_DEFINIR_CLASSE(TNetMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereQELAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereQELAvant1600, TNetXiTrv, nullptr)

@@ -8,6 +8,9 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 
+MK_COPIES_STOCKEES(TypeNetMatiereGEP, TypeMatiereGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereGEPTrvAvant20_0_0, TypeMatiereGEP);
+
 MK_DEFINIR_CLASSE(TNetMatiereGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereGEPTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereGEPQELAvant1600, TNetMatiereGEPTrvAvant20_0_0, nullptr)

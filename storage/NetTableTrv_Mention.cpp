@@ -8,6 +8,10 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"
 
+MK_COPIES_STOCKEES(TypeNetMention, TypeMention);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMentionVLMAvantTarvik, TypeMention);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMentionVLMAvant11_0_0, TypeMention);
+
 MK_DEFINIR_CLASSE(TNetMention, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMentionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMentionVLMAvant11_0_0, TNetXiTrv, nullptr)

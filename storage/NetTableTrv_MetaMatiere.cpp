@@ -10,6 +10,11 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetMetaMatiere, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVlmAvant2000, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereQELAvant20_0_0, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVLMAvant12_0_0, TypeMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMetaMatiereVlmAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMetaMatiereQELAvant20_0_0, TNetXiTrv, nullptr)

@@ -4,6 +4,8 @@
 #include "platform/ErreursClasses.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetMetier, TypeMetier);
+
 MK_DEFINIR_CLASSE(TNetMetier, TNetXiTrv, nullptr)
 
 TNetXi* TInstanciateurMetier::Instancier(TNetBase* ANetBase) {

@@ -12,6 +12,9 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_ModaliteGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetModalite, TypeModalite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteQELAvant20_0_0, TypeModalite);
+
 MK_DEFINIR_CLASSE(TNetModalite, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxModalite, TGestionnaireArticlesInitiauxTarvik, nullptr)

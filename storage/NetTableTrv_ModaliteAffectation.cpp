@@ -11,6 +11,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetModaliteAffectation, TypeModaliteAffectation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteAffectationTrvAvant2000, TypeModaliteAffectation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteAffectationQELAvant1600, TypeModaliteAffectation);
+
 MK_DEFINIR_CLASSE(TNetModaliteAffectation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteAffectationTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteAffectationQELAvant1600, TNetXiTrv, nullptr)

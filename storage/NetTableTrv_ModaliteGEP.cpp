@@ -4,6 +4,9 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetModaliteGEP, TypeModaliteGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteGEPTrvAvant2000, TypeModaliteGEP);
+
 MK_DEFINIR_CLASSE(TNetModaliteGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteGEPTrvAvant2000, TNetXiTrv, nullptr)
 

@@ -11,6 +11,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetModaliteService, TypeModaliteService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteServiceTrvAvant2000, TypeModaliteService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteServiceQELAvant1600, TypeModaliteService);
+
 MK_DEFINIR_CLASSE(TNetModaliteService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteServiceTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteServiceQELAvant1600, TNetXiTrv, nullptr)

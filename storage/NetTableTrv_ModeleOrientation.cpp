@@ -9,6 +9,10 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"
 
+MK_COPIES_STOCKEES(TypeNetModeleOrientation, TypeModeleOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleOrientationVLMAvantTarvik, TypeModeleOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleOrientationVLMAvant11_0_0, TypeModeleOrientation);
+
 MK_DEFINIR_CLASSE(TNetModeleOrientation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleOrientationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleOrientationVLMAvant11_0_0, TNetXiTrv, nullptr)

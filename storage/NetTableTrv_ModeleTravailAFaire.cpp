@@ -9,6 +9,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetModeleTravailAFaire, TypeModeleTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleTravailAFaireVLMAvantTarvik, TypeModeleTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleTravailAFaireVLMAvant11_0_0, TypeModeleTravailAFaire);
+
 MK_DEFINIR_CLASSE(TNetModeleTravailAFaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleTravailAFaireVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleTravailAFaireVLMAvant11_0_0, TNetXiTrv, nullptr)

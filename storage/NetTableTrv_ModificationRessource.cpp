@@ -9,6 +9,8 @@
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetModificationRessource, TypeModificationRessource);
+
 namespace {
 
 // Both formats once the kind is known: the resource, the kind of change and

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetMotifAbsenceEleve, TypeMotifAbsenceEleve);
+
 namespace NetTableTrv_MotifAbsenceEleve {
 
 // The labels are the grades product's own, in capitals and cut at 25

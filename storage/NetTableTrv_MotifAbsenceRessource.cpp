@@ -7,6 +7,9 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/UtilitaireFormatage.h"
 
+MK_COPIES_STOCKEES(TypeNetMotifAbsenceRessource, TypeMotifAbsenceRessource);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMotifAbsenceRessourceQELAvantTarvik, TypeMotifAbsenceRessource);
+
 MK_DEFINIR_CLASSE(TNetMotifAbsenceRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMotifAbsenceRessourceQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMotifAbsenceRessourceVLMAvantTARVIK, TNetXiTrv, nullptr)

@@ -2,6 +2,10 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetMotifDeSortie, TypeMotifDeSortie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMotifDeSortieTrvAvant20_0_0, TypeMotifDeSortie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMotifDeSortieVLMAvant11_0_0, TypeMotifDeSortie);
+
 MK_DEFINIR_CLASSE(TNetMotifDeSortie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMotifDeSortieTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMotifDeSortieVLMAvant11_0_0, TNetXiTrv, nullptr)

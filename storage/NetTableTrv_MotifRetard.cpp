@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetMotifRetard, TypeMotifRetard);
+
 namespace NetTableTrv_MotifRetard {
 
 // Two reasons share the code "RF".

@@ -9,6 +9,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetNature, TypeNature);
+
 MK_DEFINIR_CLASSE(TNetNature, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetNaturePunition, TypeNaturePunition);
+
 MK_DEFINIR_CLASSE(TNetNaturePunition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNaturePunitionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNaturePunitionVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_LettreType.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetNatureSanction, TypeNatureSanction);
+
 MK_DEFINIR_CLASSE(TNetNatureSanction, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSanctionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSanctionVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -10,6 +10,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetNatureSupport, TypeNatureSupport);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNatureSupportTrvAvant2000, TypeNatureSupport);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNatureSupportQELAvant1600, TypeNatureSupport);
+
 MK_DEFINIR_CLASSE(TNetNatureSupport, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSupportTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSupportQELAvant1600, TNetXiTrv, nullptr)

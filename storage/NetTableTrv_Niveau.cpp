@@ -10,6 +10,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetNiveau, TypeNiveau);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNiveauTarvikAvant21_0_0, TypeNiveau);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNiveauQELAvant1600, TypeNiveau);
+
 MK_DEFINIR_CLASSE(TNetNiveau, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNiveauTarvikAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNiveauQELAvant1600, TNetXiTrv, nullptr)

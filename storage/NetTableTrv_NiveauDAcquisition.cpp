@@ -6,6 +6,8 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetNiveauDAcquisition, TypeNiveauDAcquisition);
+
 MK_DEFINIR_CLASSE(TNetNiveauDAcquisition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxNiveauDAcquisition, TGestionnaireArticlesInitiauxTarvik, nullptr)
 

@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 
+MK_COPIES_STOCKEES(TypeNetNoteDEleve, TypeNoteDEleve);
+
 MK_DEFINIR_CLASSE(TNetNoteDEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNoteDEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetNoteExamen, TypeNoteExamen);
+
 MK_DEFINIR_CLASSE(TNetNoteExamen, TNetXiTrv, nullptr)
 
 namespace {

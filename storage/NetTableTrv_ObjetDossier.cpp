@@ -9,6 +9,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetObjetDossier, TypeObjetDossier);
+
 MK_DEFINIR_CLASSE(TNetObjetDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetObjetDossierVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetObjetDossierVLMAvant11_0_0, TNetXiTrv, nullptr)

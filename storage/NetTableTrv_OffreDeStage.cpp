@@ -9,6 +9,9 @@
 #include "tables/teaching/TableTrv_SujetDeStage.h"
 #include "tables/teaching/TableTrv_TypeDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetOffreDeStage, TypeOffreDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOffreDeStageVLMAvant12_0_0, TypeOffreDeStage);
+
 namespace {
 
 // The three references every format holds, all required.

@@ -4,6 +4,9 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetOption, TypeOption);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOptionTrvAvant2000, TypeOption);
+
 MK_DEFINIR_CLASSE(TNetOption, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOptionTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOptionVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -7,6 +7,10 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetOrientation, TypeOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOrientationTrvAvant2000, TypeOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOrientationVLMAvant11_0_0, TypeOrientation);
+
 MK_DEFINIR_CLASSE(TNetOrientation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationVLMAvant11_0_0, TNetXiTrv, nullptr)

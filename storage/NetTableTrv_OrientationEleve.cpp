@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_Specialite.h"
 
+MK_COPIES_STOCKEES(TypeNetOrientationEleve, TypeOrientationEleve);
+
 MK_DEFINIR_CLASSE(TNetOrientationEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationEleveVlmAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationEleveVLMAvant12_0_0, TNetOrientationEleveVlmAvantTarvik, nullptr)

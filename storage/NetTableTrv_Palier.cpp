@@ -4,6 +4,9 @@
 #include "storage/ImportateurCompetences.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetPalier, TypePalier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPalierAvant21, TypePalier);
+
 MK_DEFINIR_CLASSE(TNetPalier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPalierAvant21, TNetXiTrv, nullptr)
 

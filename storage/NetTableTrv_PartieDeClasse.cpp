@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Partition.h"
 
+MK_COPIES_STOCKEES(TypeNetPartieDeClasse, TypePartieDeClasse);
+
 MK_DEFINIR_CLASSE(TNetPartieDeClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPartieDeClasseQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPartieDeClasse, TGestionnaireArticlesInitiauxTarvik, nullptr)

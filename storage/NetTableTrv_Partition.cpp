@@ -8,6 +8,9 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Classe.h"
 
+MK_COPIES_STOCKEES(TypeNetPartition, TypePartition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPartitionQELAvantTarvik, TypePartition);
+
 MK_DEFINIR_CLASSE(TNetPartition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPartitionQELAvantTarvik, TNetXiTrv, nullptr)
 

@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_ActeMedical.h"
 #include "tables/teaching/TableTrv_SymptomeMedical.h"
 
+MK_COPIES_STOCKEES(TypeNetPassageInfirmerie, TypePassageInfirmerie);
+
 MK_DEFINIR_CLASSE(TNetPassageInfirmerie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPassageInfirmerieVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPassageInfirmerieVLMAvant12_0_0, TNetXiTrv, nullptr)

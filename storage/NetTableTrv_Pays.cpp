@@ -2,6 +2,10 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetPays, TypePays);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPaysTrvAvant2000, TypePays);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPaysVLMAvant11_0_0, TypePays);
+
 MK_DEFINIR_CLASSE(TNetPays, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPaysTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPaysVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -11,6 +11,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetPeriodeCalendrier, TypePeriodeCalendrier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeCalendrierTrvAvant2000, TypePeriodeCalendrier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeCalendrierQELAvant1600, TypePeriodeCalendrier);
+
 MK_DEFINIR_CLASSE(TNetPeriodeCalendrier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeCalendrierTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeCalendrierQELAvant1600, TNetXiTrv, nullptr)

@@ -19,6 +19,11 @@
 #include "tables/teaching/RessourcesTablesEnseignement.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 
+MK_COPIES_STOCKEES(TypeNetPeriodeNotation, TypePeriodeNotation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeVLMAvant11_0_0, TypePeriodeNotation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeNotationVLMAvantTarvik, TypePeriodeNotation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeNotationQELAvantTarvik, TypePeriodeNotation);
+
 MK_DEFINIR_CLASSE(TNetPeriodeNotation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeNotationVLMAvantTarvik, TNetXiTrv, nullptr)

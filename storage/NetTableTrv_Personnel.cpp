@@ -19,6 +19,8 @@
 #include "tables/reference/TableTrv_CopieUtilisateur.h"
 #include "tables/reference/TableTrv_FonctionPersonnel.h"
 
+MK_COPIES_STOCKEES(TypeNetPersonnel, TypePersonnel);
+
 MK_DEFINIR_CLASSE(TNetPersonnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPersonnelAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPersonnelAvantTarvik, TNetXiTrv, nullptr)

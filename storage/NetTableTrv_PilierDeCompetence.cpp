@@ -15,6 +15,12 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetPilierDeCompetence, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceVlmAvant20_0_0, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceQELAvant20_0_0, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceVLMAvant12_0_0, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceVLMAvant11_0_0, TypePilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TConvertisseurPilier, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TNetPilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPilierDeCompetenceVlmAvant20_0_0, TNetXiTrv, nullptr)

@@ -12,6 +12,9 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetPoleDisciplinaire, TypePoleDisciplinaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPoleDisciplinaireQELAvantTarvik, TypePoleDisciplinaire);
+
 MK_DEFINIR_CLASSE(TNetPoleDisciplinaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPoleDisciplinaireQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPoleDisciplinaire, TGestionnaireArticlesInitiauxTarvik, nullptr)

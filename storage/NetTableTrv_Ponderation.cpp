@@ -7,6 +7,8 @@
 #include "services/interfaces/ServiceTrv_Ponderation.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetPonderation, TypePonderation);
+
 MK_DEFINIR_CLASSE(TNetPonderation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPonderation, TGestionnaireArticlesInitiauxTarvik, nullptr)
 

@@ -19,6 +19,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+MK_COPIES_STOCKEES(TypeNetPrecisionDroit, TypePrecisionDroit);
+
 MK_DEFINIR_CLASSE(TNetPrecisionDroit, TNetXiTrv, nullptr)
 
 namespace {

@@ -9,6 +9,8 @@
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetPrefsOptim, TypePrefsOptim);
+
 namespace {
 
 bool NetTableTrvPrefsOptimGenreGere(TypeGenreRessource AGenre) {

@@ -10,6 +10,9 @@
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetPresidentConseilQELAvantTARVIK, TypeParticipantConseilQELLu);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPresidentConseilQELAvant1600, TypeParticipantConseilQELLu);
+
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvantTARVIK, TNetXiTrv, nullptr)
 

@@ -9,6 +9,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+MK_COPIES_STOCKEES(TypeNetPrioriteRessourceGroupeDeSalles, TypePrioriteRessourceGroupeDeSalles);
+
 namespace {
 
 // The resource kinds that have a table: Professeur to Salle.

@@ -47,6 +47,11 @@
 #include "tables/reference/TableUTI_Utilisateur.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseur, TypeProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfesseurAvant21, TypeProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfesseurTRVAvant20_0_0, TypeProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfesseurQELAvant1600, TypeProfesseur);
+
 MK_DEFINIR_CLASSE(TNetProfesseur, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurTRVAvant20_0_0, TNetXiTrv, nullptr)

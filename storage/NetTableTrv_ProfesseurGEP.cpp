@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_DisciplineGEP.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseurGEP, TypeProfesseurGEP);
+
 MK_DEFINIR_CLASSE(TNetProfesseurGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurGEPTRVAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurGEPQELAvant1600, TNetXiTrv, nullptr)

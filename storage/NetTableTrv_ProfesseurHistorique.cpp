@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Civilite.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseurHistorique, TypeProfesseurHistorique);
+
 MK_DEFINIR_CLASSE(TNetProfesseurHistorique, TNetXiTrv, nullptr)
 
 namespace {

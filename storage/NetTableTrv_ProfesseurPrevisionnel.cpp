@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_AlignementMatierePrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseurPrevisionnel, TypeProfesseurPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetProfesseurPrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurPrevisionnelQELAvant1600, TNetXiTrv, nullptr)
 

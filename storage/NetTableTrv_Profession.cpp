@@ -2,6 +2,11 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetProfession, TypeProfession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfessionTrvAvant2000, TypeProfession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfessionQELAvant1600, TypeProfession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfessionVLMAvant11_0_0, TypeProfession);
+
 MK_DEFINIR_CLASSE(TNetProfession, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfessionTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfessionQELAvant1600, TNetXiTrv, nullptr)

@@ -14,6 +14,10 @@
 #include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/TableTrv_ReportPunition.h"
 
+MK_COPIES_STOCKEES(TypeNetProgrammationPunition, TypeProgrammationPunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProgrammationPunitionVLMAvant12_0_0, TypeProgrammationPunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProgrammationPunitionVLMAvant11_0_0, TypeProgrammationPunition);
+
 MK_DEFINIR_CLASSE(TNetProgrammationPunition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProgrammationPunitionVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProgrammationPunitionVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetProgression, TypeProgression);
+
 MK_DEFINIR_CLASSE(TNetProgression, TNetXiTrv, nullptr)
 
 namespace {

@@ -2,6 +2,10 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetProvenance, TypeProvenance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProvenanceTrvAvant2000, TypeProvenance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProvenanceAvantTarvik, TypeProvenance);
+
 MK_DEFINIR_CLASSE(TNetProvenance, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProvenanceTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProvenanceAvantTarvik, TNetXiTrv, nullptr)

@@ -11,6 +11,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Calendrier.h"
 
+MK_COPIES_STOCKEES(TypeNetPublication, TypePublication);
+
 namespace {
 
 constexpr uint8_t kNetTableTrvPublicationNombreGenres = static_cast<uint8_t>(gpQelActualiseHTML) + 1;

@@ -15,6 +15,8 @@
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/Type_InformationBase.h"
 
+MK_COPIES_STOCKEES(TypeNetPublicationSurInternet, TypePublicationSurInternet);
+
 namespace {
 
 // The kinds of value a stored byte may name (TypeHttpCategorie .. TypeHttpHtml).

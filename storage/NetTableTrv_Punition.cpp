@@ -14,6 +14,10 @@
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetPunition, TypePunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPunitionVLMAvant12_0_0, TypePunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPunitionVLMAvant11_0_0, TypePunition);
+
 MK_DEFINIR_CLASSE(TNetPunition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPunitionVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPunitionVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -6,6 +6,11 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
 
+MK_COPIES_STOCKEES(TypeNetRegimeEleve, TypeRegimeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeEleveVLMAvant11_0_0, TypeRegimeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeEleveVLMAvant12_0_0, TypeRegimeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeQELAvant1600, TypeRegimeEleve);
+
 MK_DEFINIR_CLASSE(TNetRegimeEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeEleveVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -6,6 +6,9 @@
 #include "services/interfaces/ServiceTrv_RegimeSortie.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetRegimeSortie, TypeRegimeSortie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeSortieTrvAvant2000, TypeRegimeSortie);
+
 MK_DEFINIR_CLASSE(TNetRegimeSortie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeSortieTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxRegimeSortie, TGestionnaireArticlesInitiauxTarvik, nullptr)

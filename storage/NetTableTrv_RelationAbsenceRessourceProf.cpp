@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationAbsenceRessourceProf, TypeRelationAbsenceRessourceProf);
+
 MK_DEFINIR_CLASSE(TNetRelationAbsenceRessourceProf, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationAbsenceRessourceProfInterne {

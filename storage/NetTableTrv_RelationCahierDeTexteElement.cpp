@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCahierDeTexteElement, TypeRelationCahierDeTexteElement);
+
 MK_DEFINIR_CLASSE(TNetRelationCahierDeTexteElement, TNetXiTrv, nullptr)
 
 namespace {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_MEF.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseMEF, TypeRelationClasseMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseMEF, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClasseMEFVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClasseMEFVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseMatiere, TypeRelationClasseMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClasseMatiere {

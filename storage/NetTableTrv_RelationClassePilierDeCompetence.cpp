@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/teaching/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClassePilierDeCompetence, TypeRelationClassePilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationClassePilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClassePilierDeCompetenceVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClassePilierDeCompetenceVLMAvant12_0_0, TNetXiTrv, nullptr)

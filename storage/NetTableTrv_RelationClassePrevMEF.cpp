@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/teaching/TableTrv_ClassePrev.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClassePrevMef, TypeRelationClassePrevMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationClassePrevMef, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClassePrevMEF {

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseSessionRencontre, TypeRelationClasseSessionRencontre);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseSessionRencontre, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClasseSessionRencontre {

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/teaching/TableTrv_Simulation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseSimulation, TypeRelationClasseSimulation);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseSimulation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClasseSimulationVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCours, TypeRelationCours);
+
 MK_DEFINIR_CLASSE(TNetRelationCours, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationCoursInterne {

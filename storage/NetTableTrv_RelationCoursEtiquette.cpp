@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_EtiquetteCours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursEtiquette, TypeRelationCoursEtiquette);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursEtiquette, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursEtiquetteVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -14,6 +14,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursRessource, TypeRelationCoursRessource);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursRessourceQELAvant16_0_3, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursRessourceQELAvant20_0_0, TNetXiTrv, nullptr)

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_ServiceGEP.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursServiceGEP, TypeRelationCoursServiceGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursServiceGEP, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationCoursServiceGEPInterne {

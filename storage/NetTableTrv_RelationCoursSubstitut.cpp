@@ -6,6 +6,8 @@
 #include "storage/TypeNetCommande.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursSubstitut, TypeRelationCoursSubstitut);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursSubstitut, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursSubstitutVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDevoirService, TypeRelationDevoirService);
+
 MK_DEFINIR_CLASSE(TNetRelationDevoirService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDevoirServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDisciplineStructurePRV, TypeRelationDisciplineStructurePRV);
+
 MK_DEFINIR_CLASSE(TNetRelationDisciplineStructurePRV, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDisciplineStructurePRVQELAvant1600, TNetXiTrv, nullptr)
 

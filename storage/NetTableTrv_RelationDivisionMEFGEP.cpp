@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_DivisionGEP.h"
 #include "tables/reference/TableTrv_MEFGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDivisionMEFGEP, TypeRelationDivisionMEFGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationDivisionMEFGEP, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationDivisionMEFGEP {

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDocumentJointTAF, TypeRelationDocumentJointTAF);
+
 MK_DEFINIR_CLASSE(TNetRelationDocumentJointTAF, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDocumentJointTAFVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDocumentJointTAFAvantTarvik, TNetXiTrv, nullptr)

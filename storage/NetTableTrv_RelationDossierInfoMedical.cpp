@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_DossierMedical.h"
 #include "tables/teaching/TableTrv_InfoMedicale.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical);
+
 MK_DEFINIR_CLASSE(TNetRelationDossierInfoMedical, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDossierInfoMedicalVLMAvant11_0_0, TNetXiTrv, nullptr)
 

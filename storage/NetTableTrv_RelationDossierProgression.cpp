@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_DossierProgression.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDossierProgression, TypeRelationDossierProgression);
+
 MK_DEFINIR_CLASSE(TNetRelationDossierProgression, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationDossierProgression {

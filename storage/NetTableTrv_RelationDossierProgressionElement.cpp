@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_DossierProgression.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDossierProgressionElement, TypeRelationDossierProgressionElement);
+
 MK_DEFINIR_CLASSE(TNetRelationDossierProgressionElement, TNetXiTrv, nullptr)
 
 namespace {

@@ -23,6 +23,8 @@
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveCompetence, TypeRelationEleveCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveCompetenceAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveCompetenceVLMAvant12_0_0, TNetXiTrv, nullptr)

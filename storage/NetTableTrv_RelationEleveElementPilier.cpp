@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveElementPilier, TypeRelationEleveElementPilier);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveElementPilier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveElementPilierAvantTarvik, TNetXiTrv, nullptr)
 

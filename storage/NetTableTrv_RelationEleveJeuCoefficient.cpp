@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_JeuCoefficient.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveJeuCoefficient, TypeRelationEleveJeuCoefficient);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveJeuCoefficient, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveJeuCoefficientVLMAvant11_0_0, TNetXiTrv, nullptr)
 

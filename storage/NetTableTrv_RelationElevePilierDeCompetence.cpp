@@ -21,6 +21,8 @@
 #include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationElevePilierDeCompetence, TypeRelationElevePilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationElevePilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationElevePilierDeCompetenceAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationElevePilierDeCompetenceVLMAvant12_0_0, TNetXiTrv, nullptr)

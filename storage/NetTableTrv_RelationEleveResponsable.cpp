@@ -11,6 +11,9 @@
 #include "tables/reference/TableTrv_LienParente.h"
 #include "tables/reference/TableTrv_Responsable.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveResponsable, TypeRelationEleveResponsable);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationEleveResponsableAvantTarvik, TypeRelationEleveResponsable);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveResponsable, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveResponsableAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveResponsableVlmAvant1200, TNetXiTrv, nullptr)

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveService, TypeRelationEleveService);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
 

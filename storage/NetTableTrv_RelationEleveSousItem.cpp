@@ -17,6 +17,9 @@
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_SousItem.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveSousItem, TypeRelationEleveSousItem);
+MK_COPIES_STOCKEES(TypeNetRelationEleveSousItemAvantTarvik, TypeRelationEleveSousItem);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveSousItem, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveSousItemAvantTarvik, TNetXiTrv, nullptr)
 

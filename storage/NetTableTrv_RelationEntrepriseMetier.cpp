@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_Entreprise.h"
 #include "tables/teaching/TableTrv_Metier.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEntrepriseMetier, TypeRelationEntrepriseMetier);
+
 MK_DEFINIR_CLASSE(TNetRelationEntrepriseMetier, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationEntrepriseMetier {

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/teaching/TableTrv_LV1.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEtablissementLV1, TypeRelationEtablissementLV1);
+
 MK_DEFINIR_CLASSE(TNetRelationEtablissementLV1, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEtablissementAccueilLV1VLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEtablissementAccueilLV1VLMAvant12_0_0, TNetRelationEtablissementAccueilLV1VLMAvant11_0_0,

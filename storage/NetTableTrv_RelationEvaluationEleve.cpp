@@ -10,6 +10,9 @@
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEvaluationEleve, TypeRelationEvaluationEleve);
+MK_COPIES_STOCKEES(TypeNetRelationEvaluationEleveAvantTarvik, TypeRelationEvaluationEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationEvaluationEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEvaluationEleveAvantTarvik, TNetXiTrv, nullptr)
 

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_EvaluationHistorique.h"
 #include "tables/teaching/TableTrv_SousItem.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEvaluationSousItem, TypeRelationEvaluationSousItem);
+
 MK_DEFINIR_CLASSE(TNetRelationEvaluationSousItem, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEvaluationSousItemAvantTarvik, TNetXiTrv, nullptr)
 

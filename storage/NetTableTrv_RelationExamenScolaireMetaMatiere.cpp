@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationExamenScolaireMetaMatiere, TypeRelationExamenScolaireMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationExamenScolaireMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -9,6 +9,10 @@
 #include "tables/teaching/TableTrv_Famille.h"
 #include "tables/teaching/TableTrv_SousFamille.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationFamille, TypeRelationFamille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationFamilleAvantTarvik, TypeRelationFamille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationFamilleVLMAvant11_0_0, TypeRelationFamille);
+
 MK_DEFINIR_CLASSE(TNetRelationFamille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationFamilleAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationFamilleVLMAvant11_0_0, TNetXiTrv, nullptr)

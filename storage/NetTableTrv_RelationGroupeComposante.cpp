@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationGroupeComposante, TypeRelationGroupeComposante);
+
 MK_DEFINIR_CLASSE(TNetRelationGroupeComposante, TNetXiTrv, nullptr)
 
 namespace {

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_DivisionGEP.h"
 #include "tables/reference/TableTrv_GroupeGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationGroupeDivisionGEP, TypeRelationGroupeDivisionGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationGroupeDivisionGEP, TNetXiTrv, nullptr)
 
 namespace {

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_EleveGEP.h"
 #include "tables/reference/TableTrv_GroupeGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationGroupeEleveGEP, TypeRelationGroupeEleveGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationGroupeEleveGEP, TNetXiTrv, nullptr)
 
 namespace {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationInspecteurDiscipline, TypeRelationInspecteurDiscipline);
+
 MK_DEFINIR_CLASSE(TNetRelationInspecteurDiscipline, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationInspecteurDisciplineVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationAgentDisciplineVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereEleve, TypeRelationMatiereEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleveVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_EleveGEP.h"
 #include "tables/reference/TableTrv_MatiereGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereEleveGEP, TypeRelationMatiereEleveGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleveGEP, TNetXiTrv, nullptr)
 
 namespace {

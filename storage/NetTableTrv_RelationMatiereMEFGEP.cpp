@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_MatiereGEP.h"
 #include "tables/reference/TableTrv_RelationMatiereMatiereGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereMEFGEP, TypeRelationMatiereMEFGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEFGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEFVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEFVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MatiereGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereMatiereGEP, TypeRelationMatiereMatiereGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereMatiereGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereMatiereGEPTrvAvant20_0_0, TNetXiTrv, nullptr)
 

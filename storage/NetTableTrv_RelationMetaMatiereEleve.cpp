@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMetaMatiereEleve, TypeRelationMetaMatiereEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationMetaMatiereEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMetaMatiereEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 

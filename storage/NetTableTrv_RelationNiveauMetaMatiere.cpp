@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationNiveauMetaMatiere, TypeRelationNiveauMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationNiveauMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauMetaMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, TNetXiTrv, nullptr)

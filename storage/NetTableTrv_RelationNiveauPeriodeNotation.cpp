@@ -7,6 +7,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationNiveauPeriodeNotation, TypeRelationNiveauPeriodeNotation);
+
 MK_DEFINIR_CLASSE(TNetRelationNiveauPeriodeNotation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauPeriodeVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauPeriodeVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationOptionEtablissement, TypeRelationOptionEtablissement);
+
 MK_DEFINIR_CLASSE(TNetRelationOptionEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOptionEtablissementAccueilVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOptionEtablissementAccueilVLMAvant12_0_0,

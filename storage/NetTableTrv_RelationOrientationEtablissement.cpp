@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/teaching/TableTrv_Orientation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationOrientationEtablissement, TypeRelationOrientationEtablissement);
+
 MK_DEFINIR_CLASSE(TNetRelationOrientationEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOrientationEtablissementAccueilVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOrientationEtablissementAccueilVLMAvant12_0_0,

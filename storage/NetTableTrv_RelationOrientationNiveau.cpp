@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_Nature.h"
 #include "tables/teaching/TableTrv_Orientation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationOrientationNiveau, TypeRelationOrientationNiveau);
+
 MK_DEFINIR_CLASSE(TNetRelationOrientationNiveau, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOrientationNiveauVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/teaching/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPalierPilierDeCompetence, TypeRelationPalierPilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationPalierPilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPalierPilierDeCompetenceAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPalierPilierDeCompetenceVLMAvantTarvik, TNetXiTrv, nullptr)

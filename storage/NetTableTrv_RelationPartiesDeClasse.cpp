@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPartiesDeClasse, TypeRelationPartiesDeClasse);
+
 MK_DEFINIR_CLASSE(TNetRelationPartiesDeClasse, TNetXiTrv, nullptr)
 
 namespace {

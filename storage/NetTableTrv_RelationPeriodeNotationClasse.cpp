@@ -12,6 +12,9 @@
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPeriodeNotationClasse, TypeRelationPeriodeNotationClasse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationPeriodeClasseVLMAvant11_0_0, TypeRelationPeriodeNotationClasse);
+
 MK_DEFINIR_CLASSE(TNetRelationPeriodeNotationClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeClasseVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeClasseVLMAvant12_0_0, TNetXiTrv, nullptr)

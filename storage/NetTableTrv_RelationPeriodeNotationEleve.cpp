@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_Mention.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPeriodeNotationEleve, TypeRelationPeriodeNotationEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationPeriodeNotationEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeEleveVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -15,6 +15,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Personnel.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPersonnelRessource, TypeRelationPersonnelRessource);
+
 MK_DEFINIR_CLASSE(TNetRelationPersonnelRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TConvertisseurAjoutRelations, TObjetInterfacable, nullptr)
 

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_AHE.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfAHE, TypeRelationProfAHE);
+
 MK_DEFINIR_CLASSE(TNetRelationProfAHE, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfAHE {

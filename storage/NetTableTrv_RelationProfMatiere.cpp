@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfMatiere, TypeRelationProfMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationProfMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfMatiere {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfMetaMatiere, TypeRelationProfMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationProfMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationProfMetaMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
 

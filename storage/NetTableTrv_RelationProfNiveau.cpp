@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfNiveau, TypeRelationProfNiveau);
+
 MK_DEFINIR_CLASSE(TNetRelationProfNiveau, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfNiveau {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_PoleDisciplinaire.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfPoleDisciplinaire, TypeRelationProfPoleDisciplinaire);
+
 MK_DEFINIR_CLASSE(TNetRelationProfPoleDisciplinaire, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfPoleDisciplinaire {

@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_ProfesseurPrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfesseurPrevisionnel, TypeRelationProfesseurPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetRelationProfesseurPrevisionnel, TNetXiTrv, nullptr)
 
 namespace {

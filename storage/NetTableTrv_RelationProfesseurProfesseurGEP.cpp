@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_ProfesseurGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfesseurProfesseurGEP, TypeRelationProfesseurProfesseurGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationProfesseurProfesseurGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationProfesseurProfesseurGEPQELAvantTarvik, TNetXiTrv, nullptr)
 

@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_Profession.h"
 #include "tables/reference/TableTrv_Situation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfessionSituation, TypeRelationProfessionSituation);
+
 MK_DEFINIR_CLASSE(TNetRelationProfessionSituation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationProfessionSituationVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfsIncompatibles, TypeRelationProfsIncompatibles);
+
 MK_DEFINIR_CLASSE(TNetRelationProfsIncompatibles, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfsIncompatibles {

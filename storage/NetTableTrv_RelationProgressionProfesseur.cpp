@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Progression.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProgressionProfesseur, TypeRelationProgressionProfesseur);
+
 MK_DEFINIR_CLASSE(TNetRelationProgressionProfesseur, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProgressionProfesseur {

@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRelationsMatiereMEF, TypeRelationRelationsMatiereMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationRelationsMatiereMEF_Base, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationRelationsMatiereMEF, TNetRelationRelationsMatiereMEF_Base, nullptr)
 

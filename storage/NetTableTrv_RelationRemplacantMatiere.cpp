@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRemplacantMatiere, TypeRelationRemplacantMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationRemplacantMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationRemplacantMatiere {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/teaching/TableTrv_Rencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRencontreMatiere, TypeRelationRencontreMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationRencontreMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationRencontreMatiere {

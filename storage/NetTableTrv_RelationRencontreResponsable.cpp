@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_Rencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRencontreResponsable, TypeRelationRencontreResponsable);
+
 MK_DEFINIR_CLASSE(TNetRelationRencontreResponsable, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationRencontreResponsable {

@@ -9,6 +9,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Eleve.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRessourceEleve, TypeRelationRessourceEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationRessourceEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationRessourceEleveQELAvantTarvik, TNetXiTrv, nullptr)
 

@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSalles, TypeRelationSalles);
+
 MK_DEFINIR_CLASSE(TNetRelationSalles, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationSalles {

@@ -7,6 +7,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_ServicePrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationServicesPrevisionnels, TypeRelationServicesPrevisionnels);
+
 MK_DEFINIR_CLASSE(TNetRelationServicesPrevisionnels_Base, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationServicesPrevisionnels, TNetRelationServicesPrevisionnels_Base, nullptr)
 

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSessionDeStageRessource, TypeRelationSessionDeStageRessource);
+
 MK_DEFINIR_CLASSE(TNetRelationSessionDeStageRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSessionDeStageRessourceVLMAvantTarvik, TNetXiTrv, nullptr)
 

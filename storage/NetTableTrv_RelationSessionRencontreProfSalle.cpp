@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSessionRencontreProfSalle, TypeRelationSessionRencontreProfSalle);
+
 MK_DEFINIR_CLASSE(TNetRelationSessionRencontreProfSalle, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationSessionRencontreProfSalle {

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/teaching/TableTrv_Specialite.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSpecialiteEtablissement, TypeRelationSpecialiteEtablissement);
+
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteEtablissementAccueilVLMAvant12_0_0,

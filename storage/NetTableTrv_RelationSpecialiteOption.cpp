@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_Option.h"
 #include "tables/teaching/TableTrv_Specialite.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSpecialiteOption, TypeRelationSpecialiteOption);
+
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteOption, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteOptionVLMAvant11_0_0, TNetXiTrv, nullptr)
 

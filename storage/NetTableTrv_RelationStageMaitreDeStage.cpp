@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStageMaitreDeStage, TypeRelationStageMaitreDeStage);
+
 MK_DEFINIR_CLASSE(TNetRelationStageMaitreDeStage, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationStageMaitreDeStageVLMAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationStageMaitreDeStageVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStageProfesseur, TypeRelationStageProfesseur);
+
 MK_DEFINIR_CLASSE(TNetRelationStageProfesseur, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationStageProfesseurVLMAvant21_0_0, TNetXiTrv, nullptr)
 

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStructureMatiereMEF, TypeRelationStructureMatiereMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationStructureMatiereMEF, TNetXiTrv, nullptr)
 
 namespace {

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_ServicePrevisionnel.h"
 #include "tables/teaching/TableTrv_StructureClassePrev.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStructureServiceClassePrev, TypeRelationStructureServiceClassePrev);
+
 MK_DEFINIR_CLASSE(TNetRelationStructureServiceClassePrev, TNetXiTrv, nullptr)
 
 namespace {

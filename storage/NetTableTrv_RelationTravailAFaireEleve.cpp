@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationTravailAFaireEleve, TypeRelationTravailAFaireEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationTravailAFaireEleve, TNetXiTrv, nullptr)
 
 void TNetRelationTravailAFaireEleve::ConvertirDepuisNet(const TypeNetRelationTravailAFaireEleve& ANet,

@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_RelationCours.h"
 #include "tables/teaching/TableTrv_Violation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationViolationCours, TypeRelationViolationCours);
+
 MK_DEFINIR_CLASSE(TNetRelationViolationCours, TNetXiTrv, nullptr)
 
 void TNetRelationViolationCours::ConvertirDepuisNet(const TypeNetRelationViolationCours& ANet,

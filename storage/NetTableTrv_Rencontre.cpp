@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_RelationRencontreMatiere.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRencontre, TypeRencontre);
+
 namespace {
 
 constexpr uint8_t NetTableTrvRencontreNbEtats = static_cast<uint8_t>(TypeEtatCours::APoser) + 1;

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_LieuDossier.h"
 
+MK_COPIES_STOCKEES(TypeNetReportPunition, TypeReportPunition);
+
 MK_DEFINIR_CLASSE(TNetReportPunition, TNetXiTrv, nullptr)
 
 void TNetReportPunition::ConvertirDepuisNet(const TypeNetReportPunition& ANet, TypeReportPunition& AArticle,

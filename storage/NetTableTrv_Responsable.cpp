@@ -24,6 +24,10 @@
 #include "tables/reference/TableTrv_Situation.h"
 #include "tables/reference/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetResponsable, TypeResponsable);
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsableQELAvant1600, TypeResponsable);
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsableVlmAvant12, TypeResponsable);
+
 MK_DEFINIR_CLASSE(TNetResponsable, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsableAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsableQELAvant2000, TNetXiTrv, nullptr)

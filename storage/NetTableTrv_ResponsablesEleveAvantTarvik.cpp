@@ -11,6 +11,9 @@
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsablesEleveQELAvant1600, TypeResponsablesEleveQELLu);
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsablesEleveQELAvantTarvik, TypeResponsablesEleveQELLu);
+
 MK_DEFINIR_CLASSE(TNetResponsablesEleveQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsablesEleveQELAvantTarvik, TNetXiTrv, nullptr)
 

@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_MotifRetard.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetRetard, TypeRetard);
+
 MK_DEFINIR_CLASSE(TNetRetard, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRetardVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRetardVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetSMSEnvoyeQELAvant16_0_0, TypeSMSEnvoyeCP);
+
 MK_DEFINIR_CLASSE(TNetSMSEnvoye, TNetSMSEnvoyeCP, nullptr)
 MK_DEFINIR_CLASSE(TNetSMSEnvoyeQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSMSEnvoyeVLMAvant20_0_0, TNetXiTrv, nullptr)

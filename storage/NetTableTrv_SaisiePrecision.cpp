@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
+MK_COPIES_STOCKEES(TypeNetSaisiePrecision, TypeSaisiePrecision);
+
 MK_DEFINIR_CLASSE(TNetSaisiePrecision, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSaisiePrecisionQELAvantTarvik, TNetXiTrv, nullptr)
 

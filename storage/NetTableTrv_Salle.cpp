@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_SalleGEP.h"
 #include "tables/teaching/TableTrv_Site.h"
 
+MK_COPIES_STOCKEES(TypeNetSalle, TypeSalle);
+
 namespace {
 
 // The fields both formats share once their texts are read.

@@ -5,6 +5,9 @@
 #include "platform/ErreursClasses.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSalleGEP, TypeSalleGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSalleGEPTrvAvant20_0_0, TypeSalleGEP);
+
 MK_DEFINIR_CLASSE(TNetSalleGEP, TNetXiTrv, nullptr)
 
 MK_DEFINIR_CLASSE(TNetSalleGEPTrvAvant20_0_0, TNetXiTrv, nullptr)

@@ -15,6 +15,9 @@
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetSanction, TypeSanction);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSanctionVLMAvant11_0_0, TypeSanction);
+
 MK_DEFINIR_CLASSE(TNetSanction, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSanctionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSanctionVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -8,6 +8,8 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetSecteurDActivite, TypeSecteurDActivite);
+
 namespace {
 
 bool NetTableTrvSecteurDActiviteSuppression(uint8_t AGenre) {

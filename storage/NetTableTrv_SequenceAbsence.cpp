@@ -10,6 +10,10 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetSequenceAbsence, TypeSequenceAbsence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceAbsenceVLMAvantTarvik, TypeSequenceAbsence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceAbsenceVLMAvant11_0_0, TypeSequenceAbsence);
+
 MK_DEFINIR_CLASSE(TNetSequenceAbsence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceAbsenceVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceAbsenceVLMAvant11_0_0, TNetXiTrv, nullptr)

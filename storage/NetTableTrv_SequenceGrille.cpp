@@ -7,6 +7,10 @@
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetSequenceGrille, TypeSequenceGrille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceGrilleTrvAvant2000, TypeSequenceGrille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceGrilleVLMAvant11_0_0, TypeSequenceGrille);
+
 MK_DEFINIR_CLASSE(TNetSequenceGrille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceGrilleTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceGrilleVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -15,6 +15,8 @@
 #include "tables/reference/TableTrv_ModaliteGEP.h"
 #include "tables/reference/TableTrv_ProfesseurGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetServiceGEP, TypeServiceGEP);
+
 MK_DEFINIR_CLASSE(TNetServiceGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetServiceGEPQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetServiceGEPQELAvant1600, TNetServiceGEPQELAvantTarvik, nullptr)

@@ -16,6 +16,8 @@
 #include "tables/teaching/TableTrv_ClassePrev.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 
+MK_COPIES_STOCKEES(TypeNetServicePrevisionnel, TypeServicePrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetServicePrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetServicePrevisionnelQELAvant1600, TNetXiTrv, nullptr)
 

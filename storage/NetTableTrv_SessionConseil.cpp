@@ -7,6 +7,9 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetSessionConseil, TypeSessionConseil);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionConseilQELAvantTarvik, TypeSessionConseil);
+
 MK_DEFINIR_CLASSE(TNetSessionConseil, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSessionConseilQELAvantTarvik, TNetXiTrv, nullptr)
 

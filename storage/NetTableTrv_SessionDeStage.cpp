@@ -8,6 +8,10 @@
 #include "tables/teaching/TableTrv_DatesSession.h"
 #include "tables/teaching/TableTrv_TypeDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetSessionDeStage, TypeSessionDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionDeStageVLMAvantTarvik, TypeSessionDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionDeStageVLMAvant11_0_0, TypeSessionDeStage);
+
 namespace {
 
 uint32_t NetTableTrvSessionDeStageType(TNetXiTrv* ANetXi, uint32_t AIdentTypeDeStage, IPtr<IResultat>& AErreur) {

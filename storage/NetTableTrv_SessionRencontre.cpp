@@ -8,6 +8,9 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 
+MK_COPIES_STOCKEES(TypeNetSessionRencontre, TypeSessionRencontre);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionRencontreQELAvantTarvik, TypeSessionRencontre);
+
 MK_DEFINIR_CLASSE(TNetSessionRencontre, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSessionRencontreQELAvantTarvik, TNetXiTrv, nullptr)
 

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_CompagnieAssurance.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES(TypeNetSiegeSocial, TypeSiegeSocial);
+
 MK_DEFINIR_CLASSE(TNetSiegeSocial, TNetXiTrv, nullptr)
 
 void TNetSiegeSocial::ConvertirDepuisNet(const TypeNetSiegeSocial& ANet, TypeSiegeSocial& AArticle,

@@ -9,6 +9,8 @@
 #include "storage/Type_ChaineCourte12.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetSimulation, TypeSimulation);
+
 MK_DEFINIR_CLASSE(TNetSimulation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSimulationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSimulationVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -10,6 +10,10 @@
 #include "storage/RessourcesStockage.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetSite, TypeSite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSiteTrvAvant20_0_0, TypeSite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSiteQELAvant1600, TypeSite);
+
 namespace {
 
 // Light grey: red, green and blue C0.

@@ -2,6 +2,11 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSituation, TypeSituation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSituationVLMAvant12_0_0, TypeSituation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSituationVLMAvant11_0_0, TypeSituation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSituationQELAvant1600, TypeSituation);
+
 MK_DEFINIR_CLASSE(TNetSituation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSituationVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSituationQELAvant1600, TNetXiTrv, nullptr)

@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Famille.h"
 
+MK_COPIES_STOCKEES(TypeNetSousFamille, TypeSousFamille);
+
 namespace {
 
 void NetTableTrvSousFamilleCopier(TNetXiTrv* ANetXi, TypeSousFamille& AArticle, uint32_t AIdent, const Chaine& ANom,

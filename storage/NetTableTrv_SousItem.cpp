@@ -6,6 +6,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Competence.h"
 
+MK_COPIES_STOCKEES(TypeNetSousItem, TypeSousItem);
+
 MK_DEFINIR_CLASSE(TNetSousItem, TNetXiTrv, nullptr)
 
 namespace {

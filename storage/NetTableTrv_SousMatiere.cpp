@@ -7,6 +7,9 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetSousMatiere, TypeSousMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSousMatiereVLMAvantTarvik, TypeSousMatiere);
+
 MK_DEFINIR_CLASSE(TNetSousMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSousMatiereVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSousMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -8,6 +8,9 @@
 #include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_SecteurDActivite.h"
 
+MK_COPIES_STOCKEES(TypeNetSpecialite, TypeSpecialite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSpecialiteVlmAvantTarvik, TypeSpecialite);
+
 MK_DEFINIR_CLASSE(TNetSpecialite, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSpecialiteVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSpecialiteVLMAvant11_0_0, TNetXiTrv, nullptr)

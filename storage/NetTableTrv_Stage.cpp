@@ -20,6 +20,10 @@
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 #include "tables/teaching/TableTrv_SujetDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetStage, TypeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStageVLMAvantTarvik, TypeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStageVLMAvant12_0_0, TypeStage);
+
 namespace {
 
 // The pupils' history separation of a grades base below 20.

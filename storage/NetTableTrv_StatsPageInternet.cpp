@@ -4,6 +4,8 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetStatsPageInternet, TypeStatsPageInternet);
+
 namespace {
 
 // The fields both formats share, read by value from the packed record.

@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetStatsUtilisateurInternet, TypeStatsUtilisateurInternet);
+
 namespace {
 
 // Ident, space, rank and connections: what every format copies.

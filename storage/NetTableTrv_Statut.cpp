@@ -12,6 +12,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetStatut, TypeStatut);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStatutTrvAvant20_0_0, TypeStatut);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStatutQELAvant1600, TypeStatut);
+
 namespace {
 
 TypeOrigineCreationStatutProfesseur NetTableTrvStatutOrigine(TNetXi* ANetXi, IPtr<IResultat>& AErreur,

@@ -3,6 +3,10 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetStatutEleve, TypeStatutEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStatutEleveTrvAvant20_0_0, TypeStatutEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStatutEleveVLMAvantTarvik, TypeStatutEleve);
+
 MK_DEFINIR_CLASSE(TNetStatutEleve, TNetXiTrv, nullptr)
 
 MK_DEFINIR_CLASSE(TNetStatutEleveTrvAvant20_0_0, TNetXiTrv, nullptr)

@@ -7,6 +7,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Discipline.h"
 
+MK_COPIES_STOCKEES(TypeNetStructureClassePrev, TypeStructureClassePrev);
+
 MK_DEFINIR_CLASSE(TNetStructureClassePrev, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetStructureClassePrevQELAvant1600, TNetXiTrv, nullptr)
 

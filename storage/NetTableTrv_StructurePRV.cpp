@@ -13,6 +13,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 
+MK_COPIES_STOCKEES(TypeNetStructurePRV, TypeStructurePRV);
+
 MK_DEFINIR_CLASSE(TNetStructurePRV, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetStructurePRVQELAvant1600, TNetXiTrv, nullptr)
 

@@ -13,6 +13,9 @@
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetSuiviAbsenceRetard, TypeSuiviAbsenceRetard);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSuivisVLMAvant11_0_0, TypeSuiviAbsenceRetard);
+
 MK_DEFINIR_CLASSE(TNetSuiviAbsenceRetard, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSuivisVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSuivisVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -14,6 +14,8 @@
 #include "tables/teaching/TableTrv_SMSType.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetSuiviStage, TypeSuiviStage);
+
 namespace {
 
 // What every format reads alike: ident, date and the references other than

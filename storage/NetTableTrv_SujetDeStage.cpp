@@ -2,6 +2,10 @@
 
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSujetDeStage, TypeSujetDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSujetDeStageVLMAvantTarvik, TypeSujetDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSujetDeStageVLMAvant11_0_0, TypeSujetDeStage);
+
 MK_DEFINIR_CLASSE(TNetSujetDeStage, TNetXiTrv, nullptr)
 
 MK_DEFINIR_CLASSE(TNetSujetDeStageVLMAvantTarvik, TNetXiTrv, nullptr)

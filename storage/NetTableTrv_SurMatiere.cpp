@@ -3,6 +3,10 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSurMatiere, TypeSurMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSurMatiereTrvAvant20_0_0, TypeSurMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSurMatiereVLMAvant11_0_0, TypeSurMatiere);
+
 MK_DEFINIR_CLASSE(TNetSurMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSurMatiereTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSurMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -8,6 +8,10 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetSymptomeMedical, TypeSymptomeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSymptomeMedicalVLMAvantTarvik, TypeSymptomeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSymptomeMedicalVLMAvant11_0_0, TypeSymptomeMedical);
+
 MK_DEFINIR_CLASSE(TNetSymptomeMedical, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSymptomeMedicalVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSymptomeMedicalVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -6,6 +6,8 @@
 #include "platform/TableauDynamique.h"
 #include "storage/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetTexteVLMAvant11_0_0, TypeTexteVlmAvant1200);
+
 MK_DEFINIR_CLASSE(TXiTexteVlmAvant1200, TXiClientServeur<TypeTexteVlmAvant1200>, nullptr)
 MK_DEFINIR_CLASSE(TNetTexteVlmAvant1200, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetTexteVLMAvant11_0_0, TNetXiTrv, nullptr)

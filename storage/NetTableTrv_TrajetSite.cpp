@@ -10,6 +10,8 @@
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_Site.h"
 
+MK_COPIES_STOCKEES(TypeNetTrajetSite, TypeTrajetSite);
+
 MK_DEFINIR_CLASSE(TNetTrajetSite, TNetXiTrv, nullptr)
 
 void TNetTrajetSite::ConvertirDepuisNet(const TypeNetTrajetSite& ANet, TypeTrajetSite& AArticle,

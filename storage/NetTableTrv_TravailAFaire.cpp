@@ -8,6 +8,11 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetTravailAFaire, TypeTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTravailAFaireVLMAvantTarvik, TypeTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTravailAFaireVLMAvant12_0_0, TypeTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTravailAFaireVLMAvant11_0_0, TypeTravailAFaire);
+
 MK_DEFINIR_CLASSE(TNetTravailAFaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetTravailAFaireVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetTravailAFaireVLMAvant12_0_0, TNetXiTrv, nullptr)

@@ -7,6 +7,10 @@
 #include "storage/RessourcesStockage.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetTypeDeStage, TypeTypeDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTypeDeStageVLMAvantTarvik, TypeTypeDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTypeDeStageVLMAvant11_0_0, TypeTypeDeStage);
+
 MK_DEFINIR_CLASSE(TNetTypeDeStage, TNetXiTrv, nullptr)
 
 void TNetTypeDeStage::ConvertirDepuisNet(const TypeNetTypeDeStage& ANet, TypeTypeDeStage& AArticle,

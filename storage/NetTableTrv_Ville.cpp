@@ -8,6 +8,9 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Departement.h"
 
+MK_COPIES_STOCKEES(TypeNetVille, TypeVille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetVilleQELAvantTarvik, TypeVille);
+
 MK_DEFINIR_CLASSE(TNetVille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetVilleQELAvantTarvik, TNetXiTrv, nullptr)
 

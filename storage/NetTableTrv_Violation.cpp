@@ -13,6 +13,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetViolation, TypeViolation);
+
 namespace {
 
 constexpr uint8_t cNetTableTrvViolationNbDiagnostics = 66;

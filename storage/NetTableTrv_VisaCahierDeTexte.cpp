@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetVisaCahierDeTexte, TypeVisaCahierDeTexte);
+
 MK_DEFINIR_CLASSE(TNetVisaCahierDeTexte, TNetXiTrv, nullptr)
 
 TXiClientServeur_* TNetVisaCahierDeTexte::TableIndividus(TypeGenreIndividu AGenre) {

@@ -9,6 +9,9 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetZone, TypeZone);
+MK_COPIES_STOCKEES_LECTURE(TypeNetZoneTrvAvant20_0_0, TypeZone);
+
 namespace {
 
 bool NetTableTrvZoneSuppression(uint8_t AGenre) { return NetCommandeDeGenre(AGenre) == TypeNetCommande::S; }

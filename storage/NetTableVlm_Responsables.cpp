@@ -19,6 +19,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableTrv_Situation.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsablesVLMAvant11_0_0, TypeResponsables);
+
 MK_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur<TypeResponsables>, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsablesVLMAvant11_0_0, TNetXiTrv, nullptr)
 

@@ -62,6 +62,9 @@ struct TypeArticleEssai {
   uint8_t Version = 0;
 };
 
+MK_COPIES_STOCKEES(TypeNetEssai, TypeArticleEssai);
+MK_COPIES_STOCKEES(TypeNetEssaiAncien, TypeArticleEssai);
+
 struct ChampAttendu {
   const char16_t* nom;
   const TTypeInfo* type;

@@ -33,6 +33,7 @@ struct TypeArticleRefus {
   uint32_t Ident;
   Chaine Nom;
 };
+MK_COPIES_STOCKEES_LECTURE(TypeNetRefus, TypeArticleRefus);
 inline void ConvertirRefus(const TypeNetRefus& ANet, TypeArticleRefus& AArticle) {
   CopierChampsDepuisNet(ANet, AArticle);
 }
@@ -49,6 +50,7 @@ struct TypeArticleRefus {
   uint32_t Ident;
   Chaine Nom;
 };
+MK_COPIES_STOCKEES_LECTURE(TypeNetRefus, TypeArticleRefus);
 inline void ConvertirRefus(const TypeNetRefus& ANet, TypeArticleRefus& AArticle) {
   CopierChampsDepuisNet(ANet, AArticle);
 }
